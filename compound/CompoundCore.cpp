@@ -5,7 +5,7 @@
 // part and the reference state at which enthalpy and entropy are zero.
 #include "compound/CompoundEstimator.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // dense-gas correction of Lucas, and the properties of the liquid-only compounds 601 to 750.
 #include "compound/CompoundEstimator.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // (16-bit integers in "CP0.DTR", 40-character texts in "CP18.DTR", 32-bit IEEE floats elsewhere) and
 // the item-by-item text file "CPUC.DTR". Files are read by absolute path and treated as untrusted:
 // a missing or short file, or a value that is not a finite number, throws DataFileError.
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <QByteArray>
 #include <QString>

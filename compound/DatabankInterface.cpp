@@ -4,7 +4,7 @@
 #include "compound/CompoundEstimator.h"
 
 #include "compound/DatabankFiles.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <QDir>
 #include <cmath>

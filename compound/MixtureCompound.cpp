@@ -3,7 +3,7 @@
 // memory slot that keeps it. Every array is sized to the component count.
 #include "compound/CompoundEstimator.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <algorithm>
 #include <cmath>

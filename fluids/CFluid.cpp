@@ -3,7 +3,7 @@
 #include "fluids/Equation.h"
 #include "fluids/ShellAccess.h"
 #include "platform/MessageBox.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <QCoreApplication>
 

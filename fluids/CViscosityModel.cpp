@@ -2,7 +2,7 @@
 
 #include "fluids/RecordNumber.h"
 #include "fluids/ShellAccess.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <array>
 

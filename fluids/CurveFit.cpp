@@ -1,7 +1,7 @@
 #include "fluids/CurveFit.h"
 
 #include "platform/MessageBox.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "fluids/ShellAccess.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "fluids/SystemData.h"
 
 #include "fluids/ShellAccess.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <cmath>
 

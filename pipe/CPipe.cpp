@@ -1,7 +1,7 @@
 #include "pipe/CPipe.h"
 
 #include "fluids/SystemData.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/RecordFields.h"
 #include "shell/TextHelpers.h"
 #include "units/Conversion.h"

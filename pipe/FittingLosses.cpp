@@ -1,7 +1,7 @@
 #include "pipe/FittingLosses.h"
 
 #include "pipe/LossCatalog.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/TextHelpers.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "fluids/SystemData.h"
 #include "pipe/CPipe.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/TextHelpers.h"

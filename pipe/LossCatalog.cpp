@@ -9,7 +9,7 @@
 
 #include "platform/Folders.h"
 #include "platform/MessageBox.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "units/ConversionFactors.h"

@@ -3,7 +3,7 @@
 
 #include "fluids/SystemData.h"
 #include "pipe/RecordText.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/Global.h"
 #include "shell/RecordFields.h"
 #include "units/ConversionFactors.h"

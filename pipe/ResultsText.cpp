@@ -3,7 +3,7 @@
 #include "pipe/CPipe.h"
 #include "pipe/Friction.h"
 #include "pipe/Solutions.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/Numbers.h"
 #include "units/Conversion.h"
 #include "units/ConversionFactors.h"

@@ -4,7 +4,7 @@
 #include "pipe/Friction.h"
 #include "pipe/ResultsText.h"
 #include "platform/MessageBox.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "units/Conversion.h"

@@ -13,7 +13,7 @@
 #include "platform/LostFocus.h"
 #include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/ControlFile.h"
 #include "shell/Files.h"
 #include "shell/Global.h"

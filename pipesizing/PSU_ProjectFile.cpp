@@ -26,7 +26,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/ui/WindowHelpers.h"

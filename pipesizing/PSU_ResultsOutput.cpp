@@ -12,7 +12,7 @@
 #include "platform/Clipboard.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/Global.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "pipesizing/PsuProjectText.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/Numbers.h"
 
 namespace kaw::pipesizing {

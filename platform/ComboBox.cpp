@@ -1,6 +1,6 @@
 #include "platform/ComboBox.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <QAbstractItemModel>
 #include <QSignalBlocker>

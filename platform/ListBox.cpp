@@ -1,6 +1,6 @@
 #include "platform/ListBox.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

@@ -1,6 +1,6 @@
 #include "platform/OptionArray.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 namespace kaw::platform {
 

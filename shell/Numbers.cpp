@@ -1,7 +1,7 @@
 // Number parsing: the tolerant readers of typed text and of data-file fields.
 #include "shell/Numbers.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/Global.h"
 
 #include <QLocale>

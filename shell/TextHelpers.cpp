@@ -1,6 +1,6 @@
 #include "shell/TextHelpers.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <cmath>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "shell/ToolRegistry.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "steamlib/SteamLoader.h"
 
 #include "platform/Folders.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "steamlib/hydrovap32.h"
 
 #include <QDir>

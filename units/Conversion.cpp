@@ -1,7 +1,7 @@
 #include "units/Conversion.h"
 
 #include "platform/MessageBox.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "units/ConversionFactors.h"
 #include "units/FactorLookup.h"
 #include "units/UnitFamily.h"

@@ -1,7 +1,7 @@
 #include "units/FactorLookup.h"
 
 #include "platform/MessageBox.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "units/ConversionFactors.h"
 #include "shell/Global.h"
 

@@ -1,7 +1,7 @@
 // Least-squares polynomial fit and the scaled-pivot Gaussian elimination.
 #include "fluids/CurveFit.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "platform/testing/MessageRecorder.h"
 
 #include <gtest/gtest.h>

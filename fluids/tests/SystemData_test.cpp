@@ -1,7 +1,7 @@
 // System data defaults and the model helpers.
 #include "fluids/SystemData.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <gtest/gtest.h>
 

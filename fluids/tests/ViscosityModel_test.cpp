@@ -1,7 +1,7 @@
 // The viscosity model: model set-up, solver constants and the record line.
 #include "fluids/CViscosityModel.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "platform/testing/MessageRecorder.h"
 
 #include <gtest/gtest.h>

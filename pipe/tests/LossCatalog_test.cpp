@@ -11,7 +11,7 @@
 #include <set>
 
 #include "pipe/LossCatalog.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "platform/testing/MessageRecorder.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"

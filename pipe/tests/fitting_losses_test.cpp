@@ -1,7 +1,7 @@
 // Bend and area-change coefficients against Crane TP-410 values and the closed forms.
 #include "pipe/FittingLosses.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "pipe/Friction.h"
 
 #include "pipe/tests/PipeTestSupport.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "pipe/Friction.h"
 #include "pipe/tests/PipeTestSupport.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "platform/testing/MessageRecorder.h"
 #include "shell/Global.h"
 

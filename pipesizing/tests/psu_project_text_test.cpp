@@ -2,7 +2,7 @@
 // the look-up of a saved fluid.
 #include "pipesizing/PsuProjectText.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/ListBox.h"
 #include "platform/LostFocus.h"
 #include "platform/OptionArray.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <QApplication>
 #include <QLineEdit>

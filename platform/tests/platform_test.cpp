@@ -1,6 +1,6 @@
 #include "platform/Folders.h"
 #include "platform/MessageBox.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "platform/testing/MessageRecorder.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The launcher as a user meets it: start-up as main does it, the eight tiles, opening, raising,
 // closing and reopening a tool, the about box, and Exit.
 #include "platform/Folders.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "platform/Help.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Responders.h"

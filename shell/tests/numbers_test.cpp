@@ -2,7 +2,7 @@
 #include "shell/Numbers.h"
 #include "SeparatorsGuard.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Text and value helpers.
 #include "shell/TextHelpers.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // RunTimeError; the real one answers.
 #include "steamlib/SteamLoader.h"
 
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Conversion between two units (factor, temperature, pressure), unit lists and the unit-system
 // choices, and a round trip through every unit of every family.
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "platform/testing/MessageRecorder.h"
 #include "units/Conversion.h"
 #include "units/ConversionFactors.h"

@@ -1,7 +1,7 @@
 // Every conversion factor of the unit tables, checked exactly as a single-precision value against
 // the published factor tables of kaw's units (the shortest decimal that rounds to each float), and
 // the lookup rules every factor routine follows.
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "platform/testing/MessageRecorder.h"
 #include "units/ConversionFactors.h"
 

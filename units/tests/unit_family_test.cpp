@@ -1,6 +1,6 @@
 // The unit model (sorting, defaults, status) and the built-in family table: counts, titles,
 // defaults and list order as the unit table of kaw gives them.
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "units/UnitFamilyTable.h"
 #include "units/UnitLists.h"
 

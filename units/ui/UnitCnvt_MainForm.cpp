@@ -7,7 +7,7 @@
 #include "platform/LostFocus.h"
 #include "platform/MessageBox.h"
 #include "platform/Printing.h"
-#include "platform/RunTimeError.h"
+#include "core/RunTimeError.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/ShellServices.h"

@@ -9,7 +9,8 @@ add_library(kaw_shell STATIC
   TextHelpers.cpp TextHelpers.h
   KeywordFile.cpp KeywordFile.h
   ControlFile.cpp ControlFile.h
-  FixedTexts.cpp FixedTexts.h)
+  FixedTexts.cpp FixedTexts.h
+  AtomicSave.cpp AtomicSave.h)
 target_link_libraries(kaw_shell PUBLIC kaw_platform_core Qt6::Core)
 
 kaw_add_test(shell_numbers_test SOURCES tests/numbers_test.cpp LIBS kaw_shell)
@@ -19,6 +20,7 @@ kaw_add_test(shell_text_helpers_test SOURCES tests/text_helpers_test.cpp LIBS ka
 kaw_add_test(shell_keyword_file_test SOURCES tests/keyword_file_test.cpp LIBS kaw_shell)
 kaw_add_test(shell_control_file_test SOURCES tests/control_file_test.cpp LIBS kaw_shell)
 kaw_add_test(shell_fixed_texts_test SOURCES tests/fixed_texts_test.cpp LIBS kaw_shell)
+kaw_add_test(shell_atomic_save_test SOURCES tests/atomic_save_test.cpp LIBS kaw_shell)
 
 # kaw_shellui: the widget-facing helpers (entry validation, frames, placement, list look-ups,
 # help topics, messages, calculator) over kaw_shell and the platform services.

@@ -1,0 +1,38 @@
+#include "heattransfer/CorrelationResult.h"
+
+#include "core/RunTimeError.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kaw::heattransfer {
+
+double HeatTransferCoefficient(double nusselt, double conductivity, double characteristicLength,
+                               double lengthScaleFactor) {
+    return CheckedDivide(nusselt * conductivity, lengthScaleFactor * characteristicLength);
+}
+
+QString EngineFailureText() {
+    return QStringLiteral(
+        "Error occurred during the calculation of the heat transfer coefficient.  Check all inputs.  "
+        "If error persists, please document current input configuration and advise QVX.");
+}
+
+QString EngineFailureTitle() { return QStringLiteral("Fatal Error Detected"); }
+
+QString WarningNumberText(double x) {
+    if (x == 0) return QStringLiteral(" 0");  // also -0
+    // The general format of 15 significant digits: fixed notation for 1E-04 <= |x| < 1E+15,
+    // exponent notation outside, trailing zeros dropped.
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::general, 15).ptr;
+    QString digits = QString::fromLatin1(buffer, static_cast<int>(end - buffer)).toUpper();
+    if (digits.startsWith(QLatin1String("0."))) digits.remove(0, 1);
+    return (x < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+}
+
+double PrandtlCutToThreeDecimals(double prandtl) { return std::floor(prandtl * 1000.0) / 1000.0; }
+
+double IntegerPart(double x) { return std::floor(x); }
+
+}  // namespace kaw::heattransfer

@@ -1,0 +1,76 @@
+#pragma once
+// What one call of a forced-convection correlation engine gives back, and the texts and helpers
+// that both engines (external and internal flow) share.
+//
+// Working units of the heat-transfer calculators: temperatures in deg F (absolute deg R = deg F +
+// 459.67), lengths in ft, dynamic viscosity in lbm/(ft hr), thermal conductivity in
+// Btu/(hr ft deg F), heat transfer coefficient in Btu/(hr ft^2 deg F). Reynolds, Prandtl, Peclet
+// and Nusselt numbers are dimensionless.
+#include <QString>
+
+#include <optional>
+
+namespace kaw::heattransfer {
+
+// A warning collected during one correlation call: the message box's text and title, shown by
+// the window with an exclamation icon and an OK button. An empty text means no warning.
+struct CorrelationWarning {
+    QString text;
+    QString title;
+    bool empty() const { return text.isEmpty(); }
+};
+
+// The window values that both engines read besides the point's Reynolds and Prandtl numbers.
+// A value that the window holds as "not entered" is passed as 0; a call that needs it then fails
+// as a division by zero (CorrelationResult::failed).
+struct FluidWallValues {
+    double fluidTemperature = 0;  // bulk fluid temperature, deg F
+    double wallTemperature = 0;   // wall temperature, deg F
+    double viscosity = 0;         // dynamic viscosity at the bulk temperature, lbm/(ft hr)
+    double wallViscosity = 0;     // dynamic viscosity at the wall temperature, lbm/(ft hr)
+    double wallPrandtl = 0;       // Prandtl number at the wall temperature
+    bool liquid = false;          // the program-wide fluid phase is "Liquid" (anything else: a gas)
+};
+
+// The outcome of one engine call.
+//  - nusselt: the Nusselt number of the point; empty when the correlation number matches no
+//    correlation (nothing computed, nothing to report) or when the call failed.
+//  - failed: a run-time failure inside the correlation (a division by zero, a power of a negative
+//    number, an overflow). The window shows EngineFailureText() titled EngineFailureTitle() with an
+//    information icon, whatever showWarnings was; at the user's point it then ends with blank
+//    results, in a sweep it ends the sweep at that point. A warning collected before the failure
+//    is dropped.
+//  - lengthScaleFactor: the length on which nusselt is based, as a multiple of the characteristic
+//    length the window holds (CharLengthValue): 1, or pi/2 for the external cylinder (Nu on pi d/2),
+//    or s/Dh for the parallel-plate ducts (Nu on the plate spacing s). The window forms every
+//    coefficient, user's point and sweep points alike, with HeatTransferCoefficient below.
+//  - warning: the one warning to show, filled only when the call was made with showWarnings true.
+struct CorrelationResult {
+    std::optional<double> nusselt;
+    bool failed = false;
+    double lengthScaleFactor = 1.0;
+    CorrelationWarning warning;
+};
+
+// h = Nu k / (lengthScaleFactor L): the heat transfer coefficient in Btu/(hr ft^2 deg F) from the
+// Nusselt number, the thermal conductivity k in Btu/(hr ft deg F) and the characteristic length L
+// in ft. Throws kaw::RunTimeError on a zero length or an overflow.
+double HeatTransferCoefficient(double nusselt, double conductivity, double characteristicLength,
+                               double lengthScaleFactor);
+
+// The failure box of both engines: "Error occurred during the calculation ...", "Fatal Error Detected".
+QString EngineFailureText();
+QString EngineFailureTitle();
+
+// Text of a number inside a warning: a blank in the sign position of a number that is not negative
+// ("-" otherwise), then up to 15 significant digits with "." as decimal point whatever the locale,
+// no grouping, no trailing zeros and no zero before the point of a number below 1 (" 9.9", " .123",
+// " 2000000", "-421.5"); exponent form below 1E-04 and from 1E+15 (" 1E+15", " 1E-05").
+QString WarningNumberText(double x);
+
+// The Prandtl number as the warnings show it: cut, not rounded, to three decimals, Int(Pr 1000)/1000.
+double PrandtlCutToThreeDecimals(double prandtl);
+// Int(x): the largest whole number not above x, as the warnings show Reynolds and Peclet numbers.
+double IntegerPart(double x);
+
+}  // namespace kaw::heattransfer

@@ -31,6 +31,22 @@ QString WarningNumberText(double x) {
     return (x < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
 
+CorrelationWarning ReynoldsRangeWarning(double shown, const char* range) {
+    return {QStringLiteral("The Reynolds Number is ") + WarningNumberText(shown) +
+                QStringLiteral(" and is outside the correlation range of ") + QLatin1String(range) +
+                QStringLiteral(".  The Re will be used according to the user input and has not been set to the min or "
+                               "max correlation value for this calculation."),
+            QStringLiteral("Reynolds Number Outside Correlation Range")};
+}
+
+CorrelationWarning PrandtlRangeWarning(const char* subject, double prandtl, const char* range) {
+    return {QLatin1String(subject) + WarningNumberText(PrandtlCutToThreeDecimals(prandtl)) +
+                QStringLiteral(" and is outside the correlation range of ") + QLatin1String(range) +
+                QStringLiteral(".  The Pr will be used according to the user input and has not been set to the min or "
+                               "max correlation value for this calculation."),
+            QStringLiteral("Prandtl Number Outside Correlation Range")};
+}
+
 double PrandtlCutToThreeDecimals(double prandtl) { return std::floor(prandtl * 1000.0) / 1000.0; }
 
 double IntegerPart(double x) { return std::floor(x); }

@@ -68,6 +68,15 @@ QString EngineFailureTitle();
 // " 2000000", "-421.5"); exponent form below 1E-04 and from 1E+15 (" 1E+15", " 1E-05").
 QString WarningNumberText(double x);
 
+// The range warnings of both engines:
+//   "The Reynolds Number is " + WarningNumberText(shown) + " and is outside the correlation range of "
+//   + range + ".  The Re will be used according to the user input and has not been set to the min or
+//   max correlation value for this calculation.", titled "Reynolds Number Outside Correlation Range";
+//   subject + WarningNumberText(Pr cut to three decimals) + the same with "The Pr", titled "Prandtl
+//   Number Outside Correlation Range" (subject "The fluid Prandtl Number is " or "The Prandtl Number is ").
+CorrelationWarning ReynoldsRangeWarning(double shown, const char* range);
+CorrelationWarning PrandtlRangeWarning(const char* subject, double prandtl, const char* range);
+
 // The Prandtl number as the warnings show it: cut, not rounded, to three decimals, Int(Pr 1000)/1000.
 double PrandtlCutToThreeDecimals(double prandtl);
 // Int(x): the largest whole number not above x, as the warnings show Reynolds and Peclet numbers.

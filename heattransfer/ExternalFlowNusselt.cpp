@@ -42,38 +42,22 @@ constexpr RangeCheck kRanges[] = {
     /* 8 */ {-kNoLimit, kNoLimit, nullptr, 200000, kNoLimit, nullptr},
 };
 
-// Kreith's mixed-boundary-layer plate is meant for Re >> 5E+05; below 2E+05 it may go negative.
-QString KreithReynoldsWarning(double reynolds) {
-    return QStringLiteral("The Reynolds Number is ") + WarningNumberText(IntegerPart(reynolds)) +
-           QStringLiteral(" and is outside the correlation range of Re >> 500,000.  The Re will be used according to "
-                          "the user input and has not been set to the min or max correlation value for this "
-                          "calculation.  HOWEVER, ERRONEOUS VALUES AND EVEN NEGATIVE Nu and h CAN BE EXPECTED.");
-}
-
 // The warning of correlation `number` for (Pr, Re), empty when both are in range.
 CorrelationWarning RangeWarning(int number, double prandtl, double reynolds) {
     const RangeCheck& range = kRanges[number - 1];
     CorrelationWarning warning;
-    if (range.prRange && (prandtl < range.prLow || prandtl > range.prHigh)) {
-        warning.text = QStringLiteral("The fluid Prandtl Number is ") +
-                       WarningNumberText(PrandtlCutToThreeDecimals(prandtl)) +
-                       QStringLiteral(" and is outside the correlation range of ") + QLatin1String(range.prRange) +
-                       QStringLiteral(".  The Pr will be used according to the user input and has not been set to "
-                                      "the min or max correlation value for this calculation.");
-        warning.title = QStringLiteral("Prandtl Number Outside Correlation Range");
-    }
+    if (range.prRange && (prandtl < range.prLow || prandtl > range.prHigh))
+        warning = PrandtlRangeWarning("The fluid Prandtl Number is ", prandtl, range.prRange);
     if (reynolds < range.reLow || reynolds > range.reHigh) {
         if (number == kPlateWallTemperatureKreith) {
-            warning.text = KreithReynoldsWarning(reynolds);
+            // Kreith's mixed-boundary-layer plate is meant for Re >> 5E+05; below 2E+05 it may go negative.
+            warning = ReynoldsRangeWarning(IntegerPart(reynolds), "Re >> 500,000");
+            warning.text += QStringLiteral("  HOWEVER, ERRONEOUS VALUES AND EVEN NEGATIVE Nu and h CAN BE EXPECTED.");
         } else {
             // The Gnielinski plate shows Re itself (" 9.9"), the others its integer part.
             const double shown = number == kPlateWallTemperatureGnielinski ? reynolds : IntegerPart(reynolds);
-            warning.text = QStringLiteral("The Reynolds Number is ") + WarningNumberText(shown) +
-                           QStringLiteral(" and is outside the correlation range of ") + QLatin1String(range.reRange) +
-                           QStringLiteral(".  The Re will be used according to the user input and has not been set "
-                                          "to the min or max correlation value for this calculation.");
+            warning = ReynoldsRangeWarning(shown, range.reRange);
         }
-        warning.title = QStringLiteral("Reynolds Number Outside Correlation Range");
     }
     return warning;
 }

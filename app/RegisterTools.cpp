@@ -4,7 +4,7 @@
 #include "app/RegisterTools.h"
 
 #include "pipesizing/PSU_PipeForm.h"
-#include "shell/ToolRegistry.h"
+#include "shell/ui/ToolRegistry.h"
 #include "units/ui/UnitCnvt_MainForm.h"
 
 namespace kaw::app {

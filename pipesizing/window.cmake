@@ -6,7 +6,7 @@ add_library(kaw_psuwindow STATIC
   PsuProjectText.cpp PsuProjectText.h
   PSU_OutputPrefForm.cpp PSU_OutputPrefForm.h
   PSU_AboutForm.cpp PSU_AboutForm.h)
-target_link_libraries(kaw_psuwindow PUBLIC kaw_pipepanel kaw_pipe kaw_shellwin kaw_platform kaw_shellui kaw_shell
+target_link_libraries(kaw_psuwindow PUBLIC kaw_pipepanel kaw_pipe kaw_shellui kaw_platform kaw_shell
   kaw_units_ui kaw_units kaw_fluids Qt6::Widgets Qt6::PrintSupport)
 
 if(KAW_BUILD_TESTS)

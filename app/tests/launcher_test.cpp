@@ -7,10 +7,10 @@
 #include "platform/Help.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Responders.h"
-#include "shell/AboutBox.h"
 #include "shell/Global.h"
-#include "shell/ShellServices.h"
-#include "shell/ToolRegistry.h"
+#include "shell/ui/AboutBox.h"
+#include "shell/ui/ShellServices.h"
+#include "shell/ui/ToolRegistry.h"
 #include "units/UnitFamilyTable.h"
 
 #include <QApplication>

@@ -15,7 +15,7 @@
 #include "platform/testing/Responders.h"
 #include "shell/testing/CommaLocale.h"
 #include "shell/Global.h"
-#include "shell/ToolRegistry.h"
+#include "shell/ui/ToolRegistry.h"
 
 #include <QAction>
 #include <QApplication>

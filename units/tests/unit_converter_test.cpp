@@ -2,7 +2,7 @@
 // reverses, switches views, copies, pastes and prints.
 #include "platform/testing/MessageRecorder.h"
 #include "shell/Global.h"
-#include "shell/ToolRegistry.h"
+#include "shell/ui/ToolRegistry.h"
 #include "units/UnitFamilyTable.h"
 #include "units/UnitLists.h"
 #include "units/ui/UnitCnvt_MainForm.h"

@@ -10,7 +10,7 @@
 #include "core/RunTimeError.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
-#include "shell/ShellServices.h"
+#include "shell/ui/ShellServices.h"
 #include "units/Conversion.h"
 #include "units/UnitFamily.h"
 #include "units/UnitLists.h"

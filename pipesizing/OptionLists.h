@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace kaw::pipe {
+namespace kaw::pipesizing {
 
 struct OptionListItem {
     QString text;
@@ -49,4 +49,4 @@ int16_t FindMaterialRecord(const MaterialList& materials, int count, const QStri
     return 0;
 }
 
-}  // namespace kaw::pipe
+}  // namespace kaw::pipesizing

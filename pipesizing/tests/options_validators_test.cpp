@@ -1,6 +1,6 @@
 // Option lists, material look-ups and the entry validators.
-#include "pipe/EntryValidators.h"
-#include "pipe/OptionLists.h"
+#include "pipesizing/EntryValidators.h"
+#include "pipesizing/OptionLists.h"
 
 #include "platform/testing/MessageRecorder.h"
 #include "shell/Global.h"
@@ -9,7 +9,7 @@
 
 #include <vector>
 
-using namespace kaw::pipe;
+using namespace kaw::pipesizing;
 
 namespace {
 

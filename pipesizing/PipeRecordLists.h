@@ -4,13 +4,13 @@
 
 class QListWidget;
 
-namespace kaw::pipe {
+namespace kaw::pipesizing {
 
 // Runs the definition check and writes its report into the list (cleared first).
-void ShowSpecWindowStatus(CPipe& pipe, QListWidget& list);
+void ShowSpecWindowStatus(pipe::CPipe& pipe, QListWidget& list);
 // Clears the list and adds one row per model-data attribute, the parameter code as the row's item
 // data (Qt::UserRole); selects the rows whose code the pipe has chosen and leaves no current row.
 // The list should allow several selected rows.
-void FillMDSelection(const CPipe& pipe, QListWidget& list);
+void FillMDSelection(const pipe::CPipe& pipe, QListWidget& list);
 
-}  // namespace kaw::pipe
+}  // namespace kaw::pipesizing

@@ -1,16 +1,16 @@
 // The launcher as a user meets it: start-up as main does it, the eight tiles, opening, raising,
 // closing and reopening a tool, the about box, and Exit.
-#include "platform/Folders.h"
+#include "app/MainForm.h"
+#include "app/RegisterTools.h"
 #include "core/RunTimeError.h"
+#include "platform/Folders.h"
 #include "platform/Help.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Responders.h"
-#include "shell/AboutBox.h"
 #include "shell/Global.h"
-#include "shell/MainForm.h"
-#include "shell/RegisterTools.h"
-#include "shell/ShellServices.h"
-#include "shell/ToolRegistry.h"
+#include "shell/ui/AboutBox.h"
+#include "shell/ui/ShellServices.h"
+#include "shell/ui/ToolRegistry.h"
 #include "units/UnitFamilyTable.h"
 
 #include <QApplication>
@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace kaw::app;
 using namespace kaw::shell;
 using kaw::platform::testing::MessageRecorder;
 

@@ -2,9 +2,9 @@
 //
 // Environment: KAW_EXIT_AFTER_SHOW=1 ends the program as soon as the launcher has been painted
 // once (used to measure start-up); KAW_DEVELOPMENT=1 runs without trapping run-time errors.
+#include "app/MainForm.h"
+#include "app/RegisterTools.h"
 #include "platform/DesktopServices.h"
-#include "shell/MainForm.h"
-#include "shell/RegisterTools.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     // The real message boxes, dialogs, help window and program starts.
     kaw::platform::InstallDesktopServices();
 
-    kaw::shell::RegisterBuiltTools();
-    kaw::shell::MainForm launcher;
+    kaw::app::RegisterBuiltTools();
+    kaw::app::MainForm launcher;
     launcher.setExitAfterFirstPaint(qEnvironmentVariableIntValue("KAW_EXIT_AFTER_SHOW") != 0);
     launcher.show();
     return app.exec();

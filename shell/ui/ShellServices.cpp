@@ -1,4 +1,4 @@
-#include "shell/ShellServices.h"
+#include "shell/ui/ShellServices.h"
 
 #include "shell/Global.h"
 

@@ -9,7 +9,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace kaw::shell {
+namespace kaw::app {
 
 class MainForm : public QWidget {
     Q_OBJECT
@@ -62,4 +62,4 @@ private:
 // Releases the program-wide objects that the tools share (the unit families, last to first).
 void ReleaseSharedObjects();
 
-}  // namespace kaw::shell
+}  // namespace kaw::app

@@ -1,4 +1,4 @@
-#include "shell/NameDialog.h"
+#include "shell/ui/NameDialog.h"
 
 #include "shell/ui/WindowHelpers.h"
 

@@ -1,18 +1,18 @@
-#include "pipe/PipeRecordLists.h"
+#include "pipesizing/PipeRecordLists.h"
 
 #include <QItemSelectionModel>
 #include <QListWidget>
 
-namespace kaw::pipe {
+namespace kaw::pipesizing {
 
-void ShowSpecWindowStatus(CPipe& pipe, QListWidget& list) {
+void ShowSpecWindowStatus(pipe::CPipe& pipe, QListWidget& list) {
     list.clear();
     list.addItems(pipe.SpecWindowStatusLines());
 }
 
-void FillMDSelection(const CPipe& pipe, QListWidget& list) {
+void FillMDSelection(const pipe::CPipe& pipe, QListWidget& list) {
     list.clear();
-    for (const CPipe::MDSelectionRow& row : pipe.MDSelectionRows()) {
+    for (const auto& row : pipe.MDSelectionRows()) {
         auto* item = new QListWidgetItem(row.text, &list);
         item->setData(Qt::UserRole, int(row.code));
     }
@@ -22,4 +22,4 @@ void FillMDSelection(const CPipe& pipe, QListWidget& list) {
     list.setCurrentRow(-1, QItemSelectionModel::NoUpdate);
 }
 
-}  // namespace kaw::pipe
+}  // namespace kaw::pipesizing

@@ -1,15 +1,15 @@
-#include "shell/MainForm.h"
+#include "app/MainForm.h"
 
 #include "platform/BusyCursor.h"
 #include "platform/Folders.h"
 #include "platform/MessageBox.h"
-#include "shell/AboutBox.h"
 #include "shell/ControlFile.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
-#include "shell/ShellServices.h"
-#include "shell/ToolRegistry.h"
 #include "shell/Version.h"
+#include "shell/ui/AboutBox.h"
+#include "shell/ui/ShellServices.h"
+#include "shell/ui/ToolRegistry.h"
 #include "shell/ui/WindowHelpers.h"
 #include "units/UnitFamilyTable.h"
 
@@ -30,11 +30,11 @@
 #include <array>
 #include <exception>
 
-namespace kaw::shell {
+namespace kaw::app {
 namespace {
 
 // The pictures of the tiles, by tile index.
-constexpr std::array<const char*, kToolCount> kTilePictures = {
+constexpr std::array<const char*, shell::kToolCount> kTilePictures = {
     ":/images/compressible.svg", ":/images/friction.svg", ":/images/heattransfer.svg",
     ":/images/incompressible.svg", ":/images/flowmeter.svg", ":/images/reynolds.svg",
     ":/images/flowmap.svg", ":/images/units.svg",
@@ -67,13 +67,13 @@ MainForm::~MainForm() = default;
 
 void MainForm::BuildControls() {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    setWindowTitle(QString::fromLatin1(shell::kApplicationTitle));
     const qreal ratio = devicePixelRatioF();
 
     // Heading: the logo and the product's name.
     imgLogo_ = new QLabel(this);
     imgLogo_->setObjectName(QStringLiteral("IMG_Logo"));
-    imgLogo_->setPixmap(ProductLogo(56, ratio));
+    imgLogo_->setPixmap(shell::ProductLogo(56, ratio));
     auto* title = new QLabel(QStringLiteral("QVX Velmora"), this);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
@@ -94,7 +94,7 @@ void MainForm::BuildControls() {
     // The eight tiles: frame, picture and caption share the tile's index.
     auto* tiles = new QGridLayout;
     tiles->setSpacing(10);
-    for (int i = 0; i < kToolCount; ++i) {
+    for (int i = 0; i < shell::kToolCount; ++i) {
         auto* frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("FRM_Prog_%1").arg(i));
         frame->setFrameShape(QFrame::StyledPanel);
@@ -110,7 +110,7 @@ void MainForm::BuildControls() {
         picture->setAlignment(Qt::AlignCenter);
         picture->setFixedHeight(kPictureSize + 8);
 
-        auto* caption = new QLabel(ToolCaption(static_cast<Tool>(i)), frame);
+        auto* caption = new QLabel(shell::ToolCaption(static_cast<shell::Tool>(i)), frame);
         caption->setObjectName(QStringLiteral("LBL_ProgText_%1").arg(i));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setWordWrap(true);
@@ -167,11 +167,11 @@ void MainForm::BuildControls() {
 }
 
 void MainForm::RefreshTiles() {
-    for (int i = 0; i < kToolCount; ++i) {
-        const Tool tool = static_cast<Tool>(i);
-        const bool available = IsToolAvailable(tool);
-        const QString tip = available ? QStringLiteral("Open the %1").arg(ToolCaption(tool))
-                                      : QStringLiteral("%1: this tool is not available in this build.").arg(ToolCaption(tool));
+    for (int i = 0; i < shell::kToolCount; ++i) {
+        const shell::Tool tool = static_cast<shell::Tool>(i);
+        const bool available = shell::IsToolAvailable(tool);
+        const QString tip = available ? QStringLiteral("Open the %1").arg(shell::ToolCaption(tool))
+                                      : QStringLiteral("%1: this tool is not available in this build.").arg(shell::ToolCaption(tool));
         frmProg_[i]->setEnabled(available);
         for (QWidget* w : {static_cast<QWidget*>(frmProg_[i]), static_cast<QWidget*>(imgProg_[i]),
                            static_cast<QWidget*>(lblProgText_[i])}) {
@@ -185,19 +185,19 @@ void MainForm::Form_Load() {
     RefreshTiles();
     adjustSize();
     // 1. Centre the launcher on the screen.
-    CenterForm(this);
+    shell::CenterForm(this);
     // 2. Error trapping on in the delivered program.
-    GLOBAL.RunningCompiled = !InDesignEnvironment(this);
+    shell::GLOBAL.RunningCompiled = !shell::InDesignEnvironment(this);
     // 3. The help file beside the program.
-    GLOBAL.HelpFilePath = HelpFilePathFor(platform::ProgramFolder());
+    shell::GLOBAL.HelpFilePath = shell::HelpFilePathFor(platform::ProgramFolder());
     // 4. Product strings.
-    SetProductStrings();
+    shell::SetProductStrings();
     // 5. The locale's decimal and thousands separators.
-    GetLocaleSeparators();
+    shell::GetLocaleSeparators();
     // 6. The control file and the search paths.
-    ReadControlFile();
+    shell::ReadControlFile();
     // 7. The launcher's caption.
-    setWindowTitle(GLOBAL.ProgramCaption);
+    setWindowTitle(shell::GLOBAL.ProgramCaption);
     // 8. The unit families.
     units::BuildUnitFamilyTable();
 }
@@ -237,21 +237,21 @@ void MainForm::FRM_Prog_Click(int index) { IMG_Prog_Click(index); }
 void MainForm::LBL_ProgText_Click(int index) { IMG_Prog_Click(index); }
 
 void MainForm::IMG_Prog_Click(int index) {
-    if (index < 0 || index >= kToolCount) return;
+    if (index < 0 || index >= shell::kToolCount) return;
     // Every failure of opening a tool is reported here, whatever RunningCompiled says.
     try {
-        ShowToolWindow(static_cast<Tool>(index));
+        shell::ShowToolWindow(static_cast<shell::Tool>(index));
     } catch (const std::exception& e) {
         platform::ShowMessage(QString::fromStdString(e.what()) + "\r\n\r\nCould not start utility.",
-                              QString::fromLatin1(kApplicationTitle), platform::Buttons::Ok);
+                              QString::fromLatin1(shell::kApplicationTitle), platform::Buttons::Ok);
     }
 }
 
-void MainForm::BTN_Help_Click() { ShowHelpTopic(1001); }
+void MainForm::BTN_Help_Click() { shell::ShowHelpTopic(1001); }
 
 void MainForm::BTN_About_Click() {
     // Modal and without owner: the launcher waits until it is closed.
-    AboutForm about;
+    shell::AboutForm about;
     about.exec();
 }
 
@@ -265,13 +265,13 @@ void MainForm::EndProgram() {
         try {
             action();
         } catch (const std::exception&) {
-            if (!GLOBAL.RunningCompiled) throw;
+            if (!shell::GLOBAL.RunningCompiled) throw;
         }
     };
     platform::BusyCursor busy;
     step([] { ReleaseSharedObjects(); });
     // The tool windows go at once, without their own closing steps; then the launcher.
-    step([] { DestroyToolWindows(); });
+    step([] { shell::DestroyToolWindows(); });
     step([this] { hide(); });
     QCoreApplication::exit(0);
 }
@@ -295,4 +295,4 @@ void ReleaseSharedObjects() {
     units::ReleaseUnitFamilies();
 }
 
-}  // namespace kaw::shell
+}  // namespace kaw::app

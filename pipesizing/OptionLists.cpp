@@ -1,10 +1,10 @@
-#include "pipe/OptionLists.h"
+#include "pipesizing/OptionLists.h"
 
 #include "fluids/CViscosityModel.h"
 
 #include <iterator>
 
-namespace kaw::pipe {
+namespace kaw::pipesizing {
 
 namespace {
 constexpr const char* kFrictionModels[] = {"Absolute Roughness", "Relative Roughness", "Hydraulically Smooth",
@@ -60,4 +60,4 @@ float DefaultMaterialRoughness(const QString& material) {
     return 0.0f;
 }
 
-}  // namespace kaw::pipe
+}  // namespace kaw::pipesizing

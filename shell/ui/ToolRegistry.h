@@ -7,8 +7,9 @@
 // window: created on first use, shown modeless and without owner, brought forward while it is
 // open, destroyed when it is closed (so the next use starts again from the defaults).
 //
-// A tool registers itself in RegisterBuiltTools() (shell/RegisterTools.cpp), for example
-//     RegisterTool(Tool::UnitConverter, [] { return new kaw::units::UnitCnvt_MainForm; });
+// Every tool is registered in one place, kaw::app::RegisterBuiltTools() (app/RegisterTools.cpp),
+// with one line, for example
+//     RegisterTool(Tool::UnitConverter, [] { return new units::UnitCnvt_MainForm; });
 // A tile whose tool is not registered is shown disabled by the launcher.
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "shell/AboutBox.h"
+#include "shell/ui/AboutBox.h"
 
 #include "shell/Global.h"
 #include "shell/ui/WindowHelpers.h"

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace kaw::pipe {
+namespace kaw::pipesizing {
 
 class IEntryBox {
 public:
@@ -36,4 +36,4 @@ void CheckPressureEntry(IEntryBox& box, const QString& name, int16_t& valid);
 // negative value is replaced by its magnitude. Titled GLOBAL.MessageTitle.
 void CheckValueEntry(IEntryBox& box, const QString& name, float limit, int rule);
 
-}  // namespace kaw::pipe
+}  // namespace kaw::pipesizing

@@ -1,4 +1,4 @@
-#include "pipe/EntryValidators.h"
+#include "pipesizing/EntryValidators.h"
 
 #include "platform/MessageBox.h"
 #include "shell/Global.h"
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <optional>
 
-namespace kaw::pipe {
+namespace kaw::pipesizing {
 
 namespace {
 
@@ -98,4 +98,4 @@ void CheckValueEntry(IEntryBox& box, const QString& name, float limit, int rule)
     ReturnFocus(box);
 }
 
-}  // namespace kaw::pipe
+}  // namespace kaw::pipesizing

@@ -1,4 +1,4 @@
-#include "shell/ToolRegistry.h"
+#include "shell/ui/ToolRegistry.h"
 
 #include "core/RunTimeError.h"
 

@@ -11,16 +11,8 @@ using namespace kaw::heattransfer;
 
 namespace {
 
-// Air at 100 F over a 200 F wall.
-FluidWallValues Air() {
-    FluidWallValues fluid;
-    fluid.fluidTemperature = 100;
-    fluid.wallTemperature = 200;
-    fluid.viscosity = 0.04644;
-    fluid.wallViscosity = 0.05166;
-    fluid.wallPrandtl = 0.72;
-    return fluid;
-}
+// Air at 100 F over a 200 F wall: temperatures (F), viscosities (lbm/(ft hr)), wall Prandtl number.
+FluidWallValues Air() { return {100, 200, 0.04644, 0.05166, 0.72, false}; }
 
 template <class Engine>
 void Calculate(benchmark::State& state, double reynolds, Engine engine) {

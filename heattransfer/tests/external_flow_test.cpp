@@ -14,23 +14,12 @@ using namespace kaw::heattransfer;
 namespace {
 
 // A gas with the wall at the bulk temperature, so that every property-ratio correction is 1.
-FluidWallValues Gas() {
-    FluidWallValues fluid;
-    fluid.fluidTemperature = 100;
-    fluid.wallTemperature = 100;
-    fluid.viscosity = 0.05;
-    fluid.wallViscosity = 0.05;
-    fluid.wallPrandtl = 0.7;
-    return fluid;
-}
+// (Temperatures in F, viscosities in lbm/(ft hr), wall Prandtl number, phase.)
+FluidWallValues Gas() { return {100, 100, 0.05, 0.05, 0.7, false}; }
 
 // A liquid whose bulk viscosity is `ratio` times the wall's.
 FluidWallValues Liquid(double viscosityRatio, double wallPrandtl) {
-    FluidWallValues fluid = Gas();
-    fluid.liquid = true;
-    fluid.viscosity = viscosityRatio * fluid.wallViscosity;
-    fluid.wallPrandtl = wallPrandtl;
-    return fluid;
+    return {100, 100, viscosityRatio * 0.05, 0.05, wallPrandtl, true};
 }
 
 CorrelationResult Call(int number, double re, double pr, const FluidWallValues& fluid = Gas(), double angle = 90,

@@ -18,23 +18,13 @@ namespace {
 constexpr double kGnielinskiTolerance = 3e-5;
 
 // A gas cooled by the wall (T_b > T_w): no wall correction, and the call ends there.
-FluidWallValues CooledGas(double viscosityRatio = 1) {
-    FluidWallValues fluid;
-    fluid.fluidTemperature = 200;
-    fluid.wallTemperature = 100;
-    fluid.wallViscosity = 0.05;
-    fluid.viscosity = viscosityRatio * fluid.wallViscosity;
-    fluid.wallPrandtl = 0.7;
-    return fluid;
-}
+// (Temperatures in F, viscosities in lbm/(ft hr), wall Prandtl number, phase.)
+FluidWallValues CooledGas(double viscosityRatio = 1) { return {200, 100, viscosityRatio * 0.05, 0.05, 0.7, false}; }
 
 // A liquid with bulk/wall viscosity ratio `viscosityRatio` and bulk/wall Prandtl ratio
 // `prandtlRatio` at the bulk Prandtl number pr: ratios of 1 make every correction exactly 1.
 FluidWallValues Liquid(double pr, double viscosityRatio = 1, double prandtlRatio = 1) {
-    FluidWallValues fluid = CooledGas(viscosityRatio);
-    fluid.liquid = true;
-    fluid.wallPrandtl = pr / prandtlRatio;
-    return fluid;
+    return {200, 100, viscosityRatio * 0.05, 0.05, pr / prandtlRatio, true};
 }
 
 CorrelationResult Call(int number, double re, double pr, double ratio, const FluidWallValues& fluid,

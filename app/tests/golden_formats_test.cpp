@@ -2,7 +2,7 @@
 // with the committed files of tests/golden/: the record lines (fluid, viscosity model, raw data,
 // pipe, loss input string, compressible fluid, material), the database files and the results text
 // of the incompressible solutions.
-#include "tests/GoldenFiles.h"
+#include "app/tests/GoldenFiles.h"
 
 #include "fluids/CFluid.h"
 #include "fluids/CRawDataSet.h"

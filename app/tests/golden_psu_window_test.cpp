@@ -1,17 +1,17 @@
 // The incompressible pipe-sizing window's files, byte for byte: each committed project of
 // tests/golden/ is opened from the File menu and saved again to the same bytes, then calculated and
 // its results saved to the committed ".out" text (the date line and the project path masked).
-#include "tests/GoldenFiles.h"
+#include "app/tests/GoldenFiles.h"
 
 #include "fluids/SystemData.h"
 #include "pipesizing/PSU_PipeForm.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Responders.h"
 #include "shell/Global.h"
-#include "shell/MainForm.h"
+#include "app/MainForm.h"
 #include "shell/Numbers.h"
-#include "shell/RegisterTools.h"
-#include "shell/ToolRegistry.h"
+#include "app/RegisterTools.h"
+#include "shell/ui/ToolRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,8 +50,8 @@ TEST(GoldenPsuWindow, ProjectsAndResultsKeepTheirBytes) {
     ASSERT_TRUE(dir.isValid());
     MessageRecorder messages;
     DialogResponder dialogs;
-    kaw::shell::RegisterBuiltTools();
-    auto launcher = std::make_unique<kaw::shell::MainForm>();
+    kaw::app::RegisterBuiltTools();
+    auto launcher = std::make_unique<kaw::app::MainForm>();
     launcher->show();
 
     for (int n = 1; n <= 6; ++n) {

@@ -1,5 +1,5 @@
 #pragma once
-// The committed bytes of each file format, in tests/golden/. A test builds the format from a fixed
+// The committed bytes of each file format, in app/tests/golden/. A test builds the format from a fixed
 // fixture and compares the bytes it writes with the committed file. With KAW_GOLDEN_WRITE=1 in the
 // environment the test writes the committed file instead (only when a format is meant to change).
 #include <QByteArray>
@@ -15,7 +15,7 @@
 namespace kaw::testing {
 
 inline QString GoldenPath(const QString& name) {
-    return QDir(qEnvironmentVariable("KAW_SOURCE_DIR")).filePath(QStringLiteral("tests/golden/") + name);
+    return QDir(qEnvironmentVariable("KAW_SOURCE_DIR")).filePath(QStringLiteral("app/tests/golden/") + name);
 }
 
 inline QByteArray ReadGolden(const QString& name) {

@@ -196,6 +196,8 @@ TEST(InternalFlowNusselt, CorrectionsOutOfRangeEndTheCallWithoutAWarning) {
         EXPECT_TRUE(r.warning.empty()) << ratio;
     }
     EXPECT_NEAR(Nu(1, 100, 0.7, 0, Liquid(0.7, 20)), 3.667254904 * std::pow(20.0, 0.14), 1e-8);  // 20 is inside
+    // A cooled gas ends the call at the wall correction, so the regime error is not shown either.
+    EXPECT_TRUE(Call(1, 100, 0.7, 0, CooledGas()).warning.empty());
     // Re 2,000,000 with a liquid: Gnielinski times (Pr/Pr_w)^0.11 and the high-Reynolds warning...
     CorrelationResult r = Call(2, 2e6, 5, 0, Liquid(5, 1, 2));
     EXPECT_NEAR(*r.nusselt, 7503.648045, kGnielinskiTolerance * 7504);

@@ -6,7 +6,7 @@
 //    by Gebhart, Heat Transfer, 2nd ed.; Kreith, Principles of Heat Transfer, 3rd ed.
 #include "heattransfer/ExternalFlowNusselt.h"
 
-#include "heattransfer/ForcedConvectionMath.h"
+#include "core/RunTimeError.h"
 
 #include <limits>
 
@@ -14,7 +14,7 @@ namespace kaw::heattransfer {
 
 namespace {
 
-using detail::Pow;
+double Pow(double base, double exponent) { return CheckedPow(base, exponent); }
 
 // The exponents 1/3 and 2/3 of these forms, as single-precision quotients.
 constexpr double kOneThird = static_cast<double>(1.0f / 3.0f);
@@ -24,7 +24,8 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
 // The validity range of each correlation, which its warnings test: a Prandtl warning when Pr is
 // below prLow or above prHigh, then a Reynolds warning (which replaces it) when Re is below reLow
-// or above reHigh. Ranges from the correlations' sources (see the .h of each form below).
+// or above reHigh. The ranges are those of the sources named at each form below; correlation 2
+// (laminar plate at uniform heat flux) takes its range 10 < Re < 1E+05, 0.6 < Pr < 2000.
 struct RangeCheck {
     double prLow, prHigh;
     const char* prRange;  // nullptr: no Prandtl test
@@ -43,9 +44,9 @@ constexpr RangeCheck kRanges[] = {
 };
 
 // The warning of correlation `number` for (Pr, Re), empty when both are in range.
-CorrelationWarning RangeWarning(int number, double prandtl, double reynolds) {
+EngineMessage RangeWarningOf(int number, double prandtl, double reynolds) {
     const RangeCheck& range = kRanges[number - 1];
-    CorrelationWarning warning;
+    EngineMessage warning;
     if (range.prRange && (prandtl < range.prLow || prandtl > range.prHigh))
         warning = PrandtlRangeWarning("The fluid Prandtl Number is ", prandtl, range.prRange);
     if (reynolds < range.reLow || reynolds > range.reHigh) {
@@ -136,19 +137,19 @@ double InclinedCylinderFactor(double flowAngle) {
     return lowest.factor + lowest.rise * (flowAngle - lowest.angle) / 10;
 }
 
-CorrelationResult ExternalFlowNusselt(bool showWarnings, int correlationNumber, double prandtl, double reynolds,
-                                      double flowAngle, const FluidWallValues& fluid) {
-    CorrelationResult result;
+ForcedConvectionResult ExternalFlowNusselt(bool showWarnings, int correlationNumber, double prandtl, double reynolds,
+                                          double flowAngle, const FluidWallValues& fluid) {
+    ForcedConvectionResult result;
     if (correlationNumber < 1 || correlationNumber > 8) return result;
     if (correlationNumber == kCylinderCrossflow) result.lengthScaleFactor = kCylinderLengthScaleFactor;
     try {
         double nu = UncorrectedNusselt(correlationNumber, prandtl, reynolds, flowAngle, fluid);
         if (correlationNumber <= kSphere) nu *= PropertyRatioCorrection(prandtl, fluid);
         result.nusselt = CheckFinite(nu);
-        if (showWarnings) result.warning = RangeWarning(correlationNumber, prandtl, reynolds);
+        if (showWarnings) result.message = RangeWarningOf(correlationNumber, prandtl, reynolds);
     } catch (const RunTimeError&) {
         result.nusselt.reset();
-        result.failed = true;
+        result.message = FatalError(FatalCalculationText());
     }
     return result;
 }

@@ -3,7 +3,7 @@
 // inclined to the flow) and spheres. The external-flow window calls ExternalFlowNusselt once for
 // the user's point (showWarnings true) and once for each of its 100 sweep points (false), and
 // forms every coefficient as HeatTransferCoefficient(Nu, k, CharLengthValue, lengthScaleFactor).
-#include "heattransfer/CorrelationResult.h"
+#include "heattransfer/ForcedConvectionResult.h"
 
 namespace kaw::heattransfer {
 
@@ -23,8 +23,8 @@ enum ExternalFlowCorrelation {
 inline constexpr double kCylinderLengthScaleFactor = 3.141593 / 2;
 
 // One point of an external-flow correlation.
-//  showWarnings       true: collect the point's warning (at most one, the last that fired) into
-//                     the result; false: never (the sweep).
+//  showWarnings       true: compose the point's warning (at most one, the last that fired) into
+//                     the result's message; false: never (the sweep).
 //  correlationNumber  1 to 8 (ExternalFlowCorrelation); any other number computes nothing.
 //  prandtl            Prandtl number at the bulk temperature.
 //  reynolds           Reynolds number on the length as entered (plate length, or cylinder or
@@ -36,8 +36,8 @@ inline constexpr double kCylinderLengthScaleFactor = 3.141593 / 2;
 // Correlations 1 to 4 multiply by the property-ratio correction C: (Pr/Pr_wall)^0.25 for a liquid,
 // (T_bulk/T_wall)^0.12 (deg R) for a gas. Out-of-range Reynolds and Prandtl numbers are used as
 // given; only the warning tells.
-CorrelationResult ExternalFlowNusselt(bool showWarnings, int correlationNumber, double prandtl, double reynolds,
-                                      double flowAngle, const FluidWallValues& fluid);
+ForcedConvectionResult ExternalFlowNusselt(bool showWarnings, int correlationNumber, double prandtl, double reynolds,
+                                          double flowAngle, const FluidWallValues& fluid);
 
 // Flat-plate building blocks (Gnielinski, VDI Heat Atlas, section G4), Re on the plate length:
 //   laminar  Nu = 0.664 Re^0.5 Pr^(1/3)                                  (Pohlhausen)

@@ -11,7 +11,7 @@
 // Gz denotes Pe (diameter)/(length); for the pipes Gz = Pe / (L/D).
 #include "heattransfer/InternalFlowNusselt.h"
 
-#include "heattransfer/ForcedConvectionMath.h"
+#include "core/RunTimeError.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ namespace kaw::heattransfer {
 
 namespace {
 
-using detail::Pow;
+double Pow(double base, double exponent) { return CheckedPow(base, exponent); }
 
 constexpr double kLongPipeLengthRatio = 1000;  // L/D of a "long" pipe
 constexpr double kLaminarLimit = 2300;         // laminar below, transition from here
@@ -40,9 +40,9 @@ public:
         if (showWarnings_) warning_ = make();
     }
     void Warn(const char* text, const char* title) {
-        Warn([&] { return CorrelationWarning{QLatin1String(text), QLatin1String(title)}; });
+        Warn([&] { return RangeWarning(QLatin1String(text), QLatin1String(title)); });
     }
-    CorrelationWarning TakeWarning() { return std::move(warning_); }
+    EngineMessage TakeWarning() { return std::move(warning_); }
 
     // Laminar viscosity correction (Sieder-Tate), liquids only: Nu (mu_b/mu_w)^0.14 for a ratio of
     // 0.004 to 20. False when the ratio is outside: the call ends at once, without the correction.
@@ -90,7 +90,7 @@ public:
 private:
     const FluidWallValues& fluid_;
     const bool showWarnings_;
-    CorrelationWarning warning_;
+    EngineMessage warning_;
 };
 
 // Gnielinski's transition and turbulent pipe value with Hausen's length factor (1 + (d/L)^(2/3)):
@@ -268,12 +268,12 @@ void GeneralTubeNusselt(Call& call, int number, double geometryRatio) {
         call.nu = 0.625 * Pow(call.pe, 0.4);
         if (call.pe < 100 || call.pe > 10000)
             call.Warn([&] {
-                return CorrelationWarning{
+                return RangeWarning(
                     QStringLiteral("The Peclet (Re Pr) Number is ") + WarningNumberText(IntegerPart(call.pe)) +
                         QStringLiteral(" and is outside the correlation range of 100 < Pe < 10,000.  The Pe will be "
                                        "used according to the user input and has not been set to the min or max "
                                        "correlation value for this calculation."),
-                    QStringLiteral("Peclet (Re Pr) Number Outside Correlation Range")};
+                    QStringLiteral("Peclet (Re Pr) Number Outside Correlation Range"));
             });
         LiquidMetalWarning(call);
         break;
@@ -300,9 +300,10 @@ double KonakovFrictionFactor(double reynolds) {
 
 double HelicalCoilCriticalReynolds(double diameterRatio) { return 2300 * (1 + 8.6 * Pow(diameterRatio, 0.45)); }
 
-CorrelationResult InternalFlowNusselt(bool showWarnings, int correlationNumber, double prandtl, double reynolds,
-                                      double geometryRatio, const FluidWallValues& fluid, const DuctGeometry& geometry) {
-    CorrelationResult result;
+ForcedConvectionResult InternalFlowNusselt(bool showWarnings, int correlationNumber, double prandtl, double reynolds,
+                                          double geometryRatio, const FluidWallValues& fluid,
+                                          const DuctGeometry& geometry) {
+    ForcedConvectionResult result;
     if (correlationNumber < 1 || correlationNumber > 14) return result;
     Call call(showWarnings, prandtl, reynolds, fluid);
     try {
@@ -333,11 +334,10 @@ CorrelationResult InternalFlowNusselt(bool showWarnings, int correlationNumber, 
             break;
         }
         result.nusselt = CheckFinite(call.nu);
-        if (completed) result.warning = call.TakeWarning();
+        if (completed) result.message = call.TakeWarning();
     } catch (const RunTimeError&) {
         result.nusselt.reset();
-        result.failed = true;
-        result.warning = {};
+        result.message = FatalError(FatalCalculationText());
     }
     return result;
 }

@@ -4,7 +4,7 @@
 // tube correlations and liquid metals. The internal-flow window calls InternalFlowNusselt once for
 // the user's point (showWarnings true) and once for each of its 100 sweep points (false), and forms
 // every coefficient as HeatTransferCoefficient(Nu, k, CharLengthValue, lengthScaleFactor).
-#include "heattransfer/CorrelationResult.h"
+#include "heattransfer/ForcedConvectionResult.h"
 
 namespace kaw::heattransfer {
 
@@ -35,8 +35,8 @@ struct DuctGeometry {
 };
 
 // One point of an internal-flow correlation.
-//  showWarnings       true: collect the point's warning (the last that fired) into the result;
-//                     false: never (the sweep).
+//  showWarnings       true: compose the point's warning (the last that fired) into the result's
+//                     message; false: never (the sweep).
 //  correlationNumber  1 to 14 (InternalFlowCorrelation); any other number computes nothing.
 //  prandtl            Prandtl number at the bulk temperature.
 //  reynolds           Reynolds number on the characteristic length (Dh for annuli and plates).
@@ -52,8 +52,9 @@ struct DuctGeometry {
 // the result then holds the value reached so far and no warning.
 // The plate ducts give Nu on the spacing s (lengthScaleFactor s/Dh), with PeCon = Re_s Pr s/L,
 // Re_s = Re_Dh/2.
-CorrelationResult InternalFlowNusselt(bool showWarnings, int correlationNumber, double prandtl, double reynolds,
-                                      double geometryRatio, const FluidWallValues& fluid, const DuctGeometry& geometry);
+ForcedConvectionResult InternalFlowNusselt(bool showWarnings, int correlationNumber, double prandtl, double reynolds,
+                                          double geometryRatio, const FluidWallValues& fluid,
+                                          const DuctGeometry& geometry);
 
 // Darcy friction factor of smooth tubes (Konakov, 1946): f = (1.82 log10 Re - 1.64)^-2, for
 // 3000 < Re < 1E+07. Throws kaw::RunTimeError for Re <= 0 or where the bracket is 0.

@@ -3,11 +3,11 @@
 // heattransfer/tests/forced_convection_references.py (/usr/bin/python3), not taken from this code.
 #include "heattransfer/ExternalFlowNusselt.h"
 
+#include "platform/testing/QStringPrinter.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace kaw::heattransfer;
 
@@ -22,7 +22,7 @@ FluidWallValues Liquid(double viscosityRatio, double wallPrandtl) {
     return {100, 100, viscosityRatio * 0.05, 0.05, wallPrandtl, true};
 }
 
-CorrelationResult Call(int number, double re, double pr, const FluidWallValues& fluid = Gas(), double angle = 90,
+ForcedConvectionResult Call(int number, double re, double pr, const FluidWallValues& fluid = Gas(), double angle = 90,
                        bool showWarnings = true) {
     return ExternalFlowNusselt(showWarnings, number, pr, re, angle, fluid);
 }
@@ -54,11 +54,11 @@ TEST(ExternalFlowNusselt, PublishedFormsGiveTheirValues) {
         {5, 1e4, 1.0, Liquid(3, 1), 90.4377181, "Whitaker cylinder, mu_b/mu_w 3 (Re^2/3 gives 89.30)"},
     };
     for (const NusseltCase& c : cases) {
-        const CorrelationResult r = Call(c.number, c.re, c.pr, c.fluid, 90, false);
+        const ForcedConvectionResult r = Call(c.number, c.re, c.pr, c.fluid, 90, false);
         ASSERT_TRUE(r.nusselt.has_value()) << c.source;
         EXPECT_NEAR(*r.nusselt, c.expected, 1e-6 * std::fabs(c.expected))
             << "correlation " << c.number << ", Re " << c.re << ", Pr " << c.pr << ": " << c.source;
-        EXPECT_FALSE(r.failed);
+        EXPECT_FALSE(r.message.isFatal());
     }
 }
 
@@ -68,7 +68,7 @@ TEST(ExternalFlowNusselt, OneThirdIsASinglePrecisionQuotient) {
 }
 
 TEST(ExternalFlowNusselt, CylinderNusseltIsOnHalfTheCircumference) {
-    const CorrelationResult r = Call(3, 1e4, 0.7);
+    const ForcedConvectionResult r = Call(3, 1e4, 0.7);
     EXPECT_DOUBLE_EQ(r.lengthScaleFactor, 3.141593 / 2);
     EXPECT_NEAR(*r.nusselt / r.lengthScaleFactor, 66.46856523, 1e-5);  // on the diameter
     // The window's coefficient: h = Nu k / (pi/2 d), the same for the user's point and the sweep.
@@ -122,69 +122,70 @@ TEST(ExternalFlowNusselt, WarningsTellTheNumberAndTheRange) {
         ".  The Re will be used according to the user input and has not been set to the min or max correlation value "
         "for this calculation.");
     // The Gnielinski plate shows Re itself.
-    CorrelationResult r = Call(1, 9.9, 0.7);
-    EXPECT_EQ(r.warning.text,
+    ForcedConvectionResult r = Call(1, 9.9, 0.7);
+    EXPECT_EQ(r.message.text,
               QStringLiteral("The Reynolds Number is  9.9 and is outside the correlation range of 10 < Re < 1.E+07") + reTail);
-    EXPECT_EQ(r.warning.title, QStringLiteral("Reynolds Number Outside Correlation Range"));
-    EXPECT_TRUE(Call(1, 10, 0.7).warning.empty());
-    EXPECT_TRUE(Call(1, 1e7, 0.7).warning.empty());
+    EXPECT_EQ(r.message.title, QStringLiteral("Reynolds Number Outside Correlation Range"));
+    EXPECT_TRUE(Call(1, 10, 0.7).message.isEmpty());
+    EXPECT_TRUE(Call(1, 1e7, 0.7).message.isEmpty());
     // The others show the integer part.
     r = Call(7, 3.2, 0.7);
-    EXPECT_EQ(r.warning.text,
+    EXPECT_EQ(r.message.text,
               QStringLiteral("The Reynolds Number is  3 and is outside the correlation range of 3.5 < Re < 76,000") + reTail);
-    EXPECT_TRUE(Call(7, 76000, 0.7).warning.empty());
+    EXPECT_TRUE(Call(7, 76000, 0.7).message.isEmpty());
     // The Prandtl number cut to three decimals, without its leading zero.
     r = Call(4, 1e3, 0.59999);
-    EXPECT_EQ(r.warning.text, QStringLiteral(
+    EXPECT_EQ(r.message.text, QStringLiteral(
         "The fluid Prandtl Number is  .599 and is outside the correlation range of 0.6 < Pr < 1,000.  The Pr will be "
         "used according to the user input and has not been set to the min or max correlation value for this "
         "calculation."));
-    EXPECT_EQ(r.warning.title, QStringLiteral("Prandtl Number Outside Correlation Range"));
+    EXPECT_EQ(r.message.title, QStringLiteral("Prandtl Number Outside Correlation Range"));
     // Both out of range: the Reynolds warning replaces the Prandtl one.
     r = Call(1, 9.9, 0.3);
-    EXPECT_EQ(r.warning.title, QStringLiteral("Reynolds Number Outside Correlation Range"));
-    EXPECT_TRUE(r.warning.text.startsWith(QStringLiteral("The Reynolds Number is  9.9 ")));
+    EXPECT_EQ(r.message.title, QStringLiteral("Reynolds Number Outside Correlation Range"));
+    EXPECT_TRUE(r.message.text.startsWith(QStringLiteral("The Reynolds Number is  9.9 ")));
     // The sweep asks for no warnings.
-    EXPECT_TRUE(Call(1, 9.9, 0.3, Gas(), 90, false).warning.empty());
-    EXPECT_TRUE(Call(8, 1e5, 0.7, Gas(), 90, false).warning.empty());
+    EXPECT_TRUE(Call(1, 9.9, 0.3, Gas(), 90, false).message.isEmpty());
+    EXPECT_TRUE(Call(8, 1e5, 0.7, Gas(), 90, false).message.isEmpty());
 }
 
 TEST(ExternalFlowNusselt, KreithPlateWarnsOfErroneousValuesBelowTwoHundredThousand) {
-    const CorrelationResult r = Call(8, 1e5, 0.7);
+    const ForcedConvectionResult r = Call(8, 1e5, 0.7);
     EXPECT_LT(*r.nusselt, 0);
-    EXPECT_EQ(r.warning.text, QStringLiteral(
+    EXPECT_EQ(r.message.text, QStringLiteral(
         "The Reynolds Number is  100000 and is outside the correlation range of Re >> 500,000.  The Re will be used "
         "according to the user input and has not been set to the min or max correlation value for this calculation.  "
         "HOWEVER, ERRONEOUS VALUES AND EVEN NEGATIVE Nu and h CAN BE EXPECTED."));
-    EXPECT_TRUE(Call(8, 200000, 0.7).warning.empty());
-    EXPECT_TRUE(Call(8, 200000, 5000).warning.empty());  // no Prandtl test
+    EXPECT_TRUE(Call(8, 200000, 0.7).message.isEmpty());
+    EXPECT_TRUE(Call(8, 200000, 5000).message.isEmpty());  // no Prandtl test
 }
 
-TEST(ExternalFlowNusselt, FailuresAreReportedWithoutANumberOrAWarning) {
-    // A liquid whose wall Prandtl number was never set: a division by zero in the correction.
-    CorrelationResult r = Call(1, 9.9, 0.7, Liquid(1, 0));
-    EXPECT_TRUE(r.failed);
-    EXPECT_FALSE(r.nusselt.has_value());
-    EXPECT_TRUE(r.warning.empty());
+TEST(ExternalFlowNusselt, FailuresGiveTheFatalMessageInsteadOfANumberOrAWarning) {
+    // A liquid whose wall Prandtl number was never set: a division by zero in the correction; the
+    // Reynolds warning of Re 9.9 gives way to the fatal message, shown even in a sweep.
+    for (bool showWarnings : {true, false}) {
+        const ForcedConvectionResult r = Call(1, 9.9, 0.7, Liquid(1, 0), 90, showWarnings);
+        EXPECT_TRUE(r.message.isFatal());
+        EXPECT_EQ(r.message.text, FatalCalculationText());
+        EXPECT_EQ(r.message.title, QStringLiteral("Fatal Error Detected"));
+        EXPECT_FALSE(r.nusselt.has_value());
+    }
     // A gas with the wall at absolute zero.
     FluidWallValues cold = Gas();
     cold.wallTemperature = -459.67;
-    EXPECT_TRUE(Call(2, 1e4, 0.7, cold).failed);
+    EXPECT_TRUE(Call(2, 1e4, 0.7, cold).message.isFatal());
     // A Whitaker form with no wall viscosity, and a negative Reynolds number under a square root.
     FluidWallValues noWall = Gas();
     noWall.wallViscosity = 0;
-    EXPECT_TRUE(Call(5, 1e4, 0.7, noWall).failed);
-    EXPECT_TRUE(Call(4, -5, 0.7).failed);
-    EXPECT_EQ(EngineFailureTitle(), QStringLiteral("Fatal Error Detected"));
-    EXPECT_TRUE(EngineFailureText().startsWith(QStringLiteral("Error occurred during the calculation of the heat")));
+    EXPECT_TRUE(Call(5, 1e4, 0.7, noWall).message.isFatal());
+    EXPECT_TRUE(Call(4, -5, 0.7).message.isFatal());
 }
 
 TEST(ExternalFlowNusselt, UnknownCorrelationNumbersComputeNothing) {
     for (int number : {0, 9, -1}) {
-        const CorrelationResult r = Call(number, 1e4, 0.7);
+        const ForcedConvectionResult r = Call(number, 1e4, 0.7);
         EXPECT_FALSE(r.nusselt.has_value()) << number;
-        EXPECT_FALSE(r.failed) << number;
-        EXPECT_TRUE(r.warning.empty()) << number;
+        EXPECT_TRUE(r.message.isEmpty()) << number;
         EXPECT_EQ(r.lengthScaleFactor, 1.0);
     }
 }

@@ -3,11 +3,11 @@
 // (/usr/bin/python3, with python3-fluids for the coil transition), not taken from this code.
 #include "heattransfer/InternalFlowNusselt.h"
 
+#include "platform/testing/QStringPrinter.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace kaw::heattransfer;
 
@@ -27,14 +27,14 @@ FluidWallValues Liquid(double pr, double viscosityRatio = 1, double prandtlRatio
     return {200, 100, viscosityRatio * 0.05, 0.05, pr / prandtlRatio, true};
 }
 
-CorrelationResult Call(int number, double re, double pr, double ratio, const FluidWallValues& fluid,
+ForcedConvectionResult Call(int number, double re, double pr, double ratio, const FluidWallValues& fluid,
                        const DuctGeometry& geometry = {}, bool showWarnings = true) {
     return InternalFlowNusselt(showWarnings, number, pr, re, ratio, fluid, geometry);
 }
 
 double Nu(int number, double re, double pr, double ratio, const FluidWallValues& fluid, const DuctGeometry& geometry = {}) {
-    const CorrelationResult r = Call(number, re, pr, ratio, fluid, geometry);
-    EXPECT_FALSE(r.failed) << "correlation " << number << ", Re " << re << ", Pr " << pr;
+    const ForcedConvectionResult r = Call(number, re, pr, ratio, fluid, geometry);
+    EXPECT_FALSE(r.message.isFatal()) << "correlation " << number << ", Re " << re << ", Pr " << pr;
     return r.nusselt.value_or(NAN);
 }
 
@@ -100,7 +100,7 @@ constexpr double kSpacing = 0.5 / 12, kDh = 1.0 / 12, kConductivity = 0.35;
 const DuctGeometry kPlates{kDh, 0, 0, 2.0};
 
 double PlateCoefficient(int number, double re, double pr, const FluidWallValues& fluid = CooledGas()) {
-    const CorrelationResult r = Call(number, re, pr, kSpacing, fluid, kPlates);
+    const ForcedConvectionResult r = Call(number, re, pr, kSpacing, fluid, kPlates);
     EXPECT_TRUE(r.nusselt.has_value());
     return HeatTransferCoefficient(r.nusselt.value_or(NAN), kConductivity, kDh, r.lengthScaleFactor);
 }
@@ -112,7 +112,7 @@ TEST(InternalFlowNusselt, PlateDuctsGiveShahAndLondonsFullyDevelopedCoefficients
     EXPECT_NEAR(PlateCoefficient(8, 1e-6, 5), 7.541 * kConductivity / kDh, 0.003 * 31.6722);
     EXPECT_NEAR(PlateCoefficient(9, 200, 5), 8.235 * kConductivity / kDh, 0.001 * 34.587);
     // The Nusselt number is on the spacing: the window divides by s, at every point of a sweep.
-    const CorrelationResult r = Call(7, 200, 5, kSpacing, CooledGas(), kPlates);
+    const ForcedConvectionResult r = Call(7, 200, 5, kSpacing, CooledGas(), kPlates);
     EXPECT_NEAR(r.lengthScaleFactor, 0.5, 1e-15);
     EXPECT_NEAR(HeatTransferCoefficient(*r.nusselt, kConductivity, kDh, r.lengthScaleFactor),
                 *r.nusselt * kConductivity / kSpacing, 1e-12);
@@ -132,8 +132,8 @@ TEST(InternalFlowNusselt, PlateDuctsSwitchAtPeConOnTheSpacing) {
 
 TEST(InternalFlowNusselt, PlateDuctCorrectionsAndWarnings) {
     // Short duct above Pr 1000 warns; a liquid gets the laminar viscosity correction.
-    CorrelationResult r = Call(8, 200, 1500, kSpacing, CooledGas(), kPlates);
-    EXPECT_EQ(r.warning.text, QStringLiteral(
+    ForcedConvectionResult r = Call(8, 200, 1500, kSpacing, CooledGas(), kPlates);
+    EXPECT_EQ(r.message.text, QStringLiteral(
         "The fluid Prandtl Number is  1500 and is outside the correlation range of 0.1 < Pr < 1,000.  The Pr will be "
         "used according to the user input and has not been set to the min or max correlation value for this "
         "calculation."));
@@ -142,7 +142,7 @@ TEST(InternalFlowNusselt, PlateDuctCorrectionsAndWarnings) {
     // A viscosity ratio of 0.003 ends the call with the plain value and no warning.
     r = Call(8, 200, 1500, kSpacing, Liquid(1500, 0.003), kPlates);
     EXPECT_DOUBLE_EQ(*r.nusselt, gas);
-    EXPECT_TRUE(r.warning.empty());
+    EXPECT_TRUE(r.message.isEmpty());
     // A gas gets no correction whatever the temperatures.
     FluidWallValues heated = CooledGas();
     heated.wallTemperature = 400;
@@ -160,57 +160,57 @@ TEST(InternalFlowNusselt, RegimeBoundaries) {
         EXPECT_GT(Nu(number, 9999.99, 0.01, 0.5, Liquid(0.01)), 9.5) << number;
     }
     // Gz exactly 0.1: L/D 10 warns and keeps the combined value, L/D 5 takes the largest of three.
-    CorrelationResult r = Call(1, 10, 0.1, 10, Liquid(0.1));
+    ForcedConvectionResult r = Call(1, 10, 0.1, 10, Liquid(0.1));
     EXPECT_NEAR(*r.nusselt, 3.670355379, 1e-8);
-    EXPECT_EQ(r.warning.title, QStringLiteral("Laminar Flow Regime Error"));
+    EXPECT_EQ(r.message.title, QStringLiteral("Laminar Flow Regime Error"));
     r = Call(1, 5, 0.1, 5, Liquid(0.1));
     EXPECT_NEAR(*r.nusselt, 3.688957019, 1e-8);  // Stephan's form
-    EXPECT_TRUE(r.warning.empty());
+    EXPECT_TRUE(r.message.isEmpty());
     // Heat flux at Gz exactly 10 and 100 goes to the L/D test: a short pipe warns.
     r = Call(2, 100, 1, 10, Liquid(1));
     EXPECT_NEAR(*r.nusselt, 4.20761095, 1e-8);
-    EXPECT_EQ(r.warning.text,
+    EXPECT_EQ(r.message.text,
               QStringLiteral("The correlation is between short- and long-pipe regime.  Long pipe correlation used."));
-    EXPECT_EQ(r.warning.title, QStringLiteral("Laminar Flow Regime Warning"));
+    EXPECT_EQ(r.message.title, QStringLiteral("Laminar Flow Regime Warning"));
     r = Call(2, 1000, 1, 10, Liquid(1));
     EXPECT_NEAR(*r.nusselt, 9.065022992, 1e-8);
-    EXPECT_EQ(r.warning.title, QStringLiteral("Laminar Flow Regime Warning"));
-    EXPECT_EQ(Call(2, 5000, 0.1, 10, Liquid(0.1)).warning.title, QStringLiteral("Transition Flow Regime Warning"));
+    EXPECT_EQ(r.message.title, QStringLiteral("Laminar Flow Regime Warning"));
+    EXPECT_EQ(Call(2, 5000, 0.1, 10, Liquid(0.1)).message.title, QStringLiteral("Transition Flow Regime Warning"));
     r = Call(2, 110, 1, 11, Liquid(1));
     EXPECT_EQ(*r.nusselt, 4.36);
-    EXPECT_TRUE(r.warning.empty());
+    EXPECT_TRUE(r.message.isEmpty());
     r = Call(2, 1000, 0.7, 0, Liquid(0.7));  // long pipe
     EXPECT_EQ(*r.nusselt, 4.36);
-    EXPECT_TRUE(r.warning.empty());
+    EXPECT_TRUE(r.message.isEmpty());
 }
 
 TEST(InternalFlowNusselt, CorrectionsOutOfRangeEndTheCallWithoutAWarning) {
     // The laminar regime error fires, then mu_b/mu_w 25 (or 0.003) ends the call uncorrected.
-    const CorrelationResult warned = Call(1, 100, 0.7, 0, Liquid(0.7));
-    EXPECT_EQ(warned.warning.title, QStringLiteral("Laminar Flow Regime Error"));
-    EXPECT_EQ(warned.warning.text, QStringLiteral("You have input either a very short pipe length or a very low "
+    const ForcedConvectionResult warned = Call(1, 100, 0.7, 0, Liquid(0.7));
+    EXPECT_EQ(warned.message.title, QStringLiteral("Laminar Flow Regime Error"));
+    EXPECT_EQ(warned.message.text, QStringLiteral("You have input either a very short pipe length or a very low "
                                                   "velocity. The short pipe correlation has been used for this computation."));
     for (double ratio : {25.0, 0.003}) {
-        const CorrelationResult r = Call(1, 100, 0.7, 0, Liquid(0.7, ratio));
+        const ForcedConvectionResult r = Call(1, 100, 0.7, 0, Liquid(0.7, ratio));
         EXPECT_NEAR(*r.nusselt, 3.667254904, 1e-8) << ratio;
-        EXPECT_TRUE(r.warning.empty()) << ratio;
+        EXPECT_TRUE(r.message.isEmpty()) << ratio;
     }
     EXPECT_NEAR(Nu(1, 100, 0.7, 0, Liquid(0.7, 20)), 3.667254904 * std::pow(20.0, 0.14), 1e-8);  // 20 is inside
     // A cooled gas ends the call at the wall correction, so the regime error is not shown either.
-    EXPECT_TRUE(Call(1, 100, 0.7, 0, CooledGas()).warning.empty());
+    EXPECT_TRUE(Call(1, 100, 0.7, 0, CooledGas()).message.isEmpty());
     // Re 2,000,000 with a liquid: Gnielinski times (Pr/Pr_w)^0.11 and the high-Reynolds warning...
-    CorrelationResult r = Call(2, 2e6, 5, 0, Liquid(5, 1, 2));
+    ForcedConvectionResult r = Call(2, 2e6, 5, 0, Liquid(5, 1, 2));
     EXPECT_NEAR(*r.nusselt, 7503.648045, kGnielinskiTolerance * 7504);
-    EXPECT_EQ(r.warning.text, QStringLiteral(
+    EXPECT_EQ(r.message.text, QStringLiteral(
         "The Reynolds Number is  2000000 and is outside the correlation range of 10 < Re < 1.E+07.  The Re will be "
         "used according to the user input and has not been set to the min or max correlation value for this "
         "calculation."));
-    EXPECT_TRUE(Call(2, 1e6, 5, 0, Liquid(5)).warning.empty());
+    EXPECT_TRUE(Call(2, 1e6, 5, 0, Liquid(5)).message.isEmpty());
     // ...but a Prandtl ratio outside 0.1 to 10, or a cooled gas, ends the call before it is shown.
     for (const FluidWallValues& fluid : {Liquid(5, 1, 12.5), Liquid(5, 1, 0.09), CooledGas()}) {
         r = Call(2, 2e6, 5, 0, fluid);
         EXPECT_NEAR(*r.nusselt, 6952.790699, kGnielinskiTolerance * 6953);
-        EXPECT_TRUE(r.warning.empty());
+        EXPECT_TRUE(r.message.isEmpty());
     }
     // A heated gas: (T_b/T_w)^0.45 in deg R.
     FluidWallValues heated = CooledGas();
@@ -244,22 +244,23 @@ TEST(InternalFlowNusselt, WarningTexts) {
          "Pr Higher Than Expected for Liquid Metal"},
     };
     for (const WarningCase& c : cases) {
-        const CorrelationResult r = Call(c.number, c.re, c.pr, 10, CooledGas());
-        EXPECT_TRUE(r.warning.text.startsWith(QLatin1String(c.start))) << c.number << ": " << r.warning.text.toStdString();
-        EXPECT_EQ(r.warning.title, QLatin1String(c.title)) << c.number;
-        EXPECT_TRUE(Call(c.number, c.re, c.pr, 10, CooledGas(), {}, false).warning.empty()) << c.number;
+        const ForcedConvectionResult r = Call(c.number, c.re, c.pr, 10, CooledGas());
+        EXPECT_TRUE(r.message.text.startsWith(QLatin1String(c.start))) << c.number << ": " << r.message.text.toStdString();
+        EXPECT_EQ(r.message.title, QLatin1String(c.title)) << c.number;
+        EXPECT_TRUE(Call(c.number, c.re, c.pr, 10, CooledGas(), {}, false).message.isEmpty()) << c.number;
     }
-    EXPECT_TRUE(Call(10, 5e4, 5, 0, CooledGas()).warning.empty());
+    EXPECT_TRUE(Call(10, 5e4, 5, 0, CooledGas()).message.isEmpty());
 }
 
 TEST(InternalFlowNusselt, FailuresAndUnknownNumbers) {
     // Numbers 0 and 15 compute nothing and report nothing.
     for (int number : {0, 15}) {
-        const CorrelationResult r = Call(number, 1e4, 5, 0, CooledGas());
+        const ForcedConvectionResult r = Call(number, 1e4, 5, 0, CooledGas());
         EXPECT_FALSE(r.nusselt.has_value());
-        EXPECT_FALSE(r.failed);
+        EXPECT_TRUE(r.message.isEmpty());
     }
-    // Divisions by zero, a logarithm of a negative number: failed, no number, no warning.
+    // Divisions by zero, a logarithm of a negative number: the fatal message, no number (the
+    // high-Reynolds warning of Re 2E+06 gives way to it).
     FluidWallValues noWallPrandtl = Liquid(5);
     noWallPrandtl.wallPrandtl = 0;  // never set
     const DuctGeometry noLength{0.5, 0.5, 1.0, 0};
@@ -277,12 +278,12 @@ TEST(InternalFlowNusselt, FailuresAndUnknownNumbers) {
         {1, -1e4, 0, CooledGas(), {}}, {7, 200, 0, CooledGas(), kPlates}, {7, 200, kSpacing, CooledGas(), {kDh, 0, 0, 0}},
     };
     for (const FailureCase& c : cases) {
-        const CorrelationResult r = Call(c.number, c.re, 5, c.ratio, c.fluid, c.geometry);
-        EXPECT_TRUE(r.failed) << c.number << ", Re " << c.re;
+        const ForcedConvectionResult r = Call(c.number, c.re, 5, c.ratio, c.fluid, c.geometry);
+        EXPECT_TRUE(r.message.isFatal()) << c.number << ", Re " << c.re;
+        EXPECT_EQ(r.message.text, FatalCalculationText()) << c.number;
         EXPECT_FALSE(r.nusselt.has_value()) << c.number;
-        EXPECT_TRUE(r.warning.empty()) << c.number;
     }
-    EXPECT_FALSE(Call(4, 1000, 5, 0, CooledGas(), noInner).failed);  // ri 0 is fine on the outer wall
+    EXPECT_FALSE(Call(4, 1000, 5, 0, CooledGas(), noInner).message.isFatal());  // ri 0 is fine on the outer wall
 }
 
 }  // namespace

@@ -6,23 +6,20 @@
 // 459.67), lengths in ft, dynamic viscosity in lbm/(ft hr), thermal conductivity in
 // Btu/(hr ft deg F), heat transfer coefficient in Btu/(hr ft^2 deg F). Reynolds, Prandtl, Peclet
 // and Nusselt numbers are dimensionless.
+#include "heattransfer/EngineMessage.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace kaw::heattransfer {
 
-// A warning collected during one correlation call: the message box's text and title, shown by
-// the window with an exclamation icon and an OK button. An empty text means no warning.
-struct CorrelationWarning {
-    QString text;
-    QString title;
-    bool empty() const { return text.isEmpty(); }
-};
+// deg F + 459.67 = deg R.
+inline constexpr double kRankineOffset = 459.67;
 
 // The window values that both engines read besides the point's Reynolds and Prandtl numbers.
 // A value that the window holds as "not entered" is passed as 0; a call that needs it then fails
-// as a division by zero (CorrelationResult::failed).
+// as a division by zero (a fatal message).
 struct FluidWallValues {
     double fluidTemperature = 0;  // bulk fluid temperature, deg F
     double wallTemperature = 0;   // wall temperature, deg F
@@ -35,21 +32,20 @@ struct FluidWallValues {
 // The outcome of one engine call.
 //  - nusselt: the Nusselt number of the point; empty when the correlation number matches no
 //    correlation (nothing computed, nothing to report) or when the call failed.
-//  - failed: a run-time failure inside the correlation (a division by zero, a power of a negative
-//    number, an overflow). The window shows EngineFailureText() titled EngineFailureTitle() with an
-//    information icon, whatever showWarnings was; at the user's point it then ends with blank
-//    results, in a sweep it ends the sweep at that point. A warning collected before the failure
-//    is dropped.
 //  - lengthScaleFactor: the length on which nusselt is based, as a multiple of the characteristic
 //    length the window holds (CharLengthValue): 1, or pi/2 for the external cylinder (Nu on pi d/2),
 //    or s/Dh for the parallel-plate ducts (Nu on the plate spacing s). The window forms every
 //    coefficient, user's point and sweep points alike, with HeatTransferCoefficient below.
-//  - warning: the one warning to show, filled only when the call was made with showWarnings true.
-struct CorrelationResult {
+//  - message: empty; or the one range warning of the point (kind Warning, composed only when the
+//    call was made with showWarnings true); or, when the arithmetic failed (a division by zero, a
+//    power of a negative number, an overflow), the fatal message FatalCalculationText() titled
+//    "Fatal Error Detected", which replaces any warning. The window passes it to its
+//    EngineMessageGate; after a fatal message the user's point ends with blank results and a sweep
+//    ends at that point.
+struct ForcedConvectionResult {
     std::optional<double> nusselt;
-    bool failed = false;
     double lengthScaleFactor = 1.0;
-    CorrelationWarning warning;
+    EngineMessage message;
 };
 
 // h = Nu k / (lengthScaleFactor L): the heat transfer coefficient in Btu/(hr ft^2 deg F) from the
@@ -57,10 +53,6 @@ struct CorrelationResult {
 // in ft. Throws kaw::RunTimeError on a zero length or an overflow.
 double HeatTransferCoefficient(double nusselt, double conductivity, double characteristicLength,
                                double lengthScaleFactor);
-
-// The failure box of both engines: "Error occurred during the calculation ...", "Fatal Error Detected".
-QString EngineFailureText();
-QString EngineFailureTitle();
 
 // Text of a number inside a warning: a blank in the sign position of a number that is not negative
 // ("-" otherwise), then up to 15 significant digits with "." as decimal point whatever the locale,
@@ -74,8 +66,8 @@ QString WarningNumberText(double x);
 //   max correlation value for this calculation.", titled "Reynolds Number Outside Correlation Range";
 //   subject + WarningNumberText(Pr cut to three decimals) + the same with "The Pr", titled "Prandtl
 //   Number Outside Correlation Range" (subject "The fluid Prandtl Number is " or "The Prandtl Number is ").
-CorrelationWarning ReynoldsRangeWarning(double shown, const char* range);
-CorrelationWarning PrandtlRangeWarning(const char* subject, double prandtl, const char* range);
+EngineMessage ReynoldsRangeWarning(double shown, const char* range);
+EngineMessage PrandtlRangeWarning(const char* subject, double prandtl, const char* range);
 
 // The Prandtl number as the warnings show it: cut, not rounded, to three decimals, Int(Pr 1000)/1000.
 double PrandtlCutToThreeDecimals(double prandtl);

@@ -15,9 +15,6 @@ namespace kaw::platform {
 
 namespace {
 
-// The run-time error of a printer that cannot be opened or refuses a page.
-RunTimeError PrinterError() { return RunTimeError(482, "Printer error"); }
-
 QStringList SplitLines(const QString& text) {
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -122,15 +119,19 @@ DrawnPrimitive DrawingSurface::Make(DrawnPrimitive::Kind kind) const {
     return p;
 }
 
+void DrawingSurface::EmitSegment(DrawnPrimitive::Kind kind, QPointF from, QPointF to, const QColor& colour) {
+    DrawnPrimitive p = Make(kind);
+    p.from = from;
+    p.to = to;
+    p.colour = colour;
+    Emit(p);
+    MoveTo(to.x(), to.y());
+}
+
 void DrawingSurface::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, foreColor_); }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2, const QColor& colour) {
-    DrawnPrimitive p = Make(DrawnPrimitive::Kind::Line);
-    p.from = {x1, y1};
-    p.to = {x2, y2};
-    p.colour = colour;
-    Emit(p);
-    MoveTo(x2, y2);
+    EmitSegment(DrawnPrimitive::Kind::Line, {x1, y1}, {x2, y2}, colour);
 }
 
 void DrawingSurface::LineTo(double x, double y) { Line(currentX_, currentY_, x, y); }
@@ -138,12 +139,7 @@ void DrawingSurface::LineTo(double x, double y) { Line(currentX_, currentY_, x, 
 void DrawingSurface::Box(double x1, double y1, double x2, double y2) { Box(x1, y1, x2, y2, foreColor_); }
 
 void DrawingSurface::Box(double x1, double y1, double x2, double y2, const QColor& colour) {
-    DrawnPrimitive p = Make(DrawnPrimitive::Kind::Box);
-    p.from = {x1, y1};
-    p.to = {x2, y2};
-    p.colour = colour;
-    Emit(p);
-    MoveTo(x2, y2);
+    EmitSegment(DrawnPrimitive::Kind::Box, {x1, y1}, {x2, y2}, colour);
 }
 
 void DrawingSurface::Circle(double x, double y, double radius, CircleFill fill) {
@@ -264,13 +260,13 @@ QPaintDevice* PrinterSurface::MetricsDevice() const { return &printer_; }
 
 QPainter& PrinterSurface::Painter() {
     if (!painter_) painter_ = std::make_unique<QPainter>();
-    if (!painter_->isActive() && !painter_->begin(&printer_)) throw PrinterError();
+    if (!painter_->isActive() && !painter_->begin(&printer_)) throw RunTimeError::PrinterError();
     return *painter_;
 }
 
 void PrinterSurface::StartNewPage() {
     Painter();
-    if (!printer_.newPage()) throw PrinterError();
+    if (!printer_.newPage()) throw RunTimeError::PrinterError();
 }
 
 void PrinterSurface::FinishDocument() {

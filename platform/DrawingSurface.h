@@ -139,6 +139,7 @@ protected:
 
 private:
     DrawnPrimitive Make(DrawnPrimitive::Kind kind) const;
+    void EmitSegment(DrawnPrimitive::Kind kind, QPointF from, QPointF to, const QColor& colour);
     QFontMetricsF Metrics() const;
     double UnitsPerInch() const;
     double FactorX() const;  // device pixels per user unit

@@ -44,6 +44,12 @@ QString ReadItem(const QTableWidgetItem* item) {
     return written.isValid() ? written.toString() : item->data(Qt::DisplayRole).toString();
 }
 
+// A size as it was set while the pixels still match it, else the pixels in twips.
+int SizeInTwips(const QHash<int, int>& setTwips, int index, int pixels) {
+    const auto set = setTwips.constFind(index);
+    return set != setTwips.constEnd() && TwipsToPixels(*set) == pixels ? *set : PixelsToTwips(pixels);
+}
+
 }  // namespace
 
 // The editor of a cell: a QLineEdit named for tests; the typed text goes back through the grid.
@@ -333,9 +339,7 @@ void Grid::SetColumnWidth(int col, int twips) {
 
 int Grid::ColumnWidth(int col) const {
     CheckCell(0, col);
-    const int pixels = PixelsOfCol(col);
-    const auto set = colTwips_.constFind(col);
-    return set != colTwips_.constEnd() && TwipsToPixels(*set) == pixels ? *set : PixelsToTwips(pixels);
+    return SizeInTwips(colTwips_, col, PixelsOfCol(col));
 }
 
 void Grid::SetRowHeight(int row, int twips) {
@@ -350,9 +354,7 @@ void Grid::SetRowHeight(int row, int twips) {
 
 int Grid::RowHeight(int row) const {
     CheckCell(row, 0);
-    const int pixels = PixelsOfRow(row);
-    const auto set = rowTwips_.constFind(row);
-    return set != rowTwips_.constEnd() && TwipsToPixels(*set) == pixels ? *set : PixelsToTwips(pixels);
+    return SizeInTwips(rowTwips_, row, PixelsOfRow(row));
 }
 
 void Grid::SetFixedAlignment(int col, Qt::Alignment alignment) {

@@ -52,7 +52,7 @@ QPainter* LinePrinter::Painter() {
     if (!printer_) return nullptr;
     if (!painter_) painter_ = std::make_unique<QPainter>();
     if (!painter_->isActive()) {
-        if (!painter_->begin(printer_)) throw RunTimeError(482, "Printer error");
+        if (!painter_->begin(printer_)) throw RunTimeError::PrinterError();
     }
     return painter_.get();
 }
@@ -84,7 +84,7 @@ void LinePrinter::SetCurrentY(double twips) {
 
 void LinePrinter::StartPage(bool automatic) {
     Painter();
-    if (printer_ && !printer_->newPage()) throw RunTimeError(482, "Printer error");
+    if (printer_ && !printer_->newPage()) throw RunTimeError::PrinterError();
     ++page_;
     Entry entry;
     entry.kind = Entry::Kind::NewPage;

@@ -2,6 +2,7 @@
 // and the printer page.
 #include "platform/DrawingSurface.h"
 #include "platform/PictureBox.h"
+#include "platform/Printing.h"
 #include "platform/testing/PdfPages.h"
 #include "core/RunTimeError.h"
 
@@ -218,8 +219,7 @@ TEST(PrinterSurface, PagesGoToAPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("chart.pdf");
     QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    SetPdfOutput(printer, pdf);
     {
         PrinterSurface page(printer);
         EXPECT_GT(page.DeviceSize().width(), 0);
@@ -242,14 +242,13 @@ TEST(PrinterSurface, PagesGoToAPdf) {
 TEST(PrinterSurface, APrinterThatCannotOpenRaisesAPrinterError) {
     QTemporaryDir dir;
     QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir(dir.path()).filePath("missing/folder/out.pdf"));
+    SetPdfOutput(printer, QDir(dir.path()).filePath("missing/folder/out.pdf"));
     PrinterSurface page(printer);
     try {
         page.Line(0, 0, 1, 1);
         FAIL() << "no error";
     } catch (const kaw::RunTimeError& e) {
-        EXPECT_EQ(e.number(), 482);
+        EXPECT_EQ(e.number(), kaw::RunTimeError::kPrinterError);
         EXPECT_STREQ(e.what(), "Printer error");
     }
 }

@@ -2,6 +2,7 @@
 // atomic save's failure, printing.
 #include "platform/Graph.h"
 #include "platform/LinePrinter.h"
+#include "platform/Printing.h"
 #include "platform/testing/PdfPages.h"
 
 #include <QChart>
@@ -226,8 +227,7 @@ TEST(Graph, PrintsAPage) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("graph.pdf");
     QPrinter device;
-    device.setOutputFormat(QPrinter::PdfFormat);
-    device.setOutputFileName(pdf);
+    SetPdfOutput(device, pdf);
     Graph graph;
     graph.SetSeries(0, Curve(100, 10));
     {

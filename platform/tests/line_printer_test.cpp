@@ -1,6 +1,7 @@
 // The line printer: character columns, print zones, line and page breaks, window images, the
 // record and the PDF.
 #include "platform/LinePrinter.h"
+#include "platform/Printing.h"
 #include "platform/testing/PdfPages.h"
 #include "core/RunTimeError.h"
 
@@ -137,8 +138,7 @@ TEST(LinePrinter, PrintsPagesToAPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
     QPrinter device;
-    device.setOutputFormat(QPrinter::PdfFormat);
-    device.setOutputFileName(pdf);
+    SetPdfOutput(device, pdf);
     QLabel window("Coefficient Graph");
     window.resize(400, 300);
     {
@@ -157,8 +157,7 @@ TEST(LinePrinter, PrintsPagesToAPdf) {
 TEST(LinePrinter, APrinterThatCannotOpenRaisesAPrinterError) {
     QTemporaryDir dir;
     QPrinter device;
-    device.setOutputFormat(QPrinter::PdfFormat);
-    device.setOutputFileName(QDir(dir.path()).filePath("missing/out.pdf"));
+    SetPdfOutput(device, QDir(dir.path()).filePath("missing/out.pdf"));
     LinePrinter printer(device);
     EXPECT_THROW(printer.PrintLine("text"), kaw::RunTimeError);
     EXPECT_THROW(printer.SetFontSize(-1), kaw::RunTimeError);

@@ -77,6 +77,10 @@ void ShowSIUnits(int family) {
 
 void ApplyUnitSystemChoice(int choice) {
     SetUnitSystemOption(choice);
+    ApplyUnitSystemStatuses(choice);
+}
+
+void ApplyUnitSystemStatuses(int choice) {
     for (int f = 0; f < kUnitFamilyCount; ++f) {
         switch (choice) {
         case usEnglish: HideFamilyUnits(f); ShowEnglishUnits(f); break;

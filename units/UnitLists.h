@@ -45,6 +45,9 @@ void ShowSIUnits(int family);       // hidden units of system SI or both become 
 // The three unit-system choices applied to every family (0..41), storing the choice in
 // UnitSystemOption: English (1), SI (2), Both (0). Windows then refill their own lists.
 void ApplyUnitSystemChoice(int choice);
+// The same change of the listed units without storing the choice: for the windows that keep
+// their own record of the unit system and leave UnitSystemOption (the default units) alone.
+void ApplyUnitSystemStatuses(int choice);
 
 // True for the absolute and differential pressure units (no gauge offset), compared ignoring case:
 // "atm", "bar", "dyn/cm2", "ft. H2O std.", "in. H2O std.", "in. Hg", "kg/cm2", "kPa", "mm Hg",

@@ -1,0 +1,138 @@
+#include "calculators/FlowMeterFactors.h"
+
+#include "core/RunTimeError.h"
+
+#include <cmath>
+
+namespace kaw::calculators {
+
+namespace {
+
+constexpr double kInchesOfWaterPerPsi = 27.73;
+
+// "There has been an error in the calculation of <what> (" number description ").  Please check
+// your input.", the number with its leading blank and joined to the description.
+platform::MessageRequest FactorErrorBox(const char* what, const RunTimeError& e) {
+    return {QStringLiteral("There has been an error in the calculation of ") + QLatin1String(what) + QStringLiteral(" (") +
+                ErrorNumberText(e.number()) + QString::fromStdString(e.what()) +
+                QStringLiteral(").  Please check your input."),
+            QString::fromLatin1(kSizerWarningTitle), platform::Buttons::Ok, platform::Icon::Exclamation};
+}
+
+}  // namespace
+
+std::optional<double> StolzDischargeCoefficient(TapConfiguration taps, double beta, double reynolds, float pipeDiameter) {
+    const double x = beta;
+    double t4 = 0, t3 = 0;
+    switch (taps) {
+    case tcCornerTaps: break;
+    case tcRadiusTaps:
+        t4 = CheckedDivide(0.039 * CheckedPow(x, 4.0), 1 - CheckedPow(x, 4.0));
+        t3 = 0.01584 * CheckedPow(x, 3.0);
+        break;
+    case tcFlangeTaps: {
+        const double d = pipeDiameter;
+        const double l1 = d >= 2.3 ? 0.09 * CheckedPow(d, -1.0) : 0.039;
+        t4 = CheckedDivide(l1 * CheckedPow(x, 4.0), 1 - CheckedPow(x, 4.0));
+        t3 = 0.0337 * CheckedPow(d, -1.0) * CheckedPow(x, 3.0);
+        break;
+    }
+    default: return std::nullopt;
+    }
+    double c = 0.5959 + 0.0312 * CheckedPow(x, 2.1);
+    c = c - 0.184 * CheckedPow(x, 8.0);
+    c = c + t4;
+    c = c - t3;
+    c = c + 91.71 * CheckedPow(x, 2.5) * CheckedPow(reynolds, -0.75);
+    return CheckFinite(c);
+}
+
+double NozzleDischargeCoefficient(double beta, double reynolds) {
+    return CheckFinite(0.9975 - 0.00653 * CheckedPow(CheckedDivide(CheckedPow(10.0, 6.0) * beta, reynolds), 0.5));
+}
+
+std::optional<double> VenturiDischargeCoefficient(TapConfiguration type) {
+    switch (type) {
+    case tcMachinedConvergent: return 0.995;
+    case tcRoughCastConvergent:
+    case tcFabricatedConvergent: return 0.984;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<double> StartDischargeCoefficient(FlowElementKind element, TapConfiguration configuration) {
+    switch (element) {
+    case fekOrifice: return 0.59;
+    case fekNozzle: return 0.9;
+    case fekVenturi: return VenturiDischargeCoefficient(configuration);
+    default: return std::nullopt;
+    }
+}
+
+void OrificeDischargeCoefficient(double& C, double beta, double reynolds, float pipeDiameter, TapConfiguration taps,
+                                 SizerMessages& messages) {
+    try {
+        if (const std::optional<double> c = StolzDischargeCoefficient(taps, beta, reynolds, pipeDiameter)) C = *c;
+    } catch (const RunTimeError& e) {
+        messages << ErrorNumberBox(e.number(), QString::fromStdString(e.what()));
+    }
+}
+
+double ThermalExpansionKernel(double beta, double elementCoefficient, double pipeCoefficient, double temperatureF) {
+    const double b4 = CheckedPow(beta, 4.0);
+    const double q = CheckedDivide(2.0, 1 - b4);
+    return CheckFinite((elementCoefficient - pipeCoefficient * b4) * q * (temperatureF - 70) + 1);
+}
+
+double OrificeExpansionKernel(double beta, double differentialPsi, double pressurePsia, double kappa,
+                              PropertyReference reference) {
+    const double shape = 0.35 * CheckedPow(beta, 4.0) + 0.41;
+    const double x = shape * differentialPsi;
+    if (reference == prUpstream) return CheckFinite(1 - CheckedDivide(CheckedDivide(x, kappa), pressurePsia));
+    const double s = CheckedSqrt(1 + CheckedDivide(differentialPsi, pressurePsia));
+    return CheckFinite(s - CheckedDivide(x, kappa * pressurePsia * s));
+}
+
+double AdiabaticExpansionKernel(double beta, double differentialPsi, double pressurePsia, double kappa,
+                                PropertyReference reference) {
+    const double tau = reference == prUpstream ? CheckedDivide(pressurePsia - differentialPsi, pressurePsia)
+                                               : CheckedDivide(pressurePsia, pressurePsia + differentialPsi);
+    const double b4 = CheckedPow(beta, 4.0);
+    const double t2k = CheckedPow(tau, CheckedDivide(2.0, kappa));
+    const double first = CheckedDivide(kappa * t2k, kappa - 1);
+    const double second = CheckedDivide(1 - b4, 1 - b4 * t2k);
+    const double third = CheckedDivide(1 - CheckedPow(tau, CheckedDivide(kappa - 1, kappa)), 1 - tau);
+    const double y = CheckedSqrt(CheckFinite(third * (second * first)));
+    if (reference == prUpstream) return y;
+    return CheckFinite(y * CheckedSqrt(1 + CheckedDivide(differentialPsi, pressurePsia)));
+}
+
+double ThermalExpansionFactor(float beta, const SizerWorkingInputs& in, const SizerSelections& s,
+                              SizerMessages& messages) {
+    if (!s.thermalExpansion) return 1.0;
+    try {
+        return ThermalExpansionKernel(beta, in.ElementCoefTE, in.PipeCoefTE, in.FluidTemp);
+    } catch (const RunTimeError& e) {
+        messages << FactorErrorBox("Fa", e);
+        return 1.0;
+    }
+}
+
+double GasExpansionFactor(float beta, float hw, const SizerWorkingInputs& in, const SizerSelections& s,
+                          SizerMessages& messages) {
+    if (!s.gasExpansion || !s.gas) return 1.0;
+    try {
+        const double dp = hw / kInchesOfWaterPerPsi;
+        switch (s.element) {
+        case fekOrifice: return OrificeExpansionKernel(beta, dp, in.FluidPressure, in.SpecificHeatRatio, s.reference);
+        case fekVenturi:
+        case fekNozzle: return AdiabaticExpansionKernel(beta, dp, in.FluidPressure, in.SpecificHeatRatio, s.reference);
+        default: return 1.0;
+        }
+    } catch (const RunTimeError& e) {
+        messages << FactorErrorBox("Y", e);
+        return 1.0;
+    }
+}
+
+}  // namespace kaw::calculators

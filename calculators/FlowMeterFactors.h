@@ -1,0 +1,73 @@
+#pragma once
+// Discharge coefficients and the two correction factors of the flow-meter equation.
+//
+// Each correlation is a kernel on physical arguments that raises kaw::RunTimeError where its
+// arithmetic fails (never returning nan or infinity), and an adapter that the solvers call: the
+// adapter reads the selections and the working inputs, traps the error, adds the message of the
+// sizer to `messages` and gives the fallback value (C unchanged, Fa = 1, Y = 1).
+//
+// beta = d / D (throat over pipe inside diameter), ReD the pipe Reynolds number, D in inches,
+// differentials hw in inches of water (27.73 per psi), pressures in psia.
+#include "calculators/FlowMeterModel.h"
+
+#include <optional>
+
+namespace kaw::calculators {
+
+// Thin concentric orifice, Stolz equation in the US-unit form of ASME MFC-3M:
+//   C = 0.5959 + 0.0312 b^2.1 - 0.184 b^8 + T4 - T3 + 91.71 b^2.5 ReD^-0.75
+// (91.71 ReD^-0.75 is 0.0029 (10^6 / ReD)^0.75). Tap terms T4 = L1 b^4 / (1 - b^4), T3 = L2' b^3:
+//   corner taps     T4 = T3 = 0
+//   D and D/2 taps  T4 = 0.039 b^4 / (1 - b^4), T3 = 0.01584 b^3
+//   flange taps     T4 = (0.09 / D) b^4 / (1 - b^4) for D >= 2.3 in (0.039 below), T3 = (0.0337 / D) b^3
+// Valid for 0.2 <= b <= 0.75 and ReD >= 4000 in pipes of 2 in and up. A configuration that is no
+// orifice tap gives nullopt.
+std::optional<double> StolzDischargeCoefficient(TapConfiguration taps, double beta, double reynolds, float pipeDiameter);
+
+// ASME long-radius nozzle, wall taps, with the throat Reynolds number ReD / b:
+//   C = 0.9975 - 0.00653 (10^6 b / ReD)^0.5
+double NozzleDischargeCoefficient(double beta, double reynolds);
+
+// Classical (Herschel) venturi: 0.995 machined, 0.984 rough-cast or fabricated convergent;
+// nullopt for a configuration that is no venturi type.
+std::optional<double> VenturiDischargeCoefficient(TapConfiguration type);
+
+// The C an iteration starts from: orifice 0.59, nozzle 0.9, venturi its constant; nullopt for a
+// venturi of another type or an unknown element.
+std::optional<double> StartDischargeCoefficient(FlowElementKind element, TapConfiguration configuration);
+
+// The orifice coefficient as the solvers ask for it: for an orifice tap C is replaced by the
+// Stolz value; any other configuration leaves C as passed. A failure adds the "Error Number"
+// message and leaves C as passed.
+void OrificeDischargeCoefficient(double& C, double beta, double reynolds, float pipeDiameter,
+                                 TapConfiguration taps, SizerMessages& messages);
+
+// Thermal-expansion factor of throat and pipe between 70 deg. F and the fluid temperature T:
+//   Fa = 1 + 2 (aPE - b^4 aP) / (1 - b^4) (T - 70)
+// aPE, aP in in/in/deg. F (element, pipe).
+double ThermalExpansionKernel(double beta, double elementCoefficient, double pipeCoefficient, double temperatureF);
+
+// Expansibility of a thin orifice, ASME MFC-3M / ISO 5167 (1980):
+//   Y1 = 1 - (0.41 + 0.35 b^4) dP / (k P1)
+// with P the upstream pressure; for properties at the downstream tap (P = P2) the factor is
+// referred to the downstream density: S = sqrt(1 + dP / P), Y = S - (0.41 + 0.35 b^4) dP / (k P S).
+double OrificeExpansionKernel(double beta, double differentialPsi, double pressurePsia, double kappa,
+                              PropertyReference reference);
+
+// Adiabatic expansion factor of nozzles and venturis, with t = P2 / P1:
+//   Y = sqrt( k t^(2/k) / (k - 1) (1 - b^4) / (1 - b^4 t^(2/k)) (1 - t^((k-1)/k)) / (1 - t) )
+// t = (P - dP) / P from the upstream pressure, P / (P + dP) from the downstream one, where Y is
+// also multiplied by sqrt(1 + dP / P). k = 1 and t = 1 (no differential) fail (division by zero).
+double AdiabaticExpansionKernel(double beta, double differentialPsi, double pressurePsia, double kappa,
+                                PropertyReference reference);
+
+// Fa of the selections: exactly 1 unless thermal expansion is corrected. On a failure the
+// message "There has been an error in the calculation of Fa (...)" and 1.
+double ThermalExpansionFactor(float beta, const SizerWorkingInputs& inputs, const SizerSelections& selections,
+                              SizerMessages& messages);
+// Y of the selections at the differential hw: exactly 1 unless gas expansion is corrected for a
+// gas. On a failure the message "There has been an error in the calculation of Y (...)" and 1.
+double GasExpansionFactor(float beta, float hw, const SizerWorkingInputs& inputs, const SizerSelections& selections,
+                          SizerMessages& messages);
+
+}  // namespace kaw::calculators

@@ -1,0 +1,72 @@
+#pragma once
+// The three analyses of the flow-meter sizer on the working inputs: the throat for a design flow
+// and differential (SizeThroat), the differential for a throat and flow (SolveElementPressureDrop)
+// and the flow for a throat and differential (SolveElementFlowRate).
+//
+// Flow equation (ASME MFC-3M in US units), with K = 358.9268 C Fa Y D^2 sqrt(rho hw):
+//   qm = K b^2 / sqrt(1 - b^4)      qm lbm/hr, D in, rho lbm/ft3, hw in of water
+// and the pipe Reynolds number ReD = qm / A D / 12 / mu / 32.17405 / 3600 with A = pi D^2 / 4 / 144
+// ft2 and mu in lbf-s/ft2. D and mu enter at single precision. C, Fa and Y iterate with the unknown
+// until it settles (beta to 1e-7, hw to 1e-7 in of water, qm to 1e-5 of itself); pass 101 fails.
+//
+// A run returns its messages in the order the window shows them (the coefficient and factor
+// errors met while iterating, then the range warnings), and on success the values and the
+// captions' texts in the locale's number format. A run-time error of the arithmetic ends the run
+// with the "Error Number" message; nan or infinity never reaches a text.
+#include "calculators/FlowMeterModel.h"
+
+namespace kaw::calculators {
+
+enum class SizerRunStatus {
+    Results,       // converged: values and texts are set
+    NotConverged,  // "Loop did not Converge.  Please check your input variables"
+    Failed,        // a run-time error: the "Error Number" message
+    NoResult,      // an element or venturi type without a coefficient: nothing computed or shown
+};
+
+// The result captions as the window shows them.
+struct SizerResultTexts {
+    QString beta, dischargeCoefficient, reynolds, thermalFactor, expansionFactor, throat, iterations;
+    QString differential;  // pressure-drop solver: the differential in its result unit ("###,###.0000")
+    QString massFlow;      // flow-rate solver: "###,###"
+    QString volumeFlow;    // flow-rate solver: "###,###.000"
+};
+
+struct SizerRunResult {
+    SizerRunStatus status = SizerRunStatus::NoResult;
+    SizerMessages messages;
+    double beta = 0, dischargeCoefficient = 0, reynolds = 0, thermalFactor = 1, expansionFactor = 1;
+    int iterations = 0;       // passes after the first
+    double differential = 0;  // in of water (pressure-drop solver: the solved MaxDP)
+    double massFlow = 0;      // lbm/hr (flow-rate solver)
+    double volumeFlow = 0;    // ft3/sec (flow-rate solver)
+    SizerResultTexts texts;
+};
+
+// The units the results are shown in, by name as their lists show them.
+struct SizerResultUnits {
+    QString throat;        // dReturnUnits (the solvers show the throat in its input unit)
+    QString differential;  // DPOutUnits
+    QString massFlow;      // MassFlowOutUnits
+    QString volumeFlow;    // VolFlowOutUnits
+};
+
+// The unknown-throat analysis: beta and the throat d = D b for MaxFlow at MaxDP. The throat text
+// is D times the beta text read back (beta rounded to six decimals), in units.throat.
+SizerRunResult SizeThroat(const SizerWorkingInputs& inputs, const SizerSelections& selections,
+                          const SizerResultUnits& units);
+
+// The unknown pressure drop: hw for MaxFlow through ThroatID; C once from the design flow, Y
+// iterated on hw. texts.differential is hw in units.differential.
+SizerRunResult SolveElementPressureDrop(const SizerWorkingInputs& inputs, const SizerSelections& selections,
+                                        const SizerResultUnits& units);
+
+// The unknown flow rate: qm through ThroatID at MaxDP, C iterated on ReD of the flow (the venturi
+// converges at once). texts.massFlow and texts.volumeFlow in their result units.
+SizerRunResult SolveElementFlowRate(const SizerWorkingInputs& inputs, const SizerSelections& selections,
+                                    const SizerResultUnits& units);
+
+// The non-convergence box of the three analyses.
+platform::MessageRequest NotConvergedBox();
+
+}  // namespace kaw::calculators

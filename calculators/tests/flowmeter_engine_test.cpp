@@ -1,0 +1,227 @@
+// The flow-meter sizing engine against values derived independently in Python from the ASME
+// equations (calculators/tests/flowmeter_reference.py, cross-checked with python3-fluids
+// fluids.flow_meter: the same beta from differential_pressure_meter_solver with our C and
+// epsilon 1, ISO 5167-2 betas within 0.2 %, orifice_expansibility_1989 and nozzle_expansibility).
+#include "calculators/FlowCurve.h"
+#include "calculators/FlowMeterFactors.h"
+#include "calculators/FlowMeterSizing.h"
+#include "platform/testing/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+namespace kaw::calculators {
+namespace {
+
+// The meter run of the reference: a 6.065 in pipe, 62.37 lbm/ft3 and 1.12 cP, 300,000 lbm/hr at
+// 2 psid, both corrections off.
+SizerInputTexts ReferenceTexts() {
+    SizerInputTexts t;
+    t.pipeId = {"6.065", "inches"};
+    t.density = {"62.37", "lbm/ft3"};
+    t.viscosity = {"1.12", "centipoise"};
+    t.massFlow = {"300000", "lbm/hr"};
+    t.differential = {"2", "psid"};
+    t.throat = {"4.436687", "inches"};
+    t.pressure.unit = "psia";
+    t.temperature.unit = "deg. F";
+    t.pipeCoefTE.unit = t.elementCoefTE.unit = "in/in/deg. F";
+    return t;
+}
+
+SizerWorkingInputs Working(const SizerInputTexts& t, SizerAnalysis analysis = saThroatID) {
+    SizerWorkingInputs in;
+    ConvertSizerInputs(t, 1, analysis, in);
+    return in;
+}
+
+const SizerResultUnits kUnits{"inches", "psid", "lbm/hr", "ft3/sec"};
+
+SizerSelections Meter(FlowElementKind element, TapConfiguration configuration) {
+    SizerSelections s;
+    s.element = element;
+    s.configuration = configuration;
+    return s;
+}
+
+struct ThroatCase {
+    FlowElementKind element;
+    TapConfiguration configuration;
+    const char *beta, *c, *throat;
+    int iterations;
+};
+
+TEST(FlowMeterEngine, ThroatOfEachElementMatchesTheReference) {
+    const ThroatCase cases[] = {
+        {fekOrifice, tcRadiusTaps, "0.731523", "0.609901", "4.436687", 4},
+        {fekOrifice, tcCornerTaps, "0.735795", "0.599982", "4.462597", 5},
+        {fekOrifice, tcFlangeTaps, "0.734036", "0.604052", "4.451928", 5},
+        {fekNozzle, tcWallTaps, "0.603505", "0.987895", "3.660258", 4},
+        {fekVenturi, tcMachinedConvergent, "0.601630", "0.995000", "3.648886", 1},
+        {fekVenturi, tcRoughCastConvergent, "0.604539", "0.984000", "3.666529", 1},
+    };
+    const SizerWorkingInputs in = Working(ReferenceTexts());
+    for (const ThroatCase& k : cases) {
+        SCOPED_TRACE(testing::Message() << "element " << k.element << " configuration " << k.configuration);
+        const SizerRunResult r = SizeThroat(in, Meter(k.element, k.configuration), kUnits);
+        ASSERT_EQ(r.status, SizerRunStatus::Results);
+        EXPECT_TRUE(r.messages.isEmpty());
+        EXPECT_EQ(r.texts.beta, k.beta);
+        EXPECT_EQ(r.texts.dischargeCoefficient, k.c);
+        EXPECT_EQ(r.texts.reynolds, "278,940");
+        EXPECT_EQ(r.texts.iterations, QString::number(k.iterations));
+        EXPECT_EQ(r.texts.throat, k.throat);
+        EXPECT_EQ(r.texts.thermalFactor, "1.000000");
+        EXPECT_EQ(r.texts.expansionFactor, "1.000000");
+    }
+    // The ASME long-radius nozzle constant 0.9975 lies 0.001 above the ISO 5167-3 form
+    // (fluids C_long_radius_nozzle gives 0.986895 at this beta and ReD).
+    EXPECT_NEAR(NozzleDischargeCoefficient(0.603505, 278940.3) - 0.986895, 0.001, 2e-6);
+}
+
+TEST(FlowMeterEngine, TwoInchesAreJustBelowTwoAndWarn) {
+    SizerInputTexts t = ReferenceTexts();
+    t.pipeId = {"2", "inches"};
+    t.massFlow.text = "30000";
+    const SizerWorkingInputs in = Working(t);
+    EXPECT_EQ(static_cast<float>(in.PipeID), 1.9999999f);
+    EXPECT_LT(in.PipeID, 2.0);
+    const SizerRunResult r = SizeThroat(in, Meter(fekVenturi, tcMachinedConvergent), kUnits);
+    ASSERT_EQ(r.status, SizerRunStatus::Results);
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_EQ(r.messages[0].text, "Pipe ID's < 2 in (50 mm) not Recommended for ASME Orifice");
+    EXPECT_EQ(r.messages[0].title, "ZID Warning");
+}
+
+TEST(FlowMeterEngine, ReverseSolvesGiveBackTheDesignPoint) {
+    const SizerSelections radius = Meter(fekOrifice, tcRadiusTaps);
+    const SizerRunResult dp = SolveElementPressureDrop(Working(ReferenceTexts(), saPressureDrop), radius, kUnits);
+    ASSERT_EQ(dp.status, SizerRunStatus::Results);
+    EXPECT_EQ(dp.texts.differential, "2.0000");
+    EXPECT_NEAR(dp.differential, 55.460163, 1e-5);
+    EXPECT_EQ(dp.texts.throat, "4.436687");
+
+    const SizerRunResult flow = SolveElementFlowRate(Working(ReferenceTexts(), saFlowRate), radius, kUnits);
+    ASSERT_EQ(flow.status, SizerRunStatus::Results);
+    EXPECT_EQ(flow.texts.massFlow, "300,000");
+    EXPECT_NEAR(flow.massFlow, 299999.57, 0.01);
+    EXPECT_EQ(flow.texts.iterations, "3");
+}
+
+TEST(FlowMeterEngine, ExpansionFactorsMatchTheReference) {
+    // beta 0.6, dP 5 psi, P 50 psia, k 1.3, as the engine receives them (single precision).
+    SizerWorkingInputs in;
+    in.FluidPressure = 50;
+    in.SpecificHeatRatio = 1.3f;
+    in.ElementCoefTE = 9.6e-6f;
+    in.PipeCoefTE = 6.2e-6f;
+    in.FluidTemp = 400;
+    const float hw = 5 * 27.73f;
+    struct Case {
+        FlowElementKind element;
+        PropertyReference reference;
+        double y;
+    } cases[] = {
+        {fekOrifice, prUpstream, 0.964972},   // = orifice_expansibility_1989
+        {fekOrifice, prDownstream, 1.015411},
+        {fekNozzle, prUpstream, 0.930511},    // = nozzle_expansibility
+        {fekNozzle, prDownstream, 0.982590},
+        {fekVenturi, prUpstream, 0.930511},
+        {fekVenturi, prDownstream, 0.982590},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "element " << k.element << " reference " << k.reference);
+        SizerSelections s = Meter(k.element, k.element == fekVenturi ? tcMachinedConvergent : tcRadiusTaps);
+        s.gas = s.gasExpansion = true;
+        s.reference = k.reference;
+        SizerMessages messages;
+        EXPECT_NEAR(GasExpansionFactor(0.6f, hw, in, s, messages), k.y, 5e-7);
+        s.gas = false;  // a liquid is never corrected
+        EXPECT_EQ(GasExpansionFactor(0.6f, hw, in, s, messages), 1.0);
+        EXPECT_TRUE(messages.isEmpty());
+    }
+    SizerSelections s = Meter(fekOrifice, tcRadiusTaps);
+    SizerMessages messages;
+    EXPECT_EQ(ThermalExpansionFactor(0.6f, in, s, messages), 1.0);
+    s.thermalExpansion = true;
+    EXPECT_NEAR(ThermalExpansionFactor(0.6f, in, s, messages), 1.006670, 5e-7);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST(FlowMeterEngine, FailingArithmeticReportsAndFallsBack) {
+    SizerWorkingInputs in;
+    in.FluidPressure = 50;
+    in.SpecificHeatRatio = 1.0f;
+    in.ElementCoefTE = 9.6e-6f;
+    in.PipeCoefTE = 6.2e-6f;
+    in.FluidTemp = 400;
+    SizerSelections nozzle = Meter(fekNozzle, tcWallTaps);
+    nozzle.gas = nozzle.gasExpansion = nozzle.thermalExpansion = true;
+
+    SizerMessages m;
+    EXPECT_EQ(GasExpansionFactor(0.6f, 100, in, nozzle, m), 1.0);  // k = 1
+    EXPECT_EQ(GasExpansionFactor(0.6f, 0, in, nozzle, m), 1.0);    // t = 1: 0 / 0
+    EXPECT_EQ(ThermalExpansionFactor(1.0f, in, nozzle, m), 1.0);   // 1 - b^4 = 0
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[0].text, "There has been an error in the calculation of Y ( 11Division by zero).  Please check your input.");
+    EXPECT_EQ(m[0].title, "ZID - Warning");
+    EXPECT_EQ(m[0].icon, platform::Icon::Exclamation);
+    EXPECT_EQ(m[2].text, "There has been an error in the calculation of Fa ( 11Division by zero).  Please check your input.");
+
+    m.clear();
+    double c = 0.61;
+    OrificeDischargeCoefficient(c, 1.0, 1e5, 4.0f, tcRadiusTaps, m);
+    EXPECT_EQ(c, 0.61);
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].text, "Error Number  11 Division by zero");
+    EXPECT_EQ(m[0].title, "ZID - Nozzle, Orifice, & Venturi Sizer");
+
+    // A throat as wide as the pipe (4 in: exact at single precision): the flow divides by
+    // sqrt(1 - b^4) = 0.
+    SizerInputTexts t = ReferenceTexts();
+    t.pipeId = t.throat = {"4", "inches"};
+    const SizerRunResult r = SolveElementFlowRate(Working(t, saFlowRate), Meter(fekVenturi, tcMachinedConvergent), kUnits);
+    EXPECT_EQ(r.status, SizerRunStatus::Failed);
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_EQ(r.messages[0].text, "Error Number  11 Division by zero");
+    EXPECT_TRUE(r.texts.beta.isEmpty());
+}
+
+class FlowMeterCurve : public ::testing::Test {
+protected:
+    FlowCurveResult Curve(int points) {
+        return ComputeFlowCurve({0.731523, 4.436687, points}, Working(ReferenceTexts()), Meter(fekOrifice, tcRadiusTaps));
+    }
+};
+
+TEST_F(FlowMeterCurve, TenPointsOfTheRadiusTapOrifice) {
+    const FlowCurveResult r = Curve(10);
+    ASSERT_EQ(r.status, FlowCurveStatus::Done);
+    ASSERT_EQ(r.points.size(), 10u);
+    const FlowCurveTable t = BuildFlowCurveTable(r.points, 1, 62.37, {"psid", "lbm/hr", "ft3/sec"});
+    ASSERT_EQ(t.rows.size(), 10);
+    EXPECT_EQ(t.rows[4], (QStringList{"5", "1.00", "212,486.61", t.rows[4][3], "0.610921", "0.44", "1.000000",
+                                      "1.000000", "1"}));
+    EXPECT_EQ(t.rows[9][2], "299,999.42");
+    EXPECT_EQ(t.headers[2], "qm\r\n (lbm/hr)");
+    ASSERT_EQ(t.graphPoints.size(), 11);
+    EXPECT_EQ(t.graphPoints[0], QPointF(0, 0));
+    EXPECT_NEAR(t.graphPoints[10].y(), 299999.42, 0.005);
+}
+
+TEST_F(FlowMeterCurve, PointCountsBeyondTheTablesFailWithoutPoints) {
+    EXPECT_EQ(Curve(110).points.size(), 110u);
+    struct {
+        int count;
+        const char* message;
+    } cases[] = {{111, "Error Number  9 Subscript out of range"}, {0, "Error Number  11 Division by zero"}};
+    for (const auto& k : cases) {
+        const FlowCurveResult r = Curve(k.count);
+        EXPECT_EQ(r.status, FlowCurveStatus::Failed);
+        EXPECT_TRUE(r.points.empty());
+        ASSERT_EQ(r.messages.size(), 1);
+        EXPECT_EQ(r.messages[0].text, k.message);
+    }
+}
+
+}  // namespace
+}  // namespace kaw::calculators

@@ -1,5 +1,6 @@
 #include "platform/CommonDialog.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <utility>
 
@@ -14,7 +15,11 @@ DialogPresenter& Presenter() {
 DialogPresenter SetDialogPresenter(DialogPresenter presenter) { return std::exchange(Presenter(), std::move(presenter)); }
 
 FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) {
-    return Presenter().file ? Presenter().file(request) : FileDialogAnswer{};
+    FileDialogAnswer answer = Presenter().file ? Presenter().file(request) : FileDialogAnswer{};
+    if (answer.accepted && request.kind == FileDialogKind::SaveAs && !request.defaultSuffix.isEmpty() &&
+        !answer.path.isEmpty() && QFileInfo(answer.path).suffix().isEmpty())
+        answer.path += u'.' + request.defaultSuffix;
+    return answer;
 }
 
 FileDialogAnswer ShowOpenDialog(const QString& title, const QString& filter, const QString& directory, QWidget* parent) {

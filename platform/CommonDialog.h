@@ -24,6 +24,7 @@ struct FileDialogRequest {
     QString filter;      // Qt filter list: "Project files (*.psu);;All files (*)"
     int filterIndex = 0; // 0-based filter chosen first
     bool confirmOverwrite = true;  // save as: ask before replacing a file
+    QString defaultSuffix;         // save as: added ("name" -> "name.suffix") to a name typed without one
     QWidget* parent = nullptr;
 };
 
@@ -41,6 +42,8 @@ struct FontAnswer {
     QFont font;
 };
 
+// A save-as answer whose file name has no extension gets the request's default suffix, whoever
+// answered the dialog.
 FileDialogAnswer ShowFileDialog(const FileDialogRequest& request);
 FileDialogAnswer ShowOpenDialog(const QString& title, const QString& filter, const QString& directory = QString(),
                                 QWidget* parent = nullptr);

@@ -51,6 +51,7 @@ FileDialogAnswer QtFileDialog(const FileDialogRequest& r) {
     dialog.setAcceptMode(r.kind == FileDialogKind::SaveAs ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(r.kind == FileDialogKind::SaveAs ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (r.kind == FileDialogKind::SaveAs && r.confirmOverwrite == false) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);
     if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
     const QStringList filters = r.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     if (r.filterIndex >= 0 && r.filterIndex < filters.size()) dialog.selectNameFilter(filters[r.filterIndex]);

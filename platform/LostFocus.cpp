@@ -29,4 +29,20 @@ LostFocusHook* OnLostFocus(QWidget* widget, std::function<void()> handler) {
     return new LostFocusHook(widget, std::move(handler));
 }
 
+GotFocusHook::GotFocusHook(QWidget* widget, std::function<void()> handler) : QObject(widget), handler_(std::move(handler)) {
+    widget->installEventFilter(this);
+}
+
+bool GotFocusHook::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && handler_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) handler_();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+GotFocusHook* OnGotFocus(QWidget* widget, std::function<void()> handler) {
+    return new GotFocusHook(widget, std::move(handler));
+}
+
 }  // namespace kaw::platform

@@ -1,4 +1,6 @@
 #pragma once
+// The focus hooks of the controls.
+//
 // The LostFocus hook of a text box: the handler runs when the box loses the focus to another
 // control of the program, not when the focus goes to a popup or to another window (a message box,
 // a menu, another program) - otherwise a validation message would start a loop. A handler that is
@@ -27,5 +29,23 @@ private:
 
 // Convenience: installs a LostFocusHook; returns it (owned by the widget).
 LostFocusHook* OnLostFocus(QWidget* widget, std::function<void()> handler);
+
+// The GotFocus hook of a control: the handler runs when the control receives the focus from
+// another control of the program (a click, Tab, a focus set by code), not when the focus comes
+// back from a popup (the list of a drop-down) or with the activation of its window (after a
+// message box or another program), as the original's GotFocus did not.
+class GotFocusHook : public QObject {
+    Q_OBJECT
+public:
+    GotFocusHook(QWidget* widget, std::function<void()> handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> handler_;
+};
+
+GotFocusHook* OnGotFocus(QWidget* widget, std::function<void()> handler);
 
 }  // namespace kaw::platform

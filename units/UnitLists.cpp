@@ -90,6 +90,26 @@ void ApplyUnitSystemStatuses(int choice) {
     }
 }
 
+int UnitSystemOfStatuses() {
+    // The units each choice would leave hidden that are listed, and the reverse, over all families.
+    int mismatches[3] = {0, 0, 0};  // by UnitSystemCode
+    for (int f = 0; f < kUnitFamilyCount; ++f) {
+        const CUnitFamily& family = UnitFamilies(f);
+        for (int i = 1; i <= family.NumUnits(); ++i) {
+            const CUnitType& u = *family.UnitType(i);
+            if (u.Status == utsNotListed) continue;
+            const bool listed = u.Status == utsListed;
+            mismatches[usBoth] += !listed;
+            mismatches[usEnglish] += listed != (u.System != usSI);
+            mismatches[usSI] += listed != (u.System != usEnglish);
+        }
+    }
+    int best = usEnglish;
+    for (int choice : {usBoth, usSI})
+        if (mismatches[choice] < mismatches[best]) best = choice;
+    return best;
+}
+
 bool IsAbsolutePressureUnit(const QString& unitName) {
     static const char* const kAbsolute[] = {"atm",  "bar", "dyn/cm2",     "ft. H2O std.", "in. H2O std.", "in. Hg",
                                             "kg/cm2", "kPa", "mm Hg",     "mm H2O std.",  "MPa",          "Pascals",

@@ -48,6 +48,9 @@ void ApplyUnitSystemChoice(int choice);
 // The same change of the listed units without storing the choice: for the windows that keep
 // their own record of the unit system and leave UnitSystemOption (the default units) alone.
 void ApplyUnitSystemStatuses(int choice);
+// Which of the three choices the current statuses are closest to: the one that would change the
+// fewest units (a unit hidden from the start does not make "both" another choice); usEnglish on a tie.
+int UnitSystemOfStatuses();
 
 // True for the absolute and differential pressure units (no gauge offset), compared ignoring case:
 // "atm", "bar", "dyn/cm2", "ft. H2O std.", "in. H2O std.", "in. Hg", "kg/cm2", "kPa", "mm Hg",

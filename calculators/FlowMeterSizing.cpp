@@ -64,6 +64,19 @@ void SetCommonTexts(SizerRunResult& r) {
     r.texts.iterations = QString::number(r.iterations);
 }
 
+// A converged run: its values, the range warnings and the captions common to the three analyses.
+void SetConverged(SizerRunResult& r, double beta, double c, double reynolds, double fa, double y, int passes, float d,
+                  bool capitalPlease) {
+    r.beta = beta;
+    r.dischargeCoefficient = c;
+    r.reynolds = reynolds;
+    r.thermalFactor = fa;
+    r.expansionFactor = y;
+    r.iterations = passes - 1;
+    AddRangeWarnings(r.messages, d, y, fa, capitalPlease);
+    SetCommonTexts(r);
+}
+
 // The solvers' throat text: the given throat in the unit of the throat result.
 QString GivenThroatText(double throat, const QString& unit) {
     return shell::FormatByPicture(CheckFinite(throat * units::GetLengthFromBaseFactor(unit) / 12), kSixDecimals);
@@ -120,14 +133,7 @@ SizerRunResult SizeThroat(const SizerWorkingInputs& in, const SizerSelections& s
             }
             if (std::fabs(beta - previous) <= kBetaTolerance) break;
         }
-        r.beta = beta;
-        r.dischargeCoefficient = c;
-        r.reynolds = reynolds;
-        r.thermalFactor = fa;
-        r.expansionFactor = y;
-        r.iterations = n - 1;
-        AddRangeWarnings(r.messages, d, y, fa, true);
-        SetCommonTexts(r);
+        SetConverged(r, beta, c, reynolds, fa, y, n, d, true);
         // The throat from the beta as shown (six decimals), in the unit of the throat result.
         const double shownBeta = shell::TextToDouble(r.texts.beta);
         const float factor = units::GetLengthFromBaseFactor(units.throat);
@@ -182,15 +188,8 @@ SizerRunResult SolveElementPressureDrop(const SizerWorkingInputs& in, const Size
             }
             if (std::fabs(hw - previous) <= kDifferentialTolerance) break;
         }
-        r.beta = beta;
-        r.dischargeCoefficient = c;
-        r.reynolds = reynolds;
-        r.thermalFactor = fa;
-        r.expansionFactor = y;
-        r.iterations = n - 1;
         r.differential = hw;
-        AddRangeWarnings(r.messages, d, y, fa, false);
-        SetCommonTexts(r);
+        SetConverged(r, beta, c, reynolds, fa, y, n, d, false);
         const float shown = units::ConvertPressure(CheckedSingle(hw), QStringLiteral("psia"), units.differential);
         r.texts.differential = shell::FormatByPicture(CheckFinite(shown / kInchesOfWaterPerPsi),
                                                       QStringLiteral("###,###.0000"));
@@ -240,16 +239,9 @@ SizerRunResult SolveElementFlowRate(const SizerWorkingInputs& in, const SizerSel
                 if (std::fabs(qm - previous) <= kFlowTolerance * qm) break;
             }
         }
-        r.beta = beta;
-        r.dischargeCoefficient = c;
-        r.reynolds = reynolds;
-        r.thermalFactor = fa;
-        r.expansionFactor = y;
-        r.iterations = n - 1;
         r.massFlow = qm;
         r.volumeFlow = CheckedDivide(qm, rho) / 3600;
-        AddRangeWarnings(r.messages, d, y, fa, false);
-        SetCommonTexts(r);
+        SetConverged(r, beta, c, reynolds, fa, y, n, d, false);
         const float massFactor = units::GetMassFlowRateFromBaseFactor(units.massFlow);
         r.texts.massFlow = shell::FormatByPicture(CheckFinite(qm * massFactor / 3600), QStringLiteral("###,###"));
         const float volumeFactor = units::GetVolumetricFlowRateFromBaseFactor(units.volumeFlow);

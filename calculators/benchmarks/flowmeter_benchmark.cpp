@@ -2,6 +2,7 @@
 // fill of the curve's table and graph windows (offscreen, painted once).
 #include "calculators/FlowCurve.h"
 #include "calculators/FlowMeterSizing.h"
+#include "calculators/tests/FlowMeterReference.h"
 #include "calculators/ui/FlowCurveWindows.h"
 #include "platform/Graph.h"
 
@@ -13,28 +14,8 @@ namespace {
 
 using namespace kaw::calculators;
 
-// The reference run: a 6.065 in pipe, 62.37 lbm/ft3, 1.12 cP, 300,000 lbm/hr at 2 psid.
-SizerWorkingInputs ReferenceInputs() {
-    SizerInputTexts t;
-    t.pipeId = {"6.065", "inches"};
-    t.density = {"62.37", "lbm/ft3"};
-    t.viscosity = {"1.12", "centipoise"};
-    t.massFlow = {"300000", "lbm/hr"};
-    t.differential = {"2", "psid"};
-    t.pressure.unit = "psia";
-    t.temperature.unit = "deg. F";
-    t.pipeCoefTE.unit = t.elementCoefTE.unit = "in/in/deg. F";
-    SizerWorkingInputs in;
-    ConvertSizerInputs(t, 1, saThroatID, in);
-    return in;
-}
-
-SizerSelections Meter(FlowElementKind element, TapConfiguration configuration) {
-    SizerSelections s;
-    s.element = element;
-    s.configuration = configuration;
-    return s;
-}
+SizerWorkingInputs ReferenceInputs() { return testing::Working(testing::ReferenceTexts()); }
+using testing::Meter;
 
 void BM_SizeThroat(benchmark::State& state) {
     const SizerWorkingInputs in = ReferenceInputs();

@@ -5,6 +5,7 @@
 #include "calculators/FlowCurve.h"
 #include "calculators/FlowMeterFactors.h"
 #include "calculators/FlowMeterSizing.h"
+#include "calculators/tests/FlowMeterReference.h"
 #include "platform/testing/QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -12,36 +13,11 @@
 namespace kaw::calculators {
 namespace {
 
-// The meter run of the reference: a 6.065 in pipe, 62.37 lbm/ft3 and 1.12 cP, 300,000 lbm/hr at
-// 2 psid, both corrections off.
-SizerInputTexts ReferenceTexts() {
-    SizerInputTexts t;
-    t.pipeId = {"6.065", "inches"};
-    t.density = {"62.37", "lbm/ft3"};
-    t.viscosity = {"1.12", "centipoise"};
-    t.massFlow = {"300000", "lbm/hr"};
-    t.differential = {"2", "psid"};
-    t.throat = {"4.436687", "inches"};
-    t.pressure.unit = "psia";
-    t.temperature.unit = "deg. F";
-    t.pipeCoefTE.unit = t.elementCoefTE.unit = "in/in/deg. F";
-    return t;
-}
-
-SizerWorkingInputs Working(const SizerInputTexts& t, SizerAnalysis analysis = saThroatID) {
-    SizerWorkingInputs in;
-    ConvertSizerInputs(t, 1, analysis, in);
-    return in;
-}
+using testing::Meter;
+using testing::ReferenceTexts;
+using testing::Working;
 
 const SizerResultUnits kUnits{"inches", "psid", "lbm/hr", "ft3/sec"};
-
-SizerSelections Meter(FlowElementKind element, TapConfiguration configuration) {
-    SizerSelections s;
-    s.element = element;
-    s.configuration = configuration;
-    return s;
-}
 
 struct ThroatCase {
     FlowElementKind element;
@@ -61,7 +37,7 @@ TEST(FlowMeterEngine, ThroatOfEachElementMatchesTheReference) {
     };
     const SizerWorkingInputs in = Working(ReferenceTexts());
     for (const ThroatCase& k : cases) {
-        SCOPED_TRACE(testing::Message() << "element " << k.element << " configuration " << k.configuration);
+        SCOPED_TRACE(::testing::Message() << "element " << k.element << " configuration " << k.configuration);
         const SizerRunResult r = SizeThroat(in, Meter(k.element, k.configuration), kUnits);
         ASSERT_EQ(r.status, SizerRunStatus::Results);
         EXPECT_TRUE(r.messages.isEmpty());
@@ -129,7 +105,7 @@ TEST(FlowMeterEngine, ExpansionFactorsMatchTheReference) {
         {fekVenturi, prDownstream, 0.982590},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << "element " << k.element << " reference " << k.reference);
+        SCOPED_TRACE(::testing::Message() << "element " << k.element << " reference " << k.reference);
         SizerSelections s = Meter(k.element, k.element == fekVenturi ? tcMachinedConvergent : tcRadiusTaps);
         s.gas = s.gasExpansion = true;
         s.reference = k.reference;

@@ -194,6 +194,53 @@ TEST_F(ZidWindow, CurveCountsFromOneToOneHundredTen) {
     EXPECT_EQ(FlowGridForm(), nullptr);
 }
 
+TEST_F(ZidWindow, ThePressureDropAndTheFlowOfTheSizedThroat) {
+    enterReferenceRun();
+    menu("MNU_AnalysisPressureDrop");
+    EXPECT_TRUE(child<QAction>("MNU_AnalysisPressureDrop")->isChecked());
+    EXPECT_FALSE(child<QAction>("MNU_AnalysisThroat")->isChecked());
+    EXPECT_TRUE(box("TXT_MaxFlow")->text().isEmpty());  // the analysis empties the flow boxes
+    EXPECT_FALSE(box("TXT_MaxDP")->isVisible());
+    type("TXT_MaxFlow", "300000");
+    type("TXT_dInput", "4.436687");
+    choose("dInputUnits", "inches");
+    click("CalcBoreButton");
+    ASSERT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_EQ(caption("TXT_DPOut"), "2.0000");
+    EXPECT_EQ(box("TXT_MaxDP")->text(), "2.0000");
+    EXPECT_EQ(caption("TXT_dReturn"), "4.436687");
+    EXPECT_EQ(caption("NoIt"), "1");
+    EXPECT_TRUE(child<QPushButton>("CurveButton")->isEnabled());
+
+    menu("MNU_AnalysisFlowRate");
+    EXPECT_TRUE(box("TXT_dInput")->text().isEmpty());
+    type("TXT_MaxDP", "2");
+    type("TXT_dInput", "4.436687");
+    choose("MassFlowOutUnits", "lbm/hr");
+    click("CalcBoreButton");
+    ASSERT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_EQ(caption("TXT_MassFlowOut"), "300,000");
+    EXPECT_EQ(caption("ReDReturn"), "278,940");
+    EXPECT_EQ(w->FlowInputCode(), 2);  // the volumetric box holds the flow after both writes
+    EXPECT_TRUE(box("TXT_MaxFlow")->text().isEmpty());
+    EXPECT_EQ(box("TXT_MaxVolFlow")->text(), caption("TXT_VolFlowOut"));
+    ASSERT_TRUE(list("FlowType")->isVisible());
+
+    // A volumetric curve: its header, axis and flow follow the volumetric units.
+    choose("FlowType", "Volumetric Flow Curve");
+    click("CurveButton");
+    ASSERT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_EQ(w->FlowInputCode(), 2);
+    const QString unit = list("MaxVolFlowUnits")->currentText();
+    ASSERT_TRUE(FlowGridForm());
+    EXPECT_EQ(FlowGridForm()->FlowCurveGrid()->Text(0, 2), "qv\r\n (" + unit + ")");
+    EXPECT_EQ(FlowCurveForm()->FlowCurveGraph()->YAxisTitle(), "qv (" + unit + ")");
+    // Entering the curve-kind list closes the curve but keeps the results.
+    list("FlowType")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(FlowGridForm(), nullptr);
+    EXPECT_EQ(caption("TXT_MassFlowOut"), "300,000");
+}
+
 TEST_F(ZidWindow, FunctionKeyOneOpensTheSizerTopic) {
     platform::testing::HelpRecorder help;
     QTest::keyClick(w, Qt::Key_F1);

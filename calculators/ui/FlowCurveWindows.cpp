@@ -48,6 +48,22 @@ void PlaceOnScreen(QWidget* window, double divisor) {
                  static_cast<int>((screen.height() - size.height()) / divisor));
 }
 
+// A row of centred push buttons under a window's frame.
+QList<QPushButton*> AddButtonRow(QWidget* window, QBoxLayout* layout, std::initializer_list<std::pair<const char*, const char*>> buttons) {
+    auto* row = new QHBoxLayout;
+    QList<QPushButton*> made;
+    row->addStretch();
+    for (const auto& [name, caption] : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(caption), window);
+        button->setObjectName(QString::fromLatin1(name));
+        row->addWidget(button);
+        made << button;
+    }
+    row->addStretch();
+    layout->addLayout(row);
+    return made;
+}
+
 // Column widths of the table in twips; a column is widened where its texts need more.
 constexpr int kColumnTwips[] = {500, 900, 1000, 1000, 1000, 900, 900, 900, 500};
 constexpr int kHeaderTwips = 600;
@@ -73,18 +89,10 @@ ZID_FlowGridForm::ZID_FlowGridForm(QWidget* parent) : QWidget(parent) {
     grid_->setMinimumHeight(420);
     frameLayout->addWidget(grid_);
     layout->addWidget(frame, 1);
-    auto* buttons = new QHBoxLayout;
-    auto* copy = new QPushButton(QStringLiteral("&Copy to Clipboard"), this);
-    copy->setObjectName(QStringLiteral("CopyToClipboard"));
-    auto* print = new QPushButton(QStringLiteral("&Print"), this);
-    print->setObjectName(QStringLiteral("PrintGridButton"));
-    buttons->addStretch();
-    buttons->addWidget(copy);
-    buttons->addWidget(print);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard_Click(); });
-    connect(print, &QPushButton::clicked, this, [this] { PrintGridButton_Click(); });
+    const QList<QPushButton*> buttons =
+        AddButtonRow(this, layout, {{"CopyToClipboard", "&Copy to Clipboard"}, {"PrintGridButton", "&Print"}});
+    connect(buttons[0], &QPushButton::clicked, this, [this] { CopyToClipboard_Click(); });
+    connect(buttons[1], &QPushButton::clicked, this, [this] { PrintGridButton_Click(); });
 }
 
 void ZID_FlowGridForm::Form_Load() {
@@ -171,18 +179,10 @@ ZID_FlowCurveForm::ZID_FlowCurveForm(QWidget* parent) : QWidget(parent) {
     graph_->setMinimumSize(560, 380);
     frameLayout->addWidget(graph_);
     layout->addWidget(frame, 1);
-    auto* buttons = new QHBoxLayout;
-    auto* save = new QPushButton(QStringLiteral("&Save Graph..."), this);
-    save->setObjectName(QStringLiteral("SaveCurveButton"));
-    auto* print = new QPushButton(QStringLiteral("&Print"), this);
-    print->setObjectName(QStringLiteral("PrintGraphButton"));
-    buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(print);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, [this] { SaveCurveButton_Click(); });
-    connect(print, &QPushButton::clicked, this, [this] { PrintGraphButton_Click(); });
+    const QList<QPushButton*> buttons =
+        AddButtonRow(this, layout, {{"SaveCurveButton", "&Save Graph..."}, {"PrintGraphButton", "&Print"}});
+    connect(buttons[0], &QPushButton::clicked, this, [this] { SaveCurveButton_Click(); });
+    connect(buttons[1], &QPushButton::clicked, this, [this] { PrintGraphButton_Click(); });
 }
 
 void ZID_FlowCurveForm::Form_Load() {

@@ -56,6 +56,11 @@ struct GlobalVariables {
     int16_t CancelFlag = 0;    // 0 go on, -1 cancelled
     int16_t DialogResult = 0;  // 0 accepted, -1 cancelled
 
+    // --- Working variables shared by several windows (carry nothing between operations) ---------
+    float ScratchFactor = 0.0f;
+    QString MessageText;
+    int16_t LoopIndex = 0;
+
     // --- Fluids and Databank --------------------------------------------------------------------
     float EquationTemperature = 0.0f;
     float DatabankUpperTempLimit = 0.0f;      // degR

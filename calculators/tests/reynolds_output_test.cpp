@@ -7,11 +7,11 @@
 #include "calculators/ui/Reynolds_AboutForm.h"
 #include "calculators/ui/Reynolds_SaveAsForm.h"
 #include "platform/Clipboard.h"
+#include "platform/testing/PdfPages.h"
 #include "shell/ui/AboutBox.h"
 
 #include <QFile>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -197,9 +197,7 @@ TEST_F(ReynoldsOutput, PrintWritesAPageToThePrinterChosen) {
     dialogs.queuePrintToPdf(pdf);
     choose("MNU_FilePrint");
     ASSERT_EQ(dialogs.printRequests().size(), 1);
-    const QByteArray bytes = Read(pdf);
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+    EXPECT_EQ(kaw::platform::testing::PdfPageCount(pdf), 1);
     // A cancelled print dialog prints nothing.
     choose("MNU_FilePrint");
     EXPECT_EQ(dialogs.printRequests().size(), 2);

@@ -4,25 +4,35 @@
 
 #include "calculators/ui/Reynolds_AboutForm.h"
 #include "calculators/ui/Reynolds_SaveAsForm.h"
+#include "core/RunTimeError.h"
 #include "platform/Clipboard.h"
 #include "platform/CommonDialog.h"
-#include "platform/Printing.h"
+#include "platform/LinePrinter.h"
+#include "platform/MessageBox.h"
+#include "shell/Global.h"
 
-#include <QFont>
 #include <QPrinter>
 
 namespace kaw::calculators {
 
 void ReynoldsForm::MNU_EditClip_Click() { platform::SetClipboardText(ReynoldsClipboardText(Report())); }
 
-// Printed at 10 points in the printer's font, on the printer chosen in the print dialog.
+// The lines at 10 points in the printer's own face, on the printer chosen in the print dialog. A
+// printer that cannot be started is reported.
 void ReynoldsForm::MNU_FilePrint_Click() {
     QPrinter printer;
     printer.setDocName(windowTitle());
     if (!platform::ShowPrintDialog(printer, this)) return;
-    QFont font;
-    font.setPointSize(10);
-    platform::PrintPlainText(printer, ReynoldsPrintLines(Report()).join(QStringLiteral("\r\n")), font);
+    try {
+        platform::LinePrinter out(printer);
+        out.SetFontSize(10);
+        for (const QString& line : ReynoldsPrintLines(Report())) out.PrintLine(line);
+        out.EndDoc();
+    } catch (const RunTimeError& e) {
+        platform::Beep();
+        platform::ShowMessage(QString::fromStdString(e.what()), shell::GLOBAL.MessageTitle, platform::Buttons::Ok,
+                              platform::Icon::Exclamation);
+    }
 }
 
 void ReynoldsForm::MNU_FileFile_Click() {

@@ -4,6 +4,7 @@
 
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/QStringPrinter.h"
+#include "shell/testing/CommaLocale.h"
 #include "units/UnitFamilyTable.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +264,17 @@ TEST_F(ReynoldsNumber, IncompleteOrUnusableInputsGiveTheirMessages) {
     }
     EXPECT_EQ(general, "Error occurred.  Cannot process.      Error occurred.  Cannot process.");
     EXPECT_EQ(messages.count(), 0);
+}
+
+// Typed numbers and the shown result follow the locale: here decimal commas and "." grouping.
+TEST_F(ReynoldsNumber, NumbersFollowTheLocaleOfTheMachine) {
+    const kaw::shell::testing::CommaLocale comma;
+    const ReynoldsInputs in = Inputs({{kDiameter, "0,5", "feet"}}, {{kVelocity, "10", "feet/sec"}},
+                                     {{kKinematicViscosity, "0,00001", "feet2/sec"}});
+    EXPECT_EQ(CalculateCylinderReynolds(in).result, "500.000");
+    ReynoldsInputs scientific = in;
+    scientific.scientific = true;
+    EXPECT_EQ(CalculateNonCylinderReynolds(scientific).result, "5,0000E+05");
 }
 
 // A unit that its factor function does not list: the function's warning, and the number is used

@@ -45,7 +45,7 @@ std::vector<PinCase> Cases() {
     auto add = [&](std::string what, std::function<void(CPipe&)> setUp, std::function<float(CPipe&)> value) {
         cases.push_back({std::move(what), std::move(setUp), std::move(value)});
     };
-    auto friction = [](double flow, int force = 0) { return [=](CPipe&) { return FrictionFactor(1, flow, force); }; };
+    auto friction = [](double flow, int force = 0) { return [=](CPipe&) { return FrictionFactor(PipeObject(1), flow, force); }; };
 
     // Newtonian general method over the Moody chart: laminar, both transition bounds, turbulent.
     const double reynolds[] = {100, 2299, 2300, 3000, 3999, 4000, 1e4, 1e5, 1e6, 1e7, 1e8};
@@ -71,7 +71,7 @@ std::vector<PinCase> Cases() {
         CPipe probe;
         ReferencePipe(probe);
         add("absolute Re " + std::to_string(re), absolute, friction(FlowFor(probe, re)));
-        add("Reynolds " + std::to_string(re), absolute, [=](CPipe&) { return ReynoldsNumber(1, FlowFor(probe, re)); });
+        add("Reynolds " + std::to_string(re), absolute, [=](CPipe&) { return ReynoldsNumber(PipeObject(1), FlowFor(probe, re)); });
         // Helical tube, coil diameters of 10 and 50 tube diameters.
         for (float coil : {20.67f, 103.35f}) {
             add("helical " + std::to_string(coil) + " Re " + std::to_string(re),
@@ -225,7 +225,7 @@ std::vector<PinCase> Cases() {
                     m.RcBinghamSolver = 0.01f;
                     fl::SystemData.NonNewtonianCorrections = flag;
                 },
-                [](CPipe&) { return TotalLossFactor(1); });
+                [](CPipe&) { return TotalLossFactor(PipeObject(1)); });
         }
 
     // Arithmetic faults keep their kind (the window shows the error's text).

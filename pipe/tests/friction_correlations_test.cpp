@@ -118,8 +118,11 @@ TEST(FrictionCorrelations, TransitionLineAndTheGeneralMethod) {
     for (const Row& r : rows) {
         const RoughPipeResult got = RoughPipeDarcy(r.re, 0.0, 1.0, 2300, 4000);
         EXPECT_LT(Relative(got.factor, r.expected), 2e-4) << r.re;
-        if (r.passes == 0) EXPECT_EQ(got.passes, 0) << r.re;
-        else EXPECT_GT(got.passes, 0) << r.re;
+        if (r.passes == 0) {
+            EXPECT_EQ(got.passes, 0) << r.re;
+        } else {
+            EXPECT_GT(got.passes, 0) << r.re;
+        }
         EXPECT_EQ(got.colebrookReynolds, r.colebrookRe) << r.re;
     }
     // Roughness and diameter enter only as their ratio.

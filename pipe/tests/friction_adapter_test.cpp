@@ -40,6 +40,24 @@ void SystemDensity(float rho) {
     fl::SystemData.DensityUnits = QStringLiteral("lbm/ft3");
 }
 
+// The reference pipe with a fluid of the viscosity model and system density rho.
+fl::CViscosityModel& ModelFluid(CPipe& p, int model, float rho) {
+    ReferencePipe(p);
+    SystemDensity(rho);
+    fl::SystemData.ViscosityModel->SetViscosityModel(model);
+    return *fl::SystemData.ViscosityModel;
+}
+void PowerLawFluid(CPipe& p, float rho, float k, float n) {
+    fl::CViscosityModel& m = ModelFluid(p, fl::kPowerLaw, rho);
+    m.KPowerLawSolver = k;
+    m.nPowerLawSolver = n;
+}
+void BinghamFluid(CPipe& p, float rho, float sy, float rc) {
+    fl::CViscosityModel& m = ModelFluid(p, fl::kBinghamPlastic, rho);
+    m.SyBinghamSolver = sy;
+    m.RcBinghamSolver = rc;
+}
+
 std::vector<PinCase> Cases() {
     std::vector<PinCase> cases;
     auto add = [&](std::string what, std::function<void(CPipe&)> setUp, std::function<float(CPipe&)> value) {
@@ -143,15 +161,7 @@ std::vector<PinCase> Cases() {
             ReferencePipe(probe);
             const double flow = v * probe.Area() * 62.37;
             add("power law n " + std::to_string(n),
-                [=](CPipe& p) {
-                    ReferencePipe(p);
-                    SystemDensity(62.37f);
-                    auto& m = *fl::SystemData.ViscosityModel;
-                    m.SetViscosityModel(fl::kPowerLaw);
-                    m.KPowerLawSolver = 0.02f;
-                    m.nPowerLawSolver = n;
-                },
-                friction(flow));
+                [=](CPipe& p) { PowerLawFluid(p, 62.37f, 0.02f, n); }, friction(flow));
             add("power law reversed", cases.back().setUp, friction(-flow));
         }
     for (float sy : {0.0f, 0.5f, 5.0f})
@@ -160,15 +170,7 @@ std::vector<PinCase> Cases() {
             ReferencePipe(probe);
             const double flow = v * probe.Area() * 62.37;
             add("Bingham Sy " + std::to_string(sy),
-                [=](CPipe& p) {
-                    ReferencePipe(p);
-                    SystemDensity(62.37f);
-                    auto& m = *fl::SystemData.ViscosityModel;
-                    m.SetViscosityModel(fl::kBinghamPlastic);
-                    m.SyBinghamSolver = sy;
-                    m.RcBinghamSolver = 0.01f;
-                },
-                friction(flow));
+                [=](CPipe& p) { BinghamFluid(p, 62.37f, sy, 0.01f); }, friction(flow));
             add("Bingham forced Newtonian", cases.back().setUp, friction(flow, -1));
         }
 
@@ -215,14 +217,9 @@ std::vector<PinCase> Cases() {
             const double flow = v * probe.Area() * 62.37;
             add("total loss factor",
                 [=](CPipe& p) {
-                    ReferencePipe(p);
-                    SystemDensity(62.37f);
+                    BinghamFluid(p, 62.37f, 0.5f, 0.01f);
                     PipeLossFactors.assign(2, 2.5f);
                     p.OutputFlowPipe = flow;
-                    auto& m = *fl::SystemData.ViscosityModel;
-                    m.SetViscosityModel(fl::kBinghamPlastic);
-                    m.SyBinghamSolver = 0.5f;
-                    m.RcBinghamSolver = 0.01f;
                     fl::SystemData.NonNewtonianCorrections = flag;
                 },
                 [](CPipe&) { return TotalLossFactor(PipeObject(1)); });
@@ -237,29 +234,9 @@ std::vector<PinCase> Cases() {
             fl::SystemData.LaminarFlowReynolds = 0;
         },
         friction(0.1));
-    add("power law without consistency",
-        [](CPipe& p) {
-            ReferencePipe(p);
-            SystemDensity(62.37f);
-            fl::SystemData.ViscosityModel->SetViscosityModel(fl::kPowerLaw);
-            fl::SystemData.ViscosityModel->nPowerLawSolver = 0.5f;
-        },
-        friction(1.0));
-    add("power law without index",
-        [](CPipe& p) {
-            ReferencePipe(p);
-            SystemDensity(62.37f);
-            fl::SystemData.ViscosityModel->SetViscosityModel(fl::kPowerLaw);
-            fl::SystemData.ViscosityModel->KPowerLawSolver = 0.02f;
-        },
-        friction(1.0));
-    add("Bingham without system density",
-        [](CPipe& p) {
-            ReferencePipe(p);
-            SystemDensity(0.0f);
-            fl::SystemData.ViscosityModel->SetViscosityModel(fl::kBinghamPlastic);
-        },
-        friction(1.0));
+    add("power law without consistency", [](CPipe& p) { PowerLawFluid(p, 62.37f, 0.0f, 0.5f); }, friction(1.0));
+    add("power law without index", [](CPipe& p) { PowerLawFluid(p, 62.37f, 0.02f, 0.0f); }, friction(1.0));
+    add("Bingham without system density", [](CPipe& p) { BinghamFluid(p, 0.0f, 0.0f, 0.0f); }, friction(1.0));
     add("crude oil without length", [](CPipe& p) { ReferencePipe(p); p.SetRoughnessType(kLogGradientCrudeOil); }, friction(5.0));
     add("Brecht-Heller without consistency",
         [](CPipe& p) {

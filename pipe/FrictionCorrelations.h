@@ -48,9 +48,9 @@ double SwameeJainStart(double reynolds, double relativeRoughness);
 // with the constants rounded: 2 log10 3.7 = 1.136, 3.7 x 2.51 = 9.29). Valid 4000 <= Re <= 1E8,
 // 0 <= eD <= 0.05 (the range of Moody's chart, Trans. ASME 66 (1944) 671).
 // Started from SwameeJainStart and iterated f = 1 / (1.14 - 2 log10(eD + 9.35/(Re sqrt f_old)))^2, f
-// stored in single precision after each pass, while the relative change (f - f_old)/f, rounded to
-// single precision, is 0.001 or more in size and at most 21 passes have run. The last f stands
-// whether or not the change fell below 0.001; more than 20 passes means it did not within 20.
+// stored in single precision after each pass, for as long as the relative change (f - f_old)/f,
+// rounded to single precision, is 0.001 or more in size, and for 21 passes at most. The last f
+// stands whether or not the change fell below 0.001; more than 20 passes means it did not within 20.
 // Example: Re 1E5, eD 1E-4 gives 0.018521.
 struct ColebrookResult {
     float factor;

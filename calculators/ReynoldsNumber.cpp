@@ -1,6 +1,7 @@
 #include "calculators/ReynoldsNumber.h"
 
 #include "core/RunTimeError.h"
+#include "pipe/FrictionCorrelations.h"
 #include "shell/Numbers.h"
 #include "units/ConversionFactors.h"
 
@@ -119,6 +120,13 @@ void CompleteMu(Properties& p) {
     if (p.mu == 0.0f) p.mu = Store(double(p.nu) * p.rho);
 }
 
+// Re = mdot D / (A mu), the kernel of the friction correlations; a zero A mu fails as the classic
+// division does (a non-zero mdot D over zero, or zero over zero).
+double MassFlowRe(double massFlow, double diameter, double area, double mu) {
+    if (area * mu == 0.0) return Divide(massFlow * diameter, 0.0);
+    return pipe::MassFlowReynolds(massFlow, diameter, area, mu);
+}
+
 QString FormatResult(double re, bool scientific, bool integer) {
     if (scientific || re >= 1.0e9)
         return integer ? shell::FormatByPicture(re, QStringLiteral("0.0000E+00"))
@@ -172,8 +180,9 @@ ReynoldsOutcome Cylinder(const ReynoldsInputs& in) {
     // 2. The flow: the first filled row.
     const int f = FirstFilled(in.flow);
     if (f < 0) StopWith(QStringLiteral("Terminate calculator program."), "Error", Icon::Exclamation);
-    // The flow rate and D^2 in double precision.
-    const Flow flow = ReadFlow(in.flow[static_cast<std::size_t>(f)], f, double(d) * d * kPi / 4.0);
+    // The flow area pi D^2 / 4, the flow rate and D^2 in double precision.
+    const double area = double(d) * d * kPi / 4.0;
+    const Flow flow = ReadFlow(in.flow[static_cast<std::size_t>(f)], f, area);
 
     // 3. The fluid and the Reynolds number.
     Properties p = ReadProperties(in);
@@ -183,7 +192,7 @@ ReynoldsOutcome Cylinder(const ReynoldsInputs& in) {
         re = Store(Divide(double(d) * flow.velocity, p.nu));
     } else if (flow.massFlow > 0.0f) {
         CompleteMu(p);
-        re = Store(Divide(4.0 * flow.massFlow, double(d) * kPi * p.mu));
+        re = Store(MassFlowRe(flow.massFlow, d, area, p.mu));  // 4 mdot / (pi D mu)
     } else if (flow.massFlux > 0.0f) {
         CompleteMu(p);
         re = Store(Divide(double(flow.massFlux) * d, p.mu));
@@ -231,7 +240,7 @@ ReynoldsOutcome NonCylinder(const ReynoldsInputs& in) {
         re = Divide(double(dh) * flow.velocity, p.nu);
     } else if (flow.massFlow > 0.0f) {
         CompleteMu(p);
-        re = Divide(double(flow.massFlow) * dh, double(area) * p.mu);
+        re = MassFlowRe(flow.massFlow, dh, area, p.mu);
     } else if (flow.massFlux > 0.0f) {
         CompleteMu(p);
         re = Divide(double(flow.massFlux) * dh, p.mu);

@@ -7,13 +7,12 @@
 #include "calculators/ui/Reynolds_AboutForm.h"
 #include "calculators/ui/Reynolds_SaveAsForm.h"
 #include "platform/Clipboard.h"
+#include "platform/testing/Clicks.h"
 #include "platform/testing/PdfPages.h"
 #include "shell/ui/AboutBox.h"
 
 #include <QFile>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -35,15 +34,6 @@ QString ScreenshotFolder() {
     if (dir.isEmpty()) dir = QDir::temp().filePath("kaw-screenshots");
     QDir().mkpath(dir);
     return dir;
-}
-
-// A radio button reacts to a click on its indicator.
-void ClickOption(QRadioButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
 }
 
 class ReynoldsOutput : public ReynoldsWindowTest {
@@ -106,8 +96,7 @@ protected:
     static void SaveAs(Reynolds_SaveAsForm* dialog, int mode, const QString& path = QString()) {
         auto* option = dialog->findChild<QRadioButton*>(QStringLiteral("OPT_Write_%1").arg(mode));
         ASSERT_NE(option, nullptr);
-        ClickOption(option);
-        ASSERT_TRUE(option->isChecked());
+        ASSERT_TRUE(kaw::platform::testing::ChooseOption(option));
         auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("TXT_FileBox"));
         if (!path.isEmpty()) {
             file->selectAll();

@@ -111,8 +111,8 @@ void SetFlowBoundary(pipe::FlowBoundaryRecord& b, const PipeCase& c, int directi
 
 }  // namespace
 
-Run Build(const PipeCase& c) {
-    Run r;
+CaseRun Build(const PipeCase& c) {
+    CaseRun r;
     r.model.ModelPipes.assign(1, pipe::CompressiblePipeRecord{});
     pipe::CompressiblePipeRecord& p = r.model.Pipe(1);
     SetPipe(c, p);
@@ -159,7 +159,7 @@ Run Build(const PipeCase& c) {
     return r;
 }
 
-void Solve(CompressibleSolver& solver, Run& run, FakeHost& host, QStringList& lines) {
+void Solve(CompressibleSolver& solver, CaseRun& run, FakeHost& host, QStringList& lines) {
     solver.RunSolver(run.model, run.settings, run.fluids, run.inputs, host, lines);
 }
 

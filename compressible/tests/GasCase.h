@@ -43,7 +43,7 @@ struct PipeCase {
     fluids::CompressibleFluidRecord fluid = TestGas();
 };
 
-struct Run {
+struct CaseRun {
     pipe::CompressibleModel model;
     pipe::SolutionControlSettings settings;
     std::vector<fluids::CompressibleFluidRecord> fluids;
@@ -51,7 +51,7 @@ struct Run {
 };
 
 // The model, settings, fluids and window choices of the case (the window's set-up by unknown).
-Run Build(const PipeCase& c);
+CaseRun Build(const PipeCase& c);
 
 class FakeHost : public SolverHost {
 public:
@@ -74,6 +74,6 @@ public:
 };
 
 // Runs the case; the outcome lines in lines.
-void Solve(CompressibleSolver& solver, Run& run, FakeHost& host, QStringList& lines);
+void Solve(CompressibleSolver& solver, CaseRun& run, FakeHost& host, QStringList& lines);
 
 }  // namespace kaw::compressible::test

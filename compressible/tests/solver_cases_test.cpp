@@ -27,7 +27,7 @@ struct Outcome {
 
 Outcome Solved(const PipeCase& c, CompressibleSolver& solver) {
     kaw::platform::testing::MessageRecorder messages;
-    Run run = Build(c);
+    CaseRun run = Build(c);
     FakeHost host;
     Outcome r;
     Solve(solver, run, host, r.lines);
@@ -230,7 +230,7 @@ TEST(SolverCases, AlongThePipePointsOfTheLengthMarch) {
     const Outcome r = Solved(SecondCase(), solver);
     ASSERT_EQ(r.status, 0);
     FakeHost host;
-    test::Run run = Build(SecondCase());
+    CaseRun run = Build(SecondCase());
     ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host));
     const std::vector<InternalPointResult>& points = solver.State().InternalResults;
     ASSERT_EQ(points.size(), 21u);  // 20 segments of 2.5 ft, x = 0 to 50

@@ -130,7 +130,7 @@ private:
     void SolveFlowAndEnergy();
     void RunFlowAndEnergyIterations();
     void AdjustAssignedFlowJunctions(bool finalPass);
-    void UpdateFlows(bool& converged);
+    void UpdateFlows(const std::vector<double>& startFlows, bool& converged);
     void UpdateEnergy(bool& converged);
     void UpdateJunctionEnthalpies();
     enum class DrivenProperty { Friction, Diameter, Length };

@@ -52,6 +52,10 @@ void CompressibleSolver::RunFlowAndEnergyIterations() {
     while (!flowConverged && flowIteration <= limit) {
         ++flowIteration;
         int32_t energyIteration = 0;
+        // The flows this iteration starts from: the assigned-flow pass below may already change
+        // one (a volumetric exit flow after a choked march), and that change must count.
+        std::vector<double> startFlows(static_cast<size_t>(s_.BranchCount) + 1);
+        for (int b = 1; b <= s_.BranchCount; ++b) startFlows[static_cast<size_t>(b)] = s_.PipeMassFlow(b);
         UpdateBranchResistances();
         if (Status() != kStatusOk) return;
         bool energyConverged = false;
@@ -59,7 +63,7 @@ void CompressibleSolver::RunFlowAndEnergyIterations() {
             AdjustAssignedFlowJunctions(FlowOptionChecked(3));
             if (Status() != kStatusOk) return;
         }
-        UpdateFlows(flowConverged);
+        UpdateFlows(startFlows, flowConverged);
         if (Status() != kStatusOk) return;
         while (!energyConverged && energyIteration <= limit) {
             ++energyIteration;
@@ -116,7 +120,11 @@ void CompressibleSolver::AdjustAssignedFlowJunctions(bool finalPass) {
                 MarkBranchPipes(b, position, 0);
                 s_.PipeChoked(b) = kTrue;
                 if (FlowOptionChecked(3)) {
+                    // The exit flow is taken near sonic at the point where this march choked,
+                    // not at the exit state of an earlier march (which could carry more flow
+                    // than the pipe passes and so never let go of the choke).
                     s_.PipeEndMach(1, 2) = 0.99;
+                    if (exitPressure > 0) s_.PipeEndStagnationPressure(1, 2) = exitPressure;
                     s_.PipeMassFlow(b) = BranchBoundaryMassFlow(b);
                 }
             }
@@ -125,10 +133,10 @@ void CompressibleSolver::AdjustAssignedFlowJunctions(bool finalPass) {
     }
 }
 
-void CompressibleSolver::UpdateFlows(bool& converged) {
+void CompressibleSolver::UpdateFlows(const std::vector<double>& startFlows, bool& converged) {
     converged = true;
     for (int b = 1; b <= s_.BranchCount; ++b) {
-        const double previous = s_.PipeMassFlow(b);
+        const double previous = startFlows.at(static_cast<size_t>(b));
         const bool choked = s_.PipeChoked(b) != kFalse;
         double flow = previous;
         if (s_.BranchActive(b) == kFalse)

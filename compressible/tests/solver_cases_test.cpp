@@ -248,3 +248,41 @@ TEST(SolverCases, AlongThePipePointsOfTheLengthMarch) {
 }
 
 }  // namespace
+
+namespace {
+
+// A volumetric flow is met as the mass flow that it carries at the density where it is given,
+// followed through the iterations as that density changes.
+TEST(SolverCases, VolumetricFlowAtTheInletOrTheExit) {
+    {
+        PipeCase c = SecondCase();
+        c.flowOption = 2;
+        c.flow = 1.0;  // ft3/s at the inlet
+        c.flowUnits = QStringLiteral("ft3/sec");
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+        EXPECT_REL(r.flow, solver.PipeEndDensity(1, 1) * 1.0, 2e-4);
+        // The same mass flow typed as such gives the same inlet.
+        PipeCase m = SecondCase();
+        m.flow = r.flow;
+        EXPECT_REL(Solved(m).p1, r.p1, 1e-4);
+    }
+    {
+        PipeCase c;
+        c.unknown = 0;
+        c.flowOption = 3;
+        c.flow = 3.0;  // ft3/s at the exit of a 2 in pipe: about Mach 0.13 there
+        c.flowUnits = QStringLiteral("ft3/sec");
+        c.diameterInches = 2;
+        c.fixedPressure = 125.23;
+        c.fixedStagnation = true;
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+        EXPECT_FALSE(r.choked);
+        EXPECT_REL(r.flow, solver.PipeEndDensity(1, 2) * 3.0, 2e-4);
+    }
+}
+
+}  // namespace

@@ -15,19 +15,21 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     const double rise = s_.BranchPressureRise(branch);
     const double p1 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
     const double p2 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 2)));
-    const bool fromEnd2 = p1 + rise < p2 && !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && s_.PipeMassFlow(branch) > 0);
+    const bool fromEnd2 =
+        p1 + rise < p2 && !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && s_.PipeMassFlow(branch) > 0);
     const double upstream = fromEnd2 ? p2 : p1, downstream = fromEnd2 ? p1 : p2;
     // A static back pressure is met as a static pressure at the end of the march: its stagnation
     // value moves with the exit Mach number, which near choking changes faster than the flow.
     const int downstreamJunction = std::abs(s_.BranchEndJunctions(branch, fromEnd2 ? 1 : 2));
     const bool staticBack = IsPressureJunction(downstreamJunction) && !IsStagnationBoundary(downstreamJunction);
-    const double targetDrop = upstream + rise - (staticBack ? s_.JunctionBoundaryPressure(downstreamJunction) : downstream);
+    const double targetDrop =
+        upstream + rise - (staticBack ? s_.JunctionBoundaryPressure(downstreamJunction) : downstream);
     if (targetDrop == 0) return 0;
     const int lastPipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? 1 : s_.BranchPipeCount(branch)));
 
     double m = std::fabs(s_.PipeMassFlow(branch)), previous = 0;
     double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;  // brackets: flow and the drop it gave
-    double chokeFlow = 0;  // the smallest trial flow that choked
+    double chokeFlow = 0;                                         // the smallest trial flow that choked
     int stopPipe = 0;
     const double tolerance = 1e-6;
     int16_t counter = -1;
@@ -48,7 +50,8 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             m = (m + previous) / 2;
         } else {
             const double reached =
-                staticBack ? PipeEndStaticPressure(lastPipe, PipeEndAtJunction(lastPipe, downstreamJunction)) : exitPressure;
+                staticBack ? PipeEndStaticPressure(lastPipe, PipeEndAtJunction(lastPipe, downstreamJunction))
+                           : exitPressure;
             drop = upstream - reached + rise;
         }
         error = std::fabs(Div(previous - m, m));
@@ -137,9 +140,10 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
     } else if (s_.PipeChoked(branch) != kFalse) {
         const int lastPipe = std::abs(s_.BranchPipes(branch, current >= 0 ? s_.BranchPipeCount(branch) : 1));
         const int lastEnd = PipeEndAtJunction(lastPipe, downstream);
-        const bool keep = s_.JunctionPipeCount(upstream) < 2 &&
-                          s_.PipeEndStagnationPressure(lastPipe, lastEnd) >= s_.JunctionStagnationPressure(downstream) &&
-                          s_.BranchChokedFlowValid(branch) != kFalse;
+        const bool keep =
+            s_.JunctionPipeCount(upstream) < 2 &&
+            s_.PipeEndStagnationPressure(lastPipe, lastEnd) >= s_.JunctionStagnationPressure(downstream) &&
+            s_.BranchChokedFlowValid(branch) != kFalse;
         if (keep) {
             result = current;
         } else {

@@ -35,7 +35,8 @@ CompressibleInputValues& CompressibleInputValues::SetBox(CompressibleBox box, co
     return *this;
 }
 
-CompressibleInputValues& CompressibleInputValues::SetCombo(CompressibleCombo combo, const QString& text, int listIndex) {
+CompressibleInputValues& CompressibleInputValues::SetCombo(CompressibleCombo combo, const QString& text,
+                                                           int listIndex) {
     combos_[int(combo)] = text;
     indexes_[int(combo)] = listIndex;
     return *this;

@@ -37,8 +37,8 @@ enum class CompressibleCombo {
 inline constexpr int kCompressibleComboCount = 2;
 
 enum class CompressibleOption {
-    Flow,             // OPT_Flow_0..3: mass flow at the inlet, mass flow at the exit,
-                      //   volumetric flow at the inlet, volumetric flow at the exit
+    Flow,  // OPT_Flow_0..3: mass flow at the inlet, mass flow at the exit,
+    //   volumetric flow at the inlet, volumetric flow at the exit
     Unknown,          // opt_Unknown_0..4: 0 pressure drop, 1 flow, 2 friction, 3 diameter, 4 length
     TemperatureType,  // OPT_TemperatureType_0..1: 0 stagnation, 1 static
 };

@@ -20,6 +20,7 @@
 //
 // The routines are members; each file of compressible/ implements the group named below.
 #include "compressible/CompressibleInputs.h"
+#include "compressible/FlowRelations.h"
 #include "compressible/SolverHost.h"
 #include "compressible/SolverState.h"
 #include "fluids/CompressibleFluids.h"
@@ -29,6 +30,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kaw::compressible {
@@ -47,6 +49,11 @@ struct SegmentState {
     float perimeter = 0;      // wetted perimeter, ft
 };
 
+// The integrated momentum equation of a step with friction, fittings, heat transfer and real-gas
+// changes (Shapiro, ch. 8, table 8.2), kb and Mb the step's means:
+//   P02/P01 = exp(-(kb/2) Mb^2 (f_eff dx/D + ln(T02/T01) + ln(Z2/Z1) + ln(k2/k1)))
+double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
+
 class CompressibleSolver {
 public:
     // ---- Run driver (RunDriver.cpp) -----------------------------------------------------------
@@ -55,8 +62,8 @@ public:
     // the settings and the project fluids (fluid n at [n - 1]) for the later result queries, and
     // calls host.RunFinished() when the outcome is written.
     void RunSolver(const pipe::CompressibleModel& model, const pipe::SolutionControlSettings& settings,
-                   const std::vector<fluids::CompressibleFluidRecord>& projectFluids,
-                   const ICompressibleInputs& inputs, SolverHost& host, QStringList& resultLines);
+                   const std::vector<fluids::CompressibleFluidRecord>& projectFluids, const ICompressibleInputs& inputs,
+                   SolverHost& host, QStringList& resultLines);
 
     // Solves pipe 1 once more from its stored inlet state and records InternalResults (the
     // along-the-pipe points). False when the flow does not pass the pipe. Messages and a failure
@@ -166,12 +173,33 @@ private:
     void ShowIncompleteConvergence(const QString& parameterText, int code, double errorValue, double tolerance);
     // After a loop that exceeded its pass limit: stop (-5), ask, or go on, by IgnoreLocalConvergence.
     void ReportLimitReached(const QString& parameterText, int code, double errorValue, double tolerance);
-    void CheckLocalStall(const QString& parameterText, int code, double errorValue, double tolerance,
-                         int16_t& counter, double& bestError);
+    void CheckLocalStall(const QString& parameterText, int code, double errorValue, double tolerance, int16_t& counter,
+                         double& bestError);
     // The stall test of a pass: true when the loop must end (a stall was accepted); the caller
     // returns at once when the status is then -5.
-    bool StallEndsLoop(const QString& parameterText, int code, double errorValue, double tolerance,
-                       int16_t& counter, double& bestError);
+    bool StallEndsLoop(const QString& parameterText, int code, double errorValue, double tolerance, int16_t& counter,
+                       double& bestError);
+    // The pass loop of a local iteration: repeats pass() while the relative change it returns is
+    // at least the tolerance and the pass count is within the local limit (at most limit + 1
+    // passes); pass() returns nullopt to end the loop at once. The stall detector watches each
+    // change. False when the run stops (the detector left -5); the passes made are in passes.
+    template <class Pass>
+    bool LocalIteration(const QString& parameterText, int stallCode, double tolerance, int32_t& passes, double& error,
+                        Pass pass) {
+        int16_t counter = -1;
+        double best = 0;
+        passes = 0;
+        error = 0;
+        do {
+            ++passes;
+            const std::optional<double> change = pass();
+            if (!change) break;
+            error = *change;
+            if (StallEndsLoop(parameterText, stallCode, error, tolerance, counter, best))
+                return s_.SolverStatusCode != kStatusLocalLoopFailed;
+        } while (error >= tolerance && passes <= LocalIterationLimit());
+        return true;
+    }
 
     // ---- Marches (LengthMarch.cpp, MachMarch.cpp) ------------------------------------------------------
     void LengthMarch(int pipe, int position, double massFlow, SegmentState& g);
@@ -179,6 +207,11 @@ private:
     void MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g);
     void MachMarchStep(int pipe, double massFlow, SegmentState& g, double dx, float& fEff);
     void OneSegmentMachMarch(int pipe, double massFlow, SegmentState& g, double dx);
+    // One length-march segment: the end stagnation pressure iterated on the momentum equation to
+    // 5e-5, reported under "Stagnation Pressure" with the codes given; drop carries the segment's
+    // stagnation-pressure drop in (the estimate) and out.
+    void MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff, double& drop,
+                            int limitCode, int stallCode);
     float EffectiveFrictionFactor(int pipe, double massFlow, double t, double p);
     double HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx);
 
@@ -194,7 +227,9 @@ private:
     void CheckBranchFluids();
     bool IsAssignedFlowJunction(int junction) const { return s_.JunctionKind(junction) == pipe::kAssignedFlowJunction; }
     bool IsPressureJunction(int junction) const { return s_.JunctionKind(junction) == pipe::kPressureBoundaryJunction; }
-    bool IsBoundaryJunction(int junction) const { return IsAssignedFlowJunction(junction) || IsPressureJunction(junction); }
+    bool IsBoundaryJunction(int junction) const {
+        return IsAssignedFlowJunction(junction) || IsPressureJunction(junction);
+    }
     bool IsStagnationBoundary(int junction) const;
     int PipeEndAtJunction(int pipe, int junction) const;
     float JunctionBoundaryArea(int junction) const;
@@ -208,11 +243,26 @@ private:
     double EquationOfStateZ(int fluid, double pressure, double temperature, double zGuess);
     float FluidSpecificHeat(int fluid, float temperature, double pressure);
     double RealGasExponentFactor(int pipe, double pressure, double temperature);
+    double FluidTransportProperty(int fluid, float temperature, double pressure, int16_t steamOutput,
+                                  double steamFactor, const Array1<PropertyPolynomial>& curves);
+    // The sum over the project fluids of the pipe's branch of fraction x term(fluid, P), a pressure
+    // of exactly 0 taken as 15 psia.
+    template <class Term>
+    double MixtureSum(int pipe, double pressure, Term term) {
+        const double p = pressure == 0 ? kDefaultPressure : pressure;
+        const int branch = s_.PipeBranch(pipe) < 0 ? -s_.PipeBranch(pipe) : s_.PipeBranch(pipe);
+        double sum = 0;
+        for (int i = 1; i <= s_.FluidIsSteam.Size(); ++i) {
+            const float x = s_.BranchFluidFractions(branch, i);
+            if (x > 0) sum += double(x) * term(i, p);
+        }
+        return sum;
+    }
 
     // ---- Local segment solutions (LocalSolutions.cpp) ----------------------------------------------------
     class LocalState;  // the property steps the solutions share
-    void SolveStagnationTemperature(int pipe, double h0, double mach, double& t0, double massFlow, double& t,
-                                    double& p, double& z, double& k);
+    void SolveStagnationTemperature(int pipe, double h0, double mach, double& t0, double massFlow, double& t, double& p,
+                                    double& z, double& k);
     void SolveMachFromStaticPressure(int pipe, double& p0, double& t0, double h0, double massFlow, double& mach,
                                      double& t, double p, double& z, double& k);
     void SolveMachFromStagnationPressure(int pipe, double p0, double& t0, double h0, double massFlow, double& mach,

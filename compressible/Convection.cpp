@@ -14,7 +14,8 @@ using namespace math;
 // the +-10 R band around the ambient temperature. With an outside coefficient ho the wall lies
 // between gas and ambient, Tw = T + (Tamb - T) ho / (hi + ho), and the coefficient is evaluated
 // once more at the film temperature (T + Tw)/2 with the same n.
-float CompressibleSolver::InternalConvectionCoefficient(int pipe, double massFlow, double temperature, double pressure) {
+float CompressibleSolver::InternalConvectionCoefficient(int pipe, double massFlow, double temperature,
+                                                        double pressure) {
     const double flow = std::fabs(massFlow);
     const float ambient = s_.PipeAmbientTemperature(pipe);
     const float t = ToSingle(temperature);

@@ -94,9 +94,9 @@ double CompressibleSolver::TemperatureFromGeneralizedEnthalpy(double enthalpy, d
         ++n;
         const double previous = idealEnthalpy;
         t = TemperatureFromReferenceEnthalpy(idealEnthalpy, pressure, pipe);
-        idealEnthalpy = enthalpy - GeneralizedEnthalpyDeparture(t, pressure, s_.FluidCriticalTemperature(fluid),
-                                                                 s_.FluidCriticalPressure(fluid), s_.FluidGasConstant(fluid),
-                                                                 FluidRecord(fluid).AcentricFactor);
+        idealEnthalpy = enthalpy - GeneralizedEnthalpyDeparture(
+                                       t, pressure, s_.FluidCriticalTemperature(fluid), s_.FluidCriticalPressure(fluid),
+                                       s_.FluidGasConstant(fluid), FluidRecord(fluid).AcentricFactor);
         error = RelativeChange(idealEnthalpy, previous);
     } while (error >= 1e-6 && n <= LocalIterationLimit());
     if (n > LocalIterationLimit()) Status() = kStatusLocalLoopFailed;
@@ -111,7 +111,9 @@ double CompressibleSolver::TemperatureFromTableEnthalpy(double startTemperature,
     const int16_t unit = s_.FluidTemperatureUnitCode(fluid);
     const float p = ToSingle(pressure);
     const int g = EnthalpyTableCurve(table, p);
-    auto h = [&](double t) { return double(TableCurveEnthalpy(table, g, ConvertTemperatureFromRankine(ToSingle(t), unit), p)); };
+    auto h = [&](double t) {
+        return double(TableCurveEnthalpy(table, g, ConvertTemperatureFromRankine(ToSingle(t), unit), p));
+    };
     double t = startTemperature;
     int32_t n = 0;
     double error = 0;
@@ -133,8 +135,8 @@ double CompressibleSolver::TemperatureFromEnthalpy(double enthalpy, double press
     case kReferenceModel: return TemperatureFromReferenceEnthalpy(enthalpy, pressure, pipe);
     case kGeneralizedModel: return TemperatureFromGeneralizedEnthalpy(enthalpy, pressure, pipe);
     case kTableModel:
-        return TemperatureFromTableEnthalpy(TemperatureFromReferenceEnthalpy(enthalpy, pressure, pipe), enthalpy, pressure,
-                                            pipe);
+        return TemperatureFromTableEnthalpy(TemperatureFromReferenceEnthalpy(enthalpy, pressure, pipe), enthalpy,
+                                            pressure, pipe);
     case kSteamModel: return SteamTemperatureFromEnthalpy(pressure, enthalpy);
     default: return 0;
     }

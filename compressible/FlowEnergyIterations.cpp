@@ -71,9 +71,9 @@ void CompressibleSolver::RunFlowAndEnergyIterations() {
             if (Status() != kStatusOk) return;
         }
         if (energyIteration > limit) {
-            ShowSolverMessage(QStringLiteral("Did not converge on energy solution in ") + limitText +
-                                  QStringLiteral(" iterations."),
-                              int(platform::Icon::Information));
+            ShowSolverMessage(
+                QStringLiteral("Did not converge on energy solution in ") + limitText + QStringLiteral(" iterations."),
+                int(platform::Icon::Information));
             Status() = kStatusEnergyNotConverged;
             return;
         }
@@ -85,8 +85,9 @@ void CompressibleSolver::RunFlowAndEnergyIterations() {
         if (Status() != kStatusOk) return;
     }
     if (flowIteration < limit) return;
-    ShowSolverMessage(QStringLiteral("Did not converge on flow solution in ") + limitText + QStringLiteral(" iterations."),
-                      int(platform::Icon::Information));
+    ShowSolverMessage(
+        QStringLiteral("Did not converge on flow solution in ") + limitText + QStringLiteral(" iterations."),
+        int(platform::Icon::Information));
     Status() = kStatusFlowNotConverged;
 }
 
@@ -98,8 +99,8 @@ void CompressibleSolver::AdjustAssignedFlowJunctions(bool finalPass) {
         if (p == 0) p = std::abs(s_.JunctionPipes(j, 2));
         const int e = PipeEndAtJunction(p, j);
         if (!IsStagnationBoundary(j))
-            s_.JunctionStagnationTemperature(j) =
-                StagnationTemperature(s_.JunctionTemperature(j), s_.PipeEndMach(p, e), ToSingle(s_.PipeEndIsentropicExponent(p, e)));
+            s_.JunctionStagnationTemperature(j) = StagnationTemperature(s_.JunctionTemperature(j), s_.PipeEndMach(p, e),
+                                                                        ToSingle(s_.PipeEndIsentropicExponent(p, e)));
         const int16_t direction = model_.FlowBoundary(s_.JunctionBoundaryIndex(j)).Direction;
         if (direction == 0 && !finalPass) {
             // The flow enters here: find the upstream stagnation pressure that delivers it.
@@ -180,7 +181,8 @@ void CompressibleSolver::UpdateEnergy(bool& converged) {
         }
     }
     for (int j = 1; j <= junctions; ++j)
-        if (Change(s_.JunctionStagnationEnthalpy(j), previous[static_cast<size_t>(j)]) > s_.EnergyTolerance) converged = false;
+        if (Change(s_.JunctionStagnationEnthalpy(j), previous[static_cast<size_t>(j)]) > s_.EnergyTolerance)
+            converged = false;
     CheckForCancel();
 }
 
@@ -208,12 +210,13 @@ void CompressibleSolver::UpdateJunctionEnthalpies() {
             const double velocity =
                 Div(Div(flow, FluidDensity(p, boundaryPressure, boundaryTemperature)), double(s_.PipeFlowArea(p)));
             float cp = 0;
-            s_.JunctionStagnationEnthalpy(j) = FluidEnthalpy(boundaryTemperature, boundaryPressure, cp, p) + KineticEnergy(velocity);
+            s_.JunctionStagnationEnthalpy(j) =
+                FluidEnthalpy(boundaryTemperature, boundaryPressure, cp, p) + KineticEnergy(velocity);
         } else {
             // An assigned-flow junction, whose pressure is not given: from its stagnation pressure.
             double t0 = s_.JunctionStagnationTemperature(j);
-            SolveStaticPressureFromStagnation(p, t0, s_.JunctionStagnationPressure(j), s_.JunctionStagnationEnthalpy(j), mach,
-                                              flow, boundaryTemperature, pressure, z, k);
+            SolveStaticPressureFromStagnation(p, t0, s_.JunctionStagnationPressure(j), s_.JunctionStagnationEnthalpy(j),
+                                              mach, flow, boundaryTemperature, pressure, z, k);
             if (Status() == kStatusLocalLoopFailed) return;
         }
     }
@@ -244,7 +247,8 @@ void CompressibleSolver::SolveForProperty(DrivenProperty property) {
             newValue = ToSingle(oldValue * Sqrt(Div(t, m)));
             s_.PipeHydraulicDiameter(1) = newValue;
             if (inputs_->ComboListIndex(CompressibleCombo::RoughnessType) == pipe::kCompressibleRelativeRoughness)
-                s_.PipeRoughnessFeet(1) = ToSingle(double(shell::TextToSingle(inputs_->BoxText(CompressibleBox::Roughness))) * newValue);
+                s_.PipeRoughnessFeet(1) =
+                    ToSingle(double(shell::TextToSingle(inputs_->BoxText(CompressibleBox::Roughness))) * newValue);
             s_.PipeFlowArea(1) = ToSingle(double(newValue) * newValue * 0.78539825);
             break;
         }

@@ -48,6 +48,11 @@ double HeatMachCoefficient(double m1, double m2, double k) {
     return Div((1.0 + k * mb * mb) * MachTerm(mb, k), 1.0 - mb * mb);
 }
 
+double StagnationTemperatureTerm(double t01, double t02) {
+    if (t01 > 0 && t02 > 0) return std::log(t02 / t01);
+    return Div(t02 - t01, (t02 + t01) * 0.5);
+}
+
 float ReducedFlow(double stagnationPressure, double stagnationTemperature, double flow, float area) {
     return ToSingle(Div(std::sqrt(std::fabs(stagnationTemperature)) * flow, double(area) * stagnationPressure));
 }

@@ -12,12 +12,12 @@ namespace kaw::compressible {
 
 // Constants of the working units, exactly as the solver uses them.
 inline constexpr double kUniversalGasConstant = 1.9858532979618;  // Btu/(lbmol R)
-inline constexpr double kGcJ = 25036.849038259825;  // gc J, (ft/s)^2 per Btu/lbm: kinetic energy V^2 / (2 gc J)
-inline constexpr double kInverseJ = 0.00128506746;  // Btu per ft-lbf
-inline constexpr double kFootToInch = 0.08333333;   // squared (not exactly 1/144) in the gas law
-inline constexpr double kGc = 32.17404;             // lbm ft / (lbf s^2)
+inline constexpr double kGcJ = 25036.849038259825;      // gc J, (ft/s)^2 per Btu/lbm: kinetic energy V^2 / (2 gc J)
+inline constexpr double kInverseJ = 0.00128506746;      // Btu per ft-lbf
+inline constexpr double kFootToInch = 0.08333333;       // squared (not exactly 1/144) in the gas law
+inline constexpr double kGc = 32.17404;                 // lbm ft / (lbf s^2)
 inline constexpr double kGcOverJ = 0.0413458118607384;  // gc / J under the root of the mass-flow function
-inline constexpr double kDefaultPressure = 15.0;    // psia, wherever a property gets a pressure of exactly 0
+inline constexpr double kDefaultPressure = 15.0;        // psia, wherever a property gets a pressure of exactly 0
 
 // Kinetic energy of velocity V (ft/s) in Btu/lbm: V^2 / (2 gc J).
 inline double KineticEnergy(double velocity) { return velocity * velocity * 0.5 / kGcJ; }
@@ -44,6 +44,10 @@ double MassFlowFunction(double mach, double k, double z, float gasConstant);
 // so that dM^2/M^2 = Gf 4 f dx/D + Gt dT0/T0. Undefined at Mb = 1.
 double FannoMachCoefficient(double m1, double m2, double k);
 double HeatMachCoefficient(double m1, double m2, double k);
+
+// The stagnation-temperature term ln(T02/T01) of a step's momentum and Mach relations; its linear
+// form (T02 - T01) / mean when a temperature is not positive.
+double StagnationTemperatureTerm(double t01, double t02);
 
 // The flow parameter sqrt(|T0|) m / (A P0) of a state, single precision.
 float ReducedFlow(double stagnationPressure, double stagnationTemperature, double flow, float area);

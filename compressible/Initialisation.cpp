@@ -129,7 +129,8 @@ void CompressibleSolver::InitialiseSteps() {
             for (int k = 1; k <= count; ++k) {
                 const pipe::CompressiblePipeRecord& r = model_.Pipe(std::abs(s_.BranchPipes(b, k)));
                 if (r.InitialFlowUnits.compare(QStringLiteral("None"), Qt::CaseInsensitive) == 0) continue;
-                const float g = ToSingle(double(r.InitialFlow) * units::GetMassFlowRateToBaseFactor(r.InitialFlowUnits));
+                const float g =
+                    ToSingle(double(r.InitialFlow) * units::GetMassFlowRateToBaseFactor(r.InitialFlowUnits));
                 if (std::fabs(g) > largest) largest = g;
             }
             s_.PipeMassFlow(b) = largest != 0 ? double(largest) : s_.PipeSignedFlow(std::abs(s_.BranchPipes(b, 1)));

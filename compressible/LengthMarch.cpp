@@ -16,16 +16,12 @@ namespace kaw::compressible {
 
 using namespace math;
 
-namespace {
-
-// The temperature term of the momentum equation: ln(T02/T01), or its linear form when a
-// temperature is not positive.
-double TemperatureTerm(double t01, double t02) {
-    if (t01 > 0 && t02 > 0) return std::log(t02 / t01);
-    return Div(t02 - t01, (t02 + t01) * 0.5);
+double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter) {
+    const double kb = (g.k1 + g.k2) / 2, mb = (g.M1 + g.M2) / 2;
+    return Exp(-(kb / 2) * mb * mb *
+               (fEff * Div(dx, diameter) + StagnationTemperatureTerm(g.T01, g.T02) + Log(Div(g.Z2, g.Z1)) +
+                Log(Div(g.k2, g.k1))));
 }
-
-}  // namespace
 
 int16_t CompressibleSolver::SegmentCount(int pipe) const {
     if (s_.LengthStep == 0) return RoundToInteger(settings_.SolverSegments);
@@ -58,32 +54,8 @@ void CompressibleSolver::LengthMarch(int pipe, int position, double massFlow, Se
     double drop = std::min(g.P01 * g.k1 * g.M1 * g.M1 / 2 * fEff * Div(double(dx), d), 0.5 * g.P01);
 
     for (int segment = 1; segment <= n; ++segment) {
-        const double tolerance = 5e-05;
-        int16_t counter = -1;
-        double best = 0, error = 0;
-        int32_t i = 0;
-        do {
-            ++i;
-            g.P02 = g.P01 - drop;
-            const double previousDrop = drop;
-            LengthMarchStep(pipe, massFlow, g, dx, fEff);
-            if (Status() == kStatusLocalLoopFailed) return;
-            const double kb = (g.k1 + g.k2) / 2, mb = (g.M1 + g.M2) / 2;
-            const double ratio = Exp(-(kb / 2) * mb * mb *
-                                     (fEff * Div(double(dx), d) + TemperatureTerm(g.T01, g.T02) + Log(Div(g.Z2, g.Z1)) +
-                                      Log(Div(g.k2, g.k1))));
-            g.P02 = ratio * g.P01;
-            drop = g.P01 - g.P02;
-            error = RelativeChange(drop, previousDrop);
-            if (StallEndsLoop(QStringLiteral("Stagnation Pressure"), 304, error, tolerance, counter, best)) {
-                if (Status() == kStatusLocalLoopFailed) return;
-                break;
-            }
-        } while (error >= tolerance && i <= LocalIterationLimit());
-        if (i > LocalIterationLimit()) {
-            ReportLimitReached(QStringLiteral("Stagnation Pressure"), 204, error, tolerance);
-            if (Status() == kStatusLocalLoopFailed) return;
-        }
+        MarchLengthSegment(pipe, massFlow, g, dx, fEff, drop, 204, 304);
+        if (Status() == kStatusLocalLoopFailed) return;
         if (g.M2 >= 0.995) return;  // the choke point
 
         g.P01 = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
@@ -95,8 +67,29 @@ void CompressibleSolver::LengthMarch(int pipe, int position, double massFlow, Se
         g.Z1 = g.Z2;
         g.k1 = g.k2;
         if (position < 0)
-            StoreInternalPoint(segment, double(segment) * dx, pipe, g.P02, g.T02, g.h02, massFlow, g.M2, g.T2, g.P2, g.Z2);
+            StoreInternalPoint(segment, double(segment) * dx, pipe, g.P02, g.T02, g.h02, massFlow, g.M2, g.T2, g.P2,
+                               g.Z2);
     }
+}
+
+void CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
+                                            double& drop, int limitCode, int stallCode) {
+    const double d = s_.PipeHydraulicDiameter(pipe);
+    const double tolerance = 5e-05;
+    int32_t passes = 0;
+    double error = 0;
+    const bool goOn = LocalIteration(QStringLiteral("Stagnation Pressure"), stallCode, tolerance, passes, error,
+                                     [&]() -> std::optional<double> {
+                                         g.P02 = g.P01 - drop;
+                                         const double previousDrop = drop;
+                                         LengthMarchStep(pipe, massFlow, g, dx, fEff);
+                                         if (Status() == kStatusLocalLoopFailed) return std::nullopt;
+                                         g.P02 = StagnationPressureRatio(g, fEff, dx, d) * g.P01;
+                                         drop = g.P01 - g.P02;
+                                         return RelativeChange(drop, previousDrop);
+                                     });
+    if (goOn && Status() == kStatusOk && passes > LocalIterationLimit())
+        ReportLimitReached(QStringLiteral("Stagnation Pressure"), limitCode, error, tolerance);
 }
 
 double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx) {

@@ -38,8 +38,9 @@ void CompressibleSolver::ShowIncompleteConvergence(const QString& parameterText,
         report.errorValue = errorValue;
         report.tolerance = tolerance;
         // The code as a number text with a leading blank when it is not negative.
-        report.propertyCaption = QStringLiteral("Convergence Parameter: ") + parameterText + QStringLiteral(" -- Code #") +
-                                 (code >= 0 ? QStringLiteral(" ") : QString()) + QString::number(code);
+        report.propertyCaption = QStringLiteral("Convergence Parameter: ") + parameterText +
+                                 QStringLiteral(" -- Code #") + (code >= 0 ? QStringLiteral(" ") : QString()) +
+                                 QString::number(code);
         report.errorCaption = QStringLiteral("Error Value = ") + FiveDigits(errorValue);
         report.toleranceCaption = QStringLiteral("Required Tolerance = ") + FiveDigits(tolerance);
 
@@ -60,7 +61,8 @@ void CompressibleSolver::ShowIncompleteConvergence(const QString& parameterText,
     }
 }
 
-void CompressibleSolver::ReportLimitReached(const QString& parameterText, int code, double errorValue, double tolerance) {
+void CompressibleSolver::ReportLimitReached(const QString& parameterText, int code, double errorValue,
+                                            double tolerance) {
     switch (s_.IgnoreLocalConvergence) {
     case kStopOnLocalConvergence: Status() = kStatusLocalLoopFailed; break;
     case kAskOnLocalConvergence:

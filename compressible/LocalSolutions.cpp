@@ -23,6 +23,9 @@ namespace {
 constexpr double kTolerance = 1e-6;
 constexpr double kRestoreTolerance = 5e-6;
 
+// The relative change of a pass, or nothing when the pass ends the loop.
+using Change = std::optional<double>;
+
 double MachTerm(double mach, double k) { return 1.0 + (k - 1.0) / 2.0 * mach * mach; }
 double StaticFromStagnation(double p0, double mach, double k) {
     return k <= 1.0 ? p0 : p0 * Pow(MachTerm(mach, k), -k / (k - 1.0));
@@ -33,8 +36,22 @@ double PressureFromDensity(double density, double z, double gasConstant, double 
     return kFootToInch * kFootToInch * density * z * gasConstant * t / kInverseJ;
 }
 
+// The Mach-number solutions from h0 accept a creeping iteration near the sonic point.
+bool AcceptedNearSonic(double mach, double previous) {
+    return mach > 0.99 && previous > 0.99 && std::fabs(mach - previous) < 0.0001;
+}
+
 void Restore(double& value, double entry) {
     if (!RelativeChangeExceeds(value, entry, kRestoreTolerance)) value = entry;
+}
+
+// A found variable with the value it entered with.
+struct Entry {
+    double& value;
+    double entry;
+};
+void Restore(std::initializer_list<Entry> variables) {
+    for (const Entry& v : variables) Restore(v.value, v.entry);
 }
 
 }  // namespace
@@ -43,8 +60,13 @@ void Restore(double& value, double entry) {
 class CompressibleSolver::LocalState {
 public:
     LocalState(CompressibleSolver& s, int pipe, double massFlow, double& z, double& k)
-        : s_(s), pipe_(pipe), flow_(std::fabs(massFlow)), r_(s.PipeGasConstant(pipe)), area_(s.s_.PipeFlowArea(pipe)),
-          z_(z), k_(k) {}
+        : s_(s),
+          pipe_(pipe),
+          flow_(std::fabs(massFlow)),
+          r_(s.PipeGasConstant(pipe)),
+          area_(s.s_.PipeFlowArea(pipe)),
+          z_(z),
+          k_(k) {}
 
     void CpAndK(double t, double p) {
         cp_ = s_.MixtureSpecificHeat(pipe_, t, p);
@@ -59,6 +81,10 @@ public:
     double EnthalpyAt(double t, double p) {
         float cp = 0;
         return s_.FluidEnthalpy(t, p, cp, pipe_);
+    }
+    // M = V / c with V = m / (A rho) at (P, T).
+    double MachFromVelocity(double p, double t) {
+        return Div(Div(Div(flow_, area_), Density(p, t)), double(Sonic(t, p)));
     }
     double MachFromFlow(double p0, double t0) {
         return s_.MachFromFlowFunction(ReducedFlow(p0, t0, flow_, area_), z_, k_, r_);
@@ -88,34 +114,27 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     LocalState st(*this, pipe, massFlow, z, k);
     if (p == 0) p = kDefaultPressure;
     st.CpOnly(t, p);
-    int16_t counter = -1;
-    double best = 0, error = 0;
     int32_t n = 0;
-    do {
-        ++n;
-        const double previous = t0;
-        const double c = st.Sonic(t, p);
-        const double h = h0 - c * c * mach * mach / (2 * kGcJ);
-        const double v = c * mach;
-        st.ZAt(p, t);
-        st.CpAndK(t, p);
-        const double density = Div(st.Flow(), v > 0 ? v * st.Area() : st.Area() * 1e-6);
-        t = st.TemperatureFrom(h, p);
-        p = PressureFromDensity(density, z, st.R(), t);
-        t0 = t * MachTerm(mach, k);
-        if (p <= 0) p = 1e-6;
-        error = RelativeChange(t0, previous);
-        if (StallEndsLoop(QStringLiteral("Stagnation Temperature"), 301, error, kTolerance, counter, best)) {
-            if (Status() == kStatusLocalLoopFailed) return;
-            break;
-        }
-    } while (error >= kTolerance && n <= LocalIterationLimit());
+    double error = 0;
+    const bool goOn =
+        LocalIteration(QStringLiteral("Stagnation Temperature"), 301, kTolerance, n, error, [&]() -> Change {
+            const double previous = t0;
+            const double c = st.Sonic(t, p);
+            const double h = h0 - c * c * mach * mach / (2 * kGcJ);
+            const double v = c * mach;
+            st.ZAt(p, t);
+            st.CpAndK(t, p);
+            const double density = Div(st.Flow(), v > 0 ? v * st.Area() : st.Area() * 1e-6);
+            t = st.TemperatureFrom(h, p);
+            p = PressureFromDensity(density, z, st.R(), t);
+            t0 = t * MachTerm(mach, k);
+            if (p <= 0) p = 1e-6;
+            return RelativeChange(t0, previous);
+        });
+    if (!goOn) return;
     if (n == 1) {
         if (tIn > 0) t = tIn;
-        Restore(t0, t0In);
-        Restore(p, pIn);
-        Restore(z, zIn);
-        Restore(k, kIn);
+        Restore({{t0, t0In}, {p, pIn}, {z, zIn}, {k, kIn}});
     } else if (n > LocalIterationLimit()) {
         ReportLimitReached(QStringLiteral("Stagnation Temperature"), 201, error, kTolerance);
     }
@@ -136,39 +155,28 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
     t0 = t * MachTerm(mach, k);
     st.CpAndK(t, p);
 
-    int16_t counter = -1;
-    double best = 0, error = 0;
     int32_t n = 0;
-    do {
-        ++n;
+    double error = 0;
+    const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 303, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
         st.CpAndK(t, p);
         c = st.Sonic(t, p);
         t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
         st.ZAt(p, t);
-        const double v = Div(Div(st.Flow(), st.Area()), st.Density(p, t));
-        mach = Div(v, double(st.Sonic(t, p)));
+        mach = st.MachFromVelocity(p, t);
         p0 = StagnationFromStatic(p, mach, k);
         t0 = t * MachTerm(mach, k);
-        if (mach == 0) break;
+        if (mach == 0) return std::nullopt;
         if (mach > 1) mach = 1;
-        // Accepted near the sonic point, where the iteration creeps.
-        if (mach > 0.99 && previous > 0.99 && std::fabs(mach - previous) < 0.0001) break;
-        error = RelativeChange(mach, previous);
-        if (StallEndsLoop(QStringLiteral("Mach Number"), 303, error, kTolerance, counter, best)) {
-            if (Status() == kStatusLocalLoopFailed) return;
-            break;
-        }
-    } while (error >= kTolerance && n <= LocalIterationLimit());
+        if (AcceptedNearSonic(mach, previous)) return std::nullopt;
+        return RelativeChange(mach, previous);
+    });
+    if (!goOn) return;
     if (RelativeChangeExceeds(mach, machIn, kTolerance)) {
         if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 203, error, kTolerance);
     } else {
         mach = machIn;
-        Restore(p0, p0In);
-        Restore(t0, t0In);
-        Restore(t, tIn);
-        Restore(z, zIn);
-        Restore(k, kIn);
+        Restore({{p0, p0In}, {t0, t0In}, {t, tIn}, {z, zIn}, {k, kIn}});
     }
 }
 
@@ -186,13 +194,11 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
     t0 = t * MachTerm(mach, k);
     st.CpAndK(t, p);
 
-    int16_t counter = -1;
-    double best = 0, error = 0;
     int32_t n = 0;
+    double error = 0;
     const bool isothermal = st.Isothermal();
     if (isothermal) t = st.Ambient();
-    do {
-        ++n;
+    const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 302, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
         if (isothermal) {
             t0 = t * MachTerm(mach, k);
@@ -200,7 +206,7 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
             mach = st.MachFromFlow(p0, t0);
             p = StaticFromStagnation(p0, mach, k);
             st.ZAt(p, t);
-            if (mach == 0) break;
+            if (mach == 0) return std::nullopt;
         } else {
             st.CpAndK(t, p);
             c = st.Sonic(t, p);
@@ -208,28 +214,20 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
             p = StaticFromStagnation(p0, mach, k);
             t = st.TemperatureFrom(h, p);
             st.ZAt(p, t);
-            const double v = Div(Div(st.Flow(), st.Area()), st.Density(p, t));
-            mach = Div(v, double(st.Sonic(t, p)));
+            mach = st.MachFromVelocity(p, t);
             t0 = t * MachTerm(mach, k);
-            if (mach == 0) break;
+            if (mach == 0) return std::nullopt;
             if (mach > 1) mach = 1;
-            if (mach > 0.99 && previous > 0.99 && std::fabs(mach - previous) < 0.0001) break;
+            if (AcceptedNearSonic(mach, previous)) return std::nullopt;
         }
-        error = RelativeChange(mach, previous);
-        if (StallEndsLoop(QStringLiteral("Mach Number"), 302, error, kTolerance, counter, best)) {
-            if (Status() == kStatusLocalLoopFailed) return;
-            break;
-        }
-    } while (error >= kTolerance && n <= LocalIterationLimit());
+        return RelativeChange(mach, previous);
+    });
+    if (!goOn) return;
     if (RelativeChangeExceeds(mach, machIn, kTolerance)) {
         if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 202, error, kTolerance);
     } else {
         mach = machIn;
-        Restore(t0, t0In);
-        Restore(t, tIn);
-        Restore(p, pIn);
-        Restore(z, zIn);
-        Restore(k, kIn);
+        Restore({{t0, t0In}, {t, tIn}, {p, pIn}, {z, zIn}, {k, kIn}});
     }
 }
 
@@ -240,11 +238,9 @@ void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, doubl
     if (p == 0) p = kDefaultPressure;
     st.CpAndK(t, p);  // the cp stays for the whole loop
     p = 0;
-    int16_t counter = -1;
-    double best = 0, error = 0;
     int32_t n = 0;
-    do {
-        ++n;
+    double error = 0;
+    const bool goOn = LocalIteration(QStringLiteral("Static Pressure"), 316, kTolerance, n, error, [&]() -> Change {
         const double previous = p;
         double v = double(st.Sonic(t, p)) * mach;
         if (v <= 0) v = 1e-6;
@@ -252,18 +248,13 @@ void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, doubl
         if (p <= 0) p = 1e-6;
         st.ZAt(p, t);
         st.KOnly(t, p);
-        error = RelativeChange(p, previous);
-        if (StallEndsLoop(QStringLiteral("Static Pressure"), 316, error, kTolerance, counter, best)) {
-            if (Status() == kStatusLocalLoopFailed) return;
-            break;
-        }
-    } while (error >= kTolerance && n <= LocalIterationLimit());
+        return RelativeChange(p, previous);
+    });
+    if (!goOn) return;
     t0 = t * MachTerm(mach, k);
     if (n == 1) {
         if (pIn > 0) p = pIn;
-        Restore(t0, t0In);
-        Restore(z, zIn);
-        Restore(k, kIn);
+        Restore({{t0, t0In}, {z, zIn}, {k, kIn}});
     } else if (n > LocalIterationLimit()) {
         ReportLimitReached(QStringLiteral("Static Pressure"), 216, error, kTolerance);
     }
@@ -274,33 +265,25 @@ void CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     const double t0In = t0, machIn = mach, pIn = p, zIn = z, kIn = k;
     LocalState st(*this, pipe, massFlow, z, k);
     p = StaticFromStagnation(p0, mach, k);
-    int16_t counter = -1;
-    double best = 0, error = 0;
     int32_t n = 0;
-    do {
-        ++n;
+    double error = 0;
+    const bool goOn = LocalIteration(QStringLiteral("Static Pressure"), 317, kTolerance, n, error, [&]() -> Change {
         const double previous = p;
         st.ZAt(p, t);
         st.CpAndK(t, p);
         t0 = t * MachTerm(mach, k);
         mach = st.MachFromFlow(p0, t0);
         p = StaticFromStagnation(p0, mach, k);
-        error = RelativeChange(p, previous);
-        if (StallEndsLoop(QStringLiteral("Static Pressure"), 317, error, kTolerance, counter, best)) {
-            if (Status() == kStatusLocalLoopFailed) return;
-            break;
-        }
-    } while (error >= kTolerance && n <= LocalIterationLimit());
+        return RelativeChange(p, previous);
+    });
+    if (!goOn) return;
     const double c = st.Sonic(t, p);
     h0 = st.EnthalpyAt(t, p) + mach * mach * c * c / (2 * kGcJ);
     if (RelativeChangeExceeds(p, pIn, kTolerance)) {
         if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Static Pressure"), 217, error, kTolerance);
     } else {
         p = pIn;
-        Restore(mach, machIn);
-        Restore(t0, t0In);
-        Restore(z, zIn);
-        Restore(k, kIn);
+        Restore({{mach, machIn}, {t0, t0In}, {z, zIn}, {k, kIn}});
     }
 }
 
@@ -312,34 +295,26 @@ void CompressibleSolver::SolveMachFromStagnationState(int pipe, double p0, doubl
     mach = st.MachFromFlow(p0, t0);
     const bool isothermal = st.Isothermal();
     if (isothermal) t = st.Ambient();
-    int16_t counter = -1;
-    double best = 0, error = 0;
     int32_t n = 0;
-    do {
-        ++n;
+    double error = 0;
+    const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 318, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
         if (!isothermal) t = Div(t0, MachTerm(mach, k));
         p = StaticFromStagnation(p0, mach, k);
         st.ZAt(p, t);
         st.CpAndK(t, p);
         mach = st.MachFromFlow(p0, t0);
-        if (mach == 0) break;
-        error = RelativeChange(mach, previous);
-        if (StallEndsLoop(QStringLiteral("Mach Number"), 318, error, kTolerance, counter, best)) {
-            if (Status() == kStatusLocalLoopFailed) return;
-            break;
-        }
-    } while (error >= kTolerance && n <= LocalIterationLimit());
+        if (mach == 0) return std::nullopt;
+        return RelativeChange(mach, previous);
+    });
+    if (!goOn) return;
     const double c = st.Sonic(t, p);
     h0 = st.EnthalpyAt(t, p) + mach * mach * c * c / (2 * kGcJ);
     if (RelativeChangeExceeds(mach, machIn, kTolerance) || n > 1) {
         if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 218, error, kTolerance);
     } else {
         mach = machIn;
-        Restore(t, tIn);
-        Restore(p, pIn);
-        Restore(z, zIn);
-        Restore(k, kIn);
+        Restore({{t, tIn}, {p, pIn}, {z, zIn}, {k, kIn}});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kaw::compressible {
@@ -17,14 +18,10 @@ using namespace math;
 
 namespace {
 
-double TemperatureTerm(double t01, double t02) {
-    if (t01 > 0 && t02 > 0) return std::log(t02 / t01);
-    return Div(t02 - t01, (t02 + t01) * 0.5);
-}
-
 // The real-gas and heat terms of the Mach relation besides friction.
 double StateTerms(const SegmentState& g, double gf, double gt) {
-    return gt * TemperatureTerm(g.T01, g.T02) + gt * Log(Div(g.Z2, g.Z1)) + (2 * gf - gt) * Log(Div(g.k2, g.k1));
+    return gt * StagnationTemperatureTerm(g.T01, g.T02) + gt * Log(Div(g.Z2, g.Z1)) +
+           (2 * gf - gt) * Log(Div(g.k2, g.k1));
 }
 
 // The end Mach number of a step of length dx from the Mach relation.
@@ -47,7 +44,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
     float fEff = 0;
 
     for (;;) {
-        double tolerance = 1e-05;
+        const double tolerance = 1e-05;
         double previousDx = dx;
         g.M2 = g.M1 + settings_.SolverSegments;
         int16_t counter = -1;
@@ -97,29 +94,23 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
                 // The final step: the rest of the pipe, the exit Mach number solved for.
                 g.M2 = g.M1;
                 dx = length - x;
-                tolerance = 5e-06;
-                counter = -1;
-                converged = false;
-                i = 0;
-                do {
-                    ++i;
-                    const double previousMach = g.M2;
-                    MachMarchStep(pipe, massFlow, g, dx, fEff);
-                    if (Status() == kStatusLocalLoopFailed) return;
-                    const double kb = (g.k1 + g.k2) / 2;
-                    const double gf = FannoMachCoefficient(g.M1, g.M2, kb), gt = HeatMachCoefficient(g.M1, g.M2, kb);
-                    const double newMach = EndMach(g, gf, fEff, dx, d, gt);
-                    g.M2 = previousMach + (newMach - previousMach) * s_.FlowRelaxation;
-                    if (g.M2 > 0.995) g.M2 = 0.995;
-                    error = RelativeChange(g.M2, previousMach);
-                    if (StallEndsLoop(QStringLiteral("Mach Number"), 306, error, tolerance, counter, best)) {
-                        if (Status() == kStatusLocalLoopFailed) return;
-                        break;
-                    }
-                    converged = error < tolerance;
-                } while (!converged && i <= LocalIterationLimit());
-                if (i > LocalIterationLimit()) {
-                    ReportLimitReached(QStringLiteral("Mach Number"), 206, error, tolerance);
+                const double finalTolerance = 5e-06;
+                int32_t passes = 0;
+                const bool goOn = LocalIteration(
+                    QStringLiteral("Mach Number"), 306, finalTolerance, passes, error, [&]() -> std::optional<double> {
+                        const double previousMach = g.M2;
+                        MachMarchStep(pipe, massFlow, g, dx, fEff);
+                        if (Status() == kStatusLocalLoopFailed) return std::nullopt;
+                        const double kb = (g.k1 + g.k2) / 2;
+                        const double gf = FannoMachCoefficient(g.M1, g.M2, kb),
+                                     gt = HeatMachCoefficient(g.M1, g.M2, kb);
+                        const double newMach = EndMach(g, gf, fEff, dx, d, gt);
+                        g.M2 = std::min(previousMach + (newMach - previousMach) * s_.FlowRelaxation, 0.995);
+                        return RelativeChange(g.M2, previousMach);
+                    });
+                if (!goOn || Status() == kStatusLocalLoopFailed) return;
+                if (passes > LocalIterationLimit()) {
+                    ReportLimitReached(QStringLiteral("Mach Number"), 206, error, finalTolerance);
                     if (Status() == kStatusLocalLoopFailed) return;
                 }
             } else {
@@ -150,35 +141,11 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
 
 // A pipe shorter than the first Mach step: one length-march segment over the whole pipe.
 void CompressibleSolver::OneSegmentMachMarch(int pipe, double massFlow, SegmentState& g, double dx) {
-    const double d = s_.PipeHydraulicDiameter(pipe);
     g.P01 = StagnationPressure(g.P1, g.M1, ToSingle(g.k1));
     float fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
-    double kb = (g.k1 + g.k2) / 2;
-    double drop = g.P01 * kb * g.M1 * g.M1 / 2 * fEff * Div(dx, d);
-    const double tolerance = 5e-05;
-    int16_t counter = -1;
-    double best = 0, error = 0;
-    bool converged = false;
-    int32_t i = 0;
-    do {
-        ++i;
-        g.P02 = g.P01 - drop;
-        const double previousDrop = drop;
-        LengthMarchStep(pipe, massFlow, g, dx, fEff);
-        if (Status() != kStatusOk) return;
-        kb = (g.k1 + g.k2) / 2;
-        const double mb = (g.M1 + g.M2) / 2;
-        g.P02 = g.P01 * Exp(-(kb / 2) * mb * mb *
-                            (fEff * Div(dx, d) + TemperatureTerm(g.T01, g.T02) + Log(Div(g.Z2, g.Z1)) + Log(Div(g.k2, g.k1))));
-        drop = g.P01 - g.P02;
-        error = RelativeChange(drop, previousDrop);
-        if (StallEndsLoop(QStringLiteral("Stagnation Pressure"), 307, error, tolerance, counter, best)) {
-            if (Status() == kStatusLocalLoopFailed) return;
-            break;
-        }
-        converged = error < tolerance;
-    } while (!converged && i <= LocalIterationLimit());
-    if (i > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Stagnation Pressure"), 207, error, tolerance);
+    const double kb = (g.k1 + g.k2) / 2;
+    double drop = g.P01 * kb * g.M1 * g.M1 / 2 * fEff * Div(dx, double(s_.PipeHydraulicDiameter(pipe)));
+    MarchLengthSegment(pipe, massFlow, g, dx, fEff, drop, 207, 307);
 }
 
 void CompressibleSolver::MachMarchStep(int pipe, double massFlow, SegmentState& g, double dx, float& fEff) {

@@ -60,12 +60,14 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
     const int n = s_.BranchPipeCount(branch);
     int first, last;
     if (!reverse) {
-        first = position == 0 ? 1 : position > 0 ? std::min(BranchPipePosition(branch, position) + 1, n)
-                                                 : std::min(BranchPipePosition(branch, -position), n);
+        first = position == 0  ? 1
+                : position > 0 ? std::min(BranchPipePosition(branch, position) + 1, n)
+                               : std::min(BranchPipePosition(branch, -position), n);
         last = position < 0 ? first : n;
     } else {
-        first = position == 0 ? n : position > 0 ? std::max(BranchPipePosition(branch, position) - 1, 1)
-                                                 : std::max(BranchPipePosition(branch, -position), 1);
+        first = position == 0  ? n
+                : position > 0 ? std::max(BranchPipePosition(branch, position) - 1, 1)
+                               : std::max(BranchPipePosition(branch, -position), 1);
         last = position < 0 ? first : 1;
     }
     const bool recording = position < 0;
@@ -201,7 +203,8 @@ int16_t CompressibleSolver::BoundaryStagnationFromStatic(int junction, int branc
     const int pipe = std::abs(s_.JunctionPipes(junction, 1));
     const int e = PipeEndAtJunction(pipe, junction);
     const double r = PipeGasConstant(pipe);
-    double mach = s_.PipeEndMach(pipe, e), z = s_.PipeEndCompressibility(pipe, e), k = s_.PipeEndIsentropicExponent(pipe, e);
+    double mach = s_.PipeEndMach(pipe, e), z = s_.PipeEndCompressibility(pipe, e),
+           k = s_.PipeEndIsentropicExponent(pipe, e);
     double p0 = s_.PipeEndStagnationPressure(pipe, e), t0 = s_.PipeEndStagnationTemperature(pipe, e);
     double t = PipeEndStaticTemperature(pipe, e);
     const double p = s_.JunctionBoundaryPressure(junction);

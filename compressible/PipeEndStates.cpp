@@ -69,10 +69,13 @@ double CompressibleSolver::PipeEndStagnationEnthalpy(int pipe, int end) {
             Passed([&] { return KineticEnergy(double(s_.PipeEndSonicSpeed(pipe, end)) * s_.PipeEndMach(pipe, end)); });
         return h + kinetic;
     }
-    const double t = Passed([&] { return 0.5 * (double(ToSingle(PipeEndStaticTemperature(pipe, 1))) +
-                                                ToSingle(PipeEndStaticTemperature(pipe, 2))); });
-    const double p = Passed([&] { return 0.5 * (double(ToSingle(PipeEndStaticPressure(pipe, 1))) +
-                                                ToSingle(PipeEndStaticPressure(pipe, 2))); });
+    const double t = Passed([&] {
+        return 0.5 *
+               (double(ToSingle(PipeEndStaticTemperature(pipe, 1))) + ToSingle(PipeEndStaticTemperature(pipe, 2)));
+    });
+    const double p = Passed([&] {
+        return 0.5 * (double(ToSingle(PipeEndStaticPressure(pipe, 1))) + ToSingle(PipeEndStaticPressure(pipe, 2)));
+    });
     const double v = Passed([&] {
         return 0.5 * (double(s_.PipeEndSonicSpeed(pipe, 1)) * s_.PipeEndMach(pipe, 1) +
                       double(s_.PipeEndSonicSpeed(pipe, 2)) * s_.PipeEndMach(pipe, 2));
@@ -90,7 +93,8 @@ double CompressibleSolver::PipeEndStaticEnthalpy(int pipe, int end) {
     return 0.5 * (atEnd(1) + atEnd(2));
 }
 
-float CompressibleSolver::OverallHeatTransferCoefficient(int pipe, double massFlow, double temperature, double pressure) {
+float CompressibleSolver::OverallHeatTransferCoefficient(int pipe, double massFlow, double temperature,
+                                                         double pressure) {
     const float hi = s_.PipeInternalConvection(pipe) != kFalse
                          ? InternalConvectionCoefficient(pipe, std::fabs(massFlow), temperature, pressure)
                          : 0.0f;
@@ -100,7 +104,8 @@ float CompressibleSolver::OverallHeatTransferCoefficient(int pipe, double massFl
     return ho;
 }
 
-double CompressibleSolver::CriticalFlowArea(double massFlow, double t0, double p0, double z, double k, float gasConstant) {
+double CompressibleSolver::CriticalFlowArea(double massFlow, double t0, double p0, double z, double k,
+                                            float gasConstant) {
     return Div(Div(massFlow * Sqrt(t0), p0), MassFlowFunction(1.0, k, z, gasConstant));
 }
 
@@ -151,7 +156,8 @@ void CompressibleSolver::StoreInternalPoint(int index, double x, int pipe, doubl
 
 float CompressibleSolver::PipeReynoldsNumber(int pipe, double massFlow, double temperature, double pressure) {
     const double mu = MixtureViscosity(pipe, ToSingle(temperature), pressure);
-    return ToSingle(std::fabs(Div(double(s_.PipeHydraulicDiameter(pipe)) * massFlow, double(s_.PipeFlowArea(pipe)) * mu)));
+    return ToSingle(
+        std::fabs(Div(double(s_.PipeHydraulicDiameter(pipe)) * massFlow, double(s_.PipeFlowArea(pipe)) * mu)));
 }
 
 }  // namespace kaw::compressible

@@ -17,10 +17,14 @@ using namespace math;
 namespace {
 
 // EquationOfStateCode and SonicSpeedModelCode of the fluid records.
-enum EquationOfStateCode : int16_t { kConstantZ = 2, kIdealGas = 3, kRedlichKwong = 5, kThreeParameter = 6, kSteamEquation = 8 };
+enum EquationOfStateCode : int16_t {
+    kConstantZ = 2,
+    kIdealGas = 3,
+    kRedlichKwong = 5,
+    kThreeParameter = 6,
+    kSteamEquation = 8
+};
 constexpr int16_t kCalculatedSonicSpeed = 1;
-
-double PressureOrDefault(double p) { return p == 0 ? kDefaultPressure : p; }
 
 }  // namespace
 
@@ -33,7 +37,8 @@ const fluids::CompressibleFluidRecord& CompressibleSolver::FluidRecord(int fluid
 
 float CompressibleSolver::PipeGasConstant(int pipe) const { return s_.FluidGasConstant(PipeFluid(pipe)); }
 
-double CompressibleSolver::CompressibilityFactor(int pipe, int fluid, double pressure, double temperature, double& zGuess) {
+double CompressibleSolver::CompressibilityFactor(int pipe, int fluid, double pressure, double temperature,
+                                                 double& zGuess) {
     if (zGuess == 0) zGuess = 1;
     const int f = fluid < 1 ? PipeFluid(pipe) : fluid;
     return EquationOfStateZ(f, pressure, temperature, zGuess);
@@ -65,7 +70,8 @@ double CompressibleSolver::EquationOfStateZ(int fluid, double pressure, double t
 
 double CompressibleSolver::FluidDensity(int pipe, double pressure, double temperature) {
     const int fluid = PipeFluid(pipe);
-    if (s_.FluidIsSteam(fluid) != kFalse) return SteamPropertyAtPressureTemperature(kSteamDensity, pressure, temperature);
+    if (s_.FluidIsSteam(fluid) != kFalse)
+        return SteamPropertyAtPressureTemperature(kSteamDensity, pressure, temperature);
     double guess = 1;
     const double z = CompressibilityFactor(pipe, 0, pressure, temperature, guess);
     return GasDensity(pressure, z, temperature, s_.FluidGasConstant(fluid));
@@ -73,23 +79,14 @@ double CompressibleSolver::FluidDensity(int pipe, double pressure, double temper
 
 double CompressibleSolver::MixtureSonicSpeed(int pipe, double temperature, double pressure, double z, double k,
                                              double gasConstant) {
-    const double p = PressureOrDefault(pressure);
-    const int branch = std::abs(s_.PipeBranch(pipe));
-    double sum = 0;
-    for (int i = 1; i <= s_.FluidIsSteam.Size(); ++i) {
-        const float x = s_.BranchFluidFractions(branch, i);
-        if (!(x > 0)) continue;
-        double value;
-        if (s_.FluidIsSteam(i) != kFalse)
-            value = SteamPropertyAtPressureTemperature(kSteamSoundSpeed, p, temperature);
-        else if (FluidRecord(i).SonicSpeedModel == kCalculatedSonicSpeed)
-            value = CalculatedSonicSpeed(temperature, k, z, gasConstant);
-        else
-            value = EvaluatePolynomial(s_.FluidSonicSpeedPoly(i),
-                                       ConvertTemperatureFromRankine(ToSingle(temperature), s_.FluidTemperatureUnitCode(i)));
-        sum += double(x) * value;
-    }
-    return sum;
+    return MixtureSum(pipe, pressure, [&](int i, double p) {
+        if (s_.FluidIsSteam(i) != kFalse) return SteamPropertyAtPressureTemperature(kSteamSoundSpeed, p, temperature);
+        if (FluidRecord(i).SonicSpeedModel == kCalculatedSonicSpeed)
+            return CalculatedSonicSpeed(temperature, k, z, gasConstant);
+        return double(
+            EvaluatePolynomial(s_.FluidSonicSpeedPoly(i),
+                               ConvertTemperatureFromRankine(ToSingle(temperature), s_.FluidTemperatureUnitCode(i))));
+    });
 }
 
 float CompressibleSolver::FluidSpecificHeat(int fluid, float temperature, double pressure) {
@@ -99,45 +96,31 @@ float CompressibleSolver::FluidSpecificHeat(int fluid, float temperature, double
 }
 
 float CompressibleSolver::MixtureSpecificHeat(int pipe, double temperature, double pressure) {
-    const double p = PressureOrDefault(pressure);
-    const int branch = std::abs(s_.PipeBranch(pipe));
-    double sum = 0;
-    for (int i = 1; i <= s_.FluidIsSteam.Size(); ++i) {
-        const float x = s_.BranchFluidFractions(branch, i);
-        if (x > 0) sum += double(x) * FluidSpecificHeat(i, ToSingle(temperature), p);
-    }
-    return ToSingle(sum);
+    return ToSingle(MixtureSum(
+        pipe, pressure, [&](int i, double p) { return double(FluidSpecificHeat(i, ToSingle(temperature), p)); }));
+}
+
+// A transport property of each fluid: the steam library's (times the factor to working units)
+// or the fluid's curve, both at the temperature in the fluid's own unit.
+double CompressibleSolver::FluidTransportProperty(int fluid, float temperature, double pressure, int16_t steamOutput,
+                                                  double steamFactor, const Array1<PropertyPolynomial>& curves) {
+    const float t = ConvertTemperatureFromRankine(temperature, s_.FluidTemperatureUnitCode(fluid));
+    if (s_.FluidIsSteam(fluid) != kFalse)
+        return SteamPropertyAtPressureTemperature(static_cast<SteamOutput>(steamOutput), pressure, t) * steamFactor;
+    return EvaluatePolynomial(curves(fluid), t);
 }
 
 float CompressibleSolver::MixtureViscosity(int pipe, float temperature, double pressure) {
-    const double p = PressureOrDefault(pressure);
-    const int branch = std::abs(s_.PipeBranch(pipe));
-    double sum = 0;
-    for (int i = 1; i <= s_.FluidIsSteam.Size(); ++i) {
-        const float x = s_.BranchFluidFractions(branch, i);
-        if (!(x > 0)) continue;
-        const float t = ConvertTemperatureFromRankine(temperature, s_.FluidTemperatureUnitCode(i));
-        // The library's viscosity is in lbf-s/ft2.
-        const double value = s_.FluidIsSteam(i) != kFalse ? SteamPropertyAtPressureTemperature(kSteamViscosity, p, t) * kGc
-                                                          : EvaluatePolynomial(s_.FluidViscosityPoly(i), t);
-        sum += double(x) * value;
-    }
-    return ToSingle(sum);
+    // The library's viscosity is in lbf-s/ft2.
+    return ToSingle(MixtureSum(pipe, pressure, [&](int i, double p) {
+        return FluidTransportProperty(i, temperature, p, kSteamViscosity, kGc, s_.FluidViscosityPoly);
+    }));
 }
 
 float CompressibleSolver::MixtureConductivity(int pipe, float temperature, double pressure) {
-    const double p = PressureOrDefault(pressure);
-    const int branch = std::abs(s_.PipeBranch(pipe));
-    double sum = 0;
-    for (int i = 1; i <= s_.FluidIsSteam.Size(); ++i) {
-        const float x = s_.BranchFluidFractions(branch, i);
-        if (!(x > 0)) continue;
-        const float t = ConvertTemperatureFromRankine(temperature, s_.FluidTemperatureUnitCode(i));
-        const double value = s_.FluidIsSteam(i) != kFalse ? SteamPropertyAtPressureTemperature(kSteamConductivity, p, t)
-                                                          : EvaluatePolynomial(s_.FluidConductivityPoly(i), t);
-        sum += double(x) * value;
-    }
-    return ToSingle(sum);
+    return ToSingle(MixtureSum(pipe, pressure, [&](int i, double p) {
+        return FluidTransportProperty(i, temperature, p, kSteamConductivity, 1.0, s_.FluidConductivityPoly);
+    }));
 }
 
 // Isentropic exponent of a real gas: the ratio of specific heats times the real-gas factor

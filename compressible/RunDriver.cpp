@@ -96,9 +96,12 @@ QStringList CompressibleSolver::OutcomeLines(int16_t status, const QString& fail
     if (status == kStatusEnergyNotConverged)
         return {QStringLiteral("Energy did not converge. "), QStringLiteral("Check Help for suggestions.")};
     if (status == kStatusLocalLoopFailed)
-        return {QStringLiteral("Solver could not converge on a local loop. "), QStringLiteral("This is generally due to difficulty "),
-                QStringLiteral("resolving temperature dependent properties."), QStringLiteral("Try rerunning the model using isothermal or"),
-                QStringLiteral("adiabatic pipes and then using that solution"), QStringLiteral("as a starting point for the desired model.")};
+        return {QStringLiteral("Solver could not converge on a local loop. "),
+                QStringLiteral("This is generally due to difficulty "),
+                QStringLiteral("resolving temperature dependent properties."),
+                QStringLiteral("Try rerunning the model using isothermal or"),
+                QStringLiteral("adiabatic pipes and then using that solution"),
+                QStringLiteral("as a starting point for the desired model.")};
     return {};  // finished, cancelled, refused or ignored: no line
 }
 

@@ -54,9 +54,9 @@ void CompressibleSolver::SetUpSolverModel() {
         s_.SolverJunctionCount = static_cast<int16_t>(model_.ModelJunctions.size());
         const int pipes = s_.SolverPipeCount, junctions = s_.SolverJunctionCount;
 
-        for (auto* a : {&s_.PipeHydraulicDiameter, &s_.PipeLengthFeet, &s_.PipeRoughnessFeet, &s_.PipeFlowArea,
-                        &s_.PipeTotalK, &s_.PipeCoilRatio, &s_.PipeAmbientTemperature, &s_.PipeOutsideCoefficient,
-                        &s_.PipeHeatFlux})
+        for (auto* a :
+             {&s_.PipeHydraulicDiameter, &s_.PipeLengthFeet, &s_.PipeRoughnessFeet, &s_.PipeFlowArea, &s_.PipeTotalK,
+              &s_.PipeCoilRatio, &s_.PipeAmbientTemperature, &s_.PipeOutsideCoefficient, &s_.PipeHeatFlux})
             a->Resize(pipes);
         for (auto* a : {&s_.PipeFrictionModel, &s_.PipeHeatTransferModel, &s_.PipeInternalConvection, &s_.PipeBranch,
                         &s_.PipeMark})
@@ -84,7 +84,8 @@ void CompressibleSolver::SetUpSolverModel() {
 
         s_.LengthStep = 0;
         if (!IsNone(settings_.SolverSegmentUnits))
-            s_.LengthStep = ToSingle(double(settings_.SolverSegments) * units::GetLengthToBaseFactor(settings_.SolverSegmentUnits));
+            s_.LengthStep =
+                ToSingle(double(settings_.SolverSegments) * units::GetLengthToBaseFactor(settings_.SolverSegmentUnits));
 
         for (int p = 1; p <= pipes; ++p) SetUpPipe(p);
 
@@ -100,7 +101,8 @@ void CompressibleSolver::SetUpSolverModel() {
         for (auto* a : {&s_.FluidMolecularWeight, &s_.FluidGasConstant, &s_.FluidCriticalTemperature,
                         &s_.FluidCriticalPressure, &s_.FluidReferenceTemperature, &s_.FluidReferenceEnthalpy})
             a->Resize(fluidCount);
-        for (auto* a : {&s_.FluidSpecificHeatPoly, &s_.FluidViscosityPoly, &s_.FluidConductivityPoly, &s_.FluidSonicSpeedPoly})
+        for (auto* a :
+             {&s_.FluidSpecificHeatPoly, &s_.FluidViscosityPoly, &s_.FluidConductivityPoly, &s_.FluidSonicSpeedPoly})
             a->Resize(fluidCount);
         s_.FluidEnthalpyTable.Resize(fluidCount);
         s_.BranchFluidFractions.Resize(s_.BranchCount, fluidCount);
@@ -108,15 +110,15 @@ void CompressibleSolver::SetUpSolverModel() {
 
         // The gas density at 14.696 psia and 70 F, for the standard gas-volume flow units.
         const double z = EquationOfStateZ(1, 14.696, 529.67, 1.0);
-        units::SetStandardGasDensity(
-            ToSingle(Div(14.696 / 529.67, double(s_.FluidGasConstant(1)) * z) * kInverseJ / (kFootToInch * kFootToInch)));
+        units::SetStandardGasDensity(ToSingle(Div(14.696 / 529.67, double(s_.FluidGasConstant(1)) * z) * kInverseJ /
+                                              (kFootToInch * kFootToInch)));
 
         SetUpJunctionBoundaries();
         SetSolverDefaults();
 
         const int branches = std::max<int>(0, s_.BranchCount);
-        for (auto* a : {&s_.BranchPipeCount, &s_.BranchActive, &s_.BranchKind, &s_.BranchChokedFlowValid, &s_.PipeChoked,
-                        &s_.BranchFluid})
+        for (auto* a : {&s_.BranchPipeCount, &s_.BranchActive, &s_.BranchKind, &s_.BranchChokedFlowValid,
+                        &s_.PipeChoked, &s_.BranchFluid})
             a->Resize(branches);
         for (auto* a : {&s_.BranchResistance, &s_.BranchPressureRise, &s_.PipeMassFlow}) a->Resize(branches);
         s_.BranchEndJunctions.Resize(branches, 2);
@@ -126,8 +128,9 @@ void CompressibleSolver::SetUpSolverModel() {
         Status() = kStatusModelRefused;
     } catch (const RunTimeError& failure) {
         RecordFailure(failure);
-        ShowSolverMessage(QStringLiteral("The following error occurred during model setup:\r\n\r\n      ") + failureText_,
-                          int(platform::Icon::Information));
+        ShowSolverMessage(
+            QStringLiteral("The following error occurred during model setup:\r\n\r\n      ") + failureText_,
+            int(platform::Icon::Information));
     }
 }
 
@@ -164,7 +167,8 @@ void CompressibleSolver::SetUpPipe(int p) {
     s_.PipeHeatTransferModel(p) = r.HeatTransferModel;
     s_.PipeInternalConvection(p) = r.AddInternalConvection ? kTrue : kFalse;
     if (r.HeatTransferModel == pipe::kConstantHeatFlux)
-        s_.PipeHeatFlux(p) = ToSingle(double(r.HeatTransferValue) * units::GetHeatFluxToBaseFactor(r.HeatTransferUnits));
+        s_.PipeHeatFlux(p) =
+            ToSingle(double(r.HeatTransferValue) * units::GetHeatFluxToBaseFactor(r.HeatTransferUnits));
     if (r.HeatTransferModel == pipe::kIsothermal || r.HeatTransferModel == pipe::kGeneralHeatTransfer)
         s_.PipeAmbientTemperature(p) =
             units::ConvertTemperature(r.AmbientTemperature, r.AmbientTemperatureUnits, QStringLiteral("deg. R"));
@@ -185,28 +189,38 @@ void CompressibleSolver::SetUpFluid(int i) {
     s_.FluidIsSteam(i) = kFalse;
     s_.FluidMolecularWeight(i) = f.MolecularWeight;
     s_.FluidGasConstant(i) = ToSingle(Div(kUniversalGasConstant, double(f.MolecularWeight)));
-    if (!IsNone(f.TcUnits)) s_.FluidCriticalTemperature(i) = units::ConvertTemperature(f.Tc, f.TcUnits, QStringLiteral("deg. R"));
-    if (!IsNone(f.PcUnits)) s_.FluidCriticalPressure(i) = units::ConvertPressure(f.Pc, f.PcUnits, QStringLiteral("psia"));
+    if (!IsNone(f.TcUnits))
+        s_.FluidCriticalTemperature(i) = units::ConvertTemperature(f.Tc, f.TcUnits, QStringLiteral("deg. R"));
+    if (!IsNone(f.PcUnits))
+        s_.FluidCriticalPressure(i) = units::ConvertPressure(f.Pc, f.PcUnits, QStringLiteral("psia"));
     s_.FluidReferenceTemperature(i) =
-        IsNone(f.TemperatureUnits) ? 0.0f : units::ConvertTemperature(f.RefTemperature, f.TemperatureUnits, QStringLiteral("deg. R"));
+        IsNone(f.TemperatureUnits)
+            ? 0.0f
+            : units::ConvertTemperature(f.RefTemperature, f.TemperatureUnits, QStringLiteral("deg. R"));
     s_.FluidReferenceEnthalpy(i) =
-        IsNone(f.EnthalpyUnits) ? 0.0f : ToSingle(double(f.RefEnthalpy) * units::GetEnthalpyToBaseFactor(f.EnthalpyUnits));
+        IsNone(f.EnthalpyUnits) ? 0.0f
+                                : ToSingle(double(f.RefEnthalpy) * units::GetEnthalpyToBaseFactor(f.EnthalpyUnits));
     s_.FluidTemperatureUnitCode(i) = TemperatureUnitCode(f.TemperatureUnits);
 
-    s_.FluidSpecificHeatPoly(i) = ConvertPolynomial(f.SpecificHeatUnits, f.SpecificHeatCoefficients, units::GetSpecificHeatToBaseFactor);
-    s_.FluidViscosityPoly(i) = ConvertPolynomial(f.ViscosityUnits, f.ViscosityCoefficients, units::GetViscosityToBaseFactor);
-    s_.FluidConductivityPoly(i) = ConvertPolynomial(f.ConductivityUnits, f.ConductivityCoefficients, units::GetConductivityToBaseFactor);
-    s_.FluidSonicSpeedPoly(i) = ConvertPolynomial(f.SonicSpeedUnits, f.SonicSpeedCoefficients, units::GetVelocityToBaseFactor);
+    s_.FluidSpecificHeatPoly(i) =
+        ConvertPolynomial(f.SpecificHeatUnits, f.SpecificHeatCoefficients, units::GetSpecificHeatToBaseFactor);
+    s_.FluidViscosityPoly(i) =
+        ConvertPolynomial(f.ViscosityUnits, f.ViscosityCoefficients, units::GetViscosityToBaseFactor);
+    s_.FluidConductivityPoly(i) =
+        ConvertPolynomial(f.ConductivityUnits, f.ConductivityCoefficients, units::GetConductivityToBaseFactor);
+    s_.FluidSonicSpeedPoly(i) =
+        ConvertPolynomial(f.SonicSpeedUnits, f.SonicSpeedCoefficients, units::GetVelocityToBaseFactor);
 
     const PropertyPolynomial& conductivity = s_.FluidConductivityPoly(i);
     if (conductivity.c[0] == 0 && conductivity.Order == 0) {
         for (int p = 1; p <= s_.SolverPipeCount; ++p) {
             if (!model_.Pipe(p).AddInternalConvection) continue;
-            ShowSolverMessage(QStringLiteral("Internal pipe convection was selected for pipe %1, but no thermal conductivity "
-                                             "has been entered for the fluid %2. Cannot run model.")
-                                  .arg(model_.Pipe(p).Number)
-                                  .arg(f.Name),
-                              int(platform::Icon::Information));
+            ShowSolverMessage(
+                QStringLiteral("Internal pipe convection was selected for pipe %1, but no thermal conductivity "
+                               "has been entered for the fluid %2. Cannot run model.")
+                    .arg(model_.Pipe(p).Number)
+                    .arg(f.Name),
+                int(platform::Icon::Information));
             throw ModelRefused{};
         }
     }
@@ -218,7 +232,8 @@ void CompressibleSolver::SetUpFluid(int i) {
     for (int n = 0; n < 10; ++n) {
         const size_t un = static_cast<size_t>(n);
         if (!(f.EnthalpyCurvePressure[un] > 0)) break;
-        table.Pressure[un] = units::ConvertPressure(f.EnthalpyCurvePressure[un], f.Pressure_EnthalpyUnits, QStringLiteral("psia"));
+        table.Pressure[un] =
+            units::ConvertPressure(f.EnthalpyCurvePressure[un], f.Pressure_EnthalpyUnits, QStringLiteral("psia"));
         for (int m = 0; m < 5; ++m) {
             const size_t um = static_cast<size_t>(m);
             table.c[un][um] = ToSingle(double(f.EnthalpyCurveCoefficients[un][um]) * factor);
@@ -284,9 +299,10 @@ void CompressibleSolver::SetUpJunctionBoundaries() {
             const pipe::FlowBoundaryRecord& r = model_.FlowBoundary(s_.JunctionBoundaryIndex(j));
             SetJunctionPipes(j, r.PipeSigns);
             // A volumetric flow starts as a mass flow at a density of 0.07 lbm/ft3.
-            const float flow = (FlowOptionChecked(0) || FlowOptionChecked(1))
-                                   ? ToSingle(double(r.Flow) * units::GetMassFlowRateToBaseFactor(r.FlowUnits))
-                                   : ToSingle(double(r.Flow) * 0.07 * units::GetVolumetricFlowRateToBaseFactor(r.FlowUnits));
+            const float flow =
+                (FlowOptionChecked(0) || FlowOptionChecked(1))
+                    ? ToSingle(double(r.Flow) * units::GetMassFlowRateToBaseFactor(r.FlowUnits))
+                    : ToSingle(double(r.Flow) * 0.07 * units::GetVolumetricFlowRateToBaseFactor(r.FlowUnits));
             s_.JunctionAssignedFlow(j) = r.Direction == 0 ? flow : -flow;
             const float t = units::ConvertTemperature(r.Temperature, r.TemperatureUnits, rankine);
             s_.JunctionTemperature(j) = t;

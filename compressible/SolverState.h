@@ -43,16 +43,16 @@ inline constexpr int16_t kFalse = 0;
 
 // The state at one computed point along the pipe (single precision).
 struct InternalPointResult {
-    float X = 0;           // ft from the pipe inlet
-    float TStatic = 0;     // deg R
-    float TStag = 0;       // deg R
-    float PStatic = 0;     // psia
-    float PStag = 0;       // psia
-    float Density = 0;     // lbm/ft3
+    float X = 0;        // ft from the pipe inlet
+    float TStatic = 0;  // deg R
+    float TStag = 0;    // deg R
+    float PStatic = 0;  // psia
+    float PStag = 0;    // psia
+    float Density = 0;  // lbm/ft3
     float Mach = 0;
-    float Velocity = 0;    // ft/s
-    float HStatic = 0;     // Btu/lbm
-    float HStag = 0;       // Btu/lbm
+    float Velocity = 0;  // ft/s
+    float HStatic = 0;   // Btu/lbm
+    float HStag = 0;     // Btu/lbm
     float Reynolds = 0;
     float VolumeFlow = 0;  // ft3/s
 };
@@ -124,81 +124,81 @@ struct SolverState {
     float FlowTolerance = 0.0001f;
     float EnergyTolerance = 0.0001f;
     float FlowRelaxation = 1.0f;
-    float LengthStep = 0;  // ft; 0 when the segment setting is a number of segments
+    float LengthStep = 0;                              // ft; 0 when the segment setting is a number of segments
     std::vector<InternalPointResult> InternalResults;  // elements 0..n of the last recorded pipe
 
     // --- Per pipe -----------------------------------------------------------------------------
-    Array1<float> PipeHydraulicDiameter;   // ft; changed by the diameter driver
-    Array1<float> PipeLengthFeet;          // ft; changed by the length driver
-    Array1<float> PipeRoughnessFeet;       // ft; 0 hydraulically smooth; changed by the friction driver
-    Array1<float> PipeFlowArea;            // ft2
-    Array1<int16_t> PipeFrictionModel;     // CompressibleFrictionModel
+    Array1<float> PipeHydraulicDiameter;  // ft; changed by the diameter driver
+    Array1<float> PipeLengthFeet;         // ft; changed by the length driver
+    Array1<float> PipeRoughnessFeet;      // ft; 0 hydraulically smooth; changed by the friction driver
+    Array1<float> PipeFlowArea;           // ft2
+    Array1<int16_t> PipeFrictionModel;    // CompressibleFrictionModel
     Array1<float> PipeTotalK;
-    Array1<float> PipeCoilRatio;           // inner diameter / coil diameter (helical tubes)
-    Array1<float> PipeAmbientTemperature;  // deg R: wall (isothermal) or ambient (general)
-    Array1<float> PipeOutsideCoefficient;  // Btu/hr-ft2-R
-    Array1<float> PipeHeatFlux;            // Btu/s-ft2
-    Array1<int16_t> PipeHeatTransferModel; // HeatTransferModelType of the pipe's record
+    Array1<float> PipeCoilRatio;             // inner diameter / coil diameter (helical tubes)
+    Array1<float> PipeAmbientTemperature;    // deg R: wall (isothermal) or ambient (general)
+    Array1<float> PipeOutsideCoefficient;    // Btu/hr-ft2-R
+    Array1<float> PipeHeatFlux;              // Btu/s-ft2
+    Array1<int16_t> PipeHeatTransferModel;   // HeatTransferModelType of the pipe's record
     Array1<int16_t> PipeInternalConvection;  // the record's internal-convection flag (-1 add it)
     Array1<int16_t> PipeBranch;
-    Array2<int16_t> PipeEndJunctions;      // (pipe, end): the junction at end 1, minus the junction at end 2
-    Array1<double> PipeSignedFlow;         // lbm/s, the branch flow with the pipe's direction sign
-    Array1<int16_t> PipeMark;              // -1 marked (the pipe where a branch choked)
+    Array2<int16_t> PipeEndJunctions;  // (pipe, end): the junction at end 1, minus the junction at end 2
+    Array1<double> PipeSignedFlow;     // lbm/s, the branch flow with the pipe's direction sign
+    Array1<int16_t> PipeMark;          // -1 marked (the pipe where a branch choked)
 
     // --- Per pipe end (pipe, end) ----------------------------------------------------------------
     Array2<double> PipeEndStagnationPressure;     // psia
     Array2<double> PipeEndStagnationTemperature;  // deg R
     Array2<double> PipeEndEnthalpy;               // stagnation enthalpy, Btu/lbm
     Array2<double> PipeEndMach;
-    Array2<double> PipeEndCompressibility;        // Z
-    Array2<double> PipeEndIsentropicExponent;     // k
-    Array2<float> PipeEndSonicSpeed;              // ft/s at the end's static state
+    Array2<double> PipeEndCompressibility;     // Z
+    Array2<double> PipeEndIsentropicExponent;  // k
+    Array2<float> PipeEndSonicSpeed;           // ft/s at the end's static state
 
     // --- Per junction --------------------------------------------------------------------------
-    Array1<int16_t> JunctionKind;            // 2 assigned flow, 4 pressure boundary
-    Array1<int16_t> JunctionBoundaryIndex;   // its record in ModelFlowBoundary or ModelPressureBoundaries
+    Array1<int16_t> JunctionKind;           // 2 assigned flow, 4 pressure boundary
+    Array1<int16_t> JunctionBoundaryIndex;  // its record in ModelFlowBoundary or ModelPressureBoundaries
     Array1<int16_t> JunctionPipeCount;
-    Array2<int16_t> JunctionPipes;           // (junction, k): -p at the pipe's inlet, +p at its exit
-    Array1<int16_t> JunctionFluid;           // project fluid entering here, 0 none
-    Array1<float> JunctionTemperature;       // deg R as given (static or stagnation)
-    Array1<double> JunctionBoundaryPressure; // psia as given (0 at an assigned-flow junction)
+    Array2<int16_t> JunctionPipes;               // (junction, k): -p at the pipe's inlet, +p at its exit
+    Array1<int16_t> JunctionFluid;               // project fluid entering here, 0 none
+    Array1<float> JunctionTemperature;           // deg R as given (static or stagnation)
+    Array1<double> JunctionBoundaryPressure;     // psia as given (0 at an assigned-flow junction)
     Array1<double> JunctionBoundaryTemperature;  // deg R
-    Array1<float> JunctionAssignedFlow;      // lbm/s, positive into the model, negative out of it
-    Array1<float> JunctionArea;              // ft2 for the junction's velocity (0 none)
+    Array1<float> JunctionAssignedFlow;          // lbm/s, positive into the model, negative out of it
+    Array1<float> JunctionArea;                  // ft2 for the junction's velocity (0 none)
     Array1<int16_t> JunctionFlowBranch;
     Array1<double> JunctionStagnationPressure;     // psia
     Array1<double> JunctionStagnationTemperature;  // deg R
     Array1<double> JunctionStagnationEnthalpy;     // Btu/lbm
     Array1<int16_t> JunctionBranchCount;
-    Array2<int16_t> JunctionBranches;        // (junction, k): -b where branch b starts, +b where it ends
+    Array2<int16_t> JunctionBranches;  // (junction, k): -b where branch b starts, +b where it ends
 
     // --- Per branch ----------------------------------------------------------------------------
     Array2<int16_t> BranchEndJunctions;  // (branch, 1 start / 2 end)
     Array2<int16_t> BranchPipes;         // (branch, position): pipes in walk order, negative against their direction
     Array1<int16_t> BranchPipeCount;
-    Array1<int16_t> BranchActive;        // -1 for every branch built
-    Array1<int16_t> BranchKind;          // 2 when an end is an assigned-flow junction
+    Array1<int16_t> BranchActive;           // -1 for every branch built
+    Array1<int16_t> BranchKind;             // 2 when an end is an assigned-flow junction
     Array1<int16_t> BranchChokedFlowValid;  // -1 while the choke-limited flow is current
-    Array1<double> BranchResistance;     // psi/(lbm/s)^2
-    Array1<double> BranchPressureRise;   // psi added to the upstream pressure
-    Array1<double> PipeMassFlow;         // lbm/s, positive from end junction 1 to end junction 2
-    Array1<int16_t> PipeChoked;          // -1 the branch's flow is limited by choking
+    Array1<double> BranchResistance;        // psi/(lbm/s)^2
+    Array1<double> BranchPressureRise;      // psi added to the upstream pressure
+    Array1<double> PipeMassFlow;            // lbm/s, positive from end junction 1 to end junction 2
+    Array1<int16_t> PipeChoked;             // -1 the branch's flow is limited by choking
     Array1<int16_t> BranchFluid;
     Array2<float> BranchFluidFractions;  // (branch, fluid)
 
     // --- Per fluid -----------------------------------------------------------------------------
     Array1<int16_t> FluidIsSteam;
     Array1<float> FluidMolecularWeight;
-    Array1<float> FluidGasConstant;          // Btu/lbm-R
-    Array1<float> FluidCriticalTemperature;  // deg R
-    Array1<float> FluidCriticalPressure;     // psia
-    Array1<float> FluidReferenceTemperature; // deg R
-    Array1<float> FluidReferenceEnthalpy;    // Btu/lbm
-    Array1<int16_t> FluidTemperatureUnitCode;  // unit of the fluid's curves (FluidTemperatureUnit)
-    Array1<PropertyPolynomial> FluidSpecificHeatPoly;   // Btu/lbm-R
-    Array1<PropertyPolynomial> FluidViscosityPoly;      // lbm/ft-s
-    Array1<PropertyPolynomial> FluidConductivityPoly;   // Btu/hr-ft-F
-    Array1<PropertyPolynomial> FluidSonicSpeedPoly;     // ft/s
+    Array1<float> FluidGasConstant;                    // Btu/lbm-R
+    Array1<float> FluidCriticalTemperature;            // deg R
+    Array1<float> FluidCriticalPressure;               // psia
+    Array1<float> FluidReferenceTemperature;           // deg R
+    Array1<float> FluidReferenceEnthalpy;              // Btu/lbm
+    Array1<int16_t> FluidTemperatureUnitCode;          // unit of the fluid's curves (FluidTemperatureUnit)
+    Array1<PropertyPolynomial> FluidSpecificHeatPoly;  // Btu/lbm-R
+    Array1<PropertyPolynomial> FluidViscosityPoly;     // lbm/ft-s
+    Array1<PropertyPolynomial> FluidConductivityPoly;  // Btu/hr-ft-F
+    Array1<PropertyPolynomial> FluidSonicSpeedPoly;    // ft/s
     Array1<EnthalpyTable> FluidEnthalpyTable;
 };
 

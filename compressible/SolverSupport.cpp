@@ -26,7 +26,8 @@ void CompressibleSolver::UpdateBoundaryJunctionStagnation(int junction, int pipe
     const double mach = s_.PipeEndMach(pipe, end);
     const float k = ToSingle(s_.PipeEndIsentropicExponent(pipe, end));
     s_.JunctionStagnationPressure(junction) = StagnationPressure(s_.JunctionBoundaryPressure(junction), mach, k);
-    s_.JunctionStagnationTemperature(junction) = StagnationTemperature(s_.JunctionBoundaryTemperature(junction), mach, k);
+    s_.JunctionStagnationTemperature(junction) =
+        StagnationTemperature(s_.JunctionBoundaryTemperature(junction), mach, k);
 }
 
 float CompressibleSolver::FlowTargetMassFlow(float volumetricFlow) {
@@ -56,7 +57,8 @@ bool CompressibleSolver::FlowOptionChecked(int index) const {
 
 void CompressibleSolver::RequireRun() const {
     if (!inputs_ || !host_)
-        throw RunTimeError(RunTimeError::kInvalidCall, "The compressible solver needs its window's inputs for this step");
+        throw RunTimeError(RunTimeError::kInvalidCall,
+                           "The compressible solver needs its window's inputs for this step");
 }
 
 bool RelativeChangeExceeds(double x, double y, double tolerance) {

@@ -40,7 +40,8 @@ double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, d
     // The library may exchange the two codes in the caller's variables: set afresh for every call.
     int16_t code1 = 1, code2 = 2;
     const double value = steam::SteamProperty(code1, code2, output, pressure, temperature);
-    return Checked(value, output, QStringLiteral("%1 psia and %2 deg. R").arg(pressure, 0, 'g', 7).arg(temperature, 0, 'g', 7));
+    return Checked(value, output,
+                   QStringLiteral("%1 psia and %2 deg. R").arg(pressure, 0, 'g', 7).arg(temperature, 0, 'g', 7));
 }
 
 double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {

@@ -10,14 +10,14 @@ namespace kaw::compressible {
 
 // Output codes of the library used by the solver.
 enum SteamOutput : int16_t {
-    kSteamTemperature = 2,   // deg R
-    kSteamEnthalpy = 3,      // Btu/lbm
-    kSteamDensity = 4,       // lbm/ft3
-    kSteamConductivity = 11, // Btu/hr-ft-F
-    kSteamViscosity = 12,    // lbf-s/ft2
-    kSteamCp = 13,           // Btu/lbm-R
-    kSteamCv = 14,           // Btu/lbm-R
-    kSteamSoundSpeed = 15,   // ft/s
+    kSteamTemperature = 2,    // deg R
+    kSteamEnthalpy = 3,       // Btu/lbm
+    kSteamDensity = 4,        // lbm/ft3
+    kSteamConductivity = 11,  // Btu/hr-ft-F
+    kSteamViscosity = 12,     // lbf-s/ft2
+    kSteamCp = 13,            // Btu/lbm-R
+    kSteamCv = 14,            // Btu/lbm-R
+    kSteamSoundSpeed = 15,    // ft/s
 };
 
 // The property of water at pressure (psia) and temperature (deg R).

@@ -45,13 +45,15 @@ void CompressibleSolver::BuildBranches() {
             s_.JunctionFlowBranch(j) = static_cast<int16_t>(b);
             int c = j, k = 1, q = 0;
             for (;;) {
-                q = s_.PipeEndJunctions(p, 1) == c ? std::abs(s_.PipeEndJunctions(p, 2)) : std::abs(s_.PipeEndJunctions(p, 1));
+                q = s_.PipeEndJunctions(p, 1) == c ? std::abs(s_.PipeEndJunctions(p, 2))
+                                                   : std::abs(s_.PipeEndJunctions(p, 1));
                 s_.JunctionFlowBranch(q) = static_cast<int16_t>(b);
                 if (IsBoundaryJunction(q)) break;
                 // An interior junction joins two pipes: walk on through the other one.
                 if (++k > pipes) throw RunTimeError::SubscriptOutOfRange();
                 s_.BranchPipes.GrowColumns(k);
-                const int next = std::abs(s_.JunctionPipes(q, 1)) == p ? s_.JunctionPipes(q, 2) : s_.JunctionPipes(q, 1);
+                const int next =
+                    std::abs(s_.JunctionPipes(q, 1)) == p ? s_.JunctionPipes(q, 2) : s_.JunctionPipes(q, 1);
                 s_.BranchPipes(b, k) = static_cast<int16_t>(-next);
                 p = std::abs(next);
                 visit(p);
@@ -87,8 +89,9 @@ void CompressibleSolver::CheckBranchFluids() {
         const int start = std::abs(s_.BranchEndJunctions(b, 1)), end = std::abs(s_.BranchEndJunctions(b, 2));
         const int16_t fs = s_.JunctionFluid(start), fe = s_.JunctionFluid(end);
         if (fs >= 1 && fe >= 1 && fs != fe) {
-            const QString text = QStringLiteral("The fluids assigned to junctions %1 and %2 are different. You cannot assign "
-                                                "different fluids to opposite ends of a section of pipes.")
+            const QString text = QStringLiteral(
+                                     "The fluids assigned to junctions %1 and %2 are different. You cannot assign "
+                                     "different fluids to opposite ends of a section of pipes.")
                                      .arg(model_.Junction(start).Number)
                                      .arg(model_.Junction(end).Number);
             platform::ShowMessage(text, shell::GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Exclamation);

@@ -22,7 +22,9 @@ JunctionRecord& CompressibleModel::Junction(int number) { return Element(ModelJu
 const JunctionRecord& CompressibleModel::Junction(int number) const { return Element(ModelJunctions, number); }
 FlowBoundaryRecord& CompressibleModel::FlowBoundary(int index) { return Element(ModelFlowBoundary, index); }
 const FlowBoundaryRecord& CompressibleModel::FlowBoundary(int index) const { return Element(ModelFlowBoundary, index); }
-PressureBoundaryRecord& CompressibleModel::PressureBoundary(int index) { return Element(ModelPressureBoundaries, index); }
+PressureBoundaryRecord& CompressibleModel::PressureBoundary(int index) {
+    return Element(ModelPressureBoundaries, index);
+}
 const PressureBoundaryRecord& CompressibleModel::PressureBoundary(int index) const {
     return Element(ModelPressureBoundaries, index);
 }

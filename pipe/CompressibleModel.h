@@ -26,13 +26,18 @@ inline constexpr int16_t kAssignedFlowJunction = 2;
 inline constexpr int16_t kPressureBoundaryJunction = 4;
 
 // HeatTransferModelType.
-enum HeatTransferModelType : int16_t { kAdiabatic = 0, kIsothermal = 1, kGeneralHeatTransfer = 2, kConstantHeatFlux = 3 };
+enum HeatTransferModelType : int16_t {
+    kAdiabatic = 0,
+    kIsothermal = 1,
+    kGeneralHeatTransfer = 2,
+    kConstantHeatFlux = 3
+};
 
 // CompressibleFrictionModel.
 enum CompressibleFrictionModel : int16_t {
     kCompressibleAbsoluteRoughness = 0,
     kCompressibleRelativeRoughness = 1,
-    kCompressibleSmoothPipe = 2,       // "Hydraulically Smooth"
+    kCompressibleSmoothPipe = 2,        // "Hydraulically Smooth"
     kCompressibleExplicitFriction = 3,  // "Explicit Friction Factor": Roughness holds f itself
 };
 
@@ -41,41 +46,41 @@ enum SolutionMethod : int16_t { kLumpedMethod = 1, kMachNumberMarch = 2, kLength
 
 // One pipe of the compressible model, fields in record order.
 struct CompressiblePipeRecord {
-    int16_t Number = 0;            // the pipe's number (1); the solver looks pipes up by it
-    QString LengthUnits;           // unit of Length, or "None"
-    bool Active = false;           // set by the window's set-up; read by nothing
-    int16_t UpstreamJunction = 0;  // 1 (inlet); read by nothing
+    int16_t Number = 0;              // the pipe's number (1); the solver looks pipes up by it
+    QString LengthUnits;             // unit of Length, or "None"
+    bool Active = false;             // set by the window's set-up; read by nothing
+    int16_t UpstreamJunction = 0;    // 1 (inlet); read by nothing
     int16_t DownstreamJunction = 0;  // 2 (exit); read by nothing
-    float ID = 0;                  // inner (hydraulic) diameter in IDUnits; 0 when none
+    float ID = 0;                    // inner (hydraulic) diameter in IDUnits; 0 when none
     QString IDUnits;
-    float Dimension1 = 0;          // annulus outer diameter, duct flow area, coil diameter; -1 cylindrical
-    QString Dimension1Units;       // an area unit for the flow area, else a length unit
-    float Dimension2 = 0;          // annulus inner diameter, duct wetted perimeter; -1 cylindrical
+    float Dimension1 = 0;     // annulus outer diameter, duct flow area, coil diameter; -1 cylindrical
+    QString Dimension1Units;  // an area unit for the flow area, else a length unit
+    float Dimension2 = 0;     // annulus inner diameter, duct wetted perimeter; -1 cylindrical
     QString Dimension2Units;
-    int16_t RoughnessType = 0;     // CompressibleFrictionModel
-    float Roughness = 0;           // absolute or relative roughness, or the explicit friction factor
+    int16_t RoughnessType = 0;  // CompressibleFrictionModel
+    float Roughness = 0;        // absolute or relative roughness, or the explicit friction factor
     QString RoughnessUnits;
-    int16_t Geometry = 0;          // GeometryType (pipe/CPipe.h)
-    QString Size;                  // nominal size, or "None"
-    QString PipeType;              // schedule, or "None"
-    float TotalLosses = 0;         // total loss factor K of the fittings
-    float InitialFlow = 0;         // guess of the mass flow in InitialFlowUnits
-    QString InitialFlowUnits;      // "None" (or the empty text): no guess
+    int16_t Geometry = 0;           // GeometryType (pipe/CPipe.h)
+    QString Size;                   // nominal size, or "None"
+    QString PipeType;               // schedule, or "None"
+    float TotalLosses = 0;          // total loss factor K of the fittings
+    float InitialFlow = 0;          // guess of the mass flow in InitialFlowUnits
+    QString InitialFlowUnits;       // "None" (or the empty text): no guess
     int16_t HeatTransferModel = 0;  // HeatTransferModelType; -1 none selected
-    float HeatTransferValue = 0;   // outside coefficient (general) or heat flux (constant flux)
+    float HeatTransferValue = 0;    // outside coefficient (general) or heat flux (constant flux)
     QString HeatTransferUnits;
     bool AddInternalConvection = false;  // general model: add the calculated internal coefficient
-    float AmbientTemperature = 0;  // ambient (general) or fluid temperature (isothermal)
+    float AmbientTemperature = 0;        // ambient (general) or fluid temperature (isothermal)
     QString AmbientTemperatureUnits;
-    float Length = 0;              // in LengthUnits; 0 when none
+    float Length = 0;  // in LengthUnits; 0 when none
 };
 
 struct JunctionRecord {
-    int16_t Type = 0;          // kAssignedFlowJunction or kPressureBoundaryJunction
-    int16_t Number = 0;        // 1 inlet, 2 exit; named in the solver's messages
-    int16_t PipeCount = 0;     // pipes connected (1)
+    int16_t Type = 0;       // kAssignedFlowJunction or kPressureBoundaryJunction
+    int16_t Number = 0;     // 1 inlet, 2 exit; named in the solver's messages
+    int16_t PipeCount = 0;  // pipes connected (1)
     bool IsDefined = false;
-    double InitialPressure = 0;     // guess in InitialPressureUnits; the empty text: none
+    double InitialPressure = 0;  // guess in InitialPressureUnits; the empty text: none
     QString InitialPressureUnits;
     double InitialTemperature = 0;  // guess in InitialTemperatureUnits; "None": none
     QString InitialTemperatureUnits;
@@ -84,7 +89,7 @@ struct JunctionRecord {
 
 struct FlowBoundaryRecord {
     QString FluidName;
-    float Flow = 0;        // a mass-flow or volumetric-flow unit in FlowUnits
+    float Flow = 0;  // a mass-flow or volumetric-flow unit in FlowUnits
     QString FlowUnits;
     float Temperature = 0;  // the fluid's temperature at the junction
     QString TemperatureUnits;
@@ -101,9 +106,9 @@ struct PressureBoundaryRecord {
     QString PressureUnits;
     float Temperature = 0;
     QString TemperatureUnits;
-    bool IsStagnation = false;  // true: Pressure and Temperature are stagnation values
+    bool IsStagnation = false;             // true: Pressure and Temperature are stagnation values
     std::vector<int16_t> PipeSigns = {0};  // as in FlowBoundaryRecord
-    float Area = 0;             // area for the boundary's velocity; 0 and "" when not given
+    float Area = 0;                        // area for the boundary's velocity; 0 and "" when not given
     QString AreaUnits;
 };
 
@@ -126,8 +131,8 @@ struct CompressibleModel {
 // The settings of the solver's runs, which the Solution Control dialog edits and the project file
 // stores. The defaults are those of a freshly loaded compressible window.
 struct SolutionControlSettings {
-    int32_t OuterIterationLimit = 5000;  // as the window states it; the solver uses its own 5000
-    int32_t LocalIterationLimit = 500;   // most passes of one local iteration
+    int32_t OuterIterationLimit = 5000;   // as the window states it; the solver uses its own 5000
+    int32_t LocalIterationLimit = 500;    // most passes of one local iteration
     int16_t SolverMethod = kLengthMarch;  // SolutionMethod
     // Method 2: the Mach-number increment; method 3 with units "None": segments per pipe; method 3
     // with a length unit: the length step in that unit.

@@ -5,7 +5,6 @@
 //   the steam run                                        <= 1 s
 #include "compressible/tests/GasCase.h"
 
-
 #include <benchmark/benchmark.h>
 
 using namespace kaw::compressible;
@@ -14,35 +13,9 @@ using namespace kaw::compressible::test;
 namespace {
 
 PipeCase SecondCase(int16_t method, float segments) {
-    PipeCase c;
-    c.flow = 0.8;
-    c.fixedPressure = 50;
+    PipeCase c = test::SecondCase();
     c.method = method;
     c.segments = segments;
-    return c;
-}
-
-PipeCase ChokedCase() {
-    PipeCase c;
-    c.unknown = 1;
-    c.fixedPressure = 100;
-    c.fixedStagnation = true;
-    c.exitPressure = 14.696;
-    c.lengthFeet = 10;
-    return c;
-}
-
-PipeCase SteamCase() {
-    PipeCase c;
-    c.flowOption = 1;
-    c.flow = 2;
-    c.fixedPressure = 150;
-    c.fixedStagnation = true;
-    c.temperatureF = 500;
-    c.diameterInches = 4;
-    c.lengthFeet = 200;
-    c.roughness = 0.018f;
-    c.fluid = SteamFluid();
     return c;
 }
 
@@ -71,10 +44,14 @@ void BM_March100Segments(benchmark::State& state) {
 }
 BENCHMARK(BM_March100Segments)->Unit(benchmark::kMicrosecond);
 
-void BM_DeltaPRun100Segments(benchmark::State& state) { RunCaseBenchmark(state, SecondCase(kaw::pipe::kLengthMarch, 100)); }
+void BM_DeltaPRun100Segments(benchmark::State& state) {
+    RunCaseBenchmark(state, SecondCase(kaw::pipe::kLengthMarch, 100));
+}
 BENCHMARK(BM_DeltaPRun100Segments)->Unit(benchmark::kMillisecond);
 
-void BM_DeltaPRunMachMarch(benchmark::State& state) { RunCaseBenchmark(state, SecondCase(kaw::pipe::kMachNumberMarch, 0.003f)); }
+void BM_DeltaPRunMachMarch(benchmark::State& state) {
+    RunCaseBenchmark(state, SecondCase(kaw::pipe::kMachNumberMarch, 0.003f));
+}
 BENCHMARK(BM_DeltaPRunMachMarch)->Unit(benchmark::kMillisecond);
 
 void BM_ChokedRun(benchmark::State& state) { RunCaseBenchmark(state, ChokedCase()); }

@@ -41,6 +41,37 @@ fluids::CompressibleFluidRecord SteamFluid() {
     return f;
 }
 
+PipeCase SecondCase() {
+    PipeCase c;
+    c.flow = 0.8;
+    c.fixedPressure = 50;
+    return c;
+}
+
+PipeCase ChokedCase() {
+    PipeCase c;
+    c.unknown = 1;
+    c.fixedPressure = 100;
+    c.fixedStagnation = true;
+    c.exitPressure = 14.696;
+    c.lengthFeet = 10;
+    return c;
+}
+
+PipeCase SteamCase() {
+    PipeCase c;
+    c.flowOption = 1;
+    c.flow = 2;
+    c.fixedPressure = 150;
+    c.fixedStagnation = true;
+    c.temperatureF = 500;
+    c.diameterInches = 4;
+    c.lengthFeet = 200;
+    c.roughness = 0.018f;
+    c.fluid = SteamFluid();
+    return c;
+}
+
 namespace {
 
 void SetPipe(const PipeCase& c, pipe::CompressiblePipeRecord& p) {

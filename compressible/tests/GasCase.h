@@ -16,9 +16,9 @@ fluids::CompressibleFluidRecord SteamFluid();
 
 // One pipe between an inlet and an exit boundary, in the window's terms.
 struct PipeCase {
-    int unknown = 0;      // opt_Unknown: 0 pressure drop, 1 flow, 2 friction, 3 diameter, 4 length
-    int flowOption = 0;   // OPT_Flow: 0 mass inlet, 1 mass exit, 2 volumetric inlet, 3 volumetric exit
-    double flow = 0;      // TXT_Flow, in flowUnits
+    int unknown = 0;     // opt_Unknown: 0 pressure drop, 1 flow, 2 friction, 3 diameter, 4 length
+    int flowOption = 0;  // OPT_Flow: 0 mass inlet, 1 mass exit, 2 volumetric inlet, 3 volumetric exit
+    double flow = 0;     // TXT_Flow, in flowUnits
     QString flowUnits = QStringLiteral("lbm/sec");
     // TXT_InletPressure (psia): the exit pressure when the pressure drop is unknown with the flow
     // at the inlet, else the inlet pressure; OPT_PressureType.
@@ -34,14 +34,22 @@ struct PipeCase {
     float roughness = 0.02f;  // the friction factor, or the roughness in inches
     float totalK = 0;
     int heatModel = pipe::kAdiabatic;
-    float ambientF = 70;       // isothermal fluid temperature or general ambient, deg. F
-    float heatValue = 0;       // outside coefficient (Btu/hr-ft2-R) or heat flux (Btu/s-ft2)
+    float ambientF = 70;  // isothermal fluid temperature or general ambient, deg. F
+    float heatValue = 0;  // outside coefficient (Btu/hr-ft2-R) or heat flux (Btu/s-ft2)
     bool internalConvection = false;
     int16_t method = pipe::kLengthMarch;
     float segments = 20;
     QString segmentUnits = QStringLiteral("None");
     fluids::CompressibleFluidRecord fluid = TestGas();
 };
+
+// Cases of the test table (compressible/tests/reference_values.py), pressure drop unknown unless said:
+// 0.8 lbm/s into a 1 in, 50 ft pipe, f 0.02, 50 psia static at the exit, 70 F stagnation.
+PipeCase SecondCase();
+// Flow unknown: 100 psia stagnation into a 1 in, 10 ft pipe, f 0.02, to 14.696 psia: choked.
+PipeCase ChokedCase();
+// Steam: 2 lbm/s at the exit, 150 psia / 500 F stagnation at the inlet, 4 in, 200 ft, f 0.018.
+PipeCase SteamCase();
 
 struct CaseRun {
     pipe::CompressibleModel model;

@@ -96,7 +96,8 @@ TEST(FlowRelations, MachNumberOfAFlowParameter) {
         EXPECT_NEAR(solver.MachFromFlowFunction(x, 1.0, 1.4, kAirR), mach, mach * tolerance) << mach;
     }
     EXPECT_EQ(solver.MachFromFlowFunction(0.0f, 1.0, 1.4, kAirR), 0.0f);
-    EXPECT_EQ(solver.MachFromFlowFunction(float(MassFlowFunction(1.0, 1.4, 1.0, kAirR)) * 1.01f, 1.0, 1.4, kAirR), 1.0f);
+    EXPECT_EQ(solver.MachFromFlowFunction(float(MassFlowFunction(1.0, 1.4, 1.0, kAirR)) * 1.01f, 1.0, 1.4, kAirR),
+              1.0f);
     // Near M 1 the fixed point creeps past the pass limit; bisection finishes it, no failure.
     const float x = float(MassFlowFunction(0.995, 1.4, 1.0, kAirR));
     EXPECT_NEAR(solver.MachFromFlowFunction(x, 1.0, 1.4, kAirR), 0.995, 0.995 * 2e-6);
@@ -165,7 +166,8 @@ TEST_F(SolvedPipe, InternalConvectionAtTheCorrectedFilmTemperature) {
         const double re = d * flow / (area * mu), pr = mu * cp / k * 3600;
         return 0.023 * std::pow(re, 0.8) * std::pow(pr, n) * k / d;
     };
-    for (const auto& [t, n] : {std::pair{500.0, 0.4}, std::pair{ta - 10.0, 0.4}, std::pair{ta, 0.35}, std::pair{700.0, 0.3}}) {
+    for (const auto& [t, n] :
+         {std::pair{500.0, 0.4}, std::pair{ta - 10.0, 0.4}, std::pair{ta, 0.35}, std::pair{700.0, 0.3}}) {
         const double hi = coefficient((t + ta) / 2, n);
         const double wall = t + (ta - t) * 5 / (hi + 5);
         EXPECT_NEAR(solver.InternalConvectionCoefficient(1, -flow, t, 60), coefficient((t + wall) / 2, n),

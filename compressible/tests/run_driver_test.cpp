@@ -18,24 +18,6 @@ using kaw::platform::testing::MessageRecorder;
 
 namespace {
 
-PipeCase SecondCase() {
-    PipeCase c;
-    c.flow = 0.8;
-    c.fixedPressure = 50;
-    return c;
-}
-
-// A pipe choked at its exit, flow unknown: its branch flow iteration bisects towards the choke.
-PipeCase ChokedCase() {
-    PipeCase c;
-    c.unknown = 1;
-    c.fixedPressure = 100;
-    c.fixedStagnation = true;
-    c.exitPressure = 14.696;
-    c.lengthFeet = 10;
-    return c;
-}
-
 struct Ran {
     int status = 0;
     QStringList lines;
@@ -68,10 +50,10 @@ TEST(RunDriver, OutcomeLinesByStatus) {
     EXPECT_EQ(CompressibleSolver::OutcomeLines(0, {}), QStringList());
     EXPECT_EQ(CompressibleSolver::OutcomeLines(11, QStringLiteral("Division by zero")),
               QStringList{QStringLiteral("Error occured: Division by zero")});
-    EXPECT_EQ(CompressibleSolver::OutcomeLines(-1, {}),
-              (QStringList{QStringLiteral("Flow rate did not converge. "), QStringLiteral("Check Help for suggestions.")}));
-    EXPECT_EQ(CompressibleSolver::OutcomeLines(-4, {}),
-              (QStringList{QStringLiteral("Energy did not converge. "), QStringLiteral("Check Help for suggestions.")}));
+    EXPECT_EQ(CompressibleSolver::OutcomeLines(-1, {}), (QStringList{QStringLiteral("Flow rate did not converge. "),
+                                                                     QStringLiteral("Check Help for suggestions.")}));
+    EXPECT_EQ(CompressibleSolver::OutcomeLines(-4, {}), (QStringList{QStringLiteral("Energy did not converge. "),
+                                                                     QStringLiteral("Check Help for suggestions.")}));
     EXPECT_EQ(CompressibleSolver::OutcomeLines(-5, {}),
               (QStringList{QStringLiteral("Solver could not converge on a local loop. "),
                            QStringLiteral("This is generally due to difficulty "),
@@ -79,7 +61,8 @@ TEST(RunDriver, OutcomeLinesByStatus) {
                            QStringLiteral("Try rerunning the model using isothermal or"),
                            QStringLiteral("adiabatic pipes and then using that solution"),
                            QStringLiteral("as a starting point for the desired model.")}));
-    for (int16_t quiet : {int16_t(-3), int16_t(-999), int16_t(-2)}) EXPECT_TRUE(CompressibleSolver::OutcomeLines(quiet, {}).isEmpty());
+    for (int16_t quiet : {int16_t(-3), int16_t(-999), int16_t(-2)})
+        EXPECT_TRUE(CompressibleSolver::OutcomeLines(quiet, {}).isEmpty());
 }
 
 TEST(RunDriver, FinishedRunAddsNoLineAndClosesTheRunWindow) {
@@ -131,7 +114,8 @@ TEST(RunDriver, IncompleteConvergenceIgnoredThisTimeAsksAgain) {
     ASSERT_NE(flowRate, r.reports.end());
     EXPECT_EQ(flowRate->propertyCaption, QStringLiteral("Convergence Parameter: Flow Rate -- Code # 208"));
     EXPECT_EQ(flowRate->toleranceCaption, QStringLiteral("Required Tolerance = 1.0000E-6"));
-    EXPECT_TRUE(flowRate->errorCaption.startsWith(QStringLiteral("Error Value = "))) << flowRate->errorCaption.toStdString();
+    EXPECT_TRUE(flowRate->errorCaption.startsWith(QStringLiteral("Error Value = ")))
+        << flowRate->errorCaption.toStdString();
     EXPECT_EQ(flowRate->parameterText, QStringLiteral("Flow Rate"));
 }
 
@@ -182,8 +166,9 @@ TEST(RunDriver, InternalConvectionWithoutConductivityIsRefused) {
     EXPECT_NE(r.status, 0);
     EXPECT_TRUE(r.lines.isEmpty());
     ASSERT_EQ(r.messages.size(), 1);
-    EXPECT_EQ(r.messages[0].text, QStringLiteral("Internal pipe convection was selected for pipe 1, but no thermal "
-                                                 "conductivity has been entered for the fluid Test Air. Cannot run model."));
+    EXPECT_EQ(r.messages[0].text,
+              QStringLiteral("Internal pipe convection was selected for pipe 1, but no thermal "
+                             "conductivity has been entered for the fluid Test Air. Cannot run model."));
     EXPECT_EQ(r.messages[0].icon, kaw::platform::Icon::Information);
     // The same fluid in an adiabatic pipe runs.
     c.heatModel = kp::kAdiabatic;
@@ -196,13 +181,7 @@ TEST(RunDriver, MissingSteamLibraryEndsTheRunWithTheLoadersMessage) {
     const QByteArray saved = qgetenv("KAW_PROGRAM_DIR");
     qputenv("KAW_PROGRAM_DIR", empty.path().toLocal8Bit());
     kaw::steam::ResetSteamLibraryForTesting();
-    PipeCase c;
-    c.flowOption = 1;
-    c.flow = 2;
-    c.fixedPressure = 150;
-    c.fixedStagnation = true;
-    c.temperatureF = 500;
-    c.fluid = SteamFluid();
+    const PipeCase c = SteamCase();
     const Ran r = RunCase(c);
     qputenv("KAW_PROGRAM_DIR", saved);
     kaw::steam::ResetSteamLibraryForTesting();
@@ -210,10 +189,12 @@ TEST(RunDriver, MissingSteamLibraryEndsTheRunWithTheLoadersMessage) {
     EXPECT_GT(r.status, 0);
     ASSERT_EQ(r.lines.size(), 1);
     EXPECT_TRUE(r.lines[0].startsWith(QStringLiteral("Error occured: "))) << r.lines[0].toStdString();
-    EXPECT_TRUE(r.lines[0].contains(QDir::toNativeSeparators(QDir(empty.path()).filePath(kaw::steam::kSteamLibraryFileName))))
+    EXPECT_TRUE(
+        r.lines[0].contains(QDir::toNativeSeparators(QDir(empty.path()).filePath(kaw::steam::kSteamLibraryFileName))))
         << r.lines[0].toStdString();
     ASSERT_FALSE(r.messages.isEmpty());
-    EXPECT_TRUE(r.messages[0].text.startsWith(QStringLiteral("The following error occurred during model setup:\r\n\r\n      ")));
+    EXPECT_TRUE(r.messages[0].text.startsWith(
+        QStringLiteral("The following error occurred during model setup:\r\n\r\n      ")));
     EXPECT_EQ(r.finished, 1);
 }
 
@@ -251,13 +232,8 @@ TEST(RunDriver, DriverAtItsPassLimitEndsAsNotConverged) {
 
 // Mended: a steam state the library refuses is a failure naming the state, never a property.
 TEST(RunDriver, SteamErrorValueEndsTheRunNamingTheState) {
-    PipeCase c;
-    c.flowOption = 1;
-    c.flow = 2;
-    c.fixedPressure = 150;
-    c.fixedStagnation = true;
+    PipeCase c = SteamCase();
     c.temperatureF = 5000;  // beyond the library's range
-    c.fluid = SteamFluid();
     const Ran r = RunCase(c);
     EXPECT_GT(r.status, 0);
     ASSERT_EQ(r.lines.size(), 1);
@@ -289,8 +265,9 @@ TEST(RunDriver, LumpedMethodIsNotAvailable) {
     c.method = kp::kLumpedMethod;
     const Ran r = RunCase(c);
     EXPECT_GT(r.status, 0);
-    EXPECT_EQ(r.lines, QStringList{QStringLiteral("Error occured: The lumped solution method is not available. Choose a "
-                                                  "march under Solution Control.")});
+    EXPECT_EQ(r.lines,
+              QStringList{QStringLiteral("Error occured: The lumped solution method is not available. Choose a "
+                                         "march under Solution Control.")});
     EXPECT_EQ(r.finished, 1);
 }
 
@@ -301,7 +278,8 @@ TEST(RunDriver, SolutionMethodLines) {
     RunOnce(solver, run, host);
     QStringList lines;
     solver.ReportSolutionMethod(lines);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("  Length March Solution Method (#3)"), QStringLiteral("  Segments Per Pipe= 20")}));
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("  Length March Solution Method (#3)"),
+                                  QStringLiteral("  Segments Per Pipe= 20")}));
 
     run.settings.SolverSegments = 10;
     run.settings.SolverSegmentUnits = QStringLiteral("feet");

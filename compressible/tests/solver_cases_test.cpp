@@ -55,14 +55,6 @@ Outcome Solved(const PipeCase& c) {
 
 #define EXPECT_REL(actual, expected, tolerance) EXPECT_NEAR((actual), (expected), std::fabs(expected) * (tolerance))
 
-// The second case of the table: 0.8 lbm/s into a 1 in, 50 ft pipe, f 0.02, 50 psia static at the exit.
-PipeCase SecondCase() {
-    PipeCase c;
-    c.flow = 0.8;
-    c.fixedPressure = 50;
-    return c;
-}
-
 // The same pipe with both end pressures given: inlet 125.230 psia stagnation (the case's inlet P0).
 PipeCase SecondCaseByPressures(int unknown) {
     PipeCase c;
@@ -124,13 +116,7 @@ TEST(SolverCases, IsothermalPipeAtTheInletTemperature) {
 }
 
 TEST(SolverCases, ChokedPipeFlowsItsFannoLimit) {
-    PipeCase c;
-    c.unknown = 1;
-    c.fixedPressure = 100;
-    c.fixedStagnation = true;
-    c.exitPressure = 14.696;
-    c.lengthFeet = 10;
-    const Outcome r = Solved(c);
+    const Outcome r = Solved(ChokedCase());
     ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
     EXPECT_TRUE(r.choked);
     // f L/D = fL*/D(M1) = 2.4: M1 0.39507, 1.12967 lbm/s; the march stops at M 0.995, just short.
@@ -140,17 +126,7 @@ TEST(SolverCases, ChokedPipeFlowsItsFannoLimit) {
 }
 
 TEST(SolverCases, SteamPipeWithTheFlowGivenAtTheExit) {
-    PipeCase c;
-    c.flowOption = 1;
-    c.flow = 2;
-    c.fixedPressure = 150;
-    c.fixedStagnation = true;
-    c.temperatureF = 500;
-    c.diameterInches = 4;
-    c.lengthFeet = 200;
-    c.roughness = 0.018f;
-    c.fluid = SteamFluid();
-    const Outcome r = Solved(c);
+    const Outcome r = Solved(SteamCase());
     ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
     EXPECT_NEAR(r.p01, 150.0, 1e-9);
     EXPECT_REL(r.p1 - r.p2, 2.279, 0.01);  // IF-97, h0 constant

@@ -262,3 +262,27 @@ TEST(SolverCases, VolumetricFlowAtTheInletOrTheExit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Mach-number march records one point per step: each full step raises the Mach number by the
+// increment, the last ends at the pipe's exit.
+TEST(SolverCases, AlongThePipePointsOfTheMachNumberMarch) {
+    PipeCase c = SecondCase();
+    c.method = kp::kMachNumberMarch;
+    c.segments = 0.01f;
+    CompressibleSolver solver;
+    const Outcome r = Solved(c, solver);
+    ASSERT_EQ(r.status, 0);
+    FakeHost host;
+    CaseRun run = Build(c);
+    ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host));
+    const std::vector<InternalPointResult>& points = solver.State().InternalResults;
+    ASSERT_GE(points.size(), 29u);  // from M 0.209 to 0.498
+    for (size_t i = 1; i + 1 < points.size(); ++i) EXPECT_NEAR(points[i].Mach - points[i - 1].Mach, 0.01, 1e-5) << i;
+    EXPECT_NEAR(points.back().X, 50.0f, 1e-3);
+    EXPECT_NEAR(points.back().Mach, r.m2, 1e-3);
+    for (size_t i = 1; i < points.size(); ++i) EXPECT_GT(points[i].X, points[i - 1].X);
+}
+
+}  // namespace

@@ -43,10 +43,10 @@ PropertyPolynomial ConvertPolynomial(const QString& units, const std::array<floa
     return curve;
 }
 
-}  // namespace
-
 // The missing-conductivity refusal ends the set-up without a run-time failure.
 struct ModelRefused {};
+
+}  // namespace
 
 void CompressibleSolver::SetUpSolverModel() {
     try {

@@ -5,15 +5,13 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace kaw::calculators {
 
 namespace {
-constexpr const char* kMaker = "Corvane, 2011";
+constexpr const char* kMaker = "Copyright (C) Corvane, 2011. All rights reserved.";
 constexpr const char* kDisclaimer[] = {
     "Corvane accepts no liability for the use of this software.",
     "It is offered solely as an aid for engineers: its results",
@@ -25,27 +23,15 @@ constexpr const char* kDisclaimer[] = {
 ZID_AboutForm::ZID_AboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ZID_AboutForm"));
     setWindowTitle(QStringLiteral("About ZID - ASME Nozzle, Orifice, & Venturi Sizer"));
+    const shell::AboutBoxParts parts = shell::AddAboutBoxParts(this, QStringLiteral(":/images/flowmeter.svg"));
+    text_ = parts.text;
     auto* layout = new QHBoxLayout(this);
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("IMG_Icon"));
-    QPixmap picture(48, 48);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        QSvgRenderer(QStringLiteral(":/images/flowmeter.svg")).render(&painter);
-    }
-    icon->setPixmap(picture);
-    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addWidget(parts.icon, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
-    text_ = new shell::TextPicture(this);
-    text_->setObjectName(QStringLiteral("PIC_Text"));
     column->addWidget(text_);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BTN_OK"));
-    ok->setDefault(true);
-    column->addWidget(ok, 0, Qt::AlignRight);
+    column->addWidget(parts.ok, 0, Qt::AlignRight);
     layout->addLayout(column);
-    connect(ok, &QPushButton::clicked, this, [this] { BTN_OK_Click(); });
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     shell::TrimSystemMenu(this);
     Form_Load();
 }
@@ -60,6 +46,6 @@ void ZID_AboutForm::Form_Load() {
     shell::CenterForm(this);
 }
 
-void ZID_AboutForm::BTN_OK_Click() { close(); }
+void ZID_AboutForm::BTN_OK_Click() { accept(); }
 
 }  // namespace kaw::calculators

@@ -286,7 +286,7 @@ FieldStatus RecordReader::Text(QString& value) {
         Missing();
         return Finish(FieldStatus::Missing);
     }
-    value = field.text.trimmed();
+    value = policy_.quoted ? field.text : field.text.trimmed();  // a quoted field keeps its blanks
     return Finish(field.empty ? FieldStatus::Empty : FieldStatus::Read);
 }
 

@@ -51,7 +51,8 @@ bool IsSpecified(const QString& text);
 //   separator      the character between fields (read), and `written`, what the writer puts there
 //   quoted         a field that begins (after blanks) with a double quote runs to the closing quote,
 //                  a doubled quote standing for one; the writer quotes a text holding the separator
-//                  or a quote or beginning with a blank. Unquoted fields are trimmed then.
+//                  or a quote or beginning with a blank. Unquoted fields are trimmed then. A
+//                  policy whose separator is '\n' reads a whole line as one field.
 //   lastSeparator  EndsLine: a separator at the end of the line is followed by no field ("a,b,"
 //                  has two fields, as has "a,b"); StartsField: by one empty field ("a,b," has three)
 //   lines          OneLine: the text is one record; Stream: the text is many lines read as one
@@ -105,7 +106,7 @@ class RecordReader {
 public:
     RecordReader(const QString& text, const RecordPolicy& policy);
 
-    FieldStatus Text(QString& value);     // trimmed
+    FieldStatus Text(QString& value);     // trimmed (a quoted field: what stands between the quotes)
     FieldStatus RawText(QString& value);  // as written, blanks kept (unquoted policies)
     FieldStatus Integer(int16_t& value);
     FieldStatus Long(int32_t& value);

@@ -55,4 +55,14 @@ inline T CheckedSqrt(T x) {
     return std::sqrt(x);
 }
 
+// base^exponent as the classic run-time library raises it: a negative base with a fractional
+// exponent is an invalid call, zero to a negative power a division by zero, and a result beyond
+// the type an overflow. Never returns nan or inf.
+template <typename T>
+inline T CheckedPow(T base, T exponent) {
+    if (base < T(0) && std::trunc(exponent) != exponent) throw RunTimeError::InvalidCall();
+    if (base == T(0) && exponent < T(0)) throw RunTimeError::DivisionByZero();
+    return CheckFinite(std::pow(base, exponent));
+}
+
 }  // namespace kaw

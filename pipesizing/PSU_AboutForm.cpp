@@ -1,6 +1,6 @@
 #include "pipesizing/PSU_AboutForm.h"
 
-#include "shell/AboutBox.h"
+#include "shell/ui/AboutBox.h"
 #include "shell/ui/WindowHelpers.h"
 
 #include <QHBoxLayout>

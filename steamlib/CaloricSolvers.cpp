@@ -21,9 +21,9 @@ struct SingleDerivs {
     double pr, pt, hr, ht, sr, st;
 };
 
-SingleDerivs Derivs() {
-    const HelmholtzSet& a = gSingle.set;
-    const double rho = gSingle.Rho, t = gSingle.Temp;
+SingleDerivs Derivs(const SinglePhaseState& one) {
+    const HelmholtzSet& a = one.set;
+    const double rho = one.Rho, t = one.Temp;
     SingleDerivs d;
     d.pr = rho * (2.0 * a.dAdRho + rho * a.dAdRho2);
     d.pt = rho * rho * a.dAdRhoT;
@@ -34,11 +34,11 @@ SingleDerivs Derivs() {
     return d;
 }
 
-// Outcome of the gate: iterate from gSingle, or a saturated / two-phase answer, or a failure.
+// Outcome of the gate: iterate from the single-phase state, or a saturated / two-phase answer, or a failure.
 enum class GateResult { kIterate, kSaturated, kFailed };
 
 // The gate with two windows for the pressure solvers (enthalpy: useEntropy false).
-GateResult PressureGate(double p, double x, bool useEntropy, int mode, double& quality) {
+GateResult PressureGate(SolverContext& ctx, double p, double x, bool useEntropy, int mode, double& quality) {
     double t = 0.0, rho = 0.0;
     const double h = useEntropy ? 0.0 : x, s = useEntropy ? x : 0.0;
     if (AboveSaturationPressure(p)) {
@@ -56,19 +56,19 @@ GateResult PressureGate(double p, double x, bool useEntropy, int mode, double& q
                 quality = kQualityVapour;
             }
         } else {
-            if (Psat(p) != kSolved) return GateResult::kFailed;
-            const double xl = useEntropy ? StateEntropy(0.0) : StateEnthalpy(0.0);
-            const double xv = useEntropy ? StateEntropy(1.0) : StateEnthalpy(1.0);
+            if (Psat(ctx, p) != kSolved) return GateResult::kFailed;
+            const double xl = useEntropy ? StateEntropy(ctx, 0.0) : StateEnthalpy(ctx, 0.0);
+            const double xv = useEntropy ? StateEntropy(ctx, 1.0) : StateEnthalpy(ctx, 1.0);
             if (x > k1001 * xv) {
-                t = StateTemperature(1.0);
-                rho = StateDensity(1.0);
+                t = StateTemperature(ctx, 1.0);
+                rho = StateDensity(ctx, 1.0);
                 quality = kQualityVapour;
             } else if (x > k0999 * xv) {
                 quality = 1.0;
                 return GateResult::kSaturated;
             } else if (x < k0999 * xl) {
-                t = StateTemperature(0.0);
-                rho = StateDensity(0.0);
+                t = StateTemperature(ctx, 0.0);
+                rho = StateDensity(ctx, 0.0);
                 quality = kQualityLiquid;
             } else if (x < k1001 * xl) {
                 quality = 0.0;
@@ -79,33 +79,34 @@ GateResult PressureGate(double p, double x, bool useEntropy, int mode, double& q
             }
         }
     }
-    gSingle.Temp = t;
-    gSingle.Rho = rho;
+    ctx.single.Temp = t;
+    ctx.single.Rho = rho;
     return GateResult::kIterate;
 }
 
 // Two-dimensional Newton on (rho, T) for a given pressure and enthalpy or entropy.
-int16_t PressureCaloricNewton(double p, double x, bool useEntropy) {
-    gPassCounter = 0;
+int16_t PressureCaloricNewton(SolverContext& ctx, double p, double x, bool useEntropy) {
+    SinglePhaseState& one = ctx.single;
+    ctx.passCounter = 0;
     for (;;) {
-        ++gPassCounter;
-        EvaluateSingle();
-        const double errP = p - StatePressure(-1.0);
-        const double errX = x - (useEntropy ? StateEntropy(-1.0) : StateEnthalpy(-1.0));
-        if (gPassCounter > IterLimit || !std::isfinite(errP) || !std::isfinite(errX)) return kNoConvergence;
+        ++ctx.passCounter;
+        EvaluateSingle(one);
+        const double errP = p - StatePressure(ctx, -1.0);
+        const double errX = x - (useEntropy ? StateEntropy(ctx, -1.0) : StateEnthalpy(ctx, -1.0));
+        if (ctx.passCounter > IterLimit || !std::isfinite(errP) || !std::isfinite(errX)) return kNoConvergence;
         const double tol = useEntropy ? TolEnt : TolEnth;
         if (std::fabs(errP) / std::max(p, 0.1) <= TolPres && std::fabs(errX) / std::max(x, 0.1) <= tol)
             return kSolved;
-        const SingleDerivs d = Derivs();
+        const SingleDerivs d = Derivs(one);
         const double xr = useEntropy ? d.sr : d.hr, xt = useEntropy ? d.st : d.ht;
         const double dRho = (xt * errP - d.pt * errX) / (xt * d.pr - xr * d.pt);
         const double dT = (errP - d.pr * dRho) / d.pt;
-        const double r0 = gSingle.Rho, t0 = gSingle.Temp;
-        gSingle.Rho += dRho;
-        gSingle.Temp += dT;
+        const double r0 = one.Rho, t0 = one.Temp;
+        one.Rho += dRho;
+        one.Temp += dT;
         // Keep the iterate where the equation is defined.
-        if (!(gSingle.Rho > 0.0)) gSingle.Rho = 0.5 * r0;
-        if (!(gSingle.Temp > 0.0)) gSingle.Temp = 0.5 * t0;
+        if (!(one.Rho > 0.0)) one.Rho = 0.5 * r0;
+        if (!(one.Temp > 0.0)) one.Temp = 0.5 * t0;
     }
 }
 
@@ -115,65 +116,70 @@ int16_t PressureCaloricNewton(double p, double x, bool useEntropy) {
 // Below the critical pressure the state must also lie on its side of the saturation line: a
 // compressed liquid is denser than the saturated liquid, a superheated vapour less dense than the
 // saturated vapour (checked against the density estimates with their measured deviations).
-bool PlausibleSingleState(double p, double quality) {
-    const SingleDerivs d = Derivs();
-    if (!(d.pr > 0.0 && gSingle.Rho > 0.0 && gSingle.Temp >= 0.99 * TempMin && gSingle.Temp <= 1.01 * TempMax))
+bool PlausibleSingleState(const SolverContext& ctx, double p, double quality) {
+    const SinglePhaseState& one = ctx.single;
+    const SingleDerivs d = Derivs(one);
+    if (!(d.pr > 0.0 && one.Rho > 0.0 && one.Temp >= 0.99 * TempMin && one.Temp <= 1.01 * TempMax))
         return false;
     if (AboveSaturationPressure(p)) return true;
     const DensityPair est = RhosatEstimateP(p);
-    if (quality == kQualityLiquid) return gSingle.Rho >= 0.85 * est.liquid;
-    if (quality == kQualityVapour) return gSingle.Rho <= 1.05 * est.vapour;
+    if (quality == kQualityLiquid) return one.Rho >= 0.85 * est.liquid;
+    if (quality == kQualityVapour) return one.Rho <= 1.05 * est.vapour;
     return true;
 }
 
 // Fallback of the pressure solvers: the temperature at which the single-phase state at P has the
 // given enthalpy or entropy, by bisection on Pt_input (both rise monotonically with T at fixed P).
-int16_t PressureCaloricBisection(double p, double x, bool useEntropy, double& quality) {
+int16_t PressureCaloricBisection(SolverContext& ctx, double p, double x, bool useEntropy, double& quality) {
     double lo = TempMin, hi = TempMax;
     for (int n = 0; n < 200 && hi - lo > 1e-10 * hi; ++n) {
         const double mid = 0.5 * (lo + hi);
         double q = 0.0;
-        const int16_t st = Pt_input(p, mid, q);
+        const int16_t st = Pt_input(ctx, p, mid, q);
         if (st != kSolved && st != kNearSaturation) return kNoConvergence;
-        const double value = useEntropy ? StateEntropy(q) : StateEnthalpy(q);
+        const double value = useEntropy ? StateEntropy(ctx, q) : StateEnthalpy(ctx, q);
         (value < x ? lo : hi) = mid;
     }
     double q = 0.0;
-    if (Pt_input(p, 0.5 * (lo + hi), q) != kSolved) return kNoConvergence;
+    if (Pt_input(ctx, p, 0.5 * (lo + hi), q) != kSolved) return kNoConvergence;
     // Polish with the Newton iteration from this start.
-    const int16_t st = PressureCaloricNewton(p, x, useEntropy);
-    if (st != kSolved || !PlausibleSingleState(p, q)) return kNoConvergence;
+    const int16_t st = PressureCaloricNewton(ctx, p, x, useEntropy);
+    if (st != kSolved || !PlausibleSingleState(ctx, p, q)) return kNoConvergence;
     quality = q;
     return kSolved;
 }
 
-int16_t SolvePressureCaloric(double p, double x, bool useEntropy, double& quality) {
-    const int16_t st = PressureCaloricNewton(p, x, useEntropy);
-    if (st == kSolved && PlausibleSingleState(p, quality)) return kSolved;
-    return PressureCaloricBisection(p, x, useEntropy, quality);
+int16_t SolvePressureCaloric(SolverContext& ctx, double p, double x, bool useEntropy, double& quality) {
+    const int16_t st = PressureCaloricNewton(ctx, p, x, useEntropy);
+    if (st == kSolved && PlausibleSingleState(ctx, p, quality)) return kSolved;
+    return PressureCaloricBisection(ctx, p, x, useEntropy, quality);
 }
 
 // Ph_input (useEntropy false) and Ps_input: range checks, the gate, then the iteration.
-int16_t PressureCaloricInput(double p, double x, bool useEntropy, double& quality) {
+int16_t PressureCaloricInput(SolverContext& ctx, double p, double x, bool useEntropy, double& quality) {
     if (!InRange(p, PresMin, PresMax)) return kFirstOutOfRange;
     double upper = 0.0, lower = 0.0;
     Chkrange(useEntropy ? kRangeEntropyAtP : kRangeEnthalpyAtP, p, 0.0, upper, lower);
     if (!InRange(x, k099 * lower, k101 * upper)) return kSecondOutOfRange;
-    switch (PressureGate(p, x, useEntropy, useEntropy ? 5 : 2, quality)) {
+    switch (PressureGate(ctx, p, x, useEntropy, useEntropy ? 5 : 2, quality)) {
         case GateResult::kFailed: return kSaturationFailed;
         case GateResult::kSaturated: return kSolved;
         case GateResult::kIterate: break;
     }
-    return SolvePressureCaloric(p, x, useEntropy, quality);
+    return SolvePressureCaloric(ctx, p, x, useEntropy, quality);
 }
 
 }  // namespace
 
-int16_t Ph_input(double p, double h, double& quality) { return PressureCaloricInput(p, h, false, quality); }
+int16_t Ph_input(SolverContext& ctx, double p, double h, double& quality) {
+    return PressureCaloricInput(ctx, p, h, false, quality);
+}
 
-int16_t Ps_input(double p, double s, double& quality) { return PressureCaloricInput(p, s, true, quality); }
+int16_t Ps_input(SolverContext& ctx, double p, double s, double& quality) {
+    return PressureCaloricInput(ctx, p, s, true, quality);
+}
 
-int16_t Ts_input(double t, double s, double& quality) {
+int16_t Ts_input(SolverContext& ctx, double t, double s, double& quality) {
     if (!InRange(t, TempMin, TempMax)) return kFirstOutOfRange;
     double sUpper = 0.0, sLower = 0.0, rhoHi = 0.0, rhoLo = 0.0;
     Chkrange(kRangeEntropyAtT, 0.0, t, sUpper, sLower);
@@ -194,16 +200,16 @@ int16_t Ts_input(double t, double s, double& quality) {
                 quality = kQualityVapour;
             }
         } else {
-            if (Tsat(t) != kSolved) return kSaturationFailed;
-            const double sl = StateEntropy(0.0), sv = StateEntropy(1.0);
+            if (Tsat(ctx, t) != kSolved) return kSaturationFailed;
+            const double sl = StateEntropy(ctx, 0.0), sv = StateEntropy(ctx, 1.0);
             if (s > sv) {
-                rho = StateDensity(1.0);
+                rho = StateDensity(ctx, 1.0);
                 quality = kQualityVapour;
             } else if (s > k0999 * sv) {
                 quality = 1.0;
                 return kSolved;
             } else if (s < sl) {
-                rho = StateDensity(0.0);
+                rho = StateDensity(ctx, 0.0);
                 quality = kQualityLiquid;
             } else if (s < k1001 * sl) {
                 quality = 0.0;
@@ -214,17 +220,20 @@ int16_t Ts_input(double t, double s, double& quality) {
             }
         }
     }
-    gSingle.Temp = t;
-    gSingle.Rho = rho;
-    return IterateSingle(s, std::max(s, 0.1), TolEnt, [] { return StateEntropy(-1.0); }, [rhoLo, rhoHi](double err) {
-        const double old = gSingle.Rho;
-        double next = old + err / (-gSingle.set.dAdRhoT);
-        if (!(next > rhoLo))
-            next = 0.5 * (rhoLo + old);
-        else if (next >= 3.0 * rhoHi)
-            next = 0.5 * (3.0 * rhoHi + old);
-        gSingle.Rho = next;
-    });
+    SinglePhaseState& one = ctx.single;
+    one.Temp = t;
+    one.Rho = rho;
+    return IterateSingle(
+        ctx, s, std::max(s, 0.1), TolEnt, [&ctx] { return StateEntropy(ctx, -1.0); },
+        [&one, rhoLo, rhoHi](double err) {
+            const double old = one.Rho;
+            double next = old + err / (-one.set.dAdRhoT);
+            if (!(next > rhoLo))
+                next = 0.5 * (rhoLo + old);
+            else if (next >= 3.0 * rhoHi)
+                next = 0.5 * (3.0 * rhoHi + old);
+            one.Rho = next;
+        });
 }
 
 }  // namespace kaw::steam

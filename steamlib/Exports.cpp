@@ -1,11 +1,16 @@
-// The two exported entries of libhydrovap32.so, C linkage, every argument by pointer.
+// The two exported entries of libhydrovap32.so, C linkage, every argument by pointer. They own the
+// library's one session (solver context and call cache): the library is not reentrant.
 #include "steamlib/Hydrovap.h"
 #include "steamlib/Stmprop.h"
 #include "steamlib/hydrovap32.h"
 
+namespace {
+kaw::steam::SteamSession gSession;
+}  // namespace
+
 extern "C" HYDROVAP32_API double HYDROVAP(int16_t* code1, int16_t* code2, int16_t* outCode, double* value1,
                                           double* value2) {
-    return kaw::steam::HydrovapCall(*code1, *code2, *outCode, *value1, *value2);
+    return kaw::steam::HydrovapCall(gSession, *code1, *code2, *outCode, *value1, *value2);
 }
 
 extern "C" HYDROVAP32_API void STMPROP(int16_t* mode, int16_t* extra, double* pres, double* temp, double* enth,
@@ -18,5 +23,5 @@ extern "C" HYDROVAP32_API void STMPROP(int16_t* mode, int16_t* extra, double* pr
                                        quality,   gibbs,        cp,           cv,         soundSpeed, conductivity,
                                        viscosity, liqEnth,      liqRho,       liqEntr,    liqIntEnergy, liqCp,
                                        liqCv,     liqSoundSpeed, liqConductivity, liqViscosity};
-    *status = kaw::steam::StmpropCall(*mode, *extra, args);
+    *status = kaw::steam::StmpropCall(gSession, *mode, *extra, args);
 }

@@ -43,36 +43,26 @@ constexpr double kOutputFactor[16] = {0.0,
                                       0.23884589662749595,
                                       3.280839895013123};   // m/s -> ft/s
 
-struct SteamCallCache {
-    bool valid = false;
-    int16_t code1 = 0, code2 = 0;
-    double value1 = 0.0, value2 = 0.0;
-    bool saturation = false;
-    double quality = 0.0;
-    double outcome = 0.0;
-};
-SteamCallCache gCache;
-
 double ToSI(int code, double value) {
     const int c = std::abs(code);
     return c <= 8 ? value * kInputFactor[c] : value;
 }
 
-double OutputValue(int out, double q) {
+double OutputValue(const SolverContext& ctx, int out, double q) {
     switch (out) {
-        case 1: return StatePressure(q) * kOutputFactor[1];
-        case 2: return StateTemperature(q) * kOutputFactor[2];
-        case 3: return StateEnthalpy(q) * kOutputFactor[3];
-        case 4: return StateDensity(q) * kOutputFactor[4];
-        case 5: return kOutputFactor[5] / StateDensity(q);
-        case 6: return StateEntropy(q) * kOutputFactor[6];
-        case 7: return StateInternalEnergy(q) * kOutputFactor[7];
+        case 1: return StatePressure(ctx, q) * kOutputFactor[1];
+        case 2: return StateTemperature(ctx, q) * kOutputFactor[2];
+        case 3: return StateEnthalpy(ctx, q) * kOutputFactor[3];
+        case 4: return StateDensity(ctx, q) * kOutputFactor[4];
+        case 5: return kOutputFactor[5] / StateDensity(ctx, q);
+        case 6: return StateEntropy(ctx, q) * kOutputFactor[6];
+        case 7: return StateInternalEnergy(ctx, q) * kOutputFactor[7];
         case 8: return q;
-        case 11: return StateConductivity(q) * kOutputFactor[11];
-        case 12: return StateViscosity(q) * kOutputFactor[12];
+        case 11: return StateConductivity(ctx, q) * kOutputFactor[11];
+        case 12: return StateViscosity(ctx, q) * kOutputFactor[12];
         default: {
             double cp, cv, w, lambda, mu;
-            StateHeatCapacities(q, cp, cv, w, lambda, mu);
+            StateHeatCapacities(ctx, q, cp, cv, w, lambda, mu);
             if (out == 13) return cp * kOutputFactor[13];
             if (out == 14) return cv * kOutputFactor[14];
             return w * kOutputFactor[15];
@@ -80,30 +70,31 @@ double OutputValue(int out, double q) {
     }
 }
 
-double Remember(double outcome) {
-    gCache.outcome = outcome;
+double Remember(SteamCallCache& cache, double outcome) {
+    cache.outcome = outcome;
     return outcome;
 }
 
 }  // namespace
 
-void ClearSteamCallCache() { gCache.valid = false; }
-
-double HydrovapCall(int16_t& code1, int16_t& code2, int16_t outCode, double value1, double value2) {
+double HydrovapCall(SteamSession& session, int16_t& code1, int16_t& code2, int16_t outCode, double value1,
+                    double value2) {
+    SolverContext& ctx = session.solver;
+    SteamCallCache& cache = session.cache;
     const int out = std::abs(static_cast<int>(outCode));
     if (out == 0 || out == 9 || out == 10 || out > 15) return kErrOutputCode;
 
-    if (gCache.valid && gCache.code1 == code1 && gCache.code2 == code2 && gCache.value1 == value1 &&
-        gCache.value2 == value2) {
-        if (gCache.outcome != 0.0) return gCache.outcome;
-        const double q = gCache.saturation ? (outCode < 0 ? 0.0 : 1.0) : gCache.quality;
-        return OutputValue(out, q);
+    if (cache.valid && cache.code1 == code1 && cache.code2 == code2 && cache.value1 == value1 &&
+        cache.value2 == value2) {
+        if (cache.outcome != 0.0) return cache.outcome;
+        const double q = cache.saturation ? (outCode < 0 ? 0.0 : 1.0) : cache.quality;
+        return OutputValue(ctx, out, q);
     }
 
-    gCache = SteamCallCache{true, code1, code2, value1, value2, false, 0.0, 0.0};
+    cache = SteamCallCache{true, code1, code2, value1, value2, false, 0.0, 0.0};
     const int c1 = std::abs(static_cast<int>(code1));
     const int c2 = std::abs(static_cast<int>(code2));
-    if (c1 == c2) return Remember(kErrSameCodes);
+    if (c1 == c2) return Remember(cache, kErrSameCodes);
 
     double first = value1, second = value2;
     if (c2 < c1) {
@@ -120,45 +111,45 @@ double HydrovapCall(int16_t& code1, int16_t& code2, int16_t outCode, double valu
     double quality = 0.0;
     int16_t status = 0;
     if (lo == 0) {
-        gCache.saturation = true;
+        cache.saturation = true;
         switch (hi) {
-            case 1: status = Psat(second); break;
-            case 2: status = Tsat(second); break;
+            case 1: status = Psat(ctx, second); break;
+            case 2: status = Tsat(ctx, second); break;
             case 4:
-            case 5: status = vapourSide ? Rsatv(second) : Rsatl(second); break;
-            case 6: status = vapourSide ? Ssatv(second) : Ssatl(second); break;
-            default: return Remember(kErrSaturationPartner);
+            case 5: status = vapourSide ? Rsatv(ctx, second) : Rsatl(ctx, second); break;
+            case 6: status = vapourSide ? Ssatv(ctx, second) : Ssatl(ctx, second); break;
+            default: return Remember(cache, kErrSaturationPartner);
         }
     } else if (lo > 3) {
-        return Remember(kErrSmallerCodeAbove3);
+        return Remember(cache, kErrSmallerCodeAbove3);
     } else if (lo == 1) {
         switch (hi) {
-            case 2: status = Pt_input(first, second, quality); break;
-            case 3: status = Ph_input(first, second, quality); break;
+            case 2: status = Pt_input(ctx, first, second, quality); break;
+            case 3: status = Ph_input(ctx, first, second, quality); break;
             case 4:
-            case 5: status = Pr_input(first, second, quality); break;
-            case 6: status = Ps_input(first, second, quality); break;
-            case 8: status = Px_input(first, second, quality); break;
-            default: return Remember(kErrPairNotSupported);
+            case 5: status = Pr_input(ctx, first, second, quality); break;
+            case 6: status = Ps_input(ctx, first, second, quality); break;
+            case 8: status = Px_input(ctx, first, second, quality); break;
+            default: return Remember(cache, kErrPairNotSupported);
         }
     } else if (lo == 2) {
         switch (hi) {
             case 4:
-            case 5: status = Tr_input(first, second, quality); break;
-            case 6: status = Ts_input(first, second, quality); break;
-            case 8: status = Tx_input(first, second, quality); break;
-            default: return Remember(kErrPairNotSupported);
+            case 5: status = Tr_input(ctx, first, second, quality); break;
+            case 6: status = Ts_input(ctx, first, second, quality); break;
+            case 8: status = Tx_input(ctx, first, second, quality); break;
+            default: return Remember(cache, kErrPairNotSupported);
         }
     } else {  // lo == 3
-        if (hi != 4 && hi != 5) return Remember(kErrPairNotSupported);
-        status = Hr_input(first, second, quality);
+        if (hi != 4 && hi != 5) return Remember(cache, kErrPairNotSupported);
+        status = Hr_input(ctx, first, second, quality);
     }
-    gCache.quality = quality;
-    if (status > 0) return Remember(SolverErrorValue(status));
-    if (gCache.saturation) quality = outCode < 0 ? 0.0 : 1.0;
-    gCache.quality = quality;
-    gCache.outcome = 0.0;
-    return OutputValue(out, quality);
+    cache.quality = quality;
+    if (status > 0) return Remember(cache, SolverErrorValue(status));
+    if (cache.saturation) quality = outCode < 0 ? 0.0 : 1.0;
+    cache.quality = quality;
+    cache.outcome = 0.0;
+    return OutputValue(ctx, out, quality);
 }
 
 }  // namespace kaw::steam

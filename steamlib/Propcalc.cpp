@@ -6,55 +6,61 @@
 
 namespace kaw::steam {
 
-SaturationState gSat;
-SinglePhaseState gSingle;
-int16_t gPassCounter = 0;
-
 namespace {
 inline bool IsSinglePhase(double quality) { return quality < -0.5; }
 inline double Mix(double x, double liq, double vap) { return (1.0 - x) * liq + x * vap; }
 }  // namespace
 
-double StatePressure(double x) {
-    if (IsSinglePhase(x)) return PhasePressure(gSingle.Rho, gSingle.set);
-    return Mix(x, PhasePressure(gSat.Rhol, gSat.liq), PhasePressure(gSat.Rhov, gSat.vap));
+double StatePressure(const SolverContext& ctx, double x) {
+    const SaturationState& sat = ctx.sat;
+    if (IsSinglePhase(x)) return PhasePressure(ctx.single.Rho, ctx.single.set);
+    return Mix(x, PhasePressure(sat.Rhol, sat.liq), PhasePressure(sat.Rhov, sat.vap));
 }
 
-double StateTemperature(double x) { return IsSinglePhase(x) ? gSingle.Temp : gSat.TempSat; }
-
-double StateDensity(double x) {
-    if (IsSinglePhase(x)) return gSingle.Rho;
-    return gSat.Rhol * gSat.Rhov / (x * gSat.Rhol + (1.0 - x) * gSat.Rhov);
+double StateTemperature(const SolverContext& ctx, double x) {
+    return IsSinglePhase(x) ? ctx.single.Temp : ctx.sat.TempSat;
 }
 
-double StateEnthalpy(double x) {
-    if (IsSinglePhase(x)) return PhaseEnthalpy(gSingle.Rho, gSingle.Temp, gSingle.set);
-    return Mix(x, PhaseEnthalpy(gSat.Rhol, gSat.TempSat, gSat.liq), PhaseEnthalpy(gSat.Rhov, gSat.TempSat, gSat.vap));
+double StateDensity(const SolverContext& ctx, double x) {
+    const SaturationState& sat = ctx.sat;
+    if (IsSinglePhase(x)) return ctx.single.Rho;
+    return sat.Rhol * sat.Rhov / (x * sat.Rhol + (1.0 - x) * sat.Rhov);
 }
 
-double StateEntropy(double x) {
-    if (IsSinglePhase(x)) return PhaseEntropy(gSingle.set);
-    return Mix(x, PhaseEntropy(gSat.liq), PhaseEntropy(gSat.vap));
+double StateEnthalpy(const SolverContext& ctx, double x) {
+    const SaturationState& sat = ctx.sat;
+    const SinglePhaseState& one = ctx.single;
+    if (IsSinglePhase(x)) return PhaseEnthalpy(one.Rho, one.Temp, one.set);
+    return Mix(x, PhaseEnthalpy(sat.Rhol, sat.TempSat, sat.liq), PhaseEnthalpy(sat.Rhov, sat.TempSat, sat.vap));
 }
 
-double StateInternalEnergy(double x) {
-    if (IsSinglePhase(x)) return PhaseInternalEnergy(gSingle.Temp, gSingle.set);
-    return Mix(x, PhaseInternalEnergy(gSat.TempSat, gSat.liq), PhaseInternalEnergy(gSat.TempSat, gSat.vap));
+double StateEntropy(const SolverContext& ctx, double x) {
+    if (IsSinglePhase(x)) return PhaseEntropy(ctx.single.set);
+    return Mix(x, PhaseEntropy(ctx.sat.liq), PhaseEntropy(ctx.sat.vap));
 }
 
-double StateGibbs(double x) {
-    if (IsSinglePhase(x)) return PhaseGibbs(gSingle.Rho, gSingle.set);
-    return Mix(x, PhaseGibbs(gSat.Rhol, gSat.liq), PhaseGibbs(gSat.Rhov, gSat.vap));
+double StateInternalEnergy(const SolverContext& ctx, double x) {
+    const SaturationState& sat = ctx.sat;
+    if (IsSinglePhase(x)) return PhaseInternalEnergy(ctx.single.Temp, ctx.single.set);
+    return Mix(x, PhaseInternalEnergy(sat.TempSat, sat.liq), PhaseInternalEnergy(sat.TempSat, sat.vap));
 }
 
-double StateViscosity(double x) {
-    if (IsSinglePhase(x)) return Dynvisc(gSingle.Rho, gSingle.Temp);
-    return Mix(x, Dynvisc(gSat.Rhol, gSat.TempSat), Dynvisc(gSat.Rhov, gSat.TempSat));
+double StateGibbs(const SolverContext& ctx, double x) {
+    const SaturationState& sat = ctx.sat;
+    if (IsSinglePhase(x)) return PhaseGibbs(ctx.single.Rho, ctx.single.set);
+    return Mix(x, PhaseGibbs(sat.Rhol, sat.liq), PhaseGibbs(sat.Rhov, sat.vap));
 }
 
-double StateConductivity(double x) {
-    if (IsSinglePhase(x)) return Tcndasme(gSingle.Rho, gSingle.Temp);
-    return Mix(x, Tcndasme(gSat.Rhol, gSat.TempSat), Tcndasme(gSat.Rhov, gSat.TempSat));
+double StateViscosity(const SolverContext& ctx, double x) {
+    const SaturationState& sat = ctx.sat;
+    if (IsSinglePhase(x)) return Dynvisc(ctx.single.Rho, ctx.single.Temp);
+    return Mix(x, Dynvisc(sat.Rhol, sat.TempSat), Dynvisc(sat.Rhov, sat.TempSat));
+}
+
+double StateConductivity(const SolverContext& ctx, double x) {
+    const SaturationState& sat = ctx.sat;
+    if (IsSinglePhase(x)) return Tcndasme(ctx.single.Rho, ctx.single.Temp);
+    return Mix(x, Tcndasme(sat.Rhol, sat.TempSat), Tcndasme(sat.Rhov, sat.TempSat));
 }
 
 void PhaseHeatCapacities(double rho, double t, const HelmholtzSet& a, double& cp, double& cv, double& w) {
@@ -65,29 +71,32 @@ void PhaseHeatCapacities(double rho, double t, const HelmholtzSet& a, double& cp
     w = std::sqrt(1000.0 * (cp / cv) * pr);
 }
 
-void StateHeatCapacities(double x, double& cp, double& cv, double& w, double& lambda, double& mu) {
+void StateHeatCapacities(const SolverContext& ctx, double x, double& cp, double& cv, double& w, double& lambda,
+                         double& mu) {
+    const SaturationState& sat = ctx.sat;
     if (IsSinglePhase(x)) {
-        PhaseHeatCapacities(gSingle.Rho, gSingle.Temp, gSingle.set, cp, cv, w);
+        PhaseHeatCapacities(ctx.single.Rho, ctx.single.Temp, ctx.single.set, cp, cv, w);
     } else {
         double cpl, cvl, wl, cpv, cvv, wv;
-        PhaseHeatCapacities(gSat.Rhol, gSat.TempSat, gSat.liq, cpl, cvl, wl);
-        PhaseHeatCapacities(gSat.Rhov, gSat.TempSat, gSat.vap, cpv, cvv, wv);
+        PhaseHeatCapacities(sat.Rhol, sat.TempSat, sat.liq, cpl, cvl, wl);
+        PhaseHeatCapacities(sat.Rhov, sat.TempSat, sat.vap, cpv, cvv, wv);
         cp = Mix(x, cpl, cpv);
         cv = Mix(x, cvl, cvv);
         w = Mix(x, wl, wv);
     }
-    lambda = StateConductivity(x);
-    mu = StateViscosity(x);
+    lambda = StateConductivity(ctx, x);
+    mu = StateViscosity(ctx, x);
 }
 
-void StateProperties(double x, double& p, double& t, double& rho, double& h, double& s, double& u, double& g) {
-    p = StatePressure(x);
-    t = StateTemperature(x);
-    rho = StateDensity(x);
-    h = StateEnthalpy(x);
-    s = StateEntropy(x);
-    u = StateInternalEnergy(x);
-    g = StateGibbs(x);
+void StateProperties(const SolverContext& ctx, double x, double& p, double& t, double& rho, double& h, double& s,
+                     double& u, double& g) {
+    p = StatePressure(ctx, x);
+    t = StateTemperature(ctx, x);
+    rho = StateDensity(ctx, x);
+    h = StateEnthalpy(ctx, x);
+    s = StateEntropy(ctx, x);
+    u = StateInternalEnergy(ctx, x);
+    g = StateGibbs(ctx, x);
 }
 
 }  // namespace kaw::steam

@@ -74,85 +74,88 @@ double RsatlVapourStart(double rr, double tempSat) {
 
 }  // namespace
 
-int16_t Rsatl(double rhol) {
+int16_t Rsatl(SolverContext& ctx, double rhol) {
+    SaturationState& sat = ctx.sat;
     if (!(rhol >= RhoCrit) || !std::isfinite(rhol)) return kFirstOutOfRange;
     const double rr = rhol / RhoCrit;
     const double r2 = rr * rr, r3 = r2 * rr, r4 = r2 * r2, r5 = r4 * rr, r6 = r3 * r3;
     if (rhol <= kRsatlBand)
-        gSat.TempSat = 193.898901 * r5 + 2002.45212 * rr + 2163.04731 * r3 - 17.0069854 * r6 - 901.244269 * r4 -
+        sat.TempSat = 193.898901 * r5 + 2002.45212 * rr + 2163.04731 * r3 - 17.0069854 * r6 - 901.244269 * r4 -
                        2868.22254 * r2 + 74.0194472;
     else
-        gSat.TempSat = 18941418.6 * rr + 434116.993 * r5 + 13770526.9 * r2 + 527151.795 * r4 - 66067.8672 * r6 -
+        sat.TempSat = 18941418.6 * rr + 434116.993 * r5 + 13770526.9 * r2 + 527151.795 * r4 - 66067.8672 * r6 -
                        8813974.0 * r3 - 42807828.9;
-    gSat.Rhol = rhol;
-    gSat.Rhov = RsatlVapourStart(rr, gSat.TempSat);
-    gPassCounter = 0;
+    sat.Rhol = rhol;
+    sat.Rhov = RsatlVapourStart(rr, sat.TempSat);
+    ctx.passCounter = 0;
     for (;;) {
-        ++gPassCounter;
-        EvaluateBothPhases();
-        const PhaseTerms l = Terms(gSat.Rhol, gSat.liq), v = Terms(gSat.Rhov, gSat.vap);
+        ++ctx.passCounter;
+        EvaluateBothPhases(sat);
+        const PhaseTerms l = Terms(sat.Rhol, sat.liq), v = Terms(sat.Rhov, sat.vap);
         const double errP = v.p - l.p, errG = v.g - l.g;
-        if (gPassCounter > IterLimit || !Finite(errP, errG)) return kNoConvergence;
+        if (ctx.passCounter > IterLimit || !Finite(errP, errG)) return kNoConvergence;
         if (std::fabs(errP) / std::max(l.p, 0.1) <= TolPres && std::fabs(errG) / std::fabs(l.g) <= TolGibbs)
-            return DistinctPhases() ? kSolved : kNoConvergence;
+            return DistinctPhases(sat) ? kSolved : kNoConvergence;
         // -Pv_rho dRhov + (Pl_T - Pv_T) dT = errP;  -gv_rho dRhov + (gl_T - gv_T) dT = errG
         const double dpt = l.pt - v.pt, dgt = l.gt - v.gt;
         const double dT = (errG * v.pr - v.gr * errP) / (dgt * v.pr - v.gr * dpt);
         const double dRv = (dpt * dT - errP) / v.pr;
-        const double rv0 = gSat.Rhov;
-        gSat.TempSat += kRsatlRelax * dT;
-        gSat.Rhov += kRsatlRelax * dRv;
-        if (gSat.Rhov <= 0.0) gSat.Rhov = 0.5 * rv0;
+        const double rv0 = sat.Rhov;
+        sat.TempSat += kRsatlRelax * dT;
+        sat.Rhov += kRsatlRelax * dRv;
+        if (sat.Rhov <= 0.0) sat.Rhov = 0.5 * rv0;
     }
 }
 
-int16_t Rsatv(double rhov) {
+int16_t Rsatv(SolverContext& ctx, double rhov) {
+    SaturationState& sat = ctx.sat;
     if (!(rhov > 0.0 && rhov <= RhoCrit)) return kFirstOutOfRange;
     const double rr = rhov / RhoCrit;
     const double r2 = rr * rr, r3 = r2 * rr, r4 = r2 * r2;
     if (rhov < kRsatvBand)
-        gSat.TempSat = F(-9410257.f) * r2 + F(27874.645f) * rr + F(15.383511f) * std::log(rr) + F(442.94672f);
+        sat.TempSat = F(-9410257.f) * r2 + F(27874.645f) * rr + F(15.383511f) * std::log(rr) + F(442.94672f);
     else
-        gSat.TempSat = F(-10090.609f) * r4 - F(17672.594f) * r3 - F(71184.03f) * r2 - F(136071.55f) * rr +
+        sat.TempSat = F(-10090.609f) * r4 - F(17672.594f) * r3 - F(71184.03f) * r2 - F(136071.55f) * rr +
                        F(136820.75f) * std::exp(rr) + F(31.418137f) * std::log(rr) - F(136250.19f);
-    gSat.Rhol = F(1.0119224f) - F(0.5834029f) * Pw(rr, F(0.38109884f)) - F(0.011173585f) * Pw(rr, F(19.637278f)) -
+    sat.Rhol = F(1.0119224f) - F(0.5834029f) * Pw(rr, F(0.38109884f)) - F(0.011173585f) * Pw(rr, F(19.637278f)) -
                 F(0.10189997f) * Pw(rr, F(0.86640596f));
-    gSat.Rhov = rhov;
-    gPassCounter = 0;
+    sat.Rhov = rhov;
+    ctx.passCounter = 0;
     for (;;) {
-        ++gPassCounter;
-        EvaluateBothPhases();
-        const PhaseTerms l = Terms(gSat.Rhol, gSat.liq), v = Terms(gSat.Rhov, gSat.vap);
+        ++ctx.passCounter;
+        EvaluateBothPhases(sat);
+        const PhaseTerms l = Terms(sat.Rhol, sat.liq), v = Terms(sat.Rhov, sat.vap);
         const double errP = v.p - l.p, errG = v.g - l.g;
-        if (gPassCounter > IterLimit || !Finite(errP, errG)) return kNoConvergence;
+        if (ctx.passCounter > IterLimit || !Finite(errP, errG)) return kNoConvergence;
         if (std::fabs(errP) / std::max(v.p, 0.1) <= TolPres && std::fabs(errG) / std::fabs(l.g) <= TolGibbs)
-            return DistinctPhases() ? kSolved : kNoConvergence;
+            return DistinctPhases(sat) ? kSolved : kNoConvergence;
         // Pl_rho dRhol + (Pl_T - Pv_T) dT = errP;  gl_rho dRhol + (gl_T - gv_T) dT = errG
         const double dpt = l.pt - v.pt, dgt = l.gt - v.gt;
         const double dT = (errP * l.gr - errG * l.pr) / (dpt * l.gr - dgt * l.pr);
         const double dRl = (errP - dpt * dT) / l.pr;
-        const double rl0 = gSat.Rhol;
-        gSat.TempSat += dT;
-        gSat.Rhol += dRl;
-        if (gSat.Rhol <= 0.0) gSat.Rhol = 0.5 * rl0;
+        const double rl0 = sat.Rhol;
+        sat.TempSat += dT;
+        sat.Rhol += dRl;
+        if (sat.Rhol <= 0.0) sat.Rhol = 0.5 * rl0;
     }
 }
 
 namespace {
 
 // Newton iteration of Ssatl (liquid = true) and Ssatv on (Rhov, TempSat, Rhol).
-int16_t EntropySaturation(double s, bool liquid) {
-    gPassCounter = 0;
+int16_t EntropySaturation(SolverContext& ctx, double s, bool liquid) {
+    SaturationState& sat = ctx.sat;
+    ctx.passCounter = 0;
     for (;;) {
-        ++gPassCounter;
-        EvaluateBothPhases();
-        const PhaseTerms l = Terms(gSat.Rhol, gSat.liq), v = Terms(gSat.Rhov, gSat.vap);
+        ++ctx.passCounter;
+        EvaluateBothPhases(sat);
+        const PhaseTerms l = Terms(sat.Rhol, sat.liq), v = Terms(sat.Rhov, sat.vap);
         const PhaseTerms& given = liquid ? l : v;
         const double errS = s - given.s, errP = v.p - l.p, errG = v.g - l.g;
-        if (gPassCounter > IterLimit || !Finite(errS, errP, errG)) return kNoConvergence;
+        if (ctx.passCounter > IterLimit || !Finite(errS, errP, errG)) return kNoConvergence;
         if (std::fabs(errS) / std::max(s, 0.1) <= TolEnt && std::fabs(errP) / std::max(l.p, 0.1) <= TolPres &&
             std::fabs(errG) / std::fabs(l.g) <= TolGibbs)
-            return DistinctPhases() ? kSolved : kNoConvergence;
+            return DistinctPhases(sat) ? kSolved : kNoConvergence;
         // Unknowns (dRhov, dT, dRhol).
         double m[3][3] = {{liquid ? 0.0 : v.sr, given.st, liquid ? l.sr : 0.0},
                           {-v.pr, l.pt - v.pt, l.pr},
@@ -160,48 +163,50 @@ int16_t EntropySaturation(double s, bool liquid) {
         double r[3] = {errS, errP, errG};
         double x[3];
         if (!Solve3(m, r, x)) return kNoConvergence;
-        const double rv0 = gSat.Rhov, rl0 = gSat.Rhol;
-        gSat.Rhov += x[0];
-        gSat.TempSat += x[1];
-        gSat.Rhol += x[2];
-        if (gSat.Rhov <= 0.0) gSat.Rhov = 0.5 * rv0;
-        if (gSat.Rhol <= 0.0) gSat.Rhol = 0.5 * rl0;
+        const double rv0 = sat.Rhov, rl0 = sat.Rhol;
+        sat.Rhov += x[0];
+        sat.TempSat += x[1];
+        sat.Rhol += x[2];
+        if (sat.Rhov <= 0.0) sat.Rhov = 0.5 * rv0;
+        if (sat.Rhol <= 0.0) sat.Rhol = 0.5 * rl0;
     }
 }
 
 }  // namespace
 
-int16_t Ssatl(double s) {
+int16_t Ssatl(SolverContext& ctx, double s) {
+    SaturationState& sat = ctx.sat;
     if (!InRange(s, 0.0, EntCrit)) return kFirstOutOfRange;
     const double sr = s / EntCrit;
     const double s2 = sr * sr, s3 = s2 * sr, s4 = s2 * s2, s5 = s4 * sr, s6 = s3 * s3;
-    gSat.TempSat = -1007.01185 * s4 - 704.071009 * s6 + 107.125651 * s2 + 1290.39632 * s5 + 291.896758 * sr +
+    sat.TempSat = -1007.01185 * s4 - 704.071009 * s6 + 107.125651 * s2 + 1290.39632 * s5 + 291.896758 * sr +
                    395.083137 * s3 + 273.145742;
-    gSat.Rhol = -0.912510972 * s2 - 0.906433248 * s4 + 0.0607085876 * sr + 1.06870418 * s3 + 0.998495779;
+    sat.Rhol = -0.912510972 * s2 - 0.906433248 * s4 + 0.0607085876 * sr + 1.06870418 * s3 + 0.998495779;
     if (s <= 1.0)
-        gSat.Rhov = 2.97644457e-05 * sr + 0.0028619164 * s2 + 0.0918878236 * s4 - 0.0142348038 * s3 + 5.04622337e-06;
+        sat.Rhov = 2.97644457e-05 * sr + 0.0028619164 * s2 + 0.0918878236 * s4 - 0.0142348038 * s3 + 5.04622337e-06;
     else if (s <= 3.2)
-        gSat.Rhov = -1.19048481 * s3 - 0.143021359 * sr + 0.953057757 * s4 + 0.618858063 * s2 + 0.0122227333;
+        sat.Rhov = -1.19048481 * s3 - 0.143021359 * sr + 0.953057757 * s4 + 0.618858063 * s2 + 0.0122227333;
     else
-        gSat.Rhov = -216.935349 * s2 - 49.6581061 * s4 + 120.979049 * sr + 171.026079 * s3 - 25.0937137;
-    return EntropySaturation(s, true);
+        sat.Rhov = -216.935349 * s2 - 49.6581061 * s4 + 120.979049 * sr + 171.026079 * s3 - 25.0937137;
+    return EntropySaturation(ctx, s, true);
 }
 
-int16_t Ssatv(double s) {
+int16_t Ssatv(SolverContext& ctx, double s) {
+    SaturationState& sat = ctx.sat;
     if (!InRange(s, EntCrit, EntVapMax)) return kFirstOutOfRange;
     const double sr = s / EntCrit;
     const double s2 = sr * sr, s3 = s2 * sr, s4 = s2 * s2, s5 = s4 * sr, s6 = s3 * s3;
-    gSat.TempSat = -43224.6385 * s5 - 188602.036 * sr - 316177.434 * s3 + 4718.57947 * s6 + 338756.093 * s2 +
+    sat.TempSat = -43224.6385 * s5 - 188602.036 * sr - 316177.434 * s3 + 4718.57947 * s6 + 338756.093 * s2 +
                    161860.221 * s4 + 43315.9327;
-    gSat.Rhol = -3.80747497 * s6 - 119.562148 * s4 - 230.682761 * s2 + 33.4086335 * s5 + 126.980474 * sr +
+    sat.Rhol = -3.80747497 * s6 - 119.562148 * s4 - 230.682761 * s2 + 33.4086335 * s5 + 126.980474 * sr +
                 223.340707 * s3 - 29.3551056;
     if (s <= 7.0)
-        gSat.Rhov = -927.08117 * s3 - 469.3073 * sr - 164.259659 * s5 + 535.549711 * s4 + 901.409072 * s2 +
+        sat.Rhov = -927.08117 * s3 - 469.3073 * sr - 164.259659 * s5 + 535.549711 * s4 + 901.409072 * s2 +
                     20.8664418 * s6 + 103.138229;
     else
-        gSat.Rhov = -106.361067 * s3 - 112.545942 * sr - 9.07092311 * s5 + 149.750062 * s2 + 0.806532166 * s6 +
+        sat.Rhov = -106.361067 * s3 - 112.545942 * sr - 9.07092311 * s5 + 149.750062 * s2 + 0.806532166 * s6 +
                     42.521811 * s4 + 35.2826847;
-    return EntropySaturation(s, false);
+    return EntropySaturation(ctx, s, false);
 }
 
 }  // namespace kaw::steam

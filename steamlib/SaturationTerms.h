@@ -1,5 +1,6 @@
 #pragma once
-// Terms shared by the saturation solvers' Newton iterations on the phase equilibrium in gSat.
+// Terms shared by the saturation solvers' Newton iterations on the phase equilibrium of a
+// saturation state.
 #include "steamlib/Helmholtz.h"
 #include "steamlib/Propcalc.h"
 #include "steamlib/SteamState.h"
@@ -23,14 +24,14 @@ inline PhaseDerivs PhaseDerivatives(double rho, const HelmholtzSet& a) {
     return d;
 }
 
-// Evaluates the Helmholtz function of both phases of gSat at the saturation temperature.
-inline void EvaluateBothPhases() {
-    Atotfnc(gSat.Rhol, gSat.TempSat, gSat.liq);
-    Atotfnc(gSat.Rhov, gSat.TempSat, gSat.vap);
+// Evaluates the Helmholtz function of both phases at the saturation temperature.
+inline void EvaluateBothPhases(SaturationState& sat) {
+    Atotfnc(sat.Rhol, sat.TempSat, sat.liq);
+    Atotfnc(sat.Rhov, sat.TempSat, sat.vap);
 }
 
 // A converged pair of identical phases is the trivial solution of the equilibrium conditions
 // (both densities pinned at the critical clamp), not a saturation state.
-inline bool DistinctPhases() { return gSat.Rhol - gSat.Rhov > 0.01 * gSat.Rhol; }
+inline bool DistinctPhases(const SaturationState& sat) { return sat.Rhol - sat.Rhov > 0.01 * sat.Rhol; }
 
 }  // namespace kaw::steam

@@ -1,6 +1,6 @@
 #pragma once
-// The one-unknown Newton iteration shared by the single-phase state solvers: it moves the state in
-// gSingle until one property matches its target.
+// The one-unknown Newton iteration shared by the single-phase state solvers: it moves the
+// single-phase state of the context until one property matches its target.
 #include "steamlib/Helmholtz.h"
 #include "steamlib/SteamState.h"
 
@@ -9,19 +9,20 @@
 namespace kaw::steam {
 
 // Evaluates the Helmholtz function and its derivatives at the current single-phase iterate.
-inline void EvaluateSingle() { Atotfnc(gSingle.Rho, gSingle.Temp, gSingle.set); }
+inline void EvaluateSingle(SinglePhaseState& one) { Atotfnc(one.Rho, one.Temp, one.set); }
 
-// Each pass evaluates gSingle, takes the error e = target - property() and stops converged when
+// Each pass evaluates ctx.single, takes the error e = target - property() and stops converged when
 // |e| / scale <= tol; it gives up (kNoConvergence) after IterLimit passes or on a non-finite error,
-// and otherwise lets step(e) move gSingle.Rho and/or gSingle.Temp. gPassCounter counts the passes.
+// and otherwise lets step(e) move ctx.single.Rho and/or ctx.single.Temp. ctx.passCounter counts the
+// passes.
 template <class Property, class Step>
-int16_t IterateSingle(double target, double scale, double tol, Property property, Step step) {
-    gPassCounter = 0;
+int16_t IterateSingle(SolverContext& ctx, double target, double scale, double tol, Property property, Step step) {
+    ctx.passCounter = 0;
     for (;;) {
-        ++gPassCounter;
-        EvaluateSingle();
+        ++ctx.passCounter;
+        EvaluateSingle(ctx.single);
         const double err = target - property();
-        if (gPassCounter > IterLimit || !std::isfinite(err)) return kNoConvergence;
+        if (ctx.passCounter > IterLimit || !std::isfinite(err)) return kNoConvergence;
         if (std::fabs(err) / scale <= tol) return kSolved;
         step(err);
     }

@@ -18,11 +18,11 @@ namespace {
 const double k0999 = F(0.999f), k1001 = F(1.001f), k099 = F(0.99f), k101 = F(1.01f);
 const double k09999 = F(0.9999f), k10001 = F(1.0001f);
 
-inline double DPdRho() {
-    const HelmholtzSet& a = gSingle.set;
-    return gSingle.Rho * (2.0 * a.dAdRho + gSingle.Rho * a.dAdRho2);
+inline double DPdRho(const SinglePhaseState& one) {
+    const HelmholtzSet& a = one.set;
+    return one.Rho * (2.0 * a.dAdRho + one.Rho * a.dAdRho2);
 }
-inline double DPdT() { return gSingle.Rho * gSingle.Rho * gSingle.set.dAdRhoT; }
+inline double DPdT(const SinglePhaseState& one) { return one.Rho * one.Rho * one.set.dAdRhoT; }
 }  // namespace
 
 // True above the end of the saturation line (the equation's critical point lies below the
@@ -30,7 +30,7 @@ inline double DPdT() { return gSingle.Rho * gSingle.Rho * gSingle.set.dAdRhoT; }
 bool AboveSaturationPressure(double p) { return p > PresCrit || p > PresSatEnd; }
 bool AboveSaturationTemperature(double t) { return t > TempCrit || t > TempSatEnd; }
 
-int16_t Pt_input(double p, double t, double& quality) {
+int16_t Pt_input(SolverContext& ctx, double p, double t, double& quality) {
     if (!InRange(p, PresMin, PresMax)) return kFirstOutOfRange;
     if (!InRange(t, TempMin, TempMax)) return kSecondOutOfRange;
     double rho = 0.0, tt = t;
@@ -48,10 +48,10 @@ int16_t Pt_input(double p, double t, double& quality) {
                 quality = kQualityVapour;
             }
         } else {
-            if (Psat(p) != kSolved) return kSaturationFailed;
-            const double ts = StateTemperature(1.0);
+            if (Psat(ctx, p) != kSolved) return kSaturationFailed;
+            const double ts = StateTemperature(ctx, 1.0);
             if (t > k10001 * ts) {
-                rho = StateDensity(1.0);
+                rho = StateDensity(ctx, 1.0);
                 quality = kQualityVapour;
             } else if (t >= k09999 * ts) {
                 quality = 1.0;
@@ -62,16 +62,19 @@ int16_t Pt_input(double p, double t, double& quality) {
             }
         }
     }
-    gSingle.Temp = t;
-    gSingle.Rho = rho;
-    return IterateSingle(p, std::max(p, 0.1), TolPres, [] { return StatePressure(-1.0); }, [](double err) {
-        const double before = gSingle.Rho;
-        gSingle.Rho += err / DPdRho();
-        if (!(gSingle.Rho > 0.0)) gSingle.Rho = 0.5 * before;
-    });
+    SinglePhaseState& one = ctx.single;
+    one.Temp = t;
+    one.Rho = rho;
+    return IterateSingle(
+        ctx, p, std::max(p, 0.1), TolPres, [&ctx] { return StatePressure(ctx, -1.0); },
+        [&one](double err) {
+            const double before = one.Rho;
+            one.Rho += err / DPdRho(one);
+            if (!(one.Rho > 0.0)) one.Rho = 0.5 * before;
+        });
 }
 
-int16_t Pr_input(double p, double rho, double& quality) {
+int16_t Pr_input(SolverContext& ctx, double p, double rho, double& quality) {
     if (!InRange(p, PresMin, PresMax)) return kFirstOutOfRange;
     double upper = 0.0, lower = 0.0;
     Chkrange(kRangeDensityAtP, p, 0.0, upper, lower);
@@ -91,28 +94,29 @@ int16_t Pr_input(double p, double rho, double& quality) {
                 quality = kQualityLiquid;
             }
         } else {
-            if (Psat(p) != kSolved) return kSaturationFailed;
-            const double rl = StateDensity(0.0), rv = StateDensity(1.0);
+            if (Psat(ctx, p) != kSolved) return kSaturationFailed;
+            const double rl = StateDensity(ctx, 0.0), rv = StateDensity(ctx, 1.0);
             if (rho < rv) {
-                t = StateTemperature(1.0);
+                t = StateTemperature(ctx, 1.0);
                 quality = kQualityVapour;
             } else if (rho <= rl) {
                 quality = (rl - rho) * rv / ((rl - rv) * rho);
                 return kSolved;
             } else {
-                t = StateTemperature(0.0);
+                t = StateTemperature(ctx, 0.0);
                 quality = kQualityLiquid;
             }
         }
     }
-    gSingle.Rho = rho;
-    gSingle.Temp = t;
-    return IterateSingle(p, std::max(p, 0.1), TolPres, [] { return StatePressure(-1.0); }, [](double err) {
-        gSingle.Temp = std::clamp(gSingle.Temp + err / DPdT(), TempMin, TempMax);
-    });
+    SinglePhaseState& one = ctx.single;
+    one.Rho = rho;
+    one.Temp = t;
+    return IterateSingle(
+        ctx, p, std::max(p, 0.1), TolPres, [&ctx] { return StatePressure(ctx, -1.0); },
+        [&one](double err) { one.Temp = std::clamp(one.Temp + err / DPdT(one), TempMin, TempMax); });
 }
 
-int16_t Tr_input(double t, double rho, double& quality) {
+int16_t Tr_input(SolverContext& ctx, double t, double rho, double& quality) {
     if (!InRange(t, TempMin, TempMax)) return kFirstOutOfRange;
     double upper = 0.0, lower = 0.0;
     Chkrange(kRangeDensityAtT, 0.0, t, upper, lower);
@@ -124,8 +128,8 @@ int16_t Tr_input(double t, double rho, double& quality) {
         if (gates::kTr.Above(rho, est.liquid) || gates::kTr.Below(rho, est.vapour)) {
             quality = rho <= est.vapour ? kQualityVapour : kQualityLiquid;
         } else {
-            if (Tsat(t) != kSolved) return kSaturationFailed;
-            const double rl = StateDensity(0.0), rv = StateDensity(1.0);
+            if (Tsat(ctx, t) != kSolved) return kSaturationFailed;
+            const double rl = StateDensity(ctx, 0.0), rv = StateDensity(ctx, 1.0);
             if (rho < rv) {
                 quality = kQualityVapour;
             } else if (rho <= rl) {
@@ -136,9 +140,9 @@ int16_t Tr_input(double t, double rho, double& quality) {
             }
         }
     }
-    gSingle.Rho = rho;
-    gSingle.Temp = t;
-    EvaluateSingle();
+    ctx.single.Rho = rho;
+    ctx.single.Temp = t;
+    EvaluateSingle(ctx.single);
     return kSolved;
 }
 

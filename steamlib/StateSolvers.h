@@ -1,6 +1,9 @@
 #pragma once
-// State solvers: each fixes the state from one input pair (internal units), leaves it in gSat or
-// gSingle (SteamState.h), writes the state's SolverQuality and returns a SteamSolverStatus.
+// State solvers: each fixes the state from one input pair (internal units), leaves it in the
+// context's saturation or single-phase state (SteamState.h), writes the state's SolverQuality and
+// returns a SteamSolverStatus.
+#include "steamlib/SteamState.h"
+
 #include <cstdint>
 
 namespace kaw::steam {
@@ -11,17 +14,17 @@ namespace kaw::steam {
 bool AboveSaturationPressure(double pres);
 bool AboveSaturationTemperature(double temp);
 
-int16_t Pt_input(double pres, double temp, double& quality);
-int16_t Pr_input(double pres, double rho, double& quality);
-int16_t Tr_input(double temp, double rho, double& quality);
-int16_t Ph_input(double pres, double enth, double& quality);
-int16_t Ps_input(double pres, double entr, double& quality);
-int16_t Ts_input(double temp, double entr, double& quality);
-int16_t Px_input(double pres, double x, double& quality);
-int16_t Tx_input(double temp, double x, double& quality);
-int16_t Hr_input(double enth, double rho, double& quality);
+int16_t Pt_input(SolverContext& ctx, double pres, double temp, double& quality);
+int16_t Pr_input(SolverContext& ctx, double pres, double rho, double& quality);
+int16_t Tr_input(SolverContext& ctx, double temp, double rho, double& quality);
+int16_t Ph_input(SolverContext& ctx, double pres, double enth, double& quality);
+int16_t Ps_input(SolverContext& ctx, double pres, double entr, double& quality);
+int16_t Ts_input(SolverContext& ctx, double temp, double entr, double& quality);
+int16_t Px_input(SolverContext& ctx, double pres, double x, double& quality);
+int16_t Tx_input(SolverContext& ctx, double temp, double x, double& quality);
+int16_t Hr_input(SolverContext& ctx, double enth, double rho, double& quality);
 // Two-phase enthalpy and density: the saturation temperature by a secant search on the difference
 // of the qualities from density and from enthalpy.
-int16_t Hr_quality(double enth, double rho, double& quality);
+int16_t Hr_quality(SolverContext& ctx, double enth, double rho, double& quality);
 
 }  // namespace kaw::steam

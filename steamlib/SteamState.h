@@ -1,6 +1,6 @@
 #pragma once
-// Shared records of the steam library: the constants of its range, the solved state that the
-// state solvers leave behind and the property routines read, and the pass counter.
+// Shared records of the steam library: the constants of its range and the solver context, which
+// holds the solved state that the state solvers leave behind and the property routines read.
 // The library works in the units of its formulation: MPa, K, g/cm3, kJ/kg, kJ/(kg K).
 #include <cstdint>
 
@@ -64,10 +64,14 @@ struct SinglePhaseState {
     HelmholtzSet set;
 };
 
-// The library-wide solved state. The library is not reentrant: one call at a time.
-extern SaturationState gSat;
-extern SinglePhaseState gSingle;
-extern int16_t gPassCounter;
+// The state of one solver session: the saturated and the single-phase state the last solve left
+// behind, and the passes that solve took. Every solver and property routine works on the context
+// it is handed; the exported entries own the one context of the library.
+struct SolverContext {
+    SaturationState sat;
+    SinglePhaseState single;
+    int16_t passCounter = 0;
+};
 
 // Status of every state solver (SteamSolverStatus).
 enum SteamSolverStatus : int16_t {

@@ -1,5 +1,7 @@
 #pragma once
 // The SI property call behind the exported STMPROP: every property of one state.
+#include "steamlib/Hydrovap.h"
+
 #include <cstdint>
 
 namespace kaw::steam {
@@ -29,8 +31,9 @@ struct StmpropArgs {
     double* liqViscosity;
 };
 
-// Solves the state of the mode (SteamStateMode) and writes the outputs; returns the status
-// (SteamSolverStatus, or -1 for an unknown mode).
-int16_t StmpropCall(int16_t mode, int16_t extra, const StmpropArgs& a);
+// Solves the state of the mode (SteamStateMode) in the session's solver context and writes the
+// outputs; returns the status (SteamSolverStatus, or -1 for an unknown mode). The solve replaces
+// the context's state, so the session's HYDROVAP cache is emptied.
+int16_t StmpropCall(SteamSession& session, int16_t mode, int16_t extra, const StmpropArgs& a);
 
 }  // namespace kaw::steam

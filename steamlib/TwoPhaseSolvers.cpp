@@ -22,21 +22,26 @@ constexpr double kRhoSatLiquidMax = 0.99995;
 }  // namespace
 
 namespace {
-// The two-phase state of quality x on the saturation line that saturate(v) finds, v in [lo, hi].
-int16_t TwoPhaseState(double v, double lo, double hi, int16_t (*saturate)(double), double x, double& quality) {
+// The two-phase state of quality x on the saturation line that saturate(ctx, v) finds, v in [lo, hi].
+int16_t TwoPhaseState(SolverContext& ctx, double v, double lo, double hi, int16_t (*saturate)(SolverContext&, double),
+                      double x, double& quality) {
     if (!InRange(v, lo, hi)) return kFirstOutOfRange;
     if (!InRange(x, 0.0, 1.0)) return kSecondOutOfRange;
-    const int16_t status = saturate(v) == kSolved ? kSolved : kSaturationFailed;
+    const int16_t status = saturate(ctx, v) == kSolved ? kSolved : kSaturationFailed;
     quality = x;
     return status;
 }
 }  // namespace
 
-int16_t Px_input(double p, double x, double& quality) { return TwoPhaseState(p, PresMin, PresCrit, Psat, x, quality); }
+int16_t Px_input(SolverContext& ctx, double p, double x, double& quality) {
+    return TwoPhaseState(ctx, p, PresMin, PresCrit, Psat, x, quality);
+}
 
-int16_t Tx_input(double t, double x, double& quality) { return TwoPhaseState(t, TempMin, TempCrit, Tsat, x, quality); }
+int16_t Tx_input(SolverContext& ctx, double t, double x, double& quality) {
+    return TwoPhaseState(ctx, t, TempMin, TempCrit, Tsat, x, quality);
+}
 
-int16_t Hr_quality(double h, double rho, double& quality) {
+int16_t Hr_quality(SolverContext& ctx, double h, double rho, double& quality) {
     double t = kHrQualityStartTemp;
     // The bracket ends where the saturation line ends (TempSatEnd), just below TempCrit.
     double tLo = TempMin, tHi = TempSatEnd;
@@ -48,17 +53,17 @@ int16_t Hr_quality(double h, double rho, double& quality) {
         ++counter;
         // Close to the critical point the saturation solver can miss isolated temperatures (where
         // the equation's liquid branch folds); a probe nudged by a millikelvin serves as well.
-        bool solved = Tsat(t) == kSolved;
+        bool solved = Tsat(ctx, t) == kSolved;
         for (int nudge = 1; !solved && nudge <= 3 && t > 640.0; ++nudge) {
             t -= 1e-3;
-            solved = Tsat(t) == kSolved;
+            solved = Tsat(ctx, t) == kSolved;
         }
         if (!solved) {
-            gPassCounter = counter;
+            ctx.passCounter = counter;
             return kSaturationFailed;
         }
-        const double hl = StateEnthalpy(0.0), hv = StateEnthalpy(1.0);
-        const double rl = gSat.Rhol, rv = gSat.Rhov;
+        const double hl = StateEnthalpy(ctx, 0.0), hv = StateEnthalpy(ctx, 1.0);
+        const double rl = ctx.sat.Rhol, rv = ctx.sat.Rhov;
         xr = (rl - rho) * rv / ((rl - rv) * rho);
         xh = (h - hl) / (hv - hl);
         const double d = xh - xr;
@@ -98,7 +103,7 @@ int16_t Hr_quality(double h, double rho, double& quality) {
         t = next;
     }
     quality = (xh + xr) / 2.0;
-    gPassCounter = counter;
+    ctx.passCounter = counter;
     return status;
 }
 
@@ -109,9 +114,10 @@ constexpr int16_t kIterateSinglePhase = -100;
 // beyond the end of the line that the saturation solvers reach (TempSatEnd), so Rsatl/Rsatv have
 // no answer. Then a two-phase answer is sought directly; failing that, the state is single-phase
 // on the side of the critical density it lies (start from the grid, Initgues mode 4).
-int16_t NearCriticalIsochore(double h, double rho, double side, double& quality, double& t, double& r) {
+int16_t NearCriticalIsochore(SolverContext& ctx, double h, double rho, double side, double& quality, double& t,
+                             double& r) {
     double q = 0.0;
-    if (Hr_quality(h, rho, q) == kSolved && q >= 0.0 && q <= 1.0) {
+    if (Hr_quality(ctx, h, rho, q) == kSolved && q >= 0.0 && q <= 1.0) {
         quality = q;
         return kSolved;
     }
@@ -124,13 +130,14 @@ int16_t NearCriticalIsochore(double h, double rho, double side, double& quality,
 // saturation line: saturation from the density (Rsatl for the liquid side, Rsatv for the vapour);
 // above the saturated enthalpy the single phase starts from the saturation temperature, within
 // 0.1 % below it the state is the saturated one, lower still it is two-phase (Hr_quality).
-int16_t SaturatedSide(double h, double rho, bool liquid, double& quality, double& t, double& r) {
+int16_t SaturatedSide(SolverContext& ctx, double h, double rho, bool liquid, double& quality, double& t, double& r) {
     const double x = liquid ? 0.0 : 1.0;
     const double side = liquid ? kQualityLiquid : kQualityVapour;
-    if ((liquid ? Rsatl(rho) : Rsatv(rho)) != kSolved) return NearCriticalIsochore(h, rho, side, quality, t, r);
-    const double hs = StateEnthalpy(x);
+    if ((liquid ? Rsatl(ctx, rho) : Rsatv(ctx, rho)) != kSolved)
+        return NearCriticalIsochore(ctx, h, rho, side, quality, t, r);
+    const double hs = StateEnthalpy(ctx, x);
     if (h > k1001 * hs) {
-        t = StateTemperature(x);
+        t = StateTemperature(ctx, x);
         quality = side;
         return kIterateSinglePhase;
     }
@@ -138,16 +145,16 @@ int16_t SaturatedSide(double h, double rho, bool liquid, double& quality, double
         quality = x;
         return kSolved;
     }
-    return Hr_quality(h, rho, quality);
+    return Hr_quality(ctx, h, rho, quality);
 }
 }  // namespace
 
-int16_t Hr_input(double h, double rho, double& quality) {
+int16_t Hr_input(SolverContext& ctx, double h, double rho, double& quality) {
     // The pair is not range-checked against the tables, but a non-finite enthalpy or a density that
     // is not positive has no state (and would reach the logarithms below).
     if (!std::isfinite(h)) return kFirstOutOfRange;
     if (!(rho > 0.0) || !std::isfinite(rho)) return kSecondOutOfRange;
-    gPassCounter = 0;
+    ctx.passCounter = 0;
     double t = 0.0, r = rho;
     if (rho > RhoCrit) {
         const double hlEst = HlEstimateRho(rho);
@@ -155,7 +162,7 @@ int16_t Hr_input(double h, double rho, double& quality) {
             Initgues(4, 0.0, t, r, h, 0.0);
             quality = kQualityLiquid;
         } else {
-            const int16_t st = SaturatedSide(h, rho, true, quality, t, r);
+            const int16_t st = SaturatedSide(ctx, h, rho, true, quality, t, r);
             if (st != kIterateSinglePhase) return st;
         }
     } else {
@@ -164,19 +171,22 @@ int16_t Hr_input(double h, double rho, double& quality) {
             Initgues(4, 0.0, t, r, h, 0.0);
             quality = kQualityVapour;
         } else {
-            const int16_t st = SaturatedSide(h, rho, false, quality, t, r);
+            const int16_t st = SaturatedSide(ctx, h, rho, false, quality, t, r);
             if (st != kIterateSinglePhase) return st;
         }
     }
-    gSingle.Rho = rho;
-    gSingle.Temp = t;
-    return IterateSingle(h, std::fabs(h), TolEnth, [] { return StateEnthalpy(-1.0); }, [](double err) {
-        const HelmholtzSet& a = gSingle.set;
-        const double dHdT = gSingle.Rho * a.dAdRhoT - gSingle.Temp * a.dAdTemp2;
-        const double before = gSingle.Temp;
-        gSingle.Temp += err / dHdT;
-        if (!(gSingle.Temp > 0.0)) gSingle.Temp = 0.5 * before;
-    });
+    SinglePhaseState& one = ctx.single;
+    one.Rho = rho;
+    one.Temp = t;
+    return IterateSingle(
+        ctx, h, std::fabs(h), TolEnth, [&ctx] { return StateEnthalpy(ctx, -1.0); },
+        [&one](double err) {
+            const HelmholtzSet& a = one.set;
+            const double dHdT = one.Rho * a.dAdRhoT - one.Temp * a.dAdTemp2;
+            const double before = one.Temp;
+            one.Temp += err / dHdT;
+            if (!(one.Temp > 0.0)) one.Temp = 0.5 * before;
+        });
 }
 
 }  // namespace kaw::steam

@@ -5,7 +5,7 @@
 
 #include "core/RunTimeError.h"
 #include "fluids/CViscosityModel.h"
-#include "tests/GoldenFiles.h"
+#include "app/tests/GoldenFiles.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -4,6 +4,8 @@
 // the results saved, printed and copied; and the faults of the window that were mended.
 #include "pipesizing/PSU_PipeForm.h"
 
+#include "app/MainForm.h"
+#include "app/RegisterTools.h"
 #include "fluids/SystemData.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/Clipboard.h"
@@ -13,9 +15,7 @@
 #include "platform/testing/Responders.h"
 #include "shell/testing/CommaLocale.h"
 #include "shell/Global.h"
-#include "shell/MainForm.h"
-#include "shell/RegisterTools.h"
-#include "shell/ToolRegistry.h"
+#include "shell/ui/ToolRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,8 +90,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         kaw::fluids::SystemData = {};
         kaw::fluids::SetDefaultSystemData(kaw::fluids::SystemData);
-        kaw::shell::RegisterBuiltTools();
-        launcher = std::make_unique<kaw::shell::MainForm>();
+        kaw::app::RegisterBuiltTools();
+        launcher = std::make_unique<kaw::app::MainForm>();
         launcher->show();
         w = open();
     }
@@ -181,7 +181,7 @@ protected:
     QTemporaryDir dir;
     MessageRecorder messages;
     DialogResponder dialogs;
-    std::unique_ptr<kaw::shell::MainForm> launcher;
+    std::unique_ptr<kaw::app::MainForm> launcher;
     PSU_PipeForm* w = nullptr;
 };
 

@@ -123,9 +123,10 @@ TEST(Helmholtz, CriticalPointOfTheEquation) {
 
 // Single-phase identities of the property routines.
 TEST(StateProperties, EnthalpyInternalEnergyAndGibbs) {
-    gSingle.Rho = 0.8;
-    gSingle.Temp = 500.0;
-    Atotfnc(gSingle.Rho, gSingle.Temp, gSingle.set);
-    EXPECT_NEAR(StateEnthalpy(-1) - StateInternalEnergy(-1), gSingle.Rho * gSingle.set.dAdRho, 1e-12);
-    EXPECT_NEAR(StateGibbs(-1), StateEnthalpy(-1) - 1998.0 - 500.0 * (StateEntropy(-1) + 3.51591), 1e-9);
+    SolverContext ctx;
+    ctx.single.Rho = 0.8;
+    ctx.single.Temp = 500.0;
+    Atotfnc(ctx.single.Rho, ctx.single.Temp, ctx.single.set);
+    EXPECT_NEAR(StateEnthalpy(ctx, -1) - StateInternalEnergy(ctx, -1), ctx.single.Rho * ctx.single.set.dAdRho, 1e-12);
+    EXPECT_NEAR(StateGibbs(ctx, -1), StateEnthalpy(ctx, -1) - 1998.0 - 500.0 * (StateEntropy(ctx, -1) + 3.51591), 1e-9);
 }

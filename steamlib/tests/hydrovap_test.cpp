@@ -41,9 +41,9 @@ constexpr double kE91 = -999.9099731445312, kE92 = -999.9199829101562, kE93 = -9
                  kE94 = -999.9400024414062, kE95 = -999.9500122070312;
 
 TEST_F(Library, ExportsOnlyTheTwoEntries) {
-    EXPECT_EQ(dlsym(handle_, "_ZN3kaw5steam4PsatEd"), nullptr);
+    EXPECT_EQ(dlsym(handle_, "_ZN3kaw5steam4PsatERNS0_13SolverContextEd"), nullptr);
     EXPECT_EQ(dlsym(handle_, "_ZN3kaw5steam7AtotfncEddRNS0_12HelmholtzSetE"), nullptr);
-    EXPECT_EQ(dlsym(handle_, "_ZN3kaw5steam12HydrovapCallERsS1_sdd"), nullptr);
+    EXPECT_EQ(dlsym(handle_, "_ZN3kaw5steam12HydrovapCallERNS0_12SteamSessionERsS3_sdd"), nullptr);
 }
 
 // The first call ever, codes (0, 0) and values (0, 0): both codes have the same magnitude.

@@ -29,81 +29,86 @@ constexpr SatCase kSat[] = {
 }  // namespace
 
 TEST(Saturation, TsatAgreesWithIapws95) {
+    SolverContext ctx;
     for (const SatCase& c : kSat) {
         // Near the critical point (640 K) the two formulations part further.
         const double f = c.t >= 630.0 ? 3.0 : 1.0;
-        ASSERT_EQ(Tsat(c.t), 0) << c.t;
-        EXPECT_NEAR(StatePressure(0.0) / c.p, 1.0, 2e-3) << c.t;
-        EXPECT_NEAR(StatePressure(1.0) / c.p, 1.0, 2e-3) << c.t;
-        EXPECT_NEAR(gSat.Rhol / c.rhol, 1.0, 1.5e-3 * f) << c.t;
-        EXPECT_NEAR(gSat.Rhov / c.rhov, 1.0, 3e-3 * f) << c.t;
-        EXPECT_NEAR(StateEnthalpy(0.0), c.hl, 1.0 * f) << c.t;
-        EXPECT_NEAR(StateEnthalpy(1.0), c.hv, 1.5 * f) << c.t;
-        EXPECT_NEAR(StateEntropy(0.0), c.sl, 3e-3 * f) << c.t;
-        EXPECT_NEAR(StateEntropy(1.0), c.sv, 3e-3 * f) << c.t;
+        ASSERT_EQ(Tsat(ctx, c.t), 0) << c.t;
+        EXPECT_NEAR(StatePressure(ctx, 0.0) / c.p, 1.0, 2e-3) << c.t;
+        EXPECT_NEAR(StatePressure(ctx, 1.0) / c.p, 1.0, 2e-3) << c.t;
+        EXPECT_NEAR(ctx.sat.Rhol / c.rhol, 1.0, 1.5e-3 * f) << c.t;
+        EXPECT_NEAR(ctx.sat.Rhov / c.rhov, 1.0, 3e-3 * f) << c.t;
+        EXPECT_NEAR(StateEnthalpy(ctx, 0.0), c.hl, 1.0 * f) << c.t;
+        EXPECT_NEAR(StateEnthalpy(ctx, 1.0), c.hv, 1.5 * f) << c.t;
+        EXPECT_NEAR(StateEntropy(ctx, 0.0), c.sl, 3e-3 * f) << c.t;
+        EXPECT_NEAR(StateEntropy(ctx, 1.0), c.sv, 3e-3 * f) << c.t;
     }
 }
 
 TEST(Saturation, PsatAgreesWithIapws95AndTsatRoundTrips) {
+    SolverContext ctx;
     for (const SatCase& c : kSat) {
-        ASSERT_EQ(Psat(c.p), 0) << c.p;
-        EXPECT_NEAR(gSat.TempSat, c.t, 0.06) << c.p;
-        const double ts = gSat.TempSat;
-        ASSERT_EQ(Tsat(ts), 0);
+        ASSERT_EQ(Psat(ctx, c.p), 0) << c.p;
+        EXPECT_NEAR(ctx.sat.TempSat, c.t, 0.06) << c.p;
+        const double ts = ctx.sat.TempSat;
+        ASSERT_EQ(Tsat(ctx, ts), 0);
         // Both solvers hold the pressure to 1e-8 relative, or 1e-9 MPa below 0.1 MPa.
-        EXPECT_NEAR(StatePressure(0.0), c.p, 3e-9 + 3e-8 * c.p);
-        EXPECT_NEAR(StatePressure(1.0), c.p, 3e-9 + 3e-8 * c.p);
+        EXPECT_NEAR(StatePressure(ctx, 0.0), c.p, 3e-9 + 3e-8 * c.p);
+        EXPECT_NEAR(StatePressure(ctx, 1.0), c.p, 3e-9 + 3e-8 * c.p);
     }
     // 1 atm: HGK's normal boiling point on IPTS-68 is 373.15 K.
-    ASSERT_EQ(Psat(0.101325), 0);
-    EXPECT_NEAR(gSat.TempSat, 373.15, 0.005);
+    ASSERT_EQ(Psat(ctx, 0.101325), 0);
+    EXPECT_NEAR(ctx.sat.TempSat, 373.15, 0.005);
 }
 
 TEST(Saturation, RangeLimits) {
-    EXPECT_EQ(Psat(PresMin), 0);
-    EXPECT_EQ(Psat(PresMin * (1 - 1e-9)), 4);
-    EXPECT_EQ(Tsat(273.15), 0);
-    EXPECT_EQ(Tsat(273.14), 4);
-    EXPECT_EQ(Psat(std::nan("")), 4);
-    EXPECT_EQ(Tsat(std::nan("")), 4);
-    EXPECT_EQ(Psat(PresMax), 4);
+    SolverContext ctx;
+    EXPECT_EQ(Psat(ctx, PresMin), 0);
+    EXPECT_EQ(Psat(ctx, PresMin * (1 - 1e-9)), 4);
+    EXPECT_EQ(Tsat(ctx, 273.15), 0);
+    EXPECT_EQ(Tsat(ctx, 273.14), 4);
+    EXPECT_EQ(Psat(ctx, std::nan("")), 4);
+    EXPECT_EQ(Tsat(ctx, std::nan("")), 4);
+    EXPECT_EQ(Psat(ctx, PresMax), 4);
 }
 
 // The library's nominal critical constants (647.3 K, 22.119415 MPa) lie above the equation's own
 // critical point (647.126 K, 22.054 MPa). A request in between ends with status 4 at once and
 // never with a state whose two "phases" coincide.
 TEST(Saturation, BetweenTheEquationsAndTheNominalCriticalPointEndsQuickly) {
+    SolverContext ctx;
     const double pressures[] = {22.03, 22.05, 22.054, 22.1, PresCrit};
     const double temps[] = {647.0, 647.1, 647.126, 647.2, TempCrit};
     const auto start = std::chrono::steady_clock::now();
-    for (double p : pressures) EXPECT_EQ(Psat(p), 4) << p;
-    for (double t : temps) EXPECT_EQ(Tsat(t), 4) << t;
+    for (double p : pressures) EXPECT_EQ(Psat(ctx, p), 4) << p;
+    for (double t : temps) EXPECT_EQ(Tsat(ctx, t), 4) << t;
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.01);
     // Just below the end of the line the phases converge distinct, within the RhoCrit clamps.
-    ASSERT_EQ(Psat(PresSatEnd), 0);
-    EXPECT_GT(gSat.Rhol, RhoCrit);
-    EXPECT_LT(gSat.Rhov, RhoCrit);
-    EXPECT_LE(gSat.TempSat, TempCrit);
-    ASSERT_EQ(Tsat(TempSatEnd), 0);
-    EXPECT_GT(gSat.Rhol - gSat.Rhov, 0.02);
+    ASSERT_EQ(Psat(ctx, PresSatEnd), 0);
+    EXPECT_GT(ctx.sat.Rhol, RhoCrit);
+    EXPECT_LT(ctx.sat.Rhov, RhoCrit);
+    EXPECT_LE(ctx.sat.TempSat, TempCrit);
+    ASSERT_EQ(Tsat(ctx, TempSatEnd), 0);
+    EXPECT_GT(ctx.sat.Rhol - ctx.sat.Rhov, 0.02);
 }
 
 // The phase-density and -entropy solvers recover a saturation state from one phase's property
 // (from 286 K up: below about 277 K the saturated-liquid density passes its maximum, so a liquid
 // density there belongs to two saturation temperatures).
 TEST(Saturation, PhasePropertySolversRoundTrip) {
+    SolverContext ctx;
     for (double t = 286.0; t <= 646.0; t += 12.0) {
-        ASSERT_EQ(Tsat(t), 0) << t;
-        const double rl = gSat.Rhol, rv = gSat.Rhov, sl = StateEntropy(0.0), sv = StateEntropy(1.0);
-        ASSERT_EQ(Rsatl(rl), 0) << t;
-        EXPECT_NEAR(gSat.TempSat, t, 1e-6 * t) << t;
-        ASSERT_EQ(Rsatv(rv), 0) << t;
-        EXPECT_NEAR(gSat.TempSat, t, 1e-6 * t) << t;
-        ASSERT_EQ(Ssatl(sl), 0) << t;
-        EXPECT_NEAR(gSat.TempSat, t, 1e-6 * t) << t;
+        ASSERT_EQ(Tsat(ctx, t), 0) << t;
+        const double rl = ctx.sat.Rhol, rv = ctx.sat.Rhov, sl = StateEntropy(ctx, 0.0), sv = StateEntropy(ctx, 1.0);
+        ASSERT_EQ(Rsatl(ctx, rl), 0) << t;
+        EXPECT_NEAR(ctx.sat.TempSat, t, 1e-6 * t) << t;
+        ASSERT_EQ(Rsatv(ctx, rv), 0) << t;
+        EXPECT_NEAR(ctx.sat.TempSat, t, 1e-6 * t) << t;
+        ASSERT_EQ(Ssatl(ctx, sl), 0) << t;
+        EXPECT_NEAR(ctx.sat.TempSat, t, 1e-6 * t) << t;
         if (sv <= EntVapMax) {
-            ASSERT_EQ(Ssatv(sv), 0) << t;
-            EXPECT_NEAR(gSat.TempSat, t, 1e-6 * t) << t;
+            ASSERT_EQ(Ssatv(ctx, sv), 0) << t;
+            EXPECT_NEAR(ctx.sat.TempSat, t, 1e-6 * t) << t;
         }
     }
 }
@@ -111,64 +116,69 @@ TEST(Saturation, PhasePropertySolversRoundTrip) {
 // The vapour-density start of Rsatl is zero or negative for liquid densities above 0.982 g/cm3;
 // a positive start is used so that the cold end of the line solves.
 TEST(Saturation, RsatlSolvesTheColdEnd) {
+    SolverContext ctx;
     for (double t : {285.0, 290.0, 310.0, 330.0}) {
-        ASSERT_EQ(Tsat(t), 0);
-        const double rl = gSat.Rhol;
-        ASSERT_EQ(Rsatl(rl), 0) << t;
-        EXPECT_NEAR(gSat.TempSat, t, 1e-5) << t;
-        EXPECT_GT(gSat.Rhov, 0.0);
+        ASSERT_EQ(Tsat(ctx, t), 0);
+        const double rl = ctx.sat.Rhol;
+        ASSERT_EQ(Rsatl(ctx, rl), 0) << t;
+        EXPECT_NEAR(ctx.sat.TempSat, t, 1e-5) << t;
+        EXPECT_GT(ctx.sat.Rhov, 0.0);
     }
 }
 
 TEST(Saturation, PhasePropertyRanges) {
-    EXPECT_EQ(Rsatv(0.0), 4);
-    EXPECT_EQ(Rsatv(-0.01), 4);
-    EXPECT_EQ(Rsatv(std::nan("")), 4);
-    EXPECT_EQ(Rsatl(RhoCrit * 0.999), 4);
-    EXPECT_EQ(Rsatl(std::nan("")), 4);
-    EXPECT_EQ(Ssatl(-0.001), 4);
-    EXPECT_EQ(Ssatv(EntVapMax + 0.01), 4);
-    EXPECT_EQ(Ssatv(EntCrit - 0.01), 4);
+    SolverContext ctx;
+    EXPECT_EQ(Rsatv(ctx, 0.0), 4);
+    EXPECT_EQ(Rsatv(ctx, -0.01), 4);
+    EXPECT_EQ(Rsatv(ctx, std::nan("")), 4);
+    EXPECT_EQ(Rsatl(ctx, RhoCrit * 0.999), 4);
+    EXPECT_EQ(Rsatl(ctx, std::nan("")), 4);
+    EXPECT_EQ(Ssatl(ctx, -0.001), 4);
+    EXPECT_EQ(Ssatv(ctx, EntVapMax + 0.01), 4);
+    EXPECT_EQ(Ssatv(ctx, EntCrit - 0.01), 4);
 }
 
 // A window is sound when it contains the exact saturated values wherever its estimate is used:
 // then the estimates alone never decide a state on the wrong side of the saturation line.
 TEST(Gates, WindowsContainTheSaturationLine) {
+    SolverContext ctx;
     const double k0999 = F(0.999f), k1001 = F(1.001f), k09999 = F(0.9999f), k10001 = F(1.0001f);
     using namespace gates;
     int checked = 0;
     for (double lp = std::log(PresMin); lp <= std::log(PresSatEnd); lp += 2e-3) {
         const double p = std::exp(lp);
-        if (Psat(p) != 0) continue;
+        if (Psat(ctx, p) != 0) continue;
         ++checked;
-        const double ts = gSat.TempSat, ta = TsatEstimate(p);
+        const double ts = ctx.sat.TempSat, ta = TsatEstimate(p);
         EXPECT_LT(kPt.loFactor * ta, k09999 * ts) << p;
         EXPECT_GT(kPt.hiFactor * ta, k10001 * ts) << p;
         const DensityPair d = RhosatEstimateP(p);
-        EXPECT_GT(kPr.hiFactor * d.liquid, gSat.Rhol) << p;
-        EXPECT_LT(kPr.loFactor * d.vapour, gSat.Rhov) << p;
+        EXPECT_GT(kPr.hiFactor * d.liquid, ctx.sat.Rhol) << p;
+        EXPECT_LT(kPr.loFactor * d.vapour, ctx.sat.Rhov) << p;
         const CaloricEstimate h = EnthalpyEstimateP(p);
-        EXPECT_LT(kPh.loFactor * h.liquid - kPh.loAbs, k0999 * StateEnthalpy(0.0)) << p;
-        EXPECT_GT(kPh.hiFactor * h.vapour + kPh.hiAbs, k1001 * StateEnthalpy(1.0)) << p;
+        EXPECT_LT(kPh.loFactor * h.liquid - kPh.loAbs, k0999 * StateEnthalpy(ctx, 0.0)) << p;
+        EXPECT_GT(kPh.hiFactor * h.vapour + kPh.hiAbs, k1001 * StateEnthalpy(ctx, 1.0)) << p;
         const CaloricEstimate s = EntropyEstimateP(p);
         if (!s.exact) {
-            EXPECT_LT(kPs.loFactor * s.liquid - kPs.loAbs, k0999 * StateEntropy(0.0)) << p;
+            EXPECT_LT(kPs.loFactor * s.liquid - kPs.loAbs, k0999 * StateEntropy(ctx, 0.0)) << p;
         }
-        EXPECT_GT(kPs.hiFactor * s.vapour + kPs.hiAbs, k1001 * StateEntropy(1.0)) << p;
+        EXPECT_GT(kPs.hiFactor * s.vapour + kPs.hiAbs, k1001 * StateEntropy(ctx, 1.0)) << p;
     }
     for (double t = TempMin; t <= TempSatEnd; t += 0.25) {
-        if (Tsat(t) != 0) continue;
+        if (Tsat(ctx, t) != 0) continue;
         ++checked;
         const DensityPair d = RhosatEstimateT(t);
-        EXPECT_GT(kTr.hiFactor * d.liquid, gSat.Rhol) << t;
-        EXPECT_LT(kTr.loFactor * d.vapour, gSat.Rhov) << t;
+        EXPECT_GT(kTr.hiFactor * d.liquid, ctx.sat.Rhol) << t;
+        EXPECT_LT(kTr.loFactor * d.vapour, ctx.sat.Rhov) << t;
         const CaloricEstimate s = EntropyEstimateT(t);
         if (!s.exact) {
-            EXPECT_LT(kTs.loFactor * s.liquid - kTs.loAbs, StateEntropy(0.0)) << t;
-            EXPECT_GT(kTs.hiFactor * s.vapour + kTs.hiAbs, StateEntropy(1.0)) << t;
+            EXPECT_LT(kTs.loFactor * s.liquid - kTs.loAbs, StateEntropy(ctx, 0.0)) << t;
+            EXPECT_GT(kTs.hiFactor * s.vapour + kTs.hiAbs, StateEntropy(ctx, 1.0)) << t;
         }
-        EXPECT_GT(kHrLiquid.hiFactor * HlEstimateRho(gSat.Rhol) + kHrLiquid.hiAbs, k1001 * StateEnthalpy(0.0)) << t;
-        EXPECT_GT(kHrVapour.hiFactor * HvEstimateRho(gSat.Rhov) + kHrVapour.hiAbs, k1001 * StateEnthalpy(1.0)) << t;
+        EXPECT_GT(kHrLiquid.hiFactor * HlEstimateRho(ctx.sat.Rhol) + kHrLiquid.hiAbs, k1001 * StateEnthalpy(ctx, 0.0))
+            << t;
+        EXPECT_GT(kHrVapour.hiFactor * HvEstimateRho(ctx.sat.Rhov) + kHrVapour.hiAbs, k1001 * StateEnthalpy(ctx, 1.0))
+            << t;
     }
     EXPECT_GT(checked, 4000);
 }
@@ -176,11 +186,12 @@ TEST(Gates, WindowsContainTheSaturationLine) {
 // The published 1 % windows are not sound: the saturation-temperature estimate is 1.6 % high
 // near 0.03 MPa and 4.7 % low at the lowest pressure.
 TEST(Gates, OnePercentWindowWouldMisplaceStates) {
-    ASSERT_EQ(Psat(0.0275786), 0);  // 4 psia
+    SolverContext ctx;
+    ASSERT_EQ(Psat(ctx, 0.0275786), 0);  // 4 psia
     EXPECT_GT(F(0.99f) * TsatEstimate(0.0275786), 341.5);  // 341.5 K would be taken for liquid
-    EXPECT_LT(gSat.TempSat * 1.0001, 341.5);              // yet it is superheated vapour
-    ASSERT_EQ(Psat(PresMin), 0);
-    EXPECT_GT(gSat.TempSat / TsatEstimate(PresMin), 1.04);
+    EXPECT_LT(ctx.sat.TempSat * 1.0001, 341.5);              // yet it is superheated vapour
+    ASSERT_EQ(Psat(ctx, PresMin), 0);
+    EXPECT_GT(ctx.sat.TempSat / TsatEstimate(PresMin), 1.04);
 }
 
 TEST(SatEstimates, PublishedBandValues) {

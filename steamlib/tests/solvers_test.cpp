@@ -38,14 +38,15 @@ constexpr PtCase kPt[] = {
 }  // namespace
 
 TEST(PtInput, AgreesWithIapws95) {
+    SolverContext ctx;
     for (const PtCase& c : kPt) {
         double q = 0;
-        ASSERT_EQ(Pt_input(c.p, c.t, q), 0) << c.p << " " << c.t;
-        EXPECT_NEAR(StateDensity(q) / c.rho, 1.0, 2e-3) << c.p << " " << c.t;
-        EXPECT_NEAR(StateEnthalpy(q), c.h, 1.0 + 3e-3 * c.h) << c.p << " " << c.t;
-        EXPECT_NEAR(StateEntropy(q), c.s, 3e-3 + 2e-3 * c.s) << c.p << " " << c.t;
+        ASSERT_EQ(Pt_input(ctx, c.p, c.t, q), 0) << c.p << " " << c.t;
+        EXPECT_NEAR(StateDensity(ctx, q) / c.rho, 1.0, 2e-3) << c.p << " " << c.t;
+        EXPECT_NEAR(StateEnthalpy(ctx, q), c.h, 1.0 + 3e-3 * c.h) << c.p << " " << c.t;
+        EXPECT_NEAR(StateEntropy(ctx, q), c.s, 3e-3 + 2e-3 * c.s) << c.p << " " << c.t;
         double cp, cv, w, k, mu;
-        StateHeatCapacities(q, cp, cv, w, k, mu);
+        StateHeatCapacities(ctx, q, cp, cv, w, k, mu);
         EXPECT_NEAR(cp / c.cp, 1.0, 0.05) << c.p << " " << c.t;
         EXPECT_NEAR(cv / c.cv, 1.0, 0.05) << c.p << " " << c.t;
         EXPECT_NEAR(w / c.w, 1.0, 5e-3) << c.p << " " << c.t;
@@ -64,60 +65,63 @@ TEST(PtInput, AgreesWithIapws95) {
 // density 0.17612 kg/m3 = 0.010995 lbm/ft3. The 1 % window around the saturation-temperature
 // estimate took it for compressed liquid (about 61 lbm/ft3).
 TEST(PtInput, FourPsiaAt341KIsVapour) {
+    SolverContext ctx;
     double q = 0;
-    ASSERT_EQ(Pt_input(4 * 0.006894649751792608, 341.5, q), 0);
+    ASSERT_EQ(Pt_input(ctx, 4 * 0.006894649751792608, 341.5, q), 0);
     EXPECT_EQ(q, -2.0);
-    EXPECT_NEAR(StateDensity(q) * 1000.0, 0.17612, 0.0005);
+    EXPECT_NEAR(StateDensity(ctx, q) * 1000.0, 0.17612, 0.0005);
 }
 
 TEST(PtInput, NearSaturationAndRanges) {
+    SolverContext ctx;
     double q = 0;
-    ASSERT_EQ(Psat(1.0), 0);
-    const double ts = gSat.TempSat;
-    EXPECT_EQ(Pt_input(1.0, ts * 1.00005, q), 2);
+    ASSERT_EQ(Psat(ctx, 1.0), 0);
+    const double ts = ctx.sat.TempSat;
+    EXPECT_EQ(Pt_input(ctx, 1.0, ts * 1.00005, q), 2);
     EXPECT_EQ(q, 1.0);
-    EXPECT_EQ(Pt_input(1.0, ts * 1.0002, q), 0);
+    EXPECT_EQ(Pt_input(ctx, 1.0, ts * 1.0002, q), 0);
     EXPECT_EQ(q, -2.0);
-    EXPECT_EQ(Pt_input(1.0, ts * 0.9998, q), 0);
+    EXPECT_EQ(Pt_input(ctx, 1.0, ts * 0.9998, q), 0);
     EXPECT_EQ(q, -1.0);
-    EXPECT_EQ(Pt_input(0.5, 700.0, q), 0);
+    EXPECT_EQ(Pt_input(ctx, 0.5, 700.0, q), 0);
     EXPECT_EQ(q, -2.0);
-    EXPECT_EQ(Pt_input(PresMin * 0.99, 400.0, q), 4);
-    EXPECT_EQ(Pt_input(1.0, 273.0, q), 5);
-    EXPECT_EQ(Pt_input(std::nan(""), 400.0, q), 4);
-    EXPECT_EQ(Pt_input(1.0, std::nan(""), q), 5);
-    EXPECT_EQ(Pt_input(25.0, 500.0, q), 0);
+    EXPECT_EQ(Pt_input(ctx, PresMin * 0.99, 400.0, q), 4);
+    EXPECT_EQ(Pt_input(ctx, 1.0, 273.0, q), 5);
+    EXPECT_EQ(Pt_input(ctx, std::nan(""), 400.0, q), 4);
+    EXPECT_EQ(Pt_input(ctx, 1.0, std::nan(""), q), 5);
+    EXPECT_EQ(Pt_input(ctx, 25.0, 500.0, q), 0);
     EXPECT_EQ(q, -3.0);
 }
 
 namespace {
 struct Props { double p, t, rho, h, s, q; };
 
-Props Capture(double q) {
-    return {StatePressure(q), StateTemperature(q), StateDensity(q), StateEnthalpy(q), StateEntropy(q), q};
+Props Capture(const SolverContext& ctx, double q) {
+    return {StatePressure(ctx, q), StateTemperature(ctx, q), StateDensity(ctx, q),
+            StateEnthalpy(ctx, q), StateEntropy(ctx, q),     q};
 }
 
 // The states of the round trips: single-phase on a grid, bands at 0.2 % and 2 % of the
 // saturation temperature on both sides, and two-phase states.
-std::vector<Props> RoundTripStates() {
+std::vector<Props> RoundTripStates(SolverContext& ctx) {
     std::vector<Props> states;
     const double pressures[] = {0.001, 0.01, 0.0275786, 0.1, 0.5, 2.0, 7.0, 15.0, 20.0, 21.5, 30.0, 60.0, 100.0};
     const double temps[] = {280.0, 320.0, 360.0, 420.0, 500.0, 580.0, 640.0, 660.0, 750.0, 900.0, 1050.0};
     for (double p : pressures) {
         for (double t : temps) {
             double q = 0;
-            if (Pt_input(p, t, q) == 0) states.push_back(Capture(q));
+            if (Pt_input(ctx, p, t, q) == 0) states.push_back(Capture(ctx, q));
         }
         if (p > 21.9) continue;
-        EXPECT_EQ(Psat(p), 0) << p;
-        const double ts = gSat.TempSat;
+        EXPECT_EQ(Psat(ctx, p), 0) << p;
+        const double ts = ctx.sat.TempSat;
         for (double f : {0.98, 0.998, 1.002, 1.02}) {
             double q = 0;
-            if (Pt_input(p, ts * f, q) == 0) states.push_back(Capture(q));
+            if (Pt_input(ctx, p, ts * f, q) == 0) states.push_back(Capture(ctx, q));
         }
         for (double x : {0.0, 0.1, 0.5, 0.9, 1.0}) {
             double q = 0;
-            if (Px_input(p, x, q) == 0) states.push_back(Capture(q));
+            if (Px_input(ctx, p, x, q) == 0) states.push_back(Capture(ctx, q));
         }
     }
     return states;
@@ -131,7 +135,8 @@ bool Near(double a, double b, double rel) { return std::fabs(a - b) <= rel * std
 // (not in the liquid, whose pressure hardly moves the other properties); a two-phase state by
 // its quality as well.
 TEST(Solvers, RoundTripsRecoverTheState) {
-    const std::vector<Props> states = RoundTripStates();
+    SolverContext ctx;
+    const std::vector<Props> states = RoundTripStates(ctx);
     ASSERT_GT(states.size(), 150u);
     int tableRefusals = 0;
     for (const Props& st : states) {
@@ -142,15 +147,18 @@ TEST(Solvers, RoundTripsRecoverTheState) {
         auto same = [&](const char* solver, double q) {
             if (!twoPhase && (q == 0.0 || q == 1.0)) {
                 // A caloric input within 0.1 % of the saturated value is answered as saturated.
-                EXPECT_NEAR(StateEnthalpy(q), st.h, 2e-3 * std::fabs(st.h) + 0.01) << solver << " " << where;
+                EXPECT_NEAR(StateEnthalpy(ctx, q), st.h, 2e-3 * std::fabs(st.h) + 0.01) << solver << " " << where;
                 return;
             }
             const bool onTheLine = st.q == 0.0 || st.q == 1.0;
-            EXPECT_TRUE(Near(StateTemperature(q), st.t, 1e-6)) << solver << " " << where << " T " << StateTemperature(q);
-            EXPECT_TRUE(Near(StateEnthalpy(q), st.h, 1e-6)) << solver << " " << where << " h " << StateEnthalpy(q);
-            EXPECT_TRUE(Near(StateDensity(q), st.rho, 1e-6)) << solver << " " << where << " rho " << StateDensity(q);
+            EXPECT_TRUE(Near(StateTemperature(ctx, q), st.t, 1e-6))
+                << solver << " " << where << " T " << StateTemperature(ctx, q);
+            EXPECT_TRUE(Near(StateEnthalpy(ctx, q), st.h, 1e-6))
+                << solver << " " << where << " h " << StateEnthalpy(ctx, q);
+            EXPECT_TRUE(Near(StateDensity(ctx, q), st.rho, 1e-6))
+                << solver << " " << where << " rho " << StateDensity(ctx, q);
             if (!liquid) {
-                EXPECT_TRUE(Near(StatePressure(q), st.p, 1e-6)) << solver << " " << where;
+                EXPECT_TRUE(Near(StatePressure(ctx, q), st.p, 1e-6)) << solver << " " << where;
             }
             // A density equal to a saturated density may come back as the single phase it bounds.
             if (twoPhase && !(onTheLine && q < 0.0)) {
@@ -161,9 +169,9 @@ TEST(Solvers, RoundTripsRecoverTheState) {
         // saturated liquid or vapour by design: compare those only by phase.
         const bool caloricBand = twoPhase && (st.q < 0.001 || st.q > 0.999);
         double q = 0;
-        ASSERT_EQ(Ph_input(st.p, st.h, q), 0) << where;
+        ASSERT_EQ(Ph_input(ctx, st.p, st.h, q), 0) << where;
         if (!caloricBand) same("Ph", q);
-        const int16_t ps = Ps_input(st.p, st.s, q);
+        const int16_t ps = Ps_input(ctx, st.p, st.s, q);
         if (ps == 5) {
             // The coarse range table's lowest-pressure column holds 10.757 kJ/(kg K) from 755 K up,
             // which cuts off steam below 0.0138 MPa at high temperature.
@@ -175,7 +183,7 @@ TEST(Solvers, RoundTripsRecoverTheState) {
         }
         // Near the liquid's density maximum (about 277 K) the entropy hardly varies along the
         // isotherm and a (T, s) pair of cold compressed water can have two densities.
-        const int16_t ts = liquid && st.t < 290.0 ? -1 : Ts_input(st.t, st.s, q);
+        const int16_t ts = liquid && st.t < 290.0 ? -1 : Ts_input(ctx, st.t, st.s, q);
         if (ts == -1) {
         } else
         if (ts == 5) {
@@ -186,7 +194,7 @@ TEST(Solvers, RoundTripsRecoverTheState) {
             ASSERT_EQ(ts, 0) << where;
             if (!caloricBand) same("Ts", q);
         }
-        const int16_t tr = Tr_input(st.t, st.rho, q);
+        const int16_t tr = Tr_input(ctx, st.t, st.rho, q);
         if (tr == 5) {
             EXPECT_TRUE(st.p < 0.013789 && st.t > 644.26) << where;  // the same flat column
             ++tableRefusals;
@@ -198,10 +206,10 @@ TEST(Solvers, RoundTripsRecoverTheState) {
         // maximum near 277 K): the saturation test of the enthalpy-density solver is ambiguous
         // there, and a (P, rho) pair has two temperatures.
         if (!(liquid && st.t < 278.0)) {
-            ASSERT_EQ(Hr_input(st.h, st.rho, q), 0) << where;
+            ASSERT_EQ(Hr_input(ctx, st.h, st.rho, q), 0) << where;
             if (!caloricBand) same("Hr", q);
         }
-        const int16_t pr = liquid && st.t < 278.0 ? -1 : Pr_input(st.p, st.rho, q);
+        const int16_t pr = liquid && st.t < 278.0 ? -1 : Pr_input(ctx, st.p, st.rho, q);
         if (pr == -1) {
             // (skipped: the liquid density maximum gives two temperatures at this P and rho)
         } else if (pr == 5) {
@@ -218,47 +226,51 @@ TEST(Solvers, RoundTripsRecoverTheState) {
 }
 
 TEST(HrInput, NonPositiveOrNonFiniteInputsAreOutOfRange) {
+    SolverContext ctx;
     double q = 7.0;
-    EXPECT_EQ(Hr_input(2500.0, 0.0, q), 5);
-    EXPECT_EQ(Hr_input(2500.0, -0.001, q), 5);
-    EXPECT_EQ(Hr_input(2500.0, std::nan(""), q), 5);
-    EXPECT_EQ(Hr_input(2500.0, INFINITY, q), 5);
-    EXPECT_EQ(Hr_input(std::nan(""), 0.5, q), 4);
+    EXPECT_EQ(Hr_input(ctx, 2500.0, 0.0, q), 5);
+    EXPECT_EQ(Hr_input(ctx, 2500.0, -0.001, q), 5);
+    EXPECT_EQ(Hr_input(ctx, 2500.0, std::nan(""), q), 5);
+    EXPECT_EQ(Hr_input(ctx, 2500.0, INFINITY, q), 5);
+    EXPECT_EQ(Hr_input(ctx, std::nan(""), 0.5, q), 4);
     EXPECT_EQ(q, 7.0);
 }
 
 TEST(HrInput, CriticalDensityTakesTheVapourSideAndDenseLiquidSolves) {
+    SolverContext ctx;
     double q = 0;
-    ASSERT_EQ(Hr_input(2900.0, RhoCrit, q), 0);
+    ASSERT_EQ(Hr_input(ctx, 2900.0, RhoCrit, q), 0);
     EXPECT_EQ(q, -2.0);
     // Compressed liquid denser than any saturated liquid (IAPWS-95: 103 MPa, 280 K).
-    ASSERT_EQ(Hr_input(124.922 + 0.32, 1.044797, q), 0);
+    ASSERT_EQ(Hr_input(ctx, 124.922 + 0.32, 1.044797, q), 0);
     EXPECT_EQ(q, -1.0);
-    EXPECT_NEAR(StateTemperature(q), 280.0, 0.5);
+    EXPECT_NEAR(StateTemperature(ctx, q), 280.0, 0.5);
 }
 
 TEST(PxTxInput, RangesAndQuality) {
+    SolverContext ctx;
     double q = 0;
-    EXPECT_EQ(Px_input(1.0, 1.1, q), 5);
-    EXPECT_EQ(Px_input(1.0, -0.1, q), 5);
-    EXPECT_EQ(Px_input(PresCrit * 1.01, 0.5, q), 4);
-    EXPECT_EQ(Tx_input(500.0, 0.3, q), 0);
+    EXPECT_EQ(Px_input(ctx, 1.0, 1.1, q), 5);
+    EXPECT_EQ(Px_input(ctx, 1.0, -0.1, q), 5);
+    EXPECT_EQ(Px_input(ctx, PresCrit * 1.01, 0.5, q), 4);
+    EXPECT_EQ(Tx_input(ctx, 500.0, 0.3, q), 0);
     EXPECT_EQ(q, 0.3);
     // Between the equation's and the nominal critical point there is no saturation state.
     q = 0;
-    EXPECT_EQ(Px_input(PresCrit, 0.5, q), 3);
+    EXPECT_EQ(Px_input(ctx, PresCrit, 0.5, q), 3);
     EXPECT_EQ(q, 0.5);
 }
 
 TEST(TrInput, RangesAndPhase) {
+    SolverContext ctx;
     double q = 0;
-    EXPECT_EQ(Tr_input(700.0, 0.3, q), 0);
+    EXPECT_EQ(Tr_input(ctx, 700.0, 0.3, q), 0);
     EXPECT_EQ(q, -3.0);
-    EXPECT_EQ(Tr_input(400.0, 2.0, q), 5);
-    ASSERT_EQ(Tsat(450.0), 0);
-    const double rl = StateDensity(0.0), rv = StateDensity(1.0);
-    EXPECT_EQ(Tr_input(450.0, rv, q), 0);
+    EXPECT_EQ(Tr_input(ctx, 400.0, 2.0, q), 5);
+    ASSERT_EQ(Tsat(ctx, 450.0), 0);
+    const double rl = StateDensity(ctx, 0.0), rv = StateDensity(ctx, 1.0);
+    EXPECT_EQ(Tr_input(ctx, 450.0, rv, q), 0);
     EXPECT_NEAR(q, 1.0, 1e-12);
-    EXPECT_EQ(Tr_input(450.0, rl, q), 0);
+    EXPECT_EQ(Tr_input(ctx, 450.0, rl, q), 0);
     EXPECT_NEAR(q, 0.0, 1e-12);
 }

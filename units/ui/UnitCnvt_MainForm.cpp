@@ -10,8 +10,7 @@
 #include "core/RunTimeError.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
-#include "shell/ShellServices.h"
-#include "shell/ToolRegistry.h"
+#include "shell/ui/ShellServices.h"
 #include "units/Conversion.h"
 #include "units/UnitFamily.h"
 #include "units/UnitLists.h"
@@ -522,15 +521,6 @@ void UnitCnvt_MainForm::MNU_EditPaste_Click() {
     const int length = box->hasSelectedText() ? static_cast<int>(box->selectedText().size()) : 0;
     box->setText(text.left(start) + clip + text.mid(start + length));
     box->setCursorPosition(start);
-}
-
-void RegisterUnitConverter() {
-    shell::RegisterTool(shell::Tool::UnitConverter, [] { return new UnitCnvt_MainForm; });
-}
-
-UnitCnvt_MainForm* ShowUnitConverter() {
-    if (!shell::IsToolAvailable(shell::Tool::UnitConverter)) RegisterUnitConverter();
-    return qobject_cast<UnitCnvt_MainForm*>(shell::ShowToolWindow(shell::Tool::UnitConverter));
 }
 
 }  // namespace kaw::units

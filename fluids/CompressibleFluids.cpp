@@ -16,6 +16,8 @@
 
 namespace kaw::fluids {
 
+std::vector<std::shared_ptr<CompressibleFluidRecord>> ProjectFluids;
+int16_t NumberOfProjectFluids = 0;
 std::vector<CompressibleFluidListEntry> CompressibleFluids(1);
 int16_t NumberOfCompressibleFluids = 0;
 

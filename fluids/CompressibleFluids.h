@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kaw::fluids {
@@ -58,6 +59,10 @@ struct CompressibleFluidListEntry {
     int16_t Spare = 0;
     int16_t Source = 0;  // 0 user file, 1 network file, 2 built-in file
 };
+
+// The fluids of the open compressible project, by project fluid number (element 0 unused).
+extern std::vector<std::shared_ptr<CompressibleFluidRecord>> ProjectFluids;
+extern int16_t NumberOfProjectFluids;
 
 // Entries 1..NumberOfCompressibleFluids (element 0 stays empty): user, network, built-in fluids.
 extern std::vector<CompressibleFluidListEntry> CompressibleFluids;

@@ -13,7 +13,6 @@
 
 namespace kaw::pipe {
 
-std::vector<float> PipeLossFactors;
 
 namespace {
 
@@ -222,12 +221,6 @@ float LogGradientFrictionFactor(int n, double massFlow) {
 }
 
 }  // namespace
-
-CPipe& PipeObject(int n) {
-    auto& pipes = shell::GLOBAL.PipeObjects;
-    if (n < 0 || n >= static_cast<int>(pipes.size()) || !pipes[n]) throw RunTimeError::SubscriptOutOfRange();
-    return *pipes[n];
-}
 
 float HazenWilliamsFrictionFactor(float c, double diameter, float velocity) {
     return ToSingle(2.0 * kGc * Pow(0.55, -1.0 / 0.54) * Pow(c, -1.0 / 0.54) * Pow(diameter, 1.0 - 0.63 / 0.54) *

@@ -3,24 +3,19 @@
 // roughness type a pipe can hold and every viscosity model of the system, and the total loss
 // factor of the pipe's fittings with its optional non-Newtonian correction.
 //
-// The pipe is element n of GLOBAL.PipeObjects (kaw::shell::GLOBAL); the transition Reynolds
+// The pipe is element n of PipeObjects (pipe/PipeObjects.h); the transition Reynolds
 // numbers, the viscosity model and the correction flags come from fluids::SystemData. Working
 // units: mass flow lbm/s, lengths ft, area ft2, density lbm/ft3, dynamic viscosity lbm/(ft s).
 // A floating-point fault (division by zero, the logarithm of a non-positive number, overflow)
 // throws kaw::RunTimeError; an index n outside PipeObjects throws it too (subscript out of range).
+#include "pipe/PipeObjects.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace kaw::pipe {
 
 class CPipe;
-
-// The total loss factor K of each pipe number (element 0 unused). Every incompressible solution
-// re-sizes it to element 1 and fills it from the window's total-loss box.
-extern std::vector<float> PipeLossFactors;
-
-// Pipe n of GLOBAL.PipeObjects; throws kaw::RunTimeError (subscript out of range) when missing.
-CPipe& PipeObject(int n);
 
 // Darcy friction factor of pipe n at mass flow massFlow (lbm/s). forceNewtonian != 0 treats the
 // fluid as Newtonian whatever the system's viscosity model. |massFlow| < 1E-13 gives 1.

@@ -9,7 +9,7 @@ namespace kaw::pipe {
 
 // Appends the block to `results`. massFlow (lbm/s) is used when the unknown is the flow, diameter
 // (ft) when it is the diameter; otherwise both come from the inputs. Reads pipe 1 of
-// GLOBAL.PipeObjects for its friction factor and absolute roughness. All values are computed before
+// PipeObjects for its friction factor and absolute roughness. All values are computed before
 // the first line is added, so an arithmetic fault (kaw::RunTimeError) adds nothing. Returns true.
 bool WriteInputDataLines(const IPipeInputs& in, double massFlow, float diameter, QStringList& results);
 

@@ -118,7 +118,7 @@ int16_t ListItemQuantity(const QStringList& items, int index) {
 // ---- The pipe of a calculation ----
 
 void SetUpCalculationPipe(const IPipeInputs& in) {
-    auto& pipes = shell::GLOBAL.PipeObjects;
+    auto& pipes = PipeObjects;
     pipes.assign(2, nullptr);
     pipes[1] = std::make_shared<CPipe>();
     CPipe& pipe = *pipes[1];

@@ -3,7 +3,7 @@
 // the window's Calculate.
 //
 // A calculation, as the incompressible window's Calculate runs it:
-//     SetUpCalculationPipe(inputs);            // new pipe 1 of GLOBAL.PipeObjects from the inputs
+//     SetUpCalculationPipe(inputs);            // new pipe 1 of PipeObjects from the inputs
 //     results.clear(); results << heading;      // the heading of the unknown
 //     SolveSelectedUnknown(inputs, results);    // or SolveDeltaP(...) ... SolveLength(...)
 // A kaw::RunTimeError thrown on the way (division by zero, the root of a negative number, ...) is
@@ -30,7 +30,7 @@ enum UnknownQuantity : int { kUnknownPressureDrop = 0, kUnknownFlow = 1, kUnknow
 
 inline constexpr const char* kNoConvergenceMessage = "Could not converge on a flow rate.";
 
-// Creates pipe 1 of GLOBAL.PipeObjects and fills it from the inputs: inner (hydraulic) diameter,
+// Creates pipe 1 of PipeObjects and fills it from the inputs: inner (hydraulic) diameter,
 // geometry with its non-circular dimensions, one length segment, density and viscosity, roughness
 // type, roughness and its unit, total loss factor and the mass flow of the inputs. When the
 // diameter is the unknown, an annulus or non-circular duct is set up as the round pipe the

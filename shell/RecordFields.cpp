@@ -188,13 +188,60 @@ RecordReader::RecordReader(const QString& text, const RecordPolicy& policy) : po
 
 bool RecordReader::AtEnd() const {
     if (policy_.lines == RecordLines::Stream) return line_ >= lines_.size();
+    if (policy_.lines == RecordLines::Items) {
+        const QString& text = lines_[0];
+        int i = std::max(0, column_ - 1);
+        while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n')) ++i;
+        return i >= text.size();
+    }
     const int length = static_cast<int>(lines_[0].size());
     return policy_.lastSeparator == LastSeparator::EndsLine ? column_ > length : column_ > length + 1;
 }
 
 // The field at the reader's place; false when there is none. Leaves column_ / line_ after it and
 // fieldStart_ at its start.
+// Items: one free-format item from the reader's place.
+bool RecordReader::NextItem(Field& field) {
+    const QString& text = lines_[0];
+    const int length = static_cast<int>(text.size());
+    auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    auto isLineEnd = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    int i = std::max(0, column_ - 1);
+    while (i < length && (isBlank(text[i]) || isLineEnd(text[i]))) ++i;
+    if (i >= length) return false;
+    fieldStart_ = i + 1;
+    field = Field{};
+    const int start = i;
+    if (policy_.quoted && !readingNumber_ && text[i] == u'"') {
+        const qsizetype close = text.indexOf(u'"', i + 1);
+        field.text = text.mid(i + 1, close < 0 ? -1 : close - i - 1);
+        i = close < 0 ? length : static_cast<int>(close) + 1;
+    } else {
+        while (i < length && text[i] != policy_.separator && !isLineEnd(text[i]) && !(readingNumber_ && isBlank(text[i])))
+            ++i;
+        field.text = text.mid(start, i - start);
+    }
+    while (i < length && isBlank(text[i])) ++i;
+    if (i < length) {
+        if (text[i] == policy_.separator) {
+            ++i;
+        } else if (text[i] == u'\r') {
+            ++i;
+            if (i < length && text[i] == u'\n') ++i;
+        } else if (text[i] == u'\n') {
+            ++i;
+        }
+    }
+    column_ = i + 1;
+    return true;
+}
+
 bool RecordReader::NextField(Field& field) {
+    if (policy_.lines == RecordLines::Items) {
+        const bool found = NextItem(field);
+        if (found) lastText_ = field.text;
+        return found;
+    }
     if (AtEnd() || column_ < 0) return false;
     const QString& text = lines_[line_];
     const int length = static_cast<int>(text.size());
@@ -244,6 +291,7 @@ bool RecordReader::NextField(Field& field) {
         // the field ran to the line end.
         column_ = i < length ? i + 2 : (policy_.lastSeparator == LastSeparator::EndsLine ? length + 1 : length + 2);
     }
+    lastText_ = field.text;
     return true;
 }
 
@@ -260,7 +308,10 @@ FieldStatus RecordReader::Finish(FieldStatus status) {
 template <typename T, typename Convert>
 FieldStatus RecordReader::ReadNumber(T& value, Convert convert) {
     Field field;
-    if (!NextField(field)) {
+    readingNumber_ = true;
+    const bool found = NextField(field);
+    readingNumber_ = false;
+    if (!found) {
         Missing();
         return Finish(FieldStatus::Missing);
     }

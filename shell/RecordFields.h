@@ -57,7 +57,12 @@ bool IsSpecified(const QString& text);
 //                  has two fields, as has "a,b"); StartsField: by one empty field ("a,b," has three)
 //   lines          OneLine: the text is one record; Stream: the text is many lines read as one
 //                  stream of fields, a field that ends at a line end moving the reader to the next
-//                  line ("Input #"), and RestOfLine() reads what is left of the current line
+//                  line ("Input #"), and RestOfLine() reads what is left of the current line;
+//                  Items: the text is a stream of free-format items (a data file of numbers):
+//                  blanks, tabs and line ends before an item are passed over, a number runs to the
+//                  next blank, tab, separator or line end, a text to the next separator or line
+//                  end, a quoted text (quoted policies) to the next quote; after an item, blanks
+//                  and then one separator or one line end are passed over
 //   emptyNumber    a number or Boolean field that is empty: KeepsValue ("" leaves the value as it
 //                  was, a blank field is malformed), GivesZero (a blank field reads as 0),
 //                  Malformed (an empty field is a field that does not convert)
@@ -76,7 +81,7 @@ bool IsSpecified(const QString& text);
 // =================================================================================================
 
 enum class LastSeparator : uint8_t { EndsLine, StartsField };
-enum class RecordLines : uint8_t { OneLine, Stream };
+enum class RecordLines : uint8_t { OneLine, Stream, Items };
 enum class EmptyNumber : uint8_t { KeepsValue, GivesZero, Malformed };
 enum class MalformedField : uint8_t { Marks, Stays, Throws };
 enum class WholeNumbers : uint8_t { NearestEven, NearestAway };
@@ -120,6 +125,8 @@ public:
     QString RestOfLine();
 
     FieldStatus LastStatus() const { return last_; }
+    // The text of the last field read (for a message naming a field that does not convert).
+    const QString& LastFieldText() const { return lastText_; }
     bool AtEnd() const;
     bool WellFormed() const { return wellFormed_; }
     void MarkMalformed() { wellFormed_ = false; }
@@ -134,6 +141,7 @@ private:
         bool empty = false;
     };
     bool NextField(Field& field);
+    bool NextItem(Field& field);
     template <typename T, typename Convert>
     FieldStatus ReadNumber(T& value, Convert convert);
     FieldStatus Finish(FieldStatus status);
@@ -144,6 +152,8 @@ private:
     int line_ = 0;
     int column_ = 1;  // 1-based: the position of the next field within the current line
     int fieldStart_ = 1;
+    bool readingNumber_ = false;
+    QString lastText_;
     bool wellFormed_ = true;
     FieldStatus last_ = FieldStatus::Read;
 };

@@ -41,10 +41,16 @@ bool IsSpecified(const QString& text);
 // the format. Every format that stores comma fields states its policy once, beside its reader and
 // writer, and its test pins it. A new format states its own in one line, for example
 //
-//     constexpr RecordPolicy kZidPolicy{.written = ", ", .emptyNumber = EmptyNumber::GivesZero};
+//     constexpr RecordPolicy kNewFormatPolicy{.written = ", ", .emptyNumber = EmptyNumber::GivesZero};
 //
-// then reads with RecordReader r(line, kZidPolicy); r.Single(x); ... and checks r.WellFormed(), and
-// writes with RecordWriter w(kZidPolicy); w.Text(name).Single(x); ... w.Line().
+// then reads with RecordReader r(line, kNewFormatPolicy); r.Single(x); ... and checks
+// r.WellFormed(), and writes with RecordWriter w(kNewFormatPolicy); w.Text(name).Single(x); ...
+// w.Line(). The defaults are the plain comma records of the fluid model and the pipe. The
+// policies in the tree: kPipeRecordPolicy (pipe/RecordText.h), kFluidRecordPolicy
+// (fluids/RecordNumber.h), the database descriptor's (fluids/CDatabaseObject.cpp),
+// kCompressibleRecordPolicy (fluids/CompressibleFluids.h), kMaterialRecordPolicy
+// (fluids/PipeMaterials.h), kPsuPolicy (pipesizing/PsuProject.h), ItemReader::kItemPolicy
+// (compound/DatabankFiles.h).
 //
 // Numbers are always written and read with "." as the decimal point and no grouping, whatever the
 // locale; blanks around a number field are allowed. What differs between formats:
@@ -69,7 +75,7 @@ bool IsSpecified(const QString& text);
 //   malformed      a number field that does not convert, or a field missing at the end:
 //                  Marks (the line is marked, the value unchanged, the reader passes over the
 //                  field), Stays (as Marks, but the reader stays at the field, so the next read
-//                  reads it again), Throws (kaw::RunTimeError "Type mismatch" (13) for a field that
+//                  reads it again; one-line records and items only), Throws (kaw::RunTimeError "Type mismatch" (13) for a field that
 //                  does not convert, "Input past end of file" (62) for reading past the end)
 //   wholeNumbers   NearestEven: rounded to the nearest, halves to even, then checked against the
 //                  type's range; NearestAway: checked |x| <= 32767 (2147483647) first, then

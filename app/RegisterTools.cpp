@@ -3,6 +3,7 @@
 // launcher tile is then enabled.
 #include "app/RegisterTools.h"
 
+#include "calculators/ui/ReynoldsForm.h"
 #include "pipesizing/PSU_PipeForm.h"
 #include "shell/ui/ToolRegistry.h"
 #include "units/ui/UnitCnvt_MainForm.h"
@@ -13,6 +14,7 @@ void RegisterBuiltTools() {
     using shell::RegisterTool;
     using shell::Tool;
     RegisterTool(Tool::IncompressiblePipeSizing, [] { return new pipesizing::PSU_PipeForm; });
+    RegisterTool(Tool::Reynolds, [] { return new calculators::ReynoldsForm; });
     RegisterTool(Tool::UnitConverter, [] { return new units::UnitCnvt_MainForm; });
 }
 

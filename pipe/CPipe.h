@@ -110,7 +110,7 @@ public:
     QString ScenarioName;
     int16_t OutputGridRow = 0;
     QString OptimizedSize, OptimizedType;
-    float OptimizedDiameter = 0, OptimizedArea = 0;
+    float OptimizedDiameter = 0, OptimizedArea = 0, OptimizedCost = 0;  // not in the record line
     int16_t NumPopUpLines = 0;
     bool ThisIsATempObj = false;
 

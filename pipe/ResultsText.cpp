@@ -58,7 +58,7 @@ bool WriteInputDataLines(const PipeCase& c, double massFlow, float diameter, QSt
     const float k = c.totalLosses.value;
     const double w = c.unknown[kUnknownFlow] ? massFlow : double(InputMassFlow(c, a));
     const float re = MassFlowReynoldsNumber(ToSingle(w), d, a, mu);
-    const float f = FrictionFactor(1, w, 0);
+    const float f = FrictionFactor(PipeObject(1), w, 0);
     const float dp = InputPressureDrop(c);
 
     results << kBlank << QStringLiteral("Input Data");

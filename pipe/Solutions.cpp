@@ -98,11 +98,12 @@ void SetUpCalculationPipe(const PipeCase& c) {
 bool SolveDeltaP(const PipeCase& c, QStringList& results) {
     StartSolve(c);
     const float rho = InputDensity(c), l = InputLength(c), d = InputInnerDiameter(c), a = InputFlowArea(c);
-    const float k = TotalLossFactor(1);
+    CPipe& pipe = PipeObject(1);
+    const float k = TotalLossFactor(pipe);
     const double w = InputMassFlow(c, a);
-    const float f = FrictionFactor(1, w, 0);
+    const float f = FrictionFactor(pipe, w, 0);
     const float dp = ToSingle(VelocityHeadPsi(w, a, rho) * (CheckedDivide(double(l), double(d)) * f + k));
-    PipeObject(1).OutputRPipe = dp;
+    pipe.OutputRPipe = dp;
 
     const QString pUnit = c.OutputUnit(PipeOutputUnit::DeltaP), hUnit = c.OutputUnit(PipeOutputUnit::DeltaH);
     results << ResultLine("Delta Pressure", units::ConvertPressure(dp, QStringLiteral("psia"), pUnit), pUnit);
@@ -124,8 +125,8 @@ bool SolveFlowRate(const PipeCase& c, QStringList& results) {
         re = MassFlowReynoldsNumber(ToSingle(w), d, a, mu);
         // The fittings' non-Newtonian correction is taken at this pass's flow, not the window's.
         pipe.OutputFlowPipe = w;
-        const float k = TotalLossFactor(1);
-        const float f = FrictionFactor(1, w, 0);
+        const float k = TotalLossFactor(pipe);
+        const float f = FrictionFactor(pipe, w, 0);
         const double sum = CheckedDivide(double(l), double(d)) * f + k;
         w = CheckedSqrt(CheckedDivide(double(dp), kPsiPerPsf * sum * CheckedDivide(0.5, double(a) * a * rho * kGc)));
         passes += 20;
@@ -150,7 +151,7 @@ bool SolveFriction(const PipeCase& c, QStringList& results) {
     StartSolve(c);
     const float rho = InputDensity(c), mu = InputViscosity(c), l = InputLength(c), d = InputInnerDiameter(c),
                 a = InputFlowArea(c);
-    const float k = TotalLossFactor(1);
+    const float k = TotalLossFactor(PipeObject(1));
     const double w = InputMassFlow(c, a);
     const float dp = InputPressureDrop(c);
     const float re = MassFlowReynoldsNumber(ToSingle(w), d, a, mu);
@@ -190,8 +191,8 @@ bool SolveDiameter(const PipeCase& c, QStringList& results) {
         pipe.UpdateRoughnessFromDiameter();
         if (c.flowForm[0]) w = InputMassFlow(c, a);
         pipe.OutputFlowPipe = w;
-        const float f = FrictionFactor(1, w, 0);
-        const float k = TotalLossFactor(1);
+        const float f = FrictionFactor(pipe, w, 0);
+        const float k = TotalLossFactor(pipe);
         a = ToSingle(CheckedSqrt(CheckedDivide(CheckedDivide(w * w * 0.5 * kPsiPerPsf, double(rho) * kGc), double(dp)) *
                                  (CheckedDivide(double(l), double(d)) * f + k)));
         ++passes;
@@ -209,10 +210,11 @@ bool SolveDiameter(const PipeCase& c, QStringList& results) {
 bool SolveLength(const PipeCase& c, QStringList& results) {
     StartSolve(c);
     const float rho = InputDensity(c), d = InputInnerDiameter(c), a = InputFlowArea(c);
-    const float k = TotalLossFactor(1);
+    CPipe& pipe = PipeObject(1);
+    const float k = TotalLossFactor(pipe);
     const double w = InputMassFlow(c, a);
     const float dp = InputPressureDrop(c);
-    const float f = FrictionFactor(1, w, 0);
+    const float f = FrictionFactor(pipe, w, 0);
     const float l = ToSingle((CheckedDivide(double(dp), VelocityHeadPsi(w, a, rho)) - k) * CheckedDivide(double(d), double(f)));
     const QString unit = c.OutputUnit(PipeOutputUnit::Length);
     results << ResultLine("Length", double(l) * units::GetLengthFromBaseFactor(unit), unit);

@@ -1,9 +1,11 @@
 // Every format the engineering code writes, built from fixed fixtures and compared byte for byte
 // with the committed files of tests/golden/: the record lines (fluid, viscosity model, raw data,
-// pipe, loss input string, compressible fluid, material), the database files and the results text
-// of the incompressible solutions.
+// pipe, loss input string, compressible fluid, material), the database files, the results text
+// of the incompressible solutions and the Reynolds number calculator's results file.
 #include "app/tests/GoldenFiles.h"
 
+#include "calculators/ReynoldsNumber.h"
+#include "calculators/ReynoldsReport.h"
 #include "fluids/CFluid.h"
 #include "fluids/CRawDataSet.h"
 #include "fluids/CViscosityModel.h"
@@ -466,6 +468,59 @@ TEST_F(GoldenFormats, ResultsText) {
     }
     EXPECT_EQ(messages_.count(), 0);
     ExpectGolden("results.txt", Lines(all));
+}
+
+// The Reynolds number calculator's results file: a cylinder record written over a new file, then a
+// non-cylinder record appended, each with the result the engine computes from the rows.
+TEST_F(GoldenFormats, ReynoldsResultsFile) {
+    using namespace kaw::calculators;
+    struct Row {
+        const char* caption;
+        const char* text;
+        const char* unit;
+    };
+    auto record = [](ConduitMode mode, std::initializer_list<Row> flow, std::initializer_list<Row> geometry,
+                     std::initializer_list<Row> properties) {
+        ReynoldsReport report;
+        report.mode = mode;
+        ReynoldsInputs in;
+        auto add = [&](std::initializer_list<Row> rows, auto& entries) {
+            std::size_t i = 0;
+            for (const Row& r : rows) {
+                report.rows.append({r.caption, r.text, r.unit});
+                entries[i++] = {r.text, r.unit};
+            }
+        };
+        add(flow, in.flow);
+        add(geometry, in.geometry);
+        add(properties, in.properties);
+        report.resultCaption = QStringLiteral("Reynolds Number");
+        report.resultText = CalculateReynolds(mode, in).result;
+        return report;
+    };
+    const ReynoldsReport cylinder = record(
+        ConduitMode::Cylinder,
+        {{"Velocity", "2", "meters/sec"}, {"Vol. Flow Rate", "", "gal/min"}, {"Mass Flow Rate", "", "lbm/sec"},
+         {"Mass Flux", "", "lbm/sec/in2"}},
+        {{"Radius", "", "inches"}, {"Diameter", "102.26", "mm"}, {"Wetted Perimeter", "", "inches"},
+         {"Flow Area", "", "feet2"}},
+        {{"Kin. Viscosity", "0.01", "cm2/sec"}, {"Dyn. Viscosity", "", "lbm/hr-ft"}, {"Density", "", "lbm/ft3"}});
+    const ReynoldsReport nonCylinder = record(
+        ConduitMode::NonCylinder,
+        {{"Velocity", "", "feet/sec"}, {"Vol. Flow Rate", "", "gal/min"}, {"Mass Flow Rate", "2", "lbm/sec"},
+         {"Mass Flux", "", "lbm/sec/in2"}},
+        {{"Radius", "", "inches"}, {"Hydraulic Diam.", "0.1", "feet"}, {"Wetted Perimeter", "", "inches"},
+         {"Flow Area", "0.02", "feet2"}},
+        {{"Kin. Viscosity", "", "centistoke"}, {"Dyn. Viscosity", "0.0006", "lbm/s-ft"}, {"Density", "1000", "kg/m3"}});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("rncalc.txt"));
+    ASSERT_EQ(SaveRncalcRecord(path, cylinder, false), "");
+    ASSERT_EQ(SaveRncalcRecord(path, nonCylinder, true), "");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(messages_.count(), 0);
+    ExpectGolden("rncalc.txt", file.readAll());
 }
 
 }  // namespace

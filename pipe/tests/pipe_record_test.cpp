@@ -117,6 +117,19 @@ TEST_F(PipeRecord, NewPipeLineBeginsWithItsDefaults) {
     EXPECT_EQ(f.last(), "0");
 }
 
+TEST_F(PipeRecord, OptimizationResultsStayOutOfTheLine) {
+    CPipe p;
+    FillPipe(p);
+    const QString line = p.BuildData();
+    EXPECT_EQ(p.OptimizedCost, 0.0f);
+    p.OptimizedSize = "4 in";
+    p.OptimizedType = "Sch 40";
+    p.OptimizedDiameter = 4.026f;
+    p.OptimizedArea = 0.0884f;
+    p.OptimizedCost = 1250.5f;
+    EXPECT_EQ(p.BuildData(), line);
+}
+
 TEST_F(PipeRecord, RoundTripGivesTheSameLineAndValues) {
     CPipe p;
     FillPipe(p);

@@ -11,6 +11,7 @@
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
 #include "platform/OptionArray.h"
+#include "platform/testing/Clicks.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Responders.h"
 #include "shell/testing/CommaLocale.h"
@@ -133,6 +134,7 @@ protected:
         c->setCurrentIndex(i);
         emit c->activated(i);
         QCoreApplication::processEvents();
+        ASSERT_EQ(c->currentIndex(), i) << listName;
     }
     void type(const char* name, const QString& text) {
         QLineEdit* b = box(name);
@@ -140,10 +142,11 @@ protected:
         b->selectAll();
         if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
         QTest::keyClicks(b, text);
+        ASSERT_EQ(b->text(), text) << name << ": the box refused a keystroke";
         QTest::keyClick(b, Qt::Key_Tab);
         QCoreApplication::processEvents();
     }
-    void choose(const char* option) { QTest::mouseClick(child<QRadioButton>(QString::fromLatin1(option)), Qt::LeftButton); }
+    void choose(const char* option) { ASSERT_TRUE(kaw::platform::testing::ChooseOption(child<QRadioButton>(QString::fromLatin1(option)))); }
     void calculate() {
         auto* b = child<QPushButton>(QStringLiteral("BTN_Calculate"));
         ASSERT_TRUE(b->isEnabled());
@@ -669,6 +672,10 @@ TEST_F(PsuWindow, ReopenedProjectsSaveTheSameBytes) {
         ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
         EXPECT_EQ(child<ComboBox>("CMB_Geometry")->currentIndex(), c.geometry);
         EXPECT_TRUE(child<QRadioButton>(QStringLiteral("OPT_Unknowns_%1").arg(c.unknown))->isChecked());
+        if (c.unknown != 1) {
+            EXPECT_TRUE(child<QRadioButton>(QStringLiteral("OPT_Flow_%1").arg(c.flow))->isChecked());
+            EXPECT_EQ(box("TXT_Flow")->text(), QString::fromLatin1(c.flowValue));
+        }
         EXPECT_EQ(box("TXT_NonCylinder1")->text(), QString::fromLatin1(c.dim1));
         menu("MNU_FileSave");
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 #include "platform/ListBox.h"
 #include "platform/LostFocus.h"
 #include "platform/OptionArray.h"
+#include "platform/testing/Clicks.h"
 #include "core/RunTimeError.h"
 
 #include <QApplication>
@@ -149,7 +150,7 @@ TEST(OptionArray, NamedButtonsIndexHandlerAndProgrammaticValue) {
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks[0][0].toInt(), 1);
     window.show();
-    QTest::mouseClick(options.Button(2), Qt::LeftButton);
+    ASSERT_TRUE(kaw::platform::testing::ChooseOption(options.Button(2)));
     ASSERT_EQ(clicks.count(), 2);
     EXPECT_EQ(clicks[1][0].toInt(), 2);
     EXPECT_EQ(options.Value(), 2);

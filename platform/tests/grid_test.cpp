@@ -37,6 +37,8 @@ void ClickCell(Grid& grid, int row, int col, bool twice = false) {
     const QPoint at = grid.Viewport()->mapFrom(&grid, grid.CellRect(row, col).center());
     QTest::mouseClick(grid.Viewport(), Qt::LeftButton, {}, at);
     if (twice) QTest::mouseDClick(grid.Viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(grid.Row() == row && grid.Col() == col) << "the click meant for cell " << row << "," << col << " landed on "
+                                                      << grid.Row() << "," << grid.Col();
 }
 
 TEST(Grid, CellsCountTheFixedRowAndColumn) {

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -42,6 +43,19 @@ QPixmap ProductLogo(int size, qreal devicePixelRatio) {
     painter.end();
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
+}
+
+AboutBoxParts AddAboutBoxParts(QDialog* dialog, const QString& iconResource) {
+    auto* icon = new QLabel(dialog);
+    icon->setObjectName(QStringLiteral("IMG_Icon"));
+    icon->setPixmap(QIcon(iconResource).pixmap(48, 48));
+    auto* text = new TextPicture(dialog);
+    text->setObjectName(QStringLiteral("PIC_Text"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+    ok->setObjectName(QStringLiteral("BTN_OK"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    return {icon, text, ok};
 }
 
 TextPicture::TextPicture(QWidget* parent) : QWidget(parent) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QLabel;
 class QPushButton;
 
 namespace kaw::shell {
@@ -49,6 +50,16 @@ private:
     TextPicture* text_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
+
+// The parts of a tool's about box, made children of the dialog: the tool's picture (IMG_Icon, 48
+// pixels), the text picture (PIC_Text) and the default button (BTN_OK "OK"), which accepts the
+// dialog. The caller lays them out and prints the lines.
+struct AboutBoxParts {
+    QLabel* icon;
+    TextPicture* text;
+    QPushButton* ok;
+};
+AboutBoxParts AddAboutBoxParts(QDialog* dialog, const QString& iconResource);
 
 // The product logo (an SVG drawing of ours), rendered at the given size in device-independent
 // pixels for the screen's pixel ratio.

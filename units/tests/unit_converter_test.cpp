@@ -46,10 +46,8 @@ void selectText(QListWidget* list, const QString& text) {
     const auto items = list->findItems(text, Qt::MatchExactly);
     ASSERT_FALSE(items.isEmpty()) << text.toStdString();
     // A person clicks the entry.
-    const QRect r = list->visualItemRect(items.front());
     list->scrollToItem(items.front());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
-    (void)r;
     ASSERT_EQ(list->currentItem(), items.front());
 }
 
@@ -97,6 +95,7 @@ protected:
         selectText(from, a);
         selectText(to, b);
         typeNumber(number, value);
+        ASSERT_EQ(number->text(), QString::fromLatin1(value));
         QTest::mouseClick(convert, Qt::LeftButton);
     }
 

@@ -11,6 +11,7 @@
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/ui/ShellServices.h"
+#include "shell/ui/WindowHelpers.h"
 #include "units/Conversion.h"
 #include "units/UnitFamily.h"
 #include "units/UnitLists.h"
@@ -440,12 +441,7 @@ void UnitCnvt_MainForm::MNU_Compact_Click() {
 void UnitCnvt_MainForm::MNU_AlwaysOnTop_Click() {
     const bool onTop = !MNU_AlwaysOnTop->isChecked();
     MNU_AlwaysOnTop->setChecked(onTop);
-    // Changing the flag hides the window; show it again where it was.
-    const QRect where = geometry();
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    setGeometry(where);
-    if (wasVisible) show();
+    shell::SetAlwaysOnTop(this, onTop);
 }
 
 void UnitCnvt_MainForm::applyUnitSystem(int choice, QAction* checked) {

@@ -1,14 +1,12 @@
 #include "calculators/ZidProject.h"
 
 #include "core/RunTimeError.h"
-#include "shell/AtomicSave.h"
 #include "shell/Numbers.h"
+#include "shell/RecordFields.h"
 
 #include <QList>
 #include <QStringList>
 
-#include <limits>
-#include <optional>
 
 namespace kaw::calculators {
 
@@ -53,40 +51,32 @@ QList<Record> Layout(ZidProject& p, int16_t flowInputCode) {
     return r;
 }
 
-RunTimeError PastEnd() { return {62, "Input past end of file"}; }
 RunTimeError TypeMismatch() { return {RunTimeError::kTypeMismatch, "Type mismatch"}; }
 
-// A whole number of 16 bits: an optional "-" and digits.
-int16_t ReadWholeNumber(const QString& field) {
-    const qsizetype start = field.startsWith(u'-') ? 1 : 0;
-    if (field.size() == start || field.size() > start + 6) throw TypeMismatch();
-    for (qsizetype i = start; i < field.size(); ++i)
-        if (field[i] < u'0' || field[i] > u'9') throw TypeMismatch();
-    const int value = field.toInt();
-    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        throw RunTimeError::Overflow();
-    return static_cast<int16_t>(value);
+// A text record: a quoted string without a quote or a control character inside.
+QString TextOf(const QString& line) {
+    const QString field = line.trimmed();
+    if (field.size() < 2 || !field.startsWith(u'"') || !field.endsWith(u'"') || field.size() > kZidMaximumText + 2)
+        throw TypeMismatch();
+    const QString inner = field.mid(1, field.size() - 2);
+    for (QChar c : inner)
+        if (c == u'"' || c.unicode() < 0x20) throw TypeMismatch();
+    return inner;
 }
 
-void ReadRecord(const Record& r, const QString& line) {
-    const QString field = line.trimmed();
+void ReadRecord(shell::RecordReader& reader, const Record& r) {
     switch (r.kind) {
-    case Kind::Text: {
-        if (field.size() < 2 || !field.startsWith(u'"') || !field.endsWith(u'"') || field.size() > kZidMaximumText + 2)
-            throw TypeMismatch();
-        const QString inner = field.mid(1, field.size() - 2);
-        for (QChar c : inner)
-            if (c == u'"' || c.unicode() < 0x20) throw TypeMismatch();
-        *r.text = inner;
-        return;
-    }
-    case Kind::Truth:
+    case Kind::Text: *r.text = TextOf(reader.RestOfLine()); return;
+    case Kind::Truth: {
+        const QString field = reader.RestOfLine().trimmed();
         if (field == QLatin1String("#TRUE#")) *r.truth = true;
         else if (field == QLatin1String("#FALSE#")) *r.truth = false;
         else throw TypeMismatch();
         return;
+    }
     default: {
-        const int16_t value = ReadWholeNumber(field);
+        int16_t value = 0;
+        reader.Integer(value);
         if ((r.kind == Kind::Position && value < -1) || (r.kind == Kind::Check && value != 0 && value != 1))
             throw RunTimeError::InvalidPropertyValue();
         *r.number = value;
@@ -94,11 +84,11 @@ void ReadRecord(const Record& r, const QString& line) {
     }
 }
 
-QString WriteRecord(const Record& r) {
+void WriteRecord(shell::RecordWriter& writer, const Record& r) {
     switch (r.kind) {
-    case Kind::Text: return u'"' + *r.text + u'"';
-    case Kind::Truth: return *r.truth ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#");
-    default: return QString::number(*r.number);
+    case Kind::Text: writer.Fields({u'"' + *r.text + u'"'}); return;
+    case Kind::Truth: writer.Fields({*r.truth ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#")}); return;
+    default: writer.Integer(*r.number);
     }
 }
 
@@ -110,28 +100,25 @@ int ZidRecordCount(int16_t flowInputCode) { return flowInputCode == 1 || flowInp
 
 QByteArray WriteZidProject(const ZidProject& project) {
     ZidProject p = project;
-    QStringList lines;
-    for (const Record& r : Layout(p, p.flowInputCode)) lines << WriteRecord(r);
-    return shell::JoinLinesCrLf(lines);
+    shell::RecordWriter writer(kZidPolicy);
+    for (const Record& r : Layout(p, p.flowInputCode)) WriteRecord(writer, r);
+    return (writer.Line() + QStringLiteral("\r\n")).toLatin1();
 }
 
 ZidProject ReadZidProject(const QByteArray& bytes) {
-    QStringList lines = QString::fromLatin1(bytes).split(u'\n');
-    for (QString& line : lines)
-        if (line.endsWith(u'\r')) line.chop(1);
-    while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
-
-    ZidProject p;
-    p.header.clear();
-    if (lines.size() < kFlowCodeRecord) throw PastEnd();
+    const QString text = QString::fromLatin1(bytes);
+    // The design-flow code first: it decides which records the file holds.
     int16_t code = 0;
-    ReadRecord(Number(Kind::Code, code), lines[kFlowCodeRecord - 1]);
-    const QList<Record> layout = Layout(p, code);
-    for (qsizetype i = 0; i < layout.size(); ++i) {
-        if (i >= lines.size()) throw PastEnd();
-        ReadRecord(layout[i], lines[i]);
+    {
+        shell::RecordReader reader(text, kZidPolicy);
+        for (int i = 1; i < kFlowCodeRecord; ++i) reader.RestOfLine();
+        reader.Integer(code);
     }
-    if (lines.size() > layout.size()) throw TypeMismatch();
+    ZidProject p;
+    shell::RecordReader reader(text, kZidPolicy);
+    for (const Record& r : Layout(p, code)) ReadRecord(reader, r);
+    while (!reader.AtEnd())
+        if (!reader.RestOfLine().trimmed().isEmpty()) throw TypeMismatch();  // a record after the last
     return p;
 }
 

@@ -2,19 +2,24 @@
 // The flow-meter sizer's project file (".zid"): the typed box texts, the list positions, the
 // option and check-box states and three codes, one value per line.
 //
-// Policy: Latin-1 text, CR LF line ends (LF accepted), one record per line. Three kinds:
-//   text   a double-quoted string without a quote or a control character inside ("" when empty);
-//   number a whole number, an optional "-" and decimal digits;
+// Policy (kZidPolicy): Latin-1 text, CR LF line ends (LF accepted), one record per line read as a
+// stream of lines; a record that does not convert or is missing throws. Three kinds:
+//   text   a double-quoted string without a quote or a control character inside ("" when empty),
+//          always written quoted;
+//   number a whole number of 16 bits, "." decimals rounded to the nearest (halves to even);
 //   truth  #TRUE# or #FALSE#.
-// Blanks around a record are allowed. A file holds 37 records, or 39 when the design-flow code of
-// record 5 is neither 1 nor 2 (both flows are then stored). Box texts are stored with "." as the
-// decimal point (ZidFileText) and shown in the locale's form again (ZidBoxText).
+// Blanks around a record are allowed; blank lines after the last record are passed over. A file
+// holds 37 records, or 39 when the design-flow code of record 5 is neither 1 nor 2 (both flows are
+// then stored). Box texts are stored with "." as the decimal point (ZidFileText) and shown in the
+// locale's form again (ZidBoxText).
 //
 // The reader checks the whole file before anything is used: the record count that record 5
 // implies, each record's kind, list positions from -1 and check-box values 0 or 1, codes within
 // 16 bits, no line longer than a box can hold. A failure raises kaw::RunTimeError: 62 "Input past
 // end of file" for a missing record, 13 "Type mismatch" for a record of the wrong kind or size or a
 // record after the last, 380 "Invalid property value" for a position or value out of range.
+#include "shell/RecordFields.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,6 +27,11 @@
 
 namespace kaw::calculators {
 
+inline constexpr shell::RecordPolicy kZidPolicy{.separator = u'\n',
+                                               .written = "\r\n",
+                                               .lines = shell::RecordLines::Stream,
+                                               .emptyNumber = shell::EmptyNumber::Malformed,
+                                               .malformed = shell::MalformedField::Throws};
 inline constexpr const char* kZidHeader = "ASME Nozzle, Orifice, & Venturi Sizer";
 // The longest box text a record holds (the most a text box takes).
 inline constexpr int kZidMaximumText = 32767;

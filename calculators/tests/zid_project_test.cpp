@@ -104,11 +104,11 @@ TEST(ZidProject, MalformedFilesAreRefusedWithTheirError) {
         {"four-record flow code in a 37-record file", withLine(4, "0"), 13},
         {"a text without quotes", withLine(12, "154.05"), 13},
         {"a quote inside a text", withLine(12, "\"15\"4\""), 13},
-        {"a number with a fraction", withLine(13, "3.5"), 13},
+        {"a word for a number", withLine(13, "inches"), 13},
         {"a truth value as a number", withLine(9, "1"), 13},
         {"a position below -1", withLine(13, "-2"), 380},
         {"a check-box value of 2", withLine(10, "2"), 380},
-        {"a code beyond 16 bits", withLine(2, "70000"), 6},
+        {"a code beyond 16 bits", withLine(2, "70000"), 13},
         {"an over-long text", withLine(12, '"' + QByteArray(kZidMaximumText + 1, '1') + '"'), 13},
         {"a record after the last", good + "\"extra\"\r\n", 13},
     };

@@ -1,6 +1,7 @@
 # kaw_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable, registered with CTest. Tests run headless (offscreen Qt platform)
-# with the program folder of this build and a private per-user folder.
+# with the program folder of this build and a private per-user folder. A test includes headers by
+# folder name, its own test-support headers too ("pipe/tests/PipeTestSupport.h").
 function(kaw_add_test name)
   if(NOT KAW_BUILD_TESTS)
     return()
@@ -8,6 +9,7 @@ function(kaw_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} kaw_testmain GTest::gtest)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)
@@ -27,5 +29,6 @@ function(kaw_add_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()

@@ -12,7 +12,7 @@ class RunTimeError : public std::runtime_error {
 public:
     // Error numbers of the classic run-time library, kept for callers that report them.
     enum Code { kInvalidCall = 5, kOverflow = 6, kSubscriptOutOfRange = 9, kDivisionByZero = 11, kTypeMismatch = 13, kFileError = 75,
-                kInvalidPropertyValue = 380 };
+                kInvalidPropertyValue = 380, kPrinterError = 482 };
 
     RunTimeError(int number, const std::string& description) : std::runtime_error(description), number_(number) {}
     int number() const { return number_; }
@@ -22,6 +22,8 @@ public:
     static RunTimeError InvalidCall() { return {kInvalidCall, "Invalid procedure call or argument"}; }
     static RunTimeError SubscriptOutOfRange() { return {kSubscriptOutOfRange, "Subscript out of range"}; }
     static RunTimeError InvalidPropertyValue() { return {kInvalidPropertyValue, "Invalid property value"}; }
+    // A printer that cannot be opened or refuses a page.
+    static RunTimeError PrinterError() { return {kPrinterError, "Printer error"}; }
 
 private:
     int number_;
@@ -53,6 +55,16 @@ template <typename T>
 inline T CheckedSqrt(T x) {
     if (x < T(0) || std::isnan(x)) throw RunTimeError::InvalidCall();
     return std::sqrt(x);
+}
+
+// base^exponent as the classic run-time library raises it: a negative base with a fractional
+// exponent is an invalid call, zero to a negative power a division by zero, and a result beyond
+// the type an overflow. Never returns nan or inf.
+template <typename T>
+inline T CheckedPow(T base, T exponent) {
+    if (base < T(0) && std::trunc(exponent) != exponent) throw RunTimeError::InvalidCall();
+    if (base == T(0) && exponent < T(0)) throw RunTimeError::DivisionByZero();
+    return CheckFinite(std::pow(base, exponent));
 }
 
 }  // namespace kaw

@@ -1,10 +1,10 @@
 #include "fluids/DatabaseFile.h"
 
 #include "fluids/RecordNumber.h"
+#include "shell/AtomicSave.h"
 #include "shell/Numbers.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace kaw::fluids {
 namespace {
@@ -59,26 +59,14 @@ bool ReadDatabaseLines(const QString& path, QStringList& lines, QString* error) 
 }
 
 bool WriteDatabaseLines(const QString& path, const QStringList& lines, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += line.toLatin1();
-        bytes += "\r\n";
-    }
     if (failNextWrite) {
         failNextWrite = false;
-        file.write(bytes.left(bytes.size() / 2));
-        file.cancelWriting();
         if (error) *error = QStringLiteral("Disk full");
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
+    const QString cause = shell::SaveTextFileAtomically(path, lines);
+    if (!cause.isEmpty()) {
+        if (error) *error = cause;
         return false;
     }
     return true;

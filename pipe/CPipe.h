@@ -110,7 +110,7 @@ public:
     QString ScenarioName;
     int16_t OutputGridRow = 0;
     QString OptimizedSize, OptimizedType;
-    float OptimizedDiameter = 0, OptimizedArea = 0;
+    float OptimizedDiameter = 0, OptimizedArea = 0, OptimizedCost = 0;  // not in the record line
     int16_t NumPopUpLines = 0;
     bool ThisIsATempObj = false;
 
@@ -228,7 +228,7 @@ public:
     // The status report of the definition check (runs IsPipeDefined first): "All Items Defined"
     // followed by three blanks, or "(Undefined Items)" followed by three blanks and one line per
     // missing item (" 1)   Pipe Length"). The list-box form is ShowSpecWindowStatus in
-    // pipe/PipeRecordLists.h.
+    // pipesizing/PipeRecordLists.h.
     QStringList SpecWindowStatusLines();
     // prevLineNumber below 0 becomes 0 and definedString becomes ""; otherwise prevLineNumber is
     // reduced by the checklist count, not below 0. returnStatus and definitionOnly have no effect.
@@ -274,7 +274,7 @@ public:
     };
     // The rows of the model-data selection list in list order ("Pressure" only for FluidType 2 or
     // 3), each marked selected when its code is in the parameter list. The list-box form is
-    // FillMDSelection in pipe/PipeRecordLists.h.
+    // FillMDSelection in pipesizing/PipeRecordLists.h.
     std::vector<MDSelectionRow> MDSelectionRows() const;
     // The scenario each parameter's value came from, by record field number.
     void SetDataOrigin(int slotNumber, const QString& scenarioName);

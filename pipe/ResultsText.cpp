@@ -58,7 +58,7 @@ bool WriteInputDataLines(const IPipeInputs& in, double massFlow, float diameter,
     const float k = shell::TextToSingle(in.BoxText(PipeBox::TotalLosses));
     const double w = in.OptionValue(PipeOption::Unknowns, kUnknownFlow) ? massFlow : double(InputMassFlow(in, 1, a));
     const float re = MassFlowReynoldsNumber(ToSingle(w), d, a, mu);
-    const float f = FrictionFactor(1, w, 0);
+    const float f = FrictionFactor(PipeObject(1), w, 0);
     const float dp = InputPressureDrop(in);
 
     results << kBlank << QStringLiteral("Input Data");

@@ -158,9 +158,9 @@ void SetUpCalculationPipe(const IPipeInputs& in) {
 bool SolveDeltaP(const IPipeInputs& in, QStringList& results) {
     StartSolve(in);
     const float rho = InputDensity(in), l = InputLength(in), d = InputInnerDiameter(in), a = InputFlowArea(in);
-    const float k = TotalLossFactor(1);
+    const float k = TotalLossFactor(PipeObject(1));
     const double w = InputMassFlow(in, 1, a);
-    const float f = FrictionFactor(1, w, 0);
+    const float f = FrictionFactor(PipeObject(1), w, 0);
     const float dp = ToSingle(VelocityHeadPsi(w, a, rho) * (CheckedDivide(double(l), double(d)) * f + k));
     PipeObject(1).OutputRPipe = dp;
 
@@ -184,8 +184,8 @@ bool SolveFlowRate(const IPipeInputs& in, QStringList& results) {
         re = MassFlowReynoldsNumber(ToSingle(w), d, a, mu);
         // The fittings' non-Newtonian correction is taken at this pass's flow, not the window's.
         pipe.OutputFlowPipe = w;
-        const float k = TotalLossFactor(1);
-        const float f = FrictionFactor(1, w, 0);
+        const float k = TotalLossFactor(pipe);
+        const float f = FrictionFactor(pipe, w, 0);
         const double sum = CheckedDivide(double(l), double(d)) * f + k;
         w = CheckedSqrt(CheckedDivide(double(dp), kPsiPerPsf * sum * CheckedDivide(0.5, double(a) * a * rho * kGc)));
         passes += 20;
@@ -210,7 +210,7 @@ bool SolveFriction(const IPipeInputs& in, QStringList& results) {
     StartSolve(in);
     const float rho = InputDensity(in), mu = InputViscosity(in), l = InputLength(in), d = InputInnerDiameter(in),
                 a = InputFlowArea(in);
-    const float k = TotalLossFactor(1);
+    const float k = TotalLossFactor(PipeObject(1));
     const double w = InputMassFlow(in, 1, a);
     const float dp = InputPressureDrop(in);
     const float re = MassFlowReynoldsNumber(ToSingle(w), d, a, mu);
@@ -250,8 +250,8 @@ bool SolveDiameter(const IPipeInputs& in, QStringList& results) {
         pipe.UpdateRoughnessFromDiameter();
         if (in.OptionValue(PipeOption::Flow, 0)) w = InputMassFlow(in, 1, a);
         pipe.OutputFlowPipe = w;
-        const float f = FrictionFactor(1, w, 0);
-        const float k = TotalLossFactor(1);
+        const float f = FrictionFactor(pipe, w, 0);
+        const float k = TotalLossFactor(pipe);
         a = ToSingle(CheckedSqrt(CheckedDivide(CheckedDivide(w * w * 0.5 * kPsiPerPsf, double(rho) * kGc), double(dp)) *
                                  (CheckedDivide(double(l), double(d)) * f + k)));
         ++passes;
@@ -269,10 +269,10 @@ bool SolveDiameter(const IPipeInputs& in, QStringList& results) {
 bool SolveLength(const IPipeInputs& in, QStringList& results) {
     StartSolve(in);
     const float rho = InputDensity(in), d = InputInnerDiameter(in), a = InputFlowArea(in);
-    const float k = TotalLossFactor(1);
+    const float k = TotalLossFactor(PipeObject(1));
     const double w = InputMassFlow(in, 1, a);
     const float dp = InputPressureDrop(in);
-    const float f = FrictionFactor(1, w, 0);
+    const float f = FrictionFactor(PipeObject(1), w, 0);
     const float l = ToSingle((CheckedDivide(double(dp), VelocityHeadPsi(w, a, rho)) - k) * CheckedDivide(double(d), double(f)));
     const QString unit = Unit(in, PipeOutputUnit::Length);
     results << ResultLine("Length", double(l) * units::GetLengthFromBaseFactor(unit), unit);

@@ -1,10 +1,9 @@
 #include "pipesizing/PSU_AboutForm.h"
 
-#include "shell/AboutBox.h"
+#include "shell/ui/AboutBox.h"
 #include "shell/ui/WindowHelpers.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,23 +16,15 @@ PSU_AboutForm::PSU_AboutForm(AboutVariant variant, QWidget* parent) : QDialog(pa
     setObjectName(incompressible ? QStringLiteral("PSU_AboutForm") : QStringLiteral("CPSU_AboutForm"));
     setWindowTitle(incompressible ? QStringLiteral("About QVX Zudo Zarizi Vidazuz")
                                   : QStringLiteral("About QVX Compressible Zudo Zarizi Vidazuz"));
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("IMG_Icon"));
-    icon->setPixmap(QIcon(incompressible ? QStringLiteral(":/images/incompressible.svg")
-                                         : QStringLiteral(":/images/compressible.svg"))
-                        .pixmap(48, 48));
-    text_ = new shell::TextPicture(this);
-    text_->setObjectName(QStringLiteral("PIC_Text"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BTN_OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { BTN_OK_Click(); });
+    const shell::AboutBoxParts parts = shell::AddAboutBoxParts(
+        this, incompressible ? QStringLiteral(":/images/incompressible.svg") : QStringLiteral(":/images/compressible.svg"));
+    text_ = parts.text;
     auto* top = new QHBoxLayout;
-    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addWidget(parts.icon, 0, Qt::AlignTop);
     top->addWidget(text_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(ok, 0, Qt::AlignRight);
+    layout->addWidget(parts.ok, 0, Qt::AlignRight);
 
     // Form_Load.
     shell::TrimSystemMenu(this);

@@ -27,6 +27,7 @@
 #include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
 #include "core/RunTimeError.h"
+#include "shell/AtomicSave.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/ui/WindowHelpers.h"
@@ -38,7 +39,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSaveFile>
 
 namespace kaw::pipesizing {
 
@@ -388,15 +388,9 @@ void PSU_PipeForm::ReportSaveFailure(const QString& description) {
 }
 
 bool PSU_PipeForm::WriteTextFile(const QString& path, const QByteArray& bytes, QString* error) const {
-    // The file is replaced at once: the text goes to a temporary file beside it, which then takes
-    // its name; a failed write leaves the old file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    const QString cause = shell::SaveTextFileAtomically(path, bytes);
+    if (!cause.isEmpty() && error) *error = cause;
+    return cause.isEmpty();
 }
 
 void PSU_PipeForm::MNU_FileSave_Click() {

@@ -49,7 +49,7 @@ int PrintReport(QPrinter& printer, const QStringList& lines) {
     font.setItalic(false);
     font.setUnderline(false);
     QPainter painter;
-    if (!painter.begin(&printer)) throw RunTimeError(482, "Printer error");
+    if (!painter.begin(&printer)) throw RunTimeError::PrinterError();
     painter.setFont(font);
     const QFontMetrics metrics(font, &printer);
     const int halfInch = printer.resolution() / 2;

@@ -1,12 +1,11 @@
 // The inner diameter, the friction model and roughness, the length and the total loss factor,
 // and the diameter-dependent updates of the fittings.
 #include "fluids/XYImport.h"
-#include "pipe/OptionLists.h"
+#include "pipesizing/OptionLists.h"
 #include "pipesizing/PanelNumbers.h"
 #include "pipesizing/PanelOptionLists.h"
 #include "pipesizing/PipePanel.h"
 
-#include "pipe/OptionLists.h"
 #include "platform/ComboBox.h"
 #include "platform/MessageBox.h"
 #include "shell/Global.h"
@@ -148,7 +147,7 @@ void PipePanel::ShowRoughness() {
         return;
     }
     CMB_RoughnessType->SetListIndex(0);
-    const float r = pipe::DefaultMaterialRoughness(CMB_Material->currentText());
+    const float r = DefaultMaterialRoughness(CMB_Material->currentText());
     TXT_Roughness->setText(PlainNumberText(r));
     if (TextToSingle(TXT_Roughness->text()) == 0.0f) TXT_Roughness->clear();
     CMB_RoughnessUnits->SetListIndex(shell::FindComboBoxItem(CMB_RoughnessUnits, QStringLiteral("feet")));

@@ -1,6 +1,6 @@
 #include "pipesizing/PanelOptionLists.h"
 
-#include "pipe/OptionLists.h"
+#include "pipesizing/OptionLists.h"
 
 #include <QComboBox>
 
@@ -17,11 +17,11 @@ void FillFixed(QComboBox* list, const QStringList& items) {
 
 void ResetMaterialList(QComboBox* list) {
     list->clear();
-    list->addItem(pipe::UnspecifiedMaterialText());
+    list->addItem(UnspecifiedMaterialText());
 }
 
-void FillRoughnessTypeList(QComboBox* list) { FillFixed(list, pipe::RoughnessTypeListTexts()); }
+void FillRoughnessTypeList(QComboBox* list) { FillFixed(list, RoughnessTypeListTexts()); }
 
-void FillCompressibleRoughnessTypeList(QComboBox* list) { FillFixed(list, pipe::CompressibleRoughnessTypeListTexts()); }
+void FillCompressibleRoughnessTypeList(QComboBox* list) { FillFixed(list, CompressibleRoughnessTypeListTexts()); }
 
 }  // namespace kaw::pipesizing

@@ -1,5 +1,5 @@
 #pragma once
-// The panel's fill of the pipe model's fixed option lists (the texts live in pipe/OptionLists.h).
+// The panel's fill of the pipe model's fixed option lists (the texts live in pipesizing/OptionLists.h).
 #include <QString>
 
 class QComboBox;

@@ -2,8 +2,7 @@
 // the diameter box, the fittings data and the read side.
 #include "pipesizing/PipePanel.h"
 
-#include "pipe/OptionLists.h"
-
+#include "pipesizing/OptionLists.h"
 #include "pipesizing/PanelNumbers.h"
 #include "pipesizing/PanelOptionLists.h"
 #include "platform/ComboBox.h"
@@ -251,8 +250,8 @@ std::vector<fluids::MaterialRecord> PipePanel::Materials() const {
 }
 
 int PipePanel::FindRecord(const QString& material, const QString& size, const QString& type) const {
-    if (IsCompressible()) return pipe::FindMaterialRecord(fluids::CpsuMaterials, fluids::NumberOfCpsuMaterials, material, size, type);
-    return pipe::FindMaterialRecord(fluids::PsuMaterials, fluids::NumberOfPsuMaterials, material, size, type);
+    if (IsCompressible()) return FindMaterialRecord(fluids::CpsuMaterials, fluids::NumberOfCpsuMaterials, material, size, type);
+    return FindMaterialRecord(fluids::PsuMaterials, fluids::NumberOfPsuMaterials, material, size, type);
 }
 
 bool PipePanel::IsMaterialSelected() const { return CMB_Material->currentIndex() > 0; }

@@ -48,6 +48,16 @@ void ComboBox::SetListIndex(int index) {
     setCurrentIndex(index);
 }
 
+void ComboBox::SelectAndClick(int index) {
+    if (index < -1 || index >= count()) throw RunTimeError::InvalidPropertyValue();
+    if (index != currentIndex()) {
+        setCurrentIndex(index);
+        return;
+    }
+    lastIndex_ = index;
+    if (index >= 0) emit Click(index);
+}
+
 void ComboBox::SelectWithoutClick(int index) {
     if (index < -1 || index >= count()) throw RunTimeError::InvalidPropertyValue();
     FillGuard guard(*this);

@@ -19,6 +19,9 @@ public:
     int ListIndex() const { return currentIndex(); }
     // Selects index (-1: no selection); Click fires when it changes to a valid item.
     void SetListIndex(int index);
+    // Selects index and raises Click once even when the index does not change (code that must
+    // run the list's handler again for the item already chosen).
+    void SelectAndClick(int index);
     // Selects without raising Click (the refills that restore an earlier choice).
     void SelectWithoutClick(int index);
 

@@ -1,7 +1,5 @@
 #include "shell/FixedTexts.h"
 
-#include "shell/Global.h"
-
 #include <initializer_list>
 
 namespace kaw::shell {
@@ -110,13 +108,14 @@ QString CommonDialogErrorText(int number) {
     return QStringLiteral("Unknown error (%1).").arg(number);
 }
 
-void BuildHeatTransferInstructions() {
-    GLOBAL.MenuInstructions = Join({1, B, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, B, 14, 15, 16});
-    GLOBAL.InternalFlowInstructions =
-        Join({17, 18, 19, 20, 21, 22, B, 23, 24, B, 25, 26, B, 27, 28, B, 14, B, 29});
-    GLOBAL.ExternalFlowInstructions = Join({17, 18, 20, 21, 22, B, 23, 24, B, 25, 26, B, 27, 28, B, 14, B, 29});
-    GLOBAL.FreeConvectionInstructions = Join({17, 18, 20, B, 23, 24, B, 25, 26, B, 27, 28, B, 14, B, 29});
-    GLOBAL.CondensationInstructions = Join({17, 18, 20, 23, 30, 31, 32, B, 25, 26, B, 27, 28, B, 14, B, 29});
+HeatTransferInstructions BuildHeatTransferInstructions() {
+    HeatTransferInstructions texts;
+    texts.MenuInstructions = Join({1, B, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, B, 14, 15, 16});
+    texts.InternalFlowInstructions = Join({17, 18, 19, 20, 21, 22, B, 23, 24, B, 25, 26, B, 27, 28, B, 14, B, 29});
+    texts.ExternalFlowInstructions = Join({17, 18, 20, 21, 22, B, 23, 24, B, 25, 26, B, 27, 28, B, 14, B, 29});
+    texts.FreeConvectionInstructions = Join({17, 18, 20, B, 23, 24, B, 25, 26, B, 27, 28, B, 14, B, 29});
+    texts.CondensationInstructions = Join({17, 18, 20, 23, 30, 31, 32, B, 25, 26, B, 27, 28, B, 14, B, 29});
+    return texts;
 }
 
 }  // namespace kaw::shell

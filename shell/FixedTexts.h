@@ -12,8 +12,15 @@ QString ExpressionErrorText(int code);
 QString CommonDialogErrorText(int number);
 inline constexpr int kCommonDialogCancel = 32755;
 
-// Sets GLOBAL.MenuInstructions, InternalFlowInstructions, ExternalFlowInstructions,
-// FreeConvectionInstructions and CondensationInstructions (lines joined by CR LF).
-void BuildHeatTransferInstructions();
+// The instruction texts of the heat-transfer menu and of its four calculators, lines joined by
+// CR LF.
+struct HeatTransferInstructions {
+    QString MenuInstructions;
+    QString InternalFlowInstructions;
+    QString ExternalFlowInstructions;
+    QString FreeConvectionInstructions;
+    QString CondensationInstructions;
+};
+HeatTransferInstructions BuildHeatTransferInstructions();
 
 }  // namespace kaw::shell

@@ -2,15 +2,18 @@
 // GLOBAL: the program-wide variables of kaw. One instance for the whole run; every window, module
 // and class reads and assigns the members directly (kaw::shell::GLOBAL.MessageTitle = ...).
 //
+// It holds what every tool shares: titles, separators, the unit-system choice, dialog and cancel
+// flags, paths. A tool's own working state (the heat-transfer graph arrays and print set-up, the
+// flow-map curves) lives in the tool's folder.
+//
 // Types follow the original block: text -> QString, 16-bit integer -> int16_t, 32-bit integer ->
-// int32_t, single -> float, double -> double, truth value -> bool, variant -> QVariant. Every
-// member starts empty (texts "", numbers 0, truth values false, no objects) except those given a
-// start value below. The start-up sequence sets HelpFilePath, RunningCompiled, the product strings,
-// the separators (GetLocaleSeparators), GeneralDebugFlag and PathObjects (ReadControlFile).
+// int32_t, single -> float, double -> double, truth value -> bool. Every member starts empty
+// (texts "", numbers 0, truth values false, no objects) except those given a start value below.
+// The start-up sequence sets HelpFilePath, RunningCompiled, the product strings, the separators
+// (GetLocaleSeparators), GeneralDebugFlag and PathObjects (ReadControlFile).
 #include "shell/PathObj.h"
 
 #include <QString>
-#include <QVariant>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -29,22 +32,6 @@ inline constexpr const char* kHelpFileName = "help/KAW.html";
 struct ProjectFile {
     QString ProjectFileTitle;
     QString ProjectFileName;
-};
-
-// Values computed while the vertical-upward flow map is built, for its plot and print.
-struct VerticalMapValueSet {
-    std::array<float, 4> Values{};
-    QString SetFlag;  // "true" when set
-    std::array<float, 2> MoreValues{};
-};
-
-struct VerticalMapCurveSet {
-    std::array<std::array<float, 360>, 5> Curves{};
-};
-
-struct HorizontalMapCurveSet {
-    std::array<std::vector<float>, 10> Curves;
-    std::array<float, 2> Values{};
 };
 
 struct GlobalVariables {
@@ -74,41 +61,6 @@ struct GlobalVariables {
     QString MessageText;
     int16_t LoopIndex = 0;
 
-    // --- Heat-transfer calculators --------------------------------------------------------------
-    std::array<double, 100> GraphNusseltValues{};
-    std::array<double, 100> GraphCoefficientValues{};
-    std::array<double, 100> GraphAbscissaValues{};
-    int16_t GraphPointCount = 0;
-    QVariant FluidPhaseText;          // "Gas" or "Liquid"
-    QVariant FluidDensityValue;
-    QVariant FlowVelocityValue;       // ft/sec
-    QVariant PlateSpacingValue;
-    QVariant AnnulusOuterDiameterValue;
-    QVariant PlateLengthValue;
-    QVariant FluidPressureValue;
-    float TubeAngle = 0.0f;           // degrees
-    float TubeOuterDiameter = 0.0f;
-    float TubeLength = 0.0f;
-    QVariant CoefficientUnitFactor;
-    QVariant NusseltResult;
-    QVariant PrandtlResult;
-    QVariant ReynoldsResult;
-    QVariant GrashofResult;
-    QVariant RayleighResult;
-    QVariant CoefficientValue;
-    QVariant CorrelationTitle;
-    QVariant CoefficientUnitText;
-    QVariant PrinterFontName;
-    std::array<bool, 5> PrintSectionFlags{};
-    QVariant PrintMode;               // 0 font set-up only, 1 print, 3 cancelled
-    QString HelpText;
-    QString HelpCaption;
-    QString MenuInstructions;
-    QString InternalFlowInstructions;
-    QString ExternalFlowInstructions;
-    QString FreeConvectionInstructions;
-    QString CondensationInstructions;
-
     // --- Fluids and Databank --------------------------------------------------------------------
     float EquationTemperature = 0.0f;
     float DatabankUpperTempLimit = 0.0f;      // degR
@@ -134,22 +86,6 @@ struct GlobalVariables {
     int16_t NumberOfProjectFluids = 0;
     std::vector<std::shared_ptr<kaw::fluids::CompressibleFluidRecord>> ProjectFluids;
     int16_t NumberOfJunctions = 0;
-
-    // --- Flow-map working data ------------------------------------------------------------------
-    QString FlowMapInputError;  // "true" / "false"
-    float FlowMapHydraulicDiameter = 0.0f;
-    float FlowMapPipeLength = 0.0f;
-    float FlowMapLiquidDensity = 0.0f;
-    float FlowMapVaporDensity = 0.0f;
-    float FlowMapLiquidViscosity = 0.0f;
-    float FlowMapVaporViscosity = 0.0f;
-    float FlowMapSurfaceTension = 0.0f;
-    float FlowMapOutputFactor = 0.0f;
-    std::array<float, 17> FlowPointGasVelocities{};
-    std::array<float, 17> FlowPointLiquidVelocities{};
-    VerticalMapValueSet VerticalMapValues;
-    VerticalMapCurveSet VerticalMapCurves;
-    HorizontalMapCurveSet HorizontalMapCurves;
 };
 
 // The one instance.

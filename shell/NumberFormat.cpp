@@ -17,6 +17,7 @@ struct Picture {
     int maxDecimals = 0;  // "0" and "#" positions after the point
     int integerPositions = 0;  // "0" and "#" positions before the point (mantissa digits in E form)
     bool grouping = false;
+    bool point = false;   // the picture has a decimal point: it is always written ("0.##" shows 12 as "12.")
     bool scientific = false;
     QChar exponentLetter;
     bool exponentAlwaysSigned = false;
@@ -43,6 +44,7 @@ Picture ParsePicture(const QString& picture) {
     p.minInteger = static_cast<int>(integerPart.count(u'0'));
     p.integerPositions = p.minInteger + static_cast<int>(integerPart.count(u'#'));
     p.grouping = integerPart.contains(u',');
+    p.point = point >= 0;
     p.minDecimals = static_cast<int>(fractionPart.count(u'0'));
     p.maxDecimals = p.minDecimals + static_cast<int>(fractionPart.count(u'#'));
     return p;
@@ -61,8 +63,9 @@ QString GroupThousands(const QString& digits) {
 }
 
 // Integer and fraction digits of a rounded decimal, fraction trimmed of trailing zeros down to
-// minDecimals.
-QString FixedText(const Decimal& d, int integerCount, int minInteger, int minDecimals, int maxDecimals, bool grouping) {
+// minDecimals; the decimal separator is written when a fraction is left or keepPoint is set.
+QString FixedText(const Decimal& d, int integerCount, int minInteger, int minDecimals, int maxDecimals, bool grouping,
+                  bool keepPoint) {
     QString integerDigits;
     for (int i = 0; i < integerCount; ++i) integerDigits += QChar(d.DigitAt(i));
     // integerCount digits start at digit 0 only when point == integerCount; the callers ensure it.
@@ -73,7 +76,7 @@ QString FixedText(const Decimal& d, int integerCount, int minInteger, int minDec
     for (int j = 0; j < maxDecimals; ++j) fraction += QChar(d.DigitAt(integerCount + j));
     while (fraction.size() > minDecimals && fraction.endsWith(u'0')) fraction.chop(1);
     QString out = integerDigits;
-    if (!fraction.isEmpty()) out += GLOBAL.DecimalSeparator + fraction;
+    if (!fraction.isEmpty() || keepPoint) out += GLOBAL.DecimalSeparator + fraction;
     return out;
 }
 
@@ -88,7 +91,7 @@ QString FormatDecimal(Decimal d, const Picture& p) {
             shifted.digits.insert(0, static_cast<size_t>(-integerCount), '0');
             integerCount = 0;
         }
-        body = FixedText(shifted, integerCount, p.minInteger, p.minDecimals, p.maxDecimals, p.grouping);
+        body = FixedText(shifted, integerCount, p.minInteger, p.minDecimals, p.maxDecimals, p.grouping, p.point);
     } else {
         const int mantissaDigits = p.integerPositions > 0 ? p.integerPositions : 1;
         int exponent = 0;
@@ -97,7 +100,7 @@ QString FormatDecimal(Decimal d, const Picture& p) {
             exponent = d.point - mantissaDigits;
         }
         body = FixedText(d, mantissaDigits, p.minInteger > 0 ? p.minInteger : 1, p.minDecimals, p.maxDecimals,
-                         false);
+                         false, p.point);
         QString digits = QString::number(exponent < 0 ? -exponent : exponent);
         while (digits.size() < p.exponentDigits) digits.prepend(u'0');
         body += p.exponentLetter;

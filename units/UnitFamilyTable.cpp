@@ -211,7 +211,7 @@ constexpr UnitRow kDensityUnits[] = {
     {"slug/ft3", "Slug per Cubic Foot", 1, 1},
 };
 
-// 9 ufPower: Power Units
+// 9 ufPower: Power Units, and 25 ufHeatRate: Heat Rate, which lists the same units.
 constexpr UnitRow kPowerUnits[] = {
     {"Btu/day", "British Thermal Units per Day", 1, 1},
     {"Btu/hr", "British Thermal Units per Hour", 1, 1},
@@ -412,32 +412,6 @@ constexpr UnitRow kTimeUnits[] = {
     {"minutes", "Minutes", 0, 1},
     {"seconds", "Seconds", 0, 1},
     {"years", "Years", 0, 1},
-};
-
-// 25 ufHeatRate: Heat Rate
-constexpr UnitRow kHeatRateUnits[] = {
-    {"Btu/day", "British Thermal Units per Day", 1, 1},
-    {"Btu/hr", "British Thermal Units per Hour", 1, 1},
-    {"Btu/min", "British Thermal Units per Minute", 1, 1},
-    {"Btu/s", "British Thermal Units per Second", 1, 1},
-    {"cal/day", "Calories per Day", 2, 1},
-    {"cal/hr", "Calories per Hour", 2, 1},
-    {"cal/min", "Calories per Minute", 2, 1},
-    {"cal/s", "Calories per Second", 2, 1},
-    {"ft-lbf/day", "Foot Pound Force per Day", 1, 1},
-    {"ft-lbf/hr", "Foot Pound Force per Hour", 1, 1},
-    {"ft-lbf/min", "Foot Pound Force per Minute", 1, 1},
-    {"ft-lbf/s", "Foot Pound Force per Second", 1, 1},
-    {"hp", "Horsepower", 1, 1},
-    {"kcal/day", "Kilocalories per Day", 2, 1},
-    {"kcal/hr", "Kilocalories per Hour", 2, 1},
-    {"kcal/min", "Kilocalories per Minute", 2, 1},
-    {"kcal/s", "Kilocalories per Second", 2, 1},
-    {"kJ/day", "Kilojoules per Day", 2, 1},
-    {"kJ/hr", "Kilojoules per Hour", 2, 1},
-    {"kW", "Kilowatts", 2, 1},
-    {"MW", "Megawatts", 2, 1},
-    {"W", "Watts", 2, 1},
 };
 
 // 26 ufTemperatureDifferential: Temperature Differential Units
@@ -658,7 +632,7 @@ const std::array<UnitFamilyRows, kUnitFamilyCount>& UnitFamilyTableRows() {
         {"Percent/Fractional Units", 1, kPercentFractionalUnits, "Percent", "Percent"},
         {"Thermal Resistance Units", 1, kThermalResistanceUnits, "hr-R/Btu", "K/W"},
         {"Time Units", 1, kTimeUnits, "hours", "hours"},
-        {"Heat Rate", 1, kHeatRateUnits, "Btu/s", "kW"},
+        {"Heat Rate", 1, kPowerUnits, "Btu/s", "kW"},
         {"Temperature Differential Units", 1, kTemperatureDifferentialUnits, "deg. F", "deg. C"},
         {"Weight per Length Units", 1, kWeightPerLengthUnits, "lbm/ft", "kg/m"},
         {"Mass Units", 1, kMassUnits, "lbm", "kg"},

@@ -60,27 +60,27 @@ TEST_F(FrictionTest, TurbulentMatchesExactColebrookOverTheMoodyChart) {
     for (double re : reynolds)
         for (double r : roughness) {
             SetRelativeRoughness(r);
-            const double f = FrictionFactor(1, FlowFor(re), 0);
-            // The iteration stops at a relative change below 0.001 of its own form ...
-            EXPECT_NEAR(f, ExactColebrook114(re, r), 2e-3 * ExactColebrook114(re, r)) << "Re=" << re << " e/D=" << r;
-            // ... which differs from the 3.7 / 2.51 form by well under one percent.
-            EXPECT_NEAR(f, ExactColebrook(re, r), 8e-3 * ExactColebrook(re, r)) << "Re=" << re << " e/D=" << r;
+            const double f = FrictionFactor(*pipe_, FlowFor(re), 0);
+            // The iteration stops at a relative change below 0.001, within 2E-4 of its own form's root ...
+            EXPECT_NEAR(f, ExactColebrook114(re, r), 2e-4 * ExactColebrook114(re, r)) << "Re=" << re << " e/D=" << r;
+            // ... which differs from the 3.7 / 2.51 form by under 0.2 percent.
+            EXPECT_NEAR(f, ExactColebrook(re, r), 2e-3 * ExactColebrook(re, r)) << "Re=" << re << " e/D=" << r;
         }
 }
 
 TEST_F(FrictionTest, LaminarIs64OverRe) {
-    for (double re : {10.0, 100.0, 1000.0, 2299.0}) EXPECT_NEAR(FrictionFactor(1, FlowFor(re), 0), 64.0 / re, 1e-5 * 64 / re) << re;
+    for (double re : {10.0, 100.0, 1000.0, 2299.0}) EXPECT_NEAR(FrictionFactor(*pipe_, FlowFor(re), 0), 64.0 / re, 1e-5 * 64 / re) << re;
 }
 
 TEST_F(FrictionTest, TransitionJoinsLaminarAndTurbulentValuesLinearly) {
     pipe_->SetRoughnessType(kHydraulicallySmooth);
-    const double fT = FrictionFactor(1, FlowFor(4000), 0);
+    const double fT = FrictionFactor(*pipe_, FlowFor(4000), 0);
     EXPECT_NEAR(fT, ExactColebrook114(4000, 0), 1e-4);  // the upper bound is fully turbulent
     const double expected = 64.0 / 2300 + (3000 - 2300) / 1700.0 * (fT - 64.0 / 2300);
-    EXPECT_NEAR(FrictionFactor(1, FlowFor(3000), 0), expected, 1e-5);
+    EXPECT_NEAR(FrictionFactor(*pipe_, FlowFor(3000), 0), expected, 1e-5);
     EXPECT_NEAR(expected, 0.03281, 2e-4);
     // Exactly the laminar bound is not laminar: the line starts there at 64 / 2300.
-    EXPECT_NEAR(FrictionFactor(1, FlowFor(2300), 0), 64.0 / 2300, 2e-5);
+    EXPECT_NEAR(FrictionFactor(*pipe_, FlowFor(2300), 0), 64.0 / 2300, 2e-5);
 }
 
 TEST_F(FrictionTest, HazenWilliamsMatchesTheTextbookHeadLossFormula) {
@@ -95,51 +95,51 @@ TEST_F(FrictionTest, HazenWilliamsMatchesTheTextbookHeadLossFormula) {
                 const double q = v * area, length = 1000.0;
                 const double h = 4.727 * length * std::pow(q, 1.852) / (std::pow(c, 1.852) * std::pow(d, 4.8704));
                 const double fTextbook = h * d * 2 * 32.17404 / (length * v * v);
-                const double f = FrictionFactor(1, q * pipe_->Rho(), 0);
+                const double f = FrictionFactor(*pipe_, q * pipe_->Rho(), 0);
                 EXPECT_NEAR(f, fTextbook, 6e-3 * fTextbook) << "C=" << c << " D=" << d << " V=" << v;
             }
     pipe_->SetRoughness(100);
     pipe_->SetIDFeet(1.0);
-    EXPECT_NEAR(FrictionFactor(1, 5.0 * pipe_->Area() * pipe_->Rho(), 0), 0.03035, 5e-5);
+    EXPECT_NEAR(FrictionFactor(*pipe_, 5.0 * pipe_->Area() * pipe_->Rho(), 0), 0.03035, 5e-5);
 }
 
 TEST_F(FrictionTest, FixedModelsAndNoFlow) {
     pipe_->SetRoughnessType(kExplicitFrictionFactor);
     pipe_->SetRoughness(0.0234f);
-    EXPECT_FLOAT_EQ(FrictionFactor(1, 1e-13, 0), 0.0234f);
-    EXPECT_FLOAT_EQ(FrictionFactor(1, 1e-14, 0), 1.0f);
-    EXPECT_FLOAT_EQ(FrictionFactor(1, 0, 0), 1.0f);
+    EXPECT_FLOAT_EQ(FrictionFactor(*pipe_, 1e-13, 0), 0.0234f);
+    EXPECT_FLOAT_EQ(FrictionFactor(*pipe_, 1e-14, 0), 1.0f);
+    EXPECT_FLOAT_EQ(FrictionFactor(*pipe_, 0, 0), 1.0f);
     pipe_->SetRoughnessType(kNoFriction);
-    EXPECT_FLOAT_EQ(FrictionFactor(1, 10, 0), 0.0f);
+    EXPECT_FLOAT_EQ(FrictionFactor(*pipe_, 10, 0), 0.0f);
     fl::SystemData.ViscosityModel->SetViscosityModel(fl::kBinghamPlastic);
-    EXPECT_FLOAT_EQ(FrictionFactor(1, 10, 0), 0.0f);
+    EXPECT_FLOAT_EQ(FrictionFactor(*pipe_, 10, 0), 0.0f);
 }
 
 TEST_F(FrictionTest, PowerLawWithUnitIndexAndBinghamWithoutYieldAreNewtonian) {
     fl::SystemData.Density = 62.37f;
     fl::SystemData.DensityUnits = "lbm/ft3";
     const double flow = FlowFor(1500);
-    const float newtonian = FrictionFactor(1, flow, 0);
+    const float newtonian = FrictionFactor(*pipe_, flow, 0);
     ASSERT_NEAR(newtonian, 64.0 / 1500, 1e-5);
 
     auto& model = *fl::SystemData.ViscosityModel;
     model.SetViscosityModel(fl::kPowerLaw);
     model.KPowerLawSolver = pipe_->mu();
     model.nPowerLawSolver = 1.0f;
-    EXPECT_NEAR(FrictionFactor(1, flow, 0), newtonian, 1e-5 * newtonian);
+    EXPECT_NEAR(FrictionFactor(*pipe_, flow, 0), newtonian, 1e-5 * newtonian);
     EXPECT_DOUBLE_EQ(pipe_->OutputFlowPipe, flow);  // the power-law factor keeps its flow with the pipe
 
     model.SetViscosityModel(fl::kBinghamPlastic);
     model.SyBinghamSolver = 0;
     model.RcBinghamSolver = pipe_->mu();
-    EXPECT_NEAR(FrictionFactor(1, flow, 0), newtonian, 1e-5 * newtonian);
+    EXPECT_NEAR(FrictionFactor(*pipe_, flow, 0), newtonian, 1e-5 * newtonian);
     // A yield stress raises the apparent viscosity: Rc + Sy D / (6 V).
     model.SyBinghamSolver = 0.5f;
     const double v = flow / (pipe_->Area() * 62.37);
     const double apparent = pipe_->mu() + 0.5 * pipe_->IDFeet() / (6 * v);
-    EXPECT_NEAR(FrictionFactor(1, flow, 0), newtonian * apparent / pipe_->mu(), 1e-4 * newtonian * apparent / pipe_->mu());
+    EXPECT_NEAR(FrictionFactor(*pipe_, flow, 0), newtonian * apparent / pipe_->mu(), 1e-4 * newtonian * apparent / pipe_->mu());
     // Forced Newtonian ignores the model.
-    EXPECT_NEAR(FrictionFactor(1, flow, -1), newtonian, 1e-7);
+    EXPECT_NEAR(FrictionFactor(*pipe_, flow, -1), newtonian, 1e-7);
 }
 
 TEST_F(FrictionTest, BrechtHellerStockFactors) {
@@ -147,9 +147,9 @@ TEST_F(FrictionTest, BrechtHellerStockFactors) {
     model.SetViscosityModel(fl::kPaperStockBrechtHeller);
     model.SetViscosityConstant(1, 3.0f);
     model.PulpType = 0;
-    const float f0 = FrictionFactor(1, 5.0, 0);
+    const float f0 = FrictionFactor(*pipe_, 5.0, 0);
     model.PulpType = 4;
-    EXPECT_NEAR(FrictionFactor(1, 5.0, 0), f0 * 1.42f / 0.9f, 1e-5 * f0);
+    EXPECT_NEAR(FrictionFactor(*pipe_, 5.0, 0), f0 * 1.42f / 0.9f, 1e-5 * f0);
     EXPECT_GT(f0, 0.0f);
 }
 
@@ -161,8 +161,8 @@ TEST_F(FrictionTest, DuffyAboveTurbulentOnsetIsNewtonianAndKeepsTheRoughnessType
     pipe_->SetRoughnessType(kRelativeRoughness);
     pipe_->SetRoughness(0.001f);
     const double flow = 3.0 * 3.28084 * pipe_->Area() * pipe_->Rho();  // 3 m/s
-    const float newtonian = FrictionFactor(1, flow, -1);
-    EXPECT_FLOAT_EQ(FrictionFactor(1, flow, 0), newtonian);
+    const float newtonian = FrictionFactor(*pipe_, flow, -1);
+    EXPECT_FLOAT_EQ(FrictionFactor(*pipe_, flow, 0), newtonian);
     // The rough pipe stays rough (relative roughness kept, not re-read as an absolute length).
     EXPECT_EQ(pipe_->RoughnessType(), kRelativeRoughness);
     EXPECT_NEAR(pipe_->eps(), 0.001 * pipe_->IDFeet(), 1e-9);
@@ -170,31 +170,31 @@ TEST_F(FrictionTest, DuffyAboveTurbulentOnsetIsNewtonianAndKeepsTheRoughnessType
     pipe_->SetRoughnessType(kAbsoluteRoughness);
     pipe_->SetRoughnessUnits("inches");
     pipe_->SetRoughness(0.0018f);
-    EXPECT_FLOAT_EQ(FrictionFactor(1, flow, 0), FrictionFactor(1, flow, -1));
+    EXPECT_FLOAT_EQ(FrictionFactor(*pipe_, flow, 0), FrictionFactor(*pipe_, flow, -1));
     EXPECT_EQ(pipe_->RoughnessType(), kAbsoluteRoughness);
     pipe_->SetRoughness(0);
-    FrictionFactor(1, flow, 0);
+    FrictionFactor(*pipe_, flow, 0);
     EXPECT_EQ(pipe_->RoughnessType(), kHydraulicallySmooth);
 }
 
 TEST_F(FrictionTest, HelicalTubeGetsItosCurvatureFactorAboveTheLaminarBound) {
     pipe_->SetRoughnessType(kHydraulicallySmooth);
-    const double straight = FrictionFactor(1, FlowFor(1e5), 0);
+    const double straight = FrictionFactor(*pipe_, FlowFor(1e5), 0);
     pipe_->SetNonCylinderDimension1(20.67f);   // coil diameter 10 x tube diameter
     pipe_->SetNonCylinderDimension1Units("inches");
     pipe_->SetGeometry(kHelicalTube);
     ASSERT_NEAR(pipe_->Coil_D_Ratio(), 0.1, 1e-6);
-    EXPECT_NEAR(FrictionFactor(1, FlowFor(1e5), 0), straight * std::pow(1e5 * 0.01, 0.05), 1e-4 * straight);
-    EXPECT_NEAR(FrictionFactor(1, FlowFor(1000), 0), 0.064, 1e-6);  // laminar: no correction
+    EXPECT_NEAR(FrictionFactor(*pipe_, FlowFor(1e5), 0), straight * std::pow(1e5 * 0.01, 0.05), 1e-4 * straight);
+    EXPECT_NEAR(FrictionFactor(*pipe_, FlowFor(1000), 0), 0.064, 1e-6);  // laminar: no correction
 }
 
 TEST_F(FrictionTest, ArithmeticFaultsAreRunTimeErrors) {
     pipe_->SetIDFeet(0);  // no area: Re = flow x 0 / 0
-    EXPECT_THROW(FrictionFactor(1, 1.0, 0), kaw::RunTimeError);
-    EXPECT_THROW(FrictionFactor(2, 1.0, 0), kaw::RunTimeError);  // no pipe 2
+    EXPECT_THROW(FrictionFactor(*pipe_, 1.0, 0), kaw::RunTimeError);
+    EXPECT_THROW(FrictionFactor(PipeObject(2), 1.0, 0), kaw::RunTimeError);  // no pipe 2
     pipe_->SetIDFeet(0.1);
     pipe_->Setmu(0);
-    EXPECT_THROW(FrictionFactor(1, 1.0, 0), kaw::RunTimeError);
+    EXPECT_THROW(FrictionFactor(*pipe_, 1.0, 0), kaw::RunTimeError);
 }
 
 TEST_F(FrictionTest, LossCorrectionRatioFollowsTheFlag) {
@@ -205,9 +205,9 @@ TEST_F(FrictionTest, LossCorrectionRatioFollowsTheFlag) {
     fl::SystemData.Density = 62.37f;
     fl::SystemData.DensityUnits = "lbm/ft3";
     model.RcBinghamSolver = 2 * pipe_->mu();
-    EXPECT_FLOAT_EQ(TotalLossFactor(1), 2.0f);
+    EXPECT_FLOAT_EQ(TotalLossFactor(*pipe_), 2.0f);
     fl::SystemData.NonNewtonianCorrections = 1;
-    EXPECT_NEAR(TotalLossFactor(1), 4.0f, 1e-4);
+    EXPECT_NEAR(TotalLossFactor(*pipe_), 4.0f, 1e-4);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The pipe's network attributes: workspace vertices, model-data parameters, data origins, cost
 // amounts and the output archive.
 #include "pipe/CPipe.h"
-#include "pipe/PipeRecordLists.h"
 #include "pipe/tests/PipeTestSupport.h"
 
-#include <QListWidget>
+#include <QList>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace kaw::pipe;
 
@@ -142,18 +143,14 @@ TEST_F(PipeNetwork, ModelDataSelectionList) {
 
     p.SetMDParam(7, true);
     p.SetMDParam(43, true);
-    QListWidget list;
-    list.setSelectionMode(QAbstractItemView::MultiSelection);
-    list.addItem("old");
-    FillMDSelection(p, list);
-    ASSERT_EQ(list.count(), 42);
-    EXPECT_EQ(list.item(2)->text(), "Length");
-    EXPECT_EQ(list.item(2)->data(Qt::UserRole).toInt(), 7);
+    const auto chosen = p.MDSelectionRows();
+    EXPECT_EQ(chosen[2].text, "Length");
+    EXPECT_EQ(chosen[2].code, 7);
     QList<int> selected;
-    for (auto* item : list.selectedItems()) selected << item->data(Qt::UserRole).toInt();
+    for (const auto& row : chosen)
+        if (row.selected) selected << row.code;
     std::sort(selected.begin(), selected.end());
     EXPECT_EQ(selected, QList<int>({7, 43}));
-    EXPECT_EQ(list.currentRow(), -1);
 }
 
 TEST_F(PipeNetwork, DataOrigins) {

@@ -1,6 +1,5 @@
 // The pipe's record line (write, read, write again) and its definition check.
 #include "pipe/CPipe.h"
-#include "pipe/PipeRecordLists.h"
 #include "pipe/tests/PipeTestSupport.h"
 
 #include "platform/testing/MessageRecorder.h"
@@ -8,7 +7,6 @@
 #include "shell/Numbers.h"
 #include "shell/testing/CommaLocale.h"
 
-#include <QListWidget>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -117,6 +115,19 @@ TEST_F(PipeRecord, NewPipeLineBeginsWithItsDefaults) {
     // one the resistance geometry.
     EXPECT_EQ(f.size(), 82);
     EXPECT_EQ(f.last(), "0");
+}
+
+TEST_F(PipeRecord, OptimizationResultsStayOutOfTheLine) {
+    CPipe p;
+    FillPipe(p);
+    const QString line = p.BuildData();
+    EXPECT_EQ(p.OptimizedCost, 0.0f);
+    p.OptimizedSize = "4 in";
+    p.OptimizedType = "Sch 40";
+    p.OptimizedDiameter = 4.026f;
+    p.OptimizedArea = 0.0884f;
+    p.OptimizedCost = 1250.5f;
+    EXPECT_EQ(p.BuildData(), line);
 }
 
 TEST_F(PipeRecord, RoundTripGivesTheSameLineAndValues) {
@@ -354,13 +365,11 @@ TEST_F(PipeRecord, DefinitionCheck) {
                                   "Downstream Junction=0", "Roughness/Friction=0", "Coil Diameter=0",
                                   "Bingham Plastic Constant #1=1", "Bingham Plastic Constant #2=0", "Viscosity=0",
                                   "Density=1"}));
-    QListWidget list;
-    list.addItem("old");
-    ShowSpecWindowStatus(h, list);
-    ASSERT_EQ(list.count(), 9);
-    EXPECT_EQ(list.item(0)->text(), "(Undefined Items)   ");
-    EXPECT_EQ(list.item(1)->text(), " 1)   Pipe Length");
-    EXPECT_EQ(list.item(8)->text(), " 8)   Viscosity");
+    const QStringList report = h.SpecWindowStatusLines();
+    ASSERT_EQ(report.size(), 9);
+    EXPECT_EQ(report[0], "(Undefined Items)   ");
+    EXPECT_EQ(report[1], " 1)   Pipe Length");
+    EXPECT_EQ(report[8], " 8)   Viscosity");
 
     kaw::fluids::SystemData.AlwaysUseConstantDensity = -1;
     h.IsPipeDefined(false);

@@ -114,23 +114,23 @@ TEST_F(SolutionsTest, AnnulusFrictionUsesTheTrueFlowArea) {
     const double area = M_PI / 4 * 3 / 144.0, w = 5 * 62.37 * area, dh = 1 / 12.0, mu = 1.12 * 6.7197e-4;
     EXPECT_NEAR(PipeObject(1).Area(), area, 1e-6 * area);
     const double re = 62.37 * 5 * dh / mu;
-    EXPECT_NEAR(ReynoldsNumber(1, w), re, 1e-4 * re);
-    EXPECT_NEAR(FrictionFactor(1, w, 0), ExactColebrook(re, 0), 0.006 * ExactColebrook(re, 0));
+    EXPECT_NEAR(ReynoldsNumber(PipeObject(1), w), re, 1e-4 * re);
+    EXPECT_NEAR(FrictionFactor(PipeObject(1), w, 0), ExactColebrook(re, 0), 2e-3 * ExactColebrook(re, 0));
     QStringList lines;
     ASSERT_TRUE(SolveDeltaP(in, lines));
     const double dp = (ExactColebrook(re, 0) * 100 / dh) * 62.37 * 25 / (2 * kGc) / 144.0;
-    EXPECT_NEAR(LineValue(lines, "Delta Pressure"), dp, 0.006 * dp);
+    EXPECT_NEAR(LineValue(lines, "Delta Pressure"), dp, 2e-3 * dp);
 }
 
 TEST_F(SolutionsTest, HelicalTubeGetsItsCurvatureCorrection) {
     PipeInputValues in = WaterPipe(kUnknownPressureDrop);
     SetUpCalculationPipe(in);
     const double w = PipeObject(1).OutputFlowPipe;
-    const float straight = FrictionFactor(1, w, 0);
+    const float straight = FrictionFactor(PipeObject(1), w, 0);
     in.SetCombo(PipeCombo::Geometry, "Helical Tube", 3).SetBox(PipeBox::NonCylinder1, "20.67").SetCombo(PipeCombo::NonCylinder1, "inches");
     SetUpCalculationPipe(in);
     EXPECT_NEAR(PipeObject(1).Coil_D_Ratio(), 0.1f, 1e-6);
-    EXPECT_NEAR(FrictionFactor(1, w, 0), straight * std::pow(Water().Re() * 0.01, 0.05), 1e-3 * straight);
+    EXPECT_NEAR(FrictionFactor(PipeObject(1), w, 0), straight * std::pow(Water().Re() * 0.01, 0.05), 1e-3 * straight);
 }
 
 TEST_F(SolutionsTest, RelativeRoughnessFollowsTheTrialDiameter) {

@@ -119,6 +119,7 @@ struct TestWindow {
         b->selectAll();
         if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
         QTest::keyClicks(b, text);
+        ASSERT_EQ(b->text(), text) << name << ": the box refused a keystroke";
     }
     void leave() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -3,7 +3,7 @@
 #include "pipesizing/PSU_OutputPrefForm.h"
 
 #include "platform/ComboBox.h"
-#include "shell/AboutBox.h"
+#include "shell/ui/AboutBox.h"
 #include "units/UnitLists.h"
 
 #include <QListWidget>

@@ -4,18 +4,19 @@
 // the results saved, printed and copied; and the faults of the window that were mended.
 #include "pipesizing/PSU_PipeForm.h"
 
+#include "app/MainForm.h"
+#include "app/RegisterTools.h"
 #include "fluids/SystemData.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
 #include "platform/OptionArray.h"
+#include "platform/testing/Clicks.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Responders.h"
 #include "shell/testing/CommaLocale.h"
 #include "shell/Global.h"
-#include "shell/MainForm.h"
-#include "shell/RegisterTools.h"
-#include "shell/ToolRegistry.h"
+#include "shell/ui/ToolRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,8 +91,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         kaw::fluids::SystemData = {};
         kaw::fluids::SetDefaultSystemData(kaw::fluids::SystemData);
-        kaw::shell::RegisterBuiltTools();
-        launcher = std::make_unique<kaw::shell::MainForm>();
+        kaw::app::RegisterBuiltTools();
+        launcher = std::make_unique<kaw::app::MainForm>();
         launcher->show();
         w = open();
     }
@@ -133,6 +134,7 @@ protected:
         c->setCurrentIndex(i);
         emit c->activated(i);
         QCoreApplication::processEvents();
+        ASSERT_EQ(c->currentIndex(), i) << listName;
     }
     void type(const char* name, const QString& text) {
         QLineEdit* b = box(name);
@@ -140,10 +142,11 @@ protected:
         b->selectAll();
         if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
         QTest::keyClicks(b, text);
+        ASSERT_EQ(b->text(), text) << name << ": the box refused a keystroke";
         QTest::keyClick(b, Qt::Key_Tab);
         QCoreApplication::processEvents();
     }
-    void choose(const char* option) { QTest::mouseClick(child<QRadioButton>(QString::fromLatin1(option)), Qt::LeftButton); }
+    void choose(const char* option) { ASSERT_TRUE(kaw::platform::testing::ChooseOption(child<QRadioButton>(QString::fromLatin1(option)))); }
     void calculate() {
         auto* b = child<QPushButton>(QStringLiteral("BTN_Calculate"));
         ASSERT_TRUE(b->isEnabled());
@@ -181,7 +184,7 @@ protected:
     QTemporaryDir dir;
     MessageRecorder messages;
     DialogResponder dialogs;
-    std::unique_ptr<kaw::shell::MainForm> launcher;
+    std::unique_ptr<kaw::app::MainForm> launcher;
     PSU_PipeForm* w = nullptr;
 };
 
@@ -669,6 +672,10 @@ TEST_F(PsuWindow, ReopenedProjectsSaveTheSameBytes) {
         ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
         EXPECT_EQ(child<ComboBox>("CMB_Geometry")->currentIndex(), c.geometry);
         EXPECT_TRUE(child<QRadioButton>(QStringLiteral("OPT_Unknowns_%1").arg(c.unknown))->isChecked());
+        if (c.unknown != 1) {
+            EXPECT_TRUE(child<QRadioButton>(QStringLiteral("OPT_Flow_%1").arg(c.flow))->isChecked());
+            EXPECT_EQ(box("TXT_Flow")->text(), QString::fromLatin1(c.flowValue));
+        }
         EXPECT_EQ(box("TXT_NonCylinder1")->text(), QString::fromLatin1(c.dim1));
         menu("MNU_FileSave");
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

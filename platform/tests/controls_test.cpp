@@ -3,6 +3,7 @@
 #include "platform/ListBox.h"
 #include "platform/LostFocus.h"
 #include "platform/OptionArray.h"
+#include "platform/testing/Clicks.h"
 #include "core/RunTimeError.h"
 
 #include <QApplication>
@@ -47,6 +48,23 @@ TEST(ComboBox, ClickOnlyOnARealChangeToAValidItem) {
     EXPECT_EQ(clicks.count(), 2);
     EXPECT_THROW(box.SetListIndex(2), kaw::RunTimeError);
     EXPECT_THROW(box.SetListIndex(-2), kaw::RunTimeError);
+}
+
+TEST(ComboBox, SelectAndClickRaisesClickOnAnUnchangedIndex) {
+    ComboBox box;
+    box.addItems({"Btu/hr-ft2-F", "W/m2-K", "kcal/hr-m2-C"});
+    QSignalSpy clicks(&box, &ComboBox::Click);
+    box.SelectAndClick(1);
+    ASSERT_EQ(clicks.count(), 1);  // a change: one Click, not two
+    box.SelectAndClick(1);         // no change: Click all the same
+    ASSERT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks[1][0].toInt(), 1);
+    box.SetListIndex(1);  // the plain call still raises nothing on an unchanged index
+    EXPECT_EQ(clicks.count(), 2);
+    box.SelectAndClick(-1);  // no selection: nothing to click
+    EXPECT_EQ(box.ListIndex(), -1);
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_THROW(box.SelectAndClick(3), kaw::RunTimeError);
 }
 
 TEST(ComboBox, UserChoiceFromTheKeyboardClicks) {
@@ -132,7 +150,7 @@ TEST(OptionArray, NamedButtonsIndexHandlerAndProgrammaticValue) {
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks[0][0].toInt(), 1);
     window.show();
-    QTest::mouseClick(options.Button(2), Qt::LeftButton);
+    ASSERT_TRUE(kaw::platform::testing::ChooseOption(options.Button(2)));
     ASSERT_EQ(clicks.count(), 2);
     EXPECT_EQ(clicks[1][0].toInt(), 2);
     EXPECT_EQ(options.Value(), 2);

@@ -8,6 +8,7 @@
 #include "platform/Printing.h"
 #include "platform/Programs.h"
 #include "platform/testing/MessageRecorder.h"
+#include "platform/testing/PdfPages.h"
 #include "platform/testing/Responders.h"
 
 #include <QApplication>
@@ -91,11 +92,7 @@ TEST(Printing, PrintDialogAcceptedPrintsPdfPages) {
     for (int i = 0; i < 200; ++i) text += QStringLiteral("Line %1 of the report\r\n").arg(i);
     const int pages = PrintPlainText(printer, text, QFont("DejaVu Sans Mono", 10));
     EXPECT_GE(pages, 2);
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), pages);
+    EXPECT_EQ(rt::PdfPageCount(pdf), pages);
     EXPECT_FALSE(ShowPrinterSetupDialog(printer));  // nothing queued: cancelled
     EXPECT_EQ(responder.printRequests().size(), 2);
     EXPECT_EQ(responder.printRequests()[1], PrintDialogKind::PrinterSetup);

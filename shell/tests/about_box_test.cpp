@@ -1,5 +1,5 @@
 // The product strings, the version texts and the launcher's about box.
-#include "shell/AboutBox.h"
+#include "shell/ui/AboutBox.h"
 #include "shell/Global.h"
 #include "shell/Version.h"
 

@@ -2,7 +2,9 @@
 #include "shell/RecordFields.h"
 #include "SeparatorsGuard.h"
 
+#include <QList>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace kaw::shell;

@@ -1,6 +1,7 @@
 // The fixed message and instruction texts.
 #include "shell/FixedTexts.h"
-#include "shell/Global.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -28,26 +29,26 @@ TEST(CommonDialogErrorText, KnownAndUnknown) {
 }
 
 TEST(HeatTransferInstructions, BuiltFromTheNumberedLines) {
-    BuildHeatTransferInstructions();
-    const QString menu = GLOBAL.MenuInstructions;
+    const HeatTransferInstructions texts = BuildHeatTransferInstructions();
+    const QString menu = texts.MenuInstructions;
     EXPECT_TRUE(menu.startsWith("   Select heat transfer category from options on this screen.\r\n\r\n   A new form"));
     EXPECT_TRUE(menu.endsWith("HELP button also available."));
     EXPECT_EQ(menu.split("\r\n").size(), 18);
     EXPECT_TRUE(menu.contains(" by\r\n          clicking on the CALCULATE Nu AND H button.\r\n"));
-    const QStringList internal = GLOBAL.InternalFlowInstructions.split("\r\n");
+    const QStringList internal = texts.InternalFlowInstructions.split("\r\n");
     ASSERT_EQ(internal.size(), 19);
     EXPECT_EQ(internal[2], "   ... Note: ANNULUS GEOMETRY for annulus only.");
     EXPECT_EQ(internal[6], "");
     EXPECT_EQ(internal.last(), "   Help for selected input boxes and some COMMAND buttons by F1.");
-    EXPECT_EQ(GLOBAL.ExternalFlowInstructions.split("\r\n").size(), 18);
-    EXPECT_FALSE(GLOBAL.ExternalFlowInstructions.contains("ANNULUS"));
-    EXPECT_EQ(GLOBAL.FreeConvectionInstructions.split("\r\n").size(), 16);
-    const QStringList condensation = GLOBAL.CondensationInstructions.split("\r\n");
+    EXPECT_EQ(texts.ExternalFlowInstructions.split("\r\n").size(), 18);
+    EXPECT_FALSE(texts.ExternalFlowInstructions.contains("ANNULUS"));
+    EXPECT_EQ(texts.FreeConvectionInstructions.split("\r\n").size(), 16);
+    const QStringList condensation = texts.CondensationInstructions.split("\r\n");
     ASSERT_EQ(condensation.size(), 17);
     EXPECT_EQ(condensation[4], "   ... Input pressure and units.  Saturation temperature calculated.");
     EXPECT_EQ(condensation[6], "   ... CALCULATE PROPERTIES");
-    for (const QString* t : {&GLOBAL.MenuInstructions, &GLOBAL.InternalFlowInstructions,
-                             &GLOBAL.ExternalFlowInstructions, &GLOBAL.FreeConvectionInstructions,
-                             &GLOBAL.CondensationInstructions})
+    for (const QString* t : {&texts.MenuInstructions, &texts.InternalFlowInstructions,
+                             &texts.ExternalFlowInstructions, &texts.FreeConvectionInstructions,
+                             &texts.CondensationInstructions})
         EXPECT_FALSE(t->endsWith("\r\n"));
 }

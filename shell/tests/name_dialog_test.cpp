@@ -3,7 +3,7 @@
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Responders.h"
 #include "shell/Global.h"
-#include "shell/NameDialog.h"
+#include "shell/ui/NameDialog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -29,13 +29,6 @@ using platform::Icon;
 // The disabled look of boxes and the inactive look of labels: the button-face colour.
 QColor ButtonFace(const QWidget* w) { return w->palette().color(QPalette::Button); }
 
-void SetBackColour(QWidget* w, bool normal) {
-    QPalette p = w->palette();
-    const QPalette standard = QApplication::palette(w);
-    p.setColor(QPalette::Base, normal ? standard.color(QPalette::Base) : ButtonFace(w));
-    w->setPalette(p);
-}
-
 void SetPointer(QWidget* w, bool normal) {
     if (normal) w->unsetCursor();
     else w->setCursor(Qt::ArrowCursor);
@@ -65,6 +58,14 @@ bool SameContainer(const QWidget* a, const QWidget* b) {
 }
 
 }  // namespace
+
+void SetBackColour(QWidget* w, bool normal) {
+    if (!w) return;
+    QPalette p = w->palette();
+    const QPalette standard = QApplication::palette(w);
+    p.setColor(QPalette::Base, normal ? standard.color(QPalette::Base) : ButtonFace(w));
+    w->setPalette(p);
+}
 
 void ValidateTextBoxValue(QLineEdit* box, const QString& name, float lower, long lowerRule, float upper,
                           long upperRule, bool& ok) {
@@ -167,6 +168,18 @@ void TrimSystemMenuKeepMinimize(QWidget* window) {
     window->setWindowFlags((window->windowFlags() & ~(Qt::WindowMaximizeButtonHint)) | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void SetAlwaysOnTop(QWidget* window, bool onTop) {
+    if (!window) return;
+    // Changing the flag hides a shown window; show it again where it was, active as it was.
+    const QRect where = window->geometry();
+    const bool wasVisible = window->isVisible();
+    const bool wasActive = window->isActiveWindow();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    window->setGeometry(where);
+    if (wasVisible) window->show();
+    if (wasActive) window->activateWindow();
 }
 
 int FindListItem(const QComboBox* box, const QString& text) {

@@ -37,6 +37,11 @@ void SetComboBoxEnabled(QComboBox* box, bool enable, bool setEnabled);
 void SetTextBoxEnabled(QLineEdit* box, bool enable, bool setEnabled, bool clearText);
 void SetTextBoxEditable(bool editable, QLineEdit* box);
 void SetLabelActive(QLabel* label, bool active);
+// The background of a box or list: the window colour when normal, else the button-face colour of
+// a control out of use.
+void SetBackColour(QWidget* control, bool normal);
+// Keeps the window above all others (or releases it), where it is and as it is shown.
+void SetAlwaysOnTop(QWidget* window, bool onTop);
 
 void CenterForm(QWidget* window);
 void CenterFormUpperThird(QWidget* window);

@@ -2,6 +2,7 @@
 // reverses, switches views, copies, pastes and prints.
 #include "platform/testing/MessageRecorder.h"
 #include "shell/Global.h"
+#include "shell/ui/ToolRegistry.h"
 #include "units/UnitFamilyTable.h"
 #include "units/UnitLists.h"
 #include "units/ui/UnitCnvt_MainForm.h"
@@ -45,10 +46,8 @@ void selectText(QListWidget* list, const QString& text) {
     const auto items = list->findItems(text, Qt::MatchExactly);
     ASSERT_FALSE(items.isEmpty()) << text.toStdString();
     // A person clicks the entry.
-    const QRect r = list->visualItemRect(items.front());
     list->scrollToItem(items.front());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
-    (void)r;
     ASSERT_EQ(list->currentItem(), items.front());
 }
 
@@ -96,6 +95,7 @@ protected:
         selectText(from, a);
         selectText(to, b);
         typeNumber(number, value);
+        ASSERT_EQ(number->text(), QString::fromLatin1(value));
         QTest::mouseClick(convert, Qt::LeftButton);
     }
 
@@ -363,17 +363,23 @@ TEST_F(UnitConverterTest, AlwaysOnTop) {
     EXPECT_FALSE(form->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-TEST_F(UnitConverterTest, ShowUnitConverterOpensOneWindow) {
-    UnitCnvt_MainForm* first = ShowUnitConverter();
+TEST_F(UnitConverterTest, OpenedThroughTheLauncherRegistryAsOneWindow) {
+    // Registered as the program's composition root registers it.
+    kaw::shell::RegisterTool(kaw::shell::Tool::UnitConverter, [] { return new UnitCnvt_MainForm; });
+    const auto show = [] {
+        return qobject_cast<UnitCnvt_MainForm*>(kaw::shell::ShowToolWindow(kaw::shell::Tool::UnitConverter));
+    };
+    UnitCnvt_MainForm* first = show();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(ShowUnitConverter(), first);
+    EXPECT_EQ(show(), first);
     first->close();  // closing unloads it; the next start loads it afresh
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    UnitCnvt_MainForm* second = ShowUnitConverter();
+    UnitCnvt_MainForm* second = show();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->findChild<QLineEdit*>("TXT_Number_0")->text(), QString("1"));
     second->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    kaw::shell::UnregisterTool(kaw::shell::Tool::UnitConverter);
 }

@@ -10,8 +10,8 @@
 #include "core/RunTimeError.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
-#include "shell/ShellServices.h"
-#include "shell/ToolRegistry.h"
+#include "shell/ui/ShellServices.h"
+#include "shell/ui/WindowHelpers.h"
 #include "units/Conversion.h"
 #include "units/UnitFamily.h"
 #include "units/UnitLists.h"
@@ -441,12 +441,7 @@ void UnitCnvt_MainForm::MNU_Compact_Click() {
 void UnitCnvt_MainForm::MNU_AlwaysOnTop_Click() {
     const bool onTop = !MNU_AlwaysOnTop->isChecked();
     MNU_AlwaysOnTop->setChecked(onTop);
-    // Changing the flag hides the window; show it again where it was.
-    const QRect where = geometry();
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    setGeometry(where);
-    if (wasVisible) show();
+    shell::SetAlwaysOnTop(this, onTop);
 }
 
 void UnitCnvt_MainForm::applyUnitSystem(int choice, QAction* checked) {
@@ -522,15 +517,6 @@ void UnitCnvt_MainForm::MNU_EditPaste_Click() {
     const int length = box->hasSelectedText() ? static_cast<int>(box->selectedText().size()) : 0;
     box->setText(text.left(start) + clip + text.mid(start + length));
     box->setCursorPosition(start);
-}
-
-void RegisterUnitConverter() {
-    shell::RegisterTool(shell::Tool::UnitConverter, [] { return new UnitCnvt_MainForm; });
-}
-
-UnitCnvt_MainForm* ShowUnitConverter() {
-    if (!shell::IsToolAvailable(shell::Tool::UnitConverter)) RegisterUnitConverter();
-    return qobject_cast<UnitCnvt_MainForm*>(shell::ShowToolWindow(shell::Tool::UnitConverter));
 }
 
 }  // namespace kaw::units

@@ -100,11 +100,4 @@ private:
     bool inNumberChange_ = false;
 };
 
-// Opens the unit converter (tile 7 of the launcher) or brings it forward when it is open, through
-// the launcher's tool registry; registers the tool first when it is not registered yet.
-// Returns the window.
-UnitCnvt_MainForm* ShowUnitConverter();
-// Registers the unit converter with the launcher's tool registry (Tool::UnitConverter).
-void RegisterUnitConverter();
-
 }  // namespace kaw::units

@@ -1,0 +1,21 @@
+// The tools built into kaw: the one place that registers each tool. The work that builds a tool
+// adds its line here and links its window library to kaw_launcher (app/CMakeLists.txt); its
+// launcher tile is then enabled.
+#include "app/RegisterTools.h"
+
+#include "calculators/ui/ReynoldsForm.h"
+#include "pipesizing/PSU_PipeForm.h"
+#include "shell/ui/ToolRegistry.h"
+#include "units/ui/UnitCnvt_MainForm.h"
+
+namespace kaw::app {
+
+void RegisterBuiltTools() {
+    using shell::RegisterTool;
+    using shell::Tool;
+    RegisterTool(Tool::IncompressiblePipeSizing, [] { return new pipesizing::PSU_PipeForm; });
+    RegisterTool(Tool::Reynolds, [] { return new calculators::ReynoldsForm; });
+    RegisterTool(Tool::UnitConverter, [] { return new units::UnitCnvt_MainForm; });
+}
+
+}  // namespace kaw::app

@@ -1,0 +1,165 @@
+#pragma once
+// The Reynolds number window opened from its launcher tile, with the helpers a test uses to drive
+// it as a person would: typing into a box key by key, picking a unit, clicking, choosing a menu
+// item. Message boxes are answered by a recorder. The unit-system items change program-wide unit
+// statuses: every test starts and ends with the families as built.
+#include "app/MainForm.h"
+#include "app/RegisterTools.h"
+#include "calculators/ui/ReynoldsForm.h"
+#include "platform/ComboBox.h"
+#include "platform/testing/MessageRecorder.h"
+#include "platform/testing/QStringPrinter.h"
+#include "platform/testing/Responders.h"
+#include "shell/Global.h"
+#include "shell/ui/ToolRegistry.h"
+#include "units/UnitFamily.h"
+#include "units/UnitFamilyTable.h"
+#include "units/UnitLists.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kaw::calculators::testing {
+
+class ReynoldsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RestoreUnits();
+        app::RegisterBuiltTools();
+        launcher = std::make_unique<app::MainForm>();
+        launcher->show();
+        w = Open();
+        ASSERT_NE(w, nullptr);
+    }
+    void TearDown() override {
+        shell::DestroyToolWindows();
+        launcher.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RestoreUnits();
+    }
+    static void RestoreUnits() {
+        units::BuildUnitFamilyTable();
+        units::SetUnitSystemOption(units::usBoth);
+    }
+
+    // The launcher's tile 5, clicked.
+    ReynoldsForm* Open() {
+        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_5"));
+        EXPECT_NE(tile, nullptr);
+        if (!tile) return nullptr;
+        EXPECT_TRUE(tile->isEnabled());
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        auto* form = qobject_cast<ReynoldsForm*>(shell::ToolWindow(shell::Tool::Reynolds));
+        EXPECT_NE(form, nullptr);
+        if (form) {
+            EXPECT_TRUE(form->isVisible());
+            Activate(form);  // as the click on the tile would
+        }
+        return form;
+    }
+    // Makes the window the active one, after pending activations of other windows.
+    static void Activate(QWidget* window) {
+        QCoreApplication::processEvents();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    template <typename T>
+    T* child(const QString& name) const {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << qPrintable(name);
+        return c;
+    }
+    QLineEdit* box(const QString& name) const { return child<QLineEdit>(name); }
+    platform::ComboBox* list(const QString& name) const { return child<platform::ComboBox>(name); }
+    QLabel* label(const QString& name) const { return child<QLabel>(name); }
+    QPushButton* button(const QString& name) const { return child<QPushButton>(name); }
+    QAction* item(const QString& name) const { return child<QAction>(name); }
+    QString text(const QString& name) const { return box(name)->text(); }
+    QString result() const { return text(QStringLiteral("TXT_Results")); }
+
+    // Clicks into the box, selects what it holds, deletes it and types the text key by key.
+    void type(const QString& name, const QString& keys) {
+        QLineEdit* b = box(name);
+        ASSERT_TRUE(b->isEnabled()) << qPrintable(name) << " is greyed";
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        ASSERT_TRUE(b->hasFocus()) << qPrintable(name);
+        b->selectAll();
+        if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, keys);
+    }
+    // Types the text and checks that the box took it.
+    void enter(const QString& name, const QString& keys) {
+        type(name, keys);
+        EXPECT_EQ(text(name), keys) << qPrintable(name);
+    }
+    // Deletes the box's text as a person does (select all, Backspace).
+    void erase(const QString& name) {
+        QLineEdit* b = box(name);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Backspace);
+        EXPECT_EQ(b->text(), "") << qPrintable(name);
+    }
+    // Chooses a unit from the row's list.
+    void pick(const QString& name, const QString& unit) {
+        platform::ComboBox* c = list(name);
+        const int i = c->findText(unit);
+        ASSERT_GE(i, 0) << qPrintable(name) << " lists no " << qPrintable(unit);
+        c->setFocus(Qt::MouseFocusReason);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        EXPECT_EQ(c->currentText(), unit);
+    }
+    void click(const QString& name) {
+        QPushButton* b = button(name);
+        ASSERT_TRUE(b->isEnabled()) << qPrintable(name);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void choose(const QString& name) {
+        QAction* a = item(name);
+        ASSERT_TRUE(a->isEnabled() && a->isVisible()) << qPrintable(name);
+        a->trigger();
+    }
+    // Opens the Edit menu (its items are brought up to date) and closes it again.
+    void openEditMenu() {
+        auto* menu = child<QMenu>(QStringLiteral("MNU_Edit"));
+        menu->popup(w->mapToGlobal(QPoint(0, 0)));
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+    }
+    bool calculateReady() const {
+        QPushButton* b = button(QStringLiteral("BTN_Calculate"));
+        return b->isEnabled() && b->isDefault();
+    }
+    // A box with its caption and unit list in use, or greyed out of the tab order.
+    ::testing::AssertionResult rowInUse(const QString& group, int i, bool inUse, bool listToo = true) const {
+        const QString n = QString::number(i);
+        QLineEdit* b = box(QStringLiteral("TXT_") + group + u'_' + n);
+        QLabel* caption = label(QStringLiteral("LBL_") + group + u'_' + n);
+        platform::ComboBox* units = list(QStringLiteral("CMB_") + group + u'_' + n);
+        if (!b || !caption || !units) return ::testing::AssertionFailure() << "no row " << group.toStdString() << i;
+        const bool listState = !listToo || units->isEnabled() == inUse;
+        const auto tabStop = [](const QWidget* c) { return (c->focusPolicy() & Qt::TabFocus) != 0; };
+        if (b->isEnabled() == inUse && caption->isEnabled() == inUse && listState && tabStop(b) == inUse &&
+            tabStop(units) == inUse)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << group.toStdString() << ' ' << i << (inUse ? " is not in use" : " is in use");
+    }
+
+    platform::testing::MessageRecorder messages;
+    std::unique_ptr<app::MainForm> launcher;
+    ReynoldsForm* w = nullptr;
+};
+
+}  // namespace kaw::calculators::testing

@@ -1,0 +1,192 @@
+// Branch flows: the flow that meets a branch's end pressures (bracketed, with bisection when a
+// trial chokes), the quadratic resistance of each free branch, and one step's new branch flow.
+#include "compressible/CompressibleSolver.h"
+
+#include "compressible/SolverMath.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+double CompressibleSolver::SolveBranchFlow(int branch) {
+    const double rise = s_.BranchPressureRise(branch);
+    const double p1 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
+    const double p2 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 2)));
+    const bool fromEnd2 =
+        p1 + rise < p2 && !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && s_.PipeMassFlow(branch) > 0);
+    const double upstream = fromEnd2 ? p2 : p1, downstream = fromEnd2 ? p1 : p2;
+    // A static back pressure is met as a static pressure at the end of the march: its stagnation
+    // value moves with the exit Mach number, which near choking changes faster than the flow.
+    const int downstreamJunction = std::abs(s_.BranchEndJunctions(branch, fromEnd2 ? 1 : 2));
+    const bool staticBack = IsPressureJunction(downstreamJunction) && !IsStagnationBoundary(downstreamJunction);
+    const double targetDrop =
+        upstream + rise - (staticBack ? s_.JunctionBoundaryPressure(downstreamJunction) : downstream);
+    if (targetDrop == 0) return 0;
+    const int lastPipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? 1 : s_.BranchPipeCount(branch)));
+
+    double m = std::fabs(s_.PipeMassFlow(branch)), previous = 0;
+    double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;  // brackets: flow and the drop it gave
+    double chokeFlow = 0;                                         // the smallest trial flow that choked
+    int stopPipe = 0;
+    const double tolerance = 1e-6;
+    int16_t counter = -1;
+    double best = 0, error = 0;
+    bool converged = false;
+    int32_t i = 0;
+    while (!converged && i <= LocalIterationLimit()) {
+        ++i;
+        double exitPressure = 0;
+        int16_t position = 0;
+        const bool passed = SolvePipe(branch, m, exitPressure, position);
+        if (Status() != kStatusOk) return 0;
+        if (position != 0) stopPipe = position;
+        double drop = 0;
+        if (!passed) {
+            // Halfway back towards the last flow that passed.
+            if (chokeFlow == 0 || m < chokeFlow) chokeFlow = m;
+            m = (m + previous) / 2;
+        } else {
+            const double reached =
+                staticBack ? PipeEndStaticPressure(lastPipe, PipeEndAtJunction(lastPipe, downstreamJunction))
+                           : exitPressure;
+            drop = upstream - reached + rise;
+        }
+        error = std::fabs(Div(previous - m, m));
+        if (StallEndsLoop(QStringLiteral("Flow Rate"), 308, error, tolerance, counter, best)) {
+            if (Status() == kStatusLocalLoopFailed) return 0;
+            break;
+        }
+        converged = error < tolerance;
+        if (!converged && passed) {
+            previous = m;
+            if (drop < targetDrop) {
+                lowFlow = m;
+                lowDrop = drop;
+            } else {
+                highFlow = m;
+                highDrop = drop;
+            }
+            if (lowFlow > 0 && highFlow > 0) {
+                m = lowFlow + (targetDrop - lowDrop) * Div(highFlow - lowFlow, highDrop - lowDrop);  // false position
+            } else {
+                // The quadratic law drop ~ m^2, kept below the smallest choking flow.
+                const double s = Div(drop, targetDrop);
+                const double trial = Sign(s) * Div(m, std::sqrt(std::fabs(s)));
+                if (chokeFlow > 0 && trial > chokeFlow)
+                    m = (chokeFlow + m) / 2;
+                else if (s < 0)
+                    m = m / 2;
+                else
+                    m = trial;
+            }
+        }
+        if (CheckForCancel()) return 0;
+    }
+    if (i > LocalIterationLimit()) {
+        ReportLimitReached(QStringLiteral("Flow Rate"), 208, error, tolerance);
+        if (Status() == kStatusLocalLoopFailed) return 0;
+    }
+    const double signedFlow = p1 + rise >= p2 ? m : -m;
+    s_.PipeChoked(branch) = chokeFlow > 0 && std::fabs(signedFlow) >= 0.99 * chokeFlow ? kTrue : kFalse;
+    if (s_.PipeChoked(branch) == kTrue && stopPipe > 0) {
+        MarkBranchPipes(branch, stopPipe, 0);
+    } else {
+        MarkBranchPipes(branch, 0, 0);
+        s_.PipeChoked(branch) = kFalse;
+    }
+    return signedFlow;
+}
+
+void CompressibleSolver::UpdateBranchResistances() {
+    if (settings_.SolverMethod < pipe::kMachNumberMarch) return;
+    for (int b = 1; b <= s_.BranchCount; ++b) {
+        if (s_.BranchActive(b) == kTrue && s_.BranchChokedFlowValid(b) == kFalse) {
+            // An assigned-flow branch keeps its flow; its resistance is never used.
+            if (s_.BranchKind(b) == pipe::kAssignedFlowJunction) {
+                s_.BranchResistance(b) = 1.0;
+                continue;
+            }
+            double exitPressure = 0;
+            int16_t position = 0;
+            const bool passed = SolvePipe(b, s_.PipeMassFlow(b), exitPressure, position);
+            if (Status() == kStatusLocalLoopFailed) return;
+            if (!passed) s_.PipeChoked(b) = kTrue;
+            const double flow = s_.PipeMassFlow(b);
+            if (std::fabs(flow) >= 1e-9) {
+                const double rise = s_.BranchPressureRise(b);
+                const double p1 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(b, 1)));
+                const double p2 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(b, 2)));
+                const double upstream = rise + p1 > exitPressure ? p1 : p2;
+                s_.BranchResistance(b) = std::fabs(Div(rise + upstream - exitPressure, flow * flow));
+            } else {
+                s_.BranchResistance(b) = 1.0;
+            }
+        } else if (s_.BranchChokedFlowValid(b) == kFalse) {
+            s_.BranchResistance(b) = 1.0;
+        }
+    }
+}
+
+double CompressibleSolver::UpdateBranchFlow(int branch) {
+    const double current = s_.PipeMassFlow(branch);
+    const int end1 = std::abs(s_.BranchEndJunctions(branch, 1)), end2 = std::abs(s_.BranchEndJunctions(branch, 2));
+    const int upstream = current >= 0 ? end1 : end2, downstream = current >= 0 ? end2 : end1;
+    double result = 0;
+    if (s_.BranchKind(branch) == pipe::kAssignedFlowJunction || s_.BranchActive(branch) != kTrue) {
+        result = s_.BranchActive(branch) != kFalse ? BranchBoundaryMassFlow(branch) : 0.0;
+    } else if (s_.PipeChoked(branch) != kFalse) {
+        const int lastPipe = std::abs(s_.BranchPipes(branch, current >= 0 ? s_.BranchPipeCount(branch) : 1));
+        const int lastEnd = PipeEndAtJunction(lastPipe, downstream);
+        const bool keep =
+            s_.JunctionPipeCount(upstream) < 2 &&
+            s_.PipeEndStagnationPressure(lastPipe, lastEnd) >= s_.JunctionStagnationPressure(downstream) &&
+            s_.BranchChokedFlowValid(branch) != kFalse;
+        if (keep) {
+            result = current;
+        } else {
+            s_.BranchChokedFlowValid(branch) = kTrue;
+            MarkBranchPipes(branch, 0, 0);
+            result = SolveBranchFlow(branch);
+            if (Status() == kStatusOk && s_.PipeChoked(branch) == kTrue) {
+                int16_t chokedPipe = static_cast<int16_t>(FirstMarkedPipeOfBranch(branch));
+                do {
+                    SolveUpstreamStagnationPressure(result, branch, chokedPipe);
+                } while (chokedPipe != 0 && Status() == kStatusOk);
+            }
+            s_.PipeMassFlow(branch) = result;
+        }
+    } else {
+        if (IsPressureJunction(downstream) && !IsStagnationBoundary(downstream)) {
+            BoundaryStagnationFromStatic(downstream, branch);
+            if (Status() != kStatusOk) return 0;
+        }
+        if (IsPressureJunction(upstream) && IsPressureJunction(downstream)) {
+            // Both end pressures are given: the flow that meets them, found by the branch flow
+            // iteration. The quadratic law below diverges where the drop grows faster than m^4
+            // (a pipe approaching choking), as the sizer's pipes do.
+            result = SolveBranchFlow(branch);
+            if (Status() == kStatusOk && s_.PipeChoked(branch) == kTrue) {
+                s_.BranchChokedFlowValid(branch) = kTrue;
+                int16_t chokedPipe = static_cast<int16_t>(FirstMarkedPipeOfBranch(branch));
+                do {
+                    SolveUpstreamStagnationPressure(result, branch, chokedPipe);
+                } while (chokedPipe != 0 && Status() == kStatusOk);
+            } else {
+                s_.BranchChokedFlowValid(branch) = kFalse;
+            }
+        } else {
+            const double drop = s_.JunctionStagnationPressure(upstream) + s_.BranchPressureRise(branch) -
+                                s_.JunctionStagnationPressure(downstream);
+            const double flow = std::sqrt(std::fabs(Div(drop, s_.BranchResistance(branch))));
+            const int sign = current != 0 ? Sign(current * drop) : Sign(drop);
+            result = sign * flow;
+            s_.BranchChokedFlowValid(branch) = kFalse;
+        }
+    }
+    return Status() == kStatusLocalLoopFailed ? 0.0 : result;
+}
+
+}  // namespace kaw::compressible

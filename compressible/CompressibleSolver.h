@@ -1,0 +1,318 @@
+#pragma once
+// The one-dimensional compressible flow solver of one pipe (a small network of pipes between
+// boundary junctions). One CompressibleSolver object holds the whole solver state; RunSolver runs
+// one solution on the model the window wrote and leaves the results in the state, where the
+// report, the window's choke message and the along-the-pipe table read them until the next run.
+//
+// A run: set-up (working units, fluid data), topology and fluid check, initialisation, then the
+// solution for the unknown chosen in the window: an outer flow iteration with an inner energy
+// iteration (pressure drop or flow unknown), wrapped in a driver that adjusts the roughness, the
+// diameter or the length until the typed flow is met. Each branch is solved by marching it in
+// equal length segments (method 3) or in Mach-number steps (method 2), with local iterations over
+// the real-gas properties at every segment end.
+//
+// Use:
+//   CompressibleSolver solver;
+//   QStringList lines;                      // the window's LST_Results
+//   solver.RunSolver(model, settings, fluids, inputs, host, lines);
+//   if (solver.State().SolverStatusCode == 0) ... write the report from the accessors ...
+//   solver.RecordInternalResults(inputs, host);   // the along-the-pipe points of pipe 1
+//
+// The routines are members; each file of compressible/ implements the group named below.
+#include "compressible/CompressibleInputs.h"
+#include "compressible/FlowRelations.h"
+#include "compressible/SolverHost.h"
+#include "compressible/SolverState.h"
+#include "fluids/CompressibleFluids.h"
+#include "pipe/CompressibleModel.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kaw::compressible {
+
+// The state of one segment or step of a march: start values (1) and end values (2).
+struct SegmentState {
+    double M1 = 0, M2 = 0;    // Mach number
+    double k1 = 0, k2 = 0;    // isentropic exponent
+    double Z1 = 0, Z2 = 0;    // compressibility factor
+    double P01 = 0, P02 = 0;  // stagnation pressure, psia
+    double T01 = 0, T02 = 0;  // stagnation temperature, deg R
+    double T1 = 0, T2 = 0;    // static temperature, deg R
+    double h01 = 0, h02 = 0;  // stagnation enthalpy, Btu/lbm
+    double P1 = 0, P2 = 0;    // static pressure, psia
+    float cp = 0;             // Btu/lbm-R
+    float perimeter = 0;      // wetted perimeter, ft
+};
+
+// The integrated momentum equation of a step with friction, fittings, heat transfer and real-gas
+// changes (Shapiro, ch. 8, table 8.2), kb and Mb the step's means:
+//   P02/P01 = exp(-(kb/2) Mb^2 (f_eff dx/D + ln(T02/T01) + ln(Z2/Z1) + ln(k2/k1)))
+double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
+
+class CompressibleSolver {
+public:
+    // ---- Run driver (RunDriver.cpp) -----------------------------------------------------------
+    // Runs one solution and appends its outcome lines to resultLines (none for a finished run;
+    // "Error occured: " + the failure's text, or the non-convergence lines). Copies the model,
+    // the settings and the project fluids (fluid n at [n - 1]) for the later result queries, and
+    // calls host.RunFinished() when the outcome is written.
+    void RunSolver(const pipe::CompressibleModel& model, const pipe::SolutionControlSettings& settings,
+                   const std::vector<fluids::CompressibleFluidRecord>& projectFluids, const ICompressibleInputs& inputs,
+                   SolverHost& host, QStringList& resultLines);
+
+    // Solves pipe 1 once more from its stored inlet state and records InternalResults (the
+    // along-the-pipe points). False when the flow does not pass the pipe. Messages and a failure
+    // are handled as in a run; the status afterwards is in State().
+    bool RecordInternalResults(const ICompressibleInputs& inputs, SolverHost& host);
+
+    // The outcome lines of a run's status: "Error occured: " + the failure's text for a positive
+    // status, two lines for -1 and -4, six for -5, none otherwise.
+    static QStringList OutcomeLines(int16_t status, const QString& failureText);
+
+    // Erases every array of the state except BranchChokedFlowValid (the window discards its results).
+    void ClearSolverArrays();
+
+    // ---- Results (the state of the last run) ----------------------------------------------------
+    const SolverState& State() const { return s_; }
+    const pipe::CompressibleModel& Model() const { return model_; }
+    const pipe::SolutionControlSettings& Settings() const { return settings_; }
+    // The text of the run-time failure that set a positive status ("" otherwise).
+    const QString& FailureText() const { return failureText_; }
+
+    void SetLocalConvergenceOptions(int16_t ignoreOption, bool autoDetect);
+    void GetLocalConvergenceOptions(int16_t& ignoreOption, bool& autoDetect) const;
+
+    // Pipe-end values for the report: end 1 inlet, 2 exit, below 1 the mean of both.
+    double PipeEndStaticTemperature(int pipe, int end);
+    double PipeEndStaticPressure(int pipe, int end);
+    double PipeEndVelocity(int pipe, int end);  // ft/s, signed by the flow
+    double PipeEndDensity(int pipe, int end);   // lbm/ft3 (end 0: the mean)
+    double PipeEndStagnationEnthalpy(int pipe, int end);
+    double PipeEndStaticEnthalpy(int pipe, int end);
+    double PipeFlowRate(int branch) const { return s_.PipeMassFlow(branch); }
+    int CurrentPipeNumber() const { return 1; }
+    bool IsFlowChoked() const { return s_.PipeChoked(1) != kFalse; }
+    int16_t SegmentCount(int pipe) const;
+    // The solution-method lines of the report ("  Length March Solution Method (#3)", ...).
+    void ReportSolutionMethod(QStringList& lines) const;
+
+    // Properties of a pipe's fluid at a state (working units).
+    float PipeReynoldsNumber(int pipe, double massFlow, double temperature, double pressure);
+    float SolverFrictionFactor(int pipe, float reynolds, float roughness, float diameter) const;
+    float SolverFrictionFactorSingle(int pipe, float reynolds, float roughness, float diameter) const {
+        return SolverFrictionFactor(pipe, reynolds, roughness, diameter);
+    }
+    double CompressibilityFactor(int pipe, int fluid, double pressure, double temperature, double& zGuess);
+    double FluidDensity(int pipe, double pressure, double temperature);
+    double MixtureSonicSpeed(int pipe, double temperature, double pressure, double z, double k, double gasConstant);
+    float MixtureSpecificHeat(int pipe, double temperature, double pressure);
+    float MixtureViscosity(int pipe, float temperature, double pressure);
+    float MixtureConductivity(int pipe, float temperature, double pressure);
+    double IsentropicExponent(int pipe, float temperature, double pressure, float& cp, double z);
+    double FluidEnthalpy(double temperature, double pressure, float& cp, int pipe);
+    double TemperatureFromEnthalpy(double enthalpy, double pressure, int pipe);
+    float OverallHeatTransferCoefficient(int pipe, double massFlow, double temperature, double pressure);
+    float InternalConvectionCoefficient(int pipe, double massFlow, double temperature, double pressure);
+    float PipeGasConstant(int pipe) const;
+    // The subsonic Mach number (0..1) whose mass-flow function equals x.
+    float MachFromFlowFunction(float x, double z, double k, float gasConstant);
+
+private:
+    // ---- Set-up (SolverSetup.cpp) ------------------------------------------------------------------
+    void SetUpSolverModel();
+    void SetUpPipe(int pipe);
+    void SetUpFluid(int fluid);
+    void SetJunctionPipes(int junction, const std::vector<int16_t>& list);
+    void SetUpJunctionBoundaries();
+    void CopyJunctionData();
+    void AssignJunctionFluids();
+    void SetSolverDefaults();
+
+    // ---- Flow and energy iterations, unknown drivers (FlowEnergyIterations.cpp) --------------------
+    void SolveFlowAndEnergy();
+    void RunFlowAndEnergyIterations();
+    void AdjustAssignedFlowJunctions(bool finalPass);
+    void UpdateFlows(const std::vector<double>& startFlows, bool& converged);
+    void UpdateEnergy(bool& converged);
+    void UpdateJunctionEnthalpies();
+    enum class DrivenProperty { Friction, Diameter, Length };
+    void SolveForProperty(DrivenProperty property);
+    void SolveForDiameter() { SolveForProperty(DrivenProperty::Diameter); }
+    void SolveForFriction() { SolveForProperty(DrivenProperty::Friction); }
+    void SolveForLength() { SolveForProperty(DrivenProperty::Length); }
+
+    // ---- Pipe-end states (PipeEndStates.cpp) ---------------------------------------------------------
+    double CriticalFlowArea(double massFlow, double t0, double p0, double z, double k, float gasConstant);
+    void MarkBranchPipes(int branch, int firstPipe, int lastPipe);
+    void StoreInternalPoint(int index, double x, int pipe, double p0, double t0, double h0, double massFlow,
+                            double mach, double t, double p, double z);
+
+    // ---- Run driver and error report (RunDriver.cpp) ---------------------------------------------------
+    void ReportSolverErrors(QStringList& resultLines);
+    void RecordFailure(const RunTimeError& failure);
+    void ShowSolverMessage(const QString& text, int icon);
+
+    // ---- One-pipe solution (OnePipeSolution.cpp) -----------------------------------------------------
+    bool SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position);
+    void SolveBoundaryAtBranchStart(int junction, int pipe, double massFlow, float& cp);
+    int16_t BoundaryStagnationFromStatic(int junction, int branch);
+    void ReverseBranch(int branch, int count);
+    int BranchPipePosition(int branch, int pipe) const;
+
+    // ---- Branch flow iteration and update (BranchFlow.cpp) -------------------------------------------
+    double SolveBranchFlow(int branch);
+    void UpdateBranchResistances();
+    double UpdateBranchFlow(int branch);
+
+    // ---- Local-convergence reporting (LocalConvergence.cpp) ------------------------------------------
+    void ShowIncompleteConvergence(const QString& parameterText, int code, double errorValue, double tolerance);
+    // After a loop that exceeded its pass limit: stop (-5), ask, or go on, by IgnoreLocalConvergence.
+    void ReportLimitReached(const QString& parameterText, int code, double errorValue, double tolerance);
+    void CheckLocalStall(const QString& parameterText, int code, double errorValue, double tolerance, int16_t& counter,
+                         double& bestError);
+    // The stall test of a pass: true when the loop must end (a stall was accepted); the caller
+    // returns at once when the status is then -5.
+    bool StallEndsLoop(const QString& parameterText, int code, double errorValue, double tolerance, int16_t& counter,
+                       double& bestError);
+    // The pass loop of a local iteration: repeats pass() while the relative change it returns is
+    // at least the tolerance and the pass count is within the local limit (at most limit + 1
+    // passes); pass() returns nullopt to end the loop at once. The stall detector watches each
+    // change. False when the run stops (the detector left -5); the passes made are in passes.
+    template <class Pass>
+    bool LocalIteration(const QString& parameterText, int stallCode, double tolerance, int32_t& passes, double& error,
+                        Pass pass) {
+        int16_t counter = -1;
+        double best = 0;
+        passes = 0;
+        error = 0;
+        do {
+            ++passes;
+            const std::optional<double> change = pass();
+            if (!change) break;
+            error = *change;
+            if (StallEndsLoop(parameterText, stallCode, error, tolerance, counter, best))
+                return s_.SolverStatusCode != kStatusLocalLoopFailed;
+        } while (error >= tolerance && passes <= LocalIterationLimit());
+        return true;
+    }
+
+    // ---- Marches (LengthMarch.cpp, MachMarch.cpp) ------------------------------------------------------
+    void LengthMarch(int pipe, int position, double massFlow, SegmentState& g);
+    void LengthMarchStep(int pipe, double massFlow, SegmentState& g, double dx, float& fEff);
+    void MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g);
+    void MachMarchStep(int pipe, double massFlow, SegmentState& g, double dx, float& fEff);
+    void OneSegmentMachMarch(int pipe, double massFlow, SegmentState& g, double dx);
+    // One length-march segment: the end stagnation pressure iterated on the momentum equation to
+    // 5e-5, reported under "Stagnation Pressure" with the codes given; drop carries the segment's
+    // stagnation-pressure drop in (the estimate) and out.
+    void MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff, double& drop,
+                            int limitCode, int stallCode);
+    float EffectiveFrictionFactor(int pipe, double massFlow, double t, double p);
+    double HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx);
+
+    // ---- Flow relations (SolverFlowRelations.cpp) ------------------------------------------------------
+    float BranchLengthFraction(int branch, int position) const;
+
+    // ---- Initialisation (Initialisation.cpp) -------------------------------------------------------
+    void InitialiseSolverState();
+    void InitialiseSteps();
+
+    // ---- Topology and junction pressures (Topology.cpp, UpstreamPressure.cpp) -------------------------
+    void BuildBranches();
+    void CheckBranchFluids();
+    bool IsAssignedFlowJunction(int junction) const { return s_.JunctionKind(junction) == pipe::kAssignedFlowJunction; }
+    bool IsPressureJunction(int junction) const { return s_.JunctionKind(junction) == pipe::kPressureBoundaryJunction; }
+    bool IsBoundaryJunction(int junction) const {
+        return IsAssignedFlowJunction(junction) || IsPressureJunction(junction);
+    }
+    bool IsStagnationBoundary(int junction) const;
+    int PipeEndAtJunction(int pipe, int junction) const;
+    float JunctionBoundaryArea(int junction) const;
+    double BranchBoundaryMassFlow(int branch);
+    int FirstMarkedPipeOfBranch(int branch) const;
+    void SolveUpstreamStagnationPressure(double flow, int branch, int16_t& chokedPipe);
+
+    // ---- Fluid property models (PropertyModels.cpp) ---------------------------------------------------
+    int PipeFluid(int pipe) const;  // BranchFluid of the pipe's branch
+    const fluids::CompressibleFluidRecord& FluidRecord(int fluid) const;
+    double EquationOfStateZ(int fluid, double pressure, double temperature, double zGuess);
+    float FluidSpecificHeat(int fluid, float temperature, double pressure);
+    double RealGasExponentFactor(int pipe, double pressure, double temperature);
+    double FluidTransportProperty(int fluid, float temperature, double pressure, int16_t steamOutput,
+                                  double steamFactor, const Array1<PropertyPolynomial>& curves);
+    // The sum over the project fluids of the pipe's branch of fraction x term(fluid, P), a pressure
+    // of exactly 0 taken as 15 psia.
+    template <class Term>
+    double MixtureSum(int pipe, double pressure, Term term) {
+        const double p = pressure == 0 ? kDefaultPressure : pressure;
+        const int branch = s_.PipeBranch(pipe) < 0 ? -s_.PipeBranch(pipe) : s_.PipeBranch(pipe);
+        double sum = 0;
+        for (int i = 1; i <= s_.FluidIsSteam.Size(); ++i) {
+            const float x = s_.BranchFluidFractions(branch, i);
+            if (x > 0) sum += double(x) * term(i, p);
+        }
+        return sum;
+    }
+
+    // ---- Local segment solutions (LocalSolutions.cpp) ----------------------------------------------------
+    class LocalState;  // the property steps the solutions share
+    void SolveStagnationTemperature(int pipe, double h0, double mach, double& t0, double massFlow, double& t, double& p,
+                                    double& z, double& k);
+    void SolveMachFromStaticPressure(int pipe, double& p0, double& t0, double h0, double massFlow, double& mach,
+                                     double& t, double p, double& z, double& k);
+    void SolveMachFromStagnationPressure(int pipe, double p0, double& t0, double h0, double massFlow, double& mach,
+                                         double& t, double& p, double& z, double& k);
+    void SolveStaticPressureFromMach(int pipe, double& t0, double mach, double massFlow, double& t, double& p,
+                                     double& z, double& k);
+    void SolveStaticPressureFromStagnation(int pipe, double& t0, double p0, double& h0, double& mach, double massFlow,
+                                           double t, double& p, double& z, double& k);
+    void SolveMachFromStagnationState(int pipe, double p0, double t0, double& h0, double massFlow, double& mach,
+                                      double& t, double& p, double& z, double& k);
+
+    // ---- Enthalpy models (EnthalpyModels.cpp) ----------------------------------------------------------
+    double ReferenceEnthalpy(double temperature, float cp, int pipe);
+    double GeneralizedEnthalpy(double temperature, double pressure, float cp, int pipe);
+    double TableEnthalpy(double temperature, double pressure, int pipe);
+    double TemperatureFromReferenceEnthalpy(double enthalpy, double pressure, int pipe);
+    double TemperatureFromGeneralizedEnthalpy(double enthalpy, double pressure, int pipe);
+    double TemperatureFromTableEnthalpy(double startTemperature, double enthalpy, double pressure, int pipe);
+
+    // ---- Support routines (SolverSupport.cpp) --------------------------------------------------------
+    bool CheckForCancel();
+    void UpdateBoundaryJunctionStagnation(int junction, int pipe, int end);
+    float FlowTargetMassFlow(float volumetricFlow);
+    bool BranchHasMarkedPipe(int branch) const;
+    void RecomputeJunctionEnthalpies() { UpdateJunctionEnthalpies(); }
+    int16_t& Status() { return s_.SolverStatusCode; }
+    int32_t LocalIterationLimit() const { return settings_.LocalIterationLimit; }
+    int SelectedUnknownOfWindow() const;
+    bool FlowOptionChecked(int index) const;
+    void RequireRun() const;  // the window's inputs and host are known (inside a run or a re-run)
+
+    SolverState s_;
+    pipe::CompressibleModel model_;
+    pipe::SolutionControlSettings settings_;
+    std::vector<fluids::CompressibleFluidRecord> fluids_;
+    QString failureText_;
+    const ICompressibleInputs* inputs_ = nullptr;  // during RunSolver / RecordInternalResults
+    SolverHost* host_ = nullptr;
+};
+
+// Loss coefficient K of one area change of the additional losses dialog: kind 0 contraction to a
+// smaller area, 1 expansion to the pipe area, 2 contraction to the pipe area, 3 expansion to a
+// larger area; an angle of 0 or 180 degrees is abrupt, any other gradual; ratio = the area of the
+// fitting's other side over the pipe area. Any other kind gives 0.
+float ComputeAreaChangeK(int16_t kind, int16_t angle, float ratio);
+
+// True when x is 0 and y is not, or when |(x - y) / x| >= tolerance.
+bool RelativeChangeExceeds(double x, double y, double tolerance);
+
+// 4 area / perimeter.
+float HydraulicDiameterFromArea(float area, float perimeter);
+
+}  // namespace kaw::compressible

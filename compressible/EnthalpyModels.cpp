@@ -1,0 +1,145 @@
+// Enthalpy models of the solver's fluids: the static enthalpy h(T, P) of a pipe's fluid by the
+// fluid's enthalpy model, and the temperature from an enthalpy and a pressure.
+#include "compressible/CompressibleSolver.h"
+
+#include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+namespace {
+// EnthalpyModelCode of the fluid records.
+enum EnthalpyModelCode : int16_t { kReferenceModel = 1, kGeneralizedModel = 2, kTableModel = 3, kSteamModel = 4 };
+}  // namespace
+
+double CompressibleSolver::FluidEnthalpy(double temperature, double pressure, float& cp, int pipe) {
+    switch (FluidRecord(PipeFluid(pipe)).EnthalpyModel) {
+    case kReferenceModel: return ReferenceEnthalpy(temperature, cp, pipe);
+    case kGeneralizedModel: return GeneralizedEnthalpy(temperature, pressure, cp, pipe);
+    case kTableModel: return TableEnthalpy(temperature, pressure, pipe);
+    case kSteamModel: return SteamPropertyAtPressureTemperature(kSteamEnthalpy, pressure, temperature);
+    default: return 0;
+    }
+}
+
+// Ideal-gas enthalpy from a reference state: h = (T - Tref) cp + href, with cp at the mean
+// temperature (Tref + T)/2 when the fluid's specific heat is a polynomial.
+double CompressibleSolver::ReferenceEnthalpy(double temperature, float cp, int pipe) {
+    const int fluid = PipeFluid(pipe);
+    const float tRef = s_.FluidReferenceTemperature(fluid);
+    if (!(cp > 0)) {
+        const PropertyPolynomial& curve = s_.FluidSpecificHeatPoly(fluid);
+        cp = curve.Order != 0 ? MixtureSpecificHeat(pipe, (double(tRef) + temperature) / 2, 0) : curve.c[0];
+    }
+    return (temperature - tRef) * cp + s_.FluidReferenceEnthalpy(fluid);
+}
+
+// The reference enthalpy plus the generalized second-virial departure (GasProperties.h).
+double CompressibleSolver::GeneralizedEnthalpy(double temperature, double pressure, float cp, int pipe) {
+    const int fluid = PipeFluid(pipe);
+    return ReferenceEnthalpy(temperature, cp, pipe) +
+           GeneralizedEnthalpyDeparture(temperature, pressure, s_.FluidCriticalTemperature(fluid),
+                                        s_.FluidCriticalPressure(fluid), s_.FluidGasConstant(fluid),
+                                        FluidRecord(fluid).AcentricFactor);
+}
+
+// The fluid's enthalpy curves, linear in pressure between the two that bracket P.
+double CompressibleSolver::TableEnthalpy(double temperature, double pressure, int pipe) {
+    const int fluid = PipeFluid(pipe);
+    const EnthalpyTable& table = s_.FluidEnthalpyTable(fluid);
+    const float t = ConvertTemperatureFromRankine(ToSingle(temperature), s_.FluidTemperatureUnitCode(fluid));
+    const float p = ToSingle(pressure);
+    return TableCurveEnthalpy(table, EnthalpyTableCurve(table, p), t, p);
+}
+
+double CompressibleSolver::TemperatureFromReferenceEnthalpy(double enthalpy, double pressure, int pipe) {
+    const int fluid = PipeFluid(pipe);
+    const double hRef = s_.FluidReferenceEnthalpy(fluid);
+    const double tRef = s_.FluidReferenceTemperature(fluid);
+    const PropertyPolynomial& curve = s_.FluidSpecificHeatPoly(fluid);
+    if (curve.Order == 0) return Div(enthalpy - hRef, double(curve.c[0])) + tRef;
+
+    // The first temperature from the mean specific heat between 0 R and the reference state; a
+    // reference enthalpy of 0 or less gives no such mean, and the cp at Tref starts instead.
+    double cp = Div(hRef, tRef);
+    if (!(cp > 0)) cp = MixtureSpecificHeat(pipe, tRef, pressure);
+    double t = Div(enthalpy - hRef, cp) + tRef;
+    double change = Div((t + 2) - t, t);
+    for (int32_t n = 0;; ++n) {
+        if (std::fabs(ToSingle(change)) < 0.0001f) return t;
+        if (n > LocalIterationLimit()) {
+            Status() = kStatusLocalLoopFailed;
+            return t;
+        }
+        cp = MixtureSpecificHeat(pipe, (tRef + t) / 2, pressure);
+        const double tNew = std::max(Div(enthalpy - hRef, cp) + tRef, 0.001);
+        change = Div(t - tNew, tNew);
+        t = tNew;
+    }
+}
+
+double CompressibleSolver::TemperatureFromGeneralizedEnthalpy(double enthalpy, double pressure, int pipe) {
+    const int fluid = PipeFluid(pipe);
+    double idealEnthalpy = enthalpy;
+    double t = 0;
+    int32_t n = 0;
+    double error = 0;
+    do {
+        ++n;
+        const double previous = idealEnthalpy;
+        t = TemperatureFromReferenceEnthalpy(idealEnthalpy, pressure, pipe);
+        idealEnthalpy = enthalpy - GeneralizedEnthalpyDeparture(
+                                       t, pressure, s_.FluidCriticalTemperature(fluid), s_.FluidCriticalPressure(fluid),
+                                       s_.FluidGasConstant(fluid), FluidRecord(fluid).AcentricFactor);
+        error = RelativeChange(idealEnthalpy, previous);
+    } while (error >= 1e-6 && n <= LocalIterationLimit());
+    if (n > LocalIterationLimit()) Status() = kStatusLocalLoopFailed;
+    return t;
+}
+
+// A secant step on a fixed increment of 0.01 R between the two curves that bracket P.
+double CompressibleSolver::TemperatureFromTableEnthalpy(double startTemperature, double enthalpy, double pressure,
+                                                        int pipe) {
+    const int fluid = PipeFluid(pipe);
+    const EnthalpyTable& table = s_.FluidEnthalpyTable(fluid);
+    const int16_t unit = s_.FluidTemperatureUnitCode(fluid);
+    const float p = ToSingle(pressure);
+    const int g = EnthalpyTableCurve(table, p);
+    auto h = [&](double t) {
+        return double(TableCurveEnthalpy(table, g, ConvertTemperatureFromRankine(ToSingle(t), unit), p));
+    };
+    double t = startTemperature;
+    int32_t n = 0;
+    double error = 0;
+    do {
+        ++n;
+        const double previous = t;
+        const double h1 = h(t);
+        const double h2 = h(t + 0.01f);
+        const double slope = (h2 - h1) / 0.01f;
+        t = Div(enthalpy - h1, slope) + t;
+        error = RelativeChange(t, previous);
+    } while (error >= 1e-6 && n <= LocalIterationLimit());
+    if (n > LocalIterationLimit()) Status() = kStatusLocalLoopFailed;
+    return t;
+}
+
+double CompressibleSolver::TemperatureFromEnthalpy(double enthalpy, double pressure, int pipe) {
+    switch (FluidRecord(PipeFluid(pipe)).EnthalpyModel) {
+    case kReferenceModel: return TemperatureFromReferenceEnthalpy(enthalpy, pressure, pipe);
+    case kGeneralizedModel: return TemperatureFromGeneralizedEnthalpy(enthalpy, pressure, pipe);
+    case kTableModel:
+        return TemperatureFromTableEnthalpy(TemperatureFromReferenceEnthalpy(enthalpy, pressure, pipe), enthalpy,
+                                            pressure, pipe);
+    case kSteamModel: return SteamTemperatureFromEnthalpy(pressure, enthalpy);
+    default: return 0;
+    }
+}
+
+}  // namespace kaw::compressible

@@ -1,0 +1,68 @@
+#include "compressible/FlowRelations.h"
+
+#include "compressible/SolverMath.h"
+
+#include <cmath>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+namespace {
+double MachTerm(double mach, double k) { return 1.0 + (k - 1.0) / 2.0 * mach * mach; }
+}  // namespace
+
+double StagnationPressure(double staticPressure, double mach, float k) {
+    const double kk = k;
+    return staticPressure * Pow(MachTerm(mach, kk), Div(kk, kk - 1.0));
+}
+
+float StaticPressure(double stagnationPressure, double mach, float k) {
+    if (k <= 1.0f) return ToSingle(stagnationPressure);
+    const double kk = k;
+    return ToSingle(stagnationPressure * Pow(MachTerm(mach, kk), -kk / (kk - 1.0)));
+}
+
+double StagnationTemperature(double staticTemperature, double mach, float k) {
+    return staticTemperature * MachTerm(mach, k);
+}
+
+float StaticTemperature(double stagnationTemperature, double mach, float k) {
+    return ToSingle(Div(stagnationTemperature, MachTerm(mach, k)));
+}
+
+double MassFlowFunction(double mach, double k, double z, float gasConstant) {
+    if (mach == 0) return 0;
+    const double g = MachTerm(mach, k);
+    return mach * Sqrt(Div(k, double(gasConstant) * z)) * std::sqrt(kGcOverJ) *
+           Pow(g, Div(-(k + 1.0), 2.0 * (k - 1.0))) / (kFootToInch * kFootToInch);
+}
+
+double FannoMachCoefficient(double m1, double m2, double k) {
+    const double mb = (m1 + m2) * 0.5;
+    return Div(k * mb * mb * MachTerm(mb, k), 1.0 - mb * mb);
+}
+
+double HeatMachCoefficient(double m1, double m2, double k) {
+    const double mb = (m1 + m2) * 0.5;
+    return Div((1.0 + k * mb * mb) * MachTerm(mb, k), 1.0 - mb * mb);
+}
+
+double StagnationTemperatureTerm(double t01, double t02) {
+    if (t01 > 0 && t02 > 0) return std::log(t02 / t01);
+    return Div(t02 - t01, (t02 + t01) * 0.5);
+}
+
+float ReducedFlow(double stagnationPressure, double stagnationTemperature, double flow, float area) {
+    return ToSingle(Div(std::sqrt(std::fabs(stagnationTemperature)) * flow, double(area) * stagnationPressure));
+}
+
+bool ExceedsChokingFlow(double flow, double stagnationTemperature, double stagnationPressure, float area, double k,
+                        double z, float gasConstant) {
+    if (area <= 1e-08f) return false;
+    const double sonicFlow = Div(double(area) * stagnationPressure, std::sqrt(std::fabs(stagnationTemperature))) *
+                             MassFlowFunction(1.0, k, z, gasConstant);
+    return 0.999 * sonicFlow < flow;
+}
+
+}  // namespace kaw::compressible

@@ -1,0 +1,60 @@
+#pragma once
+// One-dimensional compressible flow relations of a gas with isentropic exponent k, in the solver's
+// working units (psia, deg R, lbm/s, ft2, R in Btu/lbm-R). Plain functions of their arguments.
+// A division by zero, an overflow or an invalid power throws kaw::RunTimeError.
+//
+// Source: A. H. Shapiro, The Dynamics and Thermodynamics of Compressible Fluid Flow, vol. 1 (1953),
+// ch. 4 (isentropic flow) and ch. 8 (generalized one-dimensional flow: the influence coefficients
+// of friction and heat transfer on dM^2/M^2).
+#include <cstdint>
+
+namespace kaw::compressible {
+
+// Constants of the working units, exactly as the solver uses them.
+inline constexpr double kUniversalGasConstant = 1.9858532979618;  // Btu/(lbmol R)
+inline constexpr double kGcJ = 25036.849038259825;      // gc J, (ft/s)^2 per Btu/lbm: kinetic energy V^2 / (2 gc J)
+inline constexpr double kInverseJ = 0.00128506746;      // Btu per ft-lbf
+inline constexpr double kFootToInch = 0.08333333;       // squared (not exactly 1/144) in the gas law
+inline constexpr double kGc = 32.17404;                 // lbm ft / (lbf s^2)
+inline constexpr double kGcOverJ = 0.0413458118607384;  // gc / J under the root of the mass-flow function
+inline constexpr double kDefaultPressure = 15.0;        // psia, wherever a property gets a pressure of exactly 0
+
+// Kinetic energy of velocity V (ft/s) in Btu/lbm: V^2 / (2 gc J).
+inline double KineticEnergy(double velocity) { return velocity * velocity * 0.5 / kGcJ; }
+
+// Isentropic stagnation and static states, with g = 1 + (k - 1)/2 M^2 (Shapiro eq. 4.14, 4.15):
+//   P0 = P g^(k/(k-1)),   T0 = T g.
+double StagnationPressure(double staticPressure, double mach, float k);
+// P = P0 g^(-k/(k-1)); P0 itself when k <= 1. Single precision.
+float StaticPressure(double stagnationPressure, double mach, float k);
+double StagnationTemperature(double staticTemperature, double mach, float k);
+// T = T0 / g. Single precision.
+float StaticTemperature(double stagnationTemperature, double mach, float k);
+
+// Mass-flow function F(M) = m sqrt(T0) / (A P0) of a real gas with compressibility factor Z
+// (Shapiro eq. 4.17 with R Z in place of R):
+//   F = M sqrt(k gc / (R Z J)) g^(-(k+1)/(2(k-1))) / (1/12)^2      [lbm sqrt(R) / (s ft2 psia)]
+// 0 at M = 0. Valid 0 <= M (the subsonic branch is used), k > 1.
+double MassFlowFunction(double mach, double k, double z, float gasConstant);
+
+// Influence coefficients of one-dimensional flow with friction and stagnation-temperature change
+// (Shapiro table 8.2), at the mean Mach number Mb = (M1 + M2)/2 of a step:
+//   friction       Gf = k Mb^2 g / (1 - Mb^2)
+//   heat addition  Gt = (1 + k Mb^2) g / (1 - Mb^2)
+// so that dM^2/M^2 = Gf 4 f dx/D + Gt dT0/T0. Undefined at Mb = 1.
+double FannoMachCoefficient(double m1, double m2, double k);
+double HeatMachCoefficient(double m1, double m2, double k);
+
+// The stagnation-temperature term ln(T02/T01) of a step's momentum and Mach relations; its linear
+// form (T02 - T01) / mean when a temperature is not positive.
+double StagnationTemperatureTerm(double t01, double t02);
+
+// The flow parameter sqrt(|T0|) m / (A P0) of a state, single precision.
+float ReducedFlow(double stagnationPressure, double stagnationTemperature, double flow, float area);
+
+// True when the flow exceeds 0.999 of the sonic flow A P0 F(1) / sqrt(|T0|) through the area; an
+// area of 1e-8 ft2 or less never chokes.
+bool ExceedsChokingFlow(double flow, double stagnationTemperature, double stagnationPressure, float area, double k,
+                        double z, float gasConstant);
+
+}  // namespace kaw::compressible

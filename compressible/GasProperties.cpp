@@ -1,0 +1,110 @@
+#include "compressible/GasProperties.h"
+
+#include "compressible/FlowRelations.h"
+#include "compressible/SolverMath.h"
+#include "shell/TextHelpers.h"
+
+#include <cmath>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+namespace {
+// (1/12)^2 / (1/J): psia and Btu/lbm-R to lbf/ft2 and ft-lbf/lbm-R in the gas law.
+constexpr double kGasLawFactor = kFootToInch * kFootToInch / kInverseJ;
+}  // namespace
+
+float ConvertTemperatureFromRankine(float rankine, int16_t unitCode) {
+    switch (unitCode) {
+    case kCelsius: return rankine / 1.8f - 273.15f;
+    case kFahrenheit: return rankine - 459.67f;
+    case kKelvin: return rankine / 1.8f;
+    case kRankine: return rankine;
+    default: return 0.0f;
+    }
+}
+
+float EvaluatePolynomial(const PropertyPolynomial& curve, float t) {
+    double sum = 0, power = 1;
+    for (int k = 0; k <= curve.Order && k < 5; ++k) {
+        sum += double(curve.c[static_cast<size_t>(k)]) * power;
+        power *= t;
+    }
+    return ToSingle(sum);
+}
+
+float EvaluateEnthalpyCurve(const EnthalpyTable& table, int n, float t) {
+    if (n < 0 || n >= 10) throw RunTimeError::SubscriptOutOfRange();
+    PropertyPolynomial curve;
+    curve.Order = table.Order[static_cast<size_t>(n)];
+    curve.c = table.c[static_cast<size_t>(n)];
+    return EvaluatePolynomial(curve, t);
+}
+
+int EnthalpyTableCurve(const EnthalpyTable& table, float p) {
+    if (table.CurveCount == 1) return 0;
+    const int last = std::min<int>(table.CurveCount, 10) - 1;
+    int g = 0;
+    while (g < last && !(table.Pressure[static_cast<size_t>(g)] > p)) ++g;
+    return g == 0 ? 1 : g;
+}
+
+float TableCurveEnthalpy(const EnthalpyTable& table, int g, float t, float p) {
+    if (table.CurveCount == 1) return EvaluateEnthalpyCurve(table, 0, t);
+    return shell::LinearInterpolate(p, table.Pressure.at(static_cast<size_t>(g - 1)),
+                                    table.Pressure.at(static_cast<size_t>(g)), EvaluateEnthalpyCurve(table, g - 1, t),
+                                    EvaluateEnthalpyCurve(table, g, t));
+}
+
+double GasDensity(double pressure, double z, double temperature, double gasConstant) {
+    return Div(pressure, kGasLawFactor * z * temperature * gasConstant);
+}
+
+double CompressibilityFromDensity(double pressure, double density, double temperature, double gasConstant) {
+    return Div(pressure, kGasLawFactor * density * temperature * gasConstant);
+}
+
+double ThreeParameterZ(float reducedTemperature, float reducedPressure, float acentricFactor) {
+    const double tr = reducedTemperature;
+    const double b0 = 0.083 - Div(0.422, Pow(tr, 1.6));
+    const double b1 = 0.139 - Div(0.172, Pow(tr, 4.2));
+    return 1.0 + (b0 + double(acentricFactor) * b1) * Div(double(reducedPressure), tr);
+}
+
+double RedlichKwongZ(double reducedTemperature, double reducedPressure, double guess, int32_t limit, int32_t& passes) {
+    const double a = Div(4.934, Pow(reducedTemperature, 1.5));
+    double z = guess;
+    double zNew = z;
+    passes = 0;
+    for (;;) {
+        const double h = Div(0.08664 * reducedPressure, reducedTemperature * z);
+        zNew = Div(1.0, 1.0 - h) - a * Div(h, 1.0 + h);
+        ++passes;
+        if (RelativeChange(zNew, z) < 1e-6 || passes > limit) break;
+        z = zNew;
+    }
+    return zNew;
+}
+
+double GeneralizedEnthalpyDeparture(double temperature, double pressure, float criticalTemperature,
+                                    float criticalPressure, float gasConstant, float acentricFactor) {
+    const double tr = ToSingle(Div(temperature, double(criticalTemperature)));
+    const double pr = ToSingle(Div(pressure, double(criticalPressure)));
+    const double b0 = 0.083 - Div(0.422, Pow(tr, 1.6));
+    const double b1 = 0.139 - Div(0.172, Pow(tr, 4.2));
+    const double b0Slope = Div(0.675, Pow(tr, 2.6));
+    const double b1Slope = Div(0.722, Pow(tr, 5.2));
+    return double(gasConstant) * criticalTemperature * pr *
+           ((b0 - tr * b0Slope) + double(acentricFactor) * (b1 - tr * b1Slope));
+}
+
+double CalculatedSonicSpeed(double temperature, double k, double z, double gasConstant) {
+    return std::sqrt(std::fabs(k * z * gasConstant * temperature * kGcJ));
+}
+
+float DittusBoelterCoefficient(double reynolds, double prandtl, double exponent, double conductivity, double diameter) {
+    return ToSingle(0.023 * Pow(std::fabs(reynolds), 0.8) * Pow(prandtl, exponent) * Div(conductivity, diameter));
+}
+
+}  // namespace kaw::compressible

@@ -1,0 +1,86 @@
+#pragma once
+// Gas-property correlations of the compressible solver: equations of state, the generalized
+// enthalpy departure, the sonic speed, the fluid records' property curves and the internal
+// forced-convection correlation. Plain functions of physical arguments in the working units
+// (psia, deg R, Btu/lbm, Btu/lbm-R, ft/s, lbm/ft-s, Btu/hr-ft-F). A division by zero, an overflow
+// or an invalid power throws kaw::RunTimeError.
+#include <array>
+#include <cstdint>
+
+namespace kaw::compressible {
+
+// A property curve of a fluid record: c0 + c1 T' + ... + c4 T'^4 up to `Order` (the highest power
+// with a non-zero coefficient), coefficients already in working units, T' in the fluid's own
+// temperature unit (see ConvertTemperatureFromRankine).
+struct PropertyPolynomial {
+    int16_t Order = 0;
+    std::array<float, 5> c{};
+};
+
+// A fluid's enthalpy curves by pressure: curve n (0..CurveCount-1) is an enthalpy polynomial in
+// T' (Btu/lbm) valid at Pressure[n] (psia, ascending).
+struct EnthalpyTable {
+    int16_t CurveCount = 0;
+    std::array<int16_t, 10> Order{};
+    std::array<float, 10> Pressure{};
+    std::array<std::array<float, 5>, 10> c{};
+};
+
+// Temperature units of the fluid records' curves.
+enum FluidTemperatureUnit : int16_t { kCelsius = 1, kFahrenheit = 2, kKelvin = 3, kRankine = 4 };
+
+// T (deg R) in the unit of the code: 1 T/1.8 - 273.15, 2 T - 459.67, 3 T/1.8, 4 T; any other 0.
+float ConvertTemperatureFromRankine(float rankine, int16_t unitCode);
+
+// The polynomial at t (in the curve's own temperature unit).
+float EvaluatePolynomial(const PropertyPolynomial& curve, float t);
+// Enthalpy curve n of the table at t.
+float EvaluateEnthalpyCurve(const EnthalpyTable& table, int n, float t);
+// The upper curve g of the pair that brackets pressure p: the first curve whose pressure exceeds p,
+// else the last; at least 1. With one curve, 0.
+int EnthalpyTableCurve(const EnthalpyTable& table, float p);
+// Enthalpy from the table at t and p: the single curve, or linear in pressure between curves g - 1
+// and g (extrapolated below the lowest and above the highest pressure).
+float TableCurveEnthalpy(const EnthalpyTable& table, int g, float t, float p);
+
+// Ideal-gas law with a compressibility factor, in working units:
+//   rho = P / (R Z T) [lbm/ft3], with P in psia taken to lbf/ft2 by (1/12)^2 and R in Btu/lbm-R
+//   taken to ft-lbf by 1/J.
+double GasDensity(double pressure, double z, double temperature, double gasConstant);
+// The compressibility factor that a density gives: Z = P / (rho R T), in the same units.
+double CompressibilityFromDensity(double pressure, double density, double temperature, double gasConstant);
+
+// Generalized second-virial compressibility factor (Pitzer correlation with Abbott's functions):
+//   Z = 1 + (B0 + w B1) Pr / Tr,  B0 = 0.083 - 0.422 / Tr^1.6,  B1 = 0.139 - 0.172 / Tr^4.2
+// Valid where the virial form holds, roughly Vr >= 2 (Tr above about 0.7 at low Pr; Pr up to
+// about 1 near Tr 1.5). Smith, Van Ness & Abbott, Introduction to Chemical Engineering
+// Thermodynamics, 5th ed. (1996), eq. 3.48-3.51 (M. M. Abbott, 1975).
+// Example: Tr 1, Pr 1, w 0 gives 0.661.
+double ThreeParameterZ(float reducedTemperature, float reducedPressure, float acentricFactor);
+
+// Redlich-Kwong compressibility factor (Redlich & Kwong, Chem. Rev. 44 (1949) 233), the cubic
+// written for the fixed-point solution in Z:
+//   h = 0.08664 Pr / (Tr Z),   Z = 1/(1 - h) - (4.934 / Tr^1.5) h / (1 + h)
+// iterated from `guess` to a relative change below 1e-6. Vapour root; valid for gases above
+// about half the critical density. Example: Tr 1.5, Pr 1 gives 0.90724.
+// passes: the number of passes made (the caller compares it with its local iteration limit).
+double RedlichKwongZ(double reducedTemperature, double reducedPressure, double guess, int32_t limit, int32_t& passes);
+
+// Enthalpy departure H - H(ideal gas) of the generalized second-virial correlation, Btu/lbm:
+//   (H - H_ig) / (R Tc) = Pr [ (B0 - Tr dB0/dTr) + w (B1 - Tr dB1/dTr) ]
+//   dB0/dTr = 0.675 / Tr^2.6,   dB1/dTr = 0.722 / Tr^5.2
+// (Smith, Van Ness & Abbott, eq. 6.87); the same range as ThreeParameterZ.
+double GeneralizedEnthalpyDeparture(double temperature, double pressure, float criticalTemperature,
+                                    float criticalPressure, float gasConstant, float acentricFactor);
+
+// Sonic speed of a real gas from its isentropic exponent: a = sqrt(|k Z R T gc J|) [ft/s].
+double CalculatedSonicSpeed(double temperature, double k, double z, double gasConstant);
+
+// Internal forced-convection coefficient of turbulent pipe flow (Dittus & Boelter, Univ. Calif.
+// Publ. Eng. 2 (1930) 443; form of McAdams):
+//   h = 0.023 Re^0.8 Pr^n k / D  [Btu/hr-ft2-F]
+// n 0.4 when the fluid is heated, 0.3 when it is cooled. Valid Re >= 1e4, 0.7 <= Pr <= 160,
+// L/D >= 10. conductivity in Btu/hr-ft-F, diameter in ft.
+float DittusBoelterCoefficient(double reynolds, double prandtl, double exponent, double conductivity, double diameter);
+
+}  // namespace kaw::compressible

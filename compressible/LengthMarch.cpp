@@ -1,0 +1,133 @@
+// The length march (solution method 3): the pipe in equal segments; in each, the stagnation
+// pressure at the segment end that satisfies the integrated momentum equation with friction,
+// fittings, heat transfer and real-gas changes (Shapiro, ch. 8, table 8.2):
+//   ln(P02/P01) = -(kb/2) Mb^2 (f_eff dx/D + ln(T02/T01) + ln(Z2/Z1) + ln(k2/k1))
+// with kb, Mb the means over the segment and f_eff = f + K D/L (the fittings spread evenly over
+// the length); a local solution turns that stagnation pressure into the full end state.
+#include "compressible/CompressibleSolver.h"
+
+#include "compressible/FlowRelations.h"
+#include "compressible/SolverMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter) {
+    const double kb = (g.k1 + g.k2) / 2, mb = (g.M1 + g.M2) / 2;
+    return Exp(-(kb / 2) * mb * mb *
+               (fEff * Div(dx, diameter) + StagnationTemperatureTerm(g.T01, g.T02) + Log(Div(g.Z2, g.Z1)) +
+                Log(Div(g.k2, g.k1))));
+}
+
+int16_t CompressibleSolver::SegmentCount(int pipe) const {
+    if (s_.LengthStep == 0) return RoundToInteger(settings_.SolverSegments);
+    const float length = s_.PipeLengthFeet(pipe);
+    if (s_.LengthStep >= length) return 1;
+    return RoundToInteger(double(ToSingle(Div(double(length), double(s_.LengthStep)))) + 1e-6);
+}
+
+float CompressibleSolver::EffectiveFrictionFactor(int pipe, double massFlow, double t, double p) {
+    const float reynolds = PipeReynoldsNumber(pipe, massFlow, t, p);
+    const float d = s_.PipeHydraulicDiameter(pipe);
+    const float f = SolverFrictionFactor(pipe, reynolds, s_.PipeRoughnessFeet(pipe), d);
+    return ToSingle(double(f) + double(s_.PipeTotalK(pipe)) * Div(double(d), double(s_.PipeLengthFeet(pipe))));
+}
+
+void CompressibleSolver::LengthMarch(int pipe, int position, double massFlow, SegmentState& g) {
+    // A count of 0 makes the segment length a division by zero, one beyond an Integer an
+    // overflow (SegmentCount): either ends the run with its error number, never a march on garbage.
+    const int16_t n = SegmentCount(pipe);
+    if (n < 0) throw RunTimeError::InvalidCall();
+    const double length = s_.PipeLengthFeet(pipe);
+    const float dx = ToSingle(Div(length, double(n)));
+    if (position < 0) {
+        s_.InternalResults.assign(static_cast<size_t>(n) + 1, InternalPointResult{});
+        StoreInternalPoint(0, 0, pipe, g.P01, g.T01, g.h01, massFlow, g.M1, g.T1, g.P1, g.Z1);
+    }
+    const double d = s_.PipeHydraulicDiameter(pipe);
+    float fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
+    // First estimate of a segment's stagnation-pressure drop (Fanno, one step), below P01.
+    double drop = std::min(g.P01 * g.k1 * g.M1 * g.M1 / 2 * fEff * Div(double(dx), d), 0.5 * g.P01);
+
+    for (int segment = 1; segment <= n; ++segment) {
+        MarchLengthSegment(pipe, massFlow, g, dx, fEff, drop, 204, 304);
+        if (Status() == kStatusLocalLoopFailed) return;
+        if (g.M2 >= 0.995) return;  // the choke point
+
+        g.P01 = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
+        g.T01 = g.T02;
+        g.h01 = g.h02;
+        g.M1 = g.M2;
+        g.T1 = g.T2;
+        g.P1 = g.P2;
+        g.Z1 = g.Z2;
+        g.k1 = g.k2;
+        if (position < 0)
+            StoreInternalPoint(segment, double(segment) * dx, pipe, g.P02, g.T02, g.h02, massFlow, g.M2, g.T2, g.P2,
+                               g.Z2);
+    }
+}
+
+void CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
+                                            double& drop, int limitCode, int stallCode) {
+    const double d = s_.PipeHydraulicDiameter(pipe);
+    const double tolerance = 5e-05;
+    int32_t passes = 0;
+    double error = 0;
+    const bool goOn = LocalIteration(QStringLiteral("Stagnation Pressure"), stallCode, tolerance, passes, error,
+                                     [&]() -> std::optional<double> {
+                                         g.P02 = g.P01 - drop;
+                                         const double previousDrop = drop;
+                                         LengthMarchStep(pipe, massFlow, g, dx, fEff);
+                                         if (Status() == kStatusLocalLoopFailed) return std::nullopt;
+                                         g.P02 = StagnationPressureRatio(g, fEff, dx, d) * g.P01;
+                                         drop = g.P01 - g.P02;
+                                         return RelativeChange(drop, previousDrop);
+                                     });
+    if (goOn && Status() == kStatusOk && passes > LocalIterationLimit())
+        ReportLimitReached(QStringLiteral("Stagnation Pressure"), limitCode, error, tolerance);
+}
+
+double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx) {
+    const double flow = std::fabs(massFlow);
+    if (s_.PipeHeatTransferModel(pipe) == pipe::kGeneralHeatTransfer) {
+        if (g.T2 == 0) g.T2 = g.T1;
+        if (g.P2 == 0) g.P2 = g.P1;
+        const double tm = (g.T1 + g.T2) / 2, pm = (g.P1 + g.P2) / 2;
+        g.cp = MixtureSpecificHeat(pipe, tm, pm);
+        const double u = OverallHeatTransferCoefficient(pipe, flow, tm, pm);
+        const double e = Exp(-u * g.perimeter * dx / (flow * 3600.0 * g.cp));
+        const double ambient = s_.PipeAmbientTemperature(pipe);
+        // The mean of the losses from the start and from the current end stagnation temperature.
+        return g.h01 - g.cp * 0.5 * ((g.T01 - ambient) * (1 - e) + (g.T02 - ambient) * (1 - e));
+    }
+    // Constant heat flux: q times the heated surface of the step.
+    if (dx < 0) return g.h01;
+    const double step = std::min<double>(dx, s_.PipeLengthFeet(pipe));
+    return g.h01 + Div(double(s_.PipeHeatFlux(pipe)) * g.perimeter * step, flow);
+}
+
+void CompressibleSolver::LengthMarchStep(int pipe, double massFlow, SegmentState& g, double dx, float& fEff) {
+    const int16_t model = s_.PipeHeatTransferModel(pipe);
+    if (model == pipe::kIsothermal) {
+        g.T2 = g.T1;
+        g.T02 = StagnationTemperature(g.T1, g.M2, ToSingle(g.k2));
+        SolveStaticPressureFromStagnation(pipe, g.T02, g.P02, g.h02, g.M2, massFlow, g.T2, g.P2, g.Z2, g.k2);
+        if (Status() == kStatusLocalLoopFailed) return;
+        g.T2 = g.T1;
+    } else {
+        if (model == pipe::kGeneralHeatTransfer || model == pipe::kConstantHeatFlux)
+            g.h02 = HeatedStagnationEnthalpy(pipe, massFlow, g, dx);
+        else
+            g.h02 = g.h01;  // adiabatic
+        SolveMachFromStagnationPressure(pipe, g.P02, g.T02, g.h02, massFlow, g.M2, g.T2, g.P2, g.Z2, g.k2);
+        if (Status() == kStatusLocalLoopFailed) return;
+    }
+    fEff = EffectiveFrictionFactor(pipe, massFlow, (g.T1 + g.T2) / 2, (g.P1 + g.P2) / 2);
+}
+
+}  // namespace kaw::compressible

@@ -1,0 +1,321 @@
+// Local segment solutions: at a segment end (and at the pipe's inlet and exit) the marches know
+// the stagnation enthalpy, the flow and one or two of the pressures, temperatures and the Mach
+// number; these fixed-point iterations over the real-gas properties find the rest.
+//
+// Shared frame: a relative tolerance of 1e-6 on the iterated quantity, at most the local
+// iteration limit + 1 passes, the stall detector once the error is within 100 times the
+// tolerance, the report of an incomplete convergence, and the restore rule: a found variable that
+// changed by less than 5e-6 relative keeps its exact entry value, so that a converged state
+// passes through unchanged.
+#include "compressible/CompressibleSolver.h"
+
+#include "compressible/FlowRelations.h"
+#include "compressible/SolverMath.h"
+
+#include <cmath>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+constexpr double kRestoreTolerance = 5e-6;
+
+// The relative change of a pass, or nothing when the pass ends the loop.
+using Change = std::optional<double>;
+
+double MachTerm(double mach, double k) { return 1.0 + (k - 1.0) / 2.0 * mach * mach; }
+double StaticFromStagnation(double p0, double mach, double k) {
+    return k <= 1.0 ? p0 : p0 * Pow(MachTerm(mach, k), -k / (k - 1.0));
+}
+double StagnationFromStatic(double p, double mach, double k) { return p * Pow(MachTerm(mach, k), Div(k, k - 1.0)); }
+// Pressure from the gas law: P = rho Z R T (1/12)^2 / (1/J).
+double PressureFromDensity(double density, double z, double gasConstant, double t) {
+    return kFootToInch * kFootToInch * density * z * gasConstant * t / kInverseJ;
+}
+
+// The Mach-number solutions from h0 accept a creeping iteration near the sonic point.
+bool AcceptedNearSonic(double mach, double previous) {
+    return mach > 0.99 && previous > 0.99 && std::fabs(mach - previous) < 0.0001;
+}
+
+void Restore(double& value, double entry) {
+    if (!RelativeChangeExceeds(value, entry, kRestoreTolerance)) value = entry;
+}
+
+// A found variable with the value it entered with.
+struct Entry {
+    double& value;
+    double entry;
+};
+void Restore(std::initializer_list<Entry> variables) {
+    for (const Entry& v : variables) Restore(v.value, v.entry);
+}
+
+}  // namespace
+
+// The property steps that every solution repeats, for one pipe and its current Z, k and cp.
+class CompressibleSolver::LocalState {
+public:
+    LocalState(CompressibleSolver& s, int pipe, double massFlow, double& z, double& k)
+        : s_(s),
+          pipe_(pipe),
+          flow_(std::fabs(massFlow)),
+          r_(s.PipeGasConstant(pipe)),
+          area_(s.s_.PipeFlowArea(pipe)),
+          z_(z),
+          k_(k) {}
+
+    void CpAndK(double t, double p) {
+        cp_ = s_.MixtureSpecificHeat(pipe_, t, p);
+        k_ = s_.IsentropicExponent(pipe_, ToSingle(t), p, cp_, z_);
+    }
+    void KOnly(double t, double p) { k_ = s_.IsentropicExponent(pipe_, ToSingle(t), p, cp_, z_); }
+    void CpOnly(double t, double p) { cp_ = s_.MixtureSpecificHeat(pipe_, t, p); }
+    float Sonic(double t, double p) { return ToSingle(s_.MixtureSonicSpeed(pipe_, t, p, z_, k_, r_)); }
+    void ZAt(double p, double t) { z_ = s_.CompressibilityFactor(pipe_, 0, p, t, z_); }
+    double Density(double p, double t) { return s_.FluidDensity(pipe_, p, t); }
+    double TemperatureFrom(double h, double p) { return s_.TemperatureFromEnthalpy(h, p, pipe_); }
+    double EnthalpyAt(double t, double p) {
+        float cp = 0;
+        return s_.FluidEnthalpy(t, p, cp, pipe_);
+    }
+    // M = V / c with V = m / (A rho) at (P, T).
+    double MachFromVelocity(double p, double t) {
+        return Div(Div(Div(flow_, area_), Density(p, t)), double(Sonic(t, p)));
+    }
+    double MachFromFlow(double p0, double t0) {
+        return s_.MachFromFlowFunction(ReducedFlow(p0, t0, flow_, area_), z_, k_, r_);
+    }
+    double Flow() const { return flow_; }
+    double Area() const { return area_; }
+    double R() const { return r_; }
+    double& Z() { return z_; }
+    double& K() { return k_; }
+    bool Isothermal() const { return s_.s_.PipeHeatTransferModel(pipe_) == pipe::kIsothermal; }
+    double Ambient() const { return s_.s_.PipeAmbientTemperature(pipe_); }
+
+private:
+    CompressibleSolver& s_;
+    int pipe_;
+    double flow_;
+    double r_;
+    double area_;
+    double& z_;
+    double& k_;
+    float cp_ = 0;
+};
+
+void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double mach, double& t0, double massFlow,
+                                                    double& t, double& p, double& z, double& k) {
+    const double t0In = t0, tIn = t, pIn = p, zIn = z, kIn = k;
+    LocalState st(*this, pipe, massFlow, z, k);
+    if (p == 0) p = kDefaultPressure;
+    st.CpOnly(t, p);
+    int32_t n = 0;
+    double error = 0;
+    const bool goOn =
+        LocalIteration(QStringLiteral("Stagnation Temperature"), 301, kTolerance, n, error, [&]() -> Change {
+            const double previous = t0;
+            const double c = st.Sonic(t, p);
+            const double h = h0 - c * c * mach * mach / (2 * kGcJ);
+            const double v = c * mach;
+            st.ZAt(p, t);
+            st.CpAndK(t, p);
+            const double density = Div(st.Flow(), v > 0 ? v * st.Area() : st.Area() * 1e-6);
+            t = st.TemperatureFrom(h, p);
+            p = PressureFromDensity(density, z, st.R(), t);
+            t0 = t * MachTerm(mach, k);
+            if (p <= 0) p = 1e-6;
+            return RelativeChange(t0, previous);
+        });
+    if (!goOn) return;
+    if (n == 1) {
+        if (tIn > 0) t = tIn;
+        Restore({{t0, t0In}, {p, pIn}, {z, zIn}, {k, kIn}});
+    } else if (n > LocalIterationLimit()) {
+        ReportLimitReached(QStringLiteral("Stagnation Temperature"), 201, error, kTolerance);
+    }
+}
+
+void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, double& t0, double h0, double massFlow,
+                                                     double& mach, double& t, double p, double& z, double& k) {
+    const double p0In = p0, t0In = t0, machIn = mach, tIn = t, zIn = z, kIn = k;
+    LocalState st(*this, pipe, massFlow, z, k);
+    p0 = StagnationFromStatic(p, mach, k);
+    t0 = st.TemperatureFrom(h0, p0);
+    st.CpAndK(t0, p0);
+    mach = st.MachFromFlow(p0, t0);
+    t = Div(t0, MachTerm(mach, k));
+    double c = st.Sonic(t, p);
+    t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
+    p0 = StagnationFromStatic(p, mach, k);
+    t0 = t * MachTerm(mach, k);
+    st.CpAndK(t, p);
+
+    int32_t n = 0;
+    double error = 0;
+    const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 303, kTolerance, n, error, [&]() -> Change {
+        const double previous = mach;
+        st.CpAndK(t, p);
+        c = st.Sonic(t, p);
+        t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
+        st.ZAt(p, t);
+        mach = st.MachFromVelocity(p, t);
+        p0 = StagnationFromStatic(p, mach, k);
+        t0 = t * MachTerm(mach, k);
+        if (mach == 0) return std::nullopt;
+        if (mach > 1) mach = 1;
+        if (AcceptedNearSonic(mach, previous)) return std::nullopt;
+        return RelativeChange(mach, previous);
+    });
+    if (!goOn) return;
+    if (RelativeChangeExceeds(mach, machIn, kTolerance)) {
+        if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 203, error, kTolerance);
+    } else {
+        mach = machIn;
+        Restore({{p0, p0In}, {t0, t0In}, {t, tIn}, {z, zIn}, {k, kIn}});
+    }
+}
+
+void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, double& t0, double h0, double massFlow,
+                                                         double& mach, double& t, double& p, double& z, double& k) {
+    const double t0In = t0, machIn = mach, tIn = t, pIn = p, zIn = z, kIn = k;
+    LocalState st(*this, pipe, massFlow, z, k);
+    t0 = st.TemperatureFrom(h0, p0);
+    st.CpAndK(t0, p0);
+    mach = st.MachFromFlow(p0, t0);
+    t = Div(t0, MachTerm(mach, k));
+    p = StaticFromStagnation(p0, mach, k);
+    double c = st.Sonic(t, p);
+    t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
+    t0 = t * MachTerm(mach, k);
+    st.CpAndK(t, p);
+
+    int32_t n = 0;
+    double error = 0;
+    const bool isothermal = st.Isothermal();
+    if (isothermal) t = st.Ambient();
+    const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 302, kTolerance, n, error, [&]() -> Change {
+        const double previous = mach;
+        if (isothermal) {
+            t0 = t * MachTerm(mach, k);
+            st.CpAndK(t, p);
+            mach = st.MachFromFlow(p0, t0);
+            p = StaticFromStagnation(p0, mach, k);
+            st.ZAt(p, t);
+            if (mach == 0) return std::nullopt;
+        } else {
+            st.CpAndK(t, p);
+            c = st.Sonic(t, p);
+            const double h = h0 - c * c * mach * mach / (2 * kGcJ);
+            p = StaticFromStagnation(p0, mach, k);
+            t = st.TemperatureFrom(h, p);
+            st.ZAt(p, t);
+            mach = st.MachFromVelocity(p, t);
+            t0 = t * MachTerm(mach, k);
+            if (mach == 0) return std::nullopt;
+            if (mach > 1) mach = 1;
+            if (AcceptedNearSonic(mach, previous)) return std::nullopt;
+        }
+        return RelativeChange(mach, previous);
+    });
+    if (!goOn) return;
+    if (RelativeChangeExceeds(mach, machIn, kTolerance)) {
+        if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 202, error, kTolerance);
+    } else {
+        mach = machIn;
+        Restore({{t0, t0In}, {t, tIn}, {p, pIn}, {z, zIn}, {k, kIn}});
+    }
+}
+
+void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, double mach, double massFlow, double& t,
+                                                     double& p, double& z, double& k) {
+    const double t0In = t0, pIn = p, zIn = z, kIn = k;
+    LocalState st(*this, pipe, massFlow, z, k);
+    if (p == 0) p = kDefaultPressure;
+    st.CpAndK(t, p);  // the cp stays for the whole loop
+    p = 0;
+    int32_t n = 0;
+    double error = 0;
+    const bool goOn = LocalIteration(QStringLiteral("Static Pressure"), 316, kTolerance, n, error, [&]() -> Change {
+        const double previous = p;
+        double v = double(st.Sonic(t, p)) * mach;
+        if (v <= 0) v = 1e-6;
+        p = PressureFromDensity(Div(st.Flow(), st.Area() * v), z, st.R(), t);
+        if (p <= 0) p = 1e-6;
+        st.ZAt(p, t);
+        st.KOnly(t, p);
+        return RelativeChange(p, previous);
+    });
+    if (!goOn) return;
+    t0 = t * MachTerm(mach, k);
+    if (n == 1) {
+        if (pIn > 0) p = pIn;
+        Restore({{t0, t0In}, {z, zIn}, {k, kIn}});
+    } else if (n > LocalIterationLimit()) {
+        ReportLimitReached(QStringLiteral("Static Pressure"), 216, error, kTolerance);
+    }
+}
+
+void CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0, double p0, double& h0, double& mach,
+                                                           double massFlow, double t, double& p, double& z, double& k) {
+    const double t0In = t0, machIn = mach, pIn = p, zIn = z, kIn = k;
+    LocalState st(*this, pipe, massFlow, z, k);
+    p = StaticFromStagnation(p0, mach, k);
+    int32_t n = 0;
+    double error = 0;
+    const bool goOn = LocalIteration(QStringLiteral("Static Pressure"), 317, kTolerance, n, error, [&]() -> Change {
+        const double previous = p;
+        st.ZAt(p, t);
+        st.CpAndK(t, p);
+        t0 = t * MachTerm(mach, k);
+        mach = st.MachFromFlow(p0, t0);
+        p = StaticFromStagnation(p0, mach, k);
+        return RelativeChange(p, previous);
+    });
+    if (!goOn) return;
+    const double c = st.Sonic(t, p);
+    h0 = st.EnthalpyAt(t, p) + mach * mach * c * c / (2 * kGcJ);
+    if (RelativeChangeExceeds(p, pIn, kTolerance)) {
+        if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Static Pressure"), 217, error, kTolerance);
+    } else {
+        p = pIn;
+        Restore({{mach, machIn}, {t0, t0In}, {z, zIn}, {k, kIn}});
+    }
+}
+
+void CompressibleSolver::SolveMachFromStagnationState(int pipe, double p0, double t0, double& h0, double massFlow,
+                                                      double& mach, double& t, double& p, double& z, double& k) {
+    const double machIn = mach, tIn = t, pIn = p, zIn = z, kIn = k;
+    LocalState st(*this, pipe, massFlow, z, k);
+    st.CpAndK(t0, p0);
+    mach = st.MachFromFlow(p0, t0);
+    const bool isothermal = st.Isothermal();
+    if (isothermal) t = st.Ambient();
+    int32_t n = 0;
+    double error = 0;
+    const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 318, kTolerance, n, error, [&]() -> Change {
+        const double previous = mach;
+        if (!isothermal) t = Div(t0, MachTerm(mach, k));
+        p = StaticFromStagnation(p0, mach, k);
+        st.ZAt(p, t);
+        st.CpAndK(t, p);
+        mach = st.MachFromFlow(p0, t0);
+        if (mach == 0) return std::nullopt;
+        return RelativeChange(mach, previous);
+    });
+    if (!goOn) return;
+    const double c = st.Sonic(t, p);
+    h0 = st.EnthalpyAt(t, p) + mach * mach * c * c / (2 * kGcJ);
+    if (RelativeChangeExceeds(mach, machIn, kTolerance) || n > 1) {
+        if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 218, error, kTolerance);
+    } else {
+        mach = machIn;
+        Restore({{t, tIn}, {p, pIn}, {z, zIn}, {k, kIn}});
+    }
+}
+
+}  // namespace kaw::compressible

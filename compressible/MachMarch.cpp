@@ -1,0 +1,174 @@
+// The Mach-number march (solution method 2): the Mach number advances by a fixed increment and
+// each step's length comes out of the Mach relation of one-dimensional flow with friction, heat
+// transfer and real-gas changes (Shapiro, ch. 8, table 8.2), with Gf and Gt the friction and heat
+// coefficients at the step's mean Mach number (FlowRelations.h):
+//   ln(M2^2/M1^2) = Gf f_eff dx/D + Gt ln(T02/T01) + Gt ln(Z2/Z1) + (2 Gf - Gt) ln(k2/k1)
+// The last step ends exactly at the pipe's exit, where the Mach number is solved for instead.
+#include "compressible/CompressibleSolver.h"
+
+#include "compressible/FlowRelations.h"
+#include "compressible/SolverMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+namespace {
+
+// The real-gas and heat terms of the Mach relation besides friction.
+double StateTerms(const SegmentState& g, double gf, double gt) {
+    return gt * StagnationTemperatureTerm(g.T01, g.T02) + gt * Log(Div(g.Z2, g.Z1)) +
+           (2 * gf - gt) * Log(Div(g.k2, g.k1));
+}
+
+// The end Mach number of a step of length dx from the Mach relation.
+double EndMach(const SegmentState& g, double gf, double fEff, double dx, double d, double gt) {
+    return g.M1 * Sqrt(Exp(gf * fEff * Div(dx, d) + StateTerms(g, gf, gt)));
+}
+
+}  // namespace
+
+void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g) {
+    int points = 0;
+    if (position < 0) {
+        s_.InternalResults.assign(2, InternalPointResult{});
+        StoreInternalPoint(0, 0, pipe, g.P01, g.T01, g.h01, massFlow, g.M1, g.T1, g.P1, g.Z1);
+    }
+    const float length = s_.PipeLengthFeet(pipe);
+    const double d = s_.PipeHydraulicDiameter(pipe);
+    double x = 0;
+    double dx = ToSingle(double(length) / 20);
+    float fEff = 0;
+
+    for (;;) {
+        const double tolerance = 1e-05;
+        double previousDx = dx;
+        g.M2 = g.M1 + settings_.SolverSegments;
+        int16_t counter = -1;
+        double best = 0, error = 0;
+        bool converged = false;
+        int32_t i = 0;
+        while (g.M2 < 1 && !converged) {
+            if (i > LocalIterationLimit()) break;
+            ++i;
+            MachMarchStep(pipe, massFlow, g, dx, fEff);
+            if (Status() == kStatusLocalLoopFailed) return;
+            double kb = (g.k1 + g.k2) / 2;
+            double gf = FannoMachCoefficient(g.M1, g.M2, kb), gt = HeatMachCoefficient(g.M1, g.M2, kb);
+            dx = Div(Log(Div(g.M2 * g.M2, g.M1 * g.M1)) - StateTerms(g, gf, gt), fEff * Div(gf, d));
+            if (dx > 0) {
+                if (dx > length - x && s_.PipeHeatTransferModel(pipe) == pipe::kConstantHeatFlux) dx = length - x;
+                error = RelativeChange(dx, previousDx);
+                if (StallEndsLoop(QStringLiteral("Change in Length"), 305, error, tolerance, counter, best)) {
+                    if (Status() == kStatusLocalLoopFailed) return;
+                    break;
+                }
+                converged = error < tolerance;
+                previousDx = dx;
+            } else {
+                // No positive length reaches the next Mach number: a length-march step of L/20
+                // from the start state gives the Mach number instead.
+                dx = length / 20.0f;
+                previousDx = 0;
+                fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
+                g.P02 = g.P01 - g.M1 * g.M1 * (g.P01 * kb) / 2 * (fEff * Div(dx, d));
+                LengthMarchStep(pipe, massFlow, g, dx, fEff);
+                if (Status() == kStatusLocalLoopFailed) return;
+                kb = (g.k1 + g.k2) / 2;
+                gf = FannoMachCoefficient(g.M1, g.M2, kb);
+                gt = HeatMachCoefficient(g.M1, g.M2, kb);
+                g.M2 = EndMach(g, gf, fEff, dx, d, gt);
+            }
+        }
+        if (i > LocalIterationLimit()) {
+            ReportLimitReached(QStringLiteral("Change in Length"), 205, error, tolerance);
+            if (Status() == kStatusLocalLoopFailed) return;
+        }
+        if (g.M2 >= 1) return;  // Mach 1 inside the pipe: choked
+
+        if (ToSingle(x + dx) > length) {
+            if (x > 0) {
+                // The final step: the rest of the pipe, the exit Mach number solved for.
+                g.M2 = g.M1;
+                dx = length - x;
+                const double finalTolerance = 5e-06;
+                int32_t passes = 0;
+                const bool goOn = LocalIteration(
+                    QStringLiteral("Mach Number"), 306, finalTolerance, passes, error, [&]() -> std::optional<double> {
+                        const double previousMach = g.M2;
+                        MachMarchStep(pipe, massFlow, g, dx, fEff);
+                        if (Status() == kStatusLocalLoopFailed) return std::nullopt;
+                        const double kb = (g.k1 + g.k2) / 2;
+                        const double gf = FannoMachCoefficient(g.M1, g.M2, kb),
+                                     gt = HeatMachCoefficient(g.M1, g.M2, kb);
+                        const double newMach = EndMach(g, gf, fEff, dx, d, gt);
+                        g.M2 = std::min(previousMach + (newMach - previousMach) * s_.FlowRelaxation, 0.995);
+                        return RelativeChange(g.M2, previousMach);
+                    });
+                if (!goOn || Status() == kStatusLocalLoopFailed) return;
+                if (passes > LocalIterationLimit()) {
+                    ReportLimitReached(QStringLiteral("Mach Number"), 206, error, finalTolerance);
+                    if (Status() == kStatusLocalLoopFailed) return;
+                }
+            } else {
+                dx = length;
+                OneSegmentMachMarch(pipe, massFlow, g, dx);
+                if (Status() != kStatusOk) return;
+            }
+        }
+
+        g.P02 = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
+        g.P01 = g.P02;
+        g.k1 = g.k2;
+        x += dx;
+        g.T01 = g.T02;
+        g.h01 = g.h02;
+        g.M1 = g.M2;
+        g.Z1 = g.Z2;
+        g.T1 = g.T2;
+        g.P1 = g.P2;
+        if (position < 0) {
+            ++points;
+            s_.InternalResults.resize(static_cast<size_t>(points) + 1);
+            StoreInternalPoint(points, x, pipe, g.P02, g.T02, g.h02, massFlow, g.M2, g.T2, g.P2, g.Z2);
+        }
+        if (ToSingle(x) >= length || g.M2 >= 1) return;
+    }
+}
+
+// A pipe shorter than the first Mach step: one length-march segment over the whole pipe.
+void CompressibleSolver::OneSegmentMachMarch(int pipe, double massFlow, SegmentState& g, double dx) {
+    g.P01 = StagnationPressure(g.P1, g.M1, ToSingle(g.k1));
+    float fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
+    const double kb = (g.k1 + g.k2) / 2;
+    double drop = g.P01 * kb * g.M1 * g.M1 / 2 * fEff * Div(dx, double(s_.PipeHydraulicDiameter(pipe)));
+    MarchLengthSegment(pipe, massFlow, g, dx, fEff, drop, 207, 307);
+}
+
+void CompressibleSolver::MachMarchStep(int pipe, double massFlow, SegmentState& g, double dx, float& fEff) {
+    const int16_t model = s_.PipeHeatTransferModel(pipe);
+    if (model == pipe::kIsothermal) {
+        g.T2 = g.T1;
+        g.T02 = StagnationTemperature(g.T1, g.M2, ToSingle(g.k2));
+        SolveStaticPressureFromMach(pipe, g.T02, g.M2, massFlow, g.T2, g.P2, g.Z2, g.k2);
+        if (Status() == kStatusLocalLoopFailed) return;
+        g.T2 = g.T1;
+        float cp = MixtureSpecificHeat(pipe, g.T2, g.P2);
+        const double h = FluidEnthalpy(g.T2, g.P2, cp, pipe);
+        const double c = ToSingle(MixtureSonicSpeed(pipe, g.T2, g.P2, g.Z2, g.k2, PipeGasConstant(pipe)));
+        g.h02 = h + c * c * g.M2 * g.M2 * 0.5 / kGcJ;
+    } else {
+        if (model == pipe::kGeneralHeatTransfer || model == pipe::kConstantHeatFlux)
+            g.h02 = HeatedStagnationEnthalpy(pipe, massFlow, g, dx);
+        else
+            g.h02 = g.h01;  // adiabatic
+        SolveStagnationTemperature(pipe, g.h02, g.M2, g.T02, massFlow, g.T2, g.P2, g.Z2, g.k2);
+        if (Status() == kStatusLocalLoopFailed) return;
+    }
+    fEff = EffectiveFrictionFactor(pipe, massFlow, (g.T1 + g.T2) / 2, (g.P1 + g.P2) / 2);
+}
+
+}  // namespace kaw::compressible

@@ -1,0 +1,236 @@
+// The solution of one branch for a given mass flow: its pipes in flow order, each from the
+// upstream junction's state through a march to its exit, with choking watched at the inlet,
+// along the pipe and at the exit.
+#include "compressible/CompressibleSolver.h"
+
+#include "compressible/FlowRelations.h"
+#include "compressible/SolverMath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+// The state at the branch's first junction: a given stagnation state is completed by the local
+// solutions (the junction's stagnation enthalpy is written back); a static pressure boundary is
+// raised to stagnation with the velocity of the flow through the pipe's area.
+void CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double massFlow, float& cp) {
+    const int16_t kind = s_.JunctionKind(ju);
+    if (kind != pipe::kAssignedFlowJunction && kind != pipe::kPressureBoundaryJunction) return;
+    double mach = 0, t = s_.JunctionStagnationTemperature(ju), p = s_.JunctionStagnationPressure(ju), z = 1;
+    double k = s_.PipeEndIsentropicExponent(pipe, 1);
+    if (IsStagnationBoundary(ju)) {
+        SolveMachFromStagnationState(pipe, s_.JunctionStagnationPressure(ju), s_.JunctionStagnationTemperature(ju),
+                                     s_.JunctionStagnationEnthalpy(ju), massFlow, mach, t, p, z, k);
+    } else if (kind == pipe::kAssignedFlowJunction) {
+        SolveStaticPressureFromStagnation(pipe, s_.JunctionStagnationTemperature(ju), s_.JunctionStagnationPressure(ju),
+                                          s_.JunctionStagnationEnthalpy(ju), mach, massFlow,
+                                          s_.JunctionBoundaryTemperature(ju), p, z, k);
+    } else {
+        p = s_.JunctionBoundaryPressure(ju);
+        t = s_.JunctionBoundaryTemperature(ju);
+        const double velocity = Div(Div(std::fabs(massFlow), FluidDensity(pipe, p, t)), double(s_.PipeFlowArea(pipe)));
+        cp = 0;
+        s_.JunctionStagnationEnthalpy(ju) = KineticEnergy(velocity) + FluidEnthalpy(t, p, cp, pipe);
+        cp = MixtureSpecificHeat(pipe, t, p);
+        z = CompressibilityFactor(pipe, 0, p, t, z);
+        k = IsentropicExponent(pipe, ToSingle(t), p, cp, z);
+        const double c = MixtureSonicSpeed(pipe, t, p, z, k, PipeGasConstant(pipe));
+        mach = Div(velocity, c);
+        s_.JunctionStagnationPressure(ju) = StagnationPressure(p, mach, ToSingle(k));
+        s_.JunctionStagnationTemperature(ju) = StagnationTemperature(t, mach, ToSingle(k));
+    }
+}
+
+bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position) {
+    const float r = s_.FluidGasConstant(s_.BranchFluid(branch));
+    if (massFlow == 0) return true;
+    const double flow = std::fabs(massFlow);
+
+    // Direction of the walk.
+    const double ps = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
+    const double pe = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 2)));
+    const bool adverse = ps + s_.BranchPressureRise(branch) < pe;
+    const bool reverse = adverse && (position >= 0 || massFlow <= 0) &&
+                         !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && massFlow > 0);
+    const int step = reverse ? -1 : 1;
+    const int n = s_.BranchPipeCount(branch);
+    int first, last;
+    if (!reverse) {
+        first = position == 0  ? 1
+                : position > 0 ? std::min(BranchPipePosition(branch, position) + 1, n)
+                               : std::min(BranchPipePosition(branch, -position), n);
+        last = position < 0 ? first : n;
+    } else {
+        first = position == 0  ? n
+                : position > 0 ? std::max(BranchPipePosition(branch, position) - 1, 1)
+                               : std::max(BranchPipePosition(branch, -position), 1);
+        last = position < 0 ? first : 1;
+    }
+    const bool recording = position < 0;
+
+    SegmentState g;  // M1 starts at 0 and carries from pipe to pipe
+    for (int i = first; reverse ? i >= last : i <= last; i += step) {
+        const int entry = s_.BranchPipes(branch, i);
+        const int pipe = std::abs(entry);
+        const int inlet = Sign(entry) * step < 0 ? 2 : 1;
+        const int outlet = 3 - inlet;
+        const int ju = std::abs(s_.PipeEndJunctions(pipe, inlet));
+        const int jd = std::abs(s_.PipeEndJunctions(pipe, outlet));
+
+        if (i == 1) {
+            SolveBoundaryAtBranchStart(ju, pipe, flow, g.cp);
+            if (Status() == kStatusLocalLoopFailed) return true;
+        }
+        if (s_.JunctionKind(jd) == pipe::kPressureBoundaryJunction) UpdateBoundaryJunctionStagnation(jd, pipe, outlet);
+
+        g.Z1 = s_.PipeEndCompressibility(pipe, inlet);
+        g.k1 = s_.PipeEndIsentropicExponent(pipe, inlet);
+        if (!recording) {
+            g.P01 = s_.JunctionStagnationPressure(ju);
+            g.T01 = s_.JunctionStagnationTemperature(ju);
+            g.h01 = s_.JunctionStagnationEnthalpy(ju);
+        } else {
+            g.P01 = s_.PipeEndStagnationPressure(pipe, inlet);
+            g.T01 = s_.PipeEndStagnationTemperature(pipe, inlet);
+            g.h01 = s_.PipeEndEnthalpy(pipe, inlet);
+        }
+        if (g.P01 <= 0) {
+            exitPressure = -1.0;
+            position = static_cast<int16_t>(pipe);
+            return false;
+        }
+
+        const float area = s_.PipeFlowArea(pipe);
+        if (recording) {
+            const float x = ToSingle(Div(std::sqrt(std::fabs(g.T01)) * flow, double(area) * g.P01));
+            g.M1 = MachFromFlowFunction(x, g.Z1, g.k1, r);
+            g.T1 = StaticTemperature(g.T01, g.M1, ToSingle(g.k1));
+            g.P1 = StaticPressure(g.P01, g.M1, ToSingle(g.k1));
+        } else {
+            // More flow than the inlet area passes at Mach 1.
+            if (ToSingle(CriticalFlowArea(flow, g.T01, g.P01, g.Z1, g.k1, r)) > area) {
+                exitPressure = g.P01;
+                s_.PipeEndStagnationPressure(pipe, inlet) = g.P01;
+                s_.PipeEndEnthalpy(pipe, inlet) = g.h01;
+                position = static_cast<int16_t>(pipe);
+                return false;
+            }
+            SolveMachFromStagnationPressure(pipe, g.P01, g.T01, g.h01, flow, g.M1, g.T1, g.P1, g.Z1, g.k1);
+            if (Status() == kStatusLocalLoopFailed) return true;
+        }
+
+        s_.PipeEndStagnationPressure(pipe, inlet) = g.P01;
+        s_.PipeEndStagnationTemperature(pipe, inlet) = g.T01;
+        s_.PipeEndEnthalpy(pipe, inlet) = g.h01;
+        s_.PipeEndMach(pipe, inlet) = g.M1;
+        s_.PipeEndCompressibility(pipe, inlet) = g.Z1;
+        g.cp = MixtureSpecificHeat(pipe, g.T1, g.P1);
+        g.k1 = IsentropicExponent(pipe, ToSingle(g.T1), g.P1, g.cp, g.Z1);
+        s_.PipeEndIsentropicExponent(pipe, inlet) = g.k1;
+        s_.PipeEndSonicSpeed(pipe, inlet) = ToSingle(MixtureSonicSpeed(pipe, g.T1, g.P1, g.Z1, g.k1, r));
+        g.perimeter = ToSingle(Div(4.0 * area, double(s_.PipeHydraulicDiameter(pipe))));
+
+        if (g.M1 >= 1) {
+            exitPressure = s_.JunctionStagnationPressure(ju);
+            s_.PipeEndStagnationPressure(pipe, outlet) = exitPressure;
+            position = static_cast<int16_t>(pipe);
+            return false;
+        }
+
+        g.T02 = g.T01;
+        g.T2 = g.T1;
+        g.P2 = g.P1;
+        g.Z2 = g.Z1;
+        g.k2 = g.k1;
+        if (settings_.SolverMethod == pipe::kLengthMarch)
+            LengthMarch(pipe, position, flow, g);
+        else if (settings_.SolverMethod == pipe::kMachNumberMarch)
+            MachNumberMarch(pipe, position, flow, g);
+        if (Status() != kStatusOk) return true;
+
+        // Choked at the exit: the outlet end is not stored.
+        if (g.M2 >= 0.995) {
+            exitPressure = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
+            position = static_cast<int16_t>(pipe);
+            return false;
+        }
+
+        s_.PipeEndMach(pipe, outlet) = g.M2;
+        s_.PipeEndStagnationTemperature(pipe, outlet) = g.T02;
+        s_.PipeEndEnthalpy(pipe, outlet) = g.h02;
+        s_.PipeEndStagnationPressure(pipe, outlet) = g.P02;
+        s_.PipeEndCompressibility(pipe, outlet) = g.Z2;
+        s_.PipeEndIsentropicExponent(pipe, outlet) = g.k2;
+        s_.PipeEndSonicSpeed(pipe, outlet) = ToSingle(MixtureSonicSpeed(pipe, g.T2, g.P2, g.Z2, g.k2, r));
+
+        // Hand the exit state over to the downstream junction.
+        const double outletPressure = s_.PipeEndStagnationPressure(pipe, outlet);
+        const bool lastPosition = i == last;
+        if (lastPosition) {
+            exitPressure = outletPressure;
+            if (s_.JunctionKind(jd) == pipe::kAssignedFlowJunction) {
+                s_.JunctionStagnationTemperature(jd) = g.T02;
+                s_.JunctionStagnationEnthalpy(jd) = g.h02;
+                s_.JunctionStagnationPressure(jd) = exitPressure;
+            }
+        } else {
+            s_.JunctionStagnationTemperature(jd) = g.T02;
+            s_.JunctionStagnationEnthalpy(jd) = g.h02;
+            s_.JunctionStagnationPressure(jd) = outletPressure;
+        }
+        if (outletPressure > 0) {
+            if (ExceedsChokingFlow(flow, s_.JunctionStagnationTemperature(jd), s_.JunctionStagnationPressure(jd),
+                                   s_.JunctionArea(jd), g.k2, g.Z2, r)) {
+                if (!lastPosition) exitPressure = s_.JunctionStagnationPressure(jd);
+                position = static_cast<int16_t>(pipe);
+                return false;
+            }
+        } else {
+            exitPressure = -1.0;
+            if (!lastPosition || s_.JunctionStagnationPressure(jd) < 0) s_.JunctionStagnationPressure(jd) = 1e-05;
+            position = static_cast<int16_t>(pipe);
+            return false;
+        }
+    }
+    return true;
+}
+
+int16_t CompressibleSolver::BoundaryStagnationFromStatic(int junction, int branch) {
+    const int pipe = std::abs(s_.JunctionPipes(junction, 1));
+    const int e = PipeEndAtJunction(pipe, junction);
+    const double r = PipeGasConstant(pipe);
+    double mach = s_.PipeEndMach(pipe, e), z = s_.PipeEndCompressibility(pipe, e),
+           k = s_.PipeEndIsentropicExponent(pipe, e);
+    double p0 = s_.PipeEndStagnationPressure(pipe, e), t0 = s_.PipeEndStagnationTemperature(pipe, e);
+    double t = PipeEndStaticTemperature(pipe, e);
+    const double p = s_.JunctionBoundaryPressure(junction);
+    SolveMachFromStaticPressure(pipe, p0, t0, s_.PipeEndEnthalpy(pipe, e), s_.PipeMassFlow(branch), mach, t, p, z, k);
+    if (Status() != kStatusOk || mach >= 0.995) return Status();
+    s_.JunctionStagnationPressure(junction) = p0;
+    const double velocity = mach * ToSingle(MixtureSonicSpeed(pipe, t, p, z, k, r));
+    float cp = 0;
+    s_.JunctionStagnationEnthalpy(junction) =
+        KineticEnergy(velocity) + FluidEnthalpy(s_.JunctionBoundaryTemperature(junction), p, cp, pipe);
+    s_.JunctionStagnationTemperature(junction) =
+        StagnationTemperature(s_.JunctionBoundaryTemperature(junction), mach, ToSingle(k));
+    return Status();
+}
+
+void CompressibleSolver::ReverseBranch(int branch, int count) {
+    std::vector<int16_t> reversed(static_cast<size_t>(std::max(count, 0)));
+    for (int i = 1; i <= count; ++i)
+        reversed[static_cast<size_t>(i - 1)] = static_cast<int16_t>(-s_.BranchPipes(branch, count - i + 1));
+    for (int i = 1; i <= count; ++i) s_.BranchPipes(branch, i) = reversed[static_cast<size_t>(i - 1)];
+}
+
+int CompressibleSolver::BranchPipePosition(int branch, int pipe) const {
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i)
+        if (s_.BranchPipes(branch, i) == pipe) return i;
+    return 0;
+}
+
+}  // namespace kaw::compressible

@@ -1,0 +1,174 @@
+// Fluid property models of the solver: a property is always asked for a pipe, whose branch
+// selects the fluid (single-fluid properties) or the fractions of the project fluids (mixture
+// sums). The correlations themselves are in GasProperties.h, steam comes from the library.
+#include "compressible/CompressibleSolver.h"
+
+#include "compressible/FlowRelations.h"
+#include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+namespace {
+
+// EquationOfStateCode and SonicSpeedModelCode of the fluid records.
+enum EquationOfStateCode : int16_t {
+    kConstantZ = 2,
+    kIdealGas = 3,
+    kRedlichKwong = 5,
+    kThreeParameter = 6,
+    kSteamEquation = 8
+};
+constexpr int16_t kCalculatedSonicSpeed = 1;
+
+}  // namespace
+
+int CompressibleSolver::PipeFluid(int pipe) const { return s_.BranchFluid(std::abs(s_.PipeBranch(pipe))); }
+
+const fluids::CompressibleFluidRecord& CompressibleSolver::FluidRecord(int fluid) const {
+    if (fluid < 1 || fluid > static_cast<int>(fluids_.size())) throw RunTimeError::SubscriptOutOfRange();
+    return fluids_[static_cast<size_t>(fluid - 1)];
+}
+
+float CompressibleSolver::PipeGasConstant(int pipe) const { return s_.FluidGasConstant(PipeFluid(pipe)); }
+
+double CompressibleSolver::CompressibilityFactor(int pipe, int fluid, double pressure, double temperature,
+                                                 double& zGuess) {
+    if (zGuess == 0) zGuess = 1;
+    const int f = fluid < 1 ? PipeFluid(pipe) : fluid;
+    return EquationOfStateZ(f, pressure, temperature, zGuess);
+}
+
+double CompressibleSolver::EquationOfStateZ(int fluid, double pressure, double temperature, double zGuess) {
+    const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
+    switch (record.EquationOfState) {
+    case kConstantZ: return record.Z;
+    case kIdealGas: return 1.0;
+    case kThreeParameter:
+        return ThreeParameterZ(ToSingle(Div(temperature, double(s_.FluidCriticalTemperature(fluid)))),
+                               ToSingle(Div(pressure, double(s_.FluidCriticalPressure(fluid)))), record.AcentricFactor);
+    case kRedlichKwong: {
+        int32_t passes = 0;
+        const double z = RedlichKwongZ(Div(temperature, double(s_.FluidCriticalTemperature(fluid))),
+                                       Div(pressure, double(s_.FluidCriticalPressure(fluid))), zGuess,
+                                       LocalIterationLimit(), passes);
+        if (passes > LocalIterationLimit()) Status() = kStatusLocalLoopFailed;
+        return z;
+    }
+    case kSteamEquation: {
+        const double density = SteamPropertyAtPressureTemperature(kSteamDensity, pressure, temperature);
+        return CompressibilityFromDensity(pressure, density, temperature, s_.FluidGasConstant(fluid));
+    }
+    default: return 0;
+    }
+}
+
+double CompressibleSolver::FluidDensity(int pipe, double pressure, double temperature) {
+    const int fluid = PipeFluid(pipe);
+    if (s_.FluidIsSteam(fluid) != kFalse)
+        return SteamPropertyAtPressureTemperature(kSteamDensity, pressure, temperature);
+    double guess = 1;
+    const double z = CompressibilityFactor(pipe, 0, pressure, temperature, guess);
+    return GasDensity(pressure, z, temperature, s_.FluidGasConstant(fluid));
+}
+
+double CompressibleSolver::MixtureSonicSpeed(int pipe, double temperature, double pressure, double z, double k,
+                                             double gasConstant) {
+    return MixtureSum(pipe, pressure, [&](int i, double p) {
+        if (s_.FluidIsSteam(i) != kFalse) return SteamPropertyAtPressureTemperature(kSteamSoundSpeed, p, temperature);
+        if (FluidRecord(i).SonicSpeedModel == kCalculatedSonicSpeed)
+            return CalculatedSonicSpeed(temperature, k, z, gasConstant);
+        return double(
+            EvaluatePolynomial(s_.FluidSonicSpeedPoly(i),
+                               ConvertTemperatureFromRankine(ToSingle(temperature), s_.FluidTemperatureUnitCode(i))));
+    });
+}
+
+float CompressibleSolver::FluidSpecificHeat(int fluid, float temperature, double pressure) {
+    const float t = ConvertTemperatureFromRankine(temperature, s_.FluidTemperatureUnitCode(fluid));
+    if (s_.FluidIsSteam(fluid) != kFalse) return ToSingle(SteamPropertyAtPressureTemperature(kSteamCp, pressure, t));
+    return EvaluatePolynomial(s_.FluidSpecificHeatPoly(fluid), t);
+}
+
+float CompressibleSolver::MixtureSpecificHeat(int pipe, double temperature, double pressure) {
+    return ToSingle(MixtureSum(
+        pipe, pressure, [&](int i, double p) { return double(FluidSpecificHeat(i, ToSingle(temperature), p)); }));
+}
+
+// A transport property of each fluid: the steam library's (times the factor to working units)
+// or the fluid's curve, both at the temperature in the fluid's own unit.
+double CompressibleSolver::FluidTransportProperty(int fluid, float temperature, double pressure, int16_t steamOutput,
+                                                  double steamFactor, const Array1<PropertyPolynomial>& curves) {
+    const float t = ConvertTemperatureFromRankine(temperature, s_.FluidTemperatureUnitCode(fluid));
+    if (s_.FluidIsSteam(fluid) != kFalse)
+        return SteamPropertyAtPressureTemperature(static_cast<SteamOutput>(steamOutput), pressure, t) * steamFactor;
+    return EvaluatePolynomial(curves(fluid), t);
+}
+
+float CompressibleSolver::MixtureViscosity(int pipe, float temperature, double pressure) {
+    // The library's viscosity is in lbf-s/ft2.
+    return ToSingle(MixtureSum(pipe, pressure, [&](int i, double p) {
+        return FluidTransportProperty(i, temperature, p, kSteamViscosity, kGc, s_.FluidViscosityPoly);
+    }));
+}
+
+float CompressibleSolver::MixtureConductivity(int pipe, float temperature, double pressure) {
+    return ToSingle(MixtureSum(pipe, pressure, [&](int i, double p) {
+        return FluidTransportProperty(i, temperature, p, kSteamConductivity, 1.0, s_.FluidConductivityPoly);
+    }));
+}
+
+// Isentropic exponent of a real gas: the ratio of specific heats times the real-gas factor
+// (rho/P)/(d rho/dP)_T, held within 1.0001..3.
+double CompressibleSolver::IsentropicExponent(int pipe, float temperature, double pressure, float& cp, double /*z*/) {
+    const int fluid = PipeFluid(pipe);
+    double gamma;
+    if (s_.FluidIsSteam(fluid) != kFalse)
+        gamma = Div(SteamPropertyAtPressureTemperature(kSteamCp, pressure, temperature),
+                    SteamPropertyAtPressureTemperature(kSteamCv, pressure, temperature));
+    else
+        gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
+    double k = gamma * RealGasExponentFactor(pipe, pressure, temperature);
+    if (k < 1) k = 1.0001;
+    if (k > 3) k = 3;
+    return k;
+}
+
+// (rho/P) / (d rho/dP) at constant T by a central difference over +-1 psi; 1 for an ideal gas, and
+// 1 when the difference cannot be formed.
+double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, double temperature) {
+    try {
+        const double rho0 = FluidDensity(pipe, pressure, temperature);
+        const double rhoUp = FluidDensity(pipe, pressure + 1, temperature);
+        const double rhoDown = FluidDensity(pipe, pressure - 1, temperature);
+        return Div(rho0, pressure) * Div((pressure + 1) - (pressure - 1), rhoUp - rhoDown);
+    } catch (const RunTimeError&) {
+        return 1.0;
+    }
+}
+
+double CompressibleSolver::PipeEndDensity(int pipe, int end) {
+    const double r = PipeGasConstant(pipe);
+    const int e = end < 1 ? 1 : end;
+    if (PipeEndVelocity(pipe, end) == 0)
+        return GasDensity(s_.PipeEndStagnationPressure(pipe, e), s_.PipeEndCompressibility(pipe, e),
+                          s_.PipeEndStagnationTemperature(pipe, e), r);
+    auto staticDensity = [&](int n) {
+        const double mach = s_.PipeEndMach(pipe, n);
+        const double k = s_.PipeEndIsentropicExponent(pipe, n);
+        const double g = 1 + (k - 1) / 2 * mach * mach;
+        const double p0 = s_.PipeEndStagnationPressure(pipe, n);
+        const double p = k <= 1 ? p0 : p0 * Pow(g, -k / (k - 1));
+        const double t = Div(s_.PipeEndStagnationTemperature(pipe, n), g);
+        return GasDensity(p, s_.PipeEndCompressibility(pipe, n), t, r);
+    };
+    if (end == 1 || end == 2) return staticDensity(end);
+    return 0.5 * (staticDensity(1) + staticDensity(2));
+}
+
+}  // namespace kaw::compressible

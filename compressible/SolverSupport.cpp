@@ -1,0 +1,71 @@
+// Support routines of the solver: the cancel poll, the stagnation state of a static pressure
+// boundary, the volumetric flow target, small tests over the state, and the window's choices.
+#include "compressible/CompressibleSolver.h"
+
+#include "compressible/FlowRelations.h"
+#include "compressible/SolverMath.h"
+
+#include <cstdlib>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+bool CompressibleSolver::CheckForCancel() {
+    RequireRun();
+    host_->ProcessEvents();
+    if (!host_->CancelRequested()) return false;
+    Status() = kStatusCancelled;
+    return true;
+}
+
+void CompressibleSolver::UpdateBoundaryJunctionStagnation(int junction, int pipe, int end) {
+    if (s_.JunctionKind(junction) != pipe::kPressureBoundaryJunction) return;
+    if (model_.PressureBoundary(model_.Junction(junction).BoundaryIndex).IsStagnation) return;
+    // The boundary's static values raised to stagnation with the Mach number of the pipe end.
+    const double mach = s_.PipeEndMach(pipe, end);
+    const float k = ToSingle(s_.PipeEndIsentropicExponent(pipe, end));
+    s_.JunctionStagnationPressure(junction) = StagnationPressure(s_.JunctionBoundaryPressure(junction), mach, k);
+    s_.JunctionStagnationTemperature(junction) =
+        StagnationTemperature(s_.JunctionBoundaryTemperature(junction), mach, k);
+}
+
+float CompressibleSolver::FlowTargetMassFlow(float volumetricFlow) {
+    const int end = s_.FlowOptionIndex - 1;  // 1 inlet for option 2, 2 exit for option 3
+    const double mach = s_.PipeEndMach(1, end);
+    const float k = ToSingle(s_.PipeEndIsentropicExponent(1, end));
+    const double p = StaticPressure(s_.PipeEndStagnationPressure(1, end), mach, k);
+    const double t = StaticTemperature(s_.PipeEndStagnationTemperature(1, end), mach, k);
+    return ToSingle(double(volumetricFlow) * FluidDensity(1, p, t));
+}
+
+bool CompressibleSolver::BranchHasMarkedPipe(int branch) const {
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i)
+        if (s_.PipeMark(std::abs(s_.BranchPipes(branch, i))) == kTrue) return true;
+    return false;
+}
+
+int CompressibleSolver::SelectedUnknownOfWindow() const {
+    RequireRun();
+    return SelectedUnknown(*inputs_);
+}
+
+bool CompressibleSolver::FlowOptionChecked(int index) const {
+    RequireRun();
+    return inputs_->OptionValue(CompressibleOption::Flow, index);
+}
+
+void CompressibleSolver::RequireRun() const {
+    if (!inputs_ || !host_)
+        throw RunTimeError(RunTimeError::kInvalidCall,
+                           "The compressible solver needs its window's inputs for this step");
+}
+
+bool RelativeChangeExceeds(double x, double y, double tolerance) {
+    if (x == 0) return y != 0;
+    return std::fabs((x - y) / x) >= tolerance;
+}
+
+float HydraulicDiameterFromArea(float area, float perimeter) { return ToSingle(Div(4.0 * area, double(perimeter))); }
+
+}  // namespace kaw::compressible

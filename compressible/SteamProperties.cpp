@@ -1,0 +1,54 @@
+#include "compressible/SteamProperties.h"
+
+#include "core/RunTimeError.h"
+#include "steamlib/SteamLoader.h"
+
+#include <QString>
+
+namespace kaw::compressible {
+
+namespace {
+
+// Results at or below this are the library's error values.
+constexpr double kSteamErrorLimit = -999.8;
+
+const char* OutputName(int16_t code) {
+    switch (code) {
+    case kSteamTemperature: return "temperature";
+    case kSteamEnthalpy: return "enthalpy";
+    case kSteamDensity: return "density";
+    case kSteamConductivity: return "thermal conductivity";
+    case kSteamViscosity: return "viscosity";
+    case kSteamCp: return "cp";
+    case kSteamCv: return "cv";
+    case kSteamSoundSpeed: return "sound speed";
+    default: return "property";
+    }
+}
+
+double Checked(double value, int16_t output, const QString& state) {
+    if (value > kSteamErrorLimit) return value;
+    const QString text = QStringLiteral("The steam library could not evaluate the %1 of water at %2 (error value %3).")
+                             .arg(QString::fromLatin1(OutputName(output)), state)
+                             .arg(value, 0, 'g', 6);
+    throw RunTimeError(RunTimeError::kInvalidCall, text.toStdString());
+}
+
+}  // namespace
+
+double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, double temperature) {
+    // The library may exchange the two codes in the caller's variables: set afresh for every call.
+    int16_t code1 = 1, code2 = 2;
+    const double value = steam::SteamProperty(code1, code2, output, pressure, temperature);
+    return Checked(value, output,
+                   QStringLiteral("%1 psia and %2 deg. R").arg(pressure, 0, 'g', 7).arg(temperature, 0, 'g', 7));
+}
+
+double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
+    int16_t code1 = 1, code2 = 3;
+    const double value = steam::SteamProperty(code1, code2, kSteamTemperature, pressure, enthalpy);
+    return Checked(value, kSteamTemperature,
+                   QStringLiteral("%1 psia and %2 Btu/lbm").arg(pressure, 0, 'g', 7).arg(enthalpy, 0, 'g', 7));
+}
+
+}  // namespace kaw::compressible

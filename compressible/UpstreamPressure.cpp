@@ -1,0 +1,93 @@
+// The junction pressure iteration: for a branch with a known flow, the upstream stagnation
+// pressure that drives that flow to the known pressure at the branch's downstream end, and
+// whether the branch is choked.
+#include "compressible/CompressibleSolver.h"
+
+#include "compressible/SolverMath.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch, int16_t& chokedPipe) {
+    const int downstream = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 2 : 1));
+    int adjusted;
+    if (chokedPipe == 0)
+        adjusted = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    else
+        adjusted = std::abs(s_.PipeEndJunctions(chokedPipe, s_.PipeSignedFlow(chokedPipe) >= 0 ? 2 : 1));
+    if (adjusted == downstream) {
+        chokedPipe = 0;
+        return;
+    }
+    double& pk = s_.JunctionStagnationPressure(adjusted);
+    const double& pj = s_.JunctionStagnationPressure(downstream);
+    const double entryPressure = pk;
+    const int16_t entryPipe = chokedPipe;
+    if (pk <= pj) pk = 1.000001 * pj;
+
+    // Bounds on P(K), 0 while unknown: the highest P(K) at which the march choked above the target,
+    // the lowest at which an unchoked march arrived above it, the highest at which one arrived below.
+    double chokeBound = 0, upperBound = 0, lowerBound = 0;
+    const double tolerance = 1e-05;
+    int16_t counter = -1;
+    double best = 0, change = 0;
+    int chokePipe = 0;
+    int32_t pass = 0, lastPoll = 0;
+    bool converged = false;
+    while (!converged && pass <= LocalIterationLimit()) {
+        ++pass;
+        double reached = 0;
+        int16_t position = chokedPipe;
+        const bool passed = SolvePipe(branch, std::fabs(flow), reached, position);
+        if (Status() != kStatusOk) return;
+        if (!passed && position != 0) chokePipe = position;
+        if (!passed && reached > pj) {
+            if (chokeBound == 0 || chokeBound < pk) chokeBound = pk;
+            pk = upperBound != 0 ? 0.5 * upperBound + 0.5 * chokeBound : 1.2 * chokeBound;
+        } else {
+            const double previous = pk;
+            if (reached > pj && (upperBound == 0 || upperBound > pk)) upperBound = pk;
+            if (reached < pj && lowerBound < pk) lowerBound = pk;
+            if (chokeBound != 0 && reached > pj && lowerBound == 0)
+                pk = 0.5 * upperBound + 0.5 * chokeBound;
+            else if (reached <= 0)
+                pk = 1.2 * pk;
+            else
+                pk = std::max(pk - reached + pj, 0.9 * previous);  // never more than 10 % lower
+            if (lowerBound != 0 && upperBound != 0) {
+                if (pk < lowerBound || pk > upperBound) pk = 0.5 * (lowerBound + upperBound);
+            } else if (pk <= pj) {
+                pk = 1.01 * pj;
+            }
+            change = RelativeChange(pk, previous);
+            if (StallEndsLoop(QStringLiteral("Stagnation Pressure"), 303, change, tolerance, counter, best)) {
+                if (Status() == kStatusLocalLoopFailed) return;
+                break;
+            }
+            converged = change < tolerance;
+        }
+        if (pass == 1 || pass - lastPoll > 5) {
+            lastPoll = pass;
+            if (CheckForCancel()) return;
+        }
+    }
+
+    s_.PipeChoked(branch) = chokeBound != 0 && 0.995 * pk <= chokeBound ? kTrue : kFalse;
+    if (entryPipe != 0) pk = entryPressure;
+    if (s_.PipeChoked(branch) == kTrue && chokePipe != 0) {
+        MarkBranchPipes(branch, chokePipe, 0);
+        const int last = std::abs(s_.BranchPipes(branch, flow > 0 ? s_.BranchPipeCount(branch) : 1));
+        chokedPipe = static_cast<int16_t>(chokePipe != last ? chokePipe : 0);
+    } else {
+        MarkBranchPipes(branch, entryPipe, 0);
+        s_.PipeChoked(branch) = BranchHasMarkedPipe(branch) ? kTrue : kFalse;
+        chokedPipe = 0;
+    }
+    if (pass > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Stagnation Pressure"), 203, change, tolerance);
+}
+
+}  // namespace kaw::compressible

@@ -1,0 +1,63 @@
+// Speed of the compressible solver on the test table's cases (Release build):
+//   one 100-segment march of the second case             <= 1 ms
+//   its pressure-drop run, 100 segments / Mach march 0.003  <= 25 ms
+//   the choked run (flow unknown)                        <= 100 ms
+//   the steam run                                        <= 1 s
+#include "compressible/tests/GasCase.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace kaw::compressible;
+using namespace kaw::compressible::test;
+
+namespace {
+
+PipeCase SecondCase(int16_t method, float segments) {
+    PipeCase c = test::SecondCase();
+    c.method = method;
+    c.segments = segments;
+    return c;
+}
+
+void RunCaseBenchmark(benchmark::State& state, const PipeCase& c) {
+    CaseRun run = Build(c);
+    for (auto _ : state) {
+        CompressibleSolver solver;
+        FakeHost host;
+        QStringList lines;
+        Solve(solver, run, host, lines);
+        if (solver.State().SolverStatusCode != 0) state.SkipWithError("the run did not finish");
+        benchmark::DoNotOptimize(solver.State().PipeEndStagnationPressure(1, 1));
+    }
+}
+
+void BM_March100Segments(benchmark::State& state) {
+    CaseRun run = Build(SecondCase(kaw::pipe::kLengthMarch, 100));
+    CompressibleSolver solver;
+    FakeHost host;
+    QStringList lines;
+    Solve(solver, run, host, lines);
+    for (auto _ : state) {
+        if (!solver.RecordInternalResults(run.inputs, host)) state.SkipWithError("the march did not pass");
+        benchmark::DoNotOptimize(solver.State().InternalResults.back().PStag);
+    }
+}
+BENCHMARK(BM_March100Segments)->Unit(benchmark::kMicrosecond);
+
+void BM_DeltaPRun100Segments(benchmark::State& state) {
+    RunCaseBenchmark(state, SecondCase(kaw::pipe::kLengthMarch, 100));
+}
+BENCHMARK(BM_DeltaPRun100Segments)->Unit(benchmark::kMillisecond);
+
+void BM_DeltaPRunMachMarch(benchmark::State& state) {
+    RunCaseBenchmark(state, SecondCase(kaw::pipe::kMachNumberMarch, 0.003f));
+}
+BENCHMARK(BM_DeltaPRunMachMarch)->Unit(benchmark::kMillisecond);
+
+void BM_ChokedRun(benchmark::State& state) { RunCaseBenchmark(state, ChokedCase()); }
+BENCHMARK(BM_ChokedRun)->Unit(benchmark::kMillisecond);
+
+void BM_SteamRun(benchmark::State& state) { RunCaseBenchmark(state, SteamCase()); }
+BENCHMARK(BM_SteamRun)->Unit(benchmark::kMillisecond);
+
+}  // namespace

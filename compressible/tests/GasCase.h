@@ -1,0 +1,87 @@
+#pragma once
+// Test support: the compressible model of one pipe as the compressible window writes it for each
+// unknown, the test gas and steam fluid records, and a host that records what the solver asks.
+#include "compressible/CompressibleSolver.h"
+
+#include <deque>
+#include <vector>
+
+namespace kaw::compressible::test {
+
+// The test gas: ideal, MW 28.9644, cp 0.2399665 Btu/lbm-R (k 1.4), viscosity 1.2e-5 lbm/ft-s,
+// conductivity 0.0151 Btu/hr-ft-R; reference enthalpy 0 at 0 F; sonic speed calculated.
+fluids::CompressibleFluidRecord TestGas();
+// The steam library's fluid with the library's models.
+fluids::CompressibleFluidRecord SteamFluid();
+
+// One pipe between an inlet and an exit boundary, in the window's terms.
+struct PipeCase {
+    int unknown = 0;     // opt_Unknown: 0 pressure drop, 1 flow, 2 friction, 3 diameter, 4 length
+    int flowOption = 0;  // OPT_Flow: 0 mass inlet, 1 mass exit, 2 volumetric inlet, 3 volumetric exit
+    double flow = 0;     // TXT_Flow, in flowUnits
+    QString flowUnits = QStringLiteral("lbm/sec");
+    // TXT_InletPressure (psia): the exit pressure when the pressure drop is unknown with the flow
+    // at the inlet, else the inlet pressure; OPT_PressureType.
+    double fixedPressure = 0;
+    bool fixedStagnation = false;
+    double exitPressure = 0;  // TXT_DP (psia) for the other unknowns; OPT_ExitPressureType
+    bool exitStagnation = false;
+    double temperatureF = 70;           // TXT_InletTemperature, deg. F
+    bool temperatureStagnation = true;  // OPT_TemperatureType
+    double diameterInches = 1;
+    double lengthFeet = 50;
+    int roughnessType = pipe::kCompressibleExplicitFriction;
+    float roughness = 0.02f;  // the friction factor, or the roughness in inches
+    float totalK = 0;
+    int heatModel = pipe::kAdiabatic;
+    float ambientF = 70;  // isothermal fluid temperature or general ambient, deg. F
+    float heatValue = 0;  // outside coefficient (Btu/hr-ft2-R) or heat flux (Btu/s-ft2)
+    bool internalConvection = false;
+    int16_t method = pipe::kLengthMarch;
+    float segments = 20;
+    QString segmentUnits = QStringLiteral("None");
+    fluids::CompressibleFluidRecord fluid = TestGas();
+};
+
+// Cases of the test table (compressible/tests/reference_values.py), pressure drop unknown unless said:
+// 0.8 lbm/s into a 1 in, 50 ft pipe, f 0.02, 50 psia static at the exit, 70 F stagnation.
+PipeCase SecondCase();
+// Flow unknown: 100 psia stagnation into a 1 in, 10 ft pipe, f 0.02, to 14.696 psia: choked.
+PipeCase ChokedCase();
+// Steam: 2 lbm/s at the exit, 150 psia / 500 F stagnation at the inlet, 4 in, 200 ft, f 0.018.
+PipeCase SteamCase();
+
+struct CaseRun {
+    pipe::CompressibleModel model;
+    pipe::SolutionControlSettings settings;
+    std::vector<fluids::CompressibleFluidRecord> fluids;
+    CompressibleInputValues inputs;
+};
+
+// The model, settings, fluids and window choices of the case (the window's set-up by unknown).
+CaseRun Build(const PipeCase& c);
+
+class FakeHost : public SolverHost {
+public:
+    void ProcessEvents() override { ++polls; }
+    bool CancelRequested() override { return cancelAtPoll > 0 && polls >= cancelAtPoll; }
+    IncompleteConvergenceAnswer ShowIncompleteConvergence(const IncompleteConvergenceReport& report) override {
+        reports.push_back(report);
+        if (answers.empty()) return {};
+        IncompleteConvergenceAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void RunFinished() override { ++finished; }
+
+    int polls = 0;
+    int cancelAtPoll = 0;  // 0: never cancel
+    int finished = 0;
+    std::vector<IncompleteConvergenceReport> reports;
+    std::deque<IncompleteConvergenceAnswer> answers;
+};
+
+// Runs the case; the outcome lines in lines.
+void Solve(CompressibleSolver& solver, CaseRun& run, FakeHost& host, QStringList& lines);
+
+}  // namespace kaw::compressible::test

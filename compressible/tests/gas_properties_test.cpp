@@ -1,0 +1,194 @@
+// Correlations and relations of the solver against closed forms and published values: the
+// Redlich-Kwong and Pitzer-Abbott compressibility factors, the isentropic relations and the
+// mass-flow function, the friction factor against fluids.friction.Colebrook (python3-fluids 1.0.22),
+// the internal convection coefficient and the area-change coefficients.
+#include "compressible/FlowRelations.h"
+#include "compressible/GasProperties.h"
+#include "compressible/tests/GasCase.h"
+
+#include "pipe/FittingLosses.h"
+#include "platform/testing/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kaw::compressible;
+using namespace kaw::compressible::test;
+namespace kp = kaw::pipe;
+
+namespace {
+
+constexpr float kAirR = float(kUniversalGasConstant / 28.9644);
+
+TEST(GasProperties, RedlichKwongCompressibility) {
+    int32_t passes = 0;
+    // The RK cubic's vapour root at Tr 1.5, Pr 1 (reference_values.py): 0.9072405.
+    EXPECT_NEAR(RedlichKwongZ(1.5, 1.0, 1.0, 500, passes), 0.90724, 1e-5);
+    EXPECT_LT(passes, 500);
+    // At vanishing pressure the gas is ideal.
+    EXPECT_NEAR(RedlichKwongZ(2.0, 1e-6, 1.0, 500, passes), 1.0, 1e-6);
+}
+
+TEST(GasProperties, ThreeParameterCompressibility) {
+    // Smith, Van Ness & Abbott, eq. 3.48-3.51: 1 + (0.083 - 0.422) = 0.661 at Tr 1, Pr 1, w 0.
+    EXPECT_NEAR(ThreeParameterZ(1.0f, 1.0f, 0.0f), 0.661, 1e-6);
+    EXPECT_NEAR(ThreeParameterZ(1.5f, 1.0f, 0.1f), 0.915458, 1e-6);
+}
+
+TEST(GasProperties, GeneralizedDepartureVanishesAtLowPressure) {
+    EXPECT_NEAR(GeneralizedEnthalpyDeparture(600, 1e-6, 238.5f, 547.0f, kAirR, 0.0f), 0.0, 1e-7);
+    // Pr [B0 - Tr B0'] R Tc at Tr 1.5, Pr 1: B0 -0.13761, B0' 0.23701 -> -0.49312 R Tc.
+    const double tr = 1.5, b0 = 0.083 - 0.422 / std::pow(tr, 1.6), b0s = 0.675 / std::pow(tr, 2.6);
+    EXPECT_NEAR(GeneralizedEnthalpyDeparture(1.5 * 238.5, 547.0, 238.5f, 547.0f, kAirR, 0.0f),
+                double(kAirR) * 238.5 * (b0 - tr * b0s), 1e-4);
+}
+
+TEST(GasProperties, CurvesInTheirOwnTemperatureUnit) {
+    EXPECT_NEAR(ConvertTemperatureFromRankine(491.67f, kCelsius), 0.0f, 1e-4);
+    EXPECT_FLOAT_EQ(ConvertTemperatureFromRankine(559.67f, kFahrenheit), 100.0f);
+    EXPECT_FLOAT_EQ(ConvertTemperatureFromRankine(540.0f, kKelvin), 300.0f);
+    EXPECT_FLOAT_EQ(ConvertTemperatureFromRankine(540.0f, 9), 0.0f);
+    PropertyPolynomial cp{2, {0.2f, 1e-4f, 1e-7f, 0, 0}};
+    EXPECT_FLOAT_EQ(EvaluatePolynomial(cp, 100.0f), 0.2f + 0.01f + 0.001f);
+    // A table with two curves: linear in pressure between them, extrapolated beyond.
+    EnthalpyTable table;
+    table.CurveCount = 2;
+    table.Pressure = {10, 100};
+    table.Order = {1, 1};
+    table.c[0] = {100, 0.24f, 0, 0, 0};
+    table.c[1] = {90, 0.24f, 0, 0, 0};
+    EXPECT_EQ(EnthalpyTableCurve(table, 50), 1);
+    EXPECT_NEAR(TableCurveEnthalpy(table, 1, 100, 10), 124.0, 1e-4);
+    EXPECT_NEAR(TableCurveEnthalpy(table, 1, 100, 55), 119.0, 1e-4);
+    EXPECT_NEAR(TableCurveEnthalpy(table, 1, 100, 190), 104.0, 1e-4);
+}
+
+TEST(FlowRelations, IsentropicRelations) {
+    EXPECT_DOUBLE_EQ(StagnationPressure(100, 0, 1.4f), 100.0);
+    EXPECT_NEAR(StaticPressure(100, 1, 1.4f), 52.828, 5e-4);  // 100 1.2^-3.5
+    EXPECT_FLOAT_EQ(StaticPressure(100, 0.5, 1.0f), 100.0f);
+    EXPECT_FLOAT_EQ(StaticTemperature(540, 1, 1.4f), 450.0f);
+    EXPECT_NEAR(StagnationTemperature(450, 1, 1.4f), 540.0, 1e-4);
+    EXPECT_NEAR(FannoMachCoefficient(0.3, 0.5, 1.4), 0.27520, 5e-6);
+    EXPECT_NEAR(HeatMachCoefficient(0.3, 0.5, 1.4), 1.50377, 5e-6);
+}
+
+// F(1) of air: sqrt(k gc / (R J)) (1.2)^-3 x 144 = 0.5318 lbm sqrt(R) / (s in2 psia) x 144.
+TEST(FlowRelations, MassFlowFunctionAndChoking) {
+    const double r = kAirR * 778.169262;
+    const double f1 = std::sqrt(1.4 * 32.17404 / r) * std::pow(1.2, -3.0) * 144.0;
+    EXPECT_NEAR(MassFlowFunction(1.0, 1.4, 1.0, kAirR), f1, f1 * 1e-6);
+    EXPECT_EQ(MassFlowFunction(0.0, 1.4, 1.0, kAirR), 0.0);
+    const double sonic = 0.01 * 100 / std::sqrt(530.0) * f1;
+    EXPECT_FALSE(ExceedsChokingFlow(sonic, 530, 100, 0.0f, 1.4, 1.0, kAirR));
+    EXPECT_FALSE(ExceedsChokingFlow(0.999 * sonic * (1 - 1e-6), 530, 100, 0.01f, 1.4, 1.0, kAirR));
+    EXPECT_TRUE(ExceedsChokingFlow(0.999 * sonic * (1 + 1e-6), 530, 100, 0.01f, 1.4, 1.0, kAirR));
+    EXPECT_FLOAT_EQ(ReducedFlow(100, -400, 1, 1), 0.2f);  // |T0| under the root
+}
+
+TEST(FlowRelations, MachNumberOfAFlowParameter) {
+    CompressibleSolver solver;  // the default limit of 500 local passes
+    // The fixed point stops at a change below 1e-6; its rate rises towards 1 with M, so at M 0.9
+    // (rate 0.84) the result lies within about 5e-6 of the root.
+    for (const auto& [mach, tolerance] : {std::pair{0.05, 1e-6}, std::pair{0.5, 1e-6}, std::pair{0.9, 1e-5}}) {
+        const float x = float(MassFlowFunction(mach, 1.4, 1.0, kAirR));
+        EXPECT_NEAR(solver.MachFromFlowFunction(x, 1.0, 1.4, kAirR), mach, mach * tolerance) << mach;
+    }
+    EXPECT_EQ(solver.MachFromFlowFunction(0.0f, 1.0, 1.4, kAirR), 0.0f);
+    EXPECT_EQ(solver.MachFromFlowFunction(float(MassFlowFunction(1.0, 1.4, 1.0, kAirR)) * 1.01f, 1.0, 1.4, kAirR),
+              1.0f);
+    // Near M 1 the fixed point creeps past the pass limit; bisection finishes it, no failure.
+    const float x = float(MassFlowFunction(0.995, 1.4, 1.0, kAirR));
+    EXPECT_NEAR(solver.MachFromFlowFunction(x, 1.0, 1.4, kAirR), 0.995, 0.995 * 2e-6);
+    EXPECT_EQ(solver.State().SolverStatusCode, 0);
+}
+
+// A solver holding one solved pipe of the test gas with the given friction model.
+class SolvedPipe : public ::testing::Test {
+protected:
+    void SolveWith(PipeCase c) {
+        kaw::platform::testing::MessageRecorder messages;
+        CaseRun run = Build(c);
+        FakeHost host;
+        QStringList lines;
+        Solve(solver, run, host, lines);
+        ASSERT_EQ(solver.State().SolverStatusCode, 0) << lines.join('|').toStdString();
+    }
+    CompressibleSolver solver;
+};
+
+TEST_F(SolvedPipe, FrictionFactorAgainstColebrook) {
+    PipeCase c;
+    c.flow = 0.3;
+    c.fixedPressure = 50;
+    c.roughnessType = kp::kCompressibleSmoothPipe;
+    SolveWith(c);
+    const float d = 1.0f / 12;
+    // fluids.friction.Colebrook(1e5, 0) = 0.0179898, (1e5, 1e-3) = 0.0221745.
+    EXPECT_NEAR(solver.SolverFrictionFactor(1, 1e5f, 0.0f, d), 0.017990, 0.017990 * 0.003);
+    EXPECT_NEAR(solver.SolverFrictionFactor(1, 1e5f, 1e-3f * d, d), 0.022175, 0.022175 * 0.003);
+    EXPECT_FLOAT_EQ(solver.SolverFrictionFactor(1, 0.0f, 0.0f, d), 1.0f);
+    EXPECT_FLOAT_EQ(solver.SolverFrictionFactor(1, 0.001f, 0.0f, d), 64000.0f);
+    EXPECT_FLOAT_EQ(solver.SolverFrictionFactor(1, 2299.0f, 0.0f, d), 64.0f / 2299.0f);
+    // Transition: a straight line from 64/2300 at 2300 to the turbulent value at 4000.
+    const float f4000 = solver.SolverFrictionFactor(1, 4000.0f, 0.0f, d);
+    EXPECT_NEAR(solver.SolverFrictionFactor(1, 2300.0f, 0.0f, d), 64.0 / 2300, 1e-7);
+    EXPECT_NEAR(solver.SolverFrictionFactor(1, 3150.0f, 0.0f, d), 0.5 * (64.0 / 2300 + f4000), 1e-6);
+}
+
+TEST_F(SolvedPipe, ExplicitFrictionFactorWhateverTheReynoldsNumber) {
+    PipeCase c;
+    c.flow = 0.3;
+    c.fixedPressure = 50;
+    SolveWith(c);
+    EXPECT_FLOAT_EQ(solver.SolverFrictionFactor(1, 0.0f, 0.0f, 1.0f / 12), 0.02f);
+}
+
+// Dittus-Boelter with the properties at a film temperature: (T + Tamb)/2, then with an outside
+// coefficient the film between the gas and the wall Tw = T + (Tamb - T) ho / (hi + ho).
+TEST_F(SolvedPipe, InternalConvectionAtTheCorrectedFilmTemperature) {
+    PipeCase c;
+    c.flow = 0.3;
+    c.fixedPressure = 50;
+    c.heatModel = kp::kGeneralHeatTransfer;
+    c.heatValue = 5;
+    c.ambientF = 200;
+    c.internalConvection = true;
+    // A viscosity and a conductivity that rise with temperature (in deg. F), so the film matters.
+    c.fluid.ViscosityCoefficients = {1.1e-5f, 2e-8f, 0, 0, 0};
+    c.fluid.ConductivityCoefficients = {0.0140f, 2.5e-5f, 0, 0, 0};
+    SolveWith(c);
+
+    const double d = 0.08333333, area = d * d * 0.78539825, flow = 0.3, cp = 0.2399665, ta = 659.67;
+    auto coefficient = [&](double film, double n) {
+        const double mu = 1.1e-5 + 2e-8 * (film - 459.67), k = 0.0140 + 2.5e-5 * (film - 459.67);
+        const double re = d * flow / (area * mu), pr = mu * cp / k * 3600;
+        return 0.023 * std::pow(re, 0.8) * std::pow(pr, n) * k / d;
+    };
+    for (const auto& [t, n] :
+         {std::pair{500.0, 0.4}, std::pair{ta - 10.0, 0.4}, std::pair{ta, 0.35}, std::pair{700.0, 0.3}}) {
+        const double hi = coefficient((t + ta) / 2, n);
+        const double wall = t + (ta - t) * 5 / (hi + 5);
+        EXPECT_NEAR(solver.InternalConvectionCoefficient(1, -flow, t, 60), coefficient((t + wall) / 2, n),
+                    coefficient((t + wall) / 2, n) * 1e-5)
+            << t;
+    }
+    // In series with the outside coefficient.
+    const double hi = solver.InternalConvectionCoefficient(1, flow, 500, 60);
+    EXPECT_NEAR(solver.OverallHeatTransferCoefficient(1, flow, 500, 60), 1 / (1 / 5.0 + 1 / hi), 1e-5);
+}
+
+TEST(AreaChange, TheFormulaByKindAndAngle) {
+    EXPECT_FLOAT_EQ(ComputeAreaChangeK(0, 0, 0.5f), kp::SuddenContractionK(0.5f));
+    EXPECT_FLOAT_EQ(ComputeAreaChangeK(0, 180, 0.5f), kp::SuddenContractionK(0.5f));
+    EXPECT_NEAR(ComputeAreaChangeK(0, 0, 0.5f), 0.5 * std::pow(0.5, 0.75) / 0.25, 1e-5);
+    EXPECT_FLOAT_EQ(ComputeAreaChangeK(1, 30, 0.5f), kp::GradualExpansionK(2.0f, 30.0f));
+    EXPECT_NEAR(ComputeAreaChangeK(1, 30, 0.5f), 2.6 * std::sin(15 * M_PI / 180), 1e-5);
+    EXPECT_FLOAT_EQ(ComputeAreaChangeK(2, 0, 2.0f), kp::SuddenContractionK(0.5f));
+    EXPECT_FLOAT_EQ(ComputeAreaChangeK(3, 0, 0.25f), kp::SuddenExpansionK(0.25f));
+    EXPECT_EQ(ComputeAreaChangeK(4, 0, 0.5f), 0.0f);
+    EXPECT_EQ(ComputeAreaChangeK(-1, 30, 0.5f), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#!/usr/bin/python3
+"""Independent reference values of the compressible solver's tests (not run by CI).
+
+Closed forms of one-dimensional flow (A. H. Shapiro, The Dynamics and Thermodynamics of
+Compressible Fluid Flow, vol. 1, 1953: ch. 6 adiabatic flow with friction (Fanno), ch. 7
+isothermal flow with friction), the Redlich-Kwong and the Pitzer-Abbott compressibility factors,
+python3-fluids 1.0.22 (Colebrook, isothermal_gas) and python3-iapws (IF-97 steam).
+
+Run:  /usr/bin/python3 compressible/tests/reference_values.py
+"""
+import math
+
+from scipy.optimize import brentq
+
+import fluids
+from fluids.friction import Colebrook
+from fluids.compressible import isothermal_gas
+import iapws
+
+# The test gas: ideal, MW 28.9644, cp 0.2399665 Btu/lbm-R (k = 1.4).
+K = 1.4
+R_BTU = 1.9858532979618 / 28.9644          # Btu/lbm-R
+J = 778.169262                              # ft-lbf/Btu
+GC = 32.17404
+R_FT = R_BTU * J                            # ft-lbf/lbm-R
+T70 = 529.67                                # deg R
+
+LBM = 0.45359237
+FT = 0.3048
+PSI = 6894.757293168
+
+
+def g(m):
+    return 1 + (K - 1) / 2 * m * m
+
+
+def fanno_fld(m):
+    """4fL*/D of Fanno flow in Darcy form, f L*/D (Shapiro eq. 6.11)."""
+    return (1 - m * m) / (K * m * m) + (K + 1) / (2 * K) * math.log((K + 1) * m * m / (2 + (K - 1) * m * m))
+
+
+def fanno_p_ratio(m):
+    """P/P* of Fanno flow (Shapiro eq. 6.13)."""
+    return 1 / m * math.sqrt((K + 1) / (2 + (K - 1) * m * m))
+
+
+def flow_function(m):
+    """m sqrt(T0) / (A P0) with P0 in lbf/ft2 (Shapiro eq. 4.17)."""
+    return m * math.sqrt(K * GC / R_FT) * g(m) ** (-(K + 1) / (2 * (K - 1)))
+
+
+def fanno_exit_static(flow, p_exit, d, length, f, t0=T70):
+    """Adiabatic pipe, stagnation temperature t0, exit static pressure p_exit (psia)."""
+    area = math.pi / 4 * d * d
+
+    def residual(m):
+        t = t0 / g(m)
+        return p_exit * 144 / (R_FT * t) * m * math.sqrt(K * GC * R_FT * t) * area - flow
+
+    m_exit = brentq(residual, 1e-9, 1)
+    m_in = brentq(lambda m: fanno_fld(m) - fanno_fld(m_exit) - f * length / d, 1e-9, m_exit)
+    p_in = p_exit * fanno_p_ratio(m_in) / fanno_p_ratio(m_exit)
+    p0 = lambda p, m: p * g(m) ** (K / (K - 1))
+    return dict(M1=m_in, M2=m_exit, P1=p_in, P2=p_exit, P01=p0(p_in, m_in), P02=p0(p_exit, m_exit), dP=p_in - p_exit)
+
+
+def isothermal_inlet(flow, p_exit, d, length, f, t=T70):
+    """Isothermal pipe at static temperature t (Shapiro ch. 7, eq. 7.5 in pressures):
+    P1^2 - P2^2 = (m/A)^2 R T (f L/D + 2 ln(P1/P2))."""
+    area = math.pi / 4 * d * d
+    p2 = p_exit * 144
+    rhs = lambda p1: (flow / area) ** 2 * R_FT * t / GC * (f * length / d + 2 * math.log(p1 / p2))
+    p1 = brentq(lambda p1: p1 * p1 - p2 * p2 - rhs(p1), p2 * 1.000001, p2 * 10)
+    return p1 / 144
+
+
+def choked_flow(p0, d, length, f, t0=T70):
+    """Flow of a pipe choked at its exit from inlet stagnation p0: M1 from f L/D = fL*/D."""
+    area = math.pi / 4 * d * d
+    m_in = brentq(lambda m: fanno_fld(m) - f * length / d, 1e-6, 0.999999)
+    return flow_function(m_in) * area * p0 * 144 / math.sqrt(t0), m_in
+
+
+def steam_exit_flow(flow, p0_in, t0_in, d, length, f, steps=4000):
+    """Adiabatic steam pipe (h0 constant), inlet stagnation state, real-gas momentum equation
+    dP = -(G^2 f / (2 rho D)) dx - G^2 d(1/rho), marched in small steps with IF-97 (iapws)."""
+    area = math.pi / 4 * d * d * FT * FT
+    gflux = flow * LBM / area                     # kg/m2-s
+    p0 = p0_in * PSI / 1e6
+    t0 = (t0_in + 459.67) / 1.8
+    inlet0 = iapws.IAPWS97(P=p0, T=t0)
+    h0 = inlet0.h * 1000                          # J/kg
+    s0 = inlet0.s
+
+    def state_at(p):
+        def res(t):
+            st = iapws.IAPWS97(P=p / 1e6, T=t)
+            v = gflux / st.rho
+            return st.h * 1000 + v * v / 2 - h0
+        t = brentq(res, 373.2, t0 + 1)
+        return iapws.IAPWS97(P=p / 1e6, T=t)
+
+    # Inlet static state: isentropic from the stagnation state with h + V^2/2 = h0.
+    def res_in(p):
+        st = iapws.IAPWS97(P=p / 1e6, s=s0)
+        v = gflux / st.rho
+        return st.h * 1000 + v * v / 2 - h0
+    p = brentq(res_in, p0 * 1e6 * 0.8, p0 * 1e6)
+    p_in = p
+    st = state_at(p)
+    dx = length * FT / steps
+    for _ in range(steps):
+        # Predictor-corrector on dP/dx = -(G^2 f/(2 rho D) ) / (1 - G^2 (d(1/rho)/dP)).
+        def slope(p, st):
+            dp = 50.0
+            v1 = 1 / state_at(p + dp).rho
+            v2 = 1 / state_at(p - dp).rho
+            dvdp = (v1 - v2) / (2 * dp)
+            return -(gflux ** 2 * f / (2 * st.rho * d * FT)) / (1 + gflux ** 2 * dvdp)
+        s1 = slope(p, st)
+        pm = p + s1 * dx / 2
+        s2 = slope(pm, state_at(pm))
+        p = p + s2 * dx
+        st = state_at(p)
+    return (p_in - p) / PSI
+
+
+def redlich_kwong_z(tr, pr):
+    z = 1.0
+    for _ in range(500):
+        h = 0.08664 * pr / (tr * z)
+        z_new = 1 / (1 - h) - 4.934 / tr ** 1.5 * h / (1 + h)
+        if abs(z_new - z) < 1e-14:
+            break
+        z = z_new
+    return z_new
+
+
+def abbott_z(tr, pr, w):
+    b0 = 0.083 - 0.422 / tr ** 1.6
+    b1 = 0.139 - 0.172 / tr ** 4.2
+    return 1 + (b0 + w * b1) * pr / tr
+
+
+if __name__ == '__main__':
+    print('fluids', fluids.__version__, 'iapws', iapws.__version__)
+    print('case 1 (5 lbm/s, 6 in, 100 ft)', fanno_exit_static(5, 100, 0.5, 100, 0.02))
+    print('case 2 (0.8 lbm/s, 1 in, 50 ft)', fanno_exit_static(0.8, 50, 1 / 12, 50, 0.02))
+    print('case 3 (0.3 lbm/s, K 3)', fanno_exit_static(0.3, 50, 1 / 12, 50, 0.02 + 3 / (50 * 12)))
+    p1 = isothermal_inlet(0.5, 50, 2 / 12, 500, 0.015)
+    print('isothermal inlet static psia', p1)
+    # fluids.isothermal_gas with the inlet density (its rho_avg / P1 is 1 / (R T)), kg/m3.
+    rho_si = p1 * 144 / (R_FT * T70) * LBM / FT ** 3
+    m_si = isothermal_gas(rho=rho_si, fd=0.015, P1=p1 * PSI, P2=50 * PSI, L=500 * FT, D=2 / 12 * FT)
+    print('isothermal_gas flow lbm/s', m_si / LBM)
+    print('choked flow lbm/s, M1', choked_flow(100, 1 / 12, 10, 0.02))
+    print('Redlich-Kwong Z(1.5, 1)', redlich_kwong_z(1.5, 1.0))
+    print('Abbott Z(1, 1, 0)', abbott_z(1, 1, 0), 'Z(1.5, 1, 0.1)', abbott_z(1.5, 1, 0.1))
+    print('Colebrook 1e5 smooth', Colebrook(1e5, 0), 'eD 1e-3', Colebrook(1e5, 1e-3))
+    print('steam dP static psid', steam_exit_flow(2, 150, 500, 4 / 12, 200, 0.018, steps=400))

@@ -1,0 +1,288 @@
+// Whole solver runs against independent references: the Fanno and isothermal closed forms
+// (Shapiro, The Dynamics and Thermodynamics of Compressible Fluid Flow, vol. 1, ch. 6-7), the
+// choking flow of a Fanno pipe, and a steam pipe marched with IF-97 properties. The reference
+// numbers come from compressible/tests/reference_values.py (python3-fluids 1.0.22, python3-iapws).
+#include "compressible/tests/GasCase.h"
+
+#include "platform/testing/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kaw::compressible;
+using namespace kaw::compressible::test;
+namespace kp = kaw::pipe;
+
+namespace {
+
+struct Outcome {
+    int status = 0;
+    QStringList lines;
+    int messages = 0;
+    double p01 = 0, p02 = 0, p1 = 0, p2 = 0, m1 = 0, m2 = 0, flow = 0;
+    float diameter = 0, length = 0;
+    bool choked = false;
+};
+
+Outcome Solved(const PipeCase& c, CompressibleSolver& solver) {
+    kaw::platform::testing::MessageRecorder messages;
+    CaseRun run = Build(c);
+    FakeHost host;
+    Outcome r;
+    Solve(solver, run, host, r.lines);
+    r.messages = messages.count();
+    const SolverState& s = solver.State();
+    r.status = s.SolverStatusCode;
+    if (r.status != 0) return r;
+    r.p01 = s.PipeEndStagnationPressure(1, 1);
+    r.p02 = s.PipeEndStagnationPressure(1, 2);
+    r.p1 = solver.PipeEndStaticPressure(1, 1);
+    r.p2 = solver.PipeEndStaticPressure(1, 2);
+    r.m1 = s.PipeEndMach(1, 1);
+    r.m2 = s.PipeEndMach(1, 2);
+    r.flow = s.PipeMassFlow(1);
+    r.diameter = s.PipeHydraulicDiameter(1);
+    r.length = s.PipeLengthFeet(1);
+    r.choked = solver.IsFlowChoked();
+    return r;
+}
+
+Outcome Solved(const PipeCase& c) {
+    CompressibleSolver solver;
+    return Solved(c, solver);
+}
+
+#define EXPECT_REL(actual, expected, tolerance) EXPECT_NEAR((actual), (expected), std::fabs(expected) * (tolerance))
+
+// The same pipe with both end pressures given: inlet 125.230 psia stagnation (the case's inlet P0).
+PipeCase SecondCaseByPressures(int unknown) {
+    PipeCase c;
+    c.unknown = unknown;
+    c.flow = 0.8;
+    c.fixedPressure = 125.230;
+    c.fixedStagnation = true;
+    c.exitPressure = 50;
+    return c;
+}
+
+TEST(SolverCases, FannoPipeWithLowMachNumberGivesTheStaticPressureDrop) {
+    PipeCase c;
+    c.flow = 5;
+    c.fixedPressure = 100;
+    c.diameterInches = 6;
+    c.lengthFeet = 100;
+    const Outcome r = Solved(c);
+    ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+    EXPECT_TRUE(r.lines.isEmpty());
+    EXPECT_EQ(r.messages, 0);
+    EXPECT_REL(r.p1 - r.p2, 0.5491, 0.005);  // Fanno: 0.54912 psid
+    EXPECT_NEAR(r.p2, 100.0, 1e-3);          // the exit meets its static back pressure
+}
+
+TEST(SolverCases, FannoPipeNearMachHalfAtTheExit) {
+    const Outcome r = Solved(SecondCase());
+    ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+    EXPECT_REL(r.p01, 125.230, 0.005);
+    EXPECT_REL(r.p02, 59.234, 0.005);
+    EXPECT_NEAR(r.m1, 0.20912, 0.002);
+    EXPECT_NEAR(r.m2, 0.49806, 0.002);
+    EXPECT_DOUBLE_EQ(r.flow, double(0.8f));
+    EXPECT_FALSE(r.choked);
+}
+
+TEST(SolverCases, FittingsLossSpreadOverThePipe) {
+    PipeCase c = SecondCase();
+    c.flow = 0.3;
+    c.totalK = 3;  // f_eff = 0.02 + 3 (1/12) / 50
+    const Outcome r = Solved(c);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_REL(r.p01, 67.933, 0.005);
+}
+
+TEST(SolverCases, IsothermalPipeAtTheInletTemperature) {
+    PipeCase c;
+    c.flow = 0.5;
+    c.fixedPressure = 50;
+    c.diameterInches = 2;
+    c.lengthFeet = 500;
+    c.roughness = 0.015f;
+    c.heatModel = kp::kIsothermal;
+    c.ambientF = 70;
+    c.temperatureStagnation = false;  // 70 F is the inlet's static temperature
+    const Outcome r = Solved(c);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_REL(r.p1, 59.234, 0.001);  // Shapiro ch. 7; fluids.isothermal_gas gives back 0.5 lbm/s
+}
+
+TEST(SolverCases, ChokedPipeFlowsItsFannoLimit) {
+    const Outcome r = Solved(ChokedCase());
+    ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+    EXPECT_TRUE(r.choked);
+    // f L/D = fL*/D(M1) = 2.4: M1 0.39507, 1.12967 lbm/s; the march stops at M 0.995, just short.
+    EXPECT_GE(r.flow, 1.12967 * 0.995);
+    EXPECT_LE(r.flow, 1.12967 * 1.001);
+    EXPECT_NEAR(r.m1, 0.39507, 0.002);
+}
+
+TEST(SolverCases, SteamPipeWithTheFlowGivenAtTheExit) {
+    const Outcome r = Solved(SteamCase());
+    ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+    EXPECT_NEAR(r.p01, 150.0, 1e-9);
+    EXPECT_REL(r.p1 - r.p2, 2.279, 0.01);  // IF-97, h0 constant
+}
+
+TEST(SolverCases, SecondCaseSolvedForFlowDiameterAndLength) {
+    {
+        const Outcome r = Solved(SecondCaseByPressures(1));
+        ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+        EXPECT_REL(r.flow, 0.8, 0.005);
+        EXPECT_NEAR(r.m2, 0.49806, 0.002);
+    }
+    {
+        const Outcome r = Solved(SecondCaseByPressures(3));
+        ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+        EXPECT_REL(r.diameter, 1.0 / 12, 0.005);
+        EXPECT_REL(r.flow, 0.8, 0.005);
+    }
+    {
+        const Outcome r = Solved(SecondCaseByPressures(4));
+        ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+        EXPECT_REL(r.length, 50.0, 0.005);
+    }
+}
+
+TEST(SolverCases, MachNumberMarchReachesTheSameExit) {
+    PipeCase c = SecondCase();
+    c.method = kp::kMachNumberMarch;
+    c.segments = 0.01f;
+    const Outcome r = Solved(c);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NEAR(r.m2, 0.49806, 0.002);
+    EXPECT_REL(r.p01, 125.230, 0.005);
+}
+
+// Energy balance of the constant-heat-flux model: h0 rises by q pi D L / m.
+TEST(SolverCases, ConstantHeatFluxRaisesTheStagnationEnthalpy) {
+    PipeCase c = SecondCase();
+    c.flow = 0.3;
+    c.heatModel = kp::kConstantHeatFlux;
+    c.heatValue = 0.01f;  // Btu/s-ft2
+    CompressibleSolver solver;
+    const Outcome r = Solved(c, solver);
+    ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+    const double d = 0.08333333, rise = 0.01 * M_PI * d * 50 / 0.3;
+    const SolverState& s = solver.State();
+    EXPECT_REL(s.PipeEndEnthalpy(1, 2) - s.PipeEndEnthalpy(1, 1), rise, 0.002);
+    // An ideal gas with a constant cp: T0 rises by the same over cp.
+    EXPECT_REL(s.PipeEndStagnationTemperature(1, 2) - s.PipeEndStagnationTemperature(1, 1), rise / 0.2399665, 0.002);
+}
+
+// The general model without internal convection: dT0/dx = -U P (T0 - Ta) / (m cp), so
+// T0(L) - Ta = (T0(0) - Ta) exp(-U pi D L / (m cp)) for a constant U and cp. Each segment takes
+// the mean of the losses from its start and end temperatures, a first-order step: 20 segments of
+// NTU 0.05 come within 3 % of the closed form's heat, 200 within 0.3 %.
+TEST(SolverCases, GeneralHeatTransferApproachesTheAmbientExponentially) {
+    for (const auto& [segments, tolerance] : {std::pair{20.0f, 0.03}, std::pair{200.0f, 0.003}}) {
+        PipeCase c = SecondCase();
+        c.flow = 0.3;
+        c.heatModel = kp::kGeneralHeatTransfer;
+        c.heatValue = 20;  // Btu/hr-ft2-R
+        c.ambientF = 200;
+        c.segments = segments;
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+        const SolverState& s = solver.State();
+        const double ta = 659.67, t01 = s.PipeEndStagnationTemperature(1, 1);
+        EXPECT_NEAR(t01, 529.67, 1e-3);
+        const double rise = (ta - t01) * (1 - std::exp(-20.0 * M_PI * 0.08333333 * 50 / (0.3 * 3600 * 0.2399665)));
+        EXPECT_REL(s.PipeEndStagnationTemperature(1, 2) - t01, rise, tolerance) << segments << " segments";
+    }
+}
+
+TEST(SolverCases, AlongThePipePointsOfTheLengthMarch) {
+    CompressibleSolver solver;
+    const Outcome r = Solved(SecondCase(), solver);
+    ASSERT_EQ(r.status, 0);
+    FakeHost host;
+    CaseRun run = Build(SecondCase());
+    ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host));
+    const std::vector<InternalPointResult>& points = solver.State().InternalResults;
+    ASSERT_EQ(points.size(), 21u);  // 20 segments of 2.5 ft, x = 0 to 50
+    EXPECT_FLOAT_EQ(points.front().X, 0.0f);
+    EXPECT_NEAR(points.back().X, 50.0f, 1e-4);
+    EXPECT_NEAR(points.front().Mach, r.m1, 1e-5);
+    EXPECT_NEAR(points.back().Mach, r.m2, 0.002);
+    EXPECT_NEAR(points.back().PStatic, 50.0, 0.05);
+    for (size_t i = 1; i < points.size(); ++i) {
+        EXPECT_GT(points[i].Mach, points[i - 1].Mach);
+        EXPECT_LT(points[i].PStag, points[i - 1].PStag);
+        // The volumetric flow is the mass flow over the density.
+        EXPECT_REL(points[i].VolumeFlow * points[i].Density, 0.8, 1e-3);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A volumetric flow is met as the mass flow that it carries at the density where it is given,
+// followed through the iterations as that density changes.
+TEST(SolverCases, VolumetricFlowAtTheInletOrTheExit) {
+    {
+        PipeCase c = SecondCase();
+        c.flowOption = 2;
+        c.flow = 1.0;  // ft3/s at the inlet
+        c.flowUnits = QStringLiteral("ft3/sec");
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+        EXPECT_REL(r.flow, solver.PipeEndDensity(1, 1) * 1.0, 2e-4);
+        // The same mass flow typed as such gives the same inlet.
+        PipeCase m = SecondCase();
+        m.flow = r.flow;
+        EXPECT_REL(Solved(m).p1, r.p1, 1e-4);
+    }
+    {
+        PipeCase c;
+        c.unknown = 0;
+        c.flowOption = 3;
+        c.flow = 3.0;  // ft3/s at the exit of a 2 in pipe: about Mach 0.13 there
+        c.flowUnits = QStringLiteral("ft3/sec");
+        c.diameterInches = 2;
+        c.fixedPressure = 125.23;
+        c.fixedStagnation = true;
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+        EXPECT_FALSE(r.choked);
+        EXPECT_REL(r.flow, solver.PipeEndDensity(1, 2) * 3.0, 2e-4);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The Mach-number march records one point per step: each full step raises the Mach number by the
+// increment, the last ends at the pipe's exit.
+TEST(SolverCases, AlongThePipePointsOfTheMachNumberMarch) {
+    PipeCase c = SecondCase();
+    c.method = kp::kMachNumberMarch;
+    c.segments = 0.01f;
+    CompressibleSolver solver;
+    const Outcome r = Solved(c, solver);
+    ASSERT_EQ(r.status, 0);
+    FakeHost host;
+    CaseRun run = Build(c);
+    ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host));
+    const std::vector<InternalPointResult>& points = solver.State().InternalResults;
+    ASSERT_GE(points.size(), 29u);  // from M 0.209 to 0.498
+    for (size_t i = 1; i + 1 < points.size(); ++i) EXPECT_NEAR(points[i].Mach - points[i - 1].Mach, 0.01, 1e-5) << i;
+    EXPECT_NEAR(points.back().X, 50.0f, 1e-3);
+    EXPECT_NEAR(points.back().Mach, r.m2, 1e-3);
+    for (size_t i = 1; i < points.size(); ++i) EXPECT_GT(points[i].X, points[i - 1].X);
+}
+
+}  // namespace

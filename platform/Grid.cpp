@@ -1,0 +1,577 @@
+#include "platform/Grid.h"
+
+#include "core/RunTimeError.h"
+#include "platform/Twips.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kaw::platform {
+
+namespace {
+
+// A cell's text as written (CR LF kept) when it differs from the text shown.
+constexpr int kWrittenTextRole = Qt::UserRole + 1;
+
+QString Shown(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+void WriteItem(QTableWidgetItem& item, const QString& text) {
+    const QString shown = Shown(text);
+    item.setData(Qt::DisplayRole, shown);
+    item.setData(kWrittenTextRole, shown == text ? QVariant() : QVariant(text));
+}
+
+QString ReadItem(const QTableWidgetItem* item) {
+    if (!item) return {};
+    const QVariant written = item->data(kWrittenTextRole);
+    return written.isValid() ? written.toString() : item->data(Qt::DisplayRole).toString();
+}
+
+// A size as it was set while the pixels still match it, else the pixels in twips.
+int SizeInTwips(const QHash<int, int>& setTwips, int index, int pixels) {
+    const auto set = setTwips.constFind(index);
+    return set != setTwips.constEnd() && TwipsToPixels(*set) == pixels ? *set : PixelsToTwips(pixels);
+}
+
+}  // namespace
+
+// The editor of a cell: a QLineEdit named for tests; the typed text goes back through the grid.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(Grid* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setObjectName(QString::fromLatin1(Grid::kEditorName));
+        editor->setFrame(false);
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setText(grid_->Text(index.row() + grid_->fixedRows_, index.column() + grid_->fixedCols_));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            grid_->SetText(index.row() + grid_->fixedRows_, index.column() + grid_->fixedCols_, line->text());
+    }
+
+private:
+    Grid* grid_;
+};
+
+// The table behind the grid: raises the grid's edit events around Qt's editing.
+class GridTable : public QTableWidget {
+public:
+    explicit GridTable(Grid* grid) : QTableWidget(grid), grid_(grid) {}
+
+    void StartEdit(const QModelIndex& index) { edit(index, AllEditTriggers, nullptr); }
+    bool Editing() const { return state() == EditingState; }
+    QLineEdit* OpenEditor() const {
+        if (!editIndex_.isValid()) return nullptr;
+        return qobject_cast<QLineEdit*>(indexWidget(editIndex_));
+    }
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        const bool opening = index.isValid() && (trigger == AllEditTriggers || (editTriggers() & trigger));
+        if (!opening || state() == EditingState) return QTableWidget::edit(index, trigger, event);
+        if (inBeforeEdit_) {
+            // The BeforeEdit handler asked to edit the cell at once.
+            editIndex_ = QPersistentModelIndex(index);
+            return QTableWidget::edit(index, trigger, event);
+        }
+        bool cancel = false;
+        inBeforeEdit_ = true;
+        editIndex_ = QPersistentModelIndex(index);
+        emit grid_->BeforeEdit(index.row() + grid_->fixedRows_, index.column() + grid_->fixedCols_, &cancel);
+        inBeforeEdit_ = false;
+        if (cancel) return false;
+        if (state() == EditingState) {
+            // The handler opened the editor: the key that started the edit still goes into it.
+            QWidget* editor = indexWidget(index);
+            if (editor && event && trigger == AnyKeyPressed)
+                QCoreApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, event);
+            return true;
+        }
+        return QTableWidget::edit(index, trigger, event);
+    }
+
+    void commitData(QWidget* editor) override {
+        if (validating_) return;
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line || !editIndex_.isValid()) {
+            QTableWidget::commitData(editor);
+            return;
+        }
+        QString text = line->text();
+        bool cancel = false;
+        validating_ = true;
+        emit grid_->ValidateEdit(editIndex_.row() + grid_->fixedRows_, editIndex_.column() + grid_->fixedCols_, &text,
+                                 &cancel);
+        validating_ = false;
+        if (line->text() != text) line->setText(text);
+        if (cancel) {
+            keepOpen_ = true;
+            return;
+        }
+        QTableWidget::commitData(editor);
+    }
+
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        if (validating_) return;
+        if (keepOpen_) {
+            keepOpen_ = false;
+            editor->setFocus();
+            return;
+        }
+        const int row = editIndex_.row() + grid_->fixedRows_;
+        const int col = editIndex_.column() + grid_->fixedCols_;
+        QTableWidget::closeEditor(editor, hint);
+        editIndex_ = QPersistentModelIndex();
+        emit grid_->AfterEdit(row, col);
+    }
+
+private:
+    Grid* grid_;
+    QPersistentModelIndex editIndex_;
+    bool inBeforeEdit_ = false;
+    bool validating_ = false;
+    bool keepOpen_ = false;
+};
+
+Grid::Grid(QWidget* parent) : QWidget(parent) {
+    table_ = new GridTable(this);
+    table_->setObjectName(QStringLiteral("GridTable"));
+    table_->setItemDelegate(new GridDelegate(this, table_));
+    table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    table_->setWordWrap(false);
+    for (QHeaderView* header : {table_->horizontalHeader(), table_->verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setMinimumSectionSize(1);
+        header->setHighlightSections(false);
+        header->viewport()->installEventFilter(this);
+    }
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    corner_ = table_->findChild<QAbstractButton*>();
+    if (corner_) corner_->installEventFilter(this);
+    table_->installEventFilter(this);
+    table_->viewport()->installEventFilter(this);
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        if (row < 0 || col < 0) return;
+        row_ = row + fixedRows_;
+        col_ = col + fixedCols_;
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_);
+    setFocusProxy(table_);
+    Reshape(2, 2, 1, 1);
+}
+
+Grid::~Grid() {
+    // An open editor closes with the table: no edit event reaches a window being destroyed.
+    blockSignals(true);
+    delete table_;
+}
+
+// ---- shape ----
+
+int Grid::Rows() const { return table_->rowCount() + fixedRows_; }
+int Grid::Cols() const { return table_->columnCount() + fixedCols_; }
+
+void Grid::Reshape(int rows, int cols, int fixedRows, int fixedCols) {
+    if (fixedRows < 0 || fixedRows > 1 || fixedCols < 0 || fixedCols > 1 || rows < fixedRows || cols < fixedCols)
+        throw RunTimeError::InvalidPropertyValue();
+    if (fixedRows != fixedRows_ || fixedCols != fixedCols_) {
+        // The fixed cells move between the headers and the table: keep every text.
+        QList<QStringList> texts;
+        for (int r = 0; r < std::min(rows, Rows()); ++r) {
+            QStringList line;
+            for (int c = 0; c < std::min(cols, Cols()); ++c) line << Text(r, c);
+            texts << line;
+        }
+        fixedRows_ = fixedRows;
+        fixedCols_ = fixedCols;
+        table_->clear();
+        table_->setRowCount(0);
+        table_->setColumnCount(0);
+        cornerText_.clear();
+        Reshape(rows, cols, fixedRows, fixedCols);
+        for (int r = 0; r < texts.size(); ++r)
+            for (int c = 0; c < texts[r].size(); ++c)
+                if (!texts[r][c].isEmpty()) SetText(r, c, texts[r][c]);
+        return;
+    }
+    const int oldRows = table_->rowCount();
+    const int oldCols = table_->columnCount();
+    table_->setRowCount(rows - fixedRows_);
+    table_->setColumnCount(cols - fixedCols_);
+    // Header items stand for the fixed cells; without them Qt would show section numbers.
+    for (int r = oldRows; r < table_->rowCount(); ++r) table_->setVerticalHeaderItem(r, new QTableWidgetItem());
+    for (int c = oldCols; c < table_->columnCount(); ++c) {
+        auto* item = new QTableWidgetItem();
+        item->setTextAlignment(Qt::AlignCenter);
+        table_->setHorizontalHeaderItem(c, item);
+    }
+    table_->horizontalHeader()->setVisible(fixedRows_ == 1);
+    table_->verticalHeader()->setVisible(fixedCols_ == 1);
+    if (row_ >= Rows() || col_ >= Cols() || !IsDataCell(row_, col_)) {
+        row_ = std::min(fixedRows_, Rows() - 1);
+        col_ = std::min(fixedCols_, Cols() - 1);
+    }
+}
+
+void Grid::SetRows(int rows) { Reshape(rows, Cols(), fixedRows_, fixedCols_); }
+void Grid::SetCols(int cols) { Reshape(Rows(), cols, fixedRows_, fixedCols_); }
+void Grid::SetFixedRows(int count) { Reshape(std::max(Rows(), count), Cols(), count, fixedCols_); }
+void Grid::SetFixedCols(int count) { Reshape(Rows(), std::max(Cols(), count), fixedRows_, count); }
+
+void Grid::RemoveRow(int row) {
+    CheckCell(row, 0);
+    if (row < fixedRows_) throw RunTimeError::InvalidPropertyValue();
+    table_->removeRow(row - fixedRows_);
+    if (row_ >= Rows()) row_ = std::max(fixedRows_, Rows() - 1);
+}
+
+// ---- text ----
+
+void Grid::CheckCell(int row, int col) const {
+    if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) throw RunTimeError::SubscriptOutOfRange();
+}
+
+QTableWidgetItem* Grid::HeaderItem(int row, int col) const {
+    if (row < fixedRows_ && col < fixedCols_) return nullptr;
+    if (row < fixedRows_) return table_->horizontalHeaderItem(col - fixedCols_);
+    return table_->verticalHeaderItem(row - fixedRows_);
+}
+
+QTableWidgetItem* Grid::EnsureItem(int modelRow, int modelCol) {
+    QTableWidgetItem* item = table_->item(modelRow, modelCol);
+    if (!item) {
+        item = new QTableWidgetItem();
+        const int col = modelCol + fixedCols_;
+        item->setTextAlignment(columnAlignment_.value(col, Qt::AlignLeft | Qt::AlignVCenter));
+        table_->setItem(modelRow, modelCol, item);
+    }
+    return item;
+}
+
+QString Grid::Text(int row, int col) const {
+    CheckCell(row, col);
+    if (row < fixedRows_ && col < fixedCols_) return cornerText_;
+    if (!IsDataCell(row, col)) return ReadItem(HeaderItem(row, col));
+    return ReadItem(table_->item(row - fixedRows_, col - fixedCols_));
+}
+
+void Grid::SetText(int row, int col, const QString& text) {
+    CheckCell(row, col);
+    if (row < fixedRows_ && col < fixedCols_) {
+        cornerText_ = text;
+        if (corner_) corner_->update();
+        return;
+    }
+    if (!IsDataCell(row, col)) {
+        WriteItem(*HeaderItem(row, col), text);
+        return;
+    }
+    const int modelRow = row - fixedRows_;
+    const int modelCol = col - fixedCols_;
+    if (text.isEmpty() && !table_->item(modelRow, modelCol)) return;
+    WriteItem(*EnsureItem(modelRow, modelCol), text);
+}
+
+// ---- current cell ----
+
+void Grid::SetRow(int row) {
+    CheckCell(row, col_);
+    row_ = row;
+    if (IsDataCell(row_, col_)) table_->setCurrentCell(row_ - fixedRows_, col_ - fixedCols_);
+}
+
+void Grid::SetCol(int col) {
+    CheckCell(row_, col);
+    col_ = col;
+    if (IsDataCell(row_, col_)) table_->setCurrentCell(row_ - fixedRows_, col_ - fixedCols_);
+}
+
+// ---- layout ----
+
+int Grid::PixelsOfRow(int row) const {
+    if (row < fixedRows_) return table_->horizontalHeader()->height();
+    return table_->rowHeight(row - fixedRows_);
+}
+
+int Grid::PixelsOfCol(int col) const {
+    if (col < fixedCols_) return table_->verticalHeader()->width();
+    return table_->columnWidth(col - fixedCols_);
+}
+
+void Grid::SetColumnWidth(int col, int twips) {
+    CheckCell(0, col);
+    const int pixels = std::max(0, TwipsToPixels(twips));
+    if (col < fixedCols_)
+        table_->verticalHeader()->setFixedWidth(pixels);
+    else
+        table_->setColumnWidth(col - fixedCols_, pixels);
+    colTwips_.insert(col, twips);
+}
+
+int Grid::ColumnWidth(int col) const {
+    CheckCell(0, col);
+    return SizeInTwips(colTwips_, col, PixelsOfCol(col));
+}
+
+void Grid::SetRowHeight(int row, int twips) {
+    CheckCell(row, 0);
+    const int pixels = std::max(0, TwipsToPixels(twips));
+    if (row < fixedRows_)
+        table_->horizontalHeader()->setFixedHeight(pixels);
+    else
+        table_->setRowHeight(row - fixedRows_, pixels);
+    rowTwips_.insert(row, twips);
+}
+
+int Grid::RowHeight(int row) const {
+    CheckCell(row, 0);
+    return SizeInTwips(rowTwips_, row, PixelsOfRow(row));
+}
+
+void Grid::SetFixedAlignment(int col, Qt::Alignment alignment) {
+    CheckCell(0, col);
+    if (fixedRows_ == 0) return;
+    if (col < fixedCols_) {
+        cornerAlignment_ = alignment;
+        if (corner_) corner_->update();
+        return;
+    }
+    table_->horizontalHeaderItem(col - fixedCols_)->setTextAlignment(alignment);
+}
+
+void Grid::SetColumnAlignment(int col, Qt::Alignment alignment) {
+    CheckCell(0, col);
+    if (col < fixedCols_) {
+        for (int r = 0; r < table_->rowCount(); ++r) table_->verticalHeaderItem(r)->setTextAlignment(alignment);
+        table_->verticalHeader()->setDefaultAlignment(alignment);
+        return;
+    }
+    columnAlignment_.insert(col, alignment);
+    for (int r = 0; r < table_->rowCount(); ++r)
+        if (QTableWidgetItem* item = table_->item(r, col - fixedCols_)) item->setTextAlignment(alignment);
+}
+
+void Grid::SetScrollBars(Qt::ScrollBarPolicy vertical, Qt::ScrollBarPolicy horizontal) {
+    table_->setVerticalScrollBarPolicy(vertical);
+    table_->setHorizontalScrollBarPolicy(horizontal);
+}
+
+// ---- view ----
+
+int Grid::TopRow() const {
+    const int row = table_->rowAt(0);
+    return (row < 0 ? 0 : row) + fixedRows_;
+}
+
+void Grid::SetTopRow(int row) {
+    CheckCell(row, 0);
+    table_->verticalScrollBar()->setValue(std::max(0, row - fixedRows_));
+}
+
+int Grid::LeftCol() const {
+    const int col = table_->columnAt(0);
+    return (col < 0 ? 0 : col) + fixedCols_;
+}
+
+void Grid::SetLeftCol(int col) {
+    CheckCell(0, col);
+    table_->horizontalScrollBar()->setValue(std::max(0, col - fixedCols_));
+}
+
+QRect Grid::CellRect(int row, int col) const {
+    CheckCell(row, col);
+    const QWidget* viewport = table_->viewport();
+    int x = 0, y = 0;
+    if (col < fixedCols_)
+        x = table_->verticalHeader()->x();
+    else
+        x = viewport->x() + table_->columnViewportPosition(col - fixedCols_);
+    if (row < fixedRows_)
+        y = table_->horizontalHeader()->y();
+    else
+        y = viewport->y() + table_->rowViewportPosition(row - fixedRows_);
+    return QRect(table_->mapTo(this, QPoint(x, y)), QSize(PixelsOfCol(col), PixelsOfRow(row)));
+}
+
+QWidget* Grid::Viewport() const { return table_->viewport(); }
+
+// ---- selection ----
+
+void Grid::Select(int row1, int col1, int row2, int col2) {
+    CheckCell(row1, col1);
+    CheckCell(row2, col2);
+    row_ = row1;
+    col_ = col1;
+    const int top = std::max(std::min(row1, row2), fixedRows_) - fixedRows_;
+    const int bottom = std::max(row1, row2) - fixedRows_;
+    const int left = std::max(std::min(col1, col2), fixedCols_) - fixedCols_;
+    const int right = std::max(col1, col2) - fixedCols_;
+    if (bottom < 0 || right < 0 || table_->rowCount() == 0 || table_->columnCount() == 0) return;
+    QItemSelectionModel* selection = table_->selectionModel();
+    if (IsDataCell(row1, col1))
+        selection->setCurrentIndex(table_->model()->index(row1 - fixedRows_, col1 - fixedCols_),
+                                   QItemSelectionModel::NoUpdate);
+    selection->select(QItemSelection(table_->model()->index(top, left), table_->model()->index(bottom, right)),
+                      QItemSelectionModel::ClearAndSelect);
+}
+
+void Grid::SelectRow(int row) { Select(row, fixedCols_, row, Cols() - 1); }
+void Grid::SelectColumn(int col) { Select(fixedRows_, col, Rows() - 1, col); }
+
+Grid::Range Grid::Selection() const {
+    const QList<QTableWidgetSelectionRange> ranges = table_->selectedRanges();
+    if (ranges.isEmpty()) return {row_, col_, row_, col_};
+    Range r{ranges[0].topRow(), ranges[0].leftColumn(), ranges[0].bottomRow(), ranges[0].rightColumn()};
+    for (const QTableWidgetSelectionRange& more : ranges) {
+        r.row1 = std::min(r.row1, more.topRow());
+        r.col1 = std::min(r.col1, more.leftColumn());
+        r.row2 = std::max(r.row2, more.bottomRow());
+        r.col2 = std::max(r.col2, more.rightColumn());
+    }
+    return {r.row1 + fixedRows_, r.col1 + fixedCols_, r.row2 + fixedRows_, r.col2 + fixedCols_};
+}
+
+QString Grid::RangeText(const Range& range) const {
+    CheckCell(range.row1, range.col1);
+    CheckCell(range.row2, range.col2);
+    QStringList rows;
+    for (int r = std::min(range.row1, range.row2); r <= std::max(range.row1, range.row2); ++r) {
+        QStringList cells;
+        for (int c = std::min(range.col1, range.col2); c <= std::max(range.col1, range.col2); ++c) cells << Text(r, c);
+        rows << cells.join(u'\t');
+    }
+    return rows.join(u'\r');
+}
+
+QString Grid::AllText() const { return RangeText({0, 0, Rows() - 1, Cols() - 1}); }
+
+void Grid::PasteText(const QString& text) {
+    QString rowsText = text;
+    rowsText.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    rowsText.replace(u'\n', u'\r');
+    QStringList rows = rowsText.split(u'\r');
+    if (rows.size() > 1 && rows.last().isEmpty()) rows.removeLast();  // the final line end
+    const Range target = Selection();
+    const int top = std::max(target.row1, fixedRows_);
+    const int left = std::max(target.col1, fixedCols_);
+    for (int i = 0; i < rows.size() && top + i < Rows(); ++i) {
+        const QStringList cells = rows[i].split(u'\t');
+        for (int j = 0; j < cells.size() && left + j < Cols(); ++j) SetText(top + i, left + j, cells[j]);
+    }
+}
+
+void Grid::FillSelection(const QString& text) {
+    const Range r = Selection();
+    for (int row = std::max(r.row1, fixedRows_); row <= r.row2; ++row)
+        for (int col = std::max(r.col1, fixedCols_); col <= r.col2; ++col) SetText(row, col, text);
+}
+
+void Grid::ClearRange(const Range& range) {
+    CheckCell(range.row1, range.col1);
+    CheckCell(range.row2, range.col2);
+    for (int row = std::min(range.row1, range.row2); row <= std::max(range.row1, range.row2); ++row)
+        for (int col = std::min(range.col1, range.col2); col <= std::max(range.col1, range.col2); ++col)
+            SetText(row, col, QString());
+}
+
+void Grid::ClearData() {
+    if (Rows() > fixedRows_ && Cols() > fixedCols_) ClearRange({fixedRows_, fixedCols_, Rows() - 1, Cols() - 1});
+}
+
+// ---- editing ----
+
+void Grid::SetEditable(bool editable) {
+    editable_ = editable;
+    table_->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                           QAbstractItemView::AnyKeyPressed
+                                     : QAbstractItemView::NoEditTriggers);
+}
+
+void Grid::EditCell() {
+    if (!IsDataCell(row_, col_) || IsEditing()) return;
+    const QModelIndex index = table_->model()->index(row_ - fixedRows_, col_ - fixedCols_);
+    table_->setCurrentIndex(index);
+    table_->StartEdit(index);
+}
+
+bool Grid::IsEditing() const { return table_->Editing(); }
+QLineEdit* Grid::Editor() const { return table_->OpenEditor(); }
+
+// ---- events ----
+
+void Grid::PaintCorner(QWidget* corner) {
+    QPainter painter(corner);
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.rect = corner->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = Shown(cornerText_);
+    option.textAlignment = cornerAlignment_;
+    corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        PaintCorner(corner_);
+        return true;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (watched == table_) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            emit KeyDown(key->key(), key->modifiers());
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget == table_) break;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint position = widget->mapTo(this, mouse->position().toPoint());
+        if (event->type() == QEvent::MouseButtonPress)
+            emit MouseDown(mouse->button(), mouse->modifiers(), position);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            emit MouseUp(mouse->button(), mouse->modifiers(), position);
+        else
+            emit DblClick();
+        break;
+    }
+    case QEvent::FocusOut:
+        if (watched == table_) emit LostFocus();
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kaw::platform

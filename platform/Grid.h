@@ -1,0 +1,148 @@
+#pragma once
+// The grid control of the windows, over QTableWidget, with the original grid's indexing: rows
+// and columns count from 0 and include the fixed heading row and the fixed number column (at
+// most one of each, shown as the table's headers so that they stay in view while the rest
+// scrolls). Cells hold free text; a text with a line break (CR LF) shows on two lines, and reads
+// back as it was written.
+//
+// Sizes are in twips (15 to a screen pixel); a size reads back as it was set while it still
+// holds. Selection is one block of cells; its text has the cells of a row separated by tabs and
+// the rows by carriage returns, as the original grid's clipboard text had.
+//
+// Editing (off unless SetEditable(true)): typing, F2 or a double-click on a cell, or EditCell
+// from code, raises BeforeEdit (cancellable), then opens an editor, a QLineEdit child named
+// "GridCellEditor" over the cell. Enter, Tab or leaving the cell raises ValidateEdit with the
+// typed text (the handler may change it, or cancel to keep the editor open) and stores it;
+// Escape drops it. AfterEdit follows whenever the editor closes. A window that lays its own
+// editor over the grid instead leaves editing off and uses CellRect, TopRow and the key and mouse
+// events.
+#include <QHash>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QTableWidgetItem;
+
+namespace kaw::platform {
+
+class GridTable;
+
+class Grid : public QWidget {
+    Q_OBJECT
+public:
+    struct Range {
+        int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
+        bool operator==(const Range&) const = default;
+    };
+    static constexpr const char* kEditorName = "GridCellEditor";
+
+    explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
+
+    // Shape, fixed row and column included.
+    void SetRows(int rows);
+    int Rows() const;
+    void SetCols(int cols);
+    int Cols() const;
+    void SetFixedRows(int count);  // 0 or 1
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedCols(int count);  // 0 or 1
+    int FixedCols() const { return fixedCols_; }
+    // Removes a row below the fixed row; the rows after it move up and the count drops by one.
+    void RemoveRow(int row);
+
+    // Cell text; an index outside the grid raises RunTimeError.
+    QString Text(int row, int col) const;
+    void SetText(int row, int col, const QString& text);
+
+    // The current cell. Code may make a fixed cell current; the user reaches data cells only.
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    void SetRow(int row);
+    void SetCol(int col);
+    QString CellText() const { return Text(row_, col_); }
+    void SetCellText(const QString& text) { SetText(row_, col_, text); }
+
+    // Layout (twips) and alignment.
+    void SetColumnWidth(int col, int twips);
+    int ColumnWidth(int col) const;
+    void SetRowHeight(int row, int twips);
+    int RowHeight(int row) const;
+    void SetFixedAlignment(int col, Qt::Alignment alignment);   // the fixed row's cell of col
+    void SetColumnAlignment(int col, Qt::Alignment alignment);  // the other cells of col
+    void SetScrollBars(Qt::ScrollBarPolicy vertical, Qt::ScrollBarPolicy horizontal);
+
+    // View: the first row and column below and right of the fixed ones that are in view.
+    int TopRow() const;
+    void SetTopRow(int row);
+    int LeftCol() const;
+    void SetLeftCol(int col);
+    // A cell's area in this widget's coordinates (where it would be, when scrolled out of view).
+    QRect CellRect(int row, int col) const;
+    QWidget* Viewport() const;
+
+    // Selection: one block; the current cell moves to its first corner.
+    void Select(int row1, int col1, int row2, int col2);
+    void SelectRow(int row);
+    void SelectColumn(int col);
+    Range Selection() const;  // normalised; the current cell alone when nothing is selected
+    QString RangeText(const Range& range) const;
+    QString SelectedText() const { return RangeText(Selection()); }
+    QString AllText() const;
+    // Writes text in the selection's layout (rows at CR, LF or CR LF, cells at tabs) from the
+    // selection's top-left cell on, into the cells below the fixed ones; the rest is dropped.
+    void PasteText(const QString& text);
+    void FillSelection(const QString& text);  // every cell of the selection gets the text
+    void ClearRange(const Range& range);
+    void ClearData();  // every cell but the fixed ones
+
+    // Editing.
+    void SetEditable(bool editable);
+    bool Editable() const { return editable_; }
+    void EditCell();  // starts editing the current cell (BeforeEdit first)
+    bool IsEditing() const;
+    QLineEdit* Editor() const;
+
+signals:
+    void BeforeEdit(int row, int col, bool* cancel);
+    void ValidateEdit(int row, int col, QString* text, bool* cancel);
+    void AfterEdit(int row, int col);
+    // Raised before the grid's own handling of the key (the grid has the focus).
+    void KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void DblClick();
+    void LostFocus();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class GridTable;
+    friend class GridDelegate;
+    void CheckCell(int row, int col) const;
+    QTableWidgetItem* HeaderItem(int row, int col) const;  // a fixed cell's item, null for the corner
+    QTableWidgetItem* EnsureItem(int modelRow, int modelCol);
+    void Reshape(int rows, int cols, int fixedRows, int fixedCols);
+    void PaintCorner(QWidget* corner);
+    int PixelsOfRow(int row) const;
+    int PixelsOfCol(int col) const;
+    bool IsDataCell(int row, int col) const { return row >= fixedRows_ && col >= fixedCols_; }
+
+    GridTable* table_ = nullptr;
+    QWidget* corner_ = nullptr;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 1;
+    int col_ = 1;
+    bool editable_ = false;
+    QString cornerText_;
+    Qt::Alignment cornerAlignment_ = Qt::AlignCenter;
+    QHash<int, Qt::Alignment> columnAlignment_;
+    QHash<int, int> rowTwips_;
+    QHash<int, int> colTwips_;
+};
+
+}  // namespace kaw::platform

@@ -1,0 +1,234 @@
+#include "platform/LinePrinter.h"
+
+#include "core/RunTimeError.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kaw::platform {
+
+namespace {
+
+constexpr int kZoneWidth = 14;  // columns per print zone
+constexpr double kDefaultFontSize = 10;
+// The page of a recording-only printer: letter paper less quarter-inch margins, at 600 dpi.
+constexpr double kRecordingDpi = 600;
+constexpr double kRecordingWidthInches = 8.0;
+constexpr double kRecordingHeightInches = 10.5;
+
+}  // namespace
+
+LinePrinter::LinePrinter(QPrinter& printer) : printer_(&printer) {
+    font_.setPointSizeF(kDefaultFontSize);
+}
+
+LinePrinter::LinePrinter()
+    : recordingDevice_(std::make_unique<QImage>(static_cast<int>(kRecordingWidthInches * kRecordingDpi),
+                                                static_cast<int>(kRecordingHeightInches * kRecordingDpi),
+                                                QImage::Format_Mono)) {
+    const int dotsPerMeter = static_cast<int>(std::lround(kRecordingDpi / 0.0254));
+    recordingDevice_->setDotsPerMeterX(dotsPerMeter);
+    recordingDevice_->setDotsPerMeterY(dotsPerMeter);
+    font_.setPointSizeF(kDefaultFontSize);
+}
+
+LinePrinter::~LinePrinter() {
+    if (painter_ && painter_->isActive()) painter_->end();
+}
+
+QPaintDevice* LinePrinter::Device() const {
+    if (printer_) return printer_;
+    return recordingDevice_.get();
+}
+
+QPainter* LinePrinter::Painter() {
+    if (!printer_) return nullptr;
+    if (!painter_) painter_ = std::make_unique<QPainter>();
+    if (!painter_->isActive()) {
+        if (!painter_->begin(printer_)) throw RunTimeError::PrinterError();
+    }
+    return painter_.get();
+}
+
+QFontMetricsF LinePrinter::Metrics() const { return QFontMetricsF(font_, Device()); }
+double LinePrinter::PageWidth() const { return Device()->width(); }
+double LinePrinter::PageHeight() const { return Device()->height(); }
+double LinePrinter::ColumnWidth() const { return std::max(1.0, Metrics().averageCharWidth()); }
+
+void LinePrinter::SetFontName(const QString& name) {
+    font_.setFamily(name.isEmpty() ? QFont().family() : name);
+}
+
+void LinePrinter::SetFontSize(double points) {
+    if (!(points > 0) || !std::isfinite(points)) throw RunTimeError::InvalidPropertyValue();
+    font_.setPointSizeF(points);
+}
+
+double LinePrinter::Column() const { return x_ / ColumnWidth() + 1; }
+
+double LinePrinter::CurrentX() const { return x_ * 1440.0 / Device()->logicalDpiX(); }
+double LinePrinter::CurrentY() const { return y_ * 1440.0 / Device()->logicalDpiY(); }
+void LinePrinter::SetCurrentX(double twips) { x_ = twips * Device()->logicalDpiX() / 1440.0; }
+
+void LinePrinter::SetCurrentY(double twips) {
+    y_ = twips * Device()->logicalDpiY() / 1440.0;
+    row_ = static_cast<int>(std::floor(y_ / Metrics().lineSpacing())) + 1;
+}
+
+void LinePrinter::StartPage(bool automatic) {
+    Painter();
+    if (printer_ && !printer_->newPage()) throw RunTimeError::PrinterError();
+    ++page_;
+    Entry entry;
+    entry.kind = Entry::Kind::NewPage;
+    entry.page = page_;
+    entry.automatic = automatic;
+    record_.append(entry);
+    pageUsed_ = false;
+}
+
+void LinePrinter::BreakPageIfFull() {
+    if (pageFull_) {
+        // After an image: the position set since then applies on the new page.
+        pageFull_ = false;
+        StartPage(true);
+        return;
+    }
+    if (pageUsed_ && y_ + Metrics().height() > PageHeight()) {
+        StartPage(true);
+        x_ = 0;
+        y_ = 0;
+        row_ = 1;
+    }
+}
+
+void LinePrinter::PrintSegment(const QString& text) {
+    if (text.isEmpty()) return;
+    BreakPageIfFull();
+    const QFontMetricsF metrics = Metrics();
+    if (QPainter* painter = Painter()) {
+        painter->setFont(font_);
+        painter->setPen(Qt::black);
+        painter->drawText(QPointF(x_, y_ + metrics.ascent()), text);
+    }
+    Entry entry;
+    entry.text = text;
+    entry.column = x_ / ColumnWidth() + 1;
+    entry.row = row_;
+    entry.page = page_;
+    entry.fontName = font_.family();
+    entry.fontSize = font_.pointSizeF();
+    record_.append(entry);
+    x_ += metrics.horizontalAdvance(text);
+    pageUsed_ = true;
+}
+
+void LinePrinter::Print(const QString& text) {
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalised.replace(u'\r', u'\n');
+    const QStringList lines = normalised.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        PrintSegment(lines[i]);
+        if (i + 1 < lines.size()) EndLine();
+    }
+}
+
+void LinePrinter::ToColumn(int column) {
+    const double target = std::max(0, column - 1) * ColumnWidth();
+    // A position already past the column (beyond rounding) goes on to the next line.
+    if (x_ > target + 0.5) EndLine();
+    x_ = target;
+}
+
+void LinePrinter::PrintAt(int column, const QString& text) {
+    ToColumn(column);
+    Print(text);
+}
+
+void LinePrinter::NextZone() {
+    const double column = Column() - 1;
+    const int zone = static_cast<int>(std::floor(column / kZoneWidth + 1e-9)) + 1;
+    x_ = zone * kZoneWidth * ColumnWidth();
+}
+
+void LinePrinter::EndLine() {
+    if (pageFull_) BreakPageIfFull();
+    y_ += Metrics().lineSpacing();
+    x_ = 0;
+    ++row_;
+    pageUsed_ = true;
+}
+
+void LinePrinter::NewPage() {
+    pageFull_ = false;
+    StartPage(false);
+    x_ = 0;
+    y_ = 0;
+    row_ = 1;
+}
+
+void LinePrinter::EndDoc() {
+    if (painter_ && painter_->isActive()) painter_->end();
+    Entry entry;
+    entry.kind = Entry::Kind::EndDoc;
+    entry.page = page_;
+    record_.append(entry);
+    page_ = 1;
+    x_ = 0;
+    y_ = 0;
+    row_ = 1;
+    pageUsed_ = false;
+    pageFull_ = false;
+}
+
+void LinePrinter::PlaceImage(QSize size, const std::function<void(QPainter&, QRectF)>& paint) {
+    if (pageUsed_ || pageFull_) {
+        pageFull_ = false;
+        StartPage(false);
+    }
+    Entry entry;
+    entry.kind = Entry::Kind::Image;
+    entry.page = page_;
+    entry.imageSize = size;
+    record_.append(entry);
+    if (QPainter* painter = Painter(); painter && !size.isEmpty()) {
+        const double scale = std::min(PageWidth() / size.width(), PageHeight() / size.height());
+        paint(*painter, QRectF(0, 0, size.width() * scale, size.height() * scale));
+    }
+    x_ = 0;
+    y_ = 0;
+    row_ = 1;
+    pageUsed_ = false;
+    pageFull_ = true;
+}
+
+void LinePrinter::PrintImage(const QImage& image) {
+    PlaceImage(image.size(), [&image](QPainter& painter, QRectF target) { painter.drawImage(target, image); });
+}
+
+void LinePrinter::PrintWindowImage(QWidget& window) {
+    PlaceImage(window.size(), [&window](QPainter& painter, QRectF target) {
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(target.width() / window.width(), target.height() / window.height());
+        window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.restore();
+    });
+}
+
+QList<LinePrinter::Entry> LinePrinter::TextsOnPage(int page) const {
+    QList<Entry> texts;
+    for (const Entry& e : record_)
+        if (e.kind == Entry::Kind::Text && e.page == page) texts.append(e);
+    return texts;
+}
+
+}  // namespace kaw::platform

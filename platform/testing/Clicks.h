@@ -1,0 +1,42 @@
+#pragma once
+// Clicks as a person makes them, for the window tests. A radio button or check box reacts only
+// to clicks inside its clickable area (indicator and text); a wide button with short text is
+// missed by a click in its middle, so these click the indicator and say whether the click took.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kaw::platform::testing {
+
+// The centre of the button's indicator, in its own coordinates.
+inline QPoint IndicatorCentre(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QStyle::SubElement element =
+        qobject_cast<const QCheckBox*>(button) ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator;
+    return button->style()->subElementRect(element, &option, button).center();
+}
+
+// Clicks the indicator of a radio button or check box with the left button.
+inline void ClickIndicator(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, IndicatorCentre(button));
+}
+
+// Clicks a radio button's indicator and checks that the button is chosen afterwards:
+// ASSERT_TRUE(ChooseOption(button)).
+inline ::testing::AssertionResult ChooseOption(QRadioButton* button) {
+    if (!button) return ::testing::AssertionFailure() << "no such option button";
+    ClickIndicator(button);
+    if (!button->isChecked())
+        return ::testing::AssertionFailure() << button->objectName().toStdString() << " is not chosen after its click";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace kaw::platform::testing

@@ -1,0 +1,266 @@
+// The grid: indexing with the fixed row and column, layout in twips, selection and its text,
+// paste, editing with its events, and the key and mouse events a window's own editor uses.
+#include "platform/Grid.h"
+#include "core/RunTimeError.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kaw::platform;
+
+namespace {
+
+// A grid as the flow-point table: 16 rows, 3 columns, row 0 and column 0 fixed.
+void MakeFlowPointGrid(Grid& grid) {
+    grid.SetRows(16);
+    grid.SetCols(3);
+    grid.SetText(0, 0, "Flow\rPoint");
+    grid.SetText(0, 1, "Vapor\r\nlbm/hr");
+    grid.SetText(0, 2, "Liquid\r\ngpm");
+    for (int r = 1; r < 16; ++r) grid.SetText(r, 0, QString::number(r));
+}
+
+void TypeText(const QString& text) {
+    for (QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+void PressKey(QWidget* widget, Qt::Key key) {
+    QTest::keyClick(widget, key);
+    QCoreApplication::processEvents();  // the delegate commits Enter through a queued call
+}
+
+void ClickCell(Grid& grid, int row, int col, bool twice = false) {
+    const QPoint at = grid.Viewport()->mapFrom(&grid, grid.CellRect(row, col).center());
+    QTest::mouseClick(grid.Viewport(), Qt::LeftButton, {}, at);
+    if (twice) QTest::mouseDClick(grid.Viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(grid.Row() == row && grid.Col() == col) << "the click meant for cell " << row << "," << col << " landed on "
+                                                      << grid.Row() << "," << grid.Col();
+}
+
+TEST(Grid, CellsCountTheFixedRowAndColumn) {
+    Grid grid;
+    MakeFlowPointGrid(grid);
+    grid.SetText(5, 2, "0.3");
+    EXPECT_EQ(grid.Rows(), 16);
+    EXPECT_EQ(grid.Cols(), 3);
+    EXPECT_EQ(grid.Text(0, 0), "Flow\rPoint");
+    EXPECT_EQ(grid.Text(0, 1), "Vapor\r\nlbm/hr");  // read back as written
+    EXPECT_EQ(grid.Text(7, 0), "7");
+    EXPECT_EQ(grid.Text(5, 2), "0.3");
+    EXPECT_EQ(grid.Text(5, 1), "");
+    EXPECT_EQ(grid.Row(), 1);  // the first data cell is current
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_THROW(grid.Text(16, 0), kaw::RunTimeError);
+    EXPECT_THROW(grid.SetText(1, 3, "x"), kaw::RunTimeError);
+    EXPECT_THROW(grid.SetRow(-1), kaw::RunTimeError);
+    // Code may make a fixed cell current and write it.
+    grid.SetRow(0);
+    grid.SetCol(2);
+    grid.SetCellText("Liquid\r\nft3/sec");
+    EXPECT_EQ(grid.Text(0, 2), "Liquid\r\nft3/sec");
+    // Without a fixed column, column 0 is data; the texts stay where they were.
+    grid.SetFixedCols(0);
+    EXPECT_EQ(grid.Text(7, 0), "7");
+    EXPECT_EQ(grid.Text(5, 2), "0.3");
+    EXPECT_EQ(grid.Text(0, 1), "Vapor\r\nlbm/hr");
+}
+
+TEST(Grid, LayoutInTwipsReadsBackAsSet) {
+    Grid grid;
+    MakeFlowPointGrid(grid);
+    const int widths[] = {700, 1300, 1300};
+    for (int c = 0; c < 3; ++c) grid.SetColumnWidth(c, widths[c]);
+    grid.SetRowHeight(0, 450);
+    for (int r = 1; r < 16; ++r) grid.SetRowHeight(r, 255);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(grid.ColumnWidth(c), widths[c]);
+    EXPECT_EQ(grid.RowHeight(0), 450);
+    EXPECT_EQ(grid.RowHeight(9), 255);
+    // 15 twips to a pixel: 700 -> 47, 1300 -> 87, 450 -> 30, 255 -> 17.
+    EXPECT_EQ(grid.CellRect(0, 0).size(), QSize(47, 30));
+    EXPECT_EQ(grid.CellRect(3, 1).size(), QSize(87, 17));
+    grid.SetColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    grid.SetFixedAlignment(1, Qt::AlignCenter);
+    grid.SetText(2, 1, "12.5");
+    EXPECT_EQ(grid.Text(2, 1), "12.5");
+}
+
+TEST(Grid, RangeTextSkipsWhatIsLeftOutAndPastesBack) {
+    Grid grid;
+    grid.SetRows(4);
+    grid.SetCols(4);
+    grid.SetText(0, 0, "No.");
+    for (int c = 1; c < 4; ++c) grid.SetText(0, c, QStringLiteral("H%1").arg(c));
+    for (int r = 1; r < 4; ++r) {
+        grid.SetText(r, 0, QString::number(r));
+        for (int c = 1; c < 4; ++c) grid.SetText(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+    }
+    grid.Select(1, 1, 3, 3);
+    EXPECT_EQ(grid.Selection(), (Grid::Range{1, 1, 3, 3}));
+    EXPECT_EQ(grid.Row(), 1);
+    const QString block = "1.1\t1.2\t1.3\r2.1\t2.2\t2.3\r3.1\t3.2\t3.3";
+    EXPECT_EQ(grid.SelectedText(), block);
+    EXPECT_EQ(grid.AllText().left(15), "No.\tH1\tH2\tH3\r1\t");
+
+    // Delete empties the block; pasting the copied text brings it back as it was.
+    grid.FillSelection(QString());
+    EXPECT_EQ(grid.Text(2, 2), "");
+    EXPECT_EQ(grid.Text(2, 0), "2");  // fixed cells stay
+    grid.PasteText(block);
+    EXPECT_EQ(grid.SelectedText(), block);
+
+    // A paste from a spreadsheet (CR LF, a final line end) fills from the top-left cell and
+    // drops what falls outside the grid.
+    grid.Select(2, 2, 2, 2);
+    grid.PasteText("a\tb\tc\r\nd\te\r\n");
+    EXPECT_EQ(grid.RangeText({2, 1, 3, 3}), "2.1\ta\tb\r3.1\td\te");
+    grid.SelectColumn(2);
+    EXPECT_EQ(grid.Selection(), (Grid::Range{1, 2, 3, 2}));
+    grid.SelectRow(3);
+    EXPECT_EQ(grid.Selection(), (Grid::Range{3, 1, 3, 3}));
+    grid.ClearData();
+    EXPECT_EQ(grid.RangeText({1, 1, 3, 3}), "\t\t\r\t\t\r\t\t");
+    EXPECT_EQ(grid.Text(0, 3), "H3");
+}
+
+TEST(Grid, RemovingARowMovesTheRestUp) {
+    Grid grid;
+    grid.SetRows(51);
+    grid.SetCols(3);
+    grid.SetText(2, 1, "ethane");
+    grid.SetText(3, 1, "propane");
+    grid.RemoveRow(2);
+    EXPECT_EQ(grid.Rows(), 50);
+    EXPECT_EQ(grid.Text(2, 1), "propane");
+    grid.SetRows(51);
+    EXPECT_EQ(grid.Text(50, 1), "");
+    EXPECT_THROW(grid.RemoveRow(0), kaw::RunTimeError);
+}
+
+class GridWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MakeFlowPointGrid(grid);
+        grid.resize(300, 200);
+        grid.show();
+        QApplication::setActiveWindow(&grid);
+        grid.setFocus();
+    }
+    Grid grid;
+};
+
+TEST_F(GridWindow, ClicksMoveTheCurrentCellAndRaiseMouseEvents) {
+    QSignalSpy down(&grid, &Grid::MouseDown);
+    QSignalSpy up(&grid, &Grid::MouseUp);
+    QSignalSpy doubled(&grid, &Grid::DblClick);
+    ClickCell(grid, 3, 2);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 2);
+    ASSERT_EQ(up.count(), 1);
+    EXPECT_EQ(up[0][2].toPoint(), grid.CellRect(3, 2).center());
+    EXPECT_EQ(down.count(), 1);
+    ClickCell(grid, 4, 1, true);
+    EXPECT_EQ(doubled.count(), 1);
+    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_FALSE(grid.IsEditing());  // editing is off by default
+
+    QSignalSpy keys(&grid, &Grid::KeyDown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(keys.count(), 1);
+    EXPECT_EQ(keys[0][0].toInt(), int(Qt::Key_Down));
+    EXPECT_EQ(grid.Row(), 5);  // the grid's own handling follows
+}
+
+TEST_F(GridWindow, CellsTileTheGrid) {
+    grid.SetColumnWidth(0, 700);
+    grid.SetRowHeight(0, 450);
+    const QRect corner = grid.CellRect(0, 0);
+    const QRect first = grid.CellRect(1, 1);
+    EXPECT_EQ(grid.CellRect(1, 0).left(), corner.left());
+    EXPECT_EQ(first.left(), corner.right() + 1);
+    EXPECT_EQ(first.top(), corner.bottom() + 1);
+    EXPECT_EQ(grid.CellRect(1, 2).left(), first.right() + 1);
+    EXPECT_EQ(grid.CellRect(2, 1).top(), first.bottom() + 1);
+    EXPECT_TRUE(grid.rect().contains(grid.CellRect(2, 2)));
+    if (const QString shots = qEnvironmentVariable("KAW_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        grid.SetText(1, 1, "300,000.00");
+        grid.SetEditable(true);
+        grid.SetRow(2);
+        grid.EditCell();
+        grid.grab().save(QDir(shots).filePath("platform_grid.png"));
+    }
+}
+
+TEST_F(GridWindow, TopRowScrollsTheDataRows) {
+    grid.SetRows(51);
+    EXPECT_EQ(grid.TopRow(), 1);
+    grid.SetTopRow(9);
+    EXPECT_EQ(grid.TopRow(), 9);
+    EXPECT_EQ(grid.CellRect(9, 1).top(), grid.CellRect(0, 1).bottom() + 1);
+    grid.SetTopRow(1);
+    EXPECT_EQ(grid.TopRow(), 1);
+}
+
+TEST_F(GridWindow, EditsRaiseBeforeValidateAndAfterEvents) {
+    grid.SetEditable(true);
+    QList<QPair<int, int>> before, after;
+    QStringList validated;
+    QObject::connect(&grid, &Grid::BeforeEdit, &grid, [&](int row, int col, bool* cancel) {
+        before.append({row, col});
+        if (col == 1 && row == 1) *cancel = true;  // refused
+        else grid.EditCell();                     // the window starts the edit at once
+    });
+    QObject::connect(&grid, &Grid::ValidateEdit, &grid, [&](int, int, QString* text, bool* cancel) {
+        validated.append(*text);
+        if (text->toDouble() > 100) {  // refused: "1" in the open editor
+            *text = "1";
+            *cancel = true;
+        }
+    });
+    QObject::connect(&grid, &Grid::AfterEdit, &grid, [&](int row, int col) { after.append({row, col}); });
+
+    ClickCell(grid, 1, 1);
+    TypeText("5");
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.Text(1, 1), "");
+    ASSERT_EQ(before.size(), 1);
+
+    ClickCell(grid, 2, 2);
+    TypeText("150");
+    ASSERT_TRUE(grid.IsEditing());
+    auto* editor = grid.findChild<QLineEdit*>(Grid::kEditorName);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor, grid.Editor());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), "150");
+    PressKey(editor, Qt::Key_Return);
+    EXPECT_TRUE(grid.IsEditing());  // refused: the edit stays open
+    EXPECT_EQ(editor->text(), "1");
+    EXPECT_TRUE(after.isEmpty());
+    editor->selectAll();
+    TypeText("85");
+    PressKey(editor, Qt::Key_Return);
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.Text(2, 2), "85");
+    EXPECT_EQ(validated, (QStringList{"150", "85"}));
+    EXPECT_EQ(after, (QList<QPair<int, int>>{{2, 2}}));
+    EXPECT_EQ(before.size(), 2);
+
+    // From code, with the cell's text in the editor; Escape keeps the old text.
+    grid.SetRow(2);
+    grid.SetCol(2);
+    grid.EditCell();
+    ASSERT_TRUE(grid.IsEditing());
+    EXPECT_EQ(grid.Editor()->text(), "85");
+    grid.Editor()->setText("99");
+    PressKey(grid.Editor(), Qt::Key_Escape);
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.Text(2, 2), "85");
+    EXPECT_EQ(after.size(), 2);
+    EXPECT_EQ(validated.size(), 2);
+}
+
+}  // namespace

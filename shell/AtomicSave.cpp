@@ -1,0 +1,44 @@
+#include "shell/AtomicSave.h"
+
+#include <QSaveFile>
+
+namespace kaw::shell {
+
+QString SaveTextFileAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // Unbuffered: every write reaches the system at once, so a short or failed write (a full disk,
+    // a file-size limit) is seen here and not lost in a buffer that commit() would flush unchecked.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString cause = file.errorString();
+            file.cancelWriting();
+            return cause;
+        }
+        done += n;
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const QString cause = file.errorString();
+        file.cancelWriting();
+        return cause;
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+QByteArray JoinLinesCrLf(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toLatin1();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+QString SaveTextFileAtomically(const QString& path, const QStringList& lines) {
+    return SaveTextFileAtomically(path, JoinLinesCrLf(lines));
+}
+
+}  // namespace kaw::shell

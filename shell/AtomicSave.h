@@ -1,0 +1,24 @@
+#pragma once
+// The one way kaw writes a file: the whole new text goes to a temporary file beside the target,
+// which then takes the target's name in one rename. A crash, a full disk or a write error at any
+// point leaves the old file byte for byte and no temporary file behind.
+//
+// Every project, results, database, raw-data and export file of the program is written here.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kaw::shell {
+
+// Replaces the file at path with bytes. Returns "" when the new file is in place, else the cause
+// (the system's error text), and then the old file is untouched.
+QString SaveTextFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The same for text lines: each line is written in Latin-1 and ended by CR LF (the format of every
+// data and project file of the program).
+QString SaveTextFileAtomically(const QString& path, const QStringList& lines);
+
+// The bytes SaveTextFileAtomically(path, lines) writes.
+QByteArray JoinLinesCrLf(const QStringList& lines);
+
+}  // namespace kaw::shell

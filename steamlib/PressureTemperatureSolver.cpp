@@ -133,6 +133,22 @@ double AuxiliaryPhase(double p, double t, double psat) {
 
 }  // namespace
 
+int16_t PtSaturationBand(SolverContext& ctx, double p, double t, double& quality, double& rho) {
+    if (Psat(ctx, p) != kSolved) return kSaturationFailed;
+    const double ts = StateTemperature(ctx, 1.0);
+    if (t > k10001 * ts) {
+        rho = StateDensity(ctx, 1.0);
+        quality = kQualityVapour;
+        return kSolved;
+    }
+    if (t >= k09999 * ts) {
+        quality = 1.0;
+        return kNearSaturation;
+    }
+    quality = kQualityLiquid;
+    return kSolved;
+}
+
 int16_t Pt_input(SolverContext& ctx, double p, double t, double& quality) {
     if (!InRange(p, PresMin, PresMax)) return kFirstOutOfRange;
     if (!InRange(t, TempMin, TempMax)) return kSecondOutOfRange;
@@ -150,17 +166,8 @@ int16_t Pt_input(SolverContext& ctx, double p, double t, double& quality) {
     }
     double rho = 0.0;
     if (quality == 0.0) {
-        if (Psat(ctx, p) != kSolved) return kSaturationFailed;
-        const double ts = StateTemperature(ctx, 1.0);
-        if (t > k10001 * ts) {
-            rho = StateDensity(ctx, 1.0);
-            quality = kQualityVapour;
-        } else if (t >= k09999 * ts) {
-            quality = 1.0;
-            return kNearSaturation;
-        } else {
-            quality = kQualityLiquid;
-        }
+        const int16_t status = PtSaturationBand(ctx, p, t, quality, rho);
+        if (status != kSolved) return status;
     }
     bool close = false;
     if (rho == 0.0) rho = PtStart(ctx, p, t, psat, quality, close);

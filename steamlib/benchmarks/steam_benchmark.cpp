@@ -3,6 +3,7 @@
 // states, a saturation call and a (P, h) call.
 #include "steamlib/Helmholtz.h"
 #include "steamlib/hydrovap32.h"
+#include "steamlib/tests/PseudoRandom.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,16 +65,6 @@ static void BM_HydrovapPtMissLiquid(benchmark::State& state) { RunCacheMisses(st
 BENCHMARK(BM_HydrovapPtMissLiquid);
 
 namespace {
-// A fixed pseudo-random sequence in [0, 1) (64-bit linear congruential generator, top 53 bits),
-// the same on every machine and library.
-struct Sequence {
-    uint64_t state = 20240917;
-    double Next() {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<double>(state >> 11) * 0x1.0p-53;
-    }
-};
-
 struct PtState {
     double psia, rankine;
 };
@@ -91,7 +82,7 @@ double SaturationRankine(double psia) {
 const std::vector<PtState>& DistinctStates(bool liquid) {
     static const std::vector<PtState> states[2] = {[] {
         std::vector<PtState> v;
-        Sequence r;
+        PseudoRandomSequence r(20240917);
         while (v.size() < 10000) {
             const double mpa = 0.001 * std::pow(2.0e4, r.Next());
             const double psia = mpa * 145.0377;
@@ -103,7 +94,7 @@ const std::vector<PtState>& DistinctStates(bool liquid) {
         return v;
     }(), [] {
         std::vector<PtState> v;
-        Sequence r;
+        PseudoRandomSequence r(20240917);
         while (v.size() < 10000) {
             const double mpa = 0.01 * std::pow(1.0e4, r.Next());
             const double psia = mpa * 145.0377;

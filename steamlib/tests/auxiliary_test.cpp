@@ -5,6 +5,7 @@
 #include "steamlib/Propcalc.h"
 #include "steamlib/Saturation.h"
 #include "steamlib/StateSolvers.h"
+#include "steamlib/tests/PseudoRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,6 @@ using namespace kaw::steam;
 namespace {
 const double k09999 = F(0.9999f), k10001 = F(1.0001f);
 
-struct Sequence {
-    uint64_t state = 17;
-    double Next() {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<double>(state >> 11) * 0x1.0p-53;
-    }
-};
 }  // namespace
 
 // Along the whole line the correlations lie within the saturation solver's own tolerance of its
@@ -66,7 +60,7 @@ TEST(Auxiliary, OnePercentOfSaturationPressureDecidesThePhase) {
 // the gas (the generator found 9e-7, 6e-6 and 1e-4 on its own grids).
 TEST(Auxiliary, DensityStartsLieCloseToTheSolution) {
     SolverContext ctx;
-    Sequence r;
+    PseudoRandomSequence r(17);
     int liquid = 0, vapour = 0, gas = 0;
     for (int n = 0; n < 6000; ++n) {
         const double p = PresMin * std::pow(PresMax / PresMin, r.Next());

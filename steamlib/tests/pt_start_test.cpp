@@ -11,6 +11,7 @@
 #include "steamlib/Saturation.h"
 #include "steamlib/SingleIteration.h"
 #include "steamlib/StateSolvers.h"
+#include "steamlib/tests/PseudoRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,8 @@ namespace {
 // The (P, T) solver started the old way: the phase from the grid estimate of the saturation
 // temperature outside its window (Gates.h), from the exact saturation state inside it; the density
 // from the grid (Initgues) or the saturated vapour; Newton's method with a full evaluation a pass.
+// (The states compared all lie in range.)
 int16_t GridStartedPt(SolverContext& ctx, double p, double t, double& quality) {
-    const double k09999 = F(0.9999f), k10001 = F(1.0001f);
-    if (!InRange(p, PresMin, PresMax)) return kFirstOutOfRange;
-    if (!InRange(t, TempMin, TempMax)) return kSecondOutOfRange;
     double rho = 0.0, tt = t;
     if (AboveSaturationPressure(p)) {
         Initgues(1, p, tt, rho, 0.0, 0.0);
@@ -40,18 +39,9 @@ int16_t GridStartedPt(SolverContext& ctx, double p, double t, double& quality) {
             quality = t <= ta ? kQualityLiquid : kQualityVapour;
             Initgues(t <= ta ? -1 : 1, p, tt, rho, 0.0, 0.0);
         } else {
-            if (Psat(ctx, p) != kSolved) return kSaturationFailed;
-            const double ts = StateTemperature(ctx, 1.0);
-            if (t > k10001 * ts) {
-                rho = StateDensity(ctx, 1.0);
-                quality = kQualityVapour;
-            } else if (t >= k09999 * ts) {
-                quality = 1.0;
-                return kNearSaturation;
-            } else {
-                Initgues(-1, p, tt, rho, 0.0, 0.0);
-                quality = kQualityLiquid;
-            }
+            const int16_t status = PtSaturationBand(ctx, p, t, quality, rho);
+            if (status != kSolved) return status;
+            if (quality == kQualityLiquid) Initgues(-1, p, tt, rho, 0.0, 0.0);
         }
     }
     SinglePhaseState& one = ctx.single;
@@ -66,15 +56,6 @@ int16_t GridStartedPt(SolverContext& ctx, double p, double t, double& quality) {
         });
 }
 
-// A fixed pseudo-random sequence in [0, 1).
-struct Sequence {
-    uint64_t state = 35;
-    double Next() {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<double>(state >> 11) * 0x1.0p-53;
-    }
-};
-
 struct Point {
     double p, t;
 };
@@ -82,7 +63,7 @@ struct Point {
 // The states of the comparison, in a pseudo-random order within each group.
 std::vector<Point> ComparisonStates() {
     SolverContext ctx;
-    Sequence r;
+    PseudoRandomSequence r(35);
     std::vector<Point> states;
     auto logUniform = [&r](double lo, double hi) { return lo * std::pow(hi / lo, r.Next()); };
     auto saturationTemp = [&ctx](double p) { return Psat(ctx, p) == kSolved ? ctx.sat.TempSat : 0.0; };
@@ -174,7 +155,7 @@ TEST(PtStart, AgreesWithTheGridStartedSolverWithinItsTolerance) {
     int solved = 0, nearSaturation = 0, twoPasses = 0, fromCorrelation = 0;
     for (const Point& base : states) {
         for (const Point& pt : {base, Point{base.p * (1.0 + 1e-4), base.t + 0.01}}) {
-            if (pt.p > PresMax || pt.t > TempMax) continue;
+            if (pt.p > PresMax || pt.t > TempMax || pt.t < TempMin || pt.p < PresMin) continue;
             const std::string where = "P=" + std::to_string(pt.p) + " T=" + std::to_string(pt.t);
             double qRef = 0.0, q = 0.0;
             const int16_t stRef = GridStartedPt(reference, pt.p, pt.t, qRef);

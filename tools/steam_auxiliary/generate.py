@@ -162,9 +162,10 @@ def fit_patch(sample, x0, x1, y0, y1):
     return power, float(np.max(np.abs(fitted - values) * scale))
 
 
-def fit_band(sample, x0, x1, y0, y1, target, min_width):
-    """Patches of one band, halving in y until each meets the target; None when a patch of the
-    smallest height still misses it."""
+def fit_band(sample, x0, x1, y0, y1, target, min_height, keep_unusable):
+    """Patches of one band, halving in y until each meets the target. A patch of the smallest
+    height that still misses it makes the band fail (None), or with keep_unusable is kept marked
+    unusable (neighbouring unusable patches merge)."""
     patches = []
     pending = [(y0, y1)]
     while pending:
@@ -172,13 +173,21 @@ def fit_band(sample, x0, x1, y0, y1, target, min_width):
         fit = fit_patch(sample, x0, x1, a, b)
         if fit is not None and fit[1] <= target:
             patches.append(Patch(x0, x1, a, b, fit[0], fit[1], True))
-        elif b - a > min_width:
+        elif b - a > min_height:
             mid = 0.5 * (a + b)
             pending += [(a, mid), (mid, b)]
+        elif keep_unusable:
+            patches.append(Patch(x0, x1, a, b, np.zeros((DEGREE_2D + 1, DEGREE_2D + 1)), float('nan'), False))
         else:
             return None
     patches.sort(key=lambda q: q.y0)
-    return patches
+    merged = []
+    for q in patches:
+        if merged and not q.usable and not merged[-1].usable:
+            merged[-1].y1 = q.y1
+        else:
+            merged.append(q)
+    return merged
 
 
 def fit_map(sample_for_band, edges, y_range, target, min_height, min_band):
@@ -192,42 +201,15 @@ def fit_map(sample_for_band, edges, y_range, target, min_height, min_band):
         x0, x1 = pending.pop(0)
         sample, param = sample_for_band(x0, x1)
         y0, y1 = y_range(x0, x1, param)
-        patches = fit_band(sample, x0, x1, y0, y1, target(x0), min_height * (y1 - y0))
-        if patches is None and x1 - x0 > min_band:
+        narrowest = x1 - x0 <= min_band
+        patches = fit_band(sample, x0, x1, y0, y1, target(x0), min_height * (y1 - y0), narrowest)
+        if patches is None:
             mid = 0.5 * (x0 + x1)
             pending += [(x0, mid), (mid, x1)]
             continue
-        if patches is None:
-            patches = split_unusable(sample, x0, x1, y0, y1, target(x0), min_height * (y1 - y0))
         bands.append((x0, x1, param, patches))
     bands.sort(key=lambda b: b[0])
     return bands
-
-
-def split_unusable(sample, x0, x1, y0, y1, target, min_height):
-    """The patches of a band that cannot meet the target everywhere: those that do are kept, the
-    others are marked unusable."""
-    patches = []
-    pending = [(y0, y1)]
-    while pending:
-        a, b = pending.pop(0)
-        fit = fit_patch(sample, x0, x1, a, b)
-        if fit is not None and fit[1] <= target:
-            patches.append(Patch(x0, x1, a, b, fit[0], fit[1], True))
-        elif b - a > min_height:
-            mid = 0.5 * (a + b)
-            pending += [(a, mid), (mid, b)]
-        else:
-            patches.append(Patch(x0, x1, a, b, np.zeros((DEGREE_2D + 1, DEGREE_2D + 1)), float('nan'), False))
-    patches.sort(key=lambda q: q.y0)
-    # neighbouring unusable patches merge
-    merged = []
-    for q in patches:
-        if merged and not q.usable and not merged[-1].usable:
-            merged[-1].y1 = q.y1
-        else:
-            merged.append(q)
-    return merged
 
 
 # --- Output ----------------------------------------------------------------------------------

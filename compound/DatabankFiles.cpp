@@ -63,59 +63,29 @@ float RecordFile::Single(int record) const {
 QString RecordFile::Text(int record) const { return QString::fromLatin1(Record(record), recordLength_); }
 
 // ---------------------------------------------------------------------------------------------
-ItemReader::ItemReader(const QString& folder, const QString& name) : path_(JoinPath(folder, name)) {
-    QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly)) throw DataFileError("Cannot open Databank data file " + path_);
-    text_ = f.readAll();
+namespace {
+QString ReadText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw DataFileError("Cannot open Databank data file " + path);
+    return QString::fromLatin1(f.readAll());
 }
+}  // namespace
 
-void ItemReader::SkipSeparatorsBefore() {
-    while (pos_ < text_.size()) {
-        const char c = text_[pos_];
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') ++pos_;
-        else break;
-    }
-    if (pos_ >= text_.size()) throw DataFileError("Databank data file " + path_ + " ends early");
-}
-
-// After an item: blanks, then one comma or one line end.
-void ItemReader::SkipDelimiterAfter() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
-    if (pos_ < text_.size()) {
-        if (text_[pos_] == ',') ++pos_;
-        else if (text_[pos_] == '\r') {
-            ++pos_;
-            if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-        } else if (text_[pos_] == '\n') ++pos_;
-    }
-}
+ItemReader::ItemReader(const QString& folder, const QString& name)
+    : path_(JoinPath(folder, name)), reader_(ReadText(path_), kItemPolicy) {}
 
 void ItemReader::SkipHeading() {
-    SkipSeparatorsBefore();
-    if (text_[pos_] == '"') {
-        const qsizetype end = text_.indexOf('"', pos_ + 1);
-        pos_ = end < 0 ? text_.size() : end + 1;
-    } else {
-        while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;
-    }
-    SkipDelimiterAfter();
+    QString heading;
+    if (reader_.Text(heading) == shell::FieldStatus::Missing)
+        throw DataFileError("Databank data file " + path_ + " ends early");
 }
 
 double ItemReader::Number() {
-    SkipSeparatorsBefore();
-    const qsizetype start = pos_;
-    while (pos_ < text_.size()) {
-        const char c = text_[pos_];
-        if (c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n') break;
-        ++pos_;
-    }
-    const QByteArray item = text_.mid(start, pos_ - start);
-    bool ok = false;
-    const double v = item.toDouble(&ok);  // always "." as decimal point
-    if (!ok || !std::isfinite(v) || std::fabs(v) > 3.4e38)
-        throw DataFileError("Databank data file " + path_ + " holds \"" + QString::fromLatin1(item) +
-                            "\" where a number belongs");
-    SkipDelimiterAfter();
+    double v = 0;
+    const shell::FieldStatus status = reader_.Double(v);
+    if (status == shell::FieldStatus::Missing) throw DataFileError("Databank data file " + path_ + " ends early");
+    if (status != shell::FieldStatus::Read || std::fabs(v) > 3.4e38)
+        throw DataFileError("Databank data file " + path_ + " holds \"" + reader_.LastFieldText() + "\" where a number belongs");
     return v;
 }
 

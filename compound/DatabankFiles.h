@@ -4,6 +4,7 @@
 // the item-by-item text file "CPUC.DTR". Files are read by absolute path and treated as untrusted:
 // a missing or short file, or a value that is not a finite number, throws DataFileError.
 #include "core/RunTimeError.h"
+#include "shell/RecordFields.h"
 
 #include <QByteArray>
 #include <QString>
@@ -37,21 +38,22 @@ private:
     int recordLength_;
 };
 
-// "CPUC.DTR": items separated by commas, blanks or line ends; a heading runs to the next comma or
-// line end. Throws DataFileError at the end of the file or on an item that is not a finite number.
+// "CPUC.DTR": free-format items (kItemPolicy): numbers separated by commas, blanks or line ends; a
+// heading runs to the next comma or line end, or is quoted. Throws DataFileError at the end of the
+// file or on an item that is not a finite number.
 class ItemReader {
 public:
+    static constexpr shell::RecordPolicy kItemPolicy{.quoted = true,
+                                                     .lines = shell::RecordLines::Items,
+                                                     .emptyNumber = shell::EmptyNumber::Malformed};
     ItemReader(const QString& folder, const QString& name);
     void SkipHeading();
     double Number();
     void SkipNumbers(int count);
 
 private:
-    void SkipSeparatorsBefore();
-    void SkipDelimiterAfter();
     QString path_;
-    QByteArray text_;
-    qsizetype pos_ = 0;
+    shell::RecordReader reader_;
 };
 
 }  // namespace kaw::compound

@@ -9,6 +9,10 @@
 namespace kaw::fluids {
 namespace {
 
+// The descriptor line: the fluid policy, except that a field that does not convert is not passed
+// over (the next reader reads it again).
+constexpr shell::RecordPolicy kDescriptorPolicy{.malformed = shell::MalformedField::Stays};
+
 struct SectionKind {
     const char* header;
     const char* listName;
@@ -86,19 +90,20 @@ void CDatabaseObject::ParseDBInfo(const QString& descriptor, const QString& file
         parentDesc_ = QStringLiteral("None");
         parentFileName_ = QStringLiteral("None");
     } else {
-        int position = 0, status = 0;
+        // A field that does not convert is read again by the next reader (the descriptor's rule).
+        shell::RecordReader r(descriptor, kDescriptorPolicy);
         int16_t count = 0;
-        shell::GetNextIntegerField(descriptor, position, 0, count, status);
-        for (int k = 0; k < count && status != 1; ++k) {
+        r.Integer(count);
+        for (int k = 0; k < count && r.LastStatus() != shell::FieldStatus::Missing; ++k) {
             int16_t section = 0, state = 0;
-            shell::GetNextIntegerField(descriptor, position, 0, section, status);
-            shell::GetNextIntegerField(descriptor, position, 0, state, status);
+            r.Integer(section);
+            r.Integer(state);
             if (section >= 1 && section <= 20) fields_[section] = state;
         }
-        shell::GetNextStringField(descriptor, position, 0, description_, status);
-        shell::GetNextIntegerField(descriptor, position, 0, category_, status);
-        shell::GetNextIntegerField(descriptor, position, 0, sourceType_, status);
-        shell::GetNextStringField(descriptor, position, 0, parentDesc_, status);
+        r.Text(description_);
+        r.Integer(category_);
+        r.Integer(sourceType_);
+        r.Text(parentDesc_);
         parentFileName_ = parentDesc_ == QLatin1String("None") ? QStringLiteral("None")
                                                                : shell::FindDatabaseFileByTitle(parentDesc_);
     }
@@ -124,18 +129,14 @@ void CDatabaseObject::MarkPresentSections() {
 }
 
 QString CDatabaseObject::BuildDBString() const {
-    QStringList pairs;
     int count = 0;
-    for (int s = 1; s <= 20; ++s) {
-        if (fields_[s] == 1 || fields_[s] == 2) {
-            ++count;
-            pairs << QString::number(s) << QString::number(fields_[s]);
-        }
-    }
-    QStringList parts;
-    parts << QString::number(count) << pairs << description_.trimmed() << QString::number(category_)
-          << QString::number(sourceType_) << parentDesc_.trimmed();
-    return parts.join(QLatin1Char(','));
+    for (int s = 1; s <= 20; ++s) count += fields_[s] == 1 || fields_[s] == 2;
+    shell::RecordWriter w(kDescriptorPolicy);
+    w.Integer(count);
+    for (int s = 1; s <= 20; ++s)
+        if (fields_[s] == 1 || fields_[s] == 2) w.Integer(s).Integer(fields_[s]);
+    w.Text(description_.trimmed()).Integer(category_).Integer(sourceType_).Text(parentDesc_.trimmed());
+    return w.Line();
 }
 
 bool CDatabaseObject::SetTempField(int section, int16_t setting) {

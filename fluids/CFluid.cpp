@@ -1,7 +1,8 @@
 #include "fluids/CFluid.h"
 
 #include "fluids/Equation.h"
-#include "fluids/ShellAccess.h"
+#include "shell/FixedTexts.h"
+#include "shell/Global.h"
 #include "platform/MessageBox.h"
 #include "core/RunTimeError.h"
 
@@ -17,7 +18,7 @@ bool ValidProperty(int property) { return property >= 0 && property < 5; }
 
 // The evaluator's error, as every property evaluation reports it.
 float ReportEquationError(int code, const QString& title) {
-    platform::ShowMessage(QStringLiteral("Equation error- ") + sh::ExpressionErrorText(code), title,
+    platform::ShowMessage(QStringLiteral("Equation error- ") + shell::ExpressionErrorText(code), title,
                           platform::Buttons::Ok, platform::Icon::Exclamation);
     EquationEvaluator::Instance().ClearExpression();
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
@@ -27,8 +28,8 @@ float ReportEquationError(int code, const QString& title) {
 // The equation at T on the program's evaluator: T goes through EquationTemperature, as the
 // evaluator's variable answers it.
 float Evaluate(const QString& equation, float t, const QString& title) {
-    sh::SetEquationTemperature(t);
-    const EquationResult r = EquationEvaluator::Instance().Evaluate(equation, sh::EquationTemperature());
+    shell::GLOBAL.EquationTemperature = t;
+    const EquationResult r = EquationEvaluator::Instance().Evaluate(equation, shell::GLOBAL.EquationTemperature);
     if (r.errorCode > 0) return ReportEquationError(r.errorCode, title);
     if (std::fabs(r.value) > FLT_MAX) return ReportEquationError(12, title);  // beyond a Single: overflow
     return static_cast<float>(r.value);
@@ -186,7 +187,7 @@ void CFluid::RemoveMixtureItem(int indexToRemove) {
 
 float EvaluatePropertyCurve(int fitType, float t, std::span<const float, 5> constants, const QString& equation) {
     if (fitType == kPolynomialFit) return SinglePolynomial(constants, t);
-    return Evaluate(equation, t, sh::MessageTitle());
+    return Evaluate(equation, t, shell::GLOBAL.MessageTitle);
 }
 
 }  // namespace kaw::fluids

@@ -1,7 +1,8 @@
 #include "fluids/CRawDataSet.h"
 
 #include "fluids/RecordNumber.h"
-#include "fluids/ShellAccess.h"
+#include "shell/RecordFields.h"
+#include "shell/TextHelpers.h"
 #include "core/RunTimeError.h"
 
 #include <QStringList>
@@ -14,13 +15,12 @@ namespace {
 // further so that a damaged record cannot ask for an enormous table.
 constexpr int kMaxPoints = 32767;
 constexpr int kMaxYGroups = 1000;
-constexpr int kSeparator = 0;  // ","
 // An empty field or the end of the line; a field that is no number reads as 0 and counts as read.
-bool Missing(int status) { return status == 1 || status == -1; }
+bool Missing(shell::FieldStatus status) { return status == shell::FieldStatus::Missing || status == shell::FieldStatus::Empty; }
 }  // namespace
 
-float CRawDataSet::NoValue() { return static_cast<float>(sh::GetEmptyValueMarker(3)); }
-bool CRawDataSet::IsPresent(float y) { return y > static_cast<float>(sh::GetEmptyValueMarker(0)); }
+float CRawDataSet::NoValue() { return static_cast<float>(shell::GetEmptyValueMarker(3, false)); }
+bool CRawDataSet::IsPresent(float y) { return y > static_cast<float>(shell::GetEmptyValueMarker(0, false)); }
 
 CRawDataSet::CRawDataSet() { ResetNumYGroups(1); }
 
@@ -154,7 +154,7 @@ float CRawDataSet::GetInterpolatedValue(float x, int g, bool allow) const {
         // Two points at one X (a step at the end of the data) give no line: hold the nearer side.
         if (x_[hi] == x_[lo]) return x > x_[lo] ? Y(g, hi) : Y(g, lo);
         try {
-            return sh::LinearInterpolate(x, x_[lo], x_[hi], Y(g, lo), Y(g, hi));
+            return shell::LinearInterpolate(x, x_[lo], x_[hi], Y(g, lo), Y(g, hi));
         } catch (const RunTimeError&) {
             return NoValue();  // a line beyond the range of a Single
         }
@@ -315,73 +315,67 @@ void CRawDataSet::ClearAllReferences(int scenario) {
 // ----- record fields -----
 
 QString CRawDataSet::BuildDataSetData() const {
-    QStringList fields;
-    fields << RefKey << IntegerText(numGroups_) << IntegerText(numPoints_) << XUnits;
-    for (int g = 1; g <= numGroups_; ++g) fields << yUnits_[g];
+    shell::RecordWriter w(kFluidRecordPolicy);
+    w.Text(RefKey).Integer(numGroups_).Integer(numPoints_).Text(XUnits);
+    for (int g = 1; g <= numGroups_; ++g) w.Text(yUnits_[g]);
     for (int i = 1; i <= numPoints_; ++i) {
-        fields << SingleText(x_[i]);
-        for (int g = 1; g <= numGroups_; ++g) fields << SingleText(Y(g, i));
+        w.Single(x_[i]);
+        for (int g = 1; g <= numGroups_; ++g) w.Single(Y(g, i));
     }
-    return fields.join(QLatin1Char(','));
+    return w.Line();
 }
 
 QString CRawDataSet::BuildDataSetReference() const {
-    return RefKey + QLatin1Char(',') + IntegerText(RefObjType) + QLatin1Char(',');
+    shell::RecordWriter w(kFluidRecordPolicy);
+    w.Text(RefKey).Integer(RefObjType).Text(QString());
+    return w.Line();
 }
 
 void CRawDataSet::ParseDataSetData(const QString& line, int& position, bool readKey) {
-    int status = 0;
+    FluidFieldReader r(line, position);
     if (readKey) {
         QString key;
-        sh::GetNextStringField(line, position, kSeparator, key, status);
+        r.Text(key);
         if (RefKey == QLatin1String("None")) RefKey = key;
     } else {
         RefKey = QStringLiteral("None");
     }
     int16_t groups = static_cast<int16_t>(numGroups_), points = 0;
-    sh::GetNextIntegerField(line, position, kSeparator, groups, status);
-    sh::GetNextIntegerField(line, position, kSeparator, points, status);
+    r.Integer(groups);
+    r.Integer(points);
     ResetNumYGroups(groups);
     if (groups < 0 || groups > kMaxYGroups) return;  // a damaged record: read no points
-    sh::GetNextStringField(line, position, kSeparator, XUnits, status);
+    r.Text(XUnits);
     for (int g = 1; g <= numGroups_; ++g) {
         QString unit;
-        sh::GetNextStringField(line, position, kSeparator, unit, status);
-        if (status == 0) yUnits_[g] = unit;
+        if (r.Text(unit) == shell::FieldStatus::Read) yUnits_[g] = unit;
     }
     for (int i = 1; i <= points; ++i) {
         float x = 0, y = 0;
-        sh::GetNextSingleField(line, position, kSeparator, x, status);
-        if (Missing(status)) return;
-        sh::GetNextSingleField(line, position, kSeparator, y, status);
-        if (Missing(status)) return;
+        if (Missing(r.Single(x))) return;
+        if (Missing(r.Single(y))) return;
         if (AddXYData(x, y, 1, kAppend) == 0) return;
         for (int g = 2; g <= numGroups_; ++g) {
-            sh::GetNextSingleField(line, position, kSeparator, y, status);
-            if (Missing(status)) return;
+            if (Missing(r.Single(y))) return;
             AddXYData(x, y, g, kLastRow);
         }
     }
 }
 
 void CRawDataSet::ParseDataSetReferences(const QString& line, int& position) {
-    int status = 0;
+    FluidFieldReader r(line, position);
     QString key;
-    sh::GetNextStringField(line, position, kSeparator, key, status);
-    if (status != 1 && RefKey == QLatin1String("None")) RefKey = key;
-    sh::GetNextIntegerField(line, position, kSeparator, RefObjType, status);
+    if (r.Text(key) != shell::FieldStatus::Missing && RefKey == QLatin1String("None")) RefKey = key;
+    r.Integer(RefObjType);
     int16_t entries = 0;
-    sh::GetNextIntegerField(line, position, kSeparator, entries, status);
+    r.Integer(entries);
     for (int e = 1; e <= entries; ++e) {
         int16_t scenario = 0, count = 0;
-        sh::GetNextIntegerField(line, position, kSeparator, scenario, status);
-        if (Missing(status)) return;
-        sh::GetNextIntegerField(line, position, kSeparator, count, status);
-        if (Missing(status)) return;
+        if (Missing(r.Integer(scenario))) return;
+        if (Missing(r.Integer(count))) return;
         for (int c = 1; c <= count; ++c) {
             int16_t object = 0;
-            sh::GetNextIntegerField(line, position, kSeparator, object, status);
-            if (Missing(status)) return;
+            if (Missing(r.Integer(object))) return;
             AddRefObj(object, scenario, RefObjType);
         }
     }

@@ -1,7 +1,9 @@
 #include "fluids/CViscosityModel.h"
 
 #include "fluids/RecordNumber.h"
-#include "fluids/ShellAccess.h"
+#include "shell/RecordFields.h"
+#include "units/Conversion.h"
+#include "units/ConversionFactors.h"
 #include "core/RunTimeError.h"
 
 #include <array>
@@ -63,8 +65,6 @@ constexpr std::array<const char*, 8> kStocksBH = {
 // psi -> lbm/(ft s^2) is a division by this factor: 1 / (144 in^2/ft^2 x 32.17404 lbm ft/(lbf s^2)).
 constexpr double kPsiPerLbmFtS2 = 0.0002158399718807119;
 
-constexpr int kSeparator = 0;  // ","
-
 bool HasUnit(const QString& unit) { return unit != QLatin1String("None") && !unit.isEmpty(); }
 
 }  // namespace
@@ -108,43 +108,44 @@ void CViscosityModel::UpdateSolverConstants() {
     SyBinghamSolver = RcBinghamSolver = KPowerLawSolver = nPowerLawSolver = 0;
     const int n = NumViscosityConstants();
     if (model_ == kPowerLaw && n >= 2) {
-        if (HasUnit(units_[0])) KPowerLawSolver = constants_[0] * sh::GetViscosityToBaseFactor(units_[0]);
+        if (HasUnit(units_[0])) KPowerLawSolver = constants_[0] * units::GetViscosityToBaseFactor(units_[0]);
         if (constants_[1] > 0) nPowerLawSolver = constants_[1];
     } else if (model_ == kBinghamPlastic && n >= 2) {
-        if (HasUnit(units_[0])) RcBinghamSolver = constants_[0] * sh::GetViscosityToBaseFactor(units_[0]);
+        if (HasUnit(units_[0])) RcBinghamSolver = constants_[0] * units::GetViscosityToBaseFactor(units_[0]);
         if (HasUnit(units_[1])) {
-            const double psi = sh::ConvertPressure(constants_[1], units_[1], QString());
+            const double psi = units::ConvertPressure(constants_[1], units_[1], QString());
             SyBinghamSolver = static_cast<float>(psi / kPsiPerLbmFtS2);
         }
     }
 }
 
 QString CViscosityModel::BuildData() const {
-    QString line = IntegerText(model_);
+    shell::RecordWriter w(kFluidRecordPolicy);
+    w.Integer(model_);
     if (model_ != kNewtonian) {
-        line += QLatin1Char(',') + IntegerText(PulpType) + QLatin1Char(',') + IntegerText(NumViscosityConstants());
-        for (int i = 0; i < NumViscosityConstants(); ++i)
-            line += QLatin1Char(',') + SingleText(constants_[i]) + QLatin1Char(',') + units_[i];
+        w.Integer(PulpType).Integer(NumViscosityConstants());
+        for (int i = 0; i < NumViscosityConstants(); ++i) w.Single(constants_[i]).Text(units_[i]);
     }
-    return line;
+    return w.Line();
 }
 
 void CViscosityModel::ParseData(const QString& dataString, int& position) {
-    int status = 0;
+    FluidFieldReader r(dataString, position);
     int16_t code = model_;
-    sh::GetNextIntegerField(dataString, position, kSeparator, code, status);
+    r.Integer(code);
     SetViscosityModel(code);
-    if (code == kNewtonian) return;
-    sh::GetNextIntegerField(dataString, position, kSeparator, PulpType, status);
-    int16_t unusedCount = 0;  // the model fixes the number of constants
-    sh::GetNextIntegerField(dataString, position, kSeparator, unusedCount, status);
-    for (int i = 1; i <= NumViscosityConstants(); ++i) {
-        float value = constants_[i - 1];
-        sh::GetNextSingleField(dataString, position, kSeparator, value, status);
-        SetViscosityConstant(i, value);
-        QString unit = units_[i - 1];
-        sh::GetNextStringField(dataString, position, kSeparator, unit, status);
-        SetViscosityConstantUnits(i, unit);
+    if (code != kNewtonian) {
+        r.Integer(PulpType);
+        int16_t unusedCount = 0;  // the model fixes the number of constants
+        r.Integer(unusedCount);
+        for (int i = 1; i <= NumViscosityConstants(); ++i) {
+            float value = constants_[i - 1];
+            r.Single(value);
+            SetViscosityConstant(i, value);
+            QString unit = units_[i - 1];
+            r.Text(unit);
+            SetViscosityConstantUnits(i, unit);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
+#include "shell/RecordFields.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,8 @@
 
 namespace kaw::fluids {
 
+std::vector<std::shared_ptr<CompressibleFluidRecord>> ProjectFluids;
+int16_t NumberOfProjectFluids = 0;
 std::vector<CompressibleFluidListEntry> CompressibleFluids(1);
 int16_t NumberOfCompressibleFluids = 0;
 
@@ -58,52 +61,7 @@ void VisitRecordFields(Record& r, Visitor& v) {
     }
 }
 
-struct LineWriter {
-    QString line;
-    void Text(const QString& t) { line += QStringLiteral(", ") + t; }
-    void Single(float x) { line += QStringLiteral(", ") + DatabaseNumberText(x); }
-    void Integer(int16_t x) { line += QStringLiteral(", ") + QString::number(x); }
-};
-
-struct FieldReader {
-    QStringList fields;
-    int next = 0;
-    bool ok = true;
-    const QString* take() {
-        if (next >= fields.size()) {
-            ok = false;
-            return nullptr;
-        }
-        return &fields[next++];
-    }
-    void Text(QString& t) {
-        if (const QString* f = take()) t = f->trimmed();
-    }
-    void Single(float& x) {
-        const QString* f = take();
-        if (!f) return;
-        if (f->trimmed().isEmpty()) {
-            x = 0;
-            return;
-        }
-        const auto value = shell::FileTextToSingle(*f);
-        if (value) x = *value;
-        else ok = false;
-    }
-    void Integer(int16_t& x) {
-        const QString* f = take();
-        if (!f) return;
-        if (f->trimmed().isEmpty()) {
-            x = 0;
-            return;
-        }
-        const auto value = shell::FileTextToDouble(*f);
-        if (value && std::abs(*value) <= 32767.0) x = static_cast<int16_t>(std::lround(*value));
-        else ok = false;
-    }
-};
-
-QString FirstField(const QString& line) { return line.section(QLatin1Char(','), 0, 0).trimmed(); }
+QString FirstField(const QString& line) { return shell::RecordReader(line, kCompressibleRecordPolicy).Text(); }
 
 QString SourceFile(int source) {
     switch (source) {
@@ -143,18 +101,17 @@ QString BuiltInCompressibleDatabaseFile() {
 }
 
 QString BuildCompressibleFluidRecord(const CompressibleFluidRecord& record) {
-    LineWriter w;
-    w.line = record.Name;
+    shell::RecordWriter w(kCompressibleRecordPolicy);
+    w.Text(record.Name);
     VisitRecordFields(record, w);
-    return w.line;
+    return w.Line();
 }
 
 bool InputCompressibleFluidRecord(const QString& fields, CompressibleFluidRecord& record) {
     CompressibleFluidRecord read = record;
-    FieldReader r;
-    r.fields = fields.split(QLatin1Char(','));
+    shell::RecordReader r(fields, kCompressibleRecordPolicy);
     VisitRecordFields(read, r);
-    if (!r.ok) return false;
+    if (!r.WellFormed()) return false;
     record = read;
     return true;
 }

@@ -3,10 +3,13 @@
 // the user file "KAWcomp_user2.dat" (per-user folder), the network file "KAWcomp_net.dat" and the
 // built-in "KAW_Comp2.DAT" (program folder). Temperatures of a record, and the variable T of every
 // polynomial, are in TemperatureUnits; each polynomial is a + bT + cT^2 + dT^3 + eT^4.
+#include "shell/RecordFields.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kaw::fluids {
@@ -57,6 +60,10 @@ struct CompressibleFluidListEntry {
     int16_t Source = 0;  // 0 user file, 1 network file, 2 built-in file
 };
 
+// The fluids of the open compressible project, by project fluid number (element 0 unused).
+extern std::vector<std::shared_ptr<CompressibleFluidRecord>> ProjectFluids;
+extern int16_t NumberOfProjectFluids;
+
 // Entries 1..NumberOfCompressibleFluids (element 0 stays empty): user, network, built-in fluids.
 extern std::vector<CompressibleFluidListEntry> CompressibleFluids;
 extern int16_t NumberOfCompressibleFluids;
@@ -66,6 +73,16 @@ extern int16_t NumberOfCompressibleFluids;
 void SetCpsuDatabasePaths();
 // Program folder + "KAW_Comp2.DAT".
 QString BuiltInCompressibleDatabaseFile();
+
+// The policy of the record line: "," between fields, written ", "; a separator at the line end is
+// followed by an empty field; fields trimmed; a blank number field reads as 0; a field that does
+// not convert, or one missing, fails the whole record; whole numbers |x| <= 32767 rounded half
+// away from zero; numbers with seven digits and no zero before the point (.5, 1.1E+30).
+inline constexpr shell::RecordPolicy kCompressibleRecordPolicy{.written = ", ",
+                                                              .lastSeparator = shell::LastSeparator::StartsField,
+                                                              .emptyNumber = shell::EmptyNumber::GivesZero,
+                                                              .wholeNumbers = shell::WholeNumbers::NearestAway,
+                                                              .numbers = shell::NumberForm::SevenNoLeadingZero};
 
 // The record line: Name and 115 fields, each preceded by ", ".
 QString BuildCompressibleFluidRecord(const CompressibleFluidRecord& record);

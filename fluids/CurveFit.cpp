@@ -2,7 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "core/RunTimeError.h"
-#include "fluids/ShellAccess.h"
+#include "shell/Global.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +85,7 @@ void SolveLinearSystem(SolverMatrix& a, std::vector<double>& b, int n) {
 namespace {
 CurveFitResult Refuse(const QString& message, bool report) {
     if (report)
-        platform::ShowMessage(message, sh::MessageTitle(), platform::Buttons::Ok, platform::Icon::Exclamation);
+        platform::ShowMessage(message, shell::GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
     return {false, message};
 }
 }  // namespace

@@ -72,12 +72,7 @@ bool WriteDatabaseLines(const QString& path, const QStringList& lines, QString* 
     return true;
 }
 
-QString DatabaseNumberText(float value) {
-    QString text = SingleText(value);  // seven digits, general form, "E+30"
-    if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0."))) text.remove(1, 1);
-    return text;
-}
+QString DatabaseNumberText(float value) { return shell::RecordSingleText(value, shell::NumberForm::SevenNoLeadingZero); }
 
 int CountAfterSevenCharacters(const QString& countLine) { return shell::TextToInteger(countLine.mid(7)); }
 

@@ -3,7 +3,9 @@
 #include "fluids/CFluid.h"
 
 #include "fluids/RecordNumber.h"
-#include "fluids/ShellAccess.h"
+#include "shell/Numbers.h"
+#include "shell/RecordFields.h"
+#include "shell/TextHelpers.h"
 
 #include <QFile>
 
@@ -12,12 +14,11 @@
 namespace kaw::fluids {
 namespace {
 
-constexpr int kSeparator = 0;  // ","
 // Bounds on the counts a line may give, so that a damaged file cannot ask for an enormous table.
 constexpr int kMaxConstants = 10000;
 constexpr int kMaxEnthalpyValues = 100000;
 
-QString Protected(const QString& name) { return sh::ReplaceCommas(name, QString(), true); }
+QString Protected(const QString& name) { return shell::ReplaceCommas(name, QString(), true); }
 
 // An equation may hold commas (functions of several arguments); in the line they travel as
 // character 21, as the protected names do, so the equation does not split the record.
@@ -30,40 +31,26 @@ QString RestoredEquation(const QString& field) {
     return s.replace(QChar(21), QLatin1Char(','));
 }
 
-// Reads the fields one after the other from a moving position.
-class FieldReader {
-public:
-    FieldReader(const QString& line, int& position) : line_(line), position_(position) {}
-    int status() const { return status_; }
-    bool More() const { return status_ != 1; }
-    void Text(QString& target) { sh::GetNextStringField(line_, position_, kSeparator, target, status_); }
-    void Integer(int16_t& target) { sh::GetNextIntegerField(line_, position_, kSeparator, target, status_); }
-    void Single(float& target) { sh::GetNextSingleField(line_, position_, kSeparator, target, status_); }
-    int& position() { return position_; }
-
-private:
-    const QString& line_;
-    int& position_;
-    int status_ = 0;
-};
-
-// Joins fields with single commas.
+// Joins fields with single commas, in the stream form of the builders below.
 class FieldWriter {
 public:
     FieldWriter& operator<<(const QString& text) {
-        if (!first_) line_ += QLatin1Char(',');
-        first_ = false;
-        line_ += text;
+        w_.Text(text);
         return *this;
     }
-    FieldWriter& operator<<(int value) { return *this << IntegerText(value); }
-    FieldWriter& operator<<(float value) { return *this << SingleText(value); }
+    FieldWriter& operator<<(int value) {
+        w_.Integer(value);
+        return *this;
+    }
+    FieldWriter& operator<<(float value) {
+        w_.Single(value);
+        return *this;
+    }
     FieldWriter& operator<<(bool) = delete;
-    QString text() const { return line_; }
+    QString text() const { return w_.Line(); }
 
 private:
-    QString line_;
-    bool first_ = true;
+    shell::RecordWriter w_{kFluidRecordPolicy};
 };
 
 }  // namespace
@@ -85,7 +72,7 @@ QString CFluid::BuildData() const {
 void CFluid::ParseData(const QString& dataString) {
     ClearAllMixtures();
     int position = 1;
-    FieldReader r(dataString, position);
+    FluidFieldReader r(dataString, position);
     QString first;
     r.Text(first);
     r.Integer(FluidType);
@@ -93,7 +80,7 @@ void CFluid::ParseData(const QString& dataString) {
     case 0:
     case -1: {
         position = 1;
-        FieldReader again(dataString, position);
+        FluidFieldReader again(dataString, position);
         again.Text(Fluidname);
         again.Integer(FluidType);
         again.Text(FluidNameAlias);
@@ -137,7 +124,7 @@ QString CFluid::BuildDatabaseData() const {
 
 void CFluid::ParseDatabaseData(const QString& line, int& position) {
     position = 1;
-    FieldReader r(line, position);
+    FluidFieldReader r(line, position);
     r.Text(Fluidname);
     r.Integer(FluidType);
     r.Text(FluidNameAlias);
@@ -196,10 +183,10 @@ void CFluid::ParseDatabaseData(const QString& line, int& position) {
 
     int16_t rawCount = 0;
     r.Integer(rawCount);
-    if (r.status() == 0 && rawCount > 0) {
+    if (r.LastStatus() == shell::FieldStatus::Read && rawCount > 0) {
         numRawDataSets_ = rawCount;
         rawData_ = std::make_shared<CRawDataSet>();
-        rawData_->ParseDataSetData(line, position, true);
+        rawData_->ParseDataSetData(line, r.Position(), true);
     } else {
         numRawDataSets_ = 0;
         rawData_.reset();
@@ -225,7 +212,7 @@ QString CFluid::BuildDatabankData() const {
 
 void CFluid::ParseDatabankData(const QString& line, int& position) {
     position = 1;
-    FieldReader r(line, position);
+    FluidFieldReader r(line, position);
     QString text = Fluidname;
     r.Text(text);
     Fluidname = AddFluidComma(text, true);
@@ -310,11 +297,11 @@ void CFluid::SetUpCustomDataFromFile(const QString& fileName, int16_t& errFlag) 
         errFlag = 1;
         return;
     }
-    const int count = sh::TextToInteger(line.mid(eq + 1).trimmed());
+    const int count = shell::TextToInteger(line.mid(eq + 1).trimmed());
     for (int i = 0; i < count && readLine(line); ++i) {
-        int position = 1, status = 0;
+        int position = 1;
         QString name;
-        sh::GetNextStringField(line, position, kSeparator, name, status);
+        FluidFieldReader(line, position).Text(name);
         if (name == Fluidname) {
             ParseDatabaseData(line, position);
             return;

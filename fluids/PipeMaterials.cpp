@@ -6,7 +6,7 @@
 #include "platform/Folders.h"
 #include "platform/MessageBox.h"
 #include "shell/Global.h"
-#include "shell/Numbers.h"
+#include "shell/RecordFields.h"
 
 #include <QDir>
 #include <QStringList>
@@ -23,12 +23,6 @@ int16_t NumberOfCpsuMaterials = 0;
 namespace {
 
 using shell::GLOBAL;
-
-QString NumberField(float value) {
-    const QString text = DatabaseNumberText(value);
-    if (text.startsWith(QLatin1Char('-'))) return text + QLatin1Char(' ');
-    return QLatin1Char(' ') + text + QLatin1Char(' ');
-}
 
 void LoadList(const QString& userFile, const QString& networkFile, std::vector<MaterialRecord>& list, int16_t& count) {
     list.assign(1, MaterialRecord{});
@@ -73,28 +67,25 @@ bool SaveUserMaterials(const QString& path, const std::vector<MaterialRecord>& l
 QString BuiltInMaterialDatabaseFile() { return QDir(platform::ProgramFolder()).filePath(QStringLiteral("KAW2.dat")); }
 
 QString BuildMaterialRecord(const MaterialRecord& r) {
-    QStringList fields{r.Material,       r.Size,
-                       r.Type,           NumberField(r.Diameter),
-                       r.DiameterUnits,  NumberField(r.RoughnessType),
-                       NumberField(r.Roughness), r.RoughnessUnits};
-    return fields.join(QStringLiteral(", "));
+    shell::RecordWriter w(kMaterialRecordPolicy);
+    w.Text(r.Material).Text(r.Size).Text(r.Type).PrintedSingle(r.Diameter).Text(r.DiameterUnits);
+    w.PrintedSingle(r.RoughnessType).PrintedSingle(r.Roughness).Text(r.RoughnessUnits);
+    return w.Line();
 }
 
 bool ParseMaterialRecord(const QString& line, MaterialRecord& record) {
-    const QStringList f = line.split(QLatin1Char(','));
-    if (f.size() < 8) return false;
-    const auto diameter = shell::FileTextToSingle(f[3]);
-    const auto type = shell::FileTextToDouble(f[5]);
-    const auto roughness = shell::FileTextToSingle(f[6]);
-    if (!diameter || !type || !roughness || std::abs(*type) > 32767.0) return false;
-    record.Material = f[0].trimmed();
-    record.Size = f[1].trimmed();
-    record.Type = f[2].trimmed();
-    record.Diameter = *diameter;
-    record.DiameterUnits = f[4].trimmed();
-    record.RoughnessType = static_cast<int16_t>(std::lround(*type));
-    record.Roughness = *roughness;
-    record.RoughnessUnits = f[7].trimmed();
+    MaterialRecord read = record;
+    shell::RecordReader r(line, kMaterialRecordPolicy);
+    r.Text(read.Material);
+    r.Text(read.Size);
+    r.Text(read.Type);
+    r.Single(read.Diameter);
+    r.Text(read.DiameterUnits);
+    r.Integer(read.RoughnessType);
+    r.Single(read.Roughness);
+    r.Text(read.RoughnessUnits);
+    if (!r.WellFormed()) return false;
+    record = read;
     return true;
 }
 

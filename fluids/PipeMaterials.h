@@ -4,6 +4,8 @@
 // "KAW2.dat" (Source 2), in that order; only the user's materials (Source 0) are written back.
 //   incompressible: PsuMaterials  <- KAW_user2.dat, KAW_net.dat, KAW2.dat
 //   compressible:   CpsuMaterials <- KAWcomp_user2.dat, KAWcomp_net.dat, KAW2.dat
+#include "shell/RecordFields.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -31,6 +33,17 @@ extern int16_t NumberOfCpsuMaterials;
 
 // Program folder + "KAW2.dat".
 QString BuiltInMaterialDatabaseFile();
+
+// The policy of the record line: "," between fields, written ", "; a separator at the line end is
+// followed by an empty field; fields trimmed; fields after the eighth are not read; a number field
+// that is empty or does not convert, or a missing field, fails the record; the roughness type
+// |x| <= 32767 rounded half away from zero; numbers printed with seven digits and no zero before
+// the point.
+inline constexpr shell::RecordPolicy kMaterialRecordPolicy{.written = ", ",
+                                                          .lastSeparator = shell::LastSeparator::StartsField,
+                                                          .emptyNumber = shell::EmptyNumber::Malformed,
+                                                          .wholeNumbers = shell::WholeNumbers::NearestAway,
+                                                          .numbers = shell::NumberForm::SevenNoLeadingZero};
 
 // The record line: Material, Size, Type, Diameter, DiameterUnits, RoughnessType, Roughness,
 // RoughnessUnits joined by ", "; a number is a sign position (blank or "-"), its text and a blank:

@@ -1,6 +1,7 @@
 #include "fluids/SystemData.h"
 
-#include "fluids/ShellAccess.h"
+#include "shell/TextHelpers.h"
+#include "units/Conversion.h"
 #include "core/RunTimeError.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ void SetDefaultSystemData(SystemDataRecord& record) {
     record.FluidPropertyOption = kConstantFluidProperties;
     // From the record being set up (both callers pass the program's SystemData).
     record.AtmosphericPressurePsia =
-        sh::ConvertPressure(record.AtmosphericPressure, record.AtmosphericPressureUnits, QStringLiteral("psia"));
+        units::ConvertPressure(record.AtmosphericPressure, record.AtmosphericPressureUnits, QStringLiteral("psia"));
     record.LaminarFlowReynolds = 2300;
     record.TurbulentFlowReynolds = 4000;
     record.ViscosityModel = std::make_shared<CViscosityModel>();
@@ -75,7 +76,7 @@ QString GetFluidAlias(const QString& name) {
 }
 
 bool SelectComboText(const QStringList& items, int& listIndex, const QString& text) {
-    const int index = sh::FindComboBoxItem(items, text);
+    const int index = shell::FindListItem(items, text);
     if (index < 0) return false;
     listIndex = index;
     return true;

@@ -1,6 +1,7 @@
 #include "fluids/XYImport.h"
 
-#include "fluids/ShellAccess.h"
+#include "shell/Global.h"
+#include "shell/Numbers.h"
 #include "platform/MessageBox.h"
 
 #include <QFile>
@@ -62,7 +63,7 @@ const QString kMaxValuesMessage = QStringLiteral(
 const QString kNoSeparator = QStringLiteral("Invalid procedure call or argument");
 
 void Report(const QString& text) {
-    platform::ShowMessage(text, sh::MessageTitle(), platform::Buttons::Ok, platform::Icon::Exclamation);
+    platform::ShowMessage(text, shell::GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
 }
 
 // Splits a line at its first separator; a line without one is an error, as the readers report it.
@@ -170,7 +171,7 @@ QString FormatSignificantDigits(const QString& numberText, int digits, int mode)
     const int n = std::max(1, digits);
     for (int pass = 0; pass < 4; ++pass) {  // a rounding that adds a digit formats once more
         s = s.trimmed();
-        double d = sh::TextToDouble(s);
+        double d = shell::TextToDouble(s);
         const int neg = d < 0 ? 1 : 0;
         d = std::fabs(d);
         int lead = 0;
@@ -193,12 +194,12 @@ QString FormatSignificantDigits(const QString& numberText, int digits, int mode)
                 picture = QString(n - k + 1, QLatin1Char('0')) + QLatin1Char('.') + QString(k - 1, QLatin1Char('0'));
             }
         }
-        s = sh::FormatByPicture(neg ? -d : d, picture);
+        s = shell::FormatByPicture(neg ? -d : d, picture);
         if (scientific) {
             const int h = static_cast<int>(s.indexOf(QLatin1Char('E'))) + 1;
             if (!(h - 1 > n + neg + 1)) break;
         } else {
-            const int p = static_cast<int>(s.indexOf(sh::DecimalSeparator())) + 1;
+            const int p = static_cast<int>(s.indexOf(shell::GLOBAL.DecimalSeparator)) + 1;
             const int expected = n + neg + lead + (p > n + 1 ? 0 : 1);
             if (!(s.size() > expected)) break;
         }
@@ -208,7 +209,7 @@ QString FormatSignificantDigits(const QString& numberText, int digits, int mode)
 
 QString PictureForRange(float largest, float smallest) {
     auto exponent = [](float magnitude) {
-        return static_cast<int>(std::floor(sh::Log10(static_cast<float>(magnitude * 1.00001))));
+        return static_cast<int>(std::floor(shell::Log10(static_cast<float>(magnitude * 1.00001))));
     };
     const int lexp = largest != 0 ? exponent(largest) : 1;
     int sexp = smallest != 0 ? exponent(smallest) : lexp;
@@ -226,7 +227,7 @@ QString PictureForRange(float largest, float smallest) {
 }
 
 QString FormatNumberForRange(float value, float largest, float smallest) {
-    return sh::FormatByPicture(value, PictureForRange(std::fabs(largest), std::fabs(smallest)));
+    return shell::FormatByPicture(static_cast<double>(value), PictureForRange(std::fabs(largest), std::fabs(smallest)));
 }
 
 }  // namespace kaw::fluids

@@ -8,7 +8,7 @@
 // It also holds the fluid properties the friction factor reads (density lbm/ft3, dynamic viscosity
 // lbm/(ft s)), its viscosity model and a few outputs of a solution. The unit name "None" means no
 // unit was given. The incompressible window's Calculate creates one pipe in element 1 of
-// GLOBAL.PipeObjects (see SetUpCalculationPipe in Solutions.h).
+// PipeObjects (see SetUpCalculationPipe in Solutions.h).
 #include "fluids/CViscosityModel.h"
 
 #include <QString>

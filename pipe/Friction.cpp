@@ -12,7 +12,6 @@
 
 namespace kaw::pipe {
 
-std::vector<float> PipeLossFactors;
 
 namespace {
 
@@ -132,16 +131,9 @@ float LogGradientFrictionFactor(CPipe& pipe, double massFlow) {
 
 }  // namespace
 
-CPipe& PipeObject(int n) {
-    auto& pipes = shell::GLOBAL.PipeObjects;
-    if (n < 0 || n >= static_cast<int>(pipes.size()) || !pipes[n]) throw RunTimeError::SubscriptOutOfRange();
-    return *pipes[n];
-}
-
 int PipeNumber(const CPipe& pipe) {
-    const auto& pipes = shell::GLOBAL.PipeObjects;
-    for (size_t n = 0; n < pipes.size(); ++n)
-        if (pipes[n].get() == &pipe) return static_cast<int>(n);
+    for (size_t n = 0; n < PipeObjects.size(); ++n)
+        if (PipeObjects[n].get() == &pipe) return static_cast<int>(n);
     throw RunTimeError::SubscriptOutOfRange();
 }
 

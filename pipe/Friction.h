@@ -4,12 +4,13 @@
 // factor of the pipe's fittings with its optional non-Newtonian correction.
 //
 // The formulas are the kernels of pipe/FrictionCorrelations.h; these functions read the pipe (a
-// CPipe of GLOBAL.PipeObjects, kaw::shell::GLOBAL) and fluids::SystemData (the transition Reynolds
+// CPipe of PipeObjects, pipe/PipeObjects.h) and fluids::SystemData (the transition Reynolds
 // numbers, the viscosity model and the correction flags) and call them. Working units: mass flow
 // lbm/s, lengths ft, area ft2, density lbm/ft3, dynamic viscosity lbm/(ft s). A floating-point
 // fault (division by zero, the logarithm of a non-positive number, overflow) throws
 // kaw::RunTimeError.
 #include "pipe/FrictionCorrelations.h"
+#include "pipe/PipeObjects.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,15 +19,8 @@ namespace kaw::pipe {
 
 class CPipe;
 
-// The total loss factor K of each pipe number (element 0 unused). Every incompressible solution
-// re-sizes it to element 1 and fills it from the window's total-loss box.
-extern std::vector<float> PipeLossFactors;
-
-// Pipe n of GLOBAL.PipeObjects; throws kaw::RunTimeError (subscript out of range) when missing.
-CPipe& PipeObject(int n);
-
-// Number of a pipe: its element of GLOBAL.PipeObjects; throws kaw::RunTimeError (subscript out of
-// range) for a pipe that is not in the list.
+// Number of a pipe: its element of PipeObjects; throws kaw::RunTimeError (subscript out of range)
+// for a pipe that is not in the list.
 int PipeNumber(const CPipe& pipe);
 
 // Darcy friction factor of the pipe at mass flow massFlow (lbm/s), with the correlations of

@@ -3,7 +3,6 @@
 // the archive line of its solution outputs.
 #include "pipe/CPipe.h"
 
-#include "fluids/RecordNumber.h"
 #include "pipe/RecordText.h"
 #include "shell/RecordFields.h"
 #include "shell/TextHelpers.h"
@@ -208,17 +207,14 @@ void CPipe::SetCostTypeAmount(int index, float value) {
 // ---- Output archive ----
 
 QString CPipe::ArchiveOutput() const {
-    QStringList f;
-    f << QString::number(number_) << RecordDouble(OutputFlowPipe) << RecordDouble(OutputRPipe)
-      << RecordDouble(p1_) << RecordDouble(p2_) << RecordDouble(t1_) << RecordDouble(t2_)
-      << fluids::SingleText(rho_) << fluids::SingleText(mu_) << fluids::SingleText(vp1_)
-      << fluids::SingleText(vp2_) << fluids::SingleText(cp_) << fluids::SingleText(kt_)
-      << QString::number(ModelStatus);
-    return f.join(QLatin1Char(','));
+    shell::RecordWriter w(kPipeRecordPolicy);
+    w.Integer(number_).Double(OutputFlowPipe).Double(OutputRPipe).Double(p1_).Double(p2_).Double(t1_).Double(t2_);
+    w.Single(rho_).Single(mu_).Single(vp1_).Single(vp2_).Single(cp_).Single(kt_).Integer(ModelStatus);
+    return w.Line();
 }
 
 bool CPipe::UnarchiveOutput(const QString& archiveString) {
-    RecordReader r(archiveString);
+    shell::RecordReader r(archiveString, kPipeRecordPolicy);
     int16_t unusedNumber = 0;
     r.Integer(unusedNumber);
     r.Double(OutputFlowPipe);

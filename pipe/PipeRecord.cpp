@@ -75,10 +75,10 @@ QString UntrimmedTextField(const QString& text) {
 // ---- Record line ----
 
 QString CPipe::BuildData() const {
-    QStringList f;
-    const auto text = [&f](const QString& t) { f << RecordTextField(t); };
-    const auto single = [&f](float v) { f << RecordSingle(v); };
-    const auto integer = [&f](int v) { f << QString::number(v); };
+    shell::RecordWriter w(kPipeRecordPolicy);
+    const auto text = [&w](const QString& t) { w.Text(RecordTextField(t)); };
+    const auto single = [&w](float v) { w.Single(v); };
+    const auto integer = [&w](int v) { w.Integer(v); };
 
     integer(number_);
     text(name_);
@@ -103,7 +103,7 @@ QString CPipe::BuildData() const {
         }
     }
     text(ActualXYZUnits);
-    f << RecordBoolean(Defined) << RecordBoolean(Locked);
+    w.Boolean(Defined).Boolean(Locked);
     integer(UpstreamJctLabel);
     integer(DownstreamJctLabel);
     single(id_);
@@ -116,26 +116,26 @@ QString CPipe::BuildData() const {
     integer(roughnessType_);
     single(roughness_);
     text(roughnessUnits_);
-    f << (viscosity_ ? viscosity_->BuildData() : fluids::CViscosityModel().BuildData());
+    w.Text((viscosity_ ? viscosity_->BuildData() : fluids::CViscosityModel().BuildData()));
     integer(geometry_);
     text(Material);
     text(Size);
     text(MaterialType);
     single(Losses);
-    f << LossStringToRecord(PipeLossString);
+    w.Text(LossStringToRecord(PipeLossString));
     single(DesignFactor);
     single(DesignFactorLosses);
     integer(InitialFlowType);
-    f << RecordDouble(InitialFlow);
+    w.Double(InitialFlow);
     text(InitialFlowUnits);
     integer(FluidType);
-    f << NoneWhenEmpty(RecordTextField(Fluidname));
+    w.Text(NoneWhenEmpty(RecordTextField(Fluidname)));
     if (FluidType == 2 || FluidType == 3) {
         single(Pressure);
-        f << NoneWhenEmpty(RecordTextField(PressureUnits));
+        w.Text(NoneWhenEmpty(RecordTextField(PressureUnits)));
     }
     single(Temperature);
-    f << NoneWhenEmpty(RecordTextField(TemperatureUnits));
+    w.Text(NoneWhenEmpty(RecordTextField(TemperatureUnits)));
     single(Density);
     text(DensityUnits);
     single(Viscosity);
@@ -144,7 +144,7 @@ QString CPipe::BuildData() const {
     text(VaporPressureUnits);
     integer(SpecialCondition);
     integer(ModelStatus);
-    f << NoneWhenEmpty(UntrimmedTextField(PipeClosedBy));
+    w.Text(NoneWhenEmpty(UntrimmedTextField(PipeClosedBy)));
     integer(WorkspaceID);
     single(LabelX);
     single(LabelY);
@@ -164,10 +164,10 @@ QString CPipe::BuildData() const {
     integer(0);  // heat-transfer resistances: none are kept
     const QString notes = Notes.trimmed();
     integer(static_cast<int>(notes.size()));
-    f << notes;
+    w.Text(notes);
     single(DesignFactorHeatTransfer);
-    f << RecordBoolean(WSLabelDefaultLocation);
-    f << UntrimmedTextField(WSLabelFontName);
+    w.Boolean(WSLabelDefaultLocation);
+    w.Text(UntrimmedTextField(WSLabelFontName));
     single(WSLabelFontSize);
     integer(WSLabelFontBold);
     integer(WSLabelFontItalic);
@@ -176,11 +176,11 @@ QString CPipe::BuildData() const {
     text(ConductivityUnits);
     text(ThicknessUnits());
     integer(ResistanceGeometry);
-    return f.join(QLatin1Char(','));
+    return w.Line();
 }
 
 bool CPipe::ParseData(const QString& dataString) {
-    RecordReader r(dataString);
+    shell::RecordReader r(dataString, kPipeRecordPolicy);
     QString t;
     // A setter whose derived values fail (a flow area or unit factor out of range, a coil of
     // diameter 0) leaves them as they are; the line is read on.

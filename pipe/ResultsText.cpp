@@ -19,7 +19,7 @@ constexpr float kPi = 3.141593f;
 const QString kBlank = QStringLiteral(" ");
 
 float ToSingle(double v) { return CheckFinite(static_cast<float>(v)); }
-QString Typed(const IPipeInputs& in, PipeBox box, PipeCombo combo) { return in.BoxText(box) + QLatin1Char(' ') + in.ComboText(combo); }
+QString Typed(const PipeCaseValue& v) { return v.text + QLatin1Char(' ') + v.unit; }
 QString TypedLine(const char* label, const QString& text) { return QStringLiteral("  ") + QLatin1String(label) + QStringLiteral(" = ") + text; }
 
 }  // namespace
@@ -47,37 +47,37 @@ QString GeneralNumberText(float value) {
     return t;
 }
 
-bool WriteInputDataLines(const IPipeInputs& in, double massFlow, float diameter, QStringList& results) {
+bool WriteInputDataLines(const PipeCase& c, double massFlow, float diameter, QStringList& results) {
     // Values first: a fault here adds no line.
-    const bool diameterUnknown = in.OptionValue(PipeOption::Unknowns, kUnknownDiameter);
-    const float rho = InputDensity(in);
-    const float mu = InputViscosity(in);
-    const float d = diameterUnknown ? diameter : InputInnerDiameter(in);
-    const float a = diameterUnknown ? ToSingle(double(d) * d * kPi / 4.0) : InputFlowArea(in);
+    const bool diameterUnknown = c.unknown[kUnknownDiameter];
+    const float rho = InputDensity(c);
+    const float mu = InputViscosity(c);
+    const float d = diameterUnknown ? diameter : InputInnerDiameter(c);
+    const float a = diameterUnknown ? ToSingle(double(d) * d * kPi / 4.0) : InputFlowArea(c);
     const float perimeter = ToSingle(CheckedDivide(4.0 * a, double(d)));
-    const float k = shell::TextToSingle(in.BoxText(PipeBox::TotalLosses));
-    const double w = in.OptionValue(PipeOption::Unknowns, kUnknownFlow) ? massFlow : double(InputMassFlow(in, 1, a));
+    const float k = c.totalLosses.value;
+    const double w = c.unknown[kUnknownFlow] ? massFlow : double(InputMassFlow(c, a));
     const float re = MassFlowReynoldsNumber(ToSingle(w), d, a, mu);
     const float f = FrictionFactor(PipeObject(1), w, 0);
-    const float dp = InputPressureDrop(in);
+    const float dp = InputPressureDrop(c);
 
     results << kBlank << QStringLiteral("Input Data");
 
-    if (!in.OptionValue(PipeOption::Unknowns, kUnknownPressureDrop)) {
-        const bool typedAsPressure = in.OptionValue(PipeOption::DP, 1);
-        const QString pUnit = typedAsPressure ? in.ComboText(PipeCombo::DP) : in.OutputUnits(PipeOutputUnit::DeltaP);
-        const QString hUnit = typedAsPressure ? in.OutputUnits(PipeOutputUnit::DeltaH) : in.ComboText(PipeCombo::DP);
+    if (!c.unknown[kUnknownPressureDrop]) {
+        const bool typedAsPressure = c.dpForm[1];
+        const QString pUnit = typedAsPressure ? c.dp.unit : c.OutputUnit(PipeOutputUnit::DeltaP);
+        const QString hUnit = typedAsPressure ? c.OutputUnit(PipeOutputUnit::DeltaH) : c.dp.unit;
         results << ResultLine("Delta Pressure", units::ConvertPressure(dp, QStringLiteral("psia"), pUnit), pUnit);
         results << ResultLine("Delta Head", dp * double(units::GetLengthFromBaseFactor(hUnit)) / (kPsiPerPsf * rho), hUnit);
         results << kBlank;
     }
 
-    if (!in.OptionValue(PipeOption::Unknowns, kUnknownFlow)) {
-        const int form = SelectedOption(in, PipeOption::Flow, 3);
+    if (!c.unknown[kUnknownFlow]) {
+        const int form = c.SelectedFlowForm();
         if (form >= 0) {
-            const QString typed = Typed(in, PipeBox::Flow, PipeCombo::FlowUnits);
-            const QString vUnit = in.OutputUnits(PipeOutputUnit::Velocity), qUnit = in.OutputUnits(PipeOutputUnit::VolFlow),
-                          mUnit = in.OutputUnits(PipeOutputUnit::MassFlow);
+            const QString typed = Typed(c.flow);
+            const QString vUnit = c.OutputUnit(PipeOutputUnit::Velocity), qUnit = c.OutputUnit(PipeOutputUnit::VolFlow),
+                          mUnit = c.OutputUnit(PipeOutputUnit::MassFlow);
             results << (form == 0 ? TypedLine("Velocity", typed)
                                   : ResultLine("Velocity", w / (double(rho) * a) * units::GetVelocityFromBaseFactor(vUnit), vUnit));
             results << (form == 1 ? TypedLine("Vol. Flow Rate", typed)
@@ -88,19 +88,19 @@ bool WriteInputDataLines(const IPipeInputs& in, double massFlow, float diameter,
         results << ResultLine("Reynolds Number", re) << kBlank;
     }
 
-    if (!in.OptionValue(PipeOption::Unknowns, kUnknownFriction)) {
+    if (!c.unknown[kUnknownFriction]) {
         const float v = ToSingle(CheckedDivide(std::fabs(CheckedDivide(w, double(rho))), double(a)));
         const float chw = EquivalentHazenWilliamsFactor(f, d, v);
-        const QString typed = in.BoxText(PipeBox::Roughness);
-        results << QStringLiteral("  Friction Model: ") + in.ComboText(PipeCombo::RoughnessType);
-        switch (in.ComboListIndex(PipeCombo::RoughnessType)) {
+        const QString typed = c.roughness.text;
+        results << QStringLiteral("  Friction Model: ") + c.frictionModelText;
+        switch (c.frictionModel) {
         case kAbsoluteRoughness:
-            results << TypedLine("Absolute Roughness", Typed(in, PipeBox::Roughness, PipeCombo::RoughnessUnits));
+            results << TypedLine("Absolute Roughness", Typed(c.roughness));
             results << ResultLine("Relative Roughness", CheckedDivide(double(PipeObject(1).eps()), double(d)));
             results << ResultLine("Friction Factor", f) << ResultLine("Hazen-Williams Factor", chw);
             break;
         case kRelativeRoughness: {
-            const QString r = in.ComboText(PipeCombo::RoughnessUnits);
+            const QString r = c.roughness.unit;
             results << ResultLine("Absolute Roughness",
                                   double(shell::TextToSingle(typed)) * d * units::GetLengthFromBaseFactor(r), r);
             results << TypedLine("Relative Roughness", typed);
@@ -123,44 +123,42 @@ bool WriteInputDataLines(const IPipeInputs& in, double massFlow, float diameter,
     }
 
     if (!diameterUnknown) {
-        const QString aUnit = in.OutputUnits(PipeOutputUnit::Area), pUnit = in.OutputUnits(PipeOutputUnit::Perimeter);
+        const QString aUnit = c.OutputUnit(PipeOutputUnit::Area), pUnit = c.OutputUnit(PipeOutputUnit::Perimeter);
         const QString areaLine = ResultLine("Area", double(a) * units::GetAreaFromBaseFactor(aUnit), aUnit);
         const QString perimeterLine = ResultLine("Wetted Perimeter", double(perimeter) * units::GetLengthFromBaseFactor(pUnit), pUnit);
-        results << QStringLiteral("  Geometry: ") + in.ComboText(PipeCombo::Geometry);
-        switch (in.ComboListIndex(PipeCombo::Geometry)) {
+        results << QStringLiteral("  Geometry: ") + c.geometryText;
+        switch (c.geometry) {
         case kCylindricalPipe:
-            results << TypedLine("Diameter", Typed(in, PipeBox::InnerDiameter, PipeCombo::InnerDiameter)) << areaLine << perimeterLine;
+            results << TypedLine("Diameter", Typed(c.innerDiameter)) << areaLine << perimeterLine;
             break;
         case kCylindricalAnnulus:
-            results << TypedLine("Hydraulic Diameter", Typed(in, PipeBox::InnerDiameter, PipeCombo::InnerDiameter))
-                    << TypedLine("Outer Diameter", Typed(in, PipeBox::NonCylinder1, PipeCombo::NonCylinder1))
-                    << TypedLine("Inner Diameter", Typed(in, PipeBox::NonCylinder2, PipeCombo::NonCylinder2));
+            results << TypedLine("Hydraulic Diameter", Typed(c.innerDiameter))
+                    << TypedLine("Outer Diameter", Typed(c.nonCylinder1))
+                    << TypedLine("Inner Diameter", Typed(c.nonCylinder2));
             break;
         case kNoncylindricalPipe:
-            results << TypedLine("Hydraulic Diameter", Typed(in, PipeBox::InnerDiameter, PipeCombo::InnerDiameter))
-                    << TypedLine("Area", Typed(in, PipeBox::NonCylinder1, PipeCombo::NonCylinder1))
-                    << TypedLine("Wetted Perimeter", Typed(in, PipeBox::NonCylinder2, PipeCombo::NonCylinder2));
+            results << TypedLine("Hydraulic Diameter", Typed(c.innerDiameter))
+                    << TypedLine("Area", Typed(c.nonCylinder1))
+                    << TypedLine("Wetted Perimeter", Typed(c.nonCylinder2));
             break;
         case kHelicalTube:
-            results << TypedLine("Diameter", Typed(in, PipeBox::InnerDiameter, PipeCombo::InnerDiameter))
-                    << TypedLine("Coil Diameter", Typed(in, PipeBox::NonCylinder1, PipeCombo::NonCylinder1)) << areaLine
+            results << TypedLine("Diameter", Typed(c.innerDiameter))
+                    << TypedLine("Coil Diameter", Typed(c.nonCylinder1)) << areaLine
                     << perimeterLine;
             break;
         default:
             break;
         }
-        const QString material = in.ComboText(PipeCombo::Material);
-        if (material.compare(QLatin1String("(Unspecified)"), Qt::CaseInsensitive) != 0)
-            results << QStringLiteral("  ") + material + QLatin1Char(' ') + in.ComboText(PipeCombo::Size) + QLatin1Char(' ') +
-                           in.ComboText(PipeCombo::Type);
+        if (c.material.compare(QLatin1String("(Unspecified)"), Qt::CaseInsensitive) != 0)
+            results << QStringLiteral("  ") + c.material + QLatin1Char(' ') + c.size + QLatin1Char(' ') + c.type;
         results << kBlank;
     }
 
-    if (!in.OptionValue(PipeOption::Unknowns, kUnknownLength))
-        results << TypedLine("Length", Typed(in, PipeBox::Length, PipeCombo::Length)) << kBlank;
+    if (!c.unknown[kUnknownLength])
+        results << TypedLine("Length", Typed(c.length)) << kBlank;
 
-    results << TypedLine("Density", Typed(in, PipeBox::Density, PipeCombo::DensityUnits));
-    results << TypedLine("Dynamic Viscosity", Typed(in, PipeBox::Viscosity, PipeCombo::ViscosityUnits));
+    results << TypedLine("Density", Typed(c.density));
+    results << TypedLine("Dynamic Viscosity", Typed(c.viscosity));
     results << kBlank;
     results << QStringLiteral("  K factor from fittings = ") + GeneralNumberText(k);
     return true;

@@ -1,17 +1,17 @@
 #pragma once
 // The "Input Data" block of the incompressible results: the echo of every input that was not the
 // unknown, with the quantities derived from it, the fluid properties and the fittings' K.
-#include "pipe/PipeInputs.h"
+#include "pipe/PipeCase.h"
 
 #include <QStringList>
 
 namespace kaw::pipe {
 
 // Appends the block to `results`. massFlow (lbm/s) is used when the unknown is the flow, diameter
-// (ft) when it is the diameter; otherwise both come from the inputs. Reads pipe 1 of
-// GLOBAL.PipeObjects for its friction factor and absolute roughness. All values are computed before
+// (ft) when it is the diameter; otherwise both come from the case. Reads pipe 1 of
+// PipeObjects for its friction factor and absolute roughness. All values are computed before
 // the first line is added, so an arithmetic fault (kaw::RunTimeError) adds nothing. Returns true.
-bool WriteInputDataLines(const IPipeInputs& in, double massFlow, float diameter, QStringList& results);
+bool WriteInputDataLines(const PipeCase& c, double massFlow, float diameter, QStringList& results);
 
 // General number form of a Single: up to seven significant digits, "." as decimal point whatever
 // the locale, no zero before the point below 1 (.5, -.25), exponent form ("1E-08", "1.5E+07") when

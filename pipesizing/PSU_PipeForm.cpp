@@ -502,8 +502,9 @@ void PSU_PipeForm::BTN_Calculate_Click() {
     QStringList lines;
     bool converged = false;
     try {
-        pipe::SetUpCalculationPipe(*this);
-        converged = pipe::SolveSelectedUnknown(*this, lines);
+        const pipe::PipeCase inputs(*this);  // the window's inputs, read once
+        pipe::SetUpCalculationPipe(inputs);
+        converged = pipe::SolveSelectedUnknown(inputs, lines);
     } catch (const std::exception& e) {
         busy.reset();
         LST_Results->addItems(lines);

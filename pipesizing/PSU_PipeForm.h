@@ -15,6 +15,7 @@
 //   PSU_ResultsOutput.cpp the report, ".out" file, clipboard, printing
 //   PSU_Menus.cpp         unit lists and unit systems, Edit, Options and Help menus
 #include "pipe/PipeInputs.h"
+#include "pipesizing/PsuProject.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -151,7 +152,9 @@ private:
     void ApplyUnitSystem(int option, QAction* checked);
     QLineEdit* ActiveTextBox() const;
     void ApplyUnitText(platform::ComboBox* list, const QString& text);
-    void ReadModelLines(class PsuReader& reader, int model);
+    // The window's project as the ".psu" value, and the value put into the controls.
+    PsuProject CurrentProject() const;
+    void ApplyProject(const PsuProject& project);
 
 public:
     // Controls of the window (the panel's are the panel's members and children of this window).

@@ -1,26 +1,10 @@
-// PSU_PipeForm: the File menu's project commands and the ".psu" project file.
-//
-// The lines of a ".psu" file, in order (n = 37 for a Newtonian fluid; 42, 40, 41, 41 for the
-// viscosity models 1 to 4):
-//   1-10  the output units (LBL_DeltaPUnits, DeltaH, Velocity, VolFlow, MassFlow, Length, Diameter,
-//         Perimeter, Roughness, Area)
-//   11    the unknown (0..4)               12  unit system: 0 English, 1 SI, 2 both
-//   13    OPT_DP, TXT_DP, CMB_DP           14  OPT_Flow, TXT_Flow, CMB_FlowUnits
-//   15    friction model, TXT_Roughness, CMB_RoughnessUnits
-//   16    geometry                         17-19 material, size, type
-//   20    TXT_InnerDiameter, unit          21, 22 the non-cylindrical dimensions, unit
-//   23    TXT_Length, unit                 24  fluid kind   25 fluid name
-//   26    system temperature               27  system pressure
-//   28    TXT_Density, unit                29  TXT_Viscosity, unit
-//   30    atmospheric pressure as entered  31  gravity in g   32, 33 laminar / turbulent Reynolds
-//   34    viscosity model, then its lines  n-2 TXT_TotalLosses   n-1 the fittings   n  empty
-// Texts holding a comma or a double quote are written quoted (PsuProjectText.h). Numbers typed
-// into boxes are written with "." and no grouping whatever the locale.
+// PSU_PipeForm: the File menu's project commands and the mapping of the controls to and from the
+// ".psu" project value (PsuProject.h). Numbers typed into boxes are written with "." and no
+// grouping whatever the locale.
 #include "pipesizing/PSU_PipeForm.h"
 
 #include "fluids/SystemData.h"
 #include "pipesizing/PipePanel.h"
-#include "pipesizing/PsuProjectText.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/CommonDialog.h"
@@ -39,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <tuple>
 
 namespace kaw::pipesizing {
 
@@ -81,78 +67,69 @@ QString FileNumberForBox(const QString& text) {
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-QByteArray PSU_PipeForm::ProjectText() const {
-    QStringList lines;
-    for (const QString& name : OutputUnitLabelNames()) lines << PsuTextField(OutputUnitLabel(name));
-    lines << QString::number(std::max(0, SelectedIncompressibleUnknown()));
-    if (MNU_OptionsEnglish->isChecked())
-        lines << QStringLiteral("0");
-    else if (MNU_OptionsSI->isChecked())
-        lines << QStringLiteral("1");
-    else if (MNU_OptionsBoth->isChecked())
-        lines << QStringLiteral("2");
+PsuProject PSU_PipeForm::CurrentProject() const {
+    PsuProject project;
+    for (int i = 0; i < kPsuOutputUnitCount; ++i) project.outputUnits[i] = OutputUnitLabel(OutputUnitLabelNames()[i]);
+    project.unknown = SelectedIncompressibleUnknown();
+    project.unitSystem = MNU_OptionsEnglish->isChecked() ? 0 : MNU_OptionsSI->isChecked() ? 1 : MNU_OptionsBoth->isChecked() ? 2 : -1;
     auto firstSet = [](const platform::OptionArray* options) {
         for (int i = 0; i < options->Count(); ++i)
             if (options->Button(i)->isChecked()) return i;
         return 0;
     };
+    auto typed = [](const QLineEdit* box, const ComboBox* list) { return PsuValue{BoxNumberForFile(box->text()), list->currentText()}; };
     const PipePanel& p = *panel_;
-    lines << PsuJoined({QString::number(firstSet(OPT_DP)), PsuTextField(BoxNumberForFile(TXT_DP->text())), PsuTextField(CMB_DP->currentText())});
-    lines << PsuJoined({QString::number(firstSet(OPT_Flow)), PsuTextField(BoxNumberForFile(TXT_Flow->text())),
-                        PsuTextField(CMB_FlowUnits->currentText())});
-    const int friction = p.CMB_RoughnessType->currentIndex();
-    lines << PsuJoined({(friction >= 0 ? QStringLiteral(" ") : QString()) + QString::number(friction),
-                        PsuTextField(BoxNumberForFile(p.TXT_Roughness->text())), PsuTextField(p.CMB_RoughnessUnits->currentText())});
-    lines << PsuPrintedInteger(p.CMB_Geometry->currentIndex());
-    lines << PsuTextField(p.CMB_Material->currentText());
-    lines << PsuTextField(p.CMB_Size->currentText());
-    lines << PsuTextField(p.CMB_Type->currentText());
-    lines << PsuJoined({PsuTextField(BoxNumberForFile(p.TXT_InnerDiameter->text())), PsuTextField(p.CMB_InnerDiameter->currentText())});
-    lines << PsuJoined({PsuTextField(BoxNumberForFile(p.TXT_NonCylinder1->text())), PsuTextField(p.CMB_NonCylinder1->currentText())});
-    lines << PsuJoined({PsuTextField(BoxNumberForFile(p.TXT_NonCylinder2->text())), PsuTextField(p.CMB_NonCylinder2->currentText())});
-    lines << PsuJoined({PsuTextField(BoxNumberForFile(p.TXT_Length->text())), PsuTextField(p.CMB_Length->currentText())});
+    project.dpForm = firstSet(OPT_DP);
+    project.dp = typed(TXT_DP, CMB_DP);
+    project.flowForm = firstSet(OPT_Flow);
+    project.flow = typed(TXT_Flow, CMB_FlowUnits);
+    project.frictionModel = p.CMB_RoughnessType->currentIndex();
+    project.roughness = typed(p.TXT_Roughness, p.CMB_RoughnessUnits);
+    project.geometry = p.CMB_Geometry->currentIndex();
+    project.material = p.CMB_Material->currentText();
+    project.size = p.CMB_Size->currentText();
+    project.type = p.CMB_Type->currentText();
+    project.innerDiameter = typed(p.TXT_InnerDiameter, p.CMB_InnerDiameter);
+    project.nonCylinder1 = typed(p.TXT_NonCylinder1, p.CMB_NonCylinder1);
+    project.nonCylinder2 = typed(p.TXT_NonCylinder2, p.CMB_NonCylinder2);
+    project.length = typed(p.TXT_Length, p.CMB_Length);
 
     const fluids::CFluid* fluid = SystemData.Fluids.size() > 1 ? SystemData.Fluids[1].get() : nullptr;
-    lines << PsuPrintedInteger(fluid ? fluid->FluidType : 0);
-    lines << PsuTextField(fluid ? fluid->Fluidname : QStringLiteral("Unspecified"));
-    lines << PsuPrintedSingle(SystemData.Temperature);
-    lines << PsuPrintedSingle(SystemData.Pressure);
-    lines << PsuJoined({PsuTextField(BoxNumberForFile(TXT_Density->text())), PsuTextField(CMB_DensityUnits->currentText())});
-    lines << PsuJoined({PsuTextField(BoxNumberForFile(TXT_Viscosity->text())), PsuTextField(CMB_ViscosityUnits->currentText())});
-    lines << PsuPrintedSingle(SystemData.AtmosphericPressure);
-    lines << PsuPrintedSingle(SystemData.Gravity);
-    lines << PsuPrintedSingle(SystemData.LaminarFlowReynolds);
-    lines << PsuPrintedSingle(SystemData.TurbulentFlowReynolds);
+    project.fluidKind = fluid ? fluid->FluidType : 0;
+    project.fluidName = fluid ? fluid->Fluidname : QStringLiteral("Unspecified");
+    project.temperature = SystemData.Temperature;
+    project.pressure = SystemData.Pressure;
+    project.density = typed(TXT_Density, CMB_DensityUnits);
+    project.viscosity = typed(TXT_Viscosity, CMB_ViscosityUnits);
+    project.atmosphericPressure = SystemData.AtmosphericPressure;
+    project.gravity = SystemData.Gravity;
+    project.laminarReynolds = SystemData.LaminarFlowReynolds;
+    project.turbulentReynolds = SystemData.TurbulentFlowReynolds;
 
     const fluids::CViscosityModel* model = SystemData.ViscosityModel.get();
-    const int code = model ? model->ViscosityModel() : 0;
-    lines << PsuPrintedInteger(code);
+    project.viscosityModel = model ? model->ViscosityModel() : 0;
     if (model) {
-        switch (code) {
+        switch (project.viscosityModel) {
         case fluids::kPaperStockDuffy:
-            lines << PsuPrintedInteger(model->PulpType) << PsuPrintedSingle(model->ViscosityConstant(1))
-                  << model->ViscosityConstantUnits(1) << PsuPrintedSingle(model->ViscosityConstant(2))
-                  << model->ViscosityConstantUnits(2);
-            break;
-        case fluids::kPaperStockBrechtHeller:
-            lines << PsuPrintedInteger(model->PulpType) << PsuPrintedSingle(model->ViscosityConstant(1))
-                  << model->ViscosityConstantUnits(1);
-            break;
         case fluids::kPowerLaw:
         case fluids::kBinghamPlastic:
-            lines << model->ViscosityConstantUnits(1) << model->ViscosityConstantUnits(2)
-                  << PsuPrintedSingle(model->ViscosityConstant(1)) << PsuPrintedSingle(model->ViscosityConstant(2));
+            project.constants[1] = model->ViscosityConstant(2);
+            project.constantUnits[1] = model->ViscosityConstantUnits(2);
+            [[fallthrough]];
+        case fluids::kPaperStockBrechtHeller:
+            project.pulpType = model->PulpType;
+            project.constants[0] = model->ViscosityConstant(1);
+            project.constantUnits[0] = model->ViscosityConstantUnits(1);
             break;
         default: break;
         }
     }
-    lines << BoxNumberForFile(p.TXT_TotalLosses->text());
-    lines << CurrentLossInputString();
-    lines << QString();
-    QString text;
-    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
-    return text.toLatin1();
+    project.totalLosses = BoxNumberForFile(p.TXT_TotalLosses->text());
+    project.fittings = CurrentLossInputString();
+    return project;
 }
+
+QByteArray PSU_PipeForm::ProjectText() const { return WritePsuProject(CurrentProject()); }
 
 // ---------------------------------------------------------------------------------------------
 // Reading
@@ -162,148 +139,102 @@ void PSU_PipeForm::ApplyUnitText(ComboBox* list, const QString& text) {
     if (i >= 0) list->SetListIndex(i);
 }
 
-void PSU_PipeForm::ReadModelLines(PsuReader& in, int model) {
-    fluids::CViscosityModel& m = SystemViscosityModel();
-    if (model < fluids::kNewtonian || model > fluids::kBinghamPlastic)
-        throw RunTimeError(RunTimeError::kInvalidPropertyValue, "Invalid property value");
-    m.SetViscosityModel(model);
-    auto pulpType = [&in](int count) {
-        const int type = shell::TextToInteger(in.ReadLine());
-        if (type < 0 || type >= count) throw RunTimeError(RunTimeError::kInvalidPropertyValue, "Invalid property value");
-        return static_cast<int16_t>(type);
-    };
-    switch (model) {
-    case fluids::kPaperStockDuffy: {
-        m.PulpType = pulpType(fluids::CViscosityModel::NumStockTextsDuffy());
-        m.SetViscosityConstant(1, in.ReadSingleLine());
-        m.SetViscosityConstantUnits(1, in.ReadLine().trimmed());
-        const float correction = in.ReadSingleLine();  // applied when above 0, read as a number
-        const QString unit = in.ReadLine().trimmed();
-        if (correction > 0.0f) {
-            m.SetViscosityConstant(2, correction);
-            m.SetViscosityConstantUnits(2, unit);
-        }
-        break;
-    }
-    case fluids::kPaperStockBrechtHeller:
-        m.PulpType = pulpType(fluids::CViscosityModel::NumStockTextsBH());
-        m.SetViscosityConstant(1, in.ReadSingleLine());
-        m.SetViscosityConstantUnits(1, in.ReadLine().trimmed());
-        break;
-    case fluids::kPowerLaw:
-    case fluids::kBinghamPlastic: {
-        const QString unit1 = in.ReadLine().trimmed();
-        const QString unit2 = in.ReadLine().trimmed();
-        const float c1 = in.ReadSingleLine();
-        const float c2 = in.ReadSingleLine();
-        m.SetViscosityConstantUnits(1, unit1);
-        m.SetViscosityConstantUnits(2, unit2);
-        m.SetViscosityConstant(1, c1);
-        m.SetViscosityConstant(2, c2);
-        break;
-    }
-    default: break;
-    }
-}
-
-void PSU_PipeForm::ReadProject(const QByteArray& content) {
-    PsuReader in(content);
+// In the order of the file: each choice's click runs as it would for the user (a unit system
+// refills the unit lists that the later units are looked up in).
+void PSU_PipeForm::ApplyProject(const PsuProject& project) {
     PipePanel& p = *panel_;
-    for (const QString& name : OutputUnitLabelNames()) SetOutputUnitLabel(name, in.ReadField().trimmed());
+    for (int i = 0; i < kPsuOutputUnitCount; ++i) SetOutputUnitLabel(OutputUnitLabelNames()[i], project.outputUnits[i]);
 
-    const int unknown = in.ReadIntegerField();
-    if (unknown == OPT_Unknowns->Value())
-        OPT_Unknowns_Click(unknown);
+    if (project.unknown == OPT_Unknowns->Value())
+        OPT_Unknowns_Click(project.unknown);
     else
-        OPT_Unknowns->SetValue(unknown);  // out of range: RunTimeError
+        OPT_Unknowns->SetValue(project.unknown);
 
-    switch (in.ReadIntegerField()) {
+    switch (project.unitSystem) {
     case 0: MNU_OptionsEnglish_Click(); break;
     case 1: MNU_OptionsSI_Click(); break;
     case 2: MNU_OptionsBoth_Click(); break;
     default: break;
     }
 
-    OPT_DP->SetValue(in.ReadIntegerField());
-    TXT_DP->setText(FileNumberForBox(in.ReadField().trimmed()));
-    ApplyUnitText(CMB_DP, in.ReadField());
+    OPT_DP->SetValue(project.dpForm);
+    TXT_DP->setText(FileNumberForBox(project.dp.value));
+    ApplyUnitText(CMB_DP, project.dp.unit);
 
-    const int flow = in.ReadIntegerField();
-    if (flow == OPT_Flow->Value())
-        OPT_Flow_Click(flow);
+    if (project.flowForm == OPT_Flow->Value())
+        OPT_Flow_Click(project.flowForm);
     else
-        OPT_Flow->SetValue(flow);
-    TXT_Flow->setText(FileNumberForBox(in.ReadField().trimmed()));
-    ApplyUnitText(CMB_FlowUnits, in.ReadField());
+        OPT_Flow->SetValue(project.flowForm);
+    TXT_Flow->setText(FileNumberForBox(project.flow.value));
+    ApplyUnitText(CMB_FlowUnits, project.flow.unit);
 
-    p.CMB_RoughnessType->SetListIndex(static_cast<int>(std::lround(shell::TextToSingle(in.ReadField()))));
-    p.TXT_Roughness->setText(FileNumberForBox(in.ReadField().trimmed()));
-    ApplyUnitText(p.CMB_RoughnessUnits, in.ReadField());
+    p.CMB_RoughnessType->SetListIndex(project.frictionModel);
+    p.TXT_Roughness->setText(FileNumberForBox(project.roughness.value));
+    ApplyUnitText(p.CMB_RoughnessUnits, project.roughness.unit);
 
-    p.CMB_Geometry->SetListIndex(in.ReadIntegerField());
+    p.CMB_Geometry->SetListIndex(project.geometry);
 
-    const QString material = in.ReadField();
-    if (material.compare(QLatin1String(kUnspecifiedMaterial), Qt::CaseInsensitive) != 0) {
-        ApplyUnitText(p.CMB_Material, material);
-        ApplyUnitText(p.CMB_Size, in.ReadField());
-        ApplyUnitText(p.CMB_Type, in.ReadField());
-    } else {
-        in.ReadLine();
-        in.ReadLine();
+    if (project.material.compare(QLatin1String(kUnspecifiedMaterial), Qt::CaseInsensitive) != 0) {
+        ApplyUnitText(p.CMB_Material, project.material);
+        ApplyUnitText(p.CMB_Size, project.size);
+        ApplyUnitText(p.CMB_Type, project.type);
     }
 
-    p.TXT_InnerDiameter->setText(FileNumberForBox(in.ReadField().trimmed()));
-    ApplyUnitText(p.CMB_InnerDiameter, in.ReadField());
-    for (auto [box, list] : {std::pair{p.TXT_NonCylinder1, p.CMB_NonCylinder1}, std::pair{p.TXT_NonCylinder2, p.CMB_NonCylinder2}}) {
-        const QString value = in.ReadField().trimmed();
-        const QString unit = in.ReadField();
-        if (!value.isEmpty()) {
-            box->setText(FileNumberForBox(value));
-            ApplyUnitText(list, unit);
+    p.TXT_InnerDiameter->setText(FileNumberForBox(project.innerDiameter.value));
+    ApplyUnitText(p.CMB_InnerDiameter, project.innerDiameter.unit);
+    for (auto [value, box, list] : {std::tuple{&project.nonCylinder1, p.TXT_NonCylinder1, p.CMB_NonCylinder1},
+                                    std::tuple{&project.nonCylinder2, p.TXT_NonCylinder2, p.CMB_NonCylinder2}}) {
+        if (!value->value.isEmpty()) {
+            box->setText(FileNumberForBox(value->value));
+            ApplyUnitText(list, value->unit);
         }
     }
-    p.TXT_Length->setText(FileNumberForBox(in.ReadField().trimmed()));
-    ApplyUnitText(p.CMB_Length, in.ReadField());
+    p.TXT_Length->setText(FileNumberForBox(project.length.value));
+    ApplyUnitText(p.CMB_Length, project.length.unit);
 
-    // The fluid. A database, Databank compound or mixture fluid is restored by the fluid
-    // properties dialog, which this build does not have: such a project is refused whole rather
-    // than opened with its fluid silently replaced by typed values.
-    const int fluidKind = in.ReadIntegerField();
-    if (fluidKind < fluids::kUnspecifiedFluid || fluidKind > fluids::kDatabankMixture)
-        throw RunTimeError(RunTimeError::kInvalidPropertyValue, "Invalid property value");
-    if (fluidKind != fluids::kUnspecifiedFluid)
-        throw RunTimeError(RunTimeError::kInvalidPropertyValue,
-                           "The project's fluid comes from a fluid database, which this version cannot restore.");
-    in.ReadField();  // the name of the unspecified fluid
-    const float temperature = in.ReadSingleField();
-    const float pressure = in.ReadSingleField();
-    const QString density = FileNumberForBox(in.ReadField().trimmed());
-    const QString densityUnit = in.ReadField();
-    const QString viscosity = FileNumberForBox(in.ReadField().trimmed());
-    const QString viscosityUnit = in.ReadField();
-    const float atmospheric = in.ReadSingleLine();
-    const float gravity = in.ReadSingleLine();
-    const float laminar = in.ReadSingleLine();
-    const float turbulent = in.ReadSingleLine();
-    const int model = shell::TextToInteger(in.ReadLine());
-    ReadModelLines(in, model);
-    const QString totalLosses = FileNumberForBox(in.ReadLine().trimmed());
-    const QString fittings = in.ReadLine().trimmed();
+    fluids::CViscosityModel& m = SystemViscosityModel();
+    m.SetViscosityModel(project.viscosityModel);
+    switch (project.viscosityModel) {
+    case fluids::kPaperStockDuffy:
+        m.PulpType = static_cast<int16_t>(project.pulpType);
+        m.SetViscosityConstant(1, project.constants[0]);
+        m.SetViscosityConstantUnits(1, project.constantUnits[0]);
+        if (project.constants[1] > 0.0f) {  // the correction is applied when above 0
+            m.SetViscosityConstant(2, project.constants[1]);
+            m.SetViscosityConstantUnits(2, project.constantUnits[1]);
+        }
+        break;
+    case fluids::kPaperStockBrechtHeller:
+        m.PulpType = static_cast<int16_t>(project.pulpType);
+        m.SetViscosityConstant(1, project.constants[0]);
+        m.SetViscosityConstantUnits(1, project.constantUnits[0]);
+        break;
+    case fluids::kPowerLaw:
+    case fluids::kBinghamPlastic:
+        m.SetViscosityConstantUnits(1, project.constantUnits[0]);
+        m.SetViscosityConstantUnits(2, project.constantUnits[1]);
+        m.SetViscosityConstant(1, project.constants[0]);
+        m.SetViscosityConstant(2, project.constants[1]);
+        break;
+    default: break;
+    }
 
-    SystemData.Temperature = temperature;
-    if (pressure > 0.0f) SystemData.Pressure = pressure;
-    if (atmospheric > 0.0f) SystemData.AtmosphericPressure = atmospheric;
-    if (gravity > 0.0f) SystemData.Gravity = gravity;
-    if (laminar > 0.0f) SystemData.LaminarFlowReynolds = laminar;
-    if (turbulent > 0.0f) SystemData.TurbulentFlowReynolds = turbulent;
+    SystemData.Temperature = project.temperature;
+    if (project.pressure > 0.0f) SystemData.Pressure = project.pressure;
+    if (project.atmosphericPressure > 0.0f) SystemData.AtmosphericPressure = project.atmosphericPressure;
+    if (project.gravity > 0.0f) SystemData.Gravity = project.gravity;
+    if (project.laminarReynolds > 0.0f) SystemData.LaminarFlowReynolds = project.laminarReynolds;
+    if (project.turbulentReynolds > 0.0f) SystemData.TurbulentFlowReynolds = project.turbulentReynolds;
     SystemFluid().FluidType = fluids::kUnspecifiedFluid;
-    ApplyUnitText(CMB_DensityUnits, densityUnit);
-    TXT_Density->setText(density);
-    ApplyUnitText(CMB_ViscosityUnits, viscosityUnit);
-    TXT_Viscosity->setText(viscosity);
-    p.TXT_TotalLosses->setText(totalLosses);
-    p.SetCurrentLossInputString(fittings);
+    ApplyUnitText(CMB_DensityUnits, project.density.unit);
+    TXT_Density->setText(FileNumberForBox(project.density.value));
+    ApplyUnitText(CMB_ViscosityUnits, project.viscosity.unit);
+    TXT_Viscosity->setText(FileNumberForBox(project.viscosity.value));
+    p.TXT_TotalLosses->setText(FileNumberForBox(project.totalLosses));
+    p.SetCurrentLossInputString(project.fittings);
 }
+
+void PSU_PipeForm::ReadProject(const QByteArray& content) { ApplyProject(ReadPsuProject(content)); }
 
 // ---------------------------------------------------------------------------------------------
 // Commands

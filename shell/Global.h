@@ -19,10 +19,6 @@
 #include <memory>
 #include <vector>
 
-// Objects of later libraries that the block only holds references to.
-namespace kaw::pipe { class CPipe; }
-namespace kaw::fluids { struct CompressibleFluidRecord; }
-
 namespace kaw::shell {
 
 // Our help file, relative to the program folder (HTML, shown by platform/Help).
@@ -79,13 +75,8 @@ struct GlobalVariables {
     QString InternalDatabaseFile;             // "KAW2.dat" in the program folder
 
     // --- Pipe-sizing projects -------------------------------------------------------------------
-    std::vector<std::shared_ptr<kaw::pipe::CPipe>> PipeObjects;  // by pipe number
     ProjectFile IncompressibleProject;  // the incompressible window's pair
     ProjectFile CompressibleProject;    // the compressible window's pair
-    int16_t NumberOfPipes = 0;
-    int16_t NumberOfProjectFluids = 0;
-    std::vector<std::shared_ptr<kaw::fluids::CompressibleFluidRecord>> ProjectFluids;
-    int16_t NumberOfJunctions = 0;
 };
 
 // The one instance.

@@ -2,6 +2,7 @@
 #include "DatabankFixture.h"
 
 #include "compound/CompoundEstimator.h"
+#include "compound/DatabankFiles.h"
 
 #include <QLocale>
 #include <cmath>
@@ -149,6 +150,40 @@ TEST(DatabankFiles, UntrustedFilesRefuseTheLoad) {
         int err = -1;
         EXPECT_EQ(e.DatabankProperty(2, 14.7, 540, 0, err, 0), 0.0) << c.what;
         EXPECT_EQ(err, 0) << c.what;
+    }
+}
+
+// "CPUC.DTR" is read as free-format items: numbers end at a blank, a comma or a line end, blank
+// lines are passed over, a heading runs to the comma or line end (or is quoted).
+TEST(DatabankFiles, TheItemFileIsAStreamOfFreeFormatItems) {
+    EXPECT_EQ(ItemReader::kItemPolicy.lines, kaw::shell::RecordLines::Items);
+    EXPECT_TRUE(ItemReader::kItemPolicy.quoted);
+    EXPECT_EQ(ItemReader::kItemPolicy.emptyNumber, kaw::shell::EmptyNumber::Malformed);
+    DatabankFixture fx;
+    fx.WriteRaw("ITEMS.DTR", "Heading, with a comma\r\n1 2\t3,4\r\n\r\n  -5.5E+02 ,\"quoted, head\"\n6\nlast words\n7 x");
+    ItemReader r(fx.Folder(), "ITEMS.DTR");
+    r.SkipHeading();  // "Heading"
+    r.SkipHeading();  // " with a comma"
+    EXPECT_EQ(r.Number(), 1.0);
+    EXPECT_EQ(r.Number(), 2.0);
+    EXPECT_EQ(r.Number(), 3.0);
+    EXPECT_EQ(r.Number(), 4.0);
+    EXPECT_EQ(r.Number(), -550.0);
+    r.SkipHeading();
+    EXPECT_EQ(r.Number(), 6.0);
+    r.SkipHeading();
+    EXPECT_EQ(r.Number(), 7.0);
+    try {
+        r.Number();
+        ADD_FAILURE() << "a word read as a number";
+    } catch (const DataFileError& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).endsWith("holds \"x\" where a number belongs")) << e.what();
+    }
+    try {
+        r.Number();
+        ADD_FAILURE() << "read past the end";
+    } catch (const DataFileError& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).endsWith("ends early")) << e.what();
     }
 }
 

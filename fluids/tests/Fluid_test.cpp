@@ -298,18 +298,110 @@ TEST(FluidRecord, SinglesUseSevenDigits) {
     }
 }
 
+// A damaged line never crashes the reader; it leaves the fields read up to the damage, passes
+// over a field that is no number (its value kept) and stops where a count is out of bounds.
 TEST(FluidRecord, DamagedLinesDoNotCrash) {
-    const char* lines[] = {"", ",", "A,1", "A,1,B,0,deg. F,1,2,3,4,5,x,6,y,7,8,9,0,u,-4,1,2",
-                           "A,1,B,0,u,1,2,3,4,5,x,6,y,7,8,9,0,u,30000",
-                           "A,1,B,0,u,1,2,3,4,5,x,6,y,7,8,9,0,u,1,0,a,0,b,0,c,0,d,0,e,0,f,g,30000,30000",
-                           "A,3,1,2,u,1,30000", "\xff\x80,1,\x01\x02,abc,def", "A,1,B,0,u,1,2,3,4,5,x,6,y,7,8,9,"
-                           "0,u,1,0,a,0,b,0,c,0,d,0,e,0,f,g,0,0,file,1,2,u,1,key,2,2,K"};
-    for (const char* line : lines) {
+    const QString fresh = CFluid().BuildData();
+    // Nothing to read: the fluid stays as new, a database fluid named "None"; an empty first
+    // field or a lone name changes the name only.
+    ASSERT_TRUE(fresh.startsWith("None,1,"));
+    struct Case {
+        const char* line;
+        const char* name;
+    };
+    for (const Case& c : {Case{"", "None"}, Case{",", ""}, Case{"A,1", "A"}}) {
+        SCOPED_TRACE(c.line);
         CFluid f;
-        f.ParseData(QString::fromLatin1(line));
-        f.BuildData();
+        f.ParseData(QString::fromLatin1(c.line));
+        EXPECT_EQ(f.FluidType, kDatabaseFluid);
+        EXPECT_EQ(f.Fluidname, c.name);
+        EXPECT_EQ(f.BuildData(), c.name + fresh.mid(4));
     }
-    SUCCEED();
+    // A negative constant count: the head is read, the reading stops at the count.
+    {
+        CFluid f;
+        f.ParseData("A,1,B,0,deg. F,1,2,3,4,5,x,6,y,7,8,9,0,u,-4,1,2");
+        EXPECT_EQ(f.FluidNameAlias, "B");
+        EXPECT_EQ(f.TemperatureUnits, "deg. F");
+        EXPECT_FLOAT_EQ(f.MaxTemp, 1);
+        EXPECT_FLOAT_EQ(f.MinTemp, 2);
+        EXPECT_FLOAT_EQ(f.TC, 5);
+        EXPECT_EQ(f.TcUnits, "x");
+        EXPECT_EQ(f.PcUnits, "y");
+        EXPECT_FLOAT_EQ(f.AcentricFactor, 7);
+        EXPECT_EQ(f.StateModel, 8);
+        EXPECT_EQ(f.EnthalpyModel, 9);
+        EXPECT_EQ(f.DensityUnits, "u");
+        EXPECT_EQ(f.NumDensityCurveFitConstants(), 5);  // the count was refused
+        EXPECT_EQ(f.ViscosityUnits, CFluid().ViscosityUnits);
+    }
+    // A count beyond the bound (10000 constants) stops the reading the same way.
+    {
+        CFluid f;
+        f.ParseData("A,1,B,0,u,1,2,3,4,5,x,6,y,7,8,9,0,u,30000");
+        EXPECT_EQ(f.DensityUnits, "u");
+        EXPECT_EQ(f.NumDensityCurveFitConstants(), 5);
+        EXPECT_EQ(f.DensityConstant(0), 0);
+    }
+    // Letters where numbers stand are passed over: the curve type and count keep their values
+    // (polynomial, 5 constants) and the fields after them stay in place.
+    {
+        CFluid f;
+        f.ParseData("A,1,B,0,u,1,2,3,4,5,x,6,y,7,8,9,0,u,1,0,a,0,b,0,c,0,d,0,e,0,f,g,30000,30000");
+        EXPECT_EQ(f.NumDensityCurveFitConstants(), 1);
+        EXPECT_EQ(f.ViscosityCurveFitType(), kPolynomialFit);
+        EXPECT_EQ(f.ViscosityUnits, "0");
+        EXPECT_EQ(f.NumViscosityCurveFitConstants(), 5);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(f.ViscosityConstant(i), 0) << i;
+        EXPECT_EQ(f.VaporPressureUnits, "0");
+        ASSERT_EQ(f.NumVaporPressureCurveFitConstants(), 5);
+        const float vapor[5] = {0, 30000, 30000, 0, 0};  // "g" passed over, then the line ends
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(f.VaporPressureConstant(i), vapor[i]) << i;
+        EXPECT_EQ(f.NumRawDataSets(), 0);
+    }
+    // A mixture announcing 30000 groups and holding none: one empty item per announced group.
+    {
+        CFluid f;
+        f.ParseData("A,3,1,2,u,1,30000");
+        EXPECT_EQ(f.FluidType, kDatabankMixture);
+        EXPECT_EQ(f.Fluidname, "A");
+        EXPECT_FLOAT_EQ(f.MaxTemp, 1);
+        EXPECT_EQ(f.TemperatureUnits, "u");
+        EXPECT_EQ(f.CPMixtureNumber, 1);
+        ASSERT_EQ(f.CPNumFluidsInMixture(), 30000);
+        EXPECT_EQ(f.CPMixture(1)->Fluidname, "");
+        EXPECT_EQ(f.CPMixture(30000)->Fluid_IR, 0);
+    }
+    // Bytes that are no text: the texts are kept as they stand, the number field passed over.
+    {
+        CFluid f;
+        f.ParseData(QString::fromLatin1("\xff\x80,1,\x01\x02,abc,def"));
+        EXPECT_EQ(f.Fluidname, QString::fromLatin1("\xff\x80"));
+        EXPECT_EQ(f.FluidNameAlias, QString::fromLatin1("\x01\x02"));
+        EXPECT_EQ(f.IndependentVariableType, 0);
+        EXPECT_EQ(f.TemperatureUnits, "def");
+    }
+    // An odd curve type, an equation curve and the enthalpy type and unit, then the line ends.
+    {
+        CFluid f;
+        f.ParseData("A,1,B,0,u,1,2,3,4,5,x,6,y,7,8,9,0,u,1,0,a,0,b,0,c,0,d,0,e,0,f,g,0,0,file,1,2,u,1,key,2,2,K");
+        const float vapor[5] = {0, 0, 0, 0, 1};  // "g" and "file" passed over
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(f.VaporPressureConstant(i), vapor[i]) << i;
+        EXPECT_EQ(f.SpecificHeatCurveFitType(), 2);
+        EXPECT_EQ(f.SpecificHeatUnits, "u");
+        EXPECT_EQ(f.ThermalConductivityCurveFitType(), kEquationFit);
+        EXPECT_EQ(f.ThermalConductivityUnits, "key");
+        EXPECT_EQ(f.ThermalConductivityEquation, "2");
+        EXPECT_EQ(f.EnthalpyCurveFitType(), 2);
+        EXPECT_EQ(f.EnthalpyUnits, "K");
+        EXPECT_EQ(f.Pressure_EnthalpyUnits, "None");  // missing: unchanged
+        EXPECT_EQ(f.FileName, "");
+        EXPECT_EQ(f.NumRawDataSets(), 0);
+        const QString again = f.BuildData();
+        CFluid g;
+        g.ParseData(again);
+        EXPECT_EQ(g.BuildData(), again);  // what was kept writes and reads back whole
+    }
 }
 
 TEST(Fluid, CopyMeFromAndSetUpCustomData) {

@@ -1,8 +1,9 @@
 #pragma once
 // Shared set-up of the pipe-model tests: default system data and one pipe in element 1 of
-// GLOBAL.PipeObjects.
+// PipeObjects.
 #include "fluids/SystemData.h"
 #include "pipe/CPipe.h"
+#include "pipe/PipeObjects.h"
 #include "shell/Global.h"
 
 #include <memory>
@@ -14,11 +15,11 @@ inline void ResetSystemData() {
     fluids::SetDefaultSystemData(fluids::SystemData);
 }
 
-// A fresh pipe 1 (and nothing else) in GLOBAL.PipeObjects.
+// A fresh pipe 1 (and nothing else) in PipeObjects.
 inline CPipe& NewPipeOne() {
-    shell::GLOBAL.PipeObjects.assign(2, nullptr);
-    shell::GLOBAL.PipeObjects[1] = std::make_shared<CPipe>();
-    return *shell::GLOBAL.PipeObjects[1];
+    PipeObjects.assign(2, nullptr);
+    PipeObjects[1] = std::make_shared<CPipe>();
+    return *PipeObjects[1];
 }
 
 }  // namespace kaw::pipe::test

@@ -23,8 +23,9 @@ struct Window {
     bool Above(double x, double upperEstimate) const { return x >= hiFactor * upperEstimate + hiAbs; }
 };
 
-// Pt_input: temperature against TsatEstimate (K); the estimate lies between 1.6 % above and
-// 4.7 % below the saturation temperature.
+// Pt_input above the end of the auxiliary saturation correlations (Auxiliary.h, 20.25 MPa):
+// temperature against TsatEstimate (K); the estimate lies between 1.6 % above and 4.7 % below the
+// saturation temperature.
 inline constexpr Window kPt{0.97, 0.0, 1.06, 0.0};
 // Pr_input: density, below the vapour and above the liquid estimate of RhosatEstimateP (g/cm3);
 // the vapour estimate is up to 5 % high at the lowest pressures.

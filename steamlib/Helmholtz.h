@@ -9,6 +9,24 @@
 
 namespace kaw::steam {
 
+// The parts of the function that depend on the temperature alone, computed once for every
+// evaluation at that temperature: tau = T0/T and its powers, b(T), B(T) and the ideal-gas
+// function with their temperature derivatives, and the temperature factors of the Gaussian terms.
+struct HelmholtzTemperature {
+    double temp = 0.0;
+    double invT = 0.0;     // 1/T
+    double taup[7] = {};   // tau^0 .. tau^6
+    double b = 0.0, dbdt = 0.0, dbdt2 = 0.0;
+    double bb = 0.0, dbbdt = 0.0, dbbdt2 = 0.0;
+    double ag = 0.0, dagdt = 0.0, dagdt2 = 0.0;
+    // Polynomial residual term i: g tau^l and g times the first and second temperature
+    // derivatives of tau^l.
+    double resTau[36] = {}, resTauT[36] = {}, resTauTT[36] = {};
+    // Gaussian term i: beta theta^2, 2 beta theta and (2 beta theta)^2 - 2 beta.
+    double gaussTheta2[4] = {}, gaussEth[4] = {}, gaussEth2[4] = {};
+};
+HelmholtzTemperature TemperatureTerms(double temp);
+
 // Base function (HGK eq. 2):
 //   A_base = R T [-ln(1-y) - (beta-1)/(1-y) + (alpha+beta+1)/(2(1-y)^2) + 4y(B/b - gamma)
 //                 - (alpha-beta+3)/2 + ln(rho R T/P0)],  y = rho b(T)/4.
@@ -31,5 +49,17 @@ void BaseVirialParameter(double temp, double& bb, double& dbbdt, double& dbbdt2)
 
 // The total A and its derivative set at (rho, T).
 void Atotfnc(double rho, double temp, HelmholtzSet& out);
+// The same at the temperature of tt, to the last bit equal to Atotfnc(rho, tt.temp, out).
+void Atotfnc(double rho, const HelmholtzTemperature& tt, HelmholtzSet& out);
+
+// The pressure P = rho^2 dA/drho (MPa) and its slope dP/drho = rho (2 dA/drho + rho d2A/drho2) at
+// fixed temperature, for the density iterations: the same operations as Atotfnc, so both values
+// are to the last bit those of Atotfnc's set, without the temperature derivatives and the
+// logarithms of the value of A.
+struct PressureSlope {
+    double p;
+    double dpdrho;
+};
+PressureSlope PressureAndSlope(double rho, const HelmholtzTemperature& tt);
 
 }  // namespace kaw::steam

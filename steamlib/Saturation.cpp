@@ -1,6 +1,7 @@
 // Saturation at a given pressure (Psat) or temperature (Tsat).
 #include "steamlib/Saturation.h"
 
+#include "steamlib/Auxiliary.h"
 #include "steamlib/Helmholtz.h"
 #include "steamlib/Propcalc.h"
 #include "steamlib/SatEstimates.h"
@@ -48,11 +49,18 @@ int16_t Psat(SolverContext& ctx, double p) {
     if (p > PresSatEnd) return kFirstOutOfRange;
     double wT = 1.0, wR = 1.0;
     for (;;) {
-        // (Re)start from the estimates.
-        sat.TempSat = TsatEstimate(p);
-        const DensityPair est = RhosatEstimateP(p);
-        sat.Rhol = est.liquid;
-        sat.Rhov = est.vapour;
+        // (Re)start from the auxiliary correlations (within about 1e-10 of the solution), closer to
+        // the critical point from the estimates.
+        if (p <= aux::kAuxPresEnd) {
+            sat.TempSat = aux::TsatAux(p);
+            sat.Rhol = aux::RholAux(sat.TempSat);
+            sat.Rhov = aux::RhovAux(sat.TempSat);
+        } else {
+            sat.TempSat = TsatEstimate(p);
+            const DensityPair est = RhosatEstimateP(p);
+            sat.Rhol = est.liquid;
+            sat.Rhov = est.vapour;
+        }
         if (p > kHighPressureBand) {
             wT = std::min(wT, 0.75);
             wR = std::min(wR, 0.75);
@@ -173,7 +181,8 @@ int16_t Tsat(SolverContext& ctx, double t) {
     if (!InRange(t, TempMin, TempCrit)) return kFirstOutOfRange;
     // No saturation state exists between the equation's own critical temperature and TempCrit.
     if (t > TempSatEnd) return kFirstOutOfRange;
-    const DensityPair est = RhosatEstimateT(t);
+    const DensityPair est =
+        t <= aux::kAuxTempEnd ? DensityPair{aux::RholAux(t), aux::RhovAux(t)} : RhosatEstimateT(t);
     const int16_t status = TsatFrom(ctx, t, est.liquid, est.vapour);
     if (status == kSolved || t <= 640.0) return status;
     return TsatNearCritical(ctx, t) == kSolved ? static_cast<int16_t>(kSolved) : status;

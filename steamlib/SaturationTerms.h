@@ -26,8 +26,9 @@ inline PhaseDerivs PhaseDerivatives(double rho, const HelmholtzSet& a) {
 
 // Evaluates the Helmholtz function of both phases at the saturation temperature.
 inline void EvaluateBothPhases(SaturationState& sat) {
-    Atotfnc(sat.Rhol, sat.TempSat, sat.liq);
-    Atotfnc(sat.Rhov, sat.TempSat, sat.vap);
+    const HelmholtzTemperature tt = TemperatureTerms(sat.TempSat);
+    Atotfnc(sat.Rhol, tt, sat.liq);
+    Atotfnc(sat.Rhov, tt, sat.vap);
 }
 
 // A converged pair of identical phases is the trivial solution of the equilibrium conditions

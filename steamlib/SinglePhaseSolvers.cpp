@@ -1,4 +1,5 @@
-// State solvers on pressure, temperature and density: Pt_input, Pr_input, Tr_input.
+// State solvers on pressure or temperature and density: Pr_input, Tr_input (Pt_input is in
+// PressureTemperatureSolver.cpp).
 #include "steamlib/Gates.h"
 #include "steamlib/Helmholtz.h"
 #include "steamlib/Propcalc.h"
@@ -16,12 +17,7 @@ namespace kaw::steam {
 
 namespace {
 const double k0999 = F(0.999f), k1001 = F(1.001f), k099 = F(0.99f), k101 = F(1.01f);
-const double k09999 = F(0.9999f), k10001 = F(1.0001f);
 
-inline double DPdRho(const SinglePhaseState& one) {
-    const HelmholtzSet& a = one.set;
-    return one.Rho * (2.0 * a.dAdRho + one.Rho * a.dAdRho2);
-}
 inline double DPdT(const SinglePhaseState& one) { return one.Rho * one.Rho * one.set.dAdRhoT; }
 }  // namespace
 
@@ -29,50 +25,6 @@ inline double DPdT(const SinglePhaseState& one) { return one.Rho * one.Rho * one
 // library's nominal PresCrit and TempCrit): no phase boundary to decide.
 bool AboveSaturationPressure(double p) { return p > PresCrit || p > PresSatEnd; }
 bool AboveSaturationTemperature(double t) { return t > TempCrit || t > TempSatEnd; }
-
-int16_t Pt_input(SolverContext& ctx, double p, double t, double& quality) {
-    if (!InRange(p, PresMin, PresMax)) return kFirstOutOfRange;
-    if (!InRange(t, TempMin, TempMax)) return kSecondOutOfRange;
-    double rho = 0.0, tt = t;
-    if (AboveSaturationPressure(p)) {
-        Initgues(1, p, tt, rho, 0.0, 0.0);
-        quality = kQualitySupercritical;
-    } else {
-        const double ta = TsatEstimate(p);
-        if (gates::kPt.Below(t, ta) || gates::kPt.Above(t, ta)) {
-            if (t <= ta) {
-                Initgues(-1, p, tt, rho, 0.0, 0.0);
-                quality = kQualityLiquid;
-            } else {
-                Initgues(1, p, tt, rho, 0.0, 0.0);
-                quality = kQualityVapour;
-            }
-        } else {
-            if (Psat(ctx, p) != kSolved) return kSaturationFailed;
-            const double ts = StateTemperature(ctx, 1.0);
-            if (t > k10001 * ts) {
-                rho = StateDensity(ctx, 1.0);
-                quality = kQualityVapour;
-            } else if (t >= k09999 * ts) {
-                quality = 1.0;
-                return kNearSaturation;
-            } else {
-                Initgues(-1, p, tt, rho, 0.0, 0.0);
-                quality = kQualityLiquid;
-            }
-        }
-    }
-    SinglePhaseState& one = ctx.single;
-    one.Temp = t;
-    one.Rho = rho;
-    return IterateSingle(
-        ctx, p, std::max(p, 0.1), TolPres, [&ctx] { return StatePressure(ctx, -1.0); },
-        [&one](double err) {
-            const double before = one.Rho;
-            one.Rho += err / DPdRho(one);
-            if (!(one.Rho > 0.0)) one.Rho = 0.5 * before;
-        });
-}
 
 int16_t Pr_input(SolverContext& ctx, double p, double rho, double& quality) {
     if (!InRange(p, PresMin, PresMax)) return kFirstOutOfRange;

@@ -15,6 +15,10 @@ bool AboveSaturationPressure(double pres);
 bool AboveSaturationTemperature(double temp);
 
 int16_t Pt_input(SolverContext& ctx, double pres, double temp, double& quality);
+// The phase of (p, t) from the exact saturation state (Psat), where no estimate can tell: vapour
+// above 1.0001 ts with rho the saturated vapour's density (kSolved), saturated within 0.0001 of ts
+// (kNearSaturation, quality 1), liquid below (kSolved, rho left); kSaturationFailed when Psat is.
+int16_t PtSaturationBand(SolverContext& ctx, double pres, double temp, double& quality, double& rho);
 int16_t Pr_input(SolverContext& ctx, double pres, double rho, double& quality);
 int16_t Tr_input(SolverContext& ctx, double temp, double rho, double& quality);
 int16_t Ph_input(SolverContext& ctx, double pres, double enth, double& quality);

@@ -64,13 +64,26 @@ struct SinglePhaseState {
     HelmholtzSet set;
 };
 
+// The last single-phase state the (P, T) solver converged to, with the first derivatives of its
+// density: the start of the next (P, T) solve when that lies close to it.
+struct PtMemory {
+    bool valid = false;
+    double pres = 0.0;
+    double temp = 0.0;
+    double rho = 0.0;
+    double drhodp = 0.0;  // (d rho/d P) at constant T
+    double drhodt = 0.0;  // (d rho/d T) at constant P
+    double quality = 0.0;
+};
+
 // The state of one solver session: the saturated and the single-phase state the last solve left
-// behind, and the passes that solve took. Every solver and property routine works on the context
-// it is handed; the exported entries own the one context of the library.
+// behind, the passes that solve took and the last (P, T) state. Every solver and property routine
+// works on the context it is handed; the exported entries own the one context of the library.
 struct SolverContext {
     SaturationState sat;
     SinglePhaseState single;
     int16_t passCounter = 0;
+    PtMemory lastPt;
 };
 
 // Status of every state solver (SteamSolverStatus).

@@ -2,7 +2,9 @@
 /* Public interface of libhydrovap32.so: water and steam properties from the Haar-Gallagher-Kell
  * (1984) equation of state, with the IAPS viscosity (1975) and thermal conductivity (1977)
  * equations. Every argument is passed by pointer. The library keeps its solved state and a
- * one-entry cache between calls and is not reentrant: call it from one thread.
+ * one-entry cache between calls and is not reentrant: call it from one thread. A (P, T) solve
+ * starts from the last one's state when that lies close, which moves its result only within the
+ * solve's tolerance (pressure to 1e-8 relative, 1e-9 MPa below 0.1 MPa).
  *
  * Property codes (SteamPropertyCode), English units for HYDROVAP:
  *   0 saturation marker, 1 pressure psia, 2 temperature deg R, 3 enthalpy Btu/lbm,

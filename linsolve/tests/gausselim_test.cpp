@@ -1,11 +1,17 @@
 // GAUSSELIM called the way an outside program calls it: libmatsolv32.so loaded from the program
-// folder with dlopen and the routine looked up by its export name.
+// folder with dlopen and the routine looked up by its export name; and each vector unit's version of
+// its elimination on its own.
+#include "linsolve/Elimination.h"
+#include "linsolve/EliminationVersions.h"
+
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -85,11 +91,12 @@ std::vector<double> PivotedSolve(std::vector<double> a0, std::vector<double> b0,
 }
 
 // The elimination written out row by row, step for step, with no reordering: the library must
-// agree with it to the last bit.
-void RowByRow(std::vector<double>& a, std::vector<double>& b, int n) {
+// agree with it to the last bit. It stops where the library does, before a step with a zero pivot.
+bool RowByRow(std::vector<double>& a, std::vector<double>& b, int n) {
     auto A = [&](int i, int j) -> double& { return a[(i - 1) + static_cast<std::size_t>(j - 1) * n]; };
     auto B = [&](int i) -> double& { return b[i - 1]; };
-    for (int k = 1; k <= n - 1; ++k)
+    for (int k = 1; k <= n - 1; ++k) {
+        if (A(k, k) == 0) return false;
         for (int i = k + 1; i <= n; ++i)
             if (std::fabs(A(i, k)) > 0) {
                 volatile double r = A(k, k) / A(i, k);
@@ -100,9 +107,12 @@ void RowByRow(std::vector<double>& a, std::vector<double>& b, int n) {
                 }
                 A(i, k) = 0;
             }
+    }
+    if (A(n, n) == 0) return false;
     B(n) = B(n) / A(n, n);
     A(n, n) = 1;
-    for (int k = n; k >= 2; --k)
+    for (int k = n; k >= 2; --k) {
+        if (A(k, k) == 0) return false;
         for (int i = k - 1; i >= 1; --i)
             if (std::fabs(A(i, k)) > 0) {
                 volatile double r = A(k, k) / A(i, k);
@@ -112,7 +122,40 @@ void RowByRow(std::vector<double>& a, std::vector<double>& b, int n) {
                     A(i, j) = t - A(k, j);
                 }
             }
+    }
     for (int i = 1; i <= n; ++i) B(i) = B(i) / A(i, i);
+    return true;
+}
+
+// Equal to the last bit (signed zeros told apart), else the first element that differs.
+std::string FirstDifference(const std::vector<double>& x, const std::vector<double>& y) {
+    if (x.size() != y.size()) return "sizes differ";
+    for (std::size_t e = 0; e < x.size(); ++e) {
+        if (std::memcmp(&x[e], &y[e], sizeof(double)) != 0)
+            return "element " + std::to_string(e) + ": " + std::to_string(x[e]) + " against " + std::to_string(y[e]);
+    }
+    return "";
+}
+
+// The versions of the elimination for each vector unit, and whether this machine runs them.
+struct Version {
+    const char* name;
+    kaw::linsolve::EliminationFunction eliminate;
+    bool runs;
+};
+
+std::vector<Version> Versions() {
+    __builtin_cpu_init();
+    return {{"baseline", kaw::linsolve::EliminateBaseline, true},
+            {"AVX2", kaw::linsolve::EliminateAvx2, __builtin_cpu_supports("avx2") != 0},
+            {"AVX-512F", kaw::linsolve::EliminateAvx512, __builtin_cpu_supports("avx512f") != 0}};
+}
+
+bool RunVersion(const Version& v, std::vector<double>& a, std::vector<double>& b, int n) {
+    const std::size_t work = static_cast<std::size_t>(kaw::linsolve::WorkSize(n));
+    std::vector<double> ratio(work);
+    std::vector<unsigned char> active(work);
+    return v.eliminate(a.data(), b.data(), n, ratio.data(), active.data());
 }
 
 TEST_F(GaussElim, SingleEquationDividesAndLeavesOne) {
@@ -190,16 +233,54 @@ std::vector<double> DenseUniform(int n, unsigned seed) {
     return a;
 }
 
+// The library, and every version of its elimination the machine runs, against the row-by-row
+// elimination, to the last bit of the solution and of every element of A. The orders span one
+// block of steps, several, and a last block cut short.
 TEST_F(GaussElim, ResultsAreThoseOfTheRowByRowElimination) {
-    for (int n : {2, 7, 60, 200}) {
-        std::vector<double> a = n < 100 ? DiagonallyDominant(n, 7u + n) : DenseUniform(n, 3), b(n);
-        for (int i = 0; i < n; ++i) b[i] = 1.0 + i;
-        if (n > 2) a[2] = 0.0;  // A(3,1): an exact zero below the diagonal
-        std::vector<double> aRef = a, bRef = b;
-        RowByRow(aRef, bRef, n);
-        ASSERT_EQ(Solve(a, b, n), -1);
-        for (int i = 0; i < n; ++i) EXPECT_EQ(b[i], bRef[i]) << "n " << n << " x(" << i + 1 << ")";
-        for (std::size_t e = 0; e < a.size(); ++e) EXPECT_EQ(a[e], aRef[e]) << "n " << n << " A element " << e;
+    const std::vector<Version> versions = Versions();
+    for (int n : {2, 7, 60, 200, 500}) {
+        std::vector<double> a0 = n < 100 ? DiagonallyDominant(n, 7u + n) : DenseUniform(n, 3), b0(n);
+        for (int i = 0; i < n; ++i) b0[i] = 1.0 + i;
+        if (n > 2) a0[2] = 0.0;  // A(3,1): an exact zero below the diagonal
+        std::vector<double> aRef = a0, bRef = b0;
+        ASSERT_TRUE(RowByRow(aRef, bRef, n));
+        std::vector<double> a = a0, b = b0;
+        ASSERT_EQ(Solve(a, b, n), -1) << "n " << n;
+        EXPECT_EQ(FirstDifference(b, bRef), "") << "library, n " << n << ", solution";
+        EXPECT_EQ(FirstDifference(a, aRef), "") << "library, n " << n << ", A";
+        for (const Version& v : versions) {
+            if (!v.runs) continue;
+            a = a0;
+            b = b0;
+            ASSERT_TRUE(RunVersion(v, a, b, n)) << v.name << ", n " << n;
+            EXPECT_EQ(FirstDifference(b, bRef), "") << v.name << ", n " << n << ", solution";
+            EXPECT_EQ(FirstDifference(a, aRef), "") << v.name << ", n " << n << ", A";
+        }
+    }
+    for (const Version& v : versions)
+        std::printf("elimination version %s: %s\n", v.name, v.runs ? "tested" : "not run (no such unit)");
+}
+
+// A zero pivot in the middle of a block of steps: the elimination ends there with A as the
+// row-by-row elimination leaves it (the earlier steps of the block applied to every column). Row 41
+// takes part in no step before its own and has A(41,41) = 0.
+TEST_F(GaussElim, ZeroPivotInsideABlockLeavesThePartialWorkOfTheRowByRowElimination) {
+    const int n = 70;
+    std::vector<double> a0 = DiagonallyDominant(n, 11), b0(n, 1.0);
+    for (int j = 0; j <= 40; ++j) a0[40 + static_cast<std::size_t>(j) * n] = 0.0;
+    std::vector<double> aRef = a0, bRef = b0;
+    ASSERT_FALSE(RowByRow(aRef, bRef, n));
+    std::vector<double> a = a0, b = b0;
+    EXPECT_EQ(Solve(a, b, n), 0);
+    EXPECT_EQ(b, b0);
+    EXPECT_EQ(FirstDifference(a, aRef), "") << "library";
+    for (const Version& v : Versions()) {
+        if (!v.runs) continue;
+        a = a0;
+        b = b0;
+        EXPECT_FALSE(RunVersion(v, a, b, n)) << v.name;
+        EXPECT_EQ(FirstDifference(a, aRef), "") << v.name;
+        EXPECT_EQ(FirstDifference(b, bRef), "") << v.name;
     }
 }
 

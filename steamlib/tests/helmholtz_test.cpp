@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 using namespace kaw::steam;
 
@@ -81,6 +82,30 @@ TEST(Helmholtz, DerivativesMatchCentralDifferences) {
         EXPECT_LT(rel((rp.dAdTemp - rm.dAdTemp) / (2 * dr), a.dAdRhoT, std::fabs(a.dAdRhoT) + 1e-3), 1e-5)
             << s.rho << " " << s.t;
     }
+}
+
+// The evaluation at a temperature computed once, and the pressure and its slope alone, give the
+// values of the plain evaluation to the last bit (the solvers switch between them freely).
+TEST(Helmholtz, TemperatureTermsAndPressureAloneAreBitForBit) {
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    int states = 0;
+    for (double t = TempMin; t <= TempMax; t += 3.7) {
+        const HelmholtzTemperature tt = TemperatureTerms(t);
+        for (double lr = std::log(1e-6); lr <= std::log(1.1); lr += 0.05) {
+            const double rho = std::exp(lr);
+            HelmholtzSet a, b;
+            Atotfnc(rho, t, a);
+            Atotfnc(rho, tt, b);
+            const PressureSlope ps = PressureAndSlope(rho, tt);
+            ASSERT_TRUE(same(a.AFunc, b.AFunc) && same(a.dAdTemp, b.dAdTemp) && same(a.dAdTemp2, b.dAdTemp2) &&
+                        same(a.dAdRho, b.dAdRho) && same(a.dAdRho2, b.dAdRho2) && same(a.dAdRhoT, b.dAdRhoT))
+                << rho << " " << t;
+            ASSERT_TRUE(same(ps.p, rho * rho * a.dAdRho)) << rho << " " << t;
+            ASSERT_TRUE(same(ps.dpdrho, rho * (2.0 * a.dAdRho + rho * a.dAdRho2))) << rho << " " << t;
+            ++states;
+        }
+    }
+    EXPECT_GT(states, 60000);
 }
 
 namespace {

@@ -1,0 +1,180 @@
+// The (P, T) solver started from the auxiliary correlations or from the last state, against the
+// same equation solved from the coarse property grid behind the grid estimate's phase gate (the
+// solver as it was): at 2,000 states of the liquid, the vapour, the supercritical region and
+// both sides of the saturation line, the same status and phase, and every property within what
+// the solve's own pressure tolerance leaves open.
+#include "steamlib/Gates.h"
+#include "steamlib/Helmholtz.h"
+#include "steamlib/Propcalc.h"
+#include "steamlib/RangeGuess.h"
+#include "steamlib/SatEstimates.h"
+#include "steamlib/Saturation.h"
+#include "steamlib/SingleIteration.h"
+#include "steamlib/StateSolvers.h"
+#include "steamlib/tests/PseudoRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace kaw::steam;
+
+namespace {
+
+// The (P, T) solver started the old way: the phase from the grid estimate of the saturation
+// temperature outside its window (Gates.h), from the exact saturation state inside it; the density
+// from the grid (Initgues) or the saturated vapour; Newton's method with a full evaluation a pass.
+// (The states compared all lie in range.)
+int16_t GridStartedPt(SolverContext& ctx, double p, double t, double& quality) {
+    double rho = 0.0, tt = t;
+    if (AboveSaturationPressure(p)) {
+        Initgues(1, p, tt, rho, 0.0, 0.0);
+        quality = kQualitySupercritical;
+    } else {
+        const double ta = TsatEstimate(p);
+        if (gates::kPt.Below(t, ta) || gates::kPt.Above(t, ta)) {
+            quality = t <= ta ? kQualityLiquid : kQualityVapour;
+            Initgues(t <= ta ? -1 : 1, p, tt, rho, 0.0, 0.0);
+        } else {
+            const int16_t status = PtSaturationBand(ctx, p, t, quality, rho);
+            if (status != kSolved) return status;
+            if (quality == kQualityLiquid) Initgues(-1, p, tt, rho, 0.0, 0.0);
+        }
+    }
+    SinglePhaseState& one = ctx.single;
+    one.Temp = t;
+    one.Rho = rho;
+    return IterateSingle(
+        ctx, p, std::max(p, 0.1), TolPres, [&ctx] { return StatePressure(ctx, -1.0); },
+        [&one](double err) {
+            const double before = one.Rho;
+            one.Rho += err / (one.Rho * (2.0 * one.set.dAdRho + one.Rho * one.set.dAdRho2));
+            if (!(one.Rho > 0.0)) one.Rho = 0.5 * before;
+        });
+}
+
+struct Point {
+    double p, t;
+};
+
+// The states of the comparison, in a pseudo-random order within each group.
+std::vector<Point> ComparisonStates() {
+    SolverContext ctx;
+    PseudoRandomSequence r(35);
+    std::vector<Point> states;
+    auto logUniform = [&r](double lo, double hi) { return lo * std::pow(hi / lo, r.Next()); };
+    auto saturationTemp = [&ctx](double p) { return Psat(ctx, p) == kSolved ? ctx.sat.TempSat : 0.0; };
+    for (int n = 0; n < 500; ++n) {  // compressed liquid
+        const double p = logUniform(PresMin, PresSatEnd);
+        const double ts = saturationTemp(p);
+        states.push_back({p, TempMin + (0.98 * ts - TempMin) * r.Next()});
+    }
+    for (int n = 0; n < 500; ++n) {  // superheated vapour
+        const double p = logUniform(PresMin, PresSatEnd);
+        const double ts = saturationTemp(p);
+        states.push_back({p, 1.02 * ts + (TempMax - 1.02 * ts) * r.Next()});
+    }
+    for (int n = 0; n < 400; ++n) {  // supercritical pressures
+        states.push_back({PresSatEnd + (PresMax - PresSatEnd) * r.Next(), TempMin + (TempMax - TempMin) * r.Next()});
+    }
+    for (int n = 0; n < 600; ++n) {  // within 2 % of the saturation temperature, down to 5e-5
+        const double p = logUniform(PresMin, PresSatEnd);
+        const double ts = saturationTemp(p);
+        const double f = logUniform(5e-5, 2e-2);
+        states.push_back({p, ts * (n % 2 == 0 ? 1.0 - f : 1.0 + f)});
+    }
+    return states;
+}
+
+// The properties compared, of the single-phase state of ctx.
+struct Props {
+    double rho, h, s, u, cp, cv, w;
+};
+
+Props PropsAt(const SolverContext& ctx) {
+    Props x{};
+    double lambda, mu;
+    x.rho = StateDensity(ctx, -1.0);
+    x.h = StateEnthalpy(ctx, -1.0);
+    x.s = StateEntropy(ctx, -1.0);
+    x.u = StateInternalEnergy(ctx, -1.0);
+    StateHeatCapacities(ctx, -1.0, x.cp, x.cv, x.w, lambda, mu);
+    return x;
+}
+
+// The properties at the density rho on the isotherm t.
+Props PropsAtDensity(double rho, double t) {
+    SolverContext c;
+    c.single.Rho = rho;
+    c.single.Temp = t;
+    Atotfnc(rho, t, c.single.set);
+    return PropsAt(c);
+}
+
+// Both solves meet |P(rho) - p| <= TolPres max(p, 0.1), up to the rounding noise of the pressure
+// in the dense liquid (a few 1e-9 MPa): their densities then lie within 2 (tolerance + noise) /
+// (dP/drho) of each other, and each property within its slope along the isotherm times that, plus
+// the rounding noise of the property itself: 1e-11 of the terms it is the difference of (the
+// energies carry the 1998 kJ/kg offset of their scale, the entropy terms of some 10 kJ/(kg K)),
+// or 1e-10 of its value.
+void ExpectWithinTolerance(const SolverContext& ref, const SolverContext& got, double p, const std::string& where) {
+    constexpr double kNoise = 1e-8;  // MPa
+    const SinglePhaseState& one = ref.single;
+    const double slope = one.Rho * (2.0 * one.set.dAdRho + one.Rho * one.set.dAdRho2);
+    const double dRho = 2.0 * (TolPres * std::max(p, 0.1) + kNoise) / slope;
+    const Props a = PropsAt(ref), b = PropsAt(got);
+    // slopes by central differences over a step well above the rounding noise
+    const double step = 1e-6 * one.Rho;
+    const Props lo = PropsAtDensity(one.Rho - step, one.Temp), hi = PropsAtDensity(one.Rho + step, one.Temp);
+    auto check = [&](const char* name, double x, double y, double xLo, double xHi, double terms) {
+        const double noise = std::max(1e-11 * terms, 1e-10 * std::fabs(x));
+        const double allowed = std::fabs(xHi - xLo) / (2.0 * step) * dRho * 1.01 + noise;
+        EXPECT_LE(std::fabs(y - x), allowed) << name << " at " << where << ": " << x << " against " << y;
+    };
+    EXPECT_EQ(got.single.Temp, ref.single.Temp) << where;
+    check("rho", a.rho, b.rho, lo.rho, hi.rho, 0.0);
+    check("h", a.h, b.h, lo.h, hi.h, EnthalpyOffset);
+    check("s", a.s, b.s, lo.s, hi.s, 10.0);
+    check("u", a.u, b.u, lo.u, hi.u, EnthalpyOffset);
+    check("cp", a.cp, b.cp, lo.cp, hi.cp, 0.0);
+    check("cv", a.cv, b.cv, lo.cv, hi.cv, 0.0);
+    check("w", a.w, b.w, lo.w, hi.w, 0.0);
+}
+
+}  // namespace
+
+// Each state twice: cold (the previous state lies far), then a step of 1e-4 in pressure and
+// 0.01 K away, which starts from the state before it.
+TEST(PtStart, AgreesWithTheGridStartedSolverWithinItsTolerance) {
+    const std::vector<Point> states = ComparisonStates();
+    ASSERT_EQ(states.size(), 2000u);
+    SolverContext solver, reference;
+    int solved = 0, nearSaturation = 0, twoPasses = 0, fromCorrelation = 0;
+    for (const Point& base : states) {
+        for (const Point& pt : {base, Point{base.p * (1.0 + 1e-4), base.t + 0.01}}) {
+            if (pt.p > PresMax || pt.t > TempMax || pt.t < TempMin || pt.p < PresMin) continue;
+            const std::string where = "P=" + std::to_string(pt.p) + " T=" + std::to_string(pt.t);
+            double qRef = 0.0, q = 0.0;
+            const int16_t stRef = GridStartedPt(reference, pt.p, pt.t, qRef);
+            const int16_t st = Pt_input(solver, pt.p, pt.t, q);
+            ASSERT_EQ(st, stRef) << where;
+            EXPECT_EQ(q, qRef) << where;
+            if (st == kNearSaturation) ++nearSaturation;
+            if (st != kSolved) continue;
+            ++solved;
+            ExpectWithinTolerance(reference, solver, pt.p, where);
+            // Away from the critical region the correlations serve: the solve converges in two
+            // passes (a Newton step), the density noise of the cold liquid aside.
+            if (pt.t < 630.0 || pt.t > 680.0) {
+                ++fromCorrelation;
+                if (solver.passCounter <= 2) ++twoPasses;
+            }
+        }
+    }
+    EXPECT_GT(solved, 3800);
+    EXPECT_GT(nearSaturation, 0);
+    EXPECT_GT(twoPasses, 0.9 * fromCorrelation);
+}

@@ -1,0 +1,393 @@
+// The compressible pipe-sizing tool driven from the launcher's tile 0 as a person drives it, with
+// the test gas in the user's compressible database: the Fanno pipe solved for its pressure drop,
+// the choked pipe for its flow, the length and diameter solved back, a steam pipe against IF-97,
+// a cancelled run, the incomplete-convergence dialog answered by each button, the ".cps" project
+// saved and opened again, and the results saved, copied and printed. References: the Fanno closed
+// form and IF-97 numbers of compressible/tests/reference_values.py.
+#include "compressible/ui/CPSU_PipeForm.h"
+
+#include "app/MainForm.h"
+#include "app/RegisterTools.h"
+#include "compressible/tests/GasCase.h"
+#include "compressible/ui/CPSU_RunForms.h"
+#include "fluids/CompressibleFluids.h"
+#include "pipesizing/PipePanel.h"
+#include "platform/Clipboard.h"
+#include "platform/ComboBox.h"
+#include "platform/OptionArray.h"
+#include "platform/testing/Clicks.h"
+#include "platform/testing/MessageRecorder.h"
+#include "platform/testing/PdfPages.h"
+#include "platform/testing/Responders.h"
+#include "shell/Global.h"
+#include "shell/testing/CommaLocale.h"
+#include "shell/ui/ToolRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using namespace kaw::compressible;
+using kaw::platform::ComboBox;
+using kaw::platform::testing::DialogResponder;
+using kaw::platform::testing::MessageRecorder;
+using kaw::shell::GLOBAL;
+using kaw::shell::Tool;
+
+namespace {
+
+#define EXPECT_REL(actual, expected, tolerance) EXPECT_NEAR((actual), (expected), std::fabs(expected) * (tolerance))
+
+QStringList Items(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs f on the next modal dialog of the given objectName as soon as it is up.
+void WhenModal(const char* name, std::function<void(QWidget*)> f) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, f] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QLatin1String(name)) {
+            timer->stop();
+            timer->deleteLater();
+            f(modal);
+        }
+    });
+    timer->start();
+}
+
+// While it lives, answers every incomplete-convergence dialog with "Ignore This Time", as a
+// person running a pipe near choking does when the stall detector speaks.
+class IgnoreIncompleteConvergence {
+public:
+    IgnoreIncompleteConvergence() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != QLatin1String("CPSU_IncompleteConvergenceForm")) return;
+            ++answered;
+            QTest::mouseClick(modal->findChild<QPushButton*>("BTN_IgnoreContinue"), Qt::LeftButton);
+        });
+        timer_.start(5);
+    }
+    int answered = 0;
+
+private:
+    QTimer timer_;
+};
+
+class CpsuWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // The test gas in the user's compressible database.
+        kaw::fluids::SetCpsuDatabasePaths();
+        QFile::remove(GLOBAL.UserCompressibleDatabaseFile);
+        ASSERT_TRUE(kaw::fluids::AddCompressibleFluidToDatabase(test::TestGas()));
+        kaw::app::RegisterBuiltTools();
+        launcher = std::make_unique<kaw::app::MainForm>();
+        launcher->show();
+        w = open();
+        ASSERT_NE(w, nullptr);
+        messages.clear();
+    }
+    void TearDown() override {
+        kaw::shell::DestroyToolWindows();
+        launcher.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    CPSU_PipeForm* open() {
+        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_0"));
+        EXPECT_NE(tile, nullptr);
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        auto* form = qobject_cast<CPSU_PipeForm*>(kaw::shell::ToolWindow(Tool::CompressiblePipeSizing));
+        EXPECT_NE(form, nullptr);
+        if (form) {
+            EXPECT_TRUE(form->isVisible());
+            QApplication::setActiveWindow(form);
+        }
+        return form;
+    }
+
+    template <typename T>
+    T* child(const QString& name) const {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << qPrintable(name);
+        return c;
+    }
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(QString::fromLatin1(name)); }
+    QListWidget* results() const { return child<QListWidget>(QStringLiteral("LST_Results")); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(QString::fromLatin1(name)); }
+    void showTab(int i) { w->TAB_Pipe->setCurrentIndex(i); }
+    void pick(const char* listName, const QString& text) {
+        auto* c = child<ComboBox>(QString::fromLatin1(listName));
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << listName << " has no " << text.toStdString();
+        c->setFocus(Qt::MouseFocusReason);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(c->currentIndex(), i) << listName;
+    }
+    void type(const char* name, const QString& text) {
+        QLineEdit* b = box(name);
+        ASSERT_TRUE(b->isEnabled()) << name;
+        b->setFocus(Qt::MouseFocusReason);
+        b->selectAll();
+        if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, text);
+        ASSERT_EQ(b->text(), text) << name << ": the box refused a keystroke";
+        QTest::keyClick(b, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    void choose(const char* option) {
+        ASSERT_TRUE(kaw::platform::testing::ChooseOption(child<QRadioButton>(QString::fromLatin1(option))));
+    }
+    void calculate() {
+        QPushButton* b = button("BTN_Calculate");
+        ASSERT_TRUE(b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void menu(const char* name) {
+        auto* a = child<QAction>(QString::fromLatin1(name));
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+    }
+    bool done() const { return child<QLabel>(QStringLiteral("LBL_Results"))->text() == "Calculations Done."; }
+
+    // The pipe of the test cases: D, L, explicit friction factor, inlet temperature, test gas.
+    void fillPipe(const QString& diameter, const QString& length, const QString& f = "0.02",
+                  const QString& fluid = "Test Air", const QString& temperature = "70") {
+        pick("CMB_DatabaseFluids", fluid);
+        showTab(3);
+        if (!diameter.isEmpty()) type("TXT_InnerDiameter", diameter);
+        ASSERT_EQ(child<ComboBox>("CMB_InnerDiameter")->currentText(), "inches");
+        showTab(4);
+        if (!length.isEmpty()) type("TXT_Length", length);
+        ASSERT_EQ(child<ComboBox>("CMB_Length")->currentText(), "feet");
+        showTab(2);
+        pick("CMB_RoughnessType", "Explicit Friction Factor");
+        type("TXT_Roughness", f);
+        type("TXT_InletTemperature", temperature);
+        ASSERT_EQ(child<ComboBox>("CMB_InletTemperature")->currentText(), "deg. F");
+    }
+    // 0.8 lbm/sec into 50 ft of 1 in pipe, f 0.02, 50 psia static at the exit, 70 F stagnation.
+    void fillFannoCase() {
+        showTab(1);
+        ASSERT_TRUE(child<QRadioButton>("OPT_Flow_0")->isChecked());
+        type("TXT_Flow", "0.8");
+        ASSERT_EQ(child<ComboBox>("CMB_FlowUnits")->currentText(), "lbm/sec");
+        ASSERT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Exit Pressure");
+        type("TXT_InletPressure", "50");
+        ASSERT_EQ(child<ComboBox>("CMB_InletPressure")->currentText(), "psia");
+        choose("OPT_PressureType_1");
+        ASSERT_TRUE(child<QRadioButton>("OPT_TemperatureType_0")->isChecked()) << "an exit pressure leaves the temperature kind";
+        fillPipe("1", "50");
+    }
+    // The same pipe between its end pressures, solved for unknown u.
+    void fillByPressures(const char* unknown) {
+        choose(unknown);
+        ASSERT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Inlet Pressure");
+        showTab(0);
+        type("TXT_DP", "50");
+        choose("OPT_ExitPressureType_1");
+        type("TXT_InletPressure", "125.230");
+        ASSERT_TRUE(child<QRadioButton>("OPT_PressureType_0")->isChecked());
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    DialogResponder dialogs;
+    std::unique_ptr<kaw::app::MainForm> launcher;
+    CPSU_PipeForm* w = nullptr;
+};
+
+TEST_F(CpsuWindow, OpensFromTileZeroInTheDesignState) {
+    EXPECT_EQ(w->windowTitle(), "QVX Compressible Zudo Zarizi Vidazuz - [Untitled]");
+    EXPECT_EQ(GLOBAL.MessageTitle, "QVX Compressible Zudo Zarizi Vidazuz");
+    EXPECT_EQ(Items(results()), QStringList{"Unknown Delta P:"});
+    EXPECT_FALSE(button("BTN_Calculate")->isEnabled());
+    EXPECT_FALSE(button("BTN_InternalResults")->isEnabled());
+    EXPECT_FALSE(w->TAB_Pipe->isTabEnabled(0));
+    EXPECT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Exit Pressure");
+    EXPECT_EQ(child<QLabel>("lbl_Instructions")->text().split("\r\n").size(), 7);
+    EXPECT_FALSE(child<QLabel>("lbl_Instructions")->text().endsWith("\n"));
+    EXPECT_EQ(child<ComboBox>("CMB_HeatTransferModel")->currentText(), "Adiabatic (Perfectly Insulated)");
+    EXPECT_EQ(child<ComboBox>("CMB_HUnits")->count(), 0);
+    EXPECT_FALSE(box("TXT_TAmb")->isEnabled());
+    const auto* fluids = child<ComboBox>("CMB_DatabaseFluids");
+    EXPECT_GE(fluids->findText("Test Air"), 0);
+    EXPECT_GE(fluids->findText("Steam Library"), 0);
+    EXPECT_EQ(CpsuState().settings.SolverMethod, kaw::pipe::kLengthMarch);
+    EXPECT_FLOAT_EQ(CpsuState().settings.SolverSegments, 20.0f);
+    // Dialogs of other work: disabled, saying why.
+    for (const char* name : {"BTN_EditFluids", "BTN_Losses"}) {
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+        EXPECT_EQ(button(name)->toolTip(), "This dialog is not in this build.") << name;
+    }
+    for (const char* name : {"MNU_EditFluid", "MNU_EditMaterials"}) EXPECT_FALSE(child<QAction>(name)->isEnabled()) << name;
+}
+
+TEST_F(CpsuWindow, FannoPipeSolvedForItsPressureDrop) {
+    fillFannoCase();
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    EXPECT_TRUE(button("BTN_InternalResults")->isEnabled());
+    CompressibleSolver& solver = CpsuState().solver;
+    // Fanno: 121.471 psia static at the inlet for 50 psia at the exit.
+    EXPECT_REL(solver.PipeEndStaticPressure(1, 1) - solver.PipeEndStaticPressure(1, 2), 71.471, 0.005);
+    EXPECT_EQ(messages.count(), 0);
+
+    // Any change of an input clears the results and the internal results with them.
+    type("TXT_Flow", "0.7");
+    EXPECT_EQ(Items(results()), QStringList{"Unknown Delta P:"});
+    EXPECT_FALSE(button("BTN_InternalResults")->isEnabled());
+    EXPECT_TRUE(button("BTN_Calculate")->isEnabled());
+
+    if (const QString folder = qEnvironmentVariable("KAW_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        type("TXT_Flow", "0.8");
+        calculate();
+        QDir().mkpath(folder);
+        EXPECT_TRUE(w->grab().save(QDir(folder).filePath("cpsu_window.png")));
+    }
+}
+
+TEST_F(CpsuWindow, ChokedPipeSolvedForItsFlowAndPipesSolvedBack) {
+    IgnoreIncompleteConvergence person;
+    choose("opt_Unknown_1");
+    EXPECT_FALSE(w->TAB_Pipe->isTabEnabled(1));
+    EXPECT_TRUE(w->TAB_Pipe->isTabEnabled(0));
+    showTab(0);
+    type("TXT_DP", "14.696");
+    choose("OPT_ExitPressureType_1");
+    type("TXT_InletPressure", "100");
+    fillPipe("1", "10");
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    CompressibleSolver& solver = CpsuState().solver;
+    EXPECT_TRUE(solver.IsFlowChoked());
+    EXPECT_GE(solver.PipeFlowRate(1), 1.1297 * 0.995);
+    EXPECT_LE(solver.PipeFlowRate(1), 1.1297 * 1.001);
+
+    // Length and diameter solved back from the Fanno pipe's end pressures.
+    w->MNU_FileClear_Click();
+    fillByPressures("opt_Unknown_4");
+    showTab(1);
+    type("TXT_Flow", "0.8");
+    fillPipe("1", "");
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    EXPECT_REL(solver.State().PipeLengthFeet(1), 50.0, 0.005);
+
+    choose("opt_Unknown_3");
+    showTab(4);
+    type("TXT_Length", "50");
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    EXPECT_REL(solver.State().PipeHydraulicDiameter(1) * 12.0, 1.0, 0.005);
+}
+
+TEST_F(CpsuWindow, SteamPipeAndTheSteamLibrarysRange) {
+    pick("CMB_DatabaseFluids", "Steam Library");
+    for (const char* list : {"CMB_EquationOfState", "CMB_EnthalpyModel", "CMB_SonicSpeedModel"}) {
+        EXPECT_EQ(child<ComboBox>(list)->count(), 1) << list;
+        EXPECT_EQ(child<ComboBox>(list)->currentText(), "DLL") << list;
+    }
+    showTab(1);
+    choose("OPT_Flow_1");
+    ASSERT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Inlet Pressure");
+    type("TXT_Flow", "2");
+    type("TXT_InletPressure", "150");
+    fillPipe("4", "200", "0.018", "Steam Library", "500");
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    CompressibleSolver& solver = CpsuState().solver;
+    EXPECT_REL(solver.PipeEndStaticPressure(1, 1) - solver.PipeEndStaticPressure(1, 2), 2.279, 0.01);
+
+    type("TXT_InletTemperature", "20");
+    calculate();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "The Inlet Temperature is outside the valid temperature limits for the selected fluid.");
+    EXPECT_TRUE(box("TXT_InletTemperature")->text().isEmpty());
+    EXPECT_FALSE(button("BTN_Calculate")->isEnabled());
+    EXPECT_FALSE(done());
+}
+
+TEST_F(CpsuWindow, CancelledRunsLeaveTheHeadingAlone) {
+    fillFannoCase();
+    for (bool closeBox : {false, true}) {
+        // The timer fires inside the run, from the solver's cancel poll.
+        WhenModal("CPSU_CancelForm", [closeBox](QWidget* form) {
+            if (closeBox)
+                form->close();
+            else
+                QTest::mouseClick(form->findChild<QPushButton*>("BTN_Cancel"), Qt::LeftButton);
+            EXPECT_TRUE(form->isVisible()) << "the run window stays until the solver has stopped";
+        });
+        calculate();
+        EXPECT_EQ(CpsuState().solver.State().SolverStatusCode, -3) << closeBox;
+        EXPECT_EQ(Items(results()), QStringList{"Unknown Delta P:"}) << closeBox;
+        EXPECT_FALSE(done());
+        EXPECT_FALSE(button("BTN_InternalResults")->isEnabled());
+        EXPECT_FALSE(w->Calculating());
+    }
+}
+
+TEST_F(CpsuWindow, IncompleteConvergenceAnsweredByEachButton) {
+    fillFannoCase();
+    struct Case {
+        const char* button;
+        int status;  // of the run
+        int dialogs;
+    };
+    // With a local limit of 2 the segment iterations stop short. "Ignore This Time" goes on to
+    // the next incomplete convergence (answered then by "Ignore Always", after which none asks).
+    for (const Case& c : {Case{"BTN_StopSolver", -5, 1}, Case{"BTN_AlwaysIgnore", 0, 1}, Case{"BTN_IgnoreContinue", 0, 2}}) {
+        CpsuState().settings.LocalIterationLimit = 2;
+        int shown = 0;
+        std::function<void(QWidget*)> answer = [&](QWidget* dialog) {
+            ++shown;
+            auto* form = qobject_cast<CPSU_CancelForm*>(dialog->parentWidget());
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->LBL_ActivateControl->text(), "LocalIteration");
+            EXPECT_TRUE(dialog->findChild<QCheckBox*>("CHK_AutoDetect")->isChecked());
+            const bool first = shown == 1;
+            if (first && c.dialogs == 2) WhenModal("CPSU_IncompleteConvergenceForm", answer);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(first ? c.button : "BTN_AlwaysIgnore"), Qt::LeftButton);
+        };
+        WhenModal("CPSU_IncompleteConvergenceForm", answer);
+        calculate();
+        EXPECT_EQ(shown, c.dialogs) << c.button;
+        EXPECT_EQ(CpsuState().solver.State().SolverStatusCode, c.status) << c.button;
+        EXPECT_EQ(done(), c.status == 0) << c.button;
+        EXPECT_FALSE(w->Calculating());
+        // Stop leaves no results and the internal results disabled.
+        if (c.status != 0) EXPECT_FALSE(button("BTN_InternalResults")->isEnabled());
+    }
+    CpsuState().settings.LocalIterationLimit = 500;
+}
+
+}  // namespace

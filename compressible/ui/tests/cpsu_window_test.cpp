@@ -391,3 +391,191 @@ TEST_F(CpsuWindow, IncompleteConvergenceAnsweredByEachButton) {
 }
 
 }  // namespace
+
+namespace {
+
+QStringList FileLines(const QString& path) {
+    QStringList l = QString::fromLatin1(Bytes(path)).split("\r\n");
+    if (!l.isEmpty() && l.back().isEmpty()) l.removeLast();
+    return l;
+}
+
+void WriteLines(const QString& path, const QStringList& lines) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((lines.join("\r\n") + "\r\n").toLatin1());
+}
+
+TEST_F(CpsuWindow, ProjectSavedClosedAndOpenedAgain) {
+    fillByPressures("opt_Unknown_1");
+    fillPipe("1", "50");
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    const QStringList before = Items(results());
+    const QString path = dir.filePath("fanno.cps");
+    dialogs.queuePath(path);
+    menu("MNU_FileSaveAs");
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_EQ(w->windowTitle(), "QVX Compressible Zudo Zarizi Vidazuz - FANNO.CPS");
+    const QByteArray saved = Bytes(path);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(FileLines(path).size(), 38);
+    EXPECT_EQ(FileLines(path).back(), "Exit Pressure Type= 1");
+
+    menu("MNU_FileExit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(child<QRadioButton>("OPT_ExitPressureType_0")->isChecked()) << "a new window starts at its design";
+    dialogs.queuePath(path);
+    menu("MNU_FileOpen");
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_TRUE(child<QRadioButton>("opt_Unknown_1")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("OPT_ExitPressureType_1")->isChecked()) << "the exit pressure's kind is kept";
+    EXPECT_EQ(box("TXT_InletPressure")->text(), "125.230");
+    EXPECT_EQ(box("TXT_DP")->text(), "50");
+    EXPECT_EQ(box("TXT_Roughness")->text(), ".02");  // as the friction box writes it back
+    EXPECT_EQ(child<ComboBox>("CMB_RoughnessType")->currentText(), "Explicit Friction Factor");
+    EXPECT_EQ(child<ComboBox>("CMB_DatabaseFluids")->currentText(), "Test Air");
+    calculate();
+    ASSERT_TRUE(done());
+    EXPECT_EQ(Items(results()), before);
+    menu("MNU_FileSave");
+    EXPECT_EQ(Bytes(path), saved);
+}
+
+TEST_F(CpsuWindow, ProjectFaultsAreMended) {
+    const QString path = dir.filePath("p.cps");
+    fillFannoCase();
+    dialogs.queuePath(path);
+    menu("MNU_FileSaveAs");
+    const QStringList good = FileLines(path);
+    ASSERT_EQ(good.size(), 38);
+
+    // A truncated or garbage file: the message, and the window back to no file, so that Save
+    // cannot write the partial inputs over the file.
+    for (const QStringList& damaged : {good.mid(0, 20), QStringList{"\x01\x02garbage"}}) {
+        WriteLines(dir.filePath("bad.cps"), damaged);
+        messages.clear();
+        dialogs.queuePath(dir.filePath("bad.cps"));
+        menu("MNU_FileOpen");
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith("The following error occurred while opening file:\r\n\r\n      "))
+            << qPrintable(messages.last().text);
+        EXPECT_EQ(w->windowTitle(), "QVX Compressible Zudo Zarizi Vidazuz - [Untitled]");
+        EXPECT_TRUE(w->ProjectFileName().isEmpty());
+    }
+    const int requests = static_cast<int>(dialogs.fileRequests().size());
+    dialogs.queueCancel();
+    menu("MNU_FileSave");
+    ASSERT_EQ(dialogs.fileRequests().size(), requests + 1);
+    EXPECT_EQ(dialogs.fileRequests().back().title, "Save Input As");
+
+    // An older file: no segment units and no exit pressure type; the window's option stays.
+    QStringList older = good;
+    older.removeLast();
+    older.removeAt(29);
+    WriteLines(dir.filePath("older.cps"), older);
+    for (int option : {1, 0}) {
+        w->OPT_ExitPressureType->SetValue(option);
+        CpsuState().settings.SolverSegmentUnits = "feet";
+        messages.clear();
+        dialogs.queuePath(dir.filePath("older.cps"));
+        menu("MNU_FileOpen");
+        ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_EQ(w->OPT_ExitPressureType->Value(), option);
+        EXPECT_EQ(CpsuState().settings.SolverSegmentUnits, "None");
+        EXPECT_FLOAT_EQ(CpsuState().settings.SolverSegments, 20.0f);
+    }
+}
+
+TEST_F(CpsuWindow, ProjectNumbersUseThePointUnderACommaLocale) {
+    const QString path = dir.filePath("comma.cps");
+    {
+        kaw::shell::testing::CommaLocale comma;
+        fillFannoCase();
+        showTab(3);
+        type("TXT_InnerDiameter", "1,5");
+        showTab(4);
+        type("TXT_Length", "1.250,5");  // with a thousands separator
+        dialogs.queuePath(path);
+        menu("MNU_FileSaveAs");
+    }
+    const QStringList lines = FileLines(path);
+    ASSERT_EQ(lines.size(), 38);
+    EXPECT_EQ(lines[21], "1.5,inches");
+    EXPECT_EQ(lines[24], "1250.5,feet");
+    {
+        kaw::shell::testing::CommaLocale comma;
+        menu("MNU_FileNew");
+        dialogs.queuePath(path);
+        menu("MNU_FileOpen");
+        ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_EQ(box("TXT_InnerDiameter")->text(), "1,5");
+        EXPECT_EQ(box("TXT_Length")->text(), "1250,5");
+    }
+}
+
+TEST_F(CpsuWindow, ResultsSavedCopiedAndPrinted) {
+    const QString out = dir.filePath("r.out");
+    menu("MNU_FileSaveResults");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "There are no results to save.");
+    EXPECT_TRUE(dialogs.fileRequests().isEmpty());
+
+    fillFannoCase();
+    calculate();
+    ASSERT_TRUE(done());
+    const QStringList list = Items(results());
+    messages.clear();
+    dialogs.queuePath(out);
+    menu("MNU_FileSaveResults");
+    ASSERT_EQ(messages.count(), 0);
+    QStringList lines = FileLines(out);
+    ASSERT_EQ(lines.size(), 3 + list.size());  // product, date, separator: no project file yet
+    EXPECT_EQ(lines[0], "QVX Compressible Zudo Zarizi Vidazuz version 2.0");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines.mid(3), list);
+
+    dialogs.queuePath(dir.filePath("p.cps"));
+    menu("MNU_FileSaveAs");
+    dialogs.queuePath(out);
+    menu("MNU_FileSaveResults");
+    lines = FileLines(out);
+    ASSERT_EQ(lines.size(), 4 + list.size());
+    EXPECT_EQ(lines[2], dir.filePath("p.cps"));
+
+    // A results file that cannot be written is reported.
+    dialogs.queuePath(dir.filePath("no-such-folder/r.out"));
+    menu("MNU_FileSaveResults");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("The following error occurred while saving to file:\r\n\r\n      "));
+
+    menu("MNU_FileCopy");
+    EXPECT_EQ(kaw::platform::ClipboardText(), w->ResultsReportText());
+
+    const QString pdf = dir.filePath("r.pdf");
+    dialogs.queuePrintToPdf(pdf);
+    menu("MNU_FilePrint");
+    EXPECT_GE(kaw::platform::testing::PdfPageCount(pdf), 1);
+}
+
+TEST_F(CpsuWindow, PasteReplacesTheSelectionAndLeavesTheCaretAtItsStart) {
+    showTab(1);
+    type("TXT_Flow", "0.8");
+    QLineEdit* flow = box("TXT_Flow");
+    kaw::platform::SetClipboardText("12");
+    flow->setFocus(Qt::MouseFocusReason);
+    flow->setSelection(1, 2);  // ".8"
+    w->MNU_Edit_Click();
+    EXPECT_TRUE(w->MNU_EditPaste->isEnabled());
+    EXPECT_TRUE(w->MNU_EditCopy->isEnabled());
+    w->MNU_EditPaste_Click();
+    EXPECT_EQ(flow->text(), "012");
+    EXPECT_EQ(flow->cursorPosition(), 1);
+    kaw::platform::SetClipboardText("");
+    w->MNU_EditPaste_Click();
+    EXPECT_EQ(messages.last().text, "There is no text on the Clipboard to Paste.");
+}
+
+}  // namespace

@@ -156,6 +156,7 @@ private:
 
     // ---- Run driver and error report (RunDriver.cpp) ---------------------------------------------------
     void ReportSolverErrors(QStringList& resultLines);
+    void RefreshDownstreamBoundaryStagnation();
     void RecordFailure(const RunTimeError& failure);
     void ShowSolverMessage(const QString& text, int icon);
 

@@ -333,3 +333,53 @@ TEST(CompressibleReport, LossesAndHeatTransferLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The geometry, friction and length sections echo the window as typed, except what was solved.
+TEST(CompressibleReport, GeometryFrictionAndLengthEchoTheWindow) {
+    auto s = Solved(SecondCase());
+    using Combo = CompressibleCombo;
+    using Box = CompressibleBox;
+    const auto section = [&](void (*write)(CompressibleSolver&, const ICompressibleInputs&, QStringList&),
+                             const CompressibleInputValues& w) {
+        QStringList lines;
+        write(s->solver, w, lines);
+        return lines;
+    };
+    CompressibleInputValues w = s->run.inputs;
+    // No geometry chosen, an empty material: the material line is still written.
+    w.SetCombo(Combo::Geometry, "", -1).SetCombo(Combo::Material, "").SetCombo(Combo::Size, "2").SetCombo(Combo::Type, "40");
+    EXPECT_EQ(section(ReportGeometry, w), QStringList({" ", "  Geometry: ", "   2 40"}));
+    // An annulus shows its dimensions as typed; only the surface area is computed.
+    w.SetCombo(Combo::Geometry, "Cylindrical Annulus", 1)
+        .SetCombo(Combo::Material, "(Unspecified)")
+        .SetBox(Box::InnerDiameter, "1.0")
+        .SetBox(Box::NonCylinder1, "3,5")
+        .SetCombo(Combo::NonCylinder1Units, "mm")
+        .SetBox(Box::NonCylinder2, "abc")
+        .SetCombo(Combo::NonCylinder2Units, "cm");
+    EXPECT_EQ(section(ReportGeometry, w),
+              QStringList({" ", "  Geometry: Cylindrical Annulus", "  Hydraulic Diameter = 1.0 inches",
+                           "  Outer Diameter = 3,5 mm", "  Inner Diameter = abc cm", "  Total Surface Area = 13.090 feet2"}));
+
+    w = s->run.inputs;
+    w.SetCombo(Combo::RoughnessType, "Hydraulically Smooth", 2);
+    EXPECT_EQ(section(ReportFriction, w),
+              QStringList({" ", "  Friction Model: Hydraulically Smooth", "  Friction Factor = 0.02000"}));
+    // Friction solved for: the first model of the list, whatever the list shows.
+    w.SelectOption(CompressibleOption::Unknown, 2).SetCombo(Combo::RoughnessType, "Explicit Friction Factor", 3);
+    const QStringList solved = section(ReportFriction, w);
+    ASSERT_EQ(solved.size(), 5);
+    EXPECT_EQ(solved[1], "  Friction Model: Absolute Roughness");
+    EXPECT_EQ(Shape(solved[2]), "  Abs. Roughness = # inches");
+
+    // Length solved for: the solved length in the output unit, not the box.
+    w = s->run.inputs;
+    w.SetBox(Box::Length, "7").SetOutputUnit(OutputUnitLabel::Length, "inches");
+    EXPECT_EQ(section(ReportLength, w), QStringList({" ", "  Length = 7 feet"}));
+    w.SelectOption(CompressibleOption::Unknown, 4);
+    EXPECT_EQ(section(ReportLength, w), QStringList({" ", "  Length = 600.000 inches"}));
+}
+
+}  // namespace

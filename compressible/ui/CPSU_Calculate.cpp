@@ -3,7 +3,10 @@
 // a finished run's report goes into LST_Results.
 #include "compressible/ui/CPSU_PipeForm.h"
 
+#include "compressible/CompressibleReport.h"
+#include "compressible/ui/CPSU_PipeResultsForm.h"
 #include "compressible/ui/CPSU_RunForms.h"
+#include "pipe/CompressibleTransfer.h"
 #include "fluids/CompressibleFluids.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/BusyCursor.h"
@@ -26,7 +29,7 @@ namespace kaw::compressible {
 
 using shell::GLOBAL;
 
-QString CompressibleUnknownHeading(int unknown);
+using pipe::CompressibleUnknownHeading;
 
 namespace {
 
@@ -70,7 +73,16 @@ void CPSU_PipeForm::BTN_Calculate_Click() {
         DisableInternalResults();
         return;
     }
-    WriteReport();
+    try {
+        WriteReport();
+    } catch (const std::exception& e) {
+        DisableInternalResults();
+        platform::SetDefaultPointer();
+        platform::ShowMessage(QStringLiteral("The following error occurred during calculation:\r\n\r\n      ") +
+                                  QString::fromLocal8Bit(e.what()),
+                              GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
+        return;
+    }
     BTN_InternalResults->setEnabled(true);
     LBL_Results->setText(QString::fromLatin1(kCalculationsDone));
     platform::SetDefaultPointer();
@@ -121,17 +133,17 @@ void CPSU_PipeForm::SetUpModel(int unknown) {
     case 2:
         SetUpFlowSolution();
         pipe.RoughnessType = pipe::kCompressibleAbsoluteRoughness;
-        pipe.RoughnessUnits = OutputUnitLabel(QStringLiteral("LBL_RoughnessUnits"));
+        pipe.RoughnessUnits = OutputUnitText(QStringLiteral("LBL_RoughnessUnits"));
         pipe.Roughness = 0.001f * units::GetLengthFromBaseFactor(pipe.RoughnessUnits);
         break;
     case 3:
         SetUpFlowSolution();
-        pipe.IDUnits = OutputUnitLabel(QStringLiteral("LBL_DiameterUnits"));
+        pipe.IDUnits = OutputUnitText(QStringLiteral("LBL_DiameterUnits"));
         pipe.ID = 0.1f * units::GetLengthFromBaseFactor(pipe.IDUnits);
         break;
     case 4:
         SetUpFlowSolution();
-        pipe.LengthUnits = OutputUnitLabel(QStringLiteral("LBL_LengthUnits"));
+        pipe.LengthUnits = OutputUnitText(QStringLiteral("LBL_LengthUnits"));
         pipe.Length = units::GetLengthFromBaseFactor(pipe.LengthUnits);
         break;
     default: break;
@@ -214,71 +226,56 @@ void CPSU_PipeForm::SetUpDeltaPSolution() {
 }
 
 void CPSU_PipeForm::TransferPipeInputs(pipe::CompressiblePipeRecord& p, const QString& noGuess) {
-    const pipesizing::PipePanel& panel = *panel_;
-    auto given = [](const QLineEdit* box) { return !box->text().isEmpty(); };
-    const QString none = QStringLiteral("None");
-    // Geometry.
-    if (given(panel.TXT_InnerDiameter) && Number(panel.TXT_InnerDiameter) > 0) {
-        p.ID = Number(panel.TXT_InnerDiameter);
-        p.IDUnits = panel.CMB_InnerDiameter->currentText();
-    } else {
-        p.ID = 0;
-        p.IDUnits = none;
-    }
-    auto dimension = [&](const QLineEdit* box, const QComboBox* unit, float& value, QString& units) {
-        value = given(box) ? Number(box) : 0;
-        units = given(box) ? unit->currentText() : none;
-    };
-    const int geometry = panel.CMB_Geometry->currentIndex();
-    if (geometry == 0) {
-        p.Geometry = 0;
-        p.Size = panel.CMB_Size->currentText().isEmpty() ? none : panel.CMB_Size->currentText();
-        p.PipeType = panel.CMB_Type->currentText().isEmpty() ? none : panel.CMB_Type->currentText();
-        p.Dimension1 = p.Dimension2 = -1;
-        p.Dimension1Units = p.Dimension2Units = none;
-    } else {
-        p.Geometry = static_cast<int16_t>(geometry == 1 || geometry == 2 ? geometry : 3);
-        p.Size = p.PipeType = none;
-        dimension(panel.TXT_NonCylinder1, panel.CMB_NonCylinder1, p.Dimension1, p.Dimension1Units);
-        if (p.Geometry == 3) {
-            p.Dimension2 = 0;
-            p.Dimension2Units = none;
-        } else {
-            dimension(panel.TXT_NonCylinder2, panel.CMB_NonCylinder2, p.Dimension2, p.Dimension2Units);
-        }
-    }
-    // Length and friction.
-    dimension(panel.TXT_Length, panel.CMB_Length, p.Length, p.LengthUnits);
-    p.RoughnessType = static_cast<int16_t>(std::max(0, panel.CMB_RoughnessType->currentIndex()));
-    p.Roughness = Number(panel.TXT_Roughness);
-    p.RoughnessUnits = (p.RoughnessType == 0 && !given(panel.TXT_Roughness)) ? none : panel.CMB_RoughnessUnits->currentText();
-    // Heat transfer.
-    p.HeatTransferModel = static_cast<int16_t>(CMB_HeatTransferModel->currentIndex());
-    p.AddInternalConvection = false;
-    p.HeatTransferValue = 0;
-    p.HeatTransferUnits = none;
-    p.AmbientTemperature = 0;
-    p.AmbientTemperatureUnits = none;
-    switch (p.HeatTransferModel) {
-    case pipe::kIsothermal: dimension(TXT_TAmb, CMB_TAmbUnits, p.AmbientTemperature, p.AmbientTemperatureUnits); break;
-    case pipe::kGeneralHeatTransfer:
-        dimension(TXT_U, CMB_HUnits, p.HeatTransferValue, p.HeatTransferUnits);
-        dimension(TXT_TAmb, CMB_TAmbUnits, p.AmbientTemperature, p.AmbientTemperatureUnits);
-        p.AddInternalConvection = CHK_InternalConvection->isChecked();
-        break;
-    case pipe::kConstantHeatFlux: dimension(TXT_TAmb, CMB_TAmbUnits, p.HeatTransferValue, p.HeatTransferUnits); break;
-    default: break;
-    }
+    pipe::TransferGeometryToModel(*this, p);
+    pipe::TransferLengthToModel(*this, p);
+    pipe::TransferRoughnessToModel(*this, p);
+    pipe::TransferHeatTransferToModel(*this, p);
     p.Number = 1;
     p.Active = true;
     p.UpstreamJunction = 1;
     p.DownstreamJunction = 2;
     p.InitialFlowUnits = noGuess;
-    p.TotalLosses = Number(panel.TXT_TotalLosses);
+    p.TotalLosses = Number(panel_->TXT_TotalLosses);
 }
 
-void CPSU_PipeForm::WriteReport() {}
+void CPSU_PipeForm::WriteReport() {
+    // The choke notes, the unknown's section, " ", "Input Data" and the other sections.
+    QStringList lines;
+    try {
+        WriteCompressibleReport(CpsuState().solver, *this, lines);
+    } catch (...) {
+        LST_Results->addItems(lines);
+        throw;
+    }
+    LST_Results->addItems(lines);
+}
 
-void CPSU_PipeForm::BTN_InternalResults_Click() {}
+
+
+// ---------------------------------------------------------------------------------------------
+// Internal results
+
+void CPSU_PipeForm::BTN_InternalResults_Click() {
+    if (calculating_) return;
+    InternalResultsTable table;
+    InternalResultsOutcome outcome = InternalResultsOutcome::NoPoints;
+    {
+        platform::BusyCursor busy;
+        GLOBAL.CancelFlag = 0;
+        SolverHost host;  // the re-solve shows no run window
+        Flag running(calculating_);
+        outcome = FillInternalResultsGrid(CpsuState().solver, *this, host, table);
+    }
+    if (outcome == InternalResultsOutcome::SolveFailed) {
+        DisableInternalResults();
+        platform::ShowMessage(QStringLiteral("The pipe could not be solved again for its internal results. Please "
+                                             "calculate again."),
+                              GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
+        return;
+    }
+    CPSU_PipeResultsForm results(table, this);
+    platform::SetDefaultPointer();
+    results.exec();
+}
 
 }  // namespace kaw::compressible

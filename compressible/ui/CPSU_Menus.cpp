@@ -307,8 +307,8 @@ void CPSU_PipeForm::MNU_OptionsSolution_Click() {
 void CPSU_PipeForm::MNU_OptionsOutput_Click() {
     platform::BusyCursor busy;
     pipesizing::PSU_OutputPrefForm dialog(pipesizing::OutputPrefRows::Compressible,
-                                          [this](const QString& n) { return OutputUnitLabel(n); },
-                                          [this](const QString& n, const QString& u) { SetOutputUnitLabel(n, u); }, this);
+                                          [this](const QString& n) { return OutputUnitText(n); },
+                                          [this](const QString& n, const QString& u) { SetOutputUnitText(n, u); }, this);
     platform::SetDefaultPointer();
     dialog.exec();
 }

@@ -3,6 +3,7 @@
 #include "compressible/ui/CPSU_PipeForm.h"
 
 #include "fluids/CompressibleFluids.h"
+#include "pipe/CompressibleTransfer.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
@@ -13,6 +14,7 @@
 #include "units/Conversion.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -48,18 +50,11 @@ bool Given(const QLineEdit* box) { return !box->text().isEmpty() && shell::TextT
 
 }  // namespace
 
-QString CompressibleUnknownHeading(int unknown);
+using pipe::CompressibleUnknownHeading;
 
 CpsuToolState& CpsuState() {
     static CpsuToolState state;
     return state;
-}
-
-QString CompressibleUnknownHeading(int unknown) {
-    static const char* const kHeadings[] = {"Unknown Delta P:", "Unknown Flow Rate:", "Unknown Friction:",
-                                            "Unknown Diameter:", "Unknown Length:"};
-    if (unknown < 0 || unknown > 4) return {};
-    return QString::fromLatin1(kHeadings[unknown]);
 }
 
 const QStringList& CPSU_PipeForm::OutputUnitLabelNames() {
@@ -332,9 +327,10 @@ void CPSU_PipeForm::Form_Load() {
         }
     };
     platform::BusyCursor busy;
-    GLOBAL.MessageTitle = QString::fromLatin1(kCpsuToolTitle);
-    GLOBAL.RunningCompiled = true;
-    CpsuState().settings = pipe::SolutionControlSettings{};  // method 3, 20 segments, "None", 5000, 500
+    pipe::InitCompressiblePipeSizer(CpsuState().settings);
+    CpsuState().settings.SolverSegmentUnits = QStringLiteral("None");
+    CpsuState().settings.OuterIterationLimit = 5000;
+    CpsuState().settings.LocalIterationLimit = 500;
     lbl_Instructions->setText(QStringLiteral(
         "Steps to use the Pipe Sizer:\r\n1. Select unknown parameter.\r\n2. Enter fixed conditions.\r\n"
         "3. Select fittings in pipe (if any).\r\n4. Select Fluid from database.\r\n5. Select Heat Transfer Model.\r\n"
@@ -416,12 +412,27 @@ bool CPSU_PipeForm::OptionValue(CompressibleOption group, int index) const {
     return b && b->isChecked();
 }
 
-QString CPSU_PipeForm::OutputUnitLabel(const QString& name) const {
+QString CPSU_PipeForm::ComboItemText(CompressibleCombo combo, int index) const {
+    const auto* c = findChild<QComboBox*>(QLatin1String(CompressibleComboObjectName(combo)));
+    return c && index >= 0 && index < c->count() ? c->itemText(index) : QString();
+}
+
+bool CPSU_PipeForm::CheckValue(CompressibleCheck check) const {
+    if (check == CompressibleCheck::OptionsSI) return MNU_OptionsSI && MNU_OptionsSI->isChecked();
+    const auto* c = findChild<QCheckBox*>(QLatin1String(CompressibleCheckObjectName(check)));
+    return c && c->isChecked();
+}
+
+QString CPSU_PipeForm::OutputUnitCaption(OutputUnitLabel label) const {
+    return OutputUnitText(QLatin1String(OutputUnitLabelObjectName(label)));
+}
+
+QString CPSU_PipeForm::OutputUnitText(const QString& name) const {
     const auto* l = findChild<QLabel*>(name);
     return l ? l->text() : QString();
 }
 
-void CPSU_PipeForm::SetOutputUnitLabel(const QString& name, const QString& unit) {
+void CPSU_PipeForm::SetOutputUnitText(const QString& name, const QString& unit) {
     if (auto* l = findChild<QLabel*>(name)) l->setText(unit);
 }
 

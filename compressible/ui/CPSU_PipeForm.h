@@ -47,8 +47,6 @@ class PipePanel;
 
 namespace kaw::compressible {
 
-// The tool's title: the title of its message boxes and the start of its caption.
-inline constexpr const char* kCpsuToolTitle = "QVX Compressible Zudo Zarizi Vidazuz";
 // The first line of the results report.
 inline constexpr const char* kCpsuReportTitle = "QVX Compressible Zudo Zarizi Vidazuz version 2.0";
 
@@ -71,12 +69,15 @@ public:
     QString BoxText(CompressibleBox box) const override;
     QString ComboText(CompressibleCombo combo) const override;
     int ComboListIndex(CompressibleCombo combo) const override;
+    QString ComboItemText(CompressibleCombo combo, int index) const override;
     bool OptionValue(CompressibleOption group, int index) const override;
+    bool CheckValue(CompressibleCheck check) const override;
+    QString OutputUnitCaption(OutputUnitLabel label) const override;
 
-    // The hidden output-unit labels, in the order of the project file.
+    // The hidden output-unit labels by objectName, in the order of the project file.
     static const QStringList& OutputUnitLabelNames();
-    QString OutputUnitLabel(const QString& name) const;
-    void SetOutputUnitLabel(const QString& name, const QString& unit);
+    QString OutputUnitText(const QString& name) const;
+    void SetOutputUnitText(const QString& name, const QString& unit);
 
     const QString& ProjectFileName() const { return projectFileName_; }
     const QString& ProjectFileTitle() const { return projectFileTitle_; }
@@ -166,6 +167,7 @@ private:
     void SetUpFlowSolution();
     void SetUpDeltaPSolution();
     void TransferPipeInputs(pipe::CompressiblePipeRecord& pipe, const QString& noGuess);
+    void ShowInternalResults();
     void RunInRunWindow();
     void WriteReport();
 

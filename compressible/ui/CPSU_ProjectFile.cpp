@@ -80,7 +80,7 @@ void SetOption(platform::OptionArray* options, int index, const std::function<vo
 CpsProject CPSU_PipeForm::CurrentProject() const {
     const pipesizing::PipePanel& p = *panel_;
     CpsProject project;
-    for (int i = 0; i < kCpsOutputUnitCount; ++i) project.outputUnits[i] = OutputUnitLabel(OutputUnitLabelNames()[i]);
+    for (int i = 0; i < kCpsOutputUnitCount; ++i) project.outputUnits[i] = OutputUnitText(OutputUnitLabelNames()[i]);
     project.unknown = std::max(0, SelectedCompressibleUnknown());
     project.unitSystem = MNU_OptionsEnglish->isChecked() ? 0 : MNU_OptionsSI->isChecked() ? 1 : 2;
     project.exitPressure = Typed(TXT_DP, CMB_DP);
@@ -126,7 +126,7 @@ CpsProject CPSU_PipeForm::CurrentProject() const {
 // unit system come before any unit, an option before its box and unit).
 void CPSU_PipeForm::ApplyProject(const CpsProject& project) {
     pipesizing::PipePanel& p = *panel_;
-    for (int i = 0; i < kCpsOutputUnitCount; ++i) SetOutputUnitLabel(OutputUnitLabelNames()[i], project.outputUnits[i]);
+    for (int i = 0; i < kCpsOutputUnitCount; ++i) SetOutputUnitText(OutputUnitLabelNames()[i], project.outputUnits[i]);
     SetOption(opt_Unknown, project.unknown, [this](int i) { opt_Unknown_Click(i); });
     switch (project.unitSystem) {
     case 0: MNU_OptionsEnglish_Click(); break;

@@ -9,7 +9,9 @@
 #include "app/MainForm.h"
 #include "app/RegisterTools.h"
 #include "compressible/tests/GasCase.h"
+#include "compressible/ui/CPSU_PipeResultsForm.h"
 #include "compressible/ui/CPSU_RunForms.h"
+#include "platform/Grid.h"
 #include "fluids/CompressibleFluids.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/Clipboard.h"
@@ -57,6 +59,16 @@ QStringList Items(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
     return out;
+}
+
+// The number of the report line that begins with label ("  Delta Pressure Static = ").
+double LineValue(const QListWidget* list, const QString& label) {
+    for (int i = 0; i < list->count(); ++i) {
+        const QString l = list->item(i)->text();
+        if (l.startsWith(label)) return l.mid(label.size()).section(u' ', 0, 0).toDouble();
+    }
+    ADD_FAILURE() << "no report line " << label.toStdString();
+    return 0;
 }
 
 QByteArray Bytes(const QString& path) {
@@ -256,9 +268,11 @@ TEST_F(CpsuWindow, FannoPipeSolvedForItsPressureDrop) {
     calculate();
     ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
     EXPECT_TRUE(button("BTN_InternalResults")->isEnabled());
-    CompressibleSolver& solver = CpsuState().solver;
     // Fanno: 121.471 psia static at the inlet for 50 psia at the exit.
-    EXPECT_REL(solver.PipeEndStaticPressure(1, 1) - solver.PipeEndStaticPressure(1, 2), 71.471, 0.005);
+    EXPECT_REL(LineValue(results(), "  Delta Pressure Static = "), 71.471, 0.005);
+    const QStringList lines = Items(results());
+    EXPECT_EQ(lines[0], "Unknown Delta P:");
+    EXPECT_TRUE(lines.contains("Input Data"));
     EXPECT_EQ(messages.count(), 0);
 
     // Any change of an input clears the results and the internal results with them.
@@ -270,6 +284,7 @@ TEST_F(CpsuWindow, FannoPipeSolvedForItsPressureDrop) {
     if (const QString folder = qEnvironmentVariable("KAW_SCREENSHOT_DIR"); !folder.isEmpty()) {
         type("TXT_Flow", "0.8");
         calculate();
+        QCoreApplication::processEvents();  // the layout takes the status line's text
         QDir().mkpath(folder);
         EXPECT_TRUE(w->grab().save(QDir(folder).filePath("cpsu_window.png")));
     }
@@ -287,10 +302,11 @@ TEST_F(CpsuWindow, ChokedPipeSolvedForItsFlowAndPipesSolvedBack) {
     fillPipe("1", "10");
     calculate();
     ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
-    CompressibleSolver& solver = CpsuState().solver;
-    EXPECT_TRUE(solver.IsFlowChoked());
-    EXPECT_GE(solver.PipeFlowRate(1), 1.1297 * 0.995);
-    EXPECT_LE(solver.PipeFlowRate(1), 1.1297 * 1.001);
+    EXPECT_EQ(Items(results()).mid(0, 2), (QStringList{"Unknown Flow Rate:", "  *** Flow is choked at exit ***"}));
+    const double flow = LineValue(results(), "  Mass Flow Rate = ");
+    EXPECT_GE(flow, 1.1297 * 0.995);
+    EXPECT_LE(flow, 1.1297 * 1.001);
+    const CompressibleSolver& solver = CpsuState().solver;
 
     // Length and diameter solved back from the Fanno pipe's end pressures.
     w->MNU_FileClear_Click();
@@ -300,13 +316,15 @@ TEST_F(CpsuWindow, ChokedPipeSolvedForItsFlowAndPipesSolvedBack) {
     fillPipe("1", "");
     calculate();
     ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
-    EXPECT_REL(solver.State().PipeLengthFeet(1), 50.0, 0.005);
+    EXPECT_EQ(results()->item(0)->text(), "Unknown Length:");
+    EXPECT_REL(LineValue(results(), "  Length = "), 50.0, 0.005);
 
     choose("opt_Unknown_3");
     showTab(4);
     type("TXT_Length", "50");
     calculate();
     ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    EXPECT_REL(LineValue(results(), "  Diameter = "), 1.0, 0.005);
     EXPECT_REL(solver.State().PipeHydraulicDiameter(1) * 12.0, 1.0, 0.005);
 }
 
@@ -324,8 +342,7 @@ TEST_F(CpsuWindow, SteamPipeAndTheSteamLibrarysRange) {
     fillPipe("4", "200", "0.018", "Steam Library", "500");
     calculate();
     ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
-    CompressibleSolver& solver = CpsuState().solver;
-    EXPECT_REL(solver.PipeEndStaticPressure(1, 1) - solver.PipeEndStaticPressure(1, 2), 2.279, 0.01);
+    EXPECT_REL(LineValue(results(), "  Delta Pressure Static = "), 2.279, 0.01);
 
     type("TXT_InletTemperature", "20");
     calculate();
@@ -576,6 +593,90 @@ TEST_F(CpsuWindow, PasteReplacesTheSelectionAndLeavesTheCaretAtItsStart) {
     kaw::platform::SetClipboardText("");
     w->MNU_EditPaste_Click();
     EXPECT_EQ(messages.last().text, "There is no text on the Clipboard to Paste.");
+}
+
+}  // namespace
+
+namespace {
+
+// Picks a unit in the open "Change Units" dialog and clicks OK.
+void ChangeUnitTo(const QString& unit) {
+    WhenModal("CPSU_UnitChangeDetailedResultsForm", [unit](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>("LST_Units");
+        const QList<QListWidgetItem*> found = list->findItems(unit, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << qPrintable(unit);
+        list->setCurrentItem(found[0]);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+    });
+}
+
+TEST_F(CpsuWindow, InternalResultsAlongThePipe) {
+    fillFannoCase();
+    calculate();
+    ASSERT_TRUE(done());
+    bool shown = false;
+    WhenModal("CPSU_PipeResultsForm", [&](QWidget* modal) {
+        shown = true;
+        auto* form = qobject_cast<CPSU_PipeResultsForm*>(modal);
+        ASSERT_NE(form, nullptr);
+        kaw::platform::Grid* grid = form->GRD_PipeResults;
+        EXPECT_EQ(grid->Rows(), 22);  // the heading and the points 0 to 20 of 20 segments
+        EXPECT_EQ(grid->Text(0, 4), "P Static\r\n(psia)");
+        EXPECT_NEAR(grid->Text(grid->Rows() - 1, 4).toDouble(), 50.0, 0.25);
+
+        // Copy All: tabs and CR line ends, the headings on one line.
+        QTest::mouseClick(form->BTN_Copy, Qt::LeftButton);
+        const QString copied = kaw::platform::ClipboardText();
+        EXPECT_FALSE(copied.contains(u'\n'));
+        const QStringList rows = copied.split(u'\r', Qt::SkipEmptyParts);
+        ASSERT_EQ(rows.size(), 4 + 22);
+        EXPECT_TRUE(rows[0].startsWith("Diameter:\t"));
+        EXPECT_TRUE(rows[4].contains("T Static  (deg. F)")) << qPrintable(rows[4]);
+        EXPECT_EQ(rows[5].count(u'\t'), 12);
+
+        // Export: four header lines, then comma rows with CR LF.
+        const QString path = dir.filePath("pipe.csv");
+        dialogs.queuePath(path);
+        QTest::mouseClick(form->BTN_Export, Qt::LeftButton);
+        const QString exported = QString::fromLatin1(Bytes(path));
+        const QStringList lines = exported.split("\r\n");
+        ASSERT_EQ(lines.size(), 4 + 22 + 1);
+        EXPECT_TRUE(lines[0].startsWith("Diameter:,"));
+        EXPECT_EQ(lines[4].count(u','), 12);
+        EXPECT_TRUE(lines[4].contains("P Static  (psia)"));
+
+        // "P Static" to MPa and back, within the rounding of the shown digits.
+        const QString before = grid->Text(1, 4);
+        grid->SetCol(4);
+        ChangeUnitTo("MPa");
+        form->GRD_PipeResults_DblClick();
+        EXPECT_EQ(grid->Text(0, 4), "P Static\r\n(MPa)");
+        EXPECT_NEAR(grid->Text(1, 4).toDouble(), before.toDouble() * 0.00689476, before.toDouble() * 0.00689476 * 0.002);
+        EXPECT_EQ(form->LST_Units->item(4)->text(), "MPa");
+        ChangeUnitTo("psia");
+        form->GRD_PipeResults_DblClick();
+        EXPECT_NEAR(grid->Text(1, 4).toDouble(), before.toDouble(), before.toDouble() * 0.002);
+        // The Mach number column has no unit: nothing opens.
+        grid->SetCol(7);
+        form->GRD_PipeResults_DblClick();
+
+        const QString pdf = dir.filePath("pipe.pdf");
+        dialogs.queuePrintToPdf(pdf);
+        QTest::mouseClick(form->BTN_Print, Qt::LeftButton);
+        EXPECT_GE(kaw::platform::testing::PdfPageCount(pdf), 1);
+
+        if (const QString folder = qEnvironmentVariable("KAW_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            grid->SetRow(1);
+            grid->SetCol(0);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(form->grab().save(QDir(folder).filePath("cpsu_results.png")));
+        }
+        QTest::mouseClick(form->BTN_Close, Qt::LeftButton);
+    });
+    QTest::mouseClick(button("BTN_InternalResults"), Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "pipe/ResultsText.h"
 #include "pipe/Solutions.h"
 #include "pipesizing/PipePanel.h"
+#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/Folders.h"
@@ -72,22 +73,6 @@ int OutputUnitIndex(const QString& name) {
 }
 
 bool Entered(const QLineEdit* box) { return !box->text().isEmpty() && shell::TextToSingle(box->text()) != 0.0f; }
-
-// Keeps a button disabled whatever other code does to it (the fittings button, which the panel
-// enables once a diameter is known, while its dialog is not built).
-class KeepDisabled : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::EnabledChange) {
-            auto* w = static_cast<QWidget*>(watched);
-            if (w->isEnabled()) w->setEnabled(false);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 }  // namespace
 

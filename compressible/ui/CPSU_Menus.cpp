@@ -14,6 +14,7 @@
 #include "pipesizing/PSU_OutputPrefForm.h"
 #include "pipesizing/PSU_PipeForm.h"
 #include "pipesizing/PipePanel.h"
+#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
 #include "platform/CommonDialog.h"
@@ -58,22 +59,6 @@ void NoResults(const char* text) {
     platform::Beep();
     platform::ShowMessage(QString::fromLatin1(text), GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
 }
-
-// Keeps a control disabled whatever other code does to it (the fittings button, which the panel
-// enables once a diameter is known, while its dialog is not in this build).
-class KeepDisabled : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::EnabledChange) {
-            auto* w = static_cast<QWidget*>(watched);
-            if (w->isEnabled()) w->setEnabled(false);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 QPrinter& ProgramPrinter() {
     static QPrinter printer(QPrinter::HighResolution);
@@ -129,7 +114,7 @@ void CPSU_PipeForm::BuildMenus() {
     for (QWidget* w : std::initializer_list<QWidget*>{BTN_EditFluids, panel_->BTN_Losses}) {
         w->setEnabled(false);
         w->setToolTip(QString::fromLatin1(kNotInThisBuild));
-        w->installEventFilter(new KeepDisabled(w));
+        w->installEventFilter(new pipesizing::KeepDisabled(w));
     }
 
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
@@ -162,18 +147,9 @@ void CPSU_PipeForm::BuildMenus() {
 // Results output
 
 QString CPSU_PipeForm::ResultsReportText() const {
-    QStringList lines;
-    lines << QString::fromLatin1(kCpsuReportTitle);
-    const QLocale locale;
-    const QDateTime now = QDateTime::currentDateTime();
-    lines << locale.toString(now.date(), QLocale::ShortFormat) + u' ' + locale.toString(now.time(), QLocale::LongFormat);
-    if (!projectFileName_.isEmpty() && projectFileName_.compare(QLatin1String("Untitled"), Qt::CaseInsensitive) != 0)
-        lines << projectFileName_;
-    lines << QString();
-    for (int i = 0; i < LST_Results->count(); ++i) lines << LST_Results->item(i)->text();
-    QString text;
-    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
-    return text;
+    QStringList results;
+    for (int i = 0; i < LST_Results->count(); ++i) results << LST_Results->item(i)->text();
+    return pipesizing::ResultsReportText(QString::fromLatin1(kCpsuReportTitle), projectFileName_, results);
 }
 
 void CPSU_PipeForm::MNU_FileCopy_Click() {
@@ -243,46 +219,11 @@ void CPSU_PipeForm::MNU_FilePrintSetup_Click() { platform::ShowPrinterSetupDialo
 QLineEdit* CPSU_PipeForm::ActiveTextBox() const { return qobject_cast<QLineEdit*>(focusWidget()); }
 
 void CPSU_PipeForm::MNU_Edit_Click() {
-    if (QLineEdit* box = ActiveTextBox()) {
-        const bool selection = box->selectionLength() > 0;
-        MNU_EditCopy->setEnabled(selection);
-        MNU_EditDelete->setEnabled(selection);
-        MNU_EditPaste->setEnabled(!platform::ClipboardText().isEmpty());
-    } else {
-        for (QAction* a : {MNU_EditCopy, MNU_EditPaste, MNU_EditDelete}) a->setEnabled(false);
-    }
+    pipesizing::UpdateEditMenu(ActiveTextBox(), MNU_EditCopy, MNU_EditPaste, MNU_EditDelete);
 }
-
-void CPSU_PipeForm::MNU_EditCopy_Click() {
-    QLineEdit* box = ActiveTextBox();
-    platform::SetClipboardText(box ? box->selectedText() : QString());
-}
-
-void CPSU_PipeForm::MNU_EditDelete_Click() {
-    QLineEdit* box = ActiveTextBox();
-    if (!box || box->selectionLength() <= 0 || !panel_->AcceptsEditCommand(box)) return;
-    const int s = box->selectionStart();
-    const QString text = box->text();
-    box->setText(text.left(s) + text.mid(s + box->selectionLength()));
-    box->setCursorPosition(s);
-}
-
-void CPSU_PipeForm::MNU_EditPaste_Click() {
-    const QString clip = platform::ClipboardText();
-    if (clip.isEmpty()) {
-        platform::Beep();
-        platform::ShowMessage(QStringLiteral("There is no text on the Clipboard to Paste."), GLOBAL.MessageTitle,
-                              platform::Buttons::Ok, platform::Icon::Information);
-        return;
-    }
-    QLineEdit* box = ActiveTextBox();
-    if (!box || !panel_->AcceptsEditCommand(box)) return;
-    const int s = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    const int length = box->hasSelectedText() ? box->selectionLength() : 0;
-    const QString text = box->text();
-    box->setText(text.left(s) + clip + text.mid(s + length));
-    box->setCursorPosition(s);  // the caret at the start of the pasted text
-}
+void CPSU_PipeForm::MNU_EditCopy_Click() { pipesizing::CopySelection(ActiveTextBox()); }
+void CPSU_PipeForm::MNU_EditDelete_Click() { pipesizing::DeleteSelection(ActiveTextBox(), *panel_); }
+void CPSU_PipeForm::MNU_EditPaste_Click() { pipesizing::PasteClipboard(ActiveTextBox(), *panel_); }
 
 // ---------------------------------------------------------------------------------------------
 // Options and Help

@@ -6,6 +6,7 @@
 #include "fluids/CompressibleFluids.h"
 #include "pipesizing/EntryValidators.h"
 #include "pipesizing/PipePanel.h"
+#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/LostFocus.h"
@@ -333,23 +334,7 @@ void CPSU_PipeForm::StoreThermoModelChoices() {
 // Unit lists
 
 void CPSU_PipeForm::RefillKeepingUnit(ComboBox* list, int family, QLineEdit* box, const QString& preferred) {
-    const QString kept = preferred.isEmpty() ? list->currentText() : preferred;
-    int index = -1;
-    {
-        ComboBox::FillGuard guard(*list);
-        units::FillUnitList(list, family);
-        index = list->currentIndex();
-        if (!kept.isEmpty()) {
-            const int found = shell::FindComboBoxItem(list, kept);
-            if (found >= 0) {
-                index = found;
-            } else if (!preferred.isEmpty() || (box && !box->text().isEmpty())) {
-                list->addItem(kept);
-                index = list->count() - 1;
-            }
-        }
-    }
-    list->SelectWithoutClick(index);
+    pipesizing::RefillKeepingUnit(list, family, box, preferred);
 }
 
 void CPSU_PipeForm::FillUnitLists() {
@@ -363,8 +348,14 @@ void CPSU_PipeForm::FillUnitLists() {
     step([this] {
         const QString kept = CMB_FlowUnits->currentText();
         OPT_Flow_Click(std::max(0, OPT_Flow->Value()));
-        RefillKeepingUnit(CMB_FlowUnits, OPT_Flow->Value() >= 2 ? units::ufVolumetricFlowRate : units::ufMassFlowRate,
-                          TXT_Flow, TXT_Flow->text().isEmpty() ? QString() : kept);
+        if (kept.isEmpty()) return;
+        const int found = shell::FindComboBoxItem(CMB_FlowUnits, kept);
+        if (found >= 0) {
+            CMB_FlowUnits->SelectWithoutClick(found);
+        } else if (!TXT_Flow->text().isEmpty()) {
+            CMB_FlowUnits->addItem(kept);
+            CMB_FlowUnits->SelectWithoutClick(CMB_FlowUnits->count() - 1);
+        }
     });
     step([this] { panel_->FillPanelUnitLists(); });
     step([this] { RefillKeepingUnit(CMB_InletPressure, units::ufPressure, TXT_InletPressure); });

@@ -261,6 +261,83 @@ TEST_F(CpsuWindow, OpensFromTileZeroInTheDesignState) {
         EXPECT_EQ(button(name)->toolTip(), "This dialog is not in this build.") << name;
     }
     for (const char* name : {"MNU_EditFluid", "MNU_EditMaterials"}) EXPECT_FALSE(child<QAction>(name)->isEnabled()) << name;
+
+    // Help opens the tool's topic and Solution Control's, which the shipped help file holds.
+    kaw::platform::testing::HelpRecorder help;
+    menu("MNU_HelpContents");
+    ASSERT_EQ(help.requests().size(), 1);
+    EXPECT_EQ(help.requests()[0].second, 400);
+    QFile helpFile(help.requests()[0].first);
+    ASSERT_TRUE(helpFile.open(QIODevice::ReadOnly));
+    const QByteArray html = helpFile.readAll();
+    EXPECT_TRUE(html.contains("id=\"context-400\""));
+    EXPECT_TRUE(html.contains("id=\"context-406\""));
+}
+
+TEST_F(CpsuWindow, HeatTransferPanelAndTheInputKinds) {
+    struct Case {
+        const char* model;
+        bool u, ambient, convection;
+        const char* ambientCaption;
+        const char* ambientUnit;
+    };
+    for (const Case& c : {Case{"Isothermal", false, true, false, "Fluid &Temperature", "deg. F"},
+                          Case{"General Heat Transfer", true, true, true, "Ambient &Temperature", "deg. F"},
+                          Case{"Constant Heat Flux", false, true, false, "Hea&t Flux", "Btu/s-ft2"},
+                          Case{"Adiabatic (Perfectly Insulated)", false, false, false, "Hea&t Flux", "Btu/s-ft2"}}) {
+        pick("CMB_HeatTransferModel", c.model);
+        EXPECT_EQ(box("TXT_U")->isEnabled(), c.u) << c.model;
+        EXPECT_EQ(box("TXT_TAmb")->isEnabled(), c.ambient) << c.model;
+        EXPECT_EQ(child<QCheckBox>("CHK_InternalConvection")->isChecked(), c.convection) << c.model;
+        EXPECT_EQ(child<QLabel>("LBL_AmbientTemperature")->text(), c.ambientCaption) << c.model;
+        EXPECT_EQ(child<ComboBox>("CMB_TAmbUnits")->currentText(), c.ambientUnit) << c.model;
+    }
+    // The checks of the boxes when they are left.
+    pick("CMB_HeatTransferModel", "General Heat Transfer");
+    messages.clear();
+    type("TXT_U", "-5");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("A negative Heat Transfer Coefficient is not physically possible."));
+    EXPECT_EQ(box("TXT_U")->text(), "5");
+    messages.clear();
+    type("TXT_TAmb", "-500");
+    ASSERT_EQ(messages.count(), 2);  // the conversion's warning, then the window's
+    EXPECT_EQ(messages.last().text,
+              "Negative absolute temperatures are not physically possible. Please enter a new temperature.");
+    EXPECT_TRUE(box("TXT_TAmb")->text().isEmpty());
+    messages.clear();
+    type("TXT_TAmb", "-400");
+    EXPECT_EQ(messages.count(), 0);
+    // With General Heat Transfer an empty U disables Calculate.
+    fillFannoCase();
+    EXPECT_TRUE(button("BTN_Calculate")->isEnabled());
+    box("TXT_U")->clear();
+    EXPECT_FALSE(button("BTN_Calculate")->isEnabled());
+
+    // The fixed pressure's caption, and the coupled kinds of an inlet pressure and temperature.
+    showTab(1);
+    choose("OPT_Flow_3");
+    EXPECT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Inlet Pressure");
+    EXPECT_EQ(child<ComboBox>("CMB_FlowUnits")->currentText(), "gal/min");
+    choose("OPT_PressureType_0");  // the Fanno case had a static exit pressure
+    choose("OPT_PressureType_1");
+    EXPECT_TRUE(child<QRadioButton>("OPT_TemperatureType_1")->isChecked());
+    choose("OPT_TemperatureType_0");
+    EXPECT_TRUE(child<QRadioButton>("OPT_PressureType_0")->isChecked());
+    choose("OPT_Flow_2");
+    EXPECT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Exit Pressure");
+    choose("OPT_PressureType_1");
+    EXPECT_TRUE(child<QRadioButton>("OPT_TemperatureType_0")->isChecked()) << "an exit pressure's kind stands alone";
+    choose("opt_Unknown_4");
+    EXPECT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Inlet Pressure");
+    EXPECT_FALSE(w->TAB_Pipe->isTabEnabled(4));
+
+    // A unit the new unit system does not list stays beside its value; an empty box takes the
+    // system's default.
+    menu("MNU_OptionsSI");
+    EXPECT_EQ(child<ComboBox>("CMB_InletPressure")->currentText(), "psia");
+    EXPECT_EQ(child<ComboBox>("CMB_DP")->currentText(), "MPa");
+    menu("MNU_OptionsBoth");
 }
 
 TEST_F(CpsuWindow, FannoPipeSolvedForItsPressureDrop) {
@@ -357,7 +434,9 @@ TEST_F(CpsuWindow, CancelledRunsLeaveTheHeadingAlone) {
     fillFannoCase();
     for (bool closeBox : {false, true}) {
         // The timer fires inside the run, from the solver's cancel poll.
-        WhenModal("CPSU_CancelForm", [closeBox](QWidget* form) {
+        WhenModal("CPSU_CancelForm", [this, closeBox](QWidget* form) {
+            EXPECT_TRUE(w->Calculating());
+            w->BTN_Calculate_Click();  // a second Calculate inside the run does nothing
             if (closeBox)
                 form->close();
             else
@@ -677,6 +756,75 @@ TEST_F(CpsuWindow, InternalResultsAlongThePipe) {
     QTest::mouseClick(button("BTN_InternalResults"), Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+}
+
+}  // namespace
+
+namespace {
+
+QStringList ListItems(const ComboBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+    return out;
+}
+
+TEST_F(CpsuWindow, TheFluidsDataDecideTheModelsOffered) {
+    auto gas = [](const char* name) {
+        kaw::fluids::CompressibleFluidRecord f = test::TestGas();
+        f.Name = QString::fromLatin1(name);
+        f.Z = 0;
+        f.TcUnits = f.PcUnits = QStringLiteral("None");
+        f.AcentricFactor = 0;
+        f.RefEnthalpy = kaw::fluids::kNoReferenceEnthalpy;
+        f.SonicSpeedUnits = QStringLiteral("None");
+        return f;
+    };
+    kaw::fluids::CompressibleFluidRecord bare = gas("Gas Bare");
+    kaw::fluids::CompressibleFluidRecord critical = gas("Gas Critical");
+    critical.TcUnits = QStringLiteral("deg. R");
+    critical.PcUnits = QStringLiteral("psia");
+    critical.RefEnthalpy = 0;
+    critical.EnthalpyCurvePressure[0] = 14.7f;
+    kaw::fluids::CompressibleFluidRecord full = critical;
+    full.Name = QStringLiteral("Gas Full");
+    full.Z = 1;
+    full.AcentricFactor = -0.1f;  // a negative factor counts
+    full.RefEnthalpy = kaw::fluids::kNoReferenceEnthalpy;
+    full.SonicSpeedUnits = QStringLiteral("ft/sec");
+    for (const auto& f : {bare, critical, full}) ASSERT_TRUE(kaw::fluids::AddCompressibleFluidToDatabase(f));
+    menu("MNU_FileExit");  // the lists load again with the window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = open();
+
+    struct Case {
+        const char* fluid;
+        QStringList states, enthalpies, sonics;
+        const char* state;  // selected
+        const char* enthalpy;
+    };
+    const Case cases[] = {
+        {"Gas Bare", {"Ideal Gas"}, {"None"}, {"Calculated"}, "Ideal Gas", "None"},
+        {"Gas Critical", {"Ideal Gas", "Redlich-Kwong"}, {"Reference", "Table"}, {"Calculated"}, "Ideal Gas", "Reference"},
+        {"Gas Full",
+         {"Constant Z", "Ideal Gas", "Redlich-Kwong", "Three-parameter"},
+         {"Table"},
+         {"Calculated", "Polynomial"},
+         "Ideal Gas",
+         "Table"},
+    };
+    for (const Case& c : cases) {
+        pick("CMB_DatabaseFluids", c.fluid);
+        EXPECT_EQ(ListItems(child<ComboBox>("CMB_EquationOfState")), c.states) << c.fluid;
+        EXPECT_EQ(ListItems(child<ComboBox>("CMB_EnthalpyModel")), c.enthalpies) << c.fluid;
+        EXPECT_EQ(ListItems(child<ComboBox>("CMB_SonicSpeedModel")), c.sonics) << c.fluid;
+        EXPECT_EQ(child<ComboBox>("CMB_EquationOfState")->currentText(), c.state) << c.fluid;
+        EXPECT_EQ(child<ComboBox>("CMB_EnthalpyModel")->currentText(), c.enthalpy) << c.fluid;
+    }
+    // "None" is stored as enthalpy model 0 when the run starts.
+    pick("CMB_DatabaseFluids", "Gas Bare");
+    w->StoreThermoModelChoices();
+    EXPECT_EQ(kaw::fluids::ProjectFluids[1]->EnthalpyModel, 0);
+    EXPECT_EQ(kaw::fluids::ProjectFluids[1]->EquationOfState, 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "flowmap/FlowMapFriction.h"
 #include "flowmap/FlowMapModel.h"
 #include "flowmap/ui/FlowMapDrawing.h"
+#include "flowmap/tests/FlowMapCases.h"
 #include "flowmap/ui/FlowMapPrint.h"
 #include "platform/DrawingSurface.h"
 #include "platform/testing/MessageRecorder.h"
@@ -18,27 +19,8 @@ namespace {
 using platform::DrawnPrimitive;
 using platform::RecordingSurface;
 using Kind = DrawnPrimitive::Kind;
-
-FlowMapInputs AirWater() {
-    FlowMapInputs in;
-    in.mapType = MapType::Horizontal;
-    in.diameter = {"0.1", "meters"};
-    in.liquidDensity = {"998", "kg/m3"};
-    in.vaporDensity = {"1.2", "kg/m3"};
-    in.liquidViscosity = {"1", "centipoise"};
-    in.vaporViscosity = {"0.018", "centipoise"};
-    in.surfaceTension = {"", "lbf/ft"};
-    in.length = {"", "feet"};
-    in.plotUnit = "meters/sec";
-    in.gasFlowUnit = in.liquidFlowUnit = "meters/sec";
-    const char* points[][2] = {{"0.3", "0.003"}, {"3", "0.003"}, {"10", "0.05"}, {"20", "0.005"},
-                               {"1", "3"},       {"0.1", "1"},   {"50", "0.3"}};
-    for (int i = 0; i < 7; ++i) {
-        in.gasCells[i + 1] = points[i][0];
-        in.liquidCells[i + 1] = points[i][1];
-    }
-    return in;
-}
+using testing::AirWaterWithPoints;
+using testing::SteamWater;
 
 const DrawnPrimitive* TextPrimitive(const RecordingSurface& s, const QString& text) {
     for (const DrawnPrimitive& p : s.Primitives())
@@ -75,7 +57,7 @@ TEST(MapAxes, FourDecadesWithADottedMinorGrid) {
 
 TEST(HorizontalMapDrawing, BoundariesNamesAndPointNumbers) {
     FlowMapData data;
-    ASSERT_EQ(ConvertInputsToWorkingUnits(AirWater(), data).outcome, ConversionOutcome::Converted);
+    ASSERT_EQ(ConvertInputsToWorkingUnits(AirWaterWithPoints(), data).outcome, ConversionOutcome::Converted);
     ComputeHorizontalMap(data.working, data.plotUnitFactor, data.horizontal);
     RecordingSurface s;
     DrawMapAxes(s, "meters/sec");
@@ -126,17 +108,6 @@ TEST(HorizontalMapDrawing, PaperWithoutAnyMapKeepsTheLabelsWhereTheDrawingLeftTh
     EXPECT_NO_THROW(PrintVerticalFlowMap(vertical, inputs, none));
 }
 
-FlowMapWorkingValues SteamWater(float length) {
-    FlowMapWorkingValues w;
-    w.hydraulicDiameter = 0.25f;
-    w.pipeLength = length;
-    w.liquidDensity = 56.383f;
-    w.vaporDensity = 0.22560f;
-    w.liquidViscosity = 0.40069f;
-    w.surfaceTension = 0.0031278f;
-    return w;
-}
-
 TEST(VerticalMapDrawing, ChurnOnlyWhereTheCurrentMapHasASlugChurnLine) {
     VerticalMapResults r;
     ComputeVerticalMap(SteamWater(20), 1, r);
@@ -160,8 +131,8 @@ TEST(VerticalMapDrawing, ANameWithoutItsAnchorFailsTheScreenMap) {
     EXPECT_THROW(DrawVerticalBoundaries(s, none, Medium::Screen), RunTimeError);
 }
 
-MapPrintInputs PrintedAirWater() {
-    const FlowMapInputs in = AirWater();
+MapPrintInputs PrintedAirWaterWithPoints() {
+    const FlowMapInputs in = AirWaterWithPoints();
     MapPrintInputs p;
     p.mapType = MapType::Horizontal;
     p.title = "Test loop";
@@ -189,7 +160,7 @@ TEST(PrintedPage, InputBlockFollowsTheMapTypeAndTheOrientation) {
         RecordingSurface page(c.page, 100);
         PageLayout layout = PageSetUp(page);
         EXPECT_EQ(layout.landscape, c.landscape);
-        MapPrintInputs in = PrintedAirWater();
+        MapPrintInputs in = PrintedAirWaterWithPoints();
         in.mapType = c.type;
         FlowPoints points;
         PrintHeaderAndInputs(page, layout, in, points);
@@ -216,10 +187,10 @@ TEST(PrintedPage, InputBlockFollowsTheMapTypeAndTheOrientation) {
 TEST(PrintedPage, EveryPointRowStaysOnItsOwnLine) {
     RecordingSurface page(QSizeF(1100, 850), 100);
     PageLayout layout = PageSetUp(page);
-    MapPrintInputs in = PrintedAirWater();
+    MapPrintInputs in = PrintedAirWaterWithPoints();
     in.liquidCells[2] = "";  // a vapour value without its liquid
     FlowMapData data;
-    FlowMapInputs converted = AirWater();
+    FlowMapInputs converted = AirWaterWithPoints();
     converted.liquidCells[2] = "";
     ConvertInputsToWorkingUnits(converted, data);
     PrintHeaderAndInputs(page, layout, in, data.points);

@@ -7,6 +7,7 @@
 #include "flowmap/FlowMapModel.h"
 #include "flowmap/HorizontalMap.h"
 #include "flowmap/VerticalMap.h"
+#include "flowmap/tests/FlowMapCases.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@
 
 namespace kaw::flowmap {
 namespace {
+
+using testing::AirWater;
+using testing::SteamWater;
 
 TEST(FlowMapFriction, LaminarBelowTheJointAndContinuousAtBothJoints) {
     EXPECT_FLOAT_EQ(FlowMapFrictionFactor(100), 0.64f);
@@ -47,23 +51,6 @@ TEST(FlowMapFriction, MartinelliVelocitiesReproduceTheirGradients) {
     EXPECT_NEAR(FrictionPressureGradient(FlowMapReynoldsNumber(d, vl, rho, mu), rho, vl, d) / (x * x * g), 1, 0.03);
     const float vg = GasVelocityForMartinelli(x, d, 1.2f, g, 1.8e-5f);
     EXPECT_NEAR(FrictionPressureGradient(FlowMapReynoldsNumber(d, vg, 1.2f, 1.8e-5f), 1.2f, vg, d) * x * x / g, 1, 0.03);
-}
-
-// Air and water in a 0.1 m pipe, typed in SI units and converted to working units.
-FlowMapInputs AirWater(MapType type, const QString& plotUnit) {
-    FlowMapInputs in;
-    in.mapType = type;
-    in.diameter = {"0.1", "meters"};
-    in.length = {"", "feet"};
-    in.liquidDensity = {"998", "kg/m3"};
-    in.vaporDensity = {"1.2", "kg/m3"};
-    in.liquidViscosity = {"1", "centipoise"};
-    in.vaporViscosity = {"0.018", "centipoise"};
-    in.surfaceTension = {"", "lbf/ft"};
-    in.plotUnit = plotUnit;
-    in.gasFlowUnit = "meters/sec";
-    in.liquidFlowUnit = "meters/sec";
-    return in;
 }
 
 TEST(FlowMapConversion, FlowPointsBecomeSuperficialVelocitiesInThePlotUnit) {
@@ -132,16 +119,10 @@ TEST(HorizontalMap, AgreesWithTheTaitelDuklerClassification) {
     EXPECT_NEAR(a.gasVelocity[1], 0.001, 1e-6);
     EXPECT_NEAR(a.gasVelocity[450], 99, 1e-3);
     EXPECT_NEAR(a.gasVelocity[91], 0.010, 1e-6);
-    // fluids.two_phase.Taitel_Dukler_regime for the same pipe and fluids (each point a factor 2 or
-    // more from every boundary).
-    struct Case {
-        double jg, jl;
-        const char* regime;
-    };
-    for (const Case& c : {Case{0.3, 0.003, "stratified smooth"}, Case{3, 0.003, "stratified smooth"},
-                          Case{10, 0.05, "stratified wavy"}, Case{20, 0.005, "stratified wavy"},
-                          Case{1, 3, "intermittent"}, Case{0.1, 1, "intermittent"}, Case{50, 0.3, "annular"}})
-        EXPECT_EQ(HorizontalRegime(a, c.jg, c.jl), c.regime) << c.jg << ", " << c.jl;
+    for (const testing::RegimeCase& c : testing::kTaitelDuklerPoints) {
+        const double jg = QString(c.jg).toDouble(), jl = QString(c.jl).toDouble();
+        EXPECT_EQ(HorizontalRegime(a, jg, jl), c.regime) << c.jg << ", " << c.jl;
+    }
 }
 
 TEST(HorizontalMap, LightVapourInAWidePipeStillHasAStratifiedBoundary) {
@@ -164,19 +145,6 @@ TEST(HorizontalMap, LightVapourInAWidePipeStillHasAStratifiedBoundary) {
     // The case lies beyond the decades 10^-3..10^3: at the first grid point F is below the fit at 1000.
     const double rhoG = 0.005 * 16.01846, rhoL = 62.4 * 16.01846, d = 3.048;
     EXPECT_LT(0.001 * std::sqrt(rhoG / ((rhoL - rhoG) * d * 9.81)), StratifiedBoundaryFroude(1000));
-}
-
-// Saturated water and steam at 100 psia (IAPWS-95): 56.383 and 0.22560 lbm/ft3, sigma 0.0031278
-// lbf/ft, muL 0.40069 lbm/ft-hr; D 0.25 ft.
-FlowMapWorkingValues SteamWater(float length) {
-    FlowMapWorkingValues w;
-    w.hydraulicDiameter = 0.25f;
-    w.pipeLength = length;
-    w.liquidDensity = 56.383f;
-    w.vaporDensity = 0.22560f;
-    w.liquidViscosity = 0.40069f;
-    w.surfaceTension = 0.0031278f;
-    return w;
 }
 
 // The first and last grid values at which a boundary is present.

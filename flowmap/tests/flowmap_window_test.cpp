@@ -169,6 +169,12 @@ TEST_F(FlowMapWindow, PrintsBothOrientationsFromFilePrintAndPrintChart) {
     QTest::mouseClick(w->PlotWindow()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_EQ(platform::testing::PdfPageCount(chart), 1);
     EXPECT_EQ(messages.count(), 1);
+
+    // A printer that cannot be opened is reported, and the window goes on.
+    dialogs.queuePrintToPdf("/proc/no-such-folder/map.pdf");
+    menu("MNU_FilePrint");
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_TRUE(messages.last().text.startsWith("The map could not be printed: ")) << messages.last().text.toStdString();
 }
 
 TEST_F(FlowMapWindow, ProjectRoundTripMovesPointsUpAndKeepsTheHeader) {
@@ -190,6 +196,9 @@ TEST_F(FlowMapWindow, ProjectRoundTripMovesPointsUpAndKeepsTheHeader) {
     menu("MNU_FileNew");
     EXPECT_EQ(box("TXT_hyd_diam")->text(), "");
     EXPECT_EQ(grid()->Text(2, 1), "");
+    EXPECT_EQ(w->windowTitle(), "Two-Phase Flow Map[Untitled]");
+    EXPECT_FALSE(box("TXT_vap_visc")->isReadOnly());  // the horizontal map stays chosen, with its inputs
+    EXPECT_EQ(list("CMB_GFlow")->count(), 3);
     option("OPT_Vert_Up");
     dialogs.queuePath(path);
     menu("MNU_FileOpen");

@@ -114,22 +114,28 @@ void PrintHeaderAndInputs(DrawingSurface& s, PageLayout& l, const MapPrintInputs
     }
 }
 
-void PrintHorizontalFlowMap(DrawingSurface& page, const MapPrintInputs& inputs, const FlowMapData& data) {
+namespace {
+
+// The page's composition, the same for both maps: layout, header and inputs, the map square, the
+// map's own boundaries and names, the point numbers, the end of the document.
+template <typename Boundaries>
+void PrintMapPage(DrawingSurface& page, const MapPrintInputs& inputs, const FlowMapData& data, Boundaries boundaries) {
     PageLayout layout = PageSetUp(page);
     PrintHeaderAndInputs(page, layout, inputs, data.points);
     DrawMapAxes(page, inputs.plotUnit, Medium::Paper);
-    DrawHorizontalBoundaries(page, data.horizontal, Medium::Paper);
+    boundaries();
     DrawFlowPointNumbers(page, data.points, Medium::Paper);
     page.EndDoc();
 }
 
+}  // namespace
+
+void PrintHorizontalFlowMap(DrawingSurface& page, const MapPrintInputs& inputs, const FlowMapData& data) {
+    PrintMapPage(page, inputs, data, [&] { DrawHorizontalBoundaries(page, data.horizontal, Medium::Paper); });
+}
+
 void PrintVerticalFlowMap(DrawingSurface& page, const MapPrintInputs& inputs, const FlowMapData& data) {
-    PageLayout layout = PageSetUp(page);
-    PrintHeaderAndInputs(page, layout, inputs, data.points);
-    DrawMapAxes(page, inputs.plotUnit, Medium::Paper);
-    DrawVerticalBoundaries(page, data.vertical, Medium::Paper);
-    DrawFlowPointNumbers(page, data.points, Medium::Paper);
-    page.EndDoc();
+    PrintMapPage(page, inputs, data, [&] { DrawVerticalBoundaries(page, data.vertical, Medium::Paper); });
 }
 
 }  // namespace kaw::flowmap

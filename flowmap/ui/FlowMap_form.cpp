@@ -321,18 +321,8 @@ MapType FlowMap_form::SelectedMapType() const {
 
 void FlowMap_form::FillPropertyUnitLists() {
     for (const ValueRow& v : kValueRows) {
-        ComboBox* list = List(v.list);
-        const QString remembered = list->currentText();
-        units::FillUnitList(list, v.family);
-        if (!remembered.isEmpty()) {
-            const int found = shell::FindComboBoxItem(list, remembered);
-            if (found >= 0) {
-                list->SetListIndex(found);
-            } else if (!Box(v.box)->text().isEmpty()) {
-                list->addItem(remembered);  // a typed value keeps its unit
-                list->SetListIndex(list->count() - 1);
-            }
-        }
+        units::RefillUnitListKeepingUnit(List(v.list), v.family, !Box(v.box)->text().isEmpty());
+        // The plot unit between the length and the diameter, without keeping its choice.
         if (v.family == units::ufLength) units::FillSuperficialVelocityUnitList(List("CMB_Out_Units"));
     }
     FillGasFlowUnitList();

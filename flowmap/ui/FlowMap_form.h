@@ -12,6 +12,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -21,6 +23,7 @@ class QRadioButton;
 
 namespace kaw::platform {
 class ComboBox;
+class DrawingSurface;
 class Grid;
 }  // namespace kaw::platform
 
@@ -89,6 +92,8 @@ private:
     MapUnitSystemCode CheckedUnitSystem() const;
 
     // Maps.
+    void DrawMap(const std::function<void(FlowMapData&, platform::DrawingSurface&)>& computeAndDraw,
+                 const char* failureSuffix);
     void DrawHorizontalFlowMap();
     void DrawVerticalFlowMap();
     void PrintSelectedMap();

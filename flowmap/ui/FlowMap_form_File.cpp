@@ -61,7 +61,10 @@ void FlowMap_form::MNU_FileNew_Click() {
     grid_->SetText(0, 2, QStringLiteral("Liquid"));
     grid_->SetText(0, 1, QStringLiteral("Vapor"));
     FormatFlowPointGrid();
-    SetVerticalMapInputs();
+    // The input states of the map type that stays selected (a horizontal map keeps its vapour
+    // viscosity open).
+    if (optHorz_->isChecked()) SetHorizontalMapInputs();
+    else SetVerticalMapInputs();
     for (const auto& box : kFileBoxes) Box(box[0])->clear();
     title_->clear();
     ClearFlowPointCells();
@@ -193,11 +196,7 @@ void FlowMap_form::MNU_EditPaste_Click() {
     }
     auto* box = qobject_cast<QLineEdit*>(focusWidget());
     if (!box) return;
-    const QString text = box->text();
-    const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    const int length = static_cast<int>(box->selectedText().size());
-    box->setText(text.left(start) + clip + text.mid(start + length));
-    box->setCursorPosition(start);
+    shell::PasteIntoTextBox(box, clip);
 }
 
 // --- Help ---------------------------------------------------------------------------------------

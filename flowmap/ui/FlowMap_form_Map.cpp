@@ -88,28 +88,34 @@ void FlowMap_form::UnloadPlotWindow() {
     if (plot_) delete plot_.data();
 }
 
-void FlowMap_form::DrawHorizontalFlowMap() {
-    FlowMapData& data = FlowMapGlobals();
+void FlowMap_form::DrawMap(const std::function<void(FlowMapData&, platform::DrawingSurface&)>& computeAndDraw,
+                           const char* failureSuffix) {
+    // A failure shows the cause and closes the plot window; View Map goes on without the map.
     try {
-        ComputeHorizontalMap(data.working, data.plotUnitFactor, data.horizontal);
-        DrawHorizontalBoundaries(*plot_->Picture1(), data.horizontal, Medium::Screen);
+        computeAndDraw(FlowMapGlobals(), *plot_->Picture1());
     } catch (const RunTimeError& e) {
-        GLOBAL.MessageText = QString::fromStdString(e.what()) + QStringLiteral("; One of your input parameters is out of range.");
+        GLOBAL.MessageText = QString::fromStdString(e.what()) + QString::fromLatin1(failureSuffix);
         Exclamation(GLOBAL.MessageText);
         UnloadPlotWindow();
     }
 }
 
+void FlowMap_form::DrawHorizontalFlowMap() {
+    DrawMap(
+        [](FlowMapData& data, platform::DrawingSurface& picture) {
+            ComputeHorizontalMap(data.working, data.plotUnitFactor, data.horizontal);
+            DrawHorizontalBoundaries(picture, data.horizontal, Medium::Screen);
+        },
+        "; One of your input parameters is out of range.");
+}
+
 void FlowMap_form::DrawVerticalFlowMap() {
-    FlowMapData& data = FlowMapGlobals();
-    try {
-        ComputeVerticalMap(data.working, data.plotUnitFactor, data.vertical);
-        DrawVerticalBoundaries(*plot_->Picture1(), data.vertical, Medium::Screen);
-    } catch (const RunTimeError& e) {
-        GLOBAL.MessageText = QString::fromStdString(e.what()) + QStringLiteral("; Check your input values.");
-        Exclamation(GLOBAL.MessageText);
-        UnloadPlotWindow();
-    }
+    DrawMap(
+        [](FlowMapData& data, platform::DrawingSurface& picture) {
+            ComputeVerticalMap(data.working, data.plotUnitFactor, data.vertical);
+            DrawVerticalBoundaries(picture, data.vertical, Medium::Screen);
+        },
+        "; Check your input values.");
 }
 
 void FlowMap_form::MNU_FilePrint_Click() {

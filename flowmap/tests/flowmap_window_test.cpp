@@ -143,6 +143,35 @@ TEST_F(FlowMapWindow, VerticalMapAndASecondViewMapWithAShortPipe) {
     EXPECT_NE(w->PlotWindow(), nullptr);
 }
 
+TEST_F(FlowMapWindow, AMapThatFailsShowsItsCauseAndClosesThePlotWindow) {
+    // A vapour viscosity so small that the gas Reynolds number overflows; a surface tension so
+    // large that the bubble-slug line is absent over the whole grid.
+    enterAirWater();
+    type("TXT_vap_visc", "1E-40");
+    click("Command1");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Overflow; One of your input parameters is out of range.");
+    EXPECT_EQ(w->PlotWindow(), nullptr);
+    messages.clear();
+    enterSteamWater();
+    type("TXT_surf_tens", "1000000000");
+    click("Command1");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.endsWith("; Check your input values.")) << messages.last().text.toStdString();
+    EXPECT_EQ(w->PlotWindow(), nullptr);
+}
+
+TEST_F(FlowMapWindow, SIUnitsOnlyKeepsATypedValuesUnit) {
+    type("TXT_hyd_diam", "2");
+    choose("CMB_Diam", "inches");
+    menu("MNU_OptionsSI");
+    EXPECT_TRUE(child<QAction>("MNU_OptionsSI")->isChecked());
+    EXPECT_FALSE(child<QAction>("MNU_OptionsBoth")->isChecked());
+    EXPECT_EQ(list("CMB_Diam")->currentText(), "inches");  // hidden now, kept at the end of the list
+    EXPECT_EQ(list("CMB_Diam")->findText("inches"), list("CMB_Diam")->count() - 1);
+    EXPECT_LT(list("CMB_Length")->findText("feet"), 0);
+}
+
 TEST_F(FlowMapWindow, PrintsBothOrientationsFromFilePrintAndPrintChart) {
     menu("MNU_FilePrint");
     ASSERT_EQ(messages.count(), 1);

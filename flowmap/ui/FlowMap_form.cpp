@@ -256,15 +256,9 @@ void FlowMap_form::Form_Load() {
 
     adjustSize();
     resize(width(), std::max(platform::TwipsToPixels(kLoadHeightTwips), sizeHint().height()));
-    loadSize_ = size();
-    setMinimumSize(loadSize_);
+    setMinimumSize(size());  // the window never becomes smaller than it loaded
     shell::CenterForm(this);
     Box("TXT_hyd_diam")->setFocus();
-}
-
-void FlowMap_form::resizeEvent(QResizeEvent* event) {
-    // The window never becomes smaller than it loaded (the minimum size holds it).
-    QMainWindow::resizeEvent(event);
 }
 
 void FlowMap_form::closeEvent(QCloseEvent* event) {

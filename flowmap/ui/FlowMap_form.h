@@ -68,7 +68,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildControls();
@@ -111,7 +110,6 @@ private:
     bool unloading_ = false;
     bool titleGuard_ = false;
     int editingRow_ = 0, editingCol_ = 0;
-    QSize loadSize_;
 
     QRadioButton* optHorz_ = nullptr;
     QRadioButton* optVertUp_ = nullptr;

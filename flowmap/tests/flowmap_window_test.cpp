@@ -137,10 +137,15 @@ TEST_F(FlowMapWindow, VerticalMapAndASecondViewMapWithAShortPipe) {
     EXPECT_NEAR(r.annularGasVelocity, 23.967, 2e-3);
     EXPECT_TRUE(r.churnLinePresent);
     SaveScreenshot(w->PlotWindow(), "flowmap_vertical.png");
+    // Close unloads the plot window; the next View Map makes it again.
+    QTest::mouseClick(w->PlotWindow()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w->PlotWindow(), nullptr);
     type("TXT_pipe_len", "0.5");
     click("Command1");
     EXPECT_FALSE(FlowMapGlobals().vertical.churnLinePresent);
-    EXPECT_NE(w->PlotWindow(), nullptr);
+    ASSERT_NE(w->PlotWindow(), nullptr);
+    EXPECT_TRUE(w->PlotWindow()->isVisible());
 }
 
 TEST_F(FlowMapWindow, AMapThatFailsShowsItsCauseAndClosesThePlotWindow) {
@@ -312,6 +317,14 @@ TEST_F(FlowMapWindow, HelpOpensContext500) {
     QTest::keyClick(w, Qt::Key_F1);
     ASSERT_EQ(help.requests().size(), 1);
     EXPECT_EQ(help.requests()[0].second, 500);
+
+    menu("MNU_HelpAbout");
+    auto* about = w->findChild<FlowMap_AboutForm*>("FlowMap_AboutForm");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), "About Flow Regime Map Utility");
+    QTest::mouseClick(about->findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+    EXPECT_FALSE(about->isVisible());
 }
 
 }  // namespace

@@ -47,11 +47,7 @@ void PasteClipboard(QLineEdit* box, PipePanel& panel) {
         return;
     }
     if (!box || !panel.AcceptsEditCommand(box)) return;
-    const int s = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    const int length = box->hasSelectedText() ? box->selectionLength() : 0;
-    const QString text = box->text();
-    box->setText(text.left(s) + clip + text.mid(s + length));
-    box->setCursorPosition(s);
+    shell::PasteIntoTextBox(box, clip);
 }
 
 void RefillKeepingUnit(platform::ComboBox* list, int family, QLineEdit* box, const QString& preferred) {

@@ -150,12 +150,10 @@ QString BlankThousandsSeparators(const QString& text) {
 InternalResultsOutcome FillInternalResultsGrid(CompressibleSolver& solver, const ICompressibleInputs& window,
                                                SolverHost& host, InternalResultsTable& table) {
     table = InternalResultsTable{};
-    if (solver.Model().ModelPipes.empty()) {  // no run has set the model up: nothing to show
-        table.cells.push_back(QStringList{QString::fromLatin1(kHeadings[0])});
-        return InternalResultsOutcome::NoPoints;
-    }
-    const pipe::CompressiblePipeRecord& pipe = solver.Model().ModelPipes.front();
-    const bool finished = HasFinishedRun(solver);
+    // Before any run there is no pipe record: the headings alone, without labels.
+    const bool hasRecord = !solver.Model().ModelPipes.empty();
+    const pipe::CompressiblePipeRecord pipe = hasRecord ? solver.Model().ModelPipes.front() : pipe::CompressiblePipeRecord{};
+    const bool finished = hasRecord && HasFinishedRun(solver);
     int n = -1;  // the highest point index to show; -1 none
     if (finished) {
         const int16_t method = solver.Settings().SolverMethod;
@@ -167,7 +165,7 @@ InternalResultsOutcome FillInternalResultsGrid(CompressibleSolver& solver, const
             n = std::min<int>(n, static_cast<int>(solver.State().InternalResults.size()) - 1);
         }
     }
-    FillLabels(solver, window, finished, table);
+    if (hasRecord) FillLabels(solver, window, finished, table);
     table.units = ColumnUnits(pipe, window);
     const std::vector<InternalPointResult>& points = solver.State().InternalResults;
     const int rows = n + 2;  // the heading row and the points 0..n

@@ -96,6 +96,9 @@ TEST(InternalResults, NoFinishedRunGivesTheHeadingsAlone) {
     CompressibleSolver fresh;
     FakeHost host;
     EXPECT_EQ(FillInternalResultsGrid(fresh, f->run.inputs, host, t), InternalResultsOutcome::NoPoints);
+    ASSERT_EQ(t.cells.size(), 1u);
+    EXPECT_EQ(t.cells[0].size(), kInternalResultsColumns);
+    EXPECT_TRUE(t.pipeDiameter.isEmpty());
     EXPECT_EQ(RecordedPointCount(fresh), 0);
 }
 

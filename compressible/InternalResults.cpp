@@ -80,12 +80,21 @@ std::vector<float> ColumnValues(int c, const QString& unit, const std::vector<In
     return v;
 }
 
-void FillLabels(const CompressibleSolver& solver, const ICompressibleInputs& window, bool hasFlow,
+void FillLabels(const CompressibleSolver& solver, const ICompressibleInputs& window, bool finished,
                 InternalResultsTable& table) {
     const pipe::CompressiblePipeRecord& pipe = solver.Model().ModelPipes.front();
-    table.pipeDiameter = WithUnit(pipe::GeneralNumberText(pipe.ID), pipe.IDUnits);
-    table.pipeLength = WithUnit(pipe::GeneralNumberText(pipe.Length), pipe.LengthUnits);
-    if (hasFlow) {
+    // The record holds the starting value of a solved diameter or length: show the solved one.
+    const int unknown = SelectedUnknown(window);
+    float diameter = pipe.ID, length = pipe.Length;
+    if (finished && unknown == 3)
+        diameter = static_cast<float>(double(solver.State().PipeHydraulicDiameter(1)) *
+                                      units::GetLengthFromBaseFactor(pipe.IDUnits));
+    if (finished && unknown == 4)
+        length = static_cast<float>(double(solver.State().PipeLengthFeet(1)) *
+                                    units::GetLengthFromBaseFactor(pipe.LengthUnits));
+    table.pipeDiameter = WithUnit(pipe::GeneralNumberText(diameter), pipe.IDUnits);
+    table.pipeLength = WithUnit(pipe::GeneralNumberText(length), pipe.LengthUnits);
+    if (finished) {
         // A mass flow typed in the window keeps its unit; a volumetric one is shown as mass flow
         // in the output unit.
         const int option = SelectedOption(window, CompressibleOption::Flow);

@@ -172,3 +172,19 @@ TEST(InternalResultsPrint, PdfHasPages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InternalResultsPrint, PrinterFailureIsReported) {
+    kaw::platform::testing::MessageRecorder messages;
+    QPrinter printer;
+    kaw::platform::SetPdfOutput(printer, "/nonexistent-folder/internal.pdf");
+    std::vector<QStringList> cells = Table(3);
+    EXPECT_FALSE(PrintInternalResults(printer, cells));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("The following error occurred during the print procedure:\r\n\r\n          "));
+    EXPECT_TRUE(messages.last().text.endsWith("\r\n\r\nPrint job aborted."));
+    EXPECT_EQ(messages.last().icon, kaw::platform::Icon::Exclamation);
+}
+
+}  // namespace

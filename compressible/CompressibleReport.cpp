@@ -162,18 +162,17 @@ void ReportGeometry(CompressibleSolver& solver, const ICompressibleInputs& windo
         r.Result("  Wetted Perimeter = ", perimeter, OutputUnitLabel::Perimeter);
         r.Result("  Total Surface Area = ", surface, OutputUnitLabel::Area);
         break;
-    case 1:  // cylindrical annulus
+    case 1:    // cylindrical annulus: outer and inner diameter
+    case 2: {  // noncylindrical pipe: flow area and wetted perimeter
+        const bool annulus = window.ComboListIndex(CompressibleCombo::Geometry) == 1;
         r.Typed("  Hydraulic Diameter = ", CompressibleBox::InnerDiameter, CompressibleCombo::InnerDiameterUnits);
-        r.Typed("  Outer Diameter = ", CompressibleBox::NonCylinder1, CompressibleCombo::NonCylinder1Units);
-        r.Typed("  Inner Diameter = ", CompressibleBox::NonCylinder2, CompressibleCombo::NonCylinder2Units);
+        r.Typed(annulus ? "  Outer Diameter = " : "  Flow Area = ", CompressibleBox::NonCylinder1,
+                CompressibleCombo::NonCylinder1Units);
+        r.Typed(annulus ? "  Inner Diameter = " : "  Wetted Perimeter = ", CompressibleBox::NonCylinder2,
+                CompressibleCombo::NonCylinder2Units);
         r.Result("  Total Surface Area = ", surface, OutputUnitLabel::Area);
         break;
-    case 2:  // noncylindrical pipe
-        r.Typed("  Hydraulic Diameter = ", CompressibleBox::InnerDiameter, CompressibleCombo::InnerDiameterUnits);
-        r.Typed("  Flow Area = ", CompressibleBox::NonCylinder1, CompressibleCombo::NonCylinder1Units);
-        r.Typed("  Wetted Perimeter = ", CompressibleBox::NonCylinder2, CompressibleCombo::NonCylinder2Units);
-        r.Result("  Total Surface Area = ", surface, OutputUnitLabel::Area);
-        break;
+    }
     case 3:  // helical tube
         r.Typed("  Diameter = ", CompressibleBox::InnerDiameter, CompressibleCombo::InnerDiameterUnits);
         r.Typed("  Coil Diameter = ", CompressibleBox::NonCylinder1, CompressibleCombo::NonCylinder1Units);

@@ -80,12 +80,21 @@ std::vector<float> ColumnValues(int c, const QString& unit, const std::vector<In
     return v;
 }
 
-void FillLabels(const CompressibleSolver& solver, const ICompressibleInputs& window, bool hasFlow,
+void FillLabels(const CompressibleSolver& solver, const ICompressibleInputs& window, bool finished,
                 InternalResultsTable& table) {
     const pipe::CompressiblePipeRecord& pipe = solver.Model().ModelPipes.front();
-    table.pipeDiameter = WithUnit(pipe::GeneralNumberText(pipe.ID), pipe.IDUnits);
-    table.pipeLength = WithUnit(pipe::GeneralNumberText(pipe.Length), pipe.LengthUnits);
-    if (hasFlow) {
+    // The record holds the starting value of a solved diameter or length: show the solved one.
+    const int unknown = SelectedUnknown(window);
+    float diameter = pipe.ID, length = pipe.Length;
+    if (finished && unknown == 3)
+        diameter = static_cast<float>(double(solver.State().PipeHydraulicDiameter(1)) *
+                                      units::GetLengthFromBaseFactor(pipe.IDUnits));
+    if (finished && unknown == 4)
+        length = static_cast<float>(double(solver.State().PipeLengthFeet(1)) *
+                                    units::GetLengthFromBaseFactor(pipe.LengthUnits));
+    table.pipeDiameter = WithUnit(pipe::GeneralNumberText(diameter), pipe.IDUnits);
+    table.pipeLength = WithUnit(pipe::GeneralNumberText(length), pipe.LengthUnits);
+    if (finished) {
         // A mass flow typed in the window keeps its unit; a volumetric one is shown as mass flow
         // in the output unit.
         const int option = SelectedOption(window, CompressibleOption::Flow);
@@ -150,12 +159,10 @@ QString BlankThousandsSeparators(const QString& text) {
 InternalResultsOutcome FillInternalResultsGrid(CompressibleSolver& solver, const ICompressibleInputs& window,
                                                SolverHost& host, InternalResultsTable& table) {
     table = InternalResultsTable{};
-    if (solver.Model().ModelPipes.empty()) {  // no run has set the model up: nothing to show
-        table.cells.push_back(QStringList{QString::fromLatin1(kHeadings[0])});
-        return InternalResultsOutcome::NoPoints;
-    }
-    const pipe::CompressiblePipeRecord& pipe = solver.Model().ModelPipes.front();
-    const bool finished = HasFinishedRun(solver);
+    // Before any run there is no pipe record: the headings alone, without labels.
+    const bool hasRecord = !solver.Model().ModelPipes.empty();
+    const pipe::CompressiblePipeRecord pipe = hasRecord ? solver.Model().ModelPipes.front() : pipe::CompressiblePipeRecord{};
+    const bool finished = hasRecord && HasFinishedRun(solver);
     int n = -1;  // the highest point index to show; -1 none
     if (finished) {
         const int16_t method = solver.Settings().SolverMethod;
@@ -167,7 +174,7 @@ InternalResultsOutcome FillInternalResultsGrid(CompressibleSolver& solver, const
             n = std::min<int>(n, static_cast<int>(solver.State().InternalResults.size()) - 1);
         }
     }
-    FillLabels(solver, window, finished, table);
+    if (hasRecord) FillLabels(solver, window, finished, table);
     table.units = ColumnUnits(pipe, window);
     const std::vector<InternalPointResult>& points = solver.State().InternalResults;
     const int rows = n + 2;  // the heading row and the points 0..n

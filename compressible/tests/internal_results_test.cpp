@@ -72,6 +72,31 @@ TEST(InternalResults, LengthMarchOfTwentySegments) {
     EXPECT_REL(t.pipeFlowrate.section(' ', 0, 0).toDouble(), 2880.0, 1e-4);
 }
 
+// A solved diameter or length shows in its label, not the set-up's starting value.
+TEST(InternalResults, SolvedDiameterAndLengthLabels) {
+    kaw::platform::testing::MessageRecorder messages;
+    struct Case {
+        int unknown;
+        double diameter, length;  // inches, feet
+    } cases[] = {{3, 1.0, 50.0}, {4, 1.0, 50.0}};
+    for (const Case& c : cases) {
+        PipeCase pc = SecondCase();
+        pc.unknown = c.unknown;
+        pc.fixedPressure = 125.230;  // the inlet stagnation pressure of the 0.8 lbm/s case
+        pc.fixedStagnation = true;
+        pc.exitPressure = 50;
+        auto s = Solved(pc);
+        ASSERT_EQ(s->solver.State().SolverStatusCode, 0) << s->outcome.join('|').toStdString();
+        InternalResultsTable t;
+        ASSERT_EQ(FillInternalResultsGrid(s->solver, s->run.inputs, s->host, t), InternalResultsOutcome::Filled);
+        EXPECT_TRUE(t.pipeDiameter.endsWith(" inches"));
+        EXPECT_TRUE(t.pipeLength.endsWith(" feet"));
+        EXPECT_REL(t.pipeDiameter.section(' ', 0, 0).toDouble(), c.diameter, 0.005) << c.unknown;
+        EXPECT_REL(t.pipeLength.section(' ', 0, 0).toDouble(), c.length, 0.005) << c.unknown;
+        EXPECT_REL(Cell(t, int(t.cells.size()) - 1, 1), c.length, 0.005);
+    }
+}
+
 TEST(InternalResults, NoFinishedRunGivesTheHeadingsAlone) {
     kaw::platform::testing::MessageRecorder messages;
     auto s = Solved(SecondCase());
@@ -96,6 +121,9 @@ TEST(InternalResults, NoFinishedRunGivesTheHeadingsAlone) {
     CompressibleSolver fresh;
     FakeHost host;
     EXPECT_EQ(FillInternalResultsGrid(fresh, f->run.inputs, host, t), InternalResultsOutcome::NoPoints);
+    ASSERT_EQ(t.cells.size(), 1u);
+    EXPECT_EQ(t.cells[0].size(), kInternalResultsColumns);
+    EXPECT_TRUE(t.pipeDiameter.isEmpty());
     EXPECT_EQ(RecordedPointCount(fresh), 0);
 }
 

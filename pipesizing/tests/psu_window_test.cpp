@@ -223,7 +223,7 @@ TEST_F(PsuWindow, EndToEndEachUnknownSavedReopenedAndPutOut) {
     ASSERT_TRUE(w);
     fillReferencePipe();
     const Reference ref;
-    EXPECT_FALSE(child<QPushButton>("BTN_Losses")->isEnabled());  // fittings dialog not built
+    EXPECT_TRUE(child<QPushButton>("BTN_Losses")->isEnabled());  // a diameter is known
 
     // 0: Delta P.
     calculate();

@@ -3,6 +3,7 @@
 // strings (damaged ones and a German locale included), a missing catalogue, help, the drawings
 // and their literature references, for both instances of the dialog.
 #include "pipesizing/AddLossPipeForm.h"
+#include "pipesizing/tests/FittingsDialogHands.h"
 
 #include "pipe/LossCatalog.h"
 #include "platform/ComboBox.h"
@@ -35,6 +36,7 @@ using kaw::platform::ComboBox;
 using kaw::platform::ListBox;
 using kaw::platform::testing::MessageRecorder;
 using kaw::shell::GLOBAL;
+using namespace kaw::pipesizing::testing;
 
 namespace {
 
@@ -76,34 +78,11 @@ protected:
         if (auto* l = dialog->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
         return child<QLineEdit>(name)->text();
     }
-    void showTab(int tab) {
-        QTabBar* bar = dialog->TAB_Losses->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-        ASSERT_EQ(dialog->TAB_Losses->currentIndex(), tab);
-    }
-    void clickRow(ListBox* l, int row) {
-        l->scrollToItem(l->item(row));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
-        ASSERT_EQ(l->currentRow(), row) << l->objectName().toStdString();
-    }
-    void doubleClickRow(ListBox* l, int row) {
-        l->scrollToItem(l->item(row));
-        const QPoint at = l->visualItemRect(l->item(row)).center();
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
-    }
-    // Chooses the available entry whose text starts with `start`.
-    void choose(const char* listName, const QString& start) {
-        ListBox* l = list(listName);
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text().startsWith(start)) return clickRow(l, i);
-        FAIL() << listName << " offers no " << start.toStdString();
-    }
-    void press(const char* name) {
-        auto* b = child<QPushButton>(name);
-        ASSERT_TRUE(b->isEnabled()) << name;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
+    void showTab(int tab) { ShowFittingsTab(dialog.get(), tab); }
+    void clickRow(ListBox* l, int row) { ClickRow(l, row); }
+    void doubleClickRow(ListBox* l, int row) { DoubleClickRow(l, row); }
+    void choose(const char* listName, const QString& start) { ClickRowStarting(list(listName), start); }
+    void press(const char* name) { PressButton(dialog.get(), name); }
     // Typed over the box's selected text.
     void type(const char* name, const QString& s) {
         auto* box = child<QLineEdit>(name);

@@ -5,16 +5,12 @@
 // after a change of diameter.
 #include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PSU_PipeForm.h"
+#include "pipesizing/tests/FittingsDialogHands.h"
+#include "pipesizing/tests/PsuWindowFixture.h"
 
-#include "app/MainForm.h"
-#include "app/RegisterTools.h"
-#include "fluids/SystemData.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
-#include "platform/testing/MessageRecorder.h"
-#include "platform/testing/Responders.h"
-#include "shell/ui/ToolRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +21,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -35,7 +30,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 using namespace kaw::pipesizing;
 using kaw::platform::ComboBox;
 using kaw::platform::ListBox;
-using kaw::shell::Tool;
+using namespace kaw::pipesizing::testing;
 
 namespace {
 
@@ -52,39 +47,15 @@ T* In(const char* name) {
     return c;
 }
 
-void ShowTab(int tab) {
-    QTabBar* bar = Dialog()->TAB_Losses->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-    EXPECT_EQ(Dialog()->TAB_Losses->currentIndex(), tab);
-}
-
-QPoint RowCentre(ListBox* l, int row) {
-    l->scrollToItem(l->item(row));
-    return l->visualItemRect(l->item(row)).center();
-}
-
-void ClickRow(ListBox* l, int row) {
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, RowCentre(l, row));
-    EXPECT_EQ(l->currentRow(), row) << l->objectName().toStdString();
-}
+void ShowTab(int tab) { ShowFittingsTab(Dialog(), tab); }
 
 // Chooses an available fitting by the start of its text; returns the K it shows.
 QString Choose(const char* listName, const char* kLabel, const QString& start) {
-    ListBox* l = In<ListBox>(listName);
-    for (int i = 0; i < l->count(); ++i) {
-        if (!l->item(i)->text().startsWith(start)) continue;
-        ClickRow(l, i);
-        return In<QLabel>(kLabel)->text();
-    }
-    ADD_FAILURE() << listName << " offers no " << start.toStdString();
-    return QString();
+    if (!ClickRowStarting(In<ListBox>(listName), start)) return QString();
+    return In<QLabel>(kLabel)->text();
 }
 
-void Press(const char* name) {
-    auto* b = In<QPushButton>(name);
-    ASSERT_TRUE(b->isEnabled()) << name;
-    QTest::mouseClick(b, Qt::LeftButton);
-}
+void Press(const char* name) { PressButton(Dialog(), name); }
 
 void TypeOver(const char* name, const QString& text) {
     auto* box = In<QLineEdit>(name);
@@ -103,57 +74,8 @@ QStringList Entries(const char* name) {
 
 double K(const QString& text) { return text.toDouble(); }
 
-class PsuFittings : public ::testing::Test {
+class PsuFittings : public kaw::pipesizing::testing::PsuWindowFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        kaw::fluids::SystemData = {};
-        kaw::fluids::SetDefaultSystemData(kaw::fluids::SystemData);
-        kaw::app::RegisterBuiltTools();
-        launcher = std::make_unique<kaw::app::MainForm>();
-        launcher->show();
-        w = open();
-    }
-    void TearDown() override {
-        kaw::shell::DestroyToolWindows();
-        launcher.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    PSU_PipeForm* open() {
-        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_3"));
-        EXPECT_NE(tile, nullptr);
-        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-        auto* form = qobject_cast<PSU_PipeForm*>(kaw::shell::ToolWindow(Tool::IncompressiblePipeSizing));
-        EXPECT_NE(form, nullptr);
-        if (form) QApplication::setActiveWindow(form);
-        return form;
-    }
-    template <typename T>
-    T* child(const char* name) const {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
-    void type(const char* name, const QString& text) {
-        QLineEdit* b = box(name);
-        b->setFocus(Qt::MouseFocusReason);
-        b->selectAll();
-        if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
-        QTest::keyClicks(b, text);
-        ASSERT_EQ(b->text(), text) << name;
-        QTest::keyClick(b, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
-    void pick(const char* name, const QString& text) {
-        auto* c = child<ComboBox>(name);
-        const int i = c->findText(text);
-        ASSERT_GE(i, 0) << name << " has no " << text.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-        ASSERT_EQ(c->currentText(), text);
-    }
-    void menu(const char* name) { child<QAction>(name)->trigger(); }
     double deltaP() {
         auto* calc = child<QPushButton>("BTN_Calculate");
         EXPECT_TRUE(calc->isEnabled());
@@ -183,11 +105,6 @@ protected:
         pick("CMB_ViscosityUnits", "centipoise");
     }
 
-    QTemporaryDir dir;
-    kaw::platform::testing::MessageRecorder messages;
-    kaw::platform::testing::DialogResponder dialogs;
-    std::unique_ptr<kaw::app::MainForm> launcher;
-    PSU_PipeForm* w = nullptr;
 };
 
 TEST_F(PsuFittings, FittingsChosenAddedAndKeptWithTheProject) {
@@ -219,7 +136,7 @@ TEST_F(PsuFittings, FittingsChosenAddedAndKeptWithTheProject) {
         Press("BTN_AddBend");
         ListBox* bends = In<ListBox>("LST_Bends");
         ClickRow(bends, 0);
-        for (int i = 0; i < 2; ++i) QTest::mouseDClick(bends->viewport(), Qt::LeftButton, {}, RowCentre(bends, 0));
+        for (int i = 0; i < 2; ++i) QTest::mouseDClick(bends->viewport(), Qt::LeftButton, {}, RowCentre(bends, 0));  // already selected
         EXPECT_EQ(In<QLineEdit>("TXT_BendQuantity")->text(), "3");
         shown["bend"] = Choose("LST_AvailableBends", "LBL_BendLoss", "Pipe bend, r/D = 2");
         Press("BTN_AddBend");

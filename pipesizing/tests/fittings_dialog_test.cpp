@@ -372,6 +372,8 @@ TEST_F(FittingsDialog, OkCancelAndTheCloseBoxAsTheOpenerSeesThem) {
         ListBox* valves = d->findChild<ListBox*>("LST_Valves");
         valves->SetListIndex(0);
         d->findChild<QLineEdit*>("TXT_ValveQuantity")->setText("3");
+        QTest::keyClick(d, Qt::Key_Escape);  // no button answers Escape
+        EXPECT_TRUE(d->isVisible());
         QTest::mouseClick(d->BTN_OK, Qt::LeftButton);
     });
     FittingsAnswer answer = RunFittingsDialog(FittingsDialogKind::Compressible, nullptr, request, [] { return true; });

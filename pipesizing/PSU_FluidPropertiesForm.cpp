@@ -445,7 +445,11 @@ void PSU_FluidPropertiesForm::Form_Activate() {
 }
 
 void PSU_FluidPropertiesForm::ShowModally() {
-    if (!loaded_) Form_Load(false);
+    // Each opening shows the model as it stands and Cancel goes back to it: the copy is taken now.
+    if (!loaded_)
+        Form_Load(false);
+    else
+        savedSystemData_ = DeepCopySystemData(SystemData);
     exec();
 }
 
@@ -496,6 +500,8 @@ void PSU_FluidPropertiesForm::BTN_OK_Click() {
 void PSU_FluidPropertiesForm::BTN_Cancel_Click() {
     SystemData = DeepCopySystemData(savedSystemData_);
     currentFluid_ = SystemData.Fluids.size() > 1 ? SystemData.Fluids[1] : nullptr;
+    // The controls still hold what was cancelled: the next opening fills them from the model again.
+    loaded_ = false;
     if (isVisible()) QDialog::reject();
 }
 

@@ -34,9 +34,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -364,6 +366,320 @@ TEST_F(FluidDialog, ADatabaseProjectUnderACommaLocale) {
     EXPECT_FLOAT_EQ(SystemData.Temperature, 68.5f);
     EXPECT_NEAR(SystemData.Density, density, 1e-4 * density);
     EXPECT_EQ(w->ProjectText().toStdString(), first.toStdString());
+}
+
+
+// A power-law fluid (K 2 Pa s^n, n 0.5, 1000 kg/m3) at 50 gpm in 100 ft of 2.067 in pipe: laminar
+// (Metzner-Reed Re 509.8), tau_w = K ((3n+1)/(4n) 8V/D)^n = 33.32 Pa, dP = 4 L tau_w / D = 11.22 psi.
+TEST_F(FluidDialog, APowerLawFluidThroughThePipeModel) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Pick(d.CMB_DensityUnits, "kg/m3");
+        Type(d.TXT_Density, "1000");
+        Pick(d.CMB_ViscosityUnits, "centipoise");
+        Type(d.TXT_Viscosity, "1");
+        d.SSTab->setCurrentIndex(1);
+        EXPECT_TRUE(d.FRM_TabFolder[1]->isEnabled());
+        EXPECT_FALSE(d.FRM_TabFolder[0]->isEnabled());
+        Pick(d.CMB_ViscModel, "Power Law");
+        EXPECT_TRUE(d.IMG_PowerLaw->isVisible());
+        EXPECT_TRUE(d.FRM_KNonNewtonian->isVisible());
+        EXPECT_FALSE(d.CMB_ViscModelUnits[2]->isVisible());
+        Pick(d.CMB_ViscModelUnits[1], "Pa-sec");
+        Type(d.TXT_ViscModelValue[1], "2");
+        Type(d.TXT_ViscModelValue[2], "0.5");
+        Click(d.BTN_OK);
+    });
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_EQ(SystemData.ViscosityModel->ViscosityModel(), kaw::fluids::kPowerLaw);
+    EXPECT_EQ(SystemData.ViscosityModel->ViscosityConstantUnits(1), "Pa-sec");
+    auto panelBox = [&](const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    w->TAB_Pipe->setCurrentIndex(3);
+    Type(panelBox("TXT_InnerDiameter"), "2.067");
+    w->TAB_Pipe->setCurrentIndex(4);
+    Type(panelBox("TXT_Length"), "100");
+    w->TAB_Pipe->setCurrentIndex(2);
+    Pick(w->findChild<ComboBox*>("CMB_RoughnessType"), "Hydraulically Smooth");
+    w->TAB_Pipe->setCurrentIndex(1);
+    ASSERT_TRUE(ChooseOption(w->findChild<QRadioButton*>("OPT_Flow_1")));
+    Pick(w->CMB_FlowUnits, "gal/min");
+    Type(w->TXT_Flow, "50");
+    Type(panelBox("TXT_TotalLosses"), "0");
+    Click(w->BTN_Calculate);
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    double dp = 0;
+    for (int i = 0; i < w->LST_Results->count(); ++i) {
+        const QString line = w->LST_Results->item(i)->text().trimmed();
+        if (line.startsWith("Delta Pressure = ")) dp = line.section(' ', 3, 3).toDouble();
+    }
+    EXPECT_NEAR(dp, 11.22, 0.005 * 11.22);
+}
+
+// Each refused entry with its message and the focus in its box; the dialog stays open.
+TEST_F(FluidDialog, EntriesAreCheckedBeforeOK) {
+    struct Case {
+        const char* box;
+        const char* text;
+        int model;  // the viscosity model in force
+        QString message;
+    };
+    const QString again = " Please enter a new ";
+    const std::vector<Case> cases = {
+        {"TXT_AtmosphericPressure", "abc", 0, "Improper entry for pressure."},
+        {"TXT_Density", "-1", 0, "The Density must be greater than zero." + again + "Density."},
+        {"TXT_Laminar", "4000", 0, "A Laminar Reynolds Number greater or equal to 4000 is not allowed." + again + "Laminar Reynolds Number."},
+        {"TXT_Turbulent", "0", 0, "The Turbulent Reynolds Number must be greater than zero." + again + "Turbulent Reynolds Number."},
+        {"TXT_Viscosity", "x", 0, "Improper entry for Viscosity."},
+        {"TXT_VaporPressure", "-20", 0,
+         "Negative absolute pressures are not physically possible.\r\n Please enter a new pressure for the Vapor Pressure."},
+        {"TXT_ViscModelValue_2", "0", 4, "The Yield Stress must be greater than zero." + again + "Yield Stress."},
+        {"TXT_Dryness", "100.5", 1, "A Pulp & Dryness greater than 100 is not allowed." + again + "Pulp & Dryness."},
+    };
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Pick(d.CMB_VaporPressureUnits, "psia");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.box);
+            Pick(d.CMB_ViscModel, d.CMB_ViscModel->itemText(c.model));
+            for (auto [name, text] : {std::pair{"TXT_AtmosphericPressure", "1"}, std::pair{"TXT_Density", "62.4"},
+                                      std::pair{"TXT_Laminar", "2300"}, std::pair{"TXT_Turbulent", "4000"},
+                                      std::pair{"TXT_Viscosity", "1"}, std::pair{"TXT_VaporPressure", ""},
+                                      std::pair{"TXT_ViscModelValue_1", "1"}, std::pair{"TXT_ViscModelValue_2", "1"},
+                                      std::pair{"TXT_Dryness", "100"}})
+                d.findChild<QLineEdit*>(name)->setText(text);
+            if (c.model == 1) Choose(d.OPT_CorrectionFactor, 0);
+            if (QString(c.box) == "TXT_Turbulent") d.TXT_Laminar->clear();  // else refused against 0 too
+            QLineEdit* box = d.findChild<QLineEdit*>(c.box);
+            box->setText(c.text);
+            for (int tab = 0; tab < 3; ++tab)
+                if (d.FRM_TabFolder[tab]->isAncestorOf(box)) d.SSTab->setCurrentIndex(tab);
+            messages.clear();
+            Click(d.BTN_OK);
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().text, c.message);
+            EXPECT_EQ(messages.last().title, GLOBAL.ProgramTitle);
+            EXPECT_EQ(messages.beeps(), 1);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+        // A dryness of exactly 100 and an empty turbulent number (no laminar test) pass; two refusals
+        // give two messages in the order of the checks, the focus in the last box.
+        d.SSTab->setCurrentIndex(0);
+        d.TXT_Dryness->setText("100");
+        d.TXT_Turbulent->clear();
+        d.TXT_Laminar->setText("999999");
+        d.TXT_Density->setText("0");
+        d.TXT_Viscosity->setText("-2");
+        messages.clear();
+        Click(d.BTN_OK);
+        ASSERT_EQ(messages.count(), 2);
+        EXPECT_TRUE(messages.messages()[0].text.startsWith("The Density "));
+        EXPECT_TRUE(messages.messages()[1].text.startsWith("The Viscosity "));
+        EXPECT_EQ(d.TXT_Viscosity->text(), "2");  // a negative entry turns positive
+        EXPECT_EQ(QApplication::focusWidget(), d.TXT_Viscosity);
+        d.TXT_Density->setText("62.4");
+        messages.clear();
+        Click(d.BTN_OK);
+        EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FLOAT_EQ(SystemData.Viscosity, 2);
+    EXPECT_EQ(SystemData.ViscosityModel->ViscosityModel(), kaw::fluids::kPaperStockDuffy);
+    EXPECT_FLOAT_EQ(SystemData.ViscosityModel->ViscosityConstant(2), -1);  // automatic correction
+}
+
+// The data version: only the first and third characters count; another version leaves the list
+// with its placeholder and nothing to add.
+TEST_F(FluidDialog, TheDatabankDataVersionIsChecked) {
+    QDir source(QDir(qEnvironmentVariable("KAW_PROGRAM_DIR")).filePath("cp data files"));
+    ASSERT_TRUE(source.exists());
+    for (const QString& f : source.entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(source.filePath(f), dir.filePath(f)));
+    const QString folder = dir.path();
+    kaw::compound::SetDatabankDataFolderProvider([folder] { return folder; });
+    auto writeVersion = [&](const char* version) {
+        QFile f(dir.filePath("cp_ver.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(version) + "\r\n");
+    };
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        writeVersion("1.3");
+        Choose(d.opt_Database, kSourceDatabank);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, GLOBAL.ProgramTitle + " cannot work with the version of Databank currently installed.\r\n\r\n"
+                                          "Required version: 1.2\r\nInstalled version: 1.3\r\n\r\nPlease install an updated version of " +
+                                          GLOBAL.ProgramTitle + ".");
+        ASSERT_EQ(d.LVW_AvailableFluids->topLevelItemCount(), 1);
+        EXPECT_EQ(d.LVW_AvailableFluids->topLevelItem(0)->text(0), "No Databank Fluids Available");
+        EXPECT_FALSE(d.BTN_Add->isEnabled());
+        writeVersion("1.25");
+        Choose(d.opt_Database, kSourceDatabase);
+        messages.clear();
+        Choose(d.opt_Database, kSourceMixture);
+        EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_TRUE(d.BTN_CreateMixture->isEnabled());
+        Choose(d.opt_Database, kSourceDatabank);
+        EXPECT_GT(d.LVW_AvailableFluids->topLevelItemCount(), 20);
+        // The fluid dialog offers the liquid-only compounds; the mixture dialog does not.
+        auto numbers = [](QTreeWidget* list) {
+            std::vector<int> out;
+            for (int i = 0; i < list->topLevelItemCount(); ++i) out.push_back(kaw::fluids::GetFluidKeyNumber(ItemKey(list->topLevelItem(i))));
+            return out;
+        };
+        const std::vector<int> all = numbers(d.LVW_AvailableFluids);
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](int n) { return n >= 601; }));
+        Choose(d.opt_Database, kSourceMixture);
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            const std::vector<int> offered = numbers(m->LVW_AvailableFluids);
+            EXPECT_GT(offered.size(), 20u);
+            EXPECT_TRUE(std::none_of(offered.begin(), offered.end(), [](int n) { return n >= 601 && n <= 755; }));
+            m->reject();
+        });
+        Click(d.BTN_CreateMixture);
+        EXPECT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 0);  // cancelled: the tree as it was
+        EXPECT_TRUE(d.BTN_CreateMixture->isEnabled());
+    });
+}
+
+// The mixture grid: duplicates, the remainder (refused when it would be negative), the ratio to
+// 100 %, removing a component and the key of the new mixture node.
+TEST_F(FluidDialog, TheMixtureDialogBalancesItsFractions) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceMixture);
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->windowTitle(), "Create Mixture");
+            EXPECT_EQ(m->TXT_NewMixtureName->text(), "New Mixture 1");
+            EXPECT_EQ(m->GRD_Data->Text(0, 2), "Mass\r\nFraction (%)");
+            auto add = [&](const char* name, const char* fraction) {
+                ClickItem(m->LVW_AvailableFluids, name);
+                m->CMB_Fraction->setEditText(fraction);
+                Click(m->BTN_AddtoMixture);
+            };
+            add("Methane", "60");
+            EXPECT_EQ(m->CMB_Fraction->currentText(), "40");
+            add("Methane", "10");
+            EXPECT_EQ(messages.last().text, "This fluid has already been added to the project.");
+            add("Ethane", "60");
+            add("Propane", "5");
+            EXPECT_EQ(m->LBL_TotalFraction->text(), "125");
+            EXPECT_EQ(m->CMB_Fraction->currentText(), "0");
+            m->GRD_Data->SetRow(3);
+            m->GRD_Data->SetCol(2);
+            const int beeps = messages.beeps();
+            Click(m->BTN_Remainder);  // 100 - 120 would be negative
+            EXPECT_EQ(messages.beeps(), beeps + 1);
+            EXPECT_EQ(m->GRD_Data->Text(3, 2), "5");
+            EXPECT_FALSE(m->BTN_OK->isEnabled());
+            m->GRD_Data->SetRow(2);
+            m->GRD_Data->SetCol(1);
+            Click(m->BTN_MixRemove);  // ethane goes, propane moves up
+            EXPECT_EQ(m->GRD_Data->Text(2, 1), "Propane");
+            EXPECT_EQ(m->GRD_Data->Rows(), 51);
+            EXPECT_EQ(m->GRD_Data->Text(50, 0), "50");
+            m->GRD_Data->SetRow(2);
+            m->GRD_Data->SetCol(2);
+            Click(m->BTN_Remainder);
+            EXPECT_EQ(m->GRD_Data->Text(2, 2), "40");
+            EXPECT_TRUE(m->BTN_OK->isEnabled());
+            add("Ethane", "50");
+            Click(m->BTN_Ratio);  // 60 / 40 / 50 of 150
+            EXPECT_EQ(m->GRD_Data->Text(1, 2), "40");
+            EXPECT_TRUE(m->BTN_OK->isEnabled());
+            Click(m->BTN_OK);
+            if (m->isVisible()) m->reject();
+        });
+        Click(d.BTN_CreateMixture);
+        ASSERT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);
+        QTreeWidgetItem* mixture = d.TVW_ProjectFluids->topLevelItem(0);
+        EXPECT_EQ(ItemKey(mixture), "MP0001");
+        ASSERT_EQ(mixture->childCount(), 3);
+        EXPECT_EQ(ItemKey(mixture->child(1)), "MC00013");
+        EXPECT_TRUE(mixture->child(1)->text(0).startsWith("Propane (26.6666")) << qPrintable(mixture->child(1)->text(0));
+        EXPECT_FALSE(d.BTN_CreateMixture->isEnabled());
+        Click(d.BTN_Cancel);
+    });
+}
+
+// Mended faults: a close from the title bar keeps the model; Cancel undoes what was done to the
+// model's fluid object; a failed equation leaves its box empty and stores nothing.
+TEST_F(FluidDialog, CloseBoxAndCancelKeepTheModel) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        DatabaseWaterAt68(d);
+        Click(d.BTN_OK);
+    });
+    const float density = SystemData.Density;
+    WithDialog([&](PSU_FluidPropertiesForm& d) { d.close(); });
+    EXPECT_EQ(SystemData.Fluids[1]->Fluidname, "Water");
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        ASSERT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);  // shown as the model stands
+        EXPECT_EQ(d.TVW_ProjectFluids->topLevelItem(0)->text(0), "Water");
+        EXPECT_EQ(d.TXT_Temperature->text(), "68");
+        d.TVW_ProjectFluids->setCurrentItem(d.TVW_ProjectFluids->topLevelItem(0));
+        Click(d.BTN_Remove);
+        ClickItem(d.LVW_AvailableFluids, "Seawater");
+        Click(d.BTN_Add);  // reads the Seawater record into the dialog's fluid
+        EXPECT_EQ(d.CurrentFluid()->Fluidname, "Seawater");
+        Click(d.BTN_Cancel);
+    });
+    EXPECT_EQ(SystemData.Fluids[1]->Fluidname, "Water");
+    EXPECT_FLOAT_EQ(SystemData.Fluids[1]->DensityConstant(0), 62.20515f);
+    EXPECT_FLOAT_EQ(SystemData.Density, density);
+}
+
+TEST_F(FluidDialog, AFailedEquationStoresNothing) {
+    // A user fluid whose viscosity equation cannot be read.
+    QFile internal(GLOBAL.InternalDatabaseFile);
+    ASSERT_TRUE(internal.open(QIODevice::ReadOnly));
+    QString water;
+    for (const QString& line : QString::fromLatin1(internal.readAll()).split("\r\n"))
+        if (line.startsWith("Water,")) water = line;
+    ASSERT_FALSE(water.isEmpty());
+    water.replace(0, 5, "Brokenwater");
+    water.replace("exp((1.284744911)+", "exp((1.284744911)+*");
+    QFile user(GLOBAL.UserFluidDatabaseFile);
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    user.write(("QVX USER DATABASE\r\n[Fluid List]\r\nNumber= 1\r\n" + water + "\r\n").toLatin1());
+    user.close();
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceDatabase);
+        ClickItem(d.LVW_AvailableFluids, "Brokenwater");
+        Click(d.BTN_Add);
+        Type(d.TXT_Temperature, "68");
+        Click(d.BTN_Calculate);
+        EXPECT_TRUE(messages.last().text.startsWith("Equation error- ")) << qPrintable(messages.last().text);
+        EXPECT_FALSE(d.TXT_Density->text().isEmpty());
+        EXPECT_TRUE(d.TXT_Viscosity->text().isEmpty());
+        Click(d.BTN_OK);
+    });
+    EXPECT_GT(SystemData.Density, 60.0f);
+    EXPECT_FLOAT_EQ(SystemData.Viscosity, 0);
+}
+
+TEST_F(FluidDialog, ScreenshotsOfTheTabsAndTheMixtureDialog) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceDatabank);
+        const char* names[3] = {"psu_fluid_dialog_fluid.png", "psu_fluid_dialog_viscosity.png", "psu_fluid_dialog_system.png"};
+        for (int i = 0; i < 3; ++i) {
+            d.SSTab->setCurrentIndex(i);
+            if (i == 1) Pick(d.CMB_ViscModel, "Paper Stock - Duffy");
+            QCoreApplication::processEvents();
+            ExpectUnclipped(&d);
+            EXPECT_TRUE(d.grab().save(QDir(ScreenshotFolder()).filePath(names[i])));
+        }
+        d.SSTab->setCurrentIndex(0);
+        Choose(d.opt_Database, kSourceMixture);
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            QCoreApplication::processEvents();
+            ExpectUnclipped(m);
+            EXPECT_TRUE(m->grab().save(QDir(ScreenshotFolder()).filePath("psu_mixture_dialog.png")));
+            m->reject();
+        });
+        Click(d.BTN_CreateMixture);
+        Click(d.BTN_Cancel);
+    });
 }
 
 }  // namespace

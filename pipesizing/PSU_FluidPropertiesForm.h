@@ -248,6 +248,9 @@ private:
     void ShowDatabaseFluidValues();
     void CalculateDatabankProperties();
     void PassMixtureToDatabank();
+    // The model's fluid brought up to date and handed to the estimator, the accuracy option put in
+    // force (the former value in savedAccuracy); false when the model has no fluid.
+    bool PrepareEstimator(int16_t& savedAccuracy);
     void DatabankTemperatureLimits();
     void ClearComputedProperties();
     void TXT_Temperature_LostFocus();

@@ -163,6 +163,16 @@ void PSU_FluidPropertiesForm::PassMixtureToDatabank() {
     mixturePassed_ = true;
 }
 
+bool PSU_FluidPropertiesForm::PrepareEstimator(int16_t& savedAccuracy) {
+    StoreProjectFluids();
+    if (SystemData.NumberOfFluids == 0) return false;
+    if (!mixturePassed_) PassMixtureToDatabank();
+    // The estimator reads the accuracy of the system data: the dialog's choice while it works.
+    savedAccuracy = SystemData.PropertyAccuracy;
+    SystemData.PropertyAccuracy = static_cast<int16_t>(shell::GetSelectedOptionIndex(*OPT_PropertyAccuracy));
+    return true;
+}
+
 void PSU_FluidPropertiesForm::CalculateDatabankProperties() {
     platform::BusyCursor busy;
     const int phase = shell::GetSelectedOptionIndex(*OPT_Phase);
@@ -172,12 +182,8 @@ void PSU_FluidPropertiesForm::CalculateDatabankProperties() {
                                 : units::ConvertPressure(shell::TextToSingle(TXT_Pressure->text()), CMB_PressureUnits->currentText(),
                                                          QStringLiteral("psia"));
     const double temperature = units::ConvertTemperature(t, CMB_TemperatureUnits->currentText(), QStringLiteral("deg. R"));
-    StoreProjectFluids();
-    if (SystemData.NumberOfFluids == 0) return;
-    if (!mixturePassed_) PassMixtureToDatabank();
-    const int16_t savedAccuracy = SystemData.PropertyAccuracy;
-    // The estimator reads the accuracy and the fraction basis of the system data.
-    SystemData.PropertyAccuracy = static_cast<int16_t>(shell::GetSelectedOptionIndex(*OPT_PropertyAccuracy));
+    int16_t savedAccuracy = 0;
+    if (!PrepareEstimator(savedAccuracy)) return;
     int error = 0;
     const double density = compound::DatabankProperty(kDensityCode, p, temperature, kAtState, error, phase);
     if (error != 0) {
@@ -214,11 +220,8 @@ void PSU_FluidPropertiesForm::DatabankTemperatureLimits() {
     platform::BusyCursor busy;
     const int phase = shell::GetSelectedOptionIndex(*OPT_Phase);
     const double p = units::ConvertPressure(shell::TextToSingle(TXT_Pressure->text()), CMB_PressureUnits->currentText(), QString());
-    StoreProjectFluids();
-    if (SystemData.NumberOfFluids == 0) return;
-    if (!mixturePassed_) PassMixtureToDatabank();
-    const int16_t savedAccuracy = SystemData.PropertyAccuracy;
-    SystemData.PropertyAccuracy = static_cast<int16_t>(shell::GetSelectedOptionIndex(*OPT_PropertyAccuracy));
+    int16_t savedAccuracy = 0;
+    if (!PrepareEstimator(savedAccuracy)) return;
     int error = 0;
     const bool liquidOnly = CheckLiquidOnlyCompound();
     double upper = 0;

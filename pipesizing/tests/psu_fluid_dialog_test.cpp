@@ -5,6 +5,7 @@
 // the ".psu" round trips, and the faults of the dialog that were mended.
 #include "pipesizing/PSU_CreateMixtureForm.h"
 #include "pipesizing/PSU_FluidPropertiesForm.h"
+#include "pipesizing/PSU_AboutForm.h"
 #include "pipesizing/PSU_PipeForm.h"
 
 #include "app/MainForm.h"
@@ -638,6 +639,14 @@ TEST_F(FluidDialog, AFailedEquationStoresNothing) {
     water.replace(0, 5, "Brokenwater");
     water.replace("exp((1.284744911)+", "exp((1.284744911)+*");
     QFile user(GLOBAL.UserFluidDatabaseFile);
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    const QByteArray before = user.readAll();
+    user.close();
+    // The user database is put back afterwards: the other tests of this run share it.
+    const std::shared_ptr<void> restore(nullptr, [&](void*) {
+        QFile f(GLOBAL.UserFluidDatabaseFile);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(before);
+    });
     ASSERT_TRUE(user.open(QIODevice::WriteOnly | QIODevice::Truncate));
     user.write(("QVX USER DATABASE\r\n[Fluid List]\r\nNumber= 1\r\n" + water + "\r\n").toLatin1());
     user.close();
@@ -682,4 +691,53 @@ TEST_F(FluidDialog, ScreenshotsOfTheTabsAndTheMixtureDialog) {
     });
 }
 
+
+// The search: a prompt for the text, then the matches to choose from. The fluid dialog ignores
+// letter case and lists a compound once per matching column; the mixture dialog does not.
+TEST_F(FluidDialog, TheSearchFindsFluidsByAnyColumn) {
+    // Answers the prompt with the text and, when there are matches, chooses the one at `pick`.
+    auto answer = [&](const QString& text, int pick, QStringList* listed) {
+        QTimer::singleShot(0, [=, this] {
+            auto* prompt = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(prompt, nullptr);
+            EXPECT_EQ(prompt->windowTitle(), "Search for Fluid");
+            prompt->findChild<QLineEdit*>()->setText(text);
+            QTimer::singleShot(0, [=] {
+                auto* results = qobject_cast<PSU_SearchResultsForm*>(QApplication::activeModalWidget());
+                if (!results) return;  // no match: no results window
+                for (int i = 0; i < results->LST_Results->count(); ++i) *listed << results->LST_Results->item(i)->text();
+                results->LST_Results->setCurrentRow(pick);
+                QTest::mouseClick(results->findChild<QPushButton*>("BTN_Select"), Qt::LeftButton);
+            });
+            QTest::mouseClick(prompt->findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+        });
+    };
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceDatabase);
+        QStringList listed;
+        answer("WATER", 1, &listed);
+        Click(d.BTN_Search);
+        EXPECT_EQ(listed, (QStringList{"Water", "Seawater"}));
+        EXPECT_EQ(d.LVW_AvailableFluids->currentItem()->text(0), "Seawater");
+        Choose(d.opt_Database, kSourceDatabank);
+        listed.clear();
+        answer("marsh", 0, &listed);
+        Click(d.BTN_Search);
+        EXPECT_EQ(listed, (QStringList{"Marsh gas (Methane)"}));
+        EXPECT_EQ(d.LVW_AvailableFluids->currentItem()->text(0), "Methane");
+        Choose(d.opt_Database, kSourceMixture);
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            QStringList none;
+            answer("marsh", 0, &none);
+            messages.clear();
+            m->BTN_Search_Click();
+            EXPECT_TRUE(none.isEmpty());
+            EXPECT_EQ(messages.last().text, "Could not find any matches to: marsh.");
+            m->reject();
+        });
+        Click(d.BTN_CreateMixture);
+    });
+}
 }  // namespace

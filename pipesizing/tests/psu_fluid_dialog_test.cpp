@@ -740,4 +740,59 @@ TEST_F(FluidDialog, TheSearchFindsFluidsByAnyColumn) {
         Click(d.BTN_CreateMixture);
     });
 }
+
+// The questions of the Databank sources: leaving a mixture, and OK without a pressure; and a
+// mixture edited in place.
+TEST_F(FluidDialog, DatabankQuestionsAndAnEditedMixture) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        GasMixture(d, 2, {"85", "10", "5"});
+        // Leaving the mixture source asks first; No keeps the mixture.
+        messages.queueAnswer(kaw::platform::AnswerNo);
+        QTest::mouseClick(d.opt_Database->Button(kSourceDatabase), Qt::LeftButton,
+                          {}, kaw::platform::testing::IndicatorCentre(d.opt_Database->Button(kSourceDatabase)));
+        EXPECT_EQ(messages.last().text, "If you switch databases the mixture information will be lost. Do you still want to change databases?");
+        EXPECT_TRUE(d.opt_Database->Button(kSourceMixture)->isChecked());
+        EXPECT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);
+
+        // Edit: the grid shows the components; a changed composition replaces the mixture node.
+        QTreeWidgetItem* mixture = d.TVW_ProjectFluids->topLevelItem(0);
+        QTest::mouseClick(d.TVW_ProjectFluids->viewport(), Qt::LeftButton, {}, d.TVW_ProjectFluids->visualItemRect(mixture).center());
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->windowTitle(), "Edit Mixture");
+            EXPECT_EQ(m->TXT_NewMixtureName->text(), "New Mixture 1");
+            EXPECT_EQ(m->GRD_Data->Text(1, 1), "Methane");
+            EXPECT_EQ(m->GRD_Data->Text(1, 2), "85");
+            EXPECT_TRUE(m->BTN_OK->isEnabled());
+            m->GRD_Data->SetRow(3);
+            m->GRD_Data->SetCol(1);
+            Click(m->BTN_MixRemove);
+            Click(m->BTN_Ratio);  // 85 / 10 of 95
+            Click(m->BTN_OK);
+            if (m->isVisible()) m->reject();
+        });
+        Click(d.BTN_EditMixture);
+        QApplication::setActiveWindow(&d);  // back from the mixture dialog, as the window manager does
+        ASSERT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);
+        mixture = d.TVW_ProjectFluids->topLevelItem(0);
+        EXPECT_EQ(ItemKey(mixture), "MP0001");
+        ASSERT_EQ(mixture->childCount(), 2);
+        EXPECT_TRUE(mixture->child(0)->text(0).startsWith("Methane (89.47")) << qPrintable(mixture->child(0)->text(0));
+
+        // OK without a pressure asks; Cancel keeps the dialog open with the focus in the box.
+        d.TXT_Pressure->clear();
+        messages.queueAnswer(kaw::platform::AnswerCancel);
+        Click(d.BTN_OK);
+        EXPECT_EQ(messages.last().text, "You have not entered a pressure for the Databank fluid. If you exit this window the "
+                                        "Databank selections will be lost? Do you still want to exit?");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), d.TXT_Pressure);
+        Click(d.BTN_OK);  // answered OK: stored without calculated properties
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(SystemData.Fluids[1]->CPNumFluidsInMixture(), 2);
+    EXPECT_EQ(SystemData.PressureUnits, "None");
+    EXPECT_FLOAT_EQ(SystemData.Density, 0);
+}
 }  // namespace

@@ -3,6 +3,8 @@
 // grouping whatever the locale.
 #include "pipesizing/PSU_PipeForm.h"
 
+#include "pipesizing/AddLossPipeForm.h"
+
 #include "fluids/SystemData.h"
 #include "pipesizing/PSU_FluidPropertiesForm.h"
 #include "pipesizing/PipePanel.h"
@@ -314,8 +316,9 @@ void PSU_PipeForm::MNU_FileSaveAs_Click() {
 }
 
 void PSU_PipeForm::MNU_FileExit_Click() {
-    // The fluid properties dialog, the fittings pictures and the fittings dialog are not part of
-    // this build; the window closes alone. Nothing is asked about unsaved changes.
+    // The fittings dialog goes with the window, and so does the fluid properties dialog (a child
+    // of the window). Nothing is asked about unsaved changes.
+    UnloadAddLossPipeForm(FittingsDialogKind::Incompressible);
     close();
 }
 

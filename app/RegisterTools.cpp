@@ -3,6 +3,7 @@
 // launcher tile is then enabled.
 #include "app/RegisterTools.h"
 
+#include "calculators/ui/FrictionForm.h"
 #include "calculators/ui/ReynoldsForm.h"
 #include "calculators/ui/ZIDForm.h"
 #include "pipesizing/PSU_PipeForm.h"
@@ -15,6 +16,7 @@ void RegisterBuiltTools() {
     using shell::RegisterTool;
     using shell::Tool;
     RegisterTool(Tool::IncompressiblePipeSizing, [] { return new pipesizing::PSU_PipeForm; });
+    RegisterTool(Tool::FrictionFactor, [] { return new calculators::FrictionForm; });
     RegisterTool(Tool::Reynolds, [] { return new calculators::ReynoldsForm; });
     RegisterTool(Tool::FlowMeter, [] { return new calculators::ZIDForm; });
     RegisterTool(Tool::UnitConverter, [] { return new units::UnitCnvt_MainForm; });

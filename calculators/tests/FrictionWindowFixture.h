@@ -1,0 +1,152 @@
+#pragma once
+// The friction factor calculator opened from its launcher tile, with the helpers a test uses to
+// drive it as a person would: typing into a box key by key, picking a unit, clicking, choosing a
+// menu item. Message boxes are answered by a recorder; the chart, info and about windows are
+// closed after each test.
+#include "app/MainForm.h"
+#include "app/RegisterTools.h"
+#include "calculators/ui/FrictionForm.h"
+#include "calculators/ui/Friction_ChartForm.h"
+#include "calculators/ui/Friction_HelpForm.h"
+#include "platform/ComboBox.h"
+#include "platform/testing/MessageRecorder.h"
+#include "platform/testing/QStringPrinter.h"
+#include "shell/ui/ToolRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kaw::calculators::testing {
+
+inline QString ScreenshotFolder() {
+    QString dir = qEnvironmentVariable("KAW_SCREENSHOT_DIR");
+    if (dir.isEmpty()) dir = QDir::temp().filePath("kaw-screenshots");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+class FrictionWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::RegisterBuiltTools();
+        launcher = std::make_unique<app::MainForm>();
+        launcher->show();
+        w = Open();
+        ASSERT_NE(w, nullptr);
+    }
+    void TearDown() override {
+        UnloadMoodyChart();
+        if (FrictionInfoWindow()) FrictionInfoWindow()->close();
+        shell::DestroyToolWindows();
+        launcher.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The launcher's tile 1, clicked.
+    FrictionForm* Open() {
+        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_1"));
+        EXPECT_NE(tile, nullptr);
+        if (!tile) return nullptr;
+        EXPECT_TRUE(tile->isEnabled());
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        auto* form = qobject_cast<FrictionForm*>(shell::ToolWindow(shell::Tool::FrictionFactor));
+        EXPECT_NE(form, nullptr);
+        if (form) {
+            EXPECT_TRUE(form->isVisible());
+            Activate(form);
+        }
+        return form;
+    }
+    static void Activate(QWidget* window) {
+        QCoreApplication::processEvents();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    template <typename T>
+    T* child(const QString& name) const {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << qPrintable(name);
+        return c;
+    }
+    QLineEdit* box(const QString& name) const { return child<QLineEdit>(name); }
+    platform::ComboBox* list(const QString& name) const { return child<platform::ComboBox>(name); }
+    QPushButton* button(const QString& name) const { return child<QPushButton>(name); }
+    QAction* item(const QString& name) const { return child<QAction>(name); }
+    QString text(const QString& name) const { return box(name)->text(); }
+    QString result() const { return text(QStringLiteral("TXT_FrictionFactor")); }
+    QStringList entries(const QString& name) const {
+        QStringList all;
+        for (int i = 0; i < list(name)->count(); ++i) all << list(name)->itemText(i);
+        return all;
+    }
+
+    // Clicks into the box, deletes what it holds and types the text key by key.
+    void type(const QString& name, const QString& keys) {
+        QLineEdit* b = box(name);
+        ASSERT_TRUE(b->isVisible()) << qPrintable(name) << " is hidden";
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        ASSERT_TRUE(b->hasFocus()) << qPrintable(name);
+        b->selectAll();
+        if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, keys);
+    }
+    void enter(const QString& name, const QString& keys) {
+        type(name, keys);
+        EXPECT_EQ(text(name), keys) << qPrintable(name);
+    }
+    void erase(const QString& name) {
+        QLineEdit* b = box(name);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Backspace);
+        EXPECT_EQ(b->text(), "") << qPrintable(name);
+    }
+    void pick(const QString& name, const QString& unit) {
+        platform::ComboBox* c = list(name);
+        const int i = c->findText(unit);
+        ASSERT_GE(i, 0) << qPrintable(name) << " lists no " << qPrintable(unit);
+        c->setFocus(Qt::MouseFocusReason);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        EXPECT_EQ(c->currentText(), unit);
+    }
+    void click(const QString& name) {
+        QPushButton* b = button(name);
+        ASSERT_TRUE(b->isEnabled()) << qPrintable(name);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // Chooses a menu item and checks a marked item took the mark.
+    void choose(const QString& name) {
+        QAction* a = item(name);
+        ASSERT_TRUE(a->isEnabled() && a->isVisible()) << qPrintable(name);
+        a->trigger();
+        if (a->isCheckable()) EXPECT_TRUE(a->isChecked()) << qPrintable(name);
+    }
+    bool calculateEnabled() const { return button(QStringLiteral("BTN_Calculate"))->isEnabled(); }
+
+    // A 4-inch schedule 40 pipe at Re 3e5: eps 0.0018 in, D 102.26 mm, f 0.0179.
+    void CalculateExplicitCase() {
+        enter("TXT_Reynolds", "300000");
+        enter("TXT_Roughness", "0.0018");
+        pick("CMB_Roughness", "inches");
+        enter("TXT_Diameter", "102.26");
+        click("BTN_Calculate");
+        ASSERT_EQ(result(), "0.0179");
+    }
+
+    platform::testing::MessageRecorder messages;
+    std::unique_ptr<app::MainForm> launcher;
+    FrictionForm* w = nullptr;
+};
+
+}  // namespace kaw::calculators::testing

@@ -8,6 +8,7 @@
 #include "platform/ComboBox.h"
 #include "platform/MessageBox.h"
 #include "shell/Global.h"
+#include "shell/ui/EditCommands.h"
 #include "shell/ui/MenuItems.h"
 #include "shell/ui/WindowHelpers.h"
 
@@ -165,31 +166,9 @@ void FrictionForm::MNU_EditCopy_Click() {
 
 // The clipboard text replaces the selection; the caret stands before it. The new text goes
 // through the box's entry rules. The result box takes no text but the calculation's.
-void FrictionForm::MNU_EditPaste_Click() {
-    const QString clip = platform::ClipboardText();
-    if (clip.isEmpty()) {
-        platform::Beep();
-        platform::ShowMessage(QStringLiteral("There is no text on the Clipboard to Paste."), shell::GLOBAL.MessageTitle,
-                              platform::Buttons::Ok, platform::Icon::Information);
-        return;
-    }
-    QLineEdit* box = ActiveTextBox();
-    if (!box || box->isReadOnly()) return;
-    const QString t = box->text();
-    const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    const int length = box->hasSelectedText() ? static_cast<int>(box->selectedText().size()) : 0;
-    box->setText(t.left(start) + clip + t.mid(start + length));
-    box->setCursorPosition(qMin(start, static_cast<int>(box->text().size())));
-}
+void FrictionForm::MNU_EditPaste_Click() { shell::PasteIntoTextBox(ActiveTextBox(), shell::GLOBAL.MessageTitle); }
 
-void FrictionForm::MNU_EditClearCell_Click() {
-    QLineEdit* box = ActiveTextBox();
-    if (!box || box->isReadOnly() || !box->hasSelectedText()) return;
-    const int start = box->selectionStart();
-    const QString t = box->text();
-    box->setText(t.left(start) + t.mid(start + box->selectedText().size()));
-    box->setCursorPosition(start);
-}
+void FrictionForm::MNU_EditClearCell_Click() { shell::ClearTextBoxSelection(ActiveTextBox()); }
 
 void FrictionForm::MNU_EditClearAll_Click() {
     for (QLineEdit* box : {TXT_Reynolds, TXT_Roughness, TXT_Diameter, TXT_FrictionFactor}) box->clear();

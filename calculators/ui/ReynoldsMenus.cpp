@@ -5,6 +5,7 @@
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
 #include "platform/MessageBox.h"
+#include "shell/ui/EditCommands.h"
 #include "shell/ui/MenuItems.h"
 #include "shell/ui/WindowHelpers.h"
 #include "units/UnitFamily.h"
@@ -105,31 +106,10 @@ void ReynoldsForm::MNU_EditCopy_Click() {
 // The clipboard text replaces the selection (or goes in at the caret); the caret stands before it.
 // Setting the text runs the box's rule. The result box takes no text but the calculation's.
 void ReynoldsForm::MNU_EditPaste_Click() {
-    const QString clip = platform::ClipboardText();
-    if (clip.isEmpty()) {
-        platform::Beep();
-        platform::ShowMessage(QStringLiteral("There is no text on the Clipboard to Paste."),
-                              QStringLiteral("Reynolds Number Calculator"), platform::Buttons::Ok,
-                              platform::Icon::Information);
-        return;
-    }
-    QLineEdit* box = ActiveTextBox();
-    if (!box || box->isReadOnly()) return;
-    const QString t = box->text();
-    const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    const int length = box->hasSelectedText() ? static_cast<int>(box->selectedText().size()) : 0;
-    box->setText(t.left(start) + clip + t.mid(start + length));
-    box->setCursorPosition(qMin(start, static_cast<int>(box->text().size())));
+    shell::PasteIntoTextBox(ActiveTextBox(), QStringLiteral("Reynolds Number Calculator"));
 }
 
-void ReynoldsForm::MNU_EditClearCell_Click() {
-    QLineEdit* box = ActiveTextBox();
-    if (!box || box->isReadOnly() || !box->hasSelectedText()) return;
-    const QString t = box->text();
-    const int start = box->selectionStart();
-    box->setText(t.left(start) + t.mid(start + box->selectedText().size()));
-    box->setCursorPosition(qMin(start, static_cast<int>(box->text().size())));
-}
+void ReynoldsForm::MNU_EditClearCell_Click() { shell::ClearTextBoxSelection(ActiveTextBox()); }
 
 void ReynoldsForm::MNU_EditClear_Click() { BTN_ClearAll_Click(); }
 

@@ -5,6 +5,7 @@
 // closed after each test.
 #include "app/MainForm.h"
 #include "app/RegisterTools.h"
+#include "calculators/tests/CalculatorWindowDriver.h"
 #include "calculators/ui/FrictionForm.h"
 #include "calculators/ui/Friction_ChartForm.h"
 #include "calculators/ui/Friction_HelpForm.h"
@@ -33,7 +34,7 @@ inline QString ScreenshotFolder() {
     return dir;
 }
 
-class FrictionWindowTest : public ::testing::Test {
+class FrictionWindowTest : public CalculatorWindowDriver<FrictionForm> {
 protected:
     void SetUp() override {
         app::RegisterBuiltTools();
@@ -72,65 +73,16 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    template <typename T>
-    T* child(const QString& name) const {
-        T* c = w->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << qPrintable(name);
-        return c;
-    }
-    QLineEdit* box(const QString& name) const { return child<QLineEdit>(name); }
-    platform::ComboBox* list(const QString& name) const { return child<platform::ComboBox>(name); }
-    QPushButton* button(const QString& name) const { return child<QPushButton>(name); }
-    QAction* item(const QString& name) const { return child<QAction>(name); }
-    QString text(const QString& name) const { return box(name)->text(); }
     QString result() const { return text(QStringLiteral("TXT_FrictionFactor")); }
     QStringList entries(const QString& name) const {
         QStringList all;
         for (int i = 0; i < list(name)->count(); ++i) all << list(name)->itemText(i);
         return all;
     }
-
-    // Clicks into the box, deletes what it holds and types the text key by key.
-    void type(const QString& name, const QString& keys) {
-        QLineEdit* b = box(name);
-        ASSERT_TRUE(b->isVisible()) << qPrintable(name) << " is hidden";
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-        ASSERT_TRUE(b->hasFocus()) << qPrintable(name);
-        b->selectAll();
-        if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
-        QTest::keyClicks(b, keys);
-    }
-    void enter(const QString& name, const QString& keys) {
-        type(name, keys);
-        EXPECT_EQ(text(name), keys) << qPrintable(name);
-    }
-    void erase(const QString& name) {
-        QLineEdit* b = box(name);
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-        b->selectAll();
-        QTest::keyClick(b, Qt::Key_Backspace);
-        EXPECT_EQ(b->text(), "") << qPrintable(name);
-    }
-    void pick(const QString& name, const QString& unit) {
-        platform::ComboBox* c = list(name);
-        const int i = c->findText(unit);
-        ASSERT_GE(i, 0) << qPrintable(name) << " lists no " << qPrintable(unit);
-        c->setFocus(Qt::MouseFocusReason);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-        EXPECT_EQ(c->currentText(), unit);
-    }
-    void click(const QString& name) {
-        QPushButton* b = button(name);
-        ASSERT_TRUE(b->isEnabled()) << qPrintable(name);
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
     // Chooses a menu item and checks a marked item took the mark.
     void choose(const QString& name) {
-        QAction* a = item(name);
-        ASSERT_TRUE(a->isEnabled() && a->isVisible()) << qPrintable(name);
-        a->trigger();
-        if (a->isCheckable()) EXPECT_TRUE(a->isChecked()) << qPrintable(name);
+        CalculatorWindowDriver::choose(name);
+        if (item(name)->isCheckable()) EXPECT_TRUE(item(name)->isChecked()) << qPrintable(name);
     }
     bool calculateEnabled() const { return button(QStringLiteral("BTN_Calculate"))->isEnabled(); }
 
@@ -146,7 +98,6 @@ protected:
 
     platform::testing::MessageRecorder messages;
     std::unique_ptr<app::MainForm> launcher;
-    FrictionForm* w = nullptr;
 };
 
 }  // namespace kaw::calculators::testing

@@ -146,7 +146,7 @@ FrictionOutcome CalculateRoughPipeFriction(const FrictionInputs& inputs) {
         // The transition band is a straight line evaluated at the Reynolds number rounded to a
         // whole number (halves to the even neighbour).
         const bool transition = re < kTurbulentLimit;
-        const auto rounded = static_cast<int16_t>(std::nearbyint(re));
+        const auto rounded = transition ? static_cast<int16_t>(std::nearbyint(re)) : int16_t{0};
         if (transition) re = kTurbulentLimit;
         const pipe::ColebrookResult turbulent = pipe::ColebrookDarcy(re, relative);
         float f = turbulent.factor;

@@ -211,6 +211,9 @@ TEST_F(FrictionChart, PrintGivesOnePageWithFinerStepsAndAHollowDot) {
     EXPECT_EQ(page.circles[0].lineWidth, 3);
     EXPECT_NEAR(page.circles[0].radius, scaleWidth / 400, 1e-9);
     EXPECT_NEAR(scaleWidth, 8.4, 1e-9);
+    // The set-up's failure texts by common-dialog number.
+    EXPECT_EQ(CMDialogErrorCheck(28663), "Default printer does not exist.");
+    EXPECT_EQ(CMDialogErrorCheck(28668), "Unknown error (28668).");
 }
 
 TEST_F(FrictionChart, AClosedCalculatorLeavesTheGridAndCurvesWithoutLegendOrDot) {

@@ -159,7 +159,7 @@ TEST_F(FrictionWindow, CalculateShowsTheResultAndAnyChangeEmptiesIt) {
     EXPECT_FALSE(button("BTN_View")->isEnabled());
     EXPECT_FALSE(item("MNU_FilePrint")->isEnabled());
     enter("TXT_Diameter", "4.026");
-    click("BTN_Calculate");
+    QTest::keyClick(box("TXT_Diameter"), Qt::Key_Return);  // Enter presses Calculate
     EXPECT_EQ(result(), "0.0179");
     QTest::keyClick(box("TXT_Diameter"), Qt::Key_Backspace);
     EXPECT_EQ(result(), "");

@@ -295,6 +295,19 @@ bool FrictionForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void FrictionForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* target = focused ? focused : BTN_Calculate;
+        if (target->isEnabled()) {
+            target->click();
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void FrictionForm::MoveFocus(int key) {
     QWidget* from = focusWidget();
     auto* box = qobject_cast<QLineEdit*>(from);

@@ -80,6 +80,8 @@ public:
 protected:
     // The window sees key presses before its controls do: the Ctrl+arrow moves.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter presses the focused button, else the default button Calculate when it is enabled.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls();

@@ -1,8 +1,10 @@
 #pragma once
 // What a window test of a small calculator uses to drive the window as a person would: find a
 // control by its name, type into a box key by key, pick a unit, click a button, choose a menu item.
+#include "app/MainForm.h"
 #include "platform/ComboBox.h"
 #include "platform/testing/Clicks.h"
+#include "shell/ui/ToolRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,29 @@ namespace kaw::calculators::testing {
 template <typename Form>
 class CalculatorWindowDriver : public ::testing::Test {
 protected:
+    // Clicks the launcher's tile of the tool and returns the tool's window, shown and active.
+    static Form* OpenFromTile(app::MainForm& launcher, shell::Tool tool) {
+        QWidget* tile = launcher.findChild<QWidget*>(QStringLiteral("IMG_Prog_%1").arg(static_cast<int>(tool)));
+        EXPECT_NE(tile, nullptr);
+        if (!tile) return nullptr;
+        EXPECT_TRUE(tile->isEnabled());
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        auto* form = qobject_cast<Form*>(shell::ToolWindow(tool));
+        EXPECT_NE(form, nullptr);
+        if (form) {
+            EXPECT_TRUE(form->isVisible());
+            Activate(form);  // as the click on the tile would
+        }
+        return form;
+    }
+    // Makes the window the active one, after pending activations of other windows.
+    static void Activate(QWidget* window) {
+        QCoreApplication::processEvents();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
     template <typename T>
     T* child(const QString& name) const {
         T* c = w->template findChild<T*>(name);

@@ -52,26 +52,7 @@ protected:
     }
 
     // The launcher's tile 1, clicked.
-    FrictionForm* Open() {
-        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_1"));
-        EXPECT_NE(tile, nullptr);
-        if (!tile) return nullptr;
-        EXPECT_TRUE(tile->isEnabled());
-        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-        auto* form = qobject_cast<FrictionForm*>(shell::ToolWindow(shell::Tool::FrictionFactor));
-        EXPECT_NE(form, nullptr);
-        if (form) {
-            EXPECT_TRUE(form->isVisible());
-            Activate(form);
-        }
-        return form;
-    }
-    static void Activate(QWidget* window) {
-        QCoreApplication::processEvents();
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    }
+    FrictionForm* Open() { return OpenFromTile(*launcher, shell::Tool::FrictionFactor); }
 
     QString result() const { return text(QStringLiteral("TXT_FrictionFactor")); }
     QStringList entries(const QString& name) const {

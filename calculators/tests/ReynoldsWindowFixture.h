@@ -53,27 +53,7 @@ protected:
     }
 
     // The launcher's tile 5, clicked.
-    ReynoldsForm* Open() {
-        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_5"));
-        EXPECT_NE(tile, nullptr);
-        if (!tile) return nullptr;
-        EXPECT_TRUE(tile->isEnabled());
-        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-        auto* form = qobject_cast<ReynoldsForm*>(shell::ToolWindow(shell::Tool::Reynolds));
-        EXPECT_NE(form, nullptr);
-        if (form) {
-            EXPECT_TRUE(form->isVisible());
-            Activate(form);  // as the click on the tile would
-        }
-        return form;
-    }
-    // Makes the window the active one, after pending activations of other windows.
-    static void Activate(QWidget* window) {
-        QCoreApplication::processEvents();
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    }
+    ReynoldsForm* Open() { return OpenFromTile(*launcher, shell::Tool::Reynolds); }
 
     QString result() const { return text(QStringLiteral("TXT_Results")); }
 

@@ -310,7 +310,10 @@ TEST_F(FrictionWindow, TheInfoWindowHoldsThirtyThreeLinesAndScrollsFifteen) {
     EXPECT_TRUE(info->grab().save(QDir(ScreenshotFolder()).filePath("friction_info.png")));
 }
 
-TEST_F(FrictionWindow, TheAboutBoxNamesTheCalculator) {
+TEST_F(FrictionWindow, TheAboutBoxNamesTheCalculatorAndKeepsItsAlwaysOnTop) {
+    choose("MNU_HelpAlways");
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    Activate(w);
     bool shown = false;
     QTimer::singleShot(0, [&] {
         auto* about = qobject_cast<Friction_AboutForm*>(QApplication::activeModalWidget());
@@ -320,6 +323,7 @@ TEST_F(FrictionWindow, TheAboutBoxNamesTheCalculator) {
         ASSERT_EQ(about->PIC_Text()->lines().size(), 7);
         EXPECT_EQ(about->PIC_Text()->lines()[0].text, "Friction Factor Calculator Version 2.0");
         EXPECT_TRUE(about->PIC_Text()->lines()[1].text.contains(QChar(0x00A9)));
+        EXPECT_TRUE(about->windowFlags() & Qt::WindowStaysOnTopHint);
         about->BTN_OK_Click();
     });
     choose("MNU_HelpAbout");

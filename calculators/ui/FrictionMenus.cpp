@@ -166,7 +166,9 @@ void FrictionForm::MNU_EditCopy_Click() {
 
 // The clipboard text replaces the selection; the caret stands before it. The new text goes
 // through the box's entry rules. The result box takes no text but the calculation's.
-void FrictionForm::MNU_EditPaste_Click() { shell::PasteIntoTextBox(ActiveTextBox(), shell::GLOBAL.MessageTitle); }
+void FrictionForm::MNU_EditPaste_Click() {
+    shell::PasteClipboardIntoTextBox(ActiveTextBox(), shell::GLOBAL.MessageTitle);
+}
 
 void FrictionForm::MNU_EditClearCell_Click() { shell::ClearTextBoxSelection(ActiveTextBox()); }
 

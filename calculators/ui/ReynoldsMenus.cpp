@@ -106,7 +106,7 @@ void ReynoldsForm::MNU_EditCopy_Click() {
 // The clipboard text replaces the selection (or goes in at the caret); the caret stands before it.
 // Setting the text runs the box's rule. The result box takes no text but the calculation's.
 void ReynoldsForm::MNU_EditPaste_Click() {
-    shell::PasteIntoTextBox(ActiveTextBox(), QStringLiteral("Reynolds Number Calculator"));
+    shell::PasteClipboardIntoTextBox(ActiveTextBox(), QStringLiteral("Reynolds Number Calculator"));
 }
 
 void ReynoldsForm::MNU_EditClearCell_Click() { shell::ClearTextBoxSelection(ActiveTextBox()); }

@@ -2,16 +2,18 @@
 // The Edit commands of the tool windows on their active text box.
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
+#include "shell/ui/WindowHelpers.h"
 
 #include <QLineEdit>
 #include <QString>
 
 namespace kaw::shell {
 
-// The clipboard text replaces the box's selection (or goes in at the caret); the caret stands
-// before it. Setting the text runs the box's change rules. An empty clipboard: the beep and the
-// information message titled `title`, the box unchanged. No box, or a read-only one, takes nothing.
-inline void PasteIntoTextBox(QLineEdit* box, const QString& title) {
+// Edit Paste of the clipboard text into the active box (shell::PasteIntoTextBox: in place of the
+// selection, the caret before it; setting the text runs the box's change rules). An empty
+// clipboard: the beep and the information message titled `title`, the box unchanged. No box, or a
+// read-only one, takes nothing.
+inline void PasteClipboardIntoTextBox(QLineEdit* box, const QString& title) {
     const QString clip = platform::ClipboardText();
     if (clip.isEmpty()) {
         platform::Beep();
@@ -20,11 +22,7 @@ inline void PasteIntoTextBox(QLineEdit* box, const QString& title) {
         return;
     }
     if (!box || box->isReadOnly()) return;
-    const QString t = box->text();
-    const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    const int length = box->hasSelectedText() ? static_cast<int>(box->selectedText().size()) : 0;
-    box->setText(t.left(start) + clip + t.mid(start + length));
-    box->setCursorPosition(qMin(start, static_cast<int>(box->text().size())));
+    PasteIntoTextBox(box, clip);
 }
 
 // Removes the selected characters; the caret stays where the selection began.

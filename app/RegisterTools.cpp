@@ -6,6 +6,7 @@
 #include "calculators/ui/FrictionForm.h"
 #include "calculators/ui/ReynoldsForm.h"
 #include "calculators/ui/ZIDForm.h"
+#include "compressible/ui/CPSU_PipeForm.h"
 #include "flowmap/ui/FlowMap_form.h"
 #include "pipesizing/PSU_PipeForm.h"
 #include "shell/ui/ToolRegistry.h"
@@ -16,6 +17,7 @@ namespace kaw::app {
 void RegisterBuiltTools() {
     using shell::RegisterTool;
     using shell::Tool;
+    RegisterTool(Tool::CompressiblePipeSizing, [] { return new compressible::CPSU_PipeForm; });
     RegisterTool(Tool::IncompressiblePipeSizing, [] { return new pipesizing::PSU_PipeForm; });
     RegisterTool(Tool::FrictionFactor, [] { return new calculators::FrictionForm; });
     RegisterTool(Tool::Reynolds, [] { return new calculators::ReynoldsForm; });

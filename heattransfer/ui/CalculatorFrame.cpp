@@ -299,10 +299,7 @@ void CalculatorFrame::SetReynoldsInputs(QLineEdit* density, QLineEdit* velocity,
     reMu_ = viscosity;
 }
 
-void CalculatorFrame::SetTabOrder(const QList<QWidget*>& order) {
-    for (int i = 0; i < order.size(); ++i) order[i]->setProperty("tabIndex", i);
-    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-}
+void CalculatorFrame::SetTabOrder(const QList<QWidget*>& order) { NumberTabOrder(order); }
 
 const Variant& CalculatorFrame::Working(QLineEdit* box) const {
     static const Variant kNone;

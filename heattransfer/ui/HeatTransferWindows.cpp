@@ -89,7 +89,15 @@ void ShowLauncher() {
 }
 
 ZORO_PrintSetup& PrintSetup() {
-    if (!W().printSetup) W().printSetup = new ZORO_PrintSetup;
+    if (!W().printSetup) {
+        W().printSetup = new ZORO_PrintSetup;
+        // The tool's windows have no owner: they go when the program ends.
+        static const bool hooked = [] {
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { UnloadHeatTransferWindows(); });
+            return true;
+        }();
+        (void)hooked;
+    }
     return *W().printSetup;
 }
 
@@ -146,9 +154,13 @@ void ShowTubeAngleInput() {
     RunModal(dialog);
 }
 
-void ShowVelocityHelp(QLineEdit* velocityBox) {
+ZORO_Velocity& VelocityHelp() {
     if (!W().velocity) W().velocity = new ZORO_Velocity;
-    ZORO_Velocity* dialog = W().velocity.data();
+    return *W().velocity;
+}
+
+void ShowVelocityHelp(QLineEdit* velocityBox) {
+    ZORO_Velocity* dialog = &VelocityHelp();
     dialog->SetOpener(velocityBox);
     RunModal(*dialog);
     // Closing with the close box discards the dialog; Use and Cancel only hide it.

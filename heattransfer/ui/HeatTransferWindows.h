@@ -24,6 +24,7 @@ class CalculatorFrame;
 class ZORO_HeatGraph;
 class ZORO_Launcher;
 class ZORO_PrintSetup;
+class ZORO_Velocity;
 
 enum class Calculator : int { Condensation = 0, ExternalFlow = 1, InternalFlow = 2, FreeConvection = 3 };
 inline constexpr int kCalculatorCount = 4;
@@ -69,10 +70,13 @@ ZORO_HeatGraph* HeatGraphWindow();
 void ShowAnnulusInput(CalculatorFrame& caller);
 void ShowTubeAngleInput();
 void ShowVelocityHelp(QLineEdit* velocityBox);
+// The velocity help, loaded when it is not (its first loading empties FlowVelocityValue): the
+// internal-flow calculator writes its velocity into TXT_Flow[0] before showing it.
+ZORO_Velocity& VelocityHelp();
 QWidget* VelocityHelpWindow();
 
 // Destroys every window of the tool (the menu excepted: the launcher's registry owns it), so
-// tests and the program's end start clean.
+// tests start clean; it also runs when the program ends.
 void UnloadHeatTransferWindows();
 
 }  // namespace kaw::heattransfer

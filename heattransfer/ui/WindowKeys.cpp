@@ -56,6 +56,11 @@ QList<QWidget*> NumberedControls(QWidget* window) {
 bool CanTakeFocus(QWidget* w) { return w->focusPolicy() != Qt::NoFocus && w->isVisible(); }
 }  // namespace
 
+void NumberTabOrder(const QList<QWidget*>& order) {
+    for (int i = 0; i < order.size(); ++i) order[i]->setProperty(kTabIndex, i);
+    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 void InstallEnterKeyNavigation(QWidget* window) {
     auto* filter = new EnterKeyFilter(window);
     for (QWidget* w : NumberedControls(window)) w->installEventFilter(filter);

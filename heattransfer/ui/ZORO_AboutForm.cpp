@@ -4,10 +4,6 @@
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/WindowHelpers.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kaw::heattransfer {
 
@@ -33,13 +29,7 @@ ZORO_AboutForm::ZORO_AboutForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Heat Transfer Coefficient Calculator"));
     const shell::AboutBoxParts parts = shell::AddAboutBoxParts(this, QStringLiteral(":/images/heattransfer.svg"));
     text_ = parts.text;
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(parts.icon, 0, Qt::AlignTop);
-    auto* column = new QVBoxLayout;
-    column->addWidget(text_);
-    column->addWidget(parts.ok, 0, Qt::AlignRight);
-    layout->addLayout(column);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    shell::LayOutAboutBoxParts(this, parts);
     Form_Load();
 }
 

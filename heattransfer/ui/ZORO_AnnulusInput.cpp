@@ -38,7 +38,7 @@ ZORO_AnnulusInput::ZORO_AnnulusInput(CalculatorFrame& caller, QWidget* parent) :
     note->setWordWrap(true);
     g.dimensions->addWidget(note, 3, 0, 1, 2);
     const QList<QWidget*> order{findChild<QGroupBox*>(QStringLiteral("Frame1")), l1, IDText, l2, ODText, l3, LengthText, note, g.use, g.cancel};
-    for (int i = 0; i < order.size(); ++i) order[i]->setProperty("tabIndex", i);
+    NumberTabOrder(order);
     for (QLineEdit* box : {IDText, ODText, LengthText}) hooks_.append(platform::OnLostFocus(box, [this, box] { CheckBox(box); }));
     connect(g.use, &QPushButton::clicked, this, [this] { ExitButton_Click(); });
     connect(g.cancel, &QPushButton::clicked, this, [this] { CancelButton_Click(); });

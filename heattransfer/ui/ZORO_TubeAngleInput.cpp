@@ -47,7 +47,7 @@ ZORO_TubeAngleInput::ZORO_TubeAngleInput(QWidget* parent) : QDialog(parent) {
     AngleValueLabel = AddDimensionLabel(g, "AngleValueLabel", QString(), 5, 1);
     const QList<QWidget*> order{findChild<QGroupBox*>(QStringLiteral("Frame1")), angleLabel, AngleText, l3, LengthText, l2, ODText,
                                 note, l1, l5, LoverDLabel, AngleValueLabel, g.use, g.cancel};
-    for (int i = 0; i < order.size(); ++i) order[i]->setProperty("tabIndex", i);
+    NumberTabOrder(order);
     hooks_.append(platform::OnLostFocus(AngleText, [this] { AngleText_LostFocus(); }));
     hooks_.append(platform::OnLostFocus(ODText, [this] { ODText_LostFocus(); }));
     hooks_.append(platform::OnLostFocus(LengthText, [this] { LengthText_LostFocus(); }));
@@ -108,32 +108,29 @@ bool ZORO_TubeAngleInput::AngleText_LostFocus() {
     return true;
 }
 
-bool ZORO_TubeAngleInput::ODText_LostFocus() {
-    const QString text = ODText->text();
+// A diameter or length box: text that is not a number greater than zero is refused with the
+// box's message; otherwise the value is stored (an empty box stores 0) and L/D shown again.
+bool ZORO_TubeAngleInput::StorePositive(QLineEdit* box, const QString& what, const QString& unitPhrase, float& target) {
+    const QString text = box->text();
     if (!text.isEmpty() && !IsPositiveNumber(text)) {
-        ShowExclamation(QStringLiteral("An invalid user entry has been detected.  Input annulus outside diameter = ") + text +
-                            QStringLiteral(" must be greater than zero or is an invalid entry.  Please re-enter non-zero and positive value with units of inches."),
+        ShowExclamation(QStringLiteral("An invalid user entry has been detected.  Input annulus ") + what + QStringLiteral(" = ") + text +
+                            QStringLiteral(" must be greater than zero or is an invalid entry.  Please re-enter non-zero and positive ") +
+                            unitPhrase,
                         QStringLiteral("INPUT ERROR"));
-        ODText->setFocus(Qt::OtherFocusReason);
+        box->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    HT.TubeOuterDiameter = shell::TextToSingle(text);
+    target = shell::TextToSingle(text);
     ShowLoverD();
     return true;
 }
 
+bool ZORO_TubeAngleInput::ODText_LostFocus() {
+    return StorePositive(ODText, QStringLiteral("outside diameter"), QStringLiteral("value with units of inches."), HT.TubeOuterDiameter);
+}
+
 bool ZORO_TubeAngleInput::LengthText_LostFocus() {
-    const QString text = LengthText->text();
-    if (!text.isEmpty() && !IsPositiveNumber(text)) {
-        ShowExclamation(QStringLiteral("An invalid user entry has been detected.  Input annulus length = ") + text +
-                            QStringLiteral(" must be greater than zero or is an invalid entry.  Please re-enter non-zero and positive length with units of feet."),
-                        QStringLiteral("INPUT ERROR"));
-        LengthText->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    HT.TubeLength = shell::TextToSingle(text);
-    ShowLoverD();
-    return true;
+    return StorePositive(LengthText, QStringLiteral("length"), QStringLiteral("length with units of feet."), HT.TubeLength);
 }
 
 void ZORO_TubeAngleInput::ExitButton_Click() {

@@ -35,6 +35,7 @@ private:
     void Form_Load();
     void ShowAngleValue();
     void ShowLoverD();
+    bool StorePositive(QLineEdit* box, const QString& what, const QString& unitPhrase, float& target);
     float savedAngle_ = 0, savedDiameter_ = 0, savedLength_ = 0;
     QList<QObject*> hooks_;
 };

@@ -189,4 +189,16 @@ private:
     platform::PrinterFontSource previousFonts_;
 };
 
+// The menu with the test calculator open on top of it.
+class TestCalculatorWindow : public HeatTransferWindows {
+protected:
+    void SetUp() override {
+        HeatTransferWindows::SetUp();
+        w = OpenTestCalculator();
+        ASSERT_NE(w, nullptr);
+        messages.clear();
+    }
+    TestCalculator* w = nullptr;
+};
+
 }  // namespace kaw::heattransfer::testing

@@ -7,16 +7,7 @@
 namespace kaw::heattransfer::testing {
 namespace {
 
-class Frame : public HeatTransferWindows {
-protected:
-    void SetUp() override {
-        HeatTransferWindows::SetUp();
-        w = OpenTestCalculator();
-        ASSERT_NE(w, nullptr);
-        messages.clear();
-    }
-    TestCalculator* w = nullptr;
-};
+using Frame = TestCalculatorWindow;
 
 TEST_F(Frame, AnAcceptedEntryIsRewrittenInScientificFormAndStored) {
     type(w->rho.box, QStringLiteral("12.5"));

@@ -18,14 +18,8 @@
 namespace kaw::heattransfer::testing {
 namespace {
 
-class Dialogs : public HeatTransferWindows {
+class Dialogs : public TestCalculatorWindow {
 protected:
-    void SetUp() override {
-        HeatTransferWindows::SetUp();
-        w = OpenTestCalculator();
-        ASSERT_NE(w, nullptr);
-        messages.clear();
-    }
     // Shows a dialog through its entry point with the driver acting at it.
     template <typename D>
     void Drive(const std::function<void()>& open, const std::function<void(D&)>& act) {
@@ -41,7 +35,6 @@ protected:
         SetModalDriver({});
         EXPECT_TRUE(reached);
     }
-    TestCalculator* w = nullptr;
 };
 
 // --- annulus ---------------------------------------------------------------------------------

@@ -167,8 +167,8 @@ public:
     void GraphResultsButton_Click();
     void PrintButton_Click();
     void Exit_Click();
-    void InputBox_LostFocus(QLineEdit* box);
-    void UnitList_Click(platform::ComboBox* list);
+    virtual void InputBox_LostFocus(QLineEdit* box);
+    virtual void UnitList_Click(platform::ComboBox* list);
     void HUnitsConversion_Click();
 
     // The calculator's own steps.

@@ -16,6 +16,16 @@
 
 namespace kaw::heattransfer {
 
+QPixmap SketchPixmap(const QString& sketch, QSize size) {
+    QSvgRenderer renderer(sketch);
+    if (!renderer.isValid()) return {};
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+
 GeometryDialogLayout BuildGeometryDialog(QDialog* dialog, const QString& sketch) {
     GeometryDialogLayout result;
     auto* outer = new QHBoxLayout(dialog);
@@ -37,14 +47,8 @@ GeometryDialogLayout BuildGeometryDialog(QDialog* dialog, const QString& sketch)
     outer->addLayout(left);
     auto* image = new QLabel;
     image->setObjectName(QStringLiteral("Image1"));
-    QSvgRenderer renderer(sketch);
-    if (renderer.isValid()) {
-        QPixmap pixmap(220, 160);
-        pixmap.fill(Qt::white);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        image->setPixmap(pixmap);
-    }
+    const QPixmap pixmap = SketchPixmap(sketch, QSize(220, 160));
+    if (!pixmap.isNull()) image->setPixmap(pixmap);
     outer->addWidget(image);
     shell::TrimSystemMenu(dialog);
     return result;

@@ -5,6 +5,7 @@
 
 #include "calculators/ui/ReynoldsForm.h"
 #include "calculators/ui/ZIDForm.h"
+#include "flowmap/ui/FlowMap_form.h"
 #include "heattransfer/ui/ZORO_Condensation.h"
 #include "heattransfer/ui/ZORO_Launcher.h"
 #include "pipesizing/PSU_PipeForm.h"
@@ -21,6 +22,7 @@ void RegisterBuiltTools() {
     RegisterTool(Tool::FlowMeter, [] { return new calculators::ZIDForm; });
     RegisterTool(Tool::HeatTransfer, [] { return new heattransfer::ZORO_Launcher; });
     heattransfer::RegisterCalculator(heattransfer::Calculator::Condensation, [] { return new heattransfer::ZORO_Condensation; });
+    RegisterTool(Tool::FlowMap, [] { return new flowmap::FlowMap_form; });
     RegisterTool(Tool::UnitConverter, [] { return new units::UnitCnvt_MainForm; });
 }
 

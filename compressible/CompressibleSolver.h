@@ -81,6 +81,8 @@ public:
     const SolverState& State() const { return s_; }
     const pipe::CompressibleModel& Model() const { return model_; }
     const pipe::SolutionControlSettings& Settings() const { return settings_; }
+    // The project fluids of the last run (fluid n at [n - 1]).
+    const std::vector<fluids::CompressibleFluidRecord>& ProjectFluids() const { return fluids_; }
     // The text of the run-time failure that set a positive status ("" otherwise).
     const QString& FailureText() const { return failureText_; }
 
@@ -154,6 +156,7 @@ private:
 
     // ---- Run driver and error report (RunDriver.cpp) ---------------------------------------------------
     void ReportSolverErrors(QStringList& resultLines);
+    void RefreshDownstreamBoundaryStagnation();
     void RecordFailure(const RunTimeError& failure);
     void ShowSolverMessage(const QString& text, int icon);
 

@@ -1,5 +1,6 @@
 #include "heattransfer/ui/GeometryDialogParts.h"
 
+#include "heattransfer/ui/DialogHelpers.h"
 #include "shell/ui/WindowHelpers.h"
 
 #include <QDialog>
@@ -9,22 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSvgRenderer>
-#include <QPainter>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace kaw::heattransfer {
-
-QPixmap SketchPixmap(const QString& sketch, QSize size) {
-    QSvgRenderer renderer(sketch);
-    if (!renderer.isValid()) return {};
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
-}
 
 GeometryDialogLayout BuildGeometryDialog(QDialog* dialog, const QString& sketch) {
     GeometryDialogLayout result;
@@ -47,8 +35,7 @@ GeometryDialogLayout BuildGeometryDialog(QDialog* dialog, const QString& sketch)
     outer->addLayout(left);
     auto* image = new QLabel;
     image->setObjectName(QStringLiteral("Image1"));
-    const QPixmap pixmap = SketchPixmap(sketch, QSize(220, 160));
-    if (!pixmap.isNull()) image->setPixmap(pixmap);
+    image->setPixmap(SketchPixmap(sketch, QSize(220, 160)));
     outer->addWidget(image);
     shell::TrimSystemMenu(dialog);
     return result;

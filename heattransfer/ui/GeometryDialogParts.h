@@ -1,8 +1,6 @@
 #pragma once
 // The pieces the two geometry dialogs share: a labelled box row in their "Dimensions" frame, the
 // sketch, the Use and Cancel pair, all numbered by tabIndex for the Enter step.
-#include <QPixmap>
-#include <QSize>
 #include <QString>
 
 class QDialog;
@@ -18,8 +16,6 @@ struct GeometryDialogLayout {
     QPushButton* use = nullptr;         // ExitButton "&Use"
     QPushButton* cancel = nullptr;      // CancelButton "&Cancel"
 };
-// An SVG sketch of data/images/heattransfer drawn on white at the size (null when unreadable).
-QPixmap SketchPixmap(const QString& sketch, QSize size);
 // Builds the frame, the sketch (an SVG of data/images/heattransfer) and the buttons.
 GeometryDialogLayout BuildGeometryDialog(QDialog* dialog, const QString& sketch);
 QLabel* AddDimensionLabel(GeometryDialogLayout& layout, const char* name, const QString& caption, int row, int column = 0);

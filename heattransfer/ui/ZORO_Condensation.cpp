@@ -3,7 +3,6 @@
 #include "heattransfer/Condensation.h"
 #include "heattransfer/ui/CalculatorPrintout.h"
 #include "heattransfer/ui/DialogHelpers.h"
-#include "heattransfer/ui/GeometryDialogParts.h"
 #include "platform/ComboBox.h"
 #include "platform/LinePrinter.h"
 #include "platform/MessageBox.h"
@@ -150,8 +149,7 @@ ZORO_Condensation::ZORO_Condensation() : CalculatorFrame(CondensationTraits()) {
     HorTubeOption = AddGeometryOption(QStringLiteral("HorTubeOption"), QStringLiteral("Horizontal/inclined tube"), {kHorizontalTubeTitle});
     TubeBundleOption = AddGeometryOption(QStringLiteral("TubeBundleOption"), QStringLiteral("Horizontal tube bundle"), {kSmallBundle, kLargeBundle});
     const char* images[] = {"vertical-tube.svg", "vertical-plate.svg", "inclined-tube.svg", "tube-bundle-small.svg", "tube-bundle-large.svg"};
-    for (int i = 0; i < 5; ++i)
-        GeometryImage[i]->setPixmap(SketchPixmap(QStringLiteral(":/images/heattransfer/") + QString::fromLatin1(images[i]), QSize(200, 120)));
+    for (int i = 0; i < 5; ++i) SetGeometryImage(i, QStringLiteral(":/images/heattransfer/") + QString::fromLatin1(images[i]));
     BuildInputs();
     Form_Load();
     InputFluidTemperature->setText(QStringLiteral("0"));

@@ -71,6 +71,7 @@ public:
                       QStringLiteral("Enter the fluid density with units of (%1) .... or enter the value and click on the units list to select the desired units."),
                       &HT.FluidDensityValue});
         SetPrandtlInputs(k.box, cp.box, mu.box);
+        SetGeometryImage(0, QStringLiteral(":/images/heattransfer/annulus.svg"));
         SetTabOrder({flatPlate, HTCoefficientList, ShowButton, CharacteristicLengthLabel, InputCharLength, CharLenghtUnitsConverter,
                      FluidOptions, InputWallTemperature, InputFluidTemperature, TemperatureUnitsConverter, InputPressure,
                      PressureUnitsConverter, k.box, k.units, k.label, cp.box, cp.units, mu.box, mu.units, rho.box, rho.units, CalcButton,

@@ -164,19 +164,14 @@ void ZORO_Condensation::BuildInputs() {
                                 QStringLiteral("TemperatureUnitsConverter"), TemperatureUnits(), false);
     TsatLabel = tsat.label;
     InputTsat = tsat.box;
-    BindInputBox(InputCharLength, CharLenghtUnitsConverter, {QString(), QStringLiteral("INPUT ERROR"), QString()});
-    BindInputBox(InputPressure, PressureUnitsConverter,
-                 {QStringLiteral("Absolute pressure entry invalid, zero, or negative.  Please re-enter non-zero and positive value."),
-                  QStringLiteral("INPUT ERROR"), QStringLiteral("Enter the pressure") + unitHelp, &HT.FluidPressureValue});
-    BindInputBox(InputTsat, TemperatureUnitsConverter,
-                 {QStringLiteral("Invalid saturation temperature, zero temperature, or negative temperature entry.  Please re-enter non-zero and positive value."),
-                  QStringLiteral("Input Error"), QStringLiteral("Enter the saturation") + tempHelp});
-    BindInputBox(InputWallTemperature, TemperatureUnitsConverter,
-                 {QStringLiteral("Invalid wall temperature, zero temperature, or negative temperature entry.  Please re-enter non-zero and positive value."),
-                  QStringLiteral("Input Error"), QStringLiteral("Enter the wall") + tempHelp});
+    // The length, pressure and temperature boxes are checked by the window's own handlers
+    // (ZORO_CondensationRun.cpp); the binding gives them their unit list and help.
+    BindInputBox(InputCharLength, CharLenghtUnitsConverter, {});
+    BindInputBox(InputPressure, PressureUnitsConverter, {{}, QStringLiteral("INPUT ERROR"), QStringLiteral("Enter the pressure") + unitHelp, &HT.FluidPressureValue});
+    BindInputBox(InputTsat, TemperatureUnitsConverter, {{}, QStringLiteral("Input Error"), QStringLiteral("Enter the saturation") + tempHelp});
+    BindInputBox(InputWallTemperature, TemperatureUnitsConverter, {{}, QStringLiteral("Input Error"), QStringLiteral("Enter the wall") + tempHelp});
     BindInputBox(InputFluidTemperature, TemperatureUnitsConverter,
-                 {QStringLiteral("Invalid vapor superheat temperature or negative temperature entry.  Please re-enter positive value."),
-                  QStringLiteral("Input Error"), QStringLiteral("Enter the vapor superheat") + tempHelp, nullptr, true});
+                 {{}, QStringLiteral("Input Error"), QStringLiteral("Enter the vapor superheat") + tempHelp, nullptr, true});
 
     const auto property = [&](const char* label, const QString& caption, const char* box, const char* list, std::span<const InputUnit> units,
                               const QString& invalid, const QString& help, Variant* shared = nullptr) {

@@ -82,6 +82,7 @@ private:
     void ClearAllResults();
     void ClearPrandtlGroup();
     void ClearReynoldsGroup();
+    void Refuse(QLineEdit* box, const QString& text, const QString& title);
     // "Help .... Input Needed" for an empty box, which then takes the focus.
     void AskFor(const QString& text, QWidget* focus);
 

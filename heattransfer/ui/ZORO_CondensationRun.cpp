@@ -26,6 +26,8 @@ const QString kSuperheatNeeded = QStringLiteral(
     "Please enter vapor superheat temperature (0 at saturation condition) and verify units are correct before calculating properties.");
 const QString kWallNeeded =
     QStringLiteral("Please enter the wall temperature and verify units are correct before calculating properties.");
+const QString kPressureInvalid =
+    QStringLiteral("Absolute pressure entry invalid, zero, or negative.  Please re-enter non-zero and positive value.");
 const QString kPressureSteamError = QStringLiteral(
     "An error occurred in the water/steam table routine.  Please verify the fluid pressure is correct.  If error continues, then the "
     "steam table range has been exceeded and properties will have to be entered manually.");
@@ -72,6 +74,12 @@ SteamCall ZORO_Condensation::SetSteamCallForTesting(SteamCall call) {
     return previous;
 }
 
+// An entry refused: its message, and the focus back to the box; the text stays as typed.
+void ZORO_Condensation::Refuse(QLineEdit* box, const QString& text, const QString& title) {
+    ShowExclamation(text, title);
+    box->setFocus();
+}
+
 void ZORO_Condensation::AskFor(const QString& text, QWidget* focus) {
     ShowInformation(text, kInputNeeded);
     if (focus) focus->setFocus();
@@ -95,11 +103,10 @@ void ZORO_Condensation::LeaveLength() {
     if (text.isEmpty()) {
         SetWorking(InputCharLength, QString());
     } else if (!IsPositiveNumber(text)) {
-        ShowExclamation(CharacteristicLengthLabel->text() +
-                            QStringLiteral(" invalid, zero, or negative value entry.  Please re-enter non-zero and positive value."),
-                        QStringLiteral("INPUT ERROR"));
-        InputCharLength->setFocus();
-        return;
+        return Refuse(InputCharLength,
+                      CharacteristicLengthLabel->text() +
+                          QStringLiteral(" invalid, zero, or negative value entry.  Please re-enter non-zero and positive value."),
+                      QStringLiteral("INPUT ERROR"));
     } else {
         SetWorking(InputCharLength, static_cast<double>(shell::TextToSingle(text)) * Factor(CharLenghtUnitsConverter));
     }
@@ -110,12 +117,7 @@ void ZORO_Condensation::LeavePressure() {
     ClearPropertyInputs();
     const QString text = InputPressure->text().trimmed();
     if (text.isEmpty()) return;
-    if (!IsPositiveNumber(text)) {
-        ShowExclamation(QStringLiteral("Absolute pressure entry invalid, zero, or negative.  Please re-enter non-zero and positive value."),
-                        QStringLiteral("INPUT ERROR"));
-        InputPressure->setFocus();
-        return;
-    }
+    if (!IsPositiveNumber(text)) return Refuse(InputPressure, kPressureInvalid, QStringLiteral("INPUT ERROR"));
     SetWorking(InputPressure, static_cast<double>(shell::TextToSingle(text)) * pressureFactor_);
     if (!LookUpSaturation()) InputPressure->setFocus();
 }
@@ -169,15 +171,12 @@ void ZORO_Condensation::LeaveTemperature(QLineEdit* box) {
         if (!wall) SetWorking(box, QString());
         return;
     }
-    if (!IsPositiveNumber(text)) {
-        ShowExclamation(wall ? QStringLiteral("Invalid wall temperature, zero temperature, or negative temperature entry.  Please re-enter "
-                                              "non-zero and positive value.")
-                             : QStringLiteral("Invalid saturation temperature, zero temperature, or negative temperature entry.  Please "
-                                              "re-enter non-zero and positive value."),
-                        QStringLiteral("Input Error"));
-        box->setFocus();
-        return;
-    }
+    if (!IsPositiveNumber(text))
+        return Refuse(box,
+                      QStringLiteral("Invalid %1 temperature, zero temperature, or negative temperature entry.  Please re-enter non-zero and "
+                                     "positive value.")
+                          .arg(wall ? QStringLiteral("wall") : QStringLiteral("saturation")),
+                      QStringLiteral("Input Error"));
     const double t = ToFahrenheit(TemperatureUnitsConverter->currentText(), shell::TextToDouble(text));
     if (SameSingle(Working(box), t)) return;
     ClearPropertyInputs();
@@ -193,12 +192,10 @@ void ZORO_Condensation::LeaveSuperheat() {
         return;
     }
     const std::optional<float> typed = shell::LocaleTextToSingle(text);
-    if (!typed || *typed < 0) {
-        ShowExclamation(QStringLiteral("Invalid vapor superheat temperature or negative temperature entry.  Please re-enter positive value."),
-                        QStringLiteral("Input Error"));
-        InputFluidTemperature->setFocus();
-        return;
-    }
+    if (!typed || *typed < 0)
+        return Refuse(InputFluidTemperature,
+                      QStringLiteral("Invalid vapor superheat temperature or negative temperature entry.  Please re-enter positive value."),
+                      QStringLiteral("Input Error"));
     const double dt = DifferenceToFahrenheit(TemperatureUnitsConverter->currentText(), shell::TextToDouble(text));
     if (SameSingle(Working(InputFluidTemperature), dt)) return;
     ClearAllResults();
@@ -239,12 +236,7 @@ void ZORO_Condensation::PressureUnits_Click() {
     if (text.isEmpty()) return;
     const std::optional<float> typed = shell::LocaleTextToSingle(text);
     if (!typed) return;
-    if (*typed <= 0) {
-        ShowExclamation(QStringLiteral("Absolute pressure entry invalid, zero, or negative.  Please re-enter non-zero and positive value."),
-                        QStringLiteral("INPUT ERROR"));
-        InputPressure->setFocus();
-        return;
-    }
+    if (*typed <= 0) return Refuse(InputPressure, kPressureInvalid, QStringLiteral("INPUT ERROR"));
     SetWorking(InputPressure, static_cast<double>(shell::TextToSingle(text)) * pressureFactor_);
     LookUpSaturation();
 }

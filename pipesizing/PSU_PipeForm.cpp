@@ -8,6 +8,7 @@
 #include "pipe/Solutions.h"
 #include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PipePanel.h"
+#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/Folders.h"

@@ -8,6 +8,8 @@
 #include "calculators/ui/ZIDForm.h"
 #include "compressible/ui/CPSU_PipeForm.h"
 #include "flowmap/ui/FlowMap_form.h"
+#include "heattransfer/ui/ZORO_Condensation.h"
+#include "heattransfer/ui/ZORO_Launcher.h"
 #include "pipesizing/PSU_PipeForm.h"
 #include "shell/ui/ToolRegistry.h"
 #include "units/ui/UnitCnvt_MainForm.h"
@@ -22,6 +24,8 @@ void RegisterBuiltTools() {
     RegisterTool(Tool::FrictionFactor, [] { return new calculators::FrictionForm; });
     RegisterTool(Tool::Reynolds, [] { return new calculators::ReynoldsForm; });
     RegisterTool(Tool::FlowMeter, [] { return new calculators::ZIDForm; });
+    RegisterTool(Tool::HeatTransfer, [] { return new heattransfer::ZORO_Launcher; });
+    heattransfer::RegisterCalculator(heattransfer::Calculator::Condensation, [] { return new heattransfer::ZORO_Condensation; });
     RegisterTool(Tool::FlowMap, [] { return new flowmap::FlowMap_form; });
     RegisterTool(Tool::UnitConverter, [] { return new units::UnitCnvt_MainForm; });
 }

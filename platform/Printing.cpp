@@ -1,5 +1,6 @@
 #include "platform/Printing.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
 #include <QStringList>
@@ -9,6 +10,29 @@ namespace kaw::platform {
 void SetPdfOutput(QPrinter& printer, const QString& pdfPath) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);
+}
+
+QPrinter& CurrentPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+namespace {
+PrinterFontSource& FontSource() {
+    static PrinterFontSource source;
+    return source;
+}
+}  // namespace
+
+QStringList PrinterFontNames() {
+    if (FontSource()) return FontSource()();
+    return QFontDatabase::families(QFontDatabase::Latin);
+}
+
+PrinterFontSource SetPrinterFontSource(PrinterFontSource source) {
+    PrinterFontSource previous = std::move(FontSource());
+    FontSource() = std::move(source);
+    return previous;
 }
 
 int PrintPlainText(QPrinter& printer, const QString& text, const QFont& font) {

@@ -3,10 +3,6 @@
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/WindowHelpers.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kaw::calculators {
 
@@ -25,13 +21,7 @@ ZID_AboutForm::ZID_AboutForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About ZID - ASME Nozzle, Orifice, & Venturi Sizer"));
     const shell::AboutBoxParts parts = shell::AddAboutBoxParts(this, QStringLiteral(":/images/flowmeter.svg"));
     text_ = parts.text;
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(parts.icon, 0, Qt::AlignTop);
-    auto* column = new QVBoxLayout;
-    column->addWidget(text_);
-    column->addWidget(parts.ok, 0, Qt::AlignRight);
-    layout->addLayout(column);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    shell::LayOutAboutBoxParts(this, parts);
     shell::TrimSystemMenu(this);
     Form_Load();
 }

@@ -58,6 +58,16 @@ AboutBoxParts AddAboutBoxParts(QDialog* dialog, const QString& iconResource) {
     return {icon, text, ok};
 }
 
+void LayOutAboutBoxParts(QDialog* dialog, const AboutBoxParts& parts) {
+    auto* layout = new QHBoxLayout(dialog);
+    layout->addWidget(parts.icon, 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout;
+    column->addWidget(parts.text);
+    column->addWidget(parts.ok, 0, Qt::AlignRight);
+    layout->addLayout(column);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 TextPicture::TextPicture(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     QPalette pal = palette();

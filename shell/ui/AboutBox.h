@@ -60,6 +60,9 @@ struct AboutBoxParts {
     QPushButton* ok;
 };
 AboutBoxParts AddAboutBoxParts(QDialog* dialog, const QString& iconResource);
+// Lays the parts out: the picture at the upper left, the text beside it with OK below it at the
+// right; the dialog keeps the size of its text.
+void LayOutAboutBoxParts(QDialog* dialog, const AboutBoxParts& parts);
 
 // The product logo (an SVG drawing of ours), rendered at the given size in device-independent
 // pixels for the screen's pixel ratio.

@@ -1,0 +1,52 @@
+#pragma once
+// Water and steam properties of a condensing film, from the steam property routine: the
+// saturation temperature of a pressure, and the liquid and vapour properties the condensation
+// correlations need. English units throughout: psia, °F, lbm/ft³, Btu/hr·ft·°F, lbm/ft·hr,
+// Btu/lbm, Btu/lbm·°F. The routine itself is passed in (the window binds the steam library), so
+// this code needs no library and tests can make any call fail.
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace kaw::heattransfer {
+
+// One call of the steam property routine: input codes 1 and 2 (the routine may reorder them),
+// output code (negative: the saturated-liquid side), value 1, value 2. Temperatures in °R,
+// viscosity in lbf·s/ft². An error value is -999.8 or less.
+using SteamCall = std::function<double(int16_t& code1, int16_t& code2, int16_t outCode, double value1, double value2)>;
+
+// A result at or below this (after °R has been turned into °F for a temperature) is the
+// routine's error value.
+inline constexpr double kSteamErrorLimit = -999.0;
+
+// Saturation temperature (°F) of a pressure (psia): code pair 1 (pressure), 0 (saturation),
+// output -2. The error value comes back as it is, less 459.67.
+double SaturationTemperatureAt(const SteamCall& steam, double pressurePsia);
+
+// The properties of a film condensing at pressure P on a wall at T_w:
+//   T_sat and rho_v, h_g, h_f at saturation; rho_l and k at the film temperature (T_w + T_sat)/2;
+//   mu = (3 mu(P, T_w) + mu_sat,liquid) / 4, the viscosity weighted towards the wall;
+//   h_fg = h_g - h_f; cp_l = (h_f - h(P, T_sat - 5)) / 5; cp_v = (h(P, T_sat + 5) - h_g) / 5,
+// the specific heats as 5 °F enthalpy differences on either side of saturation (the subcooled
+// liquid and the superheated vapour side).
+struct FilmSteamProperties {
+    double saturationTemperature = 0;  // °F
+    double vaporDensity = 0;           // saturated vapour
+    double liquidDensity = 0;          // at the film temperature
+    double conductivity = 0;           // liquid, at the film temperature
+    double viscosity = 0;              // liquid, weighted 3:1 towards the wall
+    double latentHeat = 0;             // h_g - h_f
+    double liquidSpecificHeat = 0;
+    double vaporSpecificHeat = 0;
+    double prandtl = 0;                // mu cp_l / k
+};
+
+// The twelve calls in order. Every result is tested: the first error value ends the step, and
+// failedCall names it (1..12). Throws what the routine throws (a library that cannot be loaded).
+struct FilmSteamStep {
+    std::optional<FilmSteamProperties> properties;
+    int failedCall = 0;
+};
+FilmSteamStep FilmSteamPropertiesAt(const SteamCall& steam, double pressurePsia, double wallTemperatureF);
+
+}  // namespace kaw::heattransfer

@@ -1,0 +1,123 @@
+#include "heattransfer/ui/ZORO_PrintSetup.h"
+
+#include "heattransfer/HeatTransferBlock.h"
+#include "heattransfer/ui/DialogHelpers.h"
+#include "platform/Printing.h"
+#include "shell/Global.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kaw::heattransfer {
+
+namespace {
+constexpr const char* kSections[] = {"Correlation reference", "Input parameters", "Fluid properties", "Calculated Nu and h",
+                                     "Output table"};
+}
+
+ZORO_PrintSetup::ZORO_PrintSetup(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ZORO_PrintSetup"));
+    setWindowTitle(QStringLiteral("Print Setup"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);  // no close box
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Select font from list"));
+    label->setObjectName(QStringLiteral("lblAvailable"));
+    fonts_ = new QListWidget;
+    fonts_->setObjectName(QStringLiteral("lstMatchFonts"));
+    fonts_->setSortingEnabled(true);
+    left->addWidget(label);
+    left->addWidget(fonts_);
+    layout->addLayout(left);
+    auto* right = new QVBoxLayout;
+    output_ = new QGroupBox(QStringLiteral("Output"));
+    output_->setObjectName(QStringLiteral("OutputFrame"));
+    auto* checks = new QVBoxLayout(output_);
+    for (int i = 0; i < 5; ++i) {
+        checks_[i] = new QCheckBox(QString::fromLatin1(kSections[i]));
+        checks_[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        checks->addWidget(checks_[i]);
+    }
+    right->addWidget(output_);
+    use_ = new QPushButton(QStringLiteral("&Use"));
+    use_->setObjectName(QStringLiteral("UseButton"));
+    cancel_ = new QPushButton(QStringLiteral("&Cancel"));
+    cancel_->setObjectName(QStringLiteral("CancelButton"));
+    use_->setAutoDefault(false);
+    cancel_->setAutoDefault(false);
+    right->addWidget(use_);
+    right->addWidget(cancel_);
+    right->addStretch();
+    layout->addLayout(right);
+    connect(fonts_, &QListWidget::itemClicked, this, [this] { lstMatchFonts_Click(); });
+    connect(fonts_, &QListWidget::itemDoubleClicked, this, [this] { lstMatchFonts_Click(); });
+    connect(fonts_, &QListWidget::currentRowChanged, this, [this] { lstMatchFonts_Click(); });
+    connect(use_, &QPushButton::clicked, this, [this] { UseButton_Click(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    Form_Load();
+}
+
+void ZORO_PrintSetup::ListPrinterFonts() {
+    try {
+        fonts_->clear();
+        const QStringList names = platform::PrinterFontNames();
+        for (const QString& name : names) fonts_->addItem(name);
+        if (fonts_->count() == 0) return;
+        fonts_->setCurrentRow(0);
+        HT.PrinterFontName = fonts_->item(0)->text();
+        for (const char* prefix : {"Arial", "Couri", "Times"}) {
+            for (int i = 0; i < fonts_->count(); ++i) {
+                if (fonts_->item(i)->text().left(5) == QLatin1String(prefix)) {
+                    HT.PrinterFontName = fonts_->item(i)->text();
+                    fonts_->setCurrentRow(i);
+                    return;
+                }
+            }
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void ZORO_PrintSetup::Form_Load() {
+    ListPrinterFonts();
+    Form_Activate();
+    adjustSize();
+    CentreOnScreen(this);
+    for (QCheckBox* c : checks_) c->setChecked(true);
+}
+
+void ZORO_PrintSetup::Form_Activate() {
+    const bool sections = !(HT.PrintMode.IsEmpty() || HT.PrintMode.Number() == 0);
+    output_->setEnabled(sections);
+    for (QCheckBox* c : checks_) c->setEnabled(sections);
+}
+
+void ZORO_PrintSetup::lstMatchFonts_Click() {
+    if (QListWidgetItem* item = fonts_->currentItem()) HT.PrinterFontName = item->text();
+}
+
+void ZORO_PrintSetup::UseButton_Click() {
+    int sum = 0;
+    for (int i = 0; i < 5; ++i) {
+        HT.PrintSectionFlags[i] = checks_[i]->isChecked() ? 1 : 0;
+        sum += checks_[i]->isChecked() ? 1 : 0;
+    }
+    if (!HT.PrintMode.IsEmpty() && HT.PrintMode.Number() == 1 && sum == 0) {
+        shell::GLOBAL.MessageText =
+            QStringLiteral("At least one output option is needed for print.  Do you want to exit without printing?");
+        if (!AskYesNo(shell::GLOBAL.MessageText, QStringLiteral("No Print Output Selected"))) return;
+    }
+    hide();
+}
+
+void ZORO_PrintSetup::CancelButton_Click() {
+    HT.PrintMode = 3;
+    hide();
+}
+
+}  // namespace kaw::heattransfer

@@ -1,0 +1,209 @@
+#pragma once
+// The heat-transfer menu opened from the launcher's tile 2 as a person opens it, a small test
+// calculator on the frame, and helpers that type, choose and click the way a person does.
+#include "app/MainForm.h"
+#include "app/RegisterTools.h"
+#include "heattransfer/HeatTransferBlock.h"
+#include "heattransfer/InputUnits.h"
+#include "heattransfer/ui/CalculatorFrame.h"
+#include "heattransfer/ui/DialogHelpers.h"
+#include "heattransfer/ui/HeatTransferWindows.h"
+#include "heattransfer/ui/ZORO_Launcher.h"
+#include "platform/ComboBox.h"
+#include "platform/Printing.h"
+#include "platform/testing/MessageRecorder.h"
+#include "platform/testing/Clicks.h"
+#include "platform/testing/QStringPrinter.h"
+#include "shell/ui/ToolRegistry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kaw::heattransfer::testing {
+
+// A calculator with the common inputs, the four property rows and one geometry with two
+// correlations; its "engine" gives Nu = Pr·Re-independent numbers the tests can check.
+class TestCalculator : public CalculatorFrame {
+public:
+    static Traits MakeTraits(Calculator kind) {
+        Traits t;
+        t.kind = kind;
+        t.windowName = CalculatorWindowName(kind);
+        t.caption = QStringLiteral("ZORO Test Calculator");
+        t.correlationPrefix = QStringLiteral("Forced Convection: ");
+        t.fluids = {QStringLiteral(" GASES..."), QStringLiteral("Air"), QStringLiteral("User Input-Gas")};
+        t.geometryImageCount = 1;
+        if (kind == Calculator::InternalFlow) {  // closing it unloads it, as the internal-flow window does
+            t.returnName = QStringLiteral("ReturnButton");
+            t.closeUnloads = true;
+        }
+        t.instructions = &HeatTransferBlock::ExternalFlowInstructions;
+        return t;
+    }
+    explicit TestCalculator(Calculator kind = Calculator::ExternalFlow) : CalculatorFrame(MakeTraits(kind)) {
+        flatPlate = AddGeometryOption(QStringLiteral("FlatPlate"), QStringLiteral("Flat plate"),
+                                      {QStringLiteral("Laminar flow"), QStringLiteral("Turbulent flow")});
+        BindInputBox(InputCharLength, CharLenghtUnitsConverter,
+                     {QStringLiteral("Invalid length value, zero, or negative value entry.  Please re-enter non-zero and positive value."),
+                      QStringLiteral("INPUT ERROR"), QStringLiteral("Enter the length with units of (%1).")});
+        BindInputBox(InputWallTemperature, TemperatureUnitsConverter, {QStringLiteral("Invalid wall temperature."), QStringLiteral("Input Error")});
+        BindInputBox(InputFluidTemperature, TemperatureUnitsConverter, {QStringLiteral("Invalid fluid temperature."), QStringLiteral("Input Error")});
+        BindInputBox(InputPressure, PressureUnitsConverter, {QStringLiteral("Invalid pressure."), QStringLiteral("INPUT ERROR"), QString(),
+                                                             &HT.FluidPressureValue});
+        k = AddInputRow(QStringLiteral("ThermalCondLabel"), QStringLiteral("Thermal Conductivity"), QStringLiteral("InputThermalConductivity"),
+                        QStringLiteral("ThermalConductivityUnits"), ConductivityUnits());
+        cp = AddInputRow(QStringLiteral("SpecificHeatLabel"), QStringLiteral("Specific Heat"), QStringLiteral("InputSpecificHeat"),
+                         QStringLiteral("SpecificHeatUnits"), SpecificHeatUnits());
+        mu = AddInputRow(QStringLiteral("ViscosityLabel"), QStringLiteral("Viscosity"), QStringLiteral("InputViscosity"),
+                         QStringLiteral("ViscosityUnits"), ViscosityUnits());
+        rho = AddInputRow(QStringLiteral("DensityLabel"), QStringLiteral("Density"), QStringLiteral("InputDensity"),
+                          QStringLiteral("DensityUnits"), DensityUnits());
+        BindInputBox(k.box, k.units, {QStringLiteral("Invalid thermal conductivity value.")});
+        BindInputBox(cp.box, cp.units, {QStringLiteral("Invalid specific heat value.")});
+        BindInputBox(mu.box, mu.units, {QStringLiteral("Invalid viscosity value.")});
+        BindInputBox(rho.box, rho.units,
+                     {QStringLiteral("Invalid density value, zero, or negative value entry.  Please re-enter non-zero and positive value."),
+                      QStringLiteral("INPUT ERROR"),
+                      QStringLiteral("Enter the fluid density with units of (%1) .... or enter the value and click on the units list to select the desired units."),
+                      &HT.FluidDensityValue});
+        SetPrandtlInputs(k.box, cp.box, mu.box);
+        SetGeometryImage(0, QStringLiteral(":/images/heattransfer/annulus.svg"));
+        SetTabOrder({flatPlate, HTCoefficientList, ShowButton, CharacteristicLengthLabel, InputCharLength, CharLenghtUnitsConverter,
+                     FluidOptions, InputWallTemperature, InputFluidTemperature, TemperatureUnitsConverter, InputPressure,
+                     PressureUnitsConverter, k.box, k.units, k.label, cp.box, cp.units, mu.box, mu.units, rho.box, rho.units, CalcButton,
+                     ReturnButton});
+        Form_Load();
+    }
+
+    void CalcButton_Click() override {
+        ++calculations;
+        HT.NusseltResult = 100.0;
+        HT.CoefficientValue = 1761.0;
+        HT.ReynoldsResult = 5000.0;
+        GraphSweep(1000, 10900, [](int i, double) -> std::optional<SweepPoint> {
+            return SweepPoint{static_cast<double>(i), 17.61 * i};
+        });
+        ShowResults();
+    }
+    void CalculatePropertiesButton_Click() override {}
+    void UpdateCalcButton() override { CalcButton->setEnabled(!InputPrandtl->text().isEmpty()); }
+    void ApplyCorrelation(const QString& title) override {
+        GeometryImage[0]->show();
+        ReferenceText = ReferenceHeading(2) + QStringLiteral("p. 1") + QStringLiteral("\r\n") + title;
+        CharacteristicLengthLabel->setText(QStringLiteral("Plate length"));
+    }
+
+    QRadioButton* flatPlate = nullptr;
+    InputRow k, cp, mu, rho;
+    int calculations = 0;
+};
+
+class HeatTransferWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetHeatTransferBlock();
+        // The installed fonts differ from machine to machine: the printer offers these.
+        previousFonts_ = platform::SetPrinterFontSource(
+            [] { return QStringList{QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")}; });
+        kaw::app::RegisterBuiltTools();
+        launcher = std::make_unique<kaw::app::MainForm>();
+        launcher->show();
+        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_2"));
+        ASSERT_NE(tile, nullptr);
+        ASSERT_TRUE(tile->isEnabled());
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        menu = LauncherWindow();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->isVisible());
+        messages.clear();
+    }
+    void TearDown() override {
+        SetModalDriver({});
+        for (int i = 0; i < kCalculatorCount; ++i) RegisterCalculator(static_cast<Calculator>(i), {});
+        UnloadHeatTransferWindows();
+        shell::DestroyToolWindows();
+        launcher.reset();
+        platform::SetPrinterFontSource(previousFonts_);
+        ResetHeatTransferBlock();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <typename T>
+    static T* child(QWidget* w, const char* name) {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void click(QAbstractButton* b) {
+        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    }
+    // Types text into an emptied box, key by key, and checks it arrived.
+    static void type(QLineEdit* b, const QString& text) {
+        QApplication::setActiveWindow(b->window());
+        b->setFocus(Qt::MouseFocusReason);
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Delete);
+        QTest::keyClicks(b, text);
+        EXPECT_EQ(b->text(), text) << b->objectName().toStdString();
+    }
+    // Leaves the box by clicking into another one.
+    static void leaveTo(QWidget* next) {
+        next->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+    }
+    // Chooses a list entry with the keyboard and checks the choice.
+    static void choose(platform::ComboBox* l, const QString& text) {
+        const int target = l->findText(text);
+        ASSERT_GE(target, 0) << text.toStdString();
+        QApplication::setActiveWindow(l->window());
+        l->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(l, Qt::Key_Home);
+        for (int i = 0; i < target; ++i) QTest::keyClick(l, Qt::Key_Down);
+        ASSERT_EQ(l->currentText(), text);
+    }
+    TestCalculator* OpenTestCalculator(Calculator kind = Calculator::ExternalFlow) {
+        RegisterCalculator(kind, [kind] { return new TestCalculator(kind); });
+        static const char* kButtons[] = {"CondButton", "FCExternalButton", "FCInternalButton", "NatlConvectionButton"};
+        auto* button = menu->findChild<QPushButton*>(QString::fromLatin1(kButtons[static_cast<int>(kind)]));
+        EXPECT_TRUE(button && button->isEnabled());
+        if (!button) return nullptr;
+        click(button);
+        auto* w = static_cast<TestCalculator*>(CalculatorWindow(kind));
+        EXPECT_TRUE(w && w->isVisible());
+        if (w) {
+            QApplication::setActiveWindow(w);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        }
+        return w;
+    }
+
+    platform::testing::MessageRecorder messages;
+    std::unique_ptr<kaw::app::MainForm> launcher;
+    ZORO_Launcher* menu = nullptr;
+
+private:
+    platform::PrinterFontSource previousFonts_;
+};
+
+// The menu with the test calculator open on top of it.
+class TestCalculatorWindow : public HeatTransferWindows {
+protected:
+    void SetUp() override {
+        HeatTransferWindows::SetUp();
+        w = OpenTestCalculator();
+        ASSERT_NE(w, nullptr);
+        messages.clear();
+    }
+    TestCalculator* w = nullptr;
+};
+
+}  // namespace kaw::heattransfer::testing

@@ -1,0 +1,305 @@
+// The condensation calculator driven as a user drives it, from the launcher's tile and the menu.
+// Reference figures: water and steam from IAPWS-95 (python3-iapws) taken by the window's rules
+// (film temperature, 3:1 wall-weighted viscosity, 5 °F enthalpy differences), and Nusselt's
+// laminar film solution on a vertical plate with those properties.
+#include "heattransfer/ui/ZORO_Condensation.h"
+#include "heattransfer/ui/ZORO_HeatGraph.h"
+#include "heattransfer/ui/ZORO_PrintSetup.h"
+#include "heattransfer/ui/tests/HeatTransferFixture.h"
+#include "platform/Grid.h"
+#include "platform/testing/PdfPages.h"
+#include "shell/Numbers.h"
+#include "steamlib/SteamLoader.h"
+
+#include <QCheckBox>
+#include <QTemporaryDir>
+
+namespace kaw::heattransfer::testing {
+namespace {
+
+using platform::testing::ChooseOption;
+
+const QString kVerticalPlate = QStringLiteral("Vertical Plate Condensing, Wall Temp Constant");
+const QString kSteamTitle = QStringLiteral("Error in Water/Steam Tables");
+
+class CondensationWindow : public HeatTransferWindows {
+protected:
+    void SetUp() override {
+        HeatTransferWindows::SetUp();
+        QPushButton* button = menu->findChild<QPushButton*>(QStringLiteral("CondButton"));
+        ASSERT_TRUE(button && button->isEnabled());
+        click(button);
+        w = static_cast<ZORO_Condensation*>(CalculatorWindow(Calculator::Condensation));
+        ASSERT_TRUE(w && w->isVisible());
+        ASSERT_FALSE(menu->isVisible());
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        messages.clear();
+    }
+    void TearDown() override {
+        ZORO_Condensation::SetSteamCallForTesting({});
+        HeatTransferWindows::TearDown();
+    }
+    // Types into a box and leaves it for a button, as a click elsewhere does.
+    void enter(QLineEdit* box, const QString& text) {
+        type(box, text);
+        leaveTo(w->ShowButton);
+    }
+    // Vertical plate, 14.696 psia, wall 200 °F, L 0.1 ft, properties from the steam tables.
+    void SteamPlateWithProperties() {
+        ASSERT_TRUE(ChooseOption(w->CylsAndSphere));
+        choose(w->HTCoefficientList, kVerticalPlate);
+        ASSERT_EQ(w->CharacteristicLengthLabel->text(), QStringLiteral("Plate length"));
+        enter(w->InputPressure, QStringLiteral("14.696"));
+        enter(w->InputWallTemperature, QStringLiteral("200"));
+        enter(w->InputCharLength, QStringLiteral("0.1"));
+        click(w->CalculatePropertiesButton);
+        ASSERT_TRUE(w->CalcButton->isEnabled());
+    }
+    static double Working(ZORO_Condensation* w, QLineEdit* box) { return w->Value(box); }
+
+    ZORO_Condensation* w = nullptr;
+};
+
+TEST_F(CondensationWindow, SteamOnAVerticalPlateMatchesIapwsAndNusselt) {
+    SteamPlateWithProperties();
+    EXPECT_NEAR(w->SaturationTemperature().Number(), 211.954, 0.05);
+    EXPECT_EQ(w->InputTsat->text(), shell::FormatByPicture(w->SaturationTemperature().Number(), QStringLiteral("####.##")));
+    struct Expected {
+        QLineEdit* box;
+        double value;
+        double tolerance;  // relative
+    };
+    const Expected properties[] = {
+        {w->InputDensityVapor, 0.03731, 0.005}, {w->InputDensity, 59.976, 0.005}, {w->InputThermalConductivity, 0.3905, 0.005},
+        {w->InputViscosity, 0.7193, 0.005},     {w->InputHfg, 970.11, 0.005},     {w->InputSpecificHeat, 1.0065, 0.005},
+        {w->InputSpecificHeatVapor, 0.4953, 0.05},
+    };
+    for (const Expected& e : properties) {
+        EXPECT_NEAR(Working(w, e.box), e.value, e.value * e.tolerance) << e.box->objectName().toStdString();
+        EXPECT_EQ(e.box->text(), Sci(Working(w, e.box))) << e.box->objectName().toStdString();
+        EXPECT_TRUE(e.box->isReadOnly());
+    }
+    EXPECT_EQ(HT.FluidPhaseText.Text(), QStringLiteral("WaterCondensation"));
+    EXPECT_FALSE(w->InputPrandtl->text().isEmpty());
+
+    click(w->CalcButton);
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    const double h = HT.CoefficientValue.Number();
+    EXPECT_NEAR(h, 2986.7, 2986.7 * 0.005);
+    EXPECT_EQ(w->HTCoeffValue->text(), Sci(h));
+    const double re = HT.ReynoldsResult.Number();
+    EXPECT_EQ(w->GroupValue->text(), Sci(re));
+    // The sweep from 10 to 1.5 Re, evenly spaced.
+    ASSERT_GT(re, 20);
+    EXPECT_DOUBLE_EQ(HT.GraphAbscissaValues.Value(1), 10);
+    EXPECT_DOUBLE_EQ(HT.GraphAbscissaValues.Value(100), 1.5 * re);
+    EXPECT_EQ(w->ResultsGrid->Text(100, 0), Sci(1.5 * re));
+    EXPECT_EQ(HT.GraphPointCount, 1);  // the laminar Nu falls as the film thickens
+    EXPECT_TRUE(w->GraphResultsButton->hasFocus());
+
+    click(w->GraphResultsButton);
+    ASSERT_NE(HeatGraphWindow(), nullptr);
+    EXPECT_TRUE(HeatGraphWindow()->isVisible());
+
+    // Another coefficient unit re-runs the calculation and shows h in it.
+    const std::pair<const char*, double> units[] = {{"W/cm^2/C", 1761}, {"cal/sec/cm^2/C", 7376}, {"kcal/hr/m^2/C", 0.20489}};
+    for (const auto& [unit, factor] : units) {
+        choose(w->HUnitsConversion, QString::fromLatin1(unit));
+        EXPECT_EQ(w->HTCoeffValue->text(), Sci(h / factor)) << unit;
+        EXPECT_EQ(w->ResultsGrid->Text(0, 2), QStringLiteral("  h (") + QString::fromLatin1(unit) + QStringLiteral(")"));
+        EXPECT_EQ(w->ResultsGrid->Text(1, 2), Sci(HT.GraphCoefficientValues.Value(1)));
+        EXPECT_NEAR(HT.GraphCoefficientValues.Value(1) * factor, w->Value(w->InputThermalConductivity) * HT.GraphNusseltValues.Value(1) / 0.1,
+                    1e-6 * h);
+    }
+    EXPECT_EQ(HeatGraphWindow(), nullptr);
+
+    // Print with every section: reference, inputs, properties, results and the table.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("condensation.pdf"));
+    platform::SetPdfOutput(platform::CurrentPrinter(), pdf);
+    SetModalDriver([&](QDialog& d) {
+        auto* setup = qobject_cast<ZORO_PrintSetup*>(&d);
+        ASSERT_NE(setup, nullptr);
+        for (int i = 0; i < 5; ++i) setup->Check1(i)->setChecked(true);
+        click(child<QPushButton>(&d, "UseButton"));
+    });
+    click(w->PrintButton);
+    SetModalDriver({});
+    EXPECT_EQ(platform::testing::PdfPageCount(pdf), 2);
+
+    if (const QString shots = qEnvironmentVariable("KAW_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        w->grab().save(shots + QStringLiteral("/condensation.png"));
+    }
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisible() || c->isWindow()) continue;
+        EXPECT_GE(c->width(), c->minimumSizeHint().width() - 1) << c->objectName().toStdString();
+    }
+}
+
+TEST_F(CondensationWindow, UserInputBoxesAndUnitLists) {
+    choose(w->FluidOptions, QStringLiteral("User Input"));
+    EXPECT_FALSE(w->InputPressure->isEnabled());
+    EXPECT_FALSE(w->InputTsat->isReadOnly());
+    EXPECT_TRUE(w->TemperatureUnitsConverter->isEnabled());
+
+    enter(w->InputDensity, QStringLiteral("1000"));
+    const QString densityText = w->InputDensity->text();
+    choose(w->DensityUnits, QStringLiteral("kg/m^3"));
+    EXPECT_EQ(w->InputDensity->text(), densityText);
+    EXPECT_NEAR(HT.FluidDensityValue.Number(), 62.42828676117, 1e-9);
+
+    enter(w->InputCharLength, QStringLiteral("12"));
+    choose(w->CharLenghtUnitsConverter, QStringLiteral("in"));
+    EXPECT_EQ(w->InputCharLength->text(), QStringLiteral("12"));
+    EXPECT_NEAR(w->Value(w->InputCharLength), 1.0, 1e-6);
+
+    enter(w->InputTsat, QStringLiteral("212"));
+    enter(w->InputWallTemperature, QStringLiteral("100"));
+    enter(w->InputFluidTemperature, QStringLiteral("10"));
+    enter(w->InputThermalConductivity, QStringLiteral("0.393"));
+    ASSERT_FALSE(w->InputThermalConductivity->text().isEmpty());
+    // The temperature unit re-reads the wall and superheat numbers, shows the stored saturation
+    // temperature in the new unit and discards the properties.
+    choose(w->TemperatureUnitsConverter, QStringLiteral("C"));
+    EXPECT_NEAR(w->Value(w->InputWallTemperature), 212, 1e-4);
+    EXPECT_NEAR(w->Value(w->InputFluidTemperature), 18, 1e-4);
+    EXPECT_TRUE(w->InputThermalConductivity->text().isEmpty());
+    EXPECT_TRUE(w->InputPrandtl->text().isEmpty());
+    const std::pair<const char*, const char*> shown[] = {{"C", "100."}, {"R", "671.67"}, {"K", "373.15"}, {"F", "212."}};
+    for (const auto& [unit, text] : shown) {
+        choose(w->TemperatureUnitsConverter, QString::fromLatin1(unit));
+        EXPECT_EQ(w->InputTsat->text(), QString::fromLatin1(text)) << unit;
+        EXPECT_DOUBLE_EQ(w->SaturationTemperature().Number(), 212);
+    }
+
+    // Entries refused with their messages: the text stays, the value is kept, the box has the focus.
+    struct Refused {
+        QLineEdit* box;
+        const char* text;
+        const char* title;
+        const char* valid;  // typed again afterwards, so the box lets the focus go
+    };
+    const Refused refused[] = {
+        {w->InputWallTemperature, "12a", "Input Error", "100"},
+        {w->InputWallTemperature, "0", "Input Error", "100"},
+        {w->InputFluidTemperature, "-1", "Input Error", "10"},
+        {w->InputViscosity, "0", "INPUT ERROR", "0.7"},
+        {w->InputCharLength, "-2", "INPUT ERROR", "1"},
+    };
+    for (const Refused& r : refused) {
+        const Variant before = w->Working(r.box);
+        messages.clear();
+        enter(r.box, QString::fromLatin1(r.text));
+        ASSERT_EQ(messages.count(), 1) << r.text;
+        EXPECT_EQ(messages.last().title, QString::fromLatin1(r.title));
+        EXPECT_EQ(r.box->text(), QString::fromLatin1(r.text));
+        EXPECT_EQ(w->Working(r.box).IsEmpty(), before.IsEmpty());
+        EXPECT_TRUE(r.box->hasFocus()) << r.text;
+        enter(r.box, QString::fromLatin1(r.valid));
+    }
+    messages.clear();
+    enter(w->InputFluidTemperature, QStringLiteral("0"));  // saturated vapour is valid
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_DOUBLE_EQ(w->Value(w->InputFluidTemperature), 0);
+    // A wall at the saturation temperature cannot condense.
+    enter(w->InputWallTemperature, QStringLiteral("212"));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, QStringLiteral("INPUT ERROR"));
+}
+
+TEST_F(CondensationWindow, UserInputPointGivesNusseltsHorizontalTube) {
+    choose(w->FluidOptions, QStringLiteral("User Input"));
+    ASSERT_TRUE(ChooseOption(w->HorTubeOption));
+    choose(w->CharLenghtUnitsConverter, QStringLiteral("in"));
+    const std::pair<QLineEdit*, const char*> inputs[] = {
+        {w->InputCharLength, "1"},       {w->InputTsat, "212"},          {w->InputWallTemperature, "200"},
+        {w->InputThermalConductivity, "0.393"}, {w->InputSpecificHeat, "1"}, {w->InputViscosity, "0.70"},
+        {w->InputHfg, "970.3"},          {w->InputDensity, "59.9"},      {w->InputDensityVapor, "0.0373"},
+        {w->InputSpecificHeatVapor, "0.48"},
+    };
+    for (const auto& [box, text] : inputs) enter(box, QString::fromLatin1(text));
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    ASSERT_TRUE(w->CalcButton->isEnabled());
+    bool dialogShown = false;
+    SetModalDriver([&](QDialog& d) {
+        dialogShown = true;
+        EXPECT_FLOAT_EQ(HT.TubeOuterDiameter, 1.0f);  // inches
+        click(child<QPushButton>(&d, "ExitButton"));
+    });
+    click(w->CalcButton);
+    SetModalDriver({});
+    EXPECT_TRUE(dialogShown);
+    // Nusselt's horizontal tube, h = 0.725 [rho_l (rho_l - rho_v) g hfg k^3 / (mu D dT)]^1/4 (g in
+    // ft/hr^2, mu in lbm/ft.hr), within 0.3 %.
+    EXPECT_NEAR(HT.CoefficientValue.Number(), 2428.1, 2428.1 * 0.003);
+    EXPECT_NEAR(HT.ReynoldsResult.Number(), 44.8, 0.2);
+    EXPECT_EQ(w->InputCharLength->text(), Sci(1.0));
+    EXPECT_EQ(w->GeometryNoteLabel1, QStringLiteral("Cylinder to flow angle (deg)"));
+}
+
+TEST_F(CondensationWindow, TubeCountPrompt) {
+    messages.queueInput(QStringLiteral("12"));
+    messages.queueAnswer(platform::AnswerCancel);
+    ASSERT_TRUE(ChooseOption(w->TubeBundleOption));
+    ASSERT_EQ(messages.prompts().size(), 1);
+    EXPECT_EQ(messages.prompts()[0].defaultText, QStringLiteral(" 5"));
+    EXPECT_EQ(messages.prompts()[0].title, QStringLiteral("Number of Tubes Needed"));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, QStringLiteral("Invalid Tube Number Input"));
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("The number of tubes  12 must be between 1 and 9")));
+    EXPECT_EQ(w->TubeCount, 12);
+
+    // Large bundle: an empty answer is refused as zero tubes, then 16 is taken.
+    messages.clear();
+    messages.queueInput(QString(), false);
+    messages.queueInput(QStringLiteral("16"));
+    choose(w->HTCoefficientList, QStringLiteral("Large Tube Bundle, Wall Temp Constant"));
+    ASSERT_EQ(messages.prompts().size(), 2);
+    EXPECT_EQ(messages.prompts()[0].defaultText, QStringLiteral(" 12"));
+    EXPECT_EQ(messages.last().title, QStringLiteral("Error on Tube Number Input"));
+    EXPECT_EQ(w->TubeCount, 16);
+}
+
+TEST_F(CondensationWindow, SteamLibraryMissingEmptiesTheSaturationTemperature) {
+    choose(w->PressureUnitsConverter, QStringLiteral("atm"));
+    enter(w->InputPressure, QStringLiteral("1"));
+    EXPECT_NEAR(HT.FluidPressureValue.Number(), 14.696, 1e-4);
+    EXPECT_NEAR(w->InputTsat->text().toDouble(), 211.954, 0.05);
+
+    QTemporaryDir empty;
+    const QByteArray saved = qgetenv("KAW_PROGRAM_DIR");
+    qputenv("KAW_PROGRAM_DIR", empty.path().toLocal8Bit());
+    steam::ResetSteamLibraryForTesting();
+    messages.clear();
+    enter(w->InputPressure, QStringLiteral("2"));
+    qputenv("KAW_PROGRAM_DIR", saved);
+    steam::ResetSteamLibraryForTesting();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, kSteamTitle);
+    EXPECT_TRUE(messages.last().text.contains(empty.path())) << messages.last().text.toStdString();
+    EXPECT_TRUE(w->InputTsat->text().isEmpty());
+    EXPECT_TRUE(w->SaturationTemperature().IsEmpty());
+}
+
+TEST_F(CondensationWindow, AFailingWallStateStopsThePropertyStep) {
+    SteamPlateWithProperties();
+    const QString viscosity = w->InputViscosity->text();
+    ASSERT_FALSE(viscosity.isEmpty());
+    // The steam tables refuse the wall state's viscosity (inputs pressure and temperature).
+    ZORO_Condensation::SetSteamCallForTesting([](int16_t& c1, int16_t& c2, int16_t out, double v1, double v2) {
+        if (c2 == 2 && out == 12) return -999.9;
+        return steam::SteamProperty(c1, c2, out, v1, v2);
+    });
+    messages.clear();
+    click(w->CalculatePropertiesButton);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, kSteamTitle);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("fluid temperature and pressure")));
+    EXPECT_EQ(w->InputViscosity->text(), viscosity);
+    EXPECT_FALSE(w->CalcButton->isEnabled());
+}
+
+}  // namespace
+}  // namespace kaw::heattransfer::testing

@@ -1,0 +1,330 @@
+// The dialogs of the heat-transfer tool driven as a person drives them: the annulus and
+// inclined-tube geometry, the velocity help, the print set-up with the printout, and the viewer.
+#include "heattransfer/ui/tests/HeatTransferFixture.h"
+#include "heattransfer/ui/CalculatorPrintout.h"
+#include "heattransfer/ui/ZORO_AnnulusInput.h"
+#include "heattransfer/ui/ZORO_HelpForm.h"
+#include "heattransfer/ui/ZORO_PrintSetup.h"
+#include "heattransfer/ui/ZORO_TubeAngleInput.h"
+#include "heattransfer/ui/ZORO_Velocity.h"
+#include "platform/LinePrinter.h"
+#include "platform/testing/PdfPages.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTemporaryDir>
+
+namespace kaw::heattransfer::testing {
+namespace {
+
+class Dialogs : public TestCalculatorWindow {
+protected:
+    // Shows a dialog through its entry point with the driver acting at it.
+    template <typename D>
+    void Drive(const std::function<void()>& open, const std::function<void(D&)>& act) {
+        bool reached = false;
+        SetModalDriver([&](QDialog& d) {
+            auto* dialog = qobject_cast<D*>(&d);
+            ASSERT_NE(dialog, nullptr);
+            reached = true;
+            QApplication::setActiveWindow(dialog);
+            act(*dialog);
+        });
+        open();
+        SetModalDriver({});
+        EXPECT_TRUE(reached);
+    }
+};
+
+// --- annulus ---------------------------------------------------------------------------------
+
+TEST_F(Dialogs, AnnulusUseStoresFeetAndWritesTheHydraulicDiameterInInches) {
+    Drive<ZORO_AnnulusInput>([&] { ShowAnnulusInput(*w); }, [&](ZORO_AnnulusInput& d) {
+        type(d.IDText, QStringLiteral("1"));
+        type(d.ODText, QStringLiteral("3"));
+        type(d.LengthText, QStringLiteral("10"));
+        click(child<QPushButton>(&d, "ExitButton"));
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(HT.PlateSpacingValue.Number()), 1.0f / 12);
+    EXPECT_FLOAT_EQ(static_cast<float>(HT.AnnulusOuterDiameterValue.Number()), 0.25f);
+    EXPECT_DOUBLE_EQ(HT.PlateLengthValue.Number(), 10);
+    EXPECT_EQ(w->InputCharLength->text(), QStringLiteral("2.000E+00"));
+    EXPECT_EQ(w->CharLenghtUnitsConverter->currentText(), QStringLiteral("in"));
+    EXPECT_NEAR(w->Value(w->InputCharLength), 2.0 / 12, 1e-7);  // read again in inches
+
+    // The next opening shows the stored dimensions in inches.
+    Drive<ZORO_AnnulusInput>([&] { ShowAnnulusInput(*w); }, [&](ZORO_AnnulusInput& d) {
+        EXPECT_EQ(d.IDText->text(), QStringLiteral("1"));
+        EXPECT_EQ(d.ODText->text(), QStringLiteral("3"));
+        messages.queueAnswer(platform::AnswerYes);
+        click(child<QPushButton>(&d, "CancelButton"));
+    });
+}
+
+TEST_F(Dialogs, AnnulusUseRefusesEntriesThatAreNotPositiveNumbers) {
+    struct Case {
+        const char* id;
+        const char* od;
+        const char* title;
+        const char* start;
+    };
+    const Case cases[] = {
+        {"abc", "3", "INPUT ERROR", "An invalid user entry has been detected.  Input annulus inside diameter = abc must"},
+        {"1", "-3", "INPUT ERROR", "An invalid user entry has been detected.  Input annulus outside diameter = -3 must"},
+        {"2", "2", "OD or ID Entry Error", "Error ... the annulus ID of 2 inches is greater than or equal to the OD of 2 inches."},
+    };
+    for (const Case& c : cases) {
+        HT.PlateSpacingValue.Clear();
+        Drive<ZORO_AnnulusInput>([&] { ShowAnnulusInput(*w); }, [&](ZORO_AnnulusInput& d) {
+            d.IDText->setText(QString::fromLatin1(c.id));
+            d.ODText->setText(QString::fromLatin1(c.od));
+            d.LengthText->setText(QStringLiteral("10"));
+            messages.clear();
+            d.ExitButton_Click();
+            ASSERT_GE(messages.count(), 1) << c.id;
+            EXPECT_EQ(messages.last().title, QString::fromLatin1(c.title));
+            EXPECT_TRUE(messages.last().text.startsWith(QString::fromLatin1(c.start))) << messages.last().text.toStdString();
+            EXPECT_TRUE(d.isVisible());  // stays open
+            messages.queueAnswer(platform::AnswerYes);
+            d.CancelButton_Click();
+        });
+        EXPECT_TRUE(HT.PlateSpacingValue.IsEmpty()) << c.id;
+    }
+}
+
+// --- inclined tube ---------------------------------------------------------------------------
+
+TEST_F(Dialogs, TubeDialogRefusesBadAnglesAndCancelRestoresTheOpeningValues) {
+    HT.TubeAngle = 30;
+    HT.TubeOuterDiameter = 1;
+    HT.TubeLength = 0;
+    Drive<ZORO_TubeAngleInput>([] { ShowTubeAngleInput(); }, [&](ZORO_TubeAngleInput& d) {
+        EXPECT_EQ(d.LengthText->text(), QStringLiteral("10"));  // a length of 0 opens as 10 ft
+        EXPECT_EQ(d.LoverDLabel->text(), QStringLiteral("1.200E+02"));
+        for (const char* angle : {"90", "-1", "abc"}) {
+            messages.clear();
+            d.AngleText->setText(QString::fromLatin1(angle));
+            EXPECT_FALSE(d.AngleText_LostFocus()) << angle;
+            EXPECT_EQ(messages.last().title, QStringLiteral("INPUT ERROR"));
+            EXPECT_FLOAT_EQ(HT.TubeAngle, 30);
+        }
+        d.AngleText->setText(QStringLiteral("0"));
+        EXPECT_TRUE(d.AngleText_LostFocus());
+        EXPECT_EQ(d.AngleValueLabel->text(), QStringLiteral("0.000E+00"));
+        // A refused diameter is refused again by Use: the dialog stays open.
+        d.ODText->setText(QStringLiteral("x"));
+        messages.clear();
+        d.ExitButton_Click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(messages.last().text.contains(QStringLiteral("outside diameter = x")));
+        messages.queueAnswer(platform::AnswerYes);
+        click(child<QPushButton>(&d, "CancelButton"));
+    });
+    EXPECT_FLOAT_EQ(HT.TubeAngle, 30);
+    EXPECT_FLOAT_EQ(HT.TubeOuterDiameter, 1);
+    EXPECT_FLOAT_EQ(HT.TubeLength, 0);
+}
+
+TEST_F(Dialogs, TubeDialogAsksWhenLOverDIsBelowTheRange) {
+    HT.TubeAngle = 80;  // 1.8 tan 80° = 10.21
+    HT.TubeOuterDiameter = 12;
+    HT.TubeLength = 5;  // L/D = 5
+    Drive<ZORO_TubeAngleInput>([] { ShowTubeAngleInput(); }, [&](ZORO_TubeAngleInput& d) {
+        messages.queueAnswer(platform::AnswerNo);
+        d.ExitButton_Click();
+        EXPECT_EQ(messages.last().title, QStringLiteral("Valid Correlation Range Exceeded"));
+        EXPECT_TRUE(d.isVisible());
+        messages.queueAnswer(platform::AnswerYes);
+        d.ExitButton_Click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FLOAT_EQ(HT.TubeLength, 5);
+}
+
+// --- velocity help ---------------------------------------------------------------------------
+
+TEST_F(Dialogs, VelocityHelpFromAFlowRateAndADiameterByContinuity) {
+    HT.FluidDensityValue = 62.4;
+    Drive<ZORO_Velocity>([&] { ShowVelocityHelp(w->InputCharLength); }, [&](ZORO_Velocity& d) {
+        EXPECT_TRUE(HT.FlowVelocityValue.IsEmpty());
+        choose(d.CMB_Flow[1], QStringLiteral("gal/min"));
+        type(d.TXT_Flow[1], QStringLiteral("100"));
+        choose(d.CMB_Geometry[1], QStringLiteral("inches"));
+        type(d.TXT_Geometry[1], QStringLiteral("2.067"));
+        ASSERT_TRUE(d.BTN_Calculate->isEnabled());
+        click(d.BTN_Calculate);
+        // V = Q / (pi D^2 / 4): 100 gal/min = 0.222801 ft3/s, D = 0.172250 ft -> 9.561 ft/s.
+        EXPECT_EQ(d.LBL_Velocity->text(), QStringLiteral("9.561E+00"));
+        EXPECT_NEAR(HT.FlowVelocityValue.Number(), 9.561, 0.001);
+        click(d.BTN_Use);
+    });
+    EXPECT_EQ(w->InputCharLength->text(), QStringLiteral("9.561"));
+}
+
+TEST_F(Dialogs, VelocityHelpRefusesFlowDataOfZeroOrBelow) {
+    HT.FluidDensityValue = 62.4;
+    Drive<ZORO_Velocity>([&] { ShowVelocityHelp(w->InputCharLength); }, [&](ZORO_Velocity& d) {
+        // A typed velocity of zero gives no result.
+        type(d.TXT_Flow[0], QStringLiteral("0"));
+        EXPECT_TRUE(d.LBL_Velocity->text().isEmpty());
+        click(child<QPushButton>(&d, "BTN_ClearFlow"));
+        // Non-circular: a hydraulic diameter and wetted perimeter with a negative flow rate.
+        ASSERT_TRUE(platform::testing::ChooseOption(d.OptionsNon));
+        type(d.TXT_Flow[1], QStringLiteral("-5"));
+        type(d.TXT_Geometry[1], QStringLiteral("2"));
+        type(d.TXT_Geometry[2], QStringLiteral("6"));
+        ASSERT_TRUE(d.BTN_Calculate->isEnabled());
+        messages.clear();
+        click(d.BTN_Calculate);
+        EXPECT_EQ(messages.last().title, QStringLiteral("Flow Data Error"));
+        EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Flow data cannot be negative or zero.")));
+        EXPECT_TRUE(d.LBL_Velocity->text().isEmpty());
+        EXPECT_TRUE(HT.FlowVelocityValue.IsEmpty());
+        messages.queueAnswer(platform::AnswerYes);
+        click(d.BTN_Cancel);
+    });
+    EXPECT_TRUE(w->InputCharLength->text().isEmpty());
+}
+
+// --- print set-up and printout ---------------------------------------------------------------
+
+TEST_F(Dialogs, PrinterFontPreselection) {
+    struct Case {
+        QStringList fonts;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"Times New Roman", "Courier New", "Arial"}, "Arial"},
+        {{"Times New Roman", "Courier New"}, "Courier New"},
+        {{"Zapf", "ARIAL Black", "Bitstream"}, "ARIAL Black"},  // capitals do not match: the first of the sorted list
+    };
+    for (const Case& c : cases) {
+        platform::SetPrinterFontSource([&] { return c.fonts; });
+        PrintSetup().ListPrinterFonts();
+        EXPECT_EQ(HT.PrinterFontName, QString::fromLatin1(c.expected));
+        EXPECT_EQ(PrintSetup().lstMatchFonts()->currentItem()->text(), QString::fromLatin1(c.expected));
+    }
+}
+
+class Printout : public Dialogs {
+protected:
+    void SetUp() override {
+        Dialogs::SetUp();
+        ASSERT_TRUE(platform::testing::ChooseOption(w->flatPlate));
+        w->CalcButton->setEnabled(true);
+        click(w->CalcButton);
+        ASSERT_TRUE(w->PrintButton->isEnabled());
+        ASSERT_TRUE(dir.isValid());
+        pdf = dir.filePath(QStringLiteral("report.pdf"));
+        platform::SetPdfOutput(platform::CurrentPrinter(), pdf);
+    }
+    // Print with only the given sections checked in the set-up.
+    void PrintSections(std::initializer_list<int> sections) {
+        Drive<ZORO_PrintSetup>([&] { click(w->PrintButton); }, [&](ZORO_PrintSetup& d) {
+            EXPECT_TRUE(d.Check1(0)->isEnabled());
+            for (int i = 0; i < 5; ++i) d.Check1(i)->setChecked(std::find(sections.begin(), sections.end(), i) != sections.end());
+            click(child<QPushButton>(&d, "UseButton"));
+        });
+    }
+    QTemporaryDir dir;
+    QString pdf;
+};
+
+TEST_F(Printout, TheOutputTableAloneIsOnePageWithTheSweepInTwoHalves) {
+    for (int i = 0; i < 5; ++i) HT.PrintSectionFlags[i] = i == 4 ? 1 : 0;
+    platform::LinePrinter out;
+    PrintCalculatorReport(*w, out);
+    int pages = 1;
+    for (const auto& e : out.Record()) {
+        EXPECT_NE(e.kind, platform::LinePrinter::Entry::Kind::NewPage);
+        pages = std::max(pages, e.page);
+    }
+    EXPECT_EQ(pages, 1);
+    const QList<platform::LinePrinter::Entry> texts = out.TextsOnPage(1);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.first().text, QStringLiteral("Heat Transfer Coefficient Output"));
+    EXPECT_DOUBLE_EQ(texts.first().column, 19);
+    // The first table row: point 1 on the left, point 51 on the right.
+    const QString x1 = Sci(HT.GraphAbscissaValues.Value(1));
+    int row = -1;
+    for (const auto& e : texts)
+        if (e.text == x1 && e.column == 5) row = e.row;
+    ASSERT_GT(row, 0);
+    QList<double> columns;
+    QStringList cells;
+    for (const auto& e : texts)
+        if (e.row == row) {
+            columns.append(e.column);
+            cells.append(e.text);
+        }
+    EXPECT_EQ(columns, (QList<double>{5, 20, 35, 56, 71, 86}));
+    EXPECT_EQ(cells[3], Sci(HT.GraphAbscissaValues.Value(51)));
+    EXPECT_EQ(cells[4], Sci(51));
+    EXPECT_EQ(texts.first().fontName, HT.PrinterFontName);
+
+    PrintSections({4});
+    EXPECT_EQ(platform::testing::PdfPageCount(pdf), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Print job sent to your printer."));
+}
+
+TEST_F(Printout, InputsAndTableTakeTwoPagesAndCancelPrintsNothing) {
+    PrintSections({1, 4});
+    EXPECT_EQ(platform::testing::PdfPageCount(pdf), 2);
+
+    QFile::remove(pdf);
+    Drive<ZORO_PrintSetup>([&] { click(w->PrintButton); }, [&](ZORO_PrintSetup& d) { click(child<QPushButton>(&d, "CancelButton")); });
+    EXPECT_EQ(HT.PrintMode.Number(), 3);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    // No section: the question; No keeps the set-up open, Yes closes it and nothing is printed.
+    Drive<ZORO_PrintSetup>([&] { click(w->PrintButton); }, [&](ZORO_PrintSetup& d) {
+        for (int i = 0; i < 5; ++i) d.Check1(i)->setChecked(false);
+        messages.queueAnswer(platform::AnswerNo);
+        click(child<QPushButton>(&d, "UseButton"));
+        EXPECT_EQ(messages.last().title, QStringLiteral("No Print Output Selected"));
+        EXPECT_TRUE(d.isVisible());
+        messages.queueAnswer(platform::AnswerYes);
+        click(child<QPushButton>(&d, "UseButton"));
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(Printout, PrintSetUpHasNoCloseBoxAndEscapeCancels) {
+    Drive<ZORO_PrintSetup>([&] { click(w->PrintButton); }, [&](ZORO_PrintSetup& d) {
+        EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(HT.PrintMode.Number(), 3);
+}
+
+// --- help and reference viewer ---------------------------------------------------------------
+
+TEST_F(Dialogs, ReferenceViewerScrollsALongTextAndPrintsItInFull) {
+    ASSERT_TRUE(platform::testing::ChooseOption(w->flatPlate));
+    for (int i = 0; i < 80; ++i) w->ReferenceText += QStringLiteral("\r\nformula line %1").arg(i);
+    click(w->ShowButton);
+    auto* viewer = qobject_cast<ZORO_HelpForm*>(HelpViewerWindow());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Heat Transfer Coefficient Reference"));
+    EXPECT_TRUE(viewer->HelpLabel()->text().endsWith(QStringLiteral("formula line 79")));
+    auto* scroll = viewer->findChild<QScrollArea*>(QStringLiteral("HelpScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(viewer->HelpLabel()->sizeHint().height(), scroll->viewport()->height());
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("help.pdf"));
+    platform::SetPdfOutput(platform::CurrentPrinter(), pdf);
+    click(child<QPushButton>(viewer, "PrintButton"));
+    EXPECT_EQ(messages.last().text, QStringLiteral("Print job sent to your printer."));
+    EXPECT_GE(platform::testing::PdfPageCount(pdf), 1);
+    click(child<QPushButton>(viewer, "ExitButton"));
+}
+
+}  // namespace
+}  // namespace kaw::heattransfer::testing

@@ -1,0 +1,153 @@
+// The heat-transfer menu from the launcher: its caption and buttons, the one-calculator rule,
+// the instructions, the about box, the font set-up and closing and reopening.
+#include "heattransfer/ui/tests/HeatTransferFixture.h"
+#include "heattransfer/ui/ZORO_AboutForm.h"
+#include "heattransfer/ui/ZORO_HelpForm.h"
+#include "heattransfer/ui/ZORO_PrintSetup.h"
+#include "shell/ui/AboutBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+
+namespace kaw::heattransfer::testing {
+namespace {
+
+using Windows = HeatTransferWindows;
+
+TEST_F(Windows, MenuShowsItsCaptionWithTheCalculatorsNotYetBuiltDisabled) {
+    EXPECT_EQ(menu->windowTitle(), QStringLiteral("Heat Transfer Coefficient Calculator"));
+    // A calculator's button is enabled once it is registered (the built ones register at start).
+    const std::pair<const char*, Calculator> buttons[] = {{"CondButton", Calculator::Condensation},
+                                                          {"FCExternalButton", Calculator::ExternalFlow},
+                                                          {"FCInternalButton", Calculator::InternalFlow}};
+    for (const auto& [name, calculator] : buttons) {
+        QPushButton* b = child<QPushButton>(menu, name);
+        EXPECT_EQ(b->isEnabled(), IsCalculatorRegistered(calculator)) << name;
+        EXPECT_EQ(b->toolTip().isEmpty(), IsCalculatorRegistered(calculator)) << name;
+    }
+    EXPECT_TRUE(child<QPushButton>(menu, "CondButton")->isEnabled());
+    RegisterCalculator(Calculator::FreeConvection, {});
+    EXPECT_FALSE(child<QPushButton>(menu, "NatlConvectionButton")->isEnabled());
+    EXPECT_EQ(child<QPushButton>(menu, "NatlConvectionButton")->toolTip(), QStringLiteral("not in this build"));
+    EXPECT_EQ(child<QPushButton>(menu, "FCExternalButton")->text(), QStringLiteral("Forced Convection: &External Flow"));
+    RegisterCalculator(Calculator::FreeConvection, [] { return new TestCalculator(Calculator::FreeConvection); });
+    EXPECT_TRUE(child<QPushButton>(menu, "NatlConvectionButton")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(menu, "NatlConvectionButton")->toolTip().isEmpty());
+    if (const QString dir = qEnvironmentVariable("KAW_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        menu->grab().save(dir + QStringLiteral("/heattransfer_menu.png"));
+    }
+}
+
+TEST_F(Windows, ChoosingACalculatorUnloadsTheOthersAndHidesTheMenu) {
+    TestCalculator* external = OpenTestCalculator(Calculator::ExternalFlow);
+    ASSERT_NE(external, nullptr);
+    EXPECT_FALSE(menu->isVisible());
+    type(external->InputCharLength, QStringLiteral("2"));
+    leaveTo(external->InputWallTemperature);
+    ASSERT_EQ(external->InputCharLength->text(), QStringLiteral("2.000E+00"));
+
+    // Back to the menu and into the same calculator: its inputs are still there.
+    click(external->ReturnButton);
+    EXPECT_FALSE(external->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    click(child<QPushButton>(menu, "FCExternalButton"));
+    EXPECT_EQ(CalculatorWindow(Calculator::ExternalFlow), external);
+    EXPECT_EQ(external->InputCharLength->text(), QStringLiteral("2.000E+00"));
+
+    // Another calculator: the first one is unloaded with its inputs.
+    click(external->ReturnButton);
+    TestCalculator* condensation = OpenTestCalculator(Calculator::Condensation);
+    ASSERT_NE(condensation, nullptr);
+    EXPECT_EQ(CalculatorWindow(Calculator::ExternalFlow), nullptr);
+    EXPECT_TRUE(condensation->InputCharLength->text().isEmpty());
+}
+
+TEST_F(Windows, ClosingACalculatorReturnsToTheMenu) {
+    // Its close box hides it with its inputs, as Return to Menu does...
+    TestCalculator* external = OpenTestCalculator(Calculator::ExternalFlow);
+    ASSERT_NE(external, nullptr);
+    external->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(external->isVisible());
+    EXPECT_EQ(CalculatorWindow(Calculator::ExternalFlow), external);
+    EXPECT_TRUE(menu->isVisible());
+    // ...except the internal-flow window, which is unloaded.
+    TestCalculator* internal = OpenTestCalculator(Calculator::InternalFlow);
+    ASSERT_NE(internal, nullptr);
+    EXPECT_EQ(internal->findChild<QPushButton*>(QStringLiteral("ReturnButton")), internal->ReturnButton);
+    internal->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CalculatorWindow(Calculator::InternalFlow), nullptr);
+    EXPECT_TRUE(LauncherWindow()->isVisible());
+}
+
+TEST_F(Windows, InstructionsShowInTheViewerWithTheHelpCaption) {
+    QString caption, text;
+    SetModalDriver([&](QDialog& d) {
+        auto* help = qobject_cast<ZORO_HelpForm*>(&d);
+        ASSERT_NE(help, nullptr);
+        caption = help->windowTitle();
+        text = help->HelpLabel()->text();
+        click(child<QPushButton>(help, "ExitButton"));
+    });
+    menu->findChild<QAction*>(QStringLiteral("Instructions"))->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Heat Transfer Coefficient Calculator Help"));
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_EQ(HT.HelpText, HT.MenuInstructions);
+    EXPECT_EQ(HelpViewerWindow(), nullptr);  // unloaded by Close
+}
+
+TEST_F(Windows, AboutBoxIsModalWithItsText) {
+    QString caption;
+    int lines = 0;
+    SetModalDriver([&](QDialog& d) {
+        auto* about = qobject_cast<ZORO_AboutForm*>(&d);
+        ASSERT_NE(about, nullptr);
+        EXPECT_TRUE(about->isModal());
+        caption = about->windowTitle();
+        lines = static_cast<int>(about->PIC_Text()->lines().size());
+        click(child<QPushButton>(about, "BTN_OK"));
+        EXPECT_FALSE(about->isVisible());
+    });
+    menu->findChild<QAction*>(QStringLiteral("About"))->trigger();
+    EXPECT_EQ(caption, QStringLiteral("About Heat Transfer Coefficient Calculator"));
+    EXPECT_GT(lines, 3);
+}
+
+TEST_F(Windows, FontSetupFromTheMenuOffersFontsOnlyAndUseStillCopiesTheChecks) {
+    bool sectionsEnabled = true;
+    QString preselected;
+    SetModalDriver([&](QDialog& d) {
+        auto* setup = qobject_cast<ZORO_PrintSetup*>(&d);
+        ASSERT_NE(setup, nullptr);
+        sectionsEnabled = setup->findChild<QGroupBox*>(QStringLiteral("OutputFrame"))->isEnabled() || setup->Check1(4)->isEnabled();
+        preselected = setup->lstMatchFonts()->currentItem()->text();
+        click(child<QPushButton>(setup, "UseButton"));
+    });
+    menu->findChild<QAction*>(QStringLiteral("DefineFont"))->trigger();
+    EXPECT_EQ(HT.PrintMode.Number(), 0);
+    EXPECT_FALSE(sectionsEnabled);
+    EXPECT_EQ(preselected, QStringLiteral("Arial"));  // the first "Arial" face of the sorted list
+    EXPECT_EQ(HT.PrinterFontName, QStringLiteral("Arial"));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(HT.PrintSectionFlags.Value(i), 1) << i;
+}
+
+TEST_F(Windows, ClosingTheMenuAndReopeningItBuildsTheInstructionsOnce) {
+    const QString first = HT.MenuInstructions;
+    ASSERT_FALSE(first.isEmpty());
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(LauncherWindow(), nullptr);
+    QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_2"));
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    ASSERT_NE(LauncherWindow(), nullptr);
+    EXPECT_EQ(HT.MenuInstructions, first);
+}
+
+}  // namespace
+}  // namespace kaw::heattransfer::testing

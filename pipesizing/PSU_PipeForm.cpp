@@ -6,6 +6,7 @@
 #include "fluids/SystemData.h"
 #include "pipe/ResultsText.h"
 #include "pipe/Solutions.h"
+#include "pipesizing/PSU_MaterialEditForm.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
@@ -153,6 +154,10 @@ void PSU_PipeForm::BuildControls() {
     hooks.ResetResults = [this] { ResetResults(); };
     hooks.BTN_Losses_Click = [this] { BTN_Losses_Click(); };
     hooks.AfterListsFilled = [this] { FillFluidUnitLists(); };
+    hooks.ShowMaterialEditor = [this] {
+        PSU_MaterialEditForm editor(MaterialSide::Incompressible, this);
+        editor.exec();
+    };
     panel_ = new PipePanel(PanelVariant::Incompressible, central, hooks);
     TAB_Pipe = panel_->Tabs();
     TAB_Pipe->setUsesScrollButtons(false);  // all five tabs in view

@@ -30,6 +30,9 @@ public:
 signals:
     void Click(int row);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void OnCurrentRowChanged(int row);
     bool sorted_ = false;

@@ -203,7 +203,7 @@ TEST_F(PsuWindow, OpensFromItsTileInTheDesignState) {
     auto* fluidButton = child<QPushButton>("BTN_FluidProperties");
     EXPECT_FALSE(fluidButton->isEnabled());
     EXPECT_FALSE(fluidButton->toolTip().isEmpty());
-    EXPECT_FALSE(child<QAction>("MNU_EditMaterials")->isEnabled());
+    EXPECT_TRUE(child<QAction>("MNU_EditMaterials")->isEnabled());
     // The internal database exists (created when it was missing).
     EXPECT_TRUE(QFile::exists(GLOBAL.InternalDatabaseFile));
     // The window keeps at least its load size.

@@ -153,6 +153,11 @@ int PSU_MaterialEditForm::SelectedMark() const {
     return row >= 0 ? LST_Material->item(row)->data(Qt::UserRole).toInt() : 0;
 }
 
+void PSU_MaterialEditForm::HideReadouts() {
+    LBL_Diameter->hide();
+    LBL_Roughness->hide();
+}
+
 void PSU_MaterialEditForm::Tell(const QString& text) const {
     platform::ShowMessage(text, GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
 }
@@ -200,8 +205,7 @@ void PSU_MaterialEditForm::RefillMaterialEditorLists() {
     LST_Material->Clear();
     LST_Size->Clear();
     LST_Type->Clear();
-    LBL_Diameter->hide();
-    LBL_Roughness->hide();
+    HideReadouts();
     for (const auto& [material, source] : DistinctMaterials(List(), Count())) {
         const int row = LST_Material->AddItem(material);
         LST_Material->item(row)->setData(Qt::UserRole, static_cast<int>(source));
@@ -211,8 +215,7 @@ void PSU_MaterialEditForm::RefillMaterialEditorLists() {
 void PSU_MaterialEditForm::LST_Material_Click() {
     LST_Size->Clear();
     LST_Type->Clear();
-    LBL_Diameter->hide();
-    LBL_Roughness->hide();
+    HideReadouts();
     if (LST_Material->ListIndex() < 0) {
         if (LST_Material->count() > 0) LST_Material->SetListIndex(0);  // runs this handler for it
         LBL_ReadOnly->setVisible(LST_Material->ListIndex() >= 0 && SelectedMark() >= 1);
@@ -226,8 +229,7 @@ void PSU_MaterialEditForm::LST_Material_Click() {
 void PSU_MaterialEditForm::LST_Size_Click() {
     if (LST_Size->ListIndex() < 0) return;
     LST_Type->Clear();
-    LBL_Diameter->hide();
-    LBL_Roughness->hide();
+    HideReadouts();
     for (const QString& type : MaterialTypes(List(), Count(), Selected(LST_Material), Selected(LST_Size)))
         LST_Type->AddItem(type);
     if (LST_Type->count() > 0) LST_Type->SetListIndex(0);
@@ -384,16 +386,23 @@ void PSU_MaterialEditForm::AddNewType() {
 // ---------------------------------------------------------------------------------------------
 // Diameter and roughness
 
-void PSU_MaterialEditForm::BTN_ChangeDiameter_Click() {
-    if (!Guard(LST_Type, "No Type is selected.", "This diameter cannot be changed because it is from a read-only file."))
-        return;
-    const int i = FindSelectedMaterialRecord();
-    if (i == 0) return;
-    const MaterialRecord shown = List()[static_cast<size_t>(i)];
+std::unique_ptr<PSU_MatNameForm> PSU_MaterialEditForm::OpenChangeDialog(const char* readOnly, int& index) {
+    if (!Guard(LST_Type, "No Type is selected.", readOnly)) return nullptr;
+    index = FindSelectedMaterialRecord();
+    if (index == 0) return nullptr;
+    const int16_t model = List()[static_cast<size_t>(index)].RoughnessType;
     auto d = NewDialog();
-    if (shown.RoughnessType >= 0 && shown.RoughnessType < d->CMB_RoughnessType->count())
-        d->CMB_RoughnessType->SetListIndex(shown.RoughnessType);
+    // The model first: the inputs its handler enables are disabled again.
+    if (model >= 0 && model < d->CMB_RoughnessType->count()) d->CMB_RoughnessType->SetListIndex(model);
     d->DisableInputs();
+    return d;
+}
+
+void PSU_MaterialEditForm::BTN_ChangeDiameter_Click() {
+    int i = 0;
+    auto d = OpenChangeDialog("This diameter cannot be changed because it is from a read-only file.", i);
+    if (!d) return;
+    const MaterialRecord shown = List()[static_cast<size_t>(i)];
     d->TXT_Diameter->setEnabled(true);
     d->CMB_DiameterUnits->setEnabled(true);
     d->SetCaptionActive(d->LBL_PipeDiameter, true);
@@ -415,16 +424,10 @@ void PSU_MaterialEditForm::BTN_ChangeDiameter_Click() {
 }
 
 void PSU_MaterialEditForm::BTN_ChangeRoughness_Click() {
-    if (!Guard(LST_Type, "No Type is selected.",
-               "This roughness data cannot be changed because it is from a read-only file."))
-        return;
-    const int i = FindSelectedMaterialRecord();
-    if (i == 0) return;
+    int i = 0;
+    auto d = OpenChangeDialog("This roughness data cannot be changed because it is from a read-only file.", i);
+    if (!d) return;
     const MaterialRecord shown = List()[static_cast<size_t>(i)];
-    auto d = NewDialog();
-    if (shown.RoughnessType >= 0 && shown.RoughnessType < d->CMB_RoughnessType->count())
-        d->CMB_RoughnessType->SetListIndex(shown.RoughnessType);
-    d->DisableInputs();
     d->TXT_Roughness->setEnabled(true);
     d->CMB_RoughnessType->setEnabled(true);
     for (QLabel* l : {d->LBL_Roughness, d->LBL_RoughnessModel}) d->SetCaptionActive(l, true);

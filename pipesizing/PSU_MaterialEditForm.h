@@ -15,6 +15,7 @@
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace kaw::platform {
@@ -105,6 +106,17 @@ private:
     // read-only. False (after the beep and message) when the action must not go on.
     bool Guard(const platform::ListBox* level, const char* noSelection, const char* readOnly);
     void Tell(const QString& text) const;
+    void HideReadouts();
+    // The dialog of a change of diameter or roughness, over the selected entry (its model chosen,
+    // every input inactive); nothing when the guards refuse. index: the selected entry.
+    std::unique_ptr<PSU_MatNameForm> OpenChangeDialog(const char* readOnly, int& index);
+    // A rename: the guards, then the dialog with the level's name box active. The new name as
+    // stored, or nothing when refused, cancelled or unchanged.
+    std::optional<QString> AskNewName(const platform::ListBox* level, const char* noSelection, const char* readOnly,
+                                      QLabel* PSU_MatNameForm::*caption, QLineEdit* PSU_MatNameForm::*box);
+    // A delete: the guards, then its question; false (focus to Close) unless answered Yes.
+    bool ConfirmDelete(const platform::ListBox* level, const char* noSelection, const char* readOnly, const char* what,
+                       const char* scope);
     template <class Handler>
     void DispatchByLevel(Handler material, Handler size, Handler type);
 

@@ -136,6 +136,7 @@ inline const QStringList kUserMaterials{
     "Twin, 1, K,  1.5 , inches,  1 ,  .002 , ",
     "Twin, 2, L,  2 , inches,  0 ,  .0001 , feet",
     "Smooth, 1, S,  1 , inches,  2 ,  0 , ",
+    "Metric, 50, PN10,  52.5 , mm,  0 ,  .05 , mm",
 };
 inline const QStringList kNetworkMaterials{"NetPipe, 1, 40,  1 , inches,  0 ,  .00015 , feet",
                                            "Twin, 3, M,  3 , inches,  0 ,  .0001 , feet"};

@@ -11,6 +11,7 @@
 #include "pipesizing/PipePanel.h"
 #include "shell/testing/CommaLocale.h"
 #include "shell/ui/ToolRegistry.h"
+#include "units/UnitLists.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -439,6 +440,24 @@ TEST_F(EditorTest, ChangeDiameterGoesToTheEntryShownInEitherLocale) {
             EXPECT_EQ(ReadBytes(GLOBAL.UserFluidDatabaseFile), englishBytes);
         editor.reset();
     }
+}
+
+TEST_F(EditorTest, AUnitTheListDoesNotOfferIsKept) {
+    kaw::units::ApplyUnitSystemChoice(1);  // English units only: "mm" is not listed
+    Open();
+    Show("Metric");
+    WithDialog(editor->BTN_ChangeDiameter, [](PSU_MatNameForm* d) {
+        EXPECT_EQ(d->CMB_DiameterUnits->currentText(), "mm");
+        Click(d->BTN_OK);
+    });
+    // OK unchanged: the question, then the same values written back.
+    messages.queueAnswer(kaw::platform::AnswerNo);
+    WithDialog(editor->BTN_ChangeRoughness, [](PSU_MatNameForm* d) {
+        EXPECT_EQ(d->CMB_RoughnessUnits->currentText(), "mm");
+        Click(d->BTN_OK);
+    });
+    kaw::units::ApplyUnitSystemChoice(0);
+    EXPECT_EQ(ReadBytes(GLOBAL.UserFluidDatabaseFile), userBytes);
 }
 
 TEST_F(EditorTest, ChangeRoughnessScopesByAnswer) {

@@ -322,18 +322,12 @@ std::optional<MaterialRecord> PSU_MaterialEditForm::AppendMaterialFromDialog(con
 }
 
 void PSU_MaterialEditForm::AddNewMaterial() {
-    auto dialog = NewDialog();
-    dialog->exec();
-    if (!dialog->TXT_Diameter->text().isEmpty()) {
-        platform::BusyCursor busy;
-        if (const auto r = AppendMaterialFromDialog(*dialog)) {
-            const int row = LST_Material->AddItem(r->Material);
-            LST_Material->item(row)->setData(Qt::UserRole, 0);
-            SelectRow(LST_Material, shell::FindListItem(LST_Material, r->Material),
-                      &PSU_MaterialEditForm::LST_Material_Click);
-            SelectRow(LST_Size, shell::FindListItem(LST_Size, r->Size), &PSU_MaterialEditForm::LST_Size_Click);
-            SelectRow(LST_Type, shell::FindListItem(LST_Type, r->Type), &PSU_MaterialEditForm::LST_Type_Click);
-        }
+    if (const auto r = AddFromDialog(false, false)) {
+        const int row = LST_Material->AddItem(r->Material);
+        LST_Material->item(row)->setData(Qt::UserRole, 0);
+        SelectRow(LST_Material, shell::FindListItem(LST_Material, r->Material), &PSU_MaterialEditForm::LST_Material_Click);
+        SelectRow(LST_Size, shell::FindListItem(LST_Size, r->Size), &PSU_MaterialEditForm::LST_Size_Click);
+        SelectRow(LST_Type, shell::FindListItem(LST_Type, r->Type), &PSU_MaterialEditForm::LST_Type_Click);
     }
     if (IsCompressible()) {
         // The compressible editor ends every material add by emptying the lower lists and
@@ -344,19 +338,31 @@ void PSU_MaterialEditForm::AddNewMaterial() {
     }
 }
 
+std::optional<MaterialRecord> PSU_MaterialEditForm::AddFromDialog(bool presetMaterial, bool presetSize) {
+    auto dialog = NewDialog();
+    // The fixed parts of the new entry, preset and inactive.
+    if (presetMaterial) {
+        dialog->TXT_Material->setText(Selected(LST_Material));
+        dialog->SetCaptionActive(dialog->LBL_Material, false);
+        dialog->TXT_Material->setEnabled(false);
+    }
+    if (presetSize) {
+        dialog->TXT_Size->setText(Selected(LST_Size));
+        dialog->SetCaptionActive(dialog->LBL_Size, false);
+        dialog->TXT_Size->setEnabled(false);
+    }
+    dialog->exec();
+    if (dialog->TXT_Diameter->text().isEmpty()) return std::nullopt;  // cancelled
+    platform::BusyCursor busy;
+    return AppendMaterialFromDialog(*dialog);
+}
+
 void PSU_MaterialEditForm::AddNewSize() {
     if (LST_Material->ListIndex() < 0) {
         Tell(QStringLiteral("No Material is selected for a Size to be added."));
         return;
     }
-    auto dialog = NewDialog();
-    dialog->TXT_Material->setText(Selected(LST_Material));
-    dialog->SetCaptionActive(dialog->LBL_Material, false);
-    dialog->TXT_Material->setEnabled(false);
-    dialog->exec();
-    if (dialog->TXT_Diameter->text().isEmpty()) return;
-    platform::BusyCursor busy;
-    const auto r = AppendMaterialFromDialog(*dialog);
+    const auto r = AddFromDialog(true, false);
     if (!r) return;
     LST_Size->AddItem(r->Size);
     SelectRow(LST_Size, shell::FindListItem(LST_Size, r->Size), &PSU_MaterialEditForm::LST_Size_Click);
@@ -368,16 +374,7 @@ void PSU_MaterialEditForm::AddNewType() {
         Tell(QStringLiteral("No Size is selected for a Type to be added."));
         return;
     }
-    auto dialog = NewDialog();
-    dialog->TXT_Material->setText(Selected(LST_Material));
-    dialog->TXT_Size->setText(Selected(LST_Size));
-    for (QLabel* l : {dialog->LBL_Material, dialog->LBL_Size}) dialog->SetCaptionActive(l, false);
-    dialog->TXT_Material->setEnabled(false);
-    dialog->TXT_Size->setEnabled(false);
-    dialog->exec();
-    if (dialog->TXT_Diameter->text().isEmpty()) return;
-    platform::BusyCursor busy;
-    const auto r = AppendMaterialFromDialog(*dialog);
+    const auto r = AddFromDialog(true, true);
     if (!r) return;
     LST_Type->AddItem(r->Type);
     SelectRow(LST_Type, shell::FindListItem(LST_Type, r->Type), &PSU_MaterialEditForm::LST_Type_Click);

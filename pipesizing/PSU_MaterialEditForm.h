@@ -96,6 +96,9 @@ private:
     // Appends the dialog's entry, sorts and saves; the entry as stored, or nothing when it could
     // not be added or saved.
     std::optional<fluids::MaterialRecord> AppendMaterialFromDialog(const PSU_MatNameForm& dialog);
+    // An add: the dialog (material, and size, preset and inactive when asked), then the append;
+    // the entry as stored, or nothing when cancelled or not saved.
+    std::optional<fluids::MaterialRecord> AddFromDialog(bool presetMaterial, bool presetSize);
     // The side's save; a failed save has reloaded the list from the files, so the lists are
     // rebuilt from it. False then.
     bool Save();

@@ -54,4 +54,35 @@ void BM_AddOneMaterial(benchmark::State& state) {
 }
 BENCHMARK(BM_AddOneMaterial)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The three steps on their own.
+void BM_AddSortOnly(benchmark::State& state) {
+    FillSorted(static_cast<int>(state.range(0)));
+    auto& list = SideMaterials(MaterialSide::Incompressible);
+    auto& count = SideMaterialCount(MaterialSide::Incompressible);
+    for (auto _ : state) {
+        AppendUserMaterial(list, count, MaterialRecord{"Material 0500 new", "3", "40", 3.068f, "inches", 0, 0.00015f,
+                                                       "feet", 0});
+        state.PauseTiming();
+        DeleteMaterial(list, count, "Material 0500 new");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddSortOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveOnly(benchmark::State& state) {
+    QTemporaryDir dir;
+    qputenv("KAW_PROGRAM_DIR", dir.path().toLocal8Bit());
+    GLOBAL.UserFluidDatabaseFile = dir.filePath("KAW_user2.dat");
+    FillSorted(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(SaveSideMaterials(MaterialSide::Incompressible));
+}
+BENCHMARK(BM_SaveOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_RefillOnly(benchmark::State& state) {
+    FillSorted(static_cast<int>(state.range(0)));
+    PSU_MaterialEditForm editor(MaterialSide::Incompressible);
+    for (auto _ : state) editor.RefillMaterialEditorLists();
+}
+BENCHMARK(BM_RefillOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "calculators/ui/ReynoldsForm.h"
 #include "calculators/ui/ZIDForm.h"
+#include "flowmap/ui/FlowMap_form.h"
 #include "pipesizing/PSU_PipeForm.h"
 #include "shell/ui/ToolRegistry.h"
 #include "units/ui/UnitCnvt_MainForm.h"
@@ -17,6 +18,7 @@ void RegisterBuiltTools() {
     RegisterTool(Tool::IncompressiblePipeSizing, [] { return new pipesizing::PSU_PipeForm; });
     RegisterTool(Tool::Reynolds, [] { return new calculators::ReynoldsForm; });
     RegisterTool(Tool::FlowMeter, [] { return new calculators::ZIDForm; });
+    RegisterTool(Tool::FlowMap, [] { return new flowmap::FlowMap_form; });
     RegisterTool(Tool::UnitConverter, [] { return new units::UnitCnvt_MainForm; });
 }
 

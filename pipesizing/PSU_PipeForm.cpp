@@ -9,6 +9,7 @@
 #include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PSU_MaterialEditForm.h"
 #include "pipesizing/PipePanel.h"
+#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/Folders.h"

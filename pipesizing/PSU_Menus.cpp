@@ -30,8 +30,6 @@ using platform::ComboBox;
 using shell::GLOBAL;
 
 namespace {
-constexpr const char* kMaterialsEditorNotBuilt =
-    "The materials editor is not part of this build yet: pipes are described by their inner diameter.";
 constexpr const char* kFluidDatabaseNote = "The fluid is chosen with Specify Fluid Properties.";
 
 QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {}) {
@@ -82,8 +80,7 @@ void PSU_PipeForm::BuildMenus() {
     MNU_EditFluid->setEnabled(false);
     MNU_EditFluid->setToolTip(QString::fromLatin1(kFluidDatabaseNote));
     MNU_EditMaterials = AddItem(MNU_Edit, "MNU_EditMaterials", "&Materials Database...");
-    MNU_EditMaterials->setEnabled(false);
-    MNU_EditMaterials->setToolTip(QString::fromLatin1(kMaterialsEditorNotBuilt));
+    connect(MNU_EditMaterials, &QAction::triggered, this, [this] { panel_->MNU_EditMaterials_Click(); });
 
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("MNU_Options"));

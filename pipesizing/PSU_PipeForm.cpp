@@ -8,6 +8,7 @@
 #include "pipe/ResultsText.h"
 #include "pipe/Solutions.h"
 #include "pipesizing/AddLossPipeForm.h"
+#include "pipesizing/PSU_MaterialEditForm.h"
 #include "pipesizing/PipePanel.h"
 #include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
@@ -134,6 +135,10 @@ void PSU_PipeForm::BuildControls() {
     hooks.ResetResults = [this] { ResetResults(); };
     hooks.BTN_Losses_Click = [this] { BTN_Losses_Click(); };
     hooks.AfterListsFilled = [this] { FillFluidUnitLists(); };
+    hooks.ShowMaterialEditor = [this] {
+        PSU_MaterialEditForm editor(MaterialSide::Incompressible, this);
+        editor.exec();
+    };
     panel_ = new PipePanel(PanelVariant::Incompressible, central, hooks);
     TAB_Pipe = panel_->Tabs();
     TAB_Pipe->setUsesScrollButtons(false);  // all five tabs in view

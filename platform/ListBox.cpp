@@ -55,6 +55,16 @@ void ListBox::OnCurrentRowChanged(int row) {
     emit ListIndexChanged(row);
 }
 
+void ListBox::focusInEvent(QFocusEvent* event) {
+    // A list without a selection keeps none when it takes the focus (Qt would make its first row
+    // current, which reads as a choice).
+    const bool none = currentRow() < 0;
+    ++quiet_;
+    QListWidget::focusInEvent(event);
+    if (none && currentRow() >= 0) setCurrentRow(-1);
+    --quiet_;
+}
+
 int ListBox::AddItem(const QString& text) {
     ++quiet_;
     const int before = currentRow();

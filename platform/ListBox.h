@@ -36,6 +36,9 @@ signals:
     // never while items are added, removed or cleared.
     void ListIndexChanged(int row);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void OnCurrentRowChanged(int row);
     bool sorted_ = false;

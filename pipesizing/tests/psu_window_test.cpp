@@ -132,9 +132,9 @@ TEST_F(PsuWindow, OpensFromItsTileInTheDesignState) {
     EXPECT_TRUE(child<QAction>("MNU_OptionsBoth")->isChecked());
     EXPECT_EQ(child<QLabel>("LBL_FluidName")->text(), "Fluid Properties Not Defined");
     EXPECT_EQ(child<ComboBox>("CMB_DP")->currentText(), "psid");
-    // The fluid properties dialog is offered; the dialogs of later work are not.
+    // The fluid properties dialog and the materials editor are offered.
     EXPECT_TRUE(child<QPushButton>("BTN_FluidProperties")->isEnabled());
-    EXPECT_FALSE(child<QAction>("MNU_EditMaterials")->isEnabled());
+    EXPECT_TRUE(child<QAction>("MNU_EditMaterials")->isEnabled());
     // The internal database exists (created when it was missing).
     EXPECT_TRUE(QFile::exists(GLOBAL.InternalDatabaseFile));
     // The window keeps at least its load size.

@@ -1,0 +1,30 @@
+// The material import file over any bytes: decoding and line splitting, then every line read as
+// a comma and as a tab file. Nothing may crash or hang; an entry read has a diameter above 0 and
+// stays one record line of the user file.
+#include "fluids/PipeMaterials.h"
+#include "pipesizing/MaterialEdits.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace kaw;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    pipesizing::ImportSettings settings;
+    settings.diameterUnits = QStringLiteral("inches");
+    settings.roughness = 0.00015f;
+    settings.roughnessUnits = QStringLiteral("feet");
+    for (const QString& line : pipesizing::ImportFileLines(bytes)) {
+        for (QChar delimiter : {QChar(u','), QChar(u'\t')}) {
+            settings.delimiter = delimiter;
+            const auto entry = pipesizing::ImportMaterialLine(line, settings);
+            if (!entry) continue;
+            if (!(entry->Diameter > 0)) std::abort();
+            const QString record = fluids::BuildMaterialRecord(*entry);
+            if (record.contains(u'\n') || record.contains(u'\r')) std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,122 @@
+// The materials editor opened from the incompressible pipe window's Edit menu over fixture files,
+// and a pipe of the database used in a calculation there.
+#include "MaterialEditorFixture.h"
+
+#include "app/MainForm.h"
+#include "app/RegisterTools.h"
+#include "fluids/SystemData.h"
+#include "pipesizing/PSU_PipeForm.h"
+#include "pipesizing/PipePanel.h"
+#include "shell/ui/ToolRegistry.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QRadioButton>
+
+using namespace materials_test;
+using kaw::shell::Tool;
+
+namespace {
+
+class PipeWindowMaterials : public MaterialFiles {
+protected:
+    void SetUp() override {
+        MaterialFiles::SetUp();
+        kaw::fluids::SystemData = {};
+        kaw::fluids::SetDefaultSystemData(kaw::fluids::SystemData);
+        kaw::app::RegisterBuiltTools();
+        launcher = std::make_unique<kaw::app::MainForm>();
+        launcher->show();
+        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_3"));
+        ASSERT_NE(tile, nullptr);
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        w = qobject_cast<PSU_PipeForm*>(kaw::shell::ToolWindow(Tool::IncompressiblePipeSizing));
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(w);
+    }
+    void TearDown() override {
+        kaw::shell::DestroyToolWindows();
+        launcher.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MaterialFiles::TearDown();
+    }
+    void EditMaterials(std::function<void(PSU_MaterialEditForm*)> act) {
+        auto* menu = w->findChild<QAction*>(QStringLiteral("MNU_EditMaterials"));
+        ASSERT_TRUE(menu && menu->isEnabled());
+        bool shown = false;
+        WhenShown<PSU_MaterialEditForm>([&](PSU_MaterialEditForm* e) {
+            shown = true;
+            act(e);
+            Click(e->BTN_Close);
+        });
+        menu->trigger();
+        EXPECT_TRUE(shown);
+    }
+    void pick(const char* name, const QString& text) { Pick(w->findChild<ComboBox*>(name), text); }
+    void type(const char* name, const QString& text) {
+        QLineEdit* b = w->findChild<QLineEdit*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        Type(b, text);
+        QTest::keyClick(b, Qt::Key_Tab);
+    }
+
+    std::unique_ptr<kaw::app::MainForm> launcher;
+    PSU_PipeForm* w = nullptr;
+};
+
+TEST_F(PipeWindowMaterials, EditorFromTheMenuAndADatabasePipeCalculated) {
+    // The window loaded the fixture files; the editor shows the same list.
+    EditMaterials([](PSU_MaterialEditForm* e) {
+        ClickItem(e->LST_Material, "Test Steel");
+        EXPECT_EQ(Selected(e->LST_Size), "6");
+        EXPECT_EQ(e->LBL_Diameter->text(), "5.761 inches");
+        ClickItem(e->LST_Material, "Steel");
+        EXPECT_TRUE(e->LBL_ReadOnly->isVisible());
+        // A material added here is in the panel's list when the editor closes.
+        WhenShown<PSU_MatNameForm>([](PSU_MatNameForm* d) {
+            Type(d->TXT_Material, "Added Pipe");
+            Type(d->TXT_Size, "2");
+            Type(d->TXT_Type, "40");
+            Type(d->TXT_Diameter, "2.067");
+            Click(d->BTN_OK);
+        });
+        Click(e->BTN_Add);
+    });
+    auto* materials = w->findChild<ComboBox*>("CMB_Material");
+    EXPECT_GE(materials->findText("Added Pipe"), 0);
+    EXPECT_GE(materials->findText("Test Steel"), 0);
+
+    // The database pipe: 250 ft of Test Steel 6 / 80 (5.761 in, 0.00015 ft) with 500 gpm of water
+    // (62.37 lbm/ft3, 1.12 cP), no fittings.
+    w->TAB_Pipe->setCurrentIndex(3);
+    pick("CMB_Material", "Test Steel");
+    pick("CMB_Size", "6");
+    pick("CMB_Type", "80");
+    EXPECT_EQ(w->findChild<QLineEdit*>("TXT_InnerDiameter")->text(), "5.761");
+    EXPECT_TRUE(w->Panel()->DatabaseDiameterLocked());
+    messages.clear();
+    QLineEdit* diameter = w->findChild<QLineEdit*>("TXT_InnerDiameter");
+    diameter->setFocus();
+    QTest::keyClick(diameter, Qt::Key_7);
+    EXPECT_EQ(diameter->text(), "5.761");  // the database describes the pipe
+    EXPECT_EQ(messages.count(), 1);
+    w->TAB_Pipe->setCurrentIndex(4);
+    type("TXT_Length", "250");
+    w->TAB_Pipe->setCurrentIndex(1);
+    ASSERT_TRUE(kaw::platform::testing::ChooseOption(w->findChild<QRadioButton*>("OPT_Flow_1")));
+    type("TXT_Flow", "500");
+    pick("CMB_FlowUnits", "gal/min");
+    type("TXT_Density", "62.37");
+    type("TXT_Viscosity", "1.12");
+    pick("CMB_ViscosityUnits", "centipoise");
+    Click(w->findChild<QPushButton*>("BTN_Calculate"));
+    auto* results = w->findChild<QListWidget*>("LST_Results");
+    double dp = 0;
+    for (const QString& line : Items(results))
+        if (line.startsWith("  Delta Pressure = ")) dp = line.mid(19).section(u' ', 0, 0).toDouble();
+    // Darcy-Weisbach with the Colebrook factor: Re 2.448e5, f 0.01740, 2.310 psi
+    // (fluids.friction.Colebrook).
+    EXPECT_NEAR(dp, 2.310, 0.005 * 2.310) << Items(results).join("\n").toStdString();
+}
+
+}  // namespace

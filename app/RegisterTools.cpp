@@ -5,6 +5,7 @@
 
 #include "calculators/ui/ReynoldsForm.h"
 #include "calculators/ui/ZIDForm.h"
+#include "compressible/ui/CPSU_PipeForm.h"
 #include "flowmap/ui/FlowMap_form.h"
 #include "heattransfer/ui/ZORO_FreeConv.h"
 #include "heattransfer/ui/ZORO_Launcher.h"
@@ -17,6 +18,7 @@ namespace kaw::app {
 void RegisterBuiltTools() {
     using shell::RegisterTool;
     using shell::Tool;
+    RegisterTool(Tool::CompressiblePipeSizing, [] { return new compressible::CPSU_PipeForm; });
     RegisterTool(Tool::IncompressiblePipeSizing, [] { return new pipesizing::PSU_PipeForm; });
     RegisterTool(Tool::Reynolds, [] { return new calculators::ReynoldsForm; });
     RegisterTool(Tool::FlowMeter, [] { return new calculators::ZIDForm; });

@@ -25,6 +25,7 @@
 #include "compressible/SolverState.h"
 #include "fluids/CompressibleFluids.h"
 #include "pipe/CompressibleModel.h"
+#include "pipe/FittingLosses.h"
 
 #include <QString>
 #include <QStringList>
@@ -306,11 +307,8 @@ private:
     SolverHost* host_ = nullptr;
 };
 
-// Loss coefficient K of one area change of the additional losses dialog: kind 0 contraction to a
-// smaller area, 1 expansion to the pipe area, 2 contraction to the pipe area, 3 expansion to a
-// larger area; an angle of 0 or 180 degrees is abrupt, any other gradual; ratio = the area of the
-// fitting's other side over the pipe area. Any other kind gives 0.
-float ComputeAreaChangeK(int16_t kind, int16_t angle, float ratio);
+// Loss coefficient K of one area change (pipe/FittingLosses.h), shared with the fittings dialogs.
+using pipe::ComputeAreaChangeK;
 
 // True when x is 0 and y is not, or when |(x - y) / x| >= tolerance.
 bool RelativeChangeExceeds(double x, double y, double tolerance);

@@ -41,6 +41,10 @@ public:
         t.correlationPrefix = QStringLiteral("Forced Convection: ");
         t.fluids = {QStringLiteral(" GASES..."), QStringLiteral("Air"), QStringLiteral("User Input-Gas")};
         t.geometryImageCount = 1;
+        if (kind == Calculator::InternalFlow) {  // closing it unloads it, as the internal-flow window does
+            t.returnName = QStringLiteral("ReturnButton");
+            t.closeUnloads = true;
+        }
         t.instructions = &HeatTransferBlock::ExternalFlowInstructions;
         return t;
     }
@@ -168,8 +172,8 @@ protected:
     }
     TestCalculator* OpenTestCalculator(Calculator kind = Calculator::ExternalFlow) {
         RegisterCalculator(kind, [kind] { return new TestCalculator(kind); });
-        auto* button = menu->findChild<QPushButton*>(kind == Calculator::ExternalFlow ? QStringLiteral("FCExternalButton")
-                                                                                       : QStringLiteral("CondButton"));
+        static const char* kButtons[] = {"CondButton", "FCExternalButton", "FCInternalButton", "NatlConvectionButton"};
+        auto* button = menu->findChild<QPushButton*>(QString::fromLatin1(kButtons[static_cast<int>(kind)]));
         EXPECT_TRUE(button && button->isEnabled());
         if (!button) return nullptr;
         click(button);

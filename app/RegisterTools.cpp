@@ -9,6 +9,8 @@
 #include "compressible/ui/CPSU_PipeForm.h"
 #include "flowmap/ui/FlowMap_form.h"
 #include "heattransfer/ui/ZORO_Condensation.h"
+
+#include "heattransfer/ui/ZORO_FreeConv.h"
 #include "heattransfer/ui/ZORO_Launcher.h"
 #include "pipesizing/PSU_PipeForm.h"
 #include "shell/ui/ToolRegistry.h"
@@ -26,6 +28,8 @@ void RegisterBuiltTools() {
     RegisterTool(Tool::FlowMeter, [] { return new calculators::ZIDForm; });
     RegisterTool(Tool::HeatTransfer, [] { return new heattransfer::ZORO_Launcher; });
     heattransfer::RegisterCalculator(heattransfer::Calculator::Condensation, [] { return new heattransfer::ZORO_Condensation; });
+
+    heattransfer::RegisterCalculator(heattransfer::Calculator::FreeConvection, [] { return new heattransfer::ZORO_FreeConv; });
     RegisterTool(Tool::FlowMap, [] { return new flowmap::FlowMap_form; });
     RegisterTool(Tool::UnitConverter, [] { return new units::UnitCnvt_MainForm; });
 }

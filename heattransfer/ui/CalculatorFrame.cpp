@@ -286,6 +286,13 @@ void CalculatorFrame::BindInputBox(QLineEdit* box, platform::ComboBox* list, Inp
     });
 }
 
+void CalculatorFrame::SetInputTexts(QLineEdit* box, const QString& invalidMessage, const QString& help) {
+    auto it = bindings_.find(box);
+    if (it == bindings_.end()) return;
+    if (!invalidMessage.isEmpty()) it->spec.invalidMessage = invalidMessage;
+    if (!help.isEmpty()) it->spec.help = help;
+}
+
 void CalculatorFrame::SetPrandtlInputs(QLineEdit* conductivity, QLineEdit* specificHeat, QLineEdit* viscosity) {
     prK_ = conductivity;
     prCp_ = specificHeat;

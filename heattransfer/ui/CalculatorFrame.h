@@ -233,6 +233,9 @@ protected:
     // by position rather than by text).
     platform::ComboBox* BindUnitList(platform::ComboBox* list, std::span<const InputUnit> units, bool byPosition = false);
     void BindInputBox(QLineEdit* box, platform::ComboBox* list, InputSpec spec);
+    // New refusal message and help text of a bound box whose caption changed (an empty text keeps
+    // the old one).
+    void SetInputTexts(QLineEdit* box, const QString& invalidMessage, const QString& help);
     void SetPrandtlInputs(QLineEdit* conductivity, QLineEdit* specificHeat, QLineEdit* viscosity);
     void SetReynoldsInputs(QLineEdit* density, QLineEdit* velocity, QLineEdit* length, QLineEdit* viscosity);
     // tabIndex 0..n-1 in this order, and the Tab order with it.

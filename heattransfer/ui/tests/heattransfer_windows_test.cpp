@@ -19,20 +19,22 @@ using Windows = HeatTransferWindows;
 
 TEST_F(Windows, MenuShowsItsCaptionWithTheCalculatorsNotYetBuiltDisabled) {
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Heat Transfer Coefficient Calculator"));
-    // A calculator's button is enabled once it is registered (the built ones register at start).
     const std::pair<const char*, Calculator> buttons[] = {{"CondButton", Calculator::Condensation},
                                                           {"FCExternalButton", Calculator::ExternalFlow},
-                                                          {"FCInternalButton", Calculator::InternalFlow}};
-    for (const auto& [name, calculator] : buttons) {
+                                                          {"FCInternalButton", Calculator::InternalFlow},
+                                                          {"NatlConvectionButton", Calculator::FreeConvection}};
+    for (const auto& [name, kind] : buttons) {
         QPushButton* b = child<QPushButton>(menu, name);
-        EXPECT_EQ(b->isEnabled(), IsCalculatorRegistered(calculator)) << name;
-        EXPECT_EQ(b->toolTip().isEmpty(), IsCalculatorRegistered(calculator)) << name;
+        EXPECT_EQ(b->isEnabled(), IsCalculatorRegistered(kind)) << name;
+        if (!IsCalculatorRegistered(kind)) EXPECT_EQ(b->toolTip(), QStringLiteral("not in this build")) << name;
     }
     EXPECT_TRUE(child<QPushButton>(menu, "CondButton")->isEnabled());
     RegisterCalculator(Calculator::FreeConvection, {});
     EXPECT_FALSE(child<QPushButton>(menu, "NatlConvectionButton")->isEnabled());
     EXPECT_EQ(child<QPushButton>(menu, "NatlConvectionButton")->toolTip(), QStringLiteral("not in this build"));
     EXPECT_EQ(child<QPushButton>(menu, "FCExternalButton")->text(), QStringLiteral("Forced Convection: &External Flow"));
+    RegisterCalculator(Calculator::FreeConvection, {});
+    EXPECT_FALSE(child<QPushButton>(menu, "NatlConvectionButton")->isEnabled());
     RegisterCalculator(Calculator::FreeConvection, [] { return new TestCalculator(Calculator::FreeConvection); });
     EXPECT_TRUE(child<QPushButton>(menu, "NatlConvectionButton")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(menu, "NatlConvectionButton")->toolTip().isEmpty());

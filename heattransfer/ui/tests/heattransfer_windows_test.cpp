@@ -19,6 +19,8 @@ using Windows = HeatTransferWindows;
 
 TEST_F(Windows, MenuShowsItsCaptionWithTheCalculatorsNotYetBuiltDisabled) {
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Heat Transfer Coefficient Calculator"));
+    // As in a build without the calculators: none registered.
+    for (int i = 0; i < kCalculatorCount; ++i) RegisterCalculator(static_cast<Calculator>(i), {});
     for (const char* name : {"CondButton", "FCExternalButton", "FCInternalButton", "NatlConvectionButton"}) {
         QPushButton* b = child<QPushButton>(menu, name);
         EXPECT_FALSE(b->isEnabled()) << name;

@@ -5,6 +5,7 @@
 
 #include "calculators/ui/ReynoldsForm.h"
 #include "calculators/ui/ZIDForm.h"
+#include "flowmap/ui/FlowMap_form.h"
 #include "heattransfer/ui/ZORO_ForConEx.h"
 #include "heattransfer/ui/ZORO_Launcher.h"
 #include "pipesizing/PSU_PipeForm.h"
@@ -20,6 +21,7 @@ void RegisterBuiltTools() {
     RegisterTool(Tool::Reynolds, [] { return new calculators::ReynoldsForm; });
     RegisterTool(Tool::FlowMeter, [] { return new calculators::ZIDForm; });
     RegisterTool(Tool::HeatTransfer, [] { return new heattransfer::ZORO_Launcher; });
+    RegisterTool(Tool::FlowMap, [] { return new flowmap::FlowMap_form; });
     RegisterTool(Tool::UnitConverter, [] { return new units::UnitCnvt_MainForm; });
     heattransfer::RegisterCalculator(heattransfer::Calculator::ExternalFlow, [] { return new heattransfer::ZORO_ForConEx; });
 }

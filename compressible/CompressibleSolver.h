@@ -25,6 +25,7 @@
 #include "compressible/SolverState.h"
 #include "fluids/CompressibleFluids.h"
 #include "pipe/CompressibleModel.h"
+#include "pipe/FittingLosses.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,8 @@ public:
     const SolverState& State() const { return s_; }
     const pipe::CompressibleModel& Model() const { return model_; }
     const pipe::SolutionControlSettings& Settings() const { return settings_; }
+    // The project fluids of the last run (fluid n at [n - 1]).
+    const std::vector<fluids::CompressibleFluidRecord>& ProjectFluids() const { return fluids_; }
     // The text of the run-time failure that set a positive status ("" otherwise).
     const QString& FailureText() const { return failureText_; }
 
@@ -154,6 +157,7 @@ private:
 
     // ---- Run driver and error report (RunDriver.cpp) ---------------------------------------------------
     void ReportSolverErrors(QStringList& resultLines);
+    void RefreshDownstreamBoundaryStagnation();
     void RecordFailure(const RunTimeError& failure);
     void ShowSolverMessage(const QString& text, int icon);
 
@@ -303,11 +307,8 @@ private:
     SolverHost* host_ = nullptr;
 };
 
-// Loss coefficient K of one area change of the additional losses dialog: kind 0 contraction to a
-// smaller area, 1 expansion to the pipe area, 2 contraction to the pipe area, 3 expansion to a
-// larger area; an angle of 0 or 180 degrees is abrupt, any other gradual; ratio = the area of the
-// fitting's other side over the pipe area. Any other kind gives 0.
-float ComputeAreaChangeK(int16_t kind, int16_t angle, float ratio);
+// Loss coefficient K of one area change (pipe/FittingLosses.h), shared with the fittings dialogs.
+using pipe::ComputeAreaChangeK;
 
 // True when x is 0 and y is not, or when |(x - y) / x| >= tolerance.
 bool RelativeChangeExceeds(double x, double y, double tolerance);

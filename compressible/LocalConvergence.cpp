@@ -3,6 +3,7 @@
 #include "compressible/CompressibleSolver.h"
 
 #include "fluids/XYImport.h"
+#include "pipe/ResultsText.h"
 #include "platform/MessageBox.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
@@ -16,14 +17,8 @@ QString FiveDigits(double value) {
     return fluids::FormatSignificantDigits(shell::ConvertToLocaleDecimal(QString::number(value, 'E', 14)), 5, 1);
 }
 
-// A Single as its plain decimal text: up to seven significant digits, "." as the point, no zero
-// before it (".01"), an upper-case exponent ("1E-05").
-QString PlainNumber(float value) {
-    QString text = QString::number(double(value), 'g', 7).toUpper();
-    if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
-    if (text.startsWith(QLatin1String("-0."))) text.remove(1, 1);
-    return text;
-}
+// A Single as the report's plain number text (".01", "1E-05").
+QString PlainNumber(float value) { return pipe::GeneralNumberText(value); }
 
 }  // namespace
 

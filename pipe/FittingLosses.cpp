@@ -104,4 +104,17 @@ float GradualExpansionK(float beta, float includedAngle) {
     return ToSingle((1.0 - beta) * (1.0 - beta));
 }
 
+float ComputeAreaChangeK(int16_t kind, int16_t angle, float ratio) {
+    const bool abrupt = angle == 0 || angle == 180;
+    const float theta = angle;
+    auto reciprocal = [ratio] { return ToSingle(CheckedDivide(1.0, double(ratio))); };
+    switch (kind) {
+    case 0: return abrupt ? SuddenContractionK(ratio) : GradualContractionK(ratio, theta);
+    case 1: return abrupt ? SuddenExpansionK(reciprocal()) : GradualExpansionK(reciprocal(), theta);
+    case 2: return abrupt ? SuddenContractionK(reciprocal()) : GradualContractionK(reciprocal(), theta);
+    case 3: return abrupt ? SuddenExpansionK(ratio) : GradualExpansionK(ratio, theta);
+    default: return 0.0f;
+    }
+}
+
 }  // namespace kaw::pipe

@@ -45,4 +45,12 @@ float GradualContractionK(float beta, float includedAngle);
 float SuddenExpansionK(float beta);
 float GradualExpansionK(float beta, float includedAngle);
 
+// K of one area change of the fittings dialogs and the compressible solver, over the forms above:
+// kind 0 contraction with beta = ratio, 1 expansion with beta = 1/ratio, 2 contraction with
+// beta = 1/ratio, 3 expansion with beta = ratio; any other kind gives 0. An angle of 0 or 180
+// degrees is a sudden change, any other a gradual (conical) one of that included angle. `ratio` is
+// the area on the fitting's other side over the pipe area; a ratio of 0 throws kaw::RunTimeError
+// (division by zero) for kinds 0, 1 and 2.
+float ComputeAreaChangeK(int16_t kind, int16_t angle, float ratio);
+
 }  // namespace kaw::pipe

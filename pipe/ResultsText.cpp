@@ -30,10 +30,13 @@ QString ResultLine(const char* label, double value, const QString& unit) {
     return line;
 }
 
-QString GeneralNumberText(float value) {
+namespace {
+
+// The general form of a value with up to `digits` significant digits.
+QString GeneralText(double value, int digits) {
     if (!std::isfinite(value)) throw RunTimeError::Overflow();
     if (value == 0) return QStringLiteral("0");
-    QString t = QString::number(double(value), 'g', 7);  // "." always: QString::number ignores the locale
+    QString t = QString::number(value, 'g', digits);  // "." always: QString::number ignores the locale
     const int e = t.indexOf(QLatin1Char('e'));
     if (e >= 0) {
         QString mantissa = t.left(e), exponent = t.mid(e + 1);
@@ -46,6 +49,12 @@ QString GeneralNumberText(float value) {
     else if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);
     return t;
 }
+
+}  // namespace
+
+QString GeneralNumberText(float value) { return GeneralText(double(value), 7); }
+
+QString GeneralDoubleText(double value) { return GeneralText(value, 15); }
 
 bool WriteInputDataLines(const PipeCase& c, double massFlow, float diameter, QStringList& results) {
     // Values first: a fault here adds no line.

@@ -16,7 +16,10 @@ bool WriteInputDataLines(const PipeCase& c, double massFlow, float diameter, QSt
 // General number form of a Single: up to seven significant digits, "." as decimal point whatever
 // the locale, no zero before the point below 1 (.5, -.25), exponent form ("1E-08", "1.5E+07") when
 // the digits do not fit; no blanks.
+// Exponent form from 10^7 up and below 10^-4. Infinity or NaN: kaw::RunTimeError (overflow).
 QString GeneralNumberText(float value);
+// The same form of a Double with up to 15 significant digits (exponent form from 10^15 up).
+QString GeneralDoubleText(double value);
 
 // One result line: "  " label " = " FormatReportNumber(value), then " " unit when unit is not empty.
 QString ResultLine(const char* label, double value, const QString& unit = QString());

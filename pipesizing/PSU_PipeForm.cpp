@@ -6,6 +6,7 @@
 #include "fluids/SystemData.h"
 #include "pipe/ResultsText.h"
 #include "pipe/Solutions.h"
+#include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
@@ -46,10 +47,8 @@ namespace {
 constexpr const char* kCalculationsDone = "Calculations Done.";
 constexpr const char* kUnspecifiedFluid = "Unspecified Fluid";
 constexpr const char* kPropertiesNotDefined = "Fluid Properties Not Defined";
-// The dialogs of the fittings and of the fluid properties come with their own work; until then
-// their buttons say why they cannot be used.
-constexpr const char* kFittingsNotBuilt =
-    "The fittings dialog is not part of this build yet: type the total loss factor K of the fittings.";
+// The dialog of the fluid properties comes with its own work; until then its button says why it
+// cannot be used.
 constexpr const char* kFluidDialogNotBuilt =
     "The fluid properties dialog is not part of this build yet: type the density and dynamic viscosity.";
 
@@ -72,22 +71,6 @@ int OutputUnitIndex(const QString& name) {
 }
 
 bool Entered(const QLineEdit* box) { return !box->text().isEmpty() && shell::TextToSingle(box->text()) != 0.0f; }
-
-// Keeps a button disabled whatever other code does to it (the fittings button, which the panel
-// enables once a diameter is known, while its dialog is not built).
-class KeepDisabled : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::EnabledChange) {
-            auto* w = static_cast<QWidget*>(watched);
-            if (w->isEnabled()) w->setEnabled(false);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 }  // namespace
 
@@ -280,11 +263,6 @@ void PSU_PipeForm::BuildControls() {
     auto* main = new QHBoxLayout(central);
     main->addLayout(left, 0);
     main->addLayout(right, 1);
-
-    // The fittings dialog is not built yet: the button stays disabled and says why.
-    panel_->BTN_Losses->setToolTip(QString::fromLatin1(kFittingsNotBuilt));
-    panel_->BTN_Losses->setEnabled(false);
-    panel_->BTN_Losses->installEventFilter(new KeepDisabled(panel_->BTN_Losses));
 
     // Connections.
     connect(OPT_Unknowns, &platform::OptionArray::Click, this, [this](int i) { OPT_Unknowns_Click(i); });
@@ -530,7 +508,17 @@ void PSU_PipeForm::BTN_FluidProperties_Click() {
 }
 
 void PSU_PipeForm::BTN_Losses_Click() {
-    // The button is disabled until the fittings dialog is built; nothing to show.
+    const FlowAreaTexts area = panel_->FlowAreaForFittings();
+    FittingsRequest request;
+    request.pipeSpec = panel_->PipeSpecForFittings();
+    request.pipeDiameter = area.pipeDiameter;
+    request.baseArea = area.baseArea;
+    request.diameterFeetText = area.diameterFeet;
+    request.diameterFeet = area.diameterFeetValue;
+    request.lossInputString = panel_->CurrentLossInputString();
+    const FittingsAnswer answer =
+        RunFittingsDialog(FittingsDialogKind::Incompressible, this, request, [this] { return MNU_OptionsSI->isChecked(); });
+    if (answer.accepted) panel_->TakeFittingsFromDialog(answer.total, answer.lossInputString);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // grouping whatever the locale.
 #include "pipesizing/PSU_PipeForm.h"
 
+#include "pipesizing/AddLossPipeForm.h"
+
 #include "fluids/SystemData.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/BusyCursor.h"
@@ -358,8 +360,9 @@ void PSU_PipeForm::MNU_FileSaveAs_Click() {
 }
 
 void PSU_PipeForm::MNU_FileExit_Click() {
-    // The fluid properties dialog, the fittings pictures and the fittings dialog are not part of
-    // this build; the window closes alone. Nothing is asked about unsaved changes.
+    // The fittings dialog goes with the window (the fluid properties dialog is not part of this
+    // build). Nothing is asked about unsaved changes.
+    UnloadAddLossPipeForm(FittingsDialogKind::Incompressible);
     close();
 }
 

@@ -331,7 +331,14 @@ FlowAreaTexts PipePanel::FlowAreaForFittings() const {
     t.pipeDiameter = fluids::FormatNumberForRange(d, d, d) + QLatin1Char(' ') + du;
     t.baseArea = fluids::FormatNumberForRange(a, a, a) + QLatin1Char(' ') + au;
     t.diameterFeet = PlainNumberText(dft);
+    t.diameterFeetValue = dft;
     return t;
+}
+
+QString PipePanel::PipeSpecForFittings() const {
+    const QString material = CMB_Material->currentText();
+    if (material.trimmed().compare(QLatin1String("(Unspecified)"), Qt::CaseInsensitive) == 0) return QStringLiteral("Unspecified");
+    return material + QLatin1Char(' ') + CMB_Size->currentText() + QLatin1Char(' ') + CMB_Type->currentText();
 }
 
 void PipePanel::ShowFlowArea(QWidget* fittingsDialog) const {

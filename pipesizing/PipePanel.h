@@ -48,6 +48,7 @@ struct FlowAreaTexts {
     QString pipeDiameter;  // LBL_PipeDiameter
     QString baseArea;      // LBL_BaseArea
     QString diameterFeet;  // LBL_Diameter_Feet
+    float diameterFeetValue = 0;  // the same as a value: K never depends on the locale's number text
 };
 
 class PipePanel : public QObject {
@@ -89,6 +90,9 @@ public:
     // LBL_PipeDiameter, LBL_BaseArea and LBL_Diameter_Feet of the dialog.
     FlowAreaTexts FlowAreaForFittings() const;
     void ShowFlowArea(QWidget* fittingsDialog) const;
+    // LBL_PipeSpec of the fittings dialog: "Unspecified" for the material "(Unspecified)" (case
+    // ignored), else the material, size and type joined with one blank.
+    QString PipeSpecForFittings() const;
 
     // The Edit menu's Paste and Delete: false (after the read-only message) when the box is the
     // inner diameter while the database describes the pipe, which refuses edits as typing does.

@@ -127,7 +127,8 @@ PsuProject ReadPsuProject(const QByteArray& bytes) {
     p.viscosityModel = shell::TextToInteger(in.Line());
     ReadModelLines(in, p);
     p.totalLosses = in.Line().trimmed();
-    p.fittings = in.Line().trimmed();
+    // The loss input string as written: each of its entries begins with a blank.
+    p.fittings = in.Line();
     return p;
 }
 

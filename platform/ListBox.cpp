@@ -52,6 +52,7 @@ void ListBox::OnCurrentRowChanged(int row) {
     if (quiet_ > 0 || row == lastRow_) return;
     lastRow_ = row;
     if (row >= 0) emit Click(row);
+    emit ListIndexChanged(row);
 }
 
 int ListBox::AddItem(const QString& text) {
@@ -95,6 +96,15 @@ void ListBox::SetListIndex(int row) {
 QString ListBox::ItemText(int row) const {
     const QListWidgetItem* it = item(row);
     return it ? it->text() : QString();
+}
+
+void ListBox::SetItemData(int row, int data) {
+    if (QListWidgetItem* it = item(row)) it->setData(Qt::UserRole, data);
+}
+
+int ListBox::ItemData(int row) const {
+    const QListWidgetItem* it = item(row);
+    return it ? it->data(Qt::UserRole).toInt() : 0;
 }
 
 void ListBox::SetTabStops(const QList<int>& stops) {

@@ -20,6 +20,9 @@ public:
     int ListIndex() const { return currentRow(); }
     void SetListIndex(int row);  // -1..count-1, else RunTimeError (invalid property value)
     QString ItemText(int row) const;
+    // The integer attached to an item (0 until set).
+    void SetItemData(int row, int data);
+    int ItemData(int row) const;
 
     void SetSorted(bool sorted) { sorted_ = sorted; }
     bool Sorted() const { return sorted_; }
@@ -29,6 +32,9 @@ public:
 
 signals:
     void Click(int row);
+    // Every change of the selected row by the user or by code, to none (-1) included; like Click,
+    // never while items are added, removed or cleared.
+    void ListIndexChanged(int row);
 
 private:
     void OnCurrentRowChanged(int row);

@@ -476,19 +476,8 @@ void ZIDForm::FlowType_GotFocus() { UnloadFlowCurveWindows(); }
 // --- Unit lists ---------------------------------------------------------------------------------
 
 void ZIDForm::FillSizerUnitLists() {
-    for (const UnitListRow& row : kInputUnitLists) {
-        ComboBox* list = List(row.list);
-        const QString remembered = list->currentText();
-        units::FillUnitList(list, row.family);
-        if (remembered.isEmpty()) continue;
-        const int found = shell::FindComboBoxItem(list, remembered);
-        if (found >= 0) {
-            list->SetListIndex(found);
-        } else if (!Box(row.box)->text().isEmpty()) {
-            list->addItem(remembered);  // a typed value keeps its unit
-            list->SetListIndex(list->count() - 1);
-        }
-    }
+    for (const UnitListRow& row : kInputUnitLists)
+        units::RefillUnitListKeepingUnit(List(row.list), row.family, !Box(row.box)->text().isEmpty());
     for (const UnitListRow& row : kResultUnitLists) units::FillUnitList(List(row.list), row.family);
 }
 

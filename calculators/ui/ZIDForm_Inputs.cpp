@@ -146,11 +146,7 @@ void ZIDForm::MNU_EditPaste_Click() {
     }
     auto* box = qobject_cast<QLineEdit*>(focusWidget());
     if (!box) return;
-    const QString text = box->text();
-    const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    const int length = static_cast<int>(box->selectedText().size());
-    box->setText(text.left(start) + clip + text.mid(start + length));
-    box->setCursorPosition(start);
+    shell::PasteIntoTextBox(box, clip);
 }
 
 void ZIDForm::MNU_EditClear_Click() {

@@ -146,6 +146,11 @@ if __name__ == '__main__':
     print('fluids', fluids.__version__, 'iapws', iapws.__version__)
     print('case 1 (5 lbm/s, 6 in, 100 ft)', fanno_exit_static(5, 100, 0.5, 100, 0.02))
     print('case 2 (0.8 lbm/s, 1 in, 50 ft)', fanno_exit_static(0.8, 50, 1 / 12, 50, 0.02))
+    c2 = fanno_exit_static(0.8, 50, 1 / 12, 50, 0.02)
+    t1 = T70 / g(c2['M1'])
+    v1 = c2['M1'] * math.sqrt(K * GC * R_FT * t1)
+    print('case 2 report: T1 deg F', t1 - 459.67, 'V1 ft/s', v1, 'Q1 ft3/s', v1 * math.pi / 4 / 144,
+          'dP0 psid', c2['P01'] - c2['P02'])
     print('case 3 (0.3 lbm/s, K 3)', fanno_exit_static(0.3, 50, 1 / 12, 50, 0.02 + 3 / (50 * 12)))
     p1 = isothermal_inlet(0.5, 50, 2 / 12, 500, 0.015)
     print('isothermal inlet static psia', p1)

@@ -393,6 +393,12 @@ void CalculatorFrame::GeometryOption_Click(QRadioButton* option) {
     HTCoefficientList->setFocus();
 }
 
+void CalculatorFrame::SetGeometryImage(int index, const QString& svgResource) {
+    if (index < 0 || index >= GeometryImage.size()) throw RunTimeError::SubscriptOutOfRange();
+    QLabel* image = GeometryImage[index];
+    image->setPixmap(SketchPixmap(svgResource, image->size()));
+}
+
 QString CalculatorFrame::ReferenceHeading(int book) const {
     if (book < 0 || book > 4) throw RunTimeError::SubscriptOutOfRange();
     return HTCoefficientList->currentText() + kCrLf + kCrLf + QString::fromLatin1(kCitations[book]);
@@ -589,7 +595,8 @@ void CalculatorFrame::HUnitsConversion_Click() {
     try {
         UnloadHeatGraph();
         HT.CoefficientUnitFactor = CoefficientUnitFactorAt(HUnitsConversion->currentIndex());
-        if (!HT.CoefficientValue.IsEmpty()) {
+        // At load the block may still hold another calculator's coefficient: nothing to re-run.
+        if (loaded_ && !HT.CoefficientValue.IsEmpty()) {
             CalcButton_Click();
             HTCoeffValue->setText(Sci(DisplayedCoefficient()));
         }

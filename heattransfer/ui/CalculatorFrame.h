@@ -205,6 +205,9 @@ public:
     // After a successful calculation: Nu and h of the user's point, the 100 rows from the graph
     // arrays, the graph and print buttons enabled.
     void ShowResults();
+    // The picture of GeometryImage element index: an SVG drawing (a resource such as
+    // ":/images/heattransfer/annulus.svg"), drawn at the element's size.
+    void SetGeometryImage(int index, const QString& svgResource);
     // The heading of a correlation's reference text: the list text, CR LF CR LF and the citation
     // of source book 0..4.
     QString ReferenceHeading(int book) const;

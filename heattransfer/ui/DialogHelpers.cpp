@@ -5,6 +5,9 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QScreen>
 #include <QWidget>
 
@@ -54,6 +57,16 @@ void ShowExclamation(const QString& text, const QString& title) {
 bool AskYesNo(const QString& text, const QString& title, bool questionIcon) {
     return platform::ShowMessage(text, title, platform::Buttons::YesNo,
                                  questionIcon ? platform::Icon::Question : platform::Icon::None) == platform::AnswerYes;
+}
+
+QPixmap SketchPixmap(const QString& svgResource, const QSize& size) {
+    QSvgRenderer renderer(svgResource);
+    if (!renderer.isValid() || size.isEmpty()) return {};
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
 }
 
 void CentreOnScreen(QWidget* window) {

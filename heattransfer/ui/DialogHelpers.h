@@ -6,6 +6,8 @@
 #include <functional>
 
 class QDialog;
+class QPixmap;
+class QSize;
 class QWidget;
 
 namespace kaw::heattransfer {
@@ -34,6 +36,9 @@ bool IsPositiveNumber(const QString& text);
 void ShowInformation(const QString& text, const QString& title);
 void ShowExclamation(const QString& text, const QString& title);
 bool AskYesNo(const QString& text, const QString& title, bool questionIcon = true);
+
+// An SVG drawing rendered on white at the size (empty when it cannot be read).
+QPixmap SketchPixmap(const QString& svgResource, const QSize& size);
 
 // Centres the window on its screen.
 void CentreOnScreen(QWidget* window);

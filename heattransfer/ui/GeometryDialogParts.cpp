@@ -1,5 +1,6 @@
 #include "heattransfer/ui/GeometryDialogParts.h"
 
+#include "heattransfer/ui/DialogHelpers.h"
 #include "shell/ui/WindowHelpers.h"
 
 #include <QDialog>
@@ -9,9 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSvgRenderer>
-#include <QPainter>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace kaw::heattransfer {
@@ -37,14 +35,7 @@ GeometryDialogLayout BuildGeometryDialog(QDialog* dialog, const QString& sketch)
     outer->addLayout(left);
     auto* image = new QLabel;
     image->setObjectName(QStringLiteral("Image1"));
-    QSvgRenderer renderer(sketch);
-    if (renderer.isValid()) {
-        QPixmap pixmap(220, 160);
-        pixmap.fill(Qt::white);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        image->setPixmap(pixmap);
-    }
+    image->setPixmap(SketchPixmap(sketch, QSize(220, 160)));
     outer->addWidget(image);
     shell::TrimSystemMenu(dialog);
     return result;

@@ -132,8 +132,16 @@ TEST_F(ResultsTextTest, LengthOfAWaterDuct) {
 TEST(GeneralNumberText, Forms) {
     struct Case { float v; const char* text; } cases[] = {
         {0, "0"}, {0.5f, ".5"}, {-0.25f, "-.25"}, {12.5f, "12.5"}, {1234567, "1234567"}, {1.5e7f, "1.5E+07"},
-        {1e-8f, "1E-08"}, {0.1234567f, ".1234567"}};
+        {1e-8f, "1E-08"}, {0.1234567f, ".1234567"}, {1e7f, "1E+07"}, {0.0001f, ".0001"}, {9.9e-5f, "9.9E-05"},
+        {123.4567f, "123.4567"}};
     for (const Case& c : cases) EXPECT_EQ(GeneralNumberText(c.v), c.text) << c.v;
+}
+
+TEST(GeneralNumberText, DoubleKeepsFifteenDigits) {
+    struct Case { double v; const char* text; } cases[] = {
+        {8314.3 / double(28.9644f), "287.052388107301"}, {0.5, ".5"}, {1e7, "10000000"}, {1e15, "1E+15"},
+        {0.0001, ".0001"}, {-2.5e-5, "-2.5E-05"}};
+    for (const Case& c : cases) EXPECT_EQ(GeneralDoubleText(c.v), c.text) << c.v;
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST(PsuProjectFile, AHandWrittenProjectGivesItsValues) {
     EXPECT_FLOAT_EQ(p.constants[0], 0.35f);
     EXPECT_FLOAT_EQ(p.constants[1], 0.6f);
     EXPECT_EQ(p.totalLosses, "3.5");
-    EXPECT_EQ(p.fittings, "0400005001 81.5");
+    EXPECT_EQ(p.fittings, " 0400005001 81.5 ");  // the loss input string as the file holds it
 }
 
 TEST(PsuProjectFile, DamagedFilesAreRefusedWithTheirCause) {

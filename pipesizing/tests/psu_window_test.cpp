@@ -3,6 +3,7 @@
 // independent Darcy-Weisbach / Colebrook computation, the project saved, closed and opened again,
 // the results saved, printed and copied; and the faults of the window that were mended.
 #include "pipesizing/PSU_PipeForm.h"
+#include "pipesizing/tests/PsuWindowFixture.h"
 
 #include "app/MainForm.h"
 #include "app/RegisterTools.h"
@@ -85,79 +86,16 @@ QStringList Items(const QListWidget* list) {
     return out;
 }
 
-class PsuWindow : public ::testing::Test {
+class PsuWindow : public kaw::pipesizing::testing::PsuWindowFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        kaw::fluids::SystemData = {};
-        kaw::fluids::SetDefaultSystemData(kaw::fluids::SystemData);
-        kaw::app::RegisterBuiltTools();
-        launcher = std::make_unique<kaw::app::MainForm>();
-        launcher->show();
-        w = open();
-    }
-    void TearDown() override {
-        kaw::shell::DestroyToolWindows();
-        launcher.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // The launcher's tile 3, clicked.
-    PSU_PipeForm* open() {
-        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_3"));
-        EXPECT_NE(tile, nullptr);
-        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-        auto* form = qobject_cast<PSU_PipeForm*>(kaw::shell::ToolWindow(Tool::IncompressiblePipeSizing));
-        EXPECT_NE(form, nullptr);
-        if (form) {
-            EXPECT_TRUE(form->isVisible());
-            QApplication::setActiveWindow(form);  // as the click on the tile would
-        }
-        return form;
-    }
-
-    template <typename T>
-    T* child(const QString& name) const {
-        T* c = w->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << qPrintable(name);
-        return c;
-    }
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(QString::fromLatin1(name)); }
     QListWidget* results() const { return child<QListWidget>(QStringLiteral("LST_Results")); }
 
-    void showTab(int i) { w->TAB_Pipe->setCurrentIndex(i); }
-    void pick(const char* listName, const QString& text) {
-        auto* c = child<ComboBox>(QString::fromLatin1(listName));
-        const int i = c->findText(text);
-        ASSERT_GE(i, 0) << listName << " has no " << text.toStdString();
-        c->setFocus(Qt::MouseFocusReason);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(c->currentIndex(), i) << listName;
-    }
-    void type(const char* name, const QString& text) {
-        QLineEdit* b = box(name);
-        b->setFocus(Qt::MouseFocusReason);
-        b->selectAll();
-        if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
-        QTest::keyClicks(b, text);
-        ASSERT_EQ(b->text(), text) << name << ": the box refused a keystroke";
-        QTest::keyClick(b, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
     void choose(const char* option) { ASSERT_TRUE(kaw::platform::testing::ChooseOption(child<QRadioButton>(QString::fromLatin1(option)))); }
     void calculate() {
         auto* b = child<QPushButton>(QStringLiteral("BTN_Calculate"));
         ASSERT_TRUE(b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    void menu(const char* name) {
-        auto* a = child<QAction>(QString::fromLatin1(name));
-        ASSERT_TRUE(a->isEnabled()) << name;
-        a->trigger();
-    }
-
     // The reference pipe typed in, the unknown Delta P.
     void fillReferencePipe() {
         showTab(3);
@@ -181,11 +119,6 @@ protected:
         pick("CMB_ViscosityUnits", "centipoise");
     }
 
-    QTemporaryDir dir;
-    MessageRecorder messages;
-    DialogResponder dialogs;
-    std::unique_ptr<kaw::app::MainForm> launcher;
-    PSU_PipeForm* w = nullptr;
 };
 
 TEST_F(PsuWindow, OpensFromItsTileInTheDesignState) {
@@ -223,7 +156,7 @@ TEST_F(PsuWindow, EndToEndEachUnknownSavedReopenedAndPutOut) {
     ASSERT_TRUE(w);
     fillReferencePipe();
     const Reference ref;
-    EXPECT_FALSE(child<QPushButton>("BTN_Losses")->isEnabled());  // fittings dialog not built
+    EXPECT_TRUE(child<QPushButton>("BTN_Losses")->isEnabled());  // a diameter is known
 
     // 0: Delta P.
     calculate();

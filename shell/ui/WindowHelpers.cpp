@@ -117,6 +117,14 @@ void SetTextBoxEnabled(QLineEdit* box, bool enable, bool setEnabled, bool clearT
     SetTextBoxEditable(enable, box);
 }
 
+void PasteIntoTextBox(QLineEdit* box, const QString& text) {
+    const QString old = box->text();
+    const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    const int length = static_cast<int>(box->selectedText().size());
+    box->setText(old.left(start) + text + old.mid(start + length));
+    box->setCursorPosition(start);
+}
+
 void SetLabelActive(QLabel* label, bool active) {
     if (!label) return;
     QPalette p = label->palette();

@@ -37,6 +37,9 @@ void SetComboBoxEnabled(QComboBox* box, bool enable, bool setEnabled);
 void SetTextBoxEnabled(QLineEdit* box, bool enable, bool setEnabled, bool clearText);
 void SetTextBoxEditable(bool editable, QLineEdit* box);
 void SetLabelActive(QLabel* label, bool active);
+// Edit Paste into a text box: the text replaces the box's selection (or goes in at the caret),
+// and the caret stands where the selection began, before the pasted text.
+void PasteIntoTextBox(QLineEdit* box, const QString& text);
 // The background of a box or list: the window colour when normal, else the button-face colour of
 // a control out of use.
 void SetBackColour(QWidget* control, bool normal);

@@ -2,6 +2,7 @@
 
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
+#include "shell/ui/WindowHelpers.h"
 #include "units/UnitLists.h"
 
 #include <QComboBox>
@@ -20,6 +21,19 @@ void FillUnitList(platform::ComboBox* control, int family) {
         control->SetListIndex(-1);
     }
     if (content.selectedIndex >= 0) control->SetListIndex(content.selectedIndex);
+}
+
+void RefillUnitListKeepingUnit(platform::ComboBox* control, int family, bool valueTyped) {
+    const QString remembered = control->currentText();
+    FillUnitList(control, family);
+    if (remembered.isEmpty()) return;
+    const int found = shell::FindComboBoxItem(control, remembered);
+    if (found >= 0) {
+        control->SetListIndex(found);
+    } else if (valueTyped) {
+        control->addItem(remembered);
+        control->SetListIndex(control->count() - 1);
+    }
 }
 
 void FillUnitList(platform::ListBox* control, int family) {

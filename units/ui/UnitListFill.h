@@ -27,6 +27,11 @@ void FillUnitList(platform::ListBox* control, int family);
 void FillUnitList(QComboBox* control, int family);
 void FillUnitList(QListWidget* control, int family);
 
+// Refills a window's unit list and keeps the unit it showed: found again, it is selected; no
+// longer listed (the unit-system option hides it), it is added at the end and selected when the
+// list's value box holds a typed value (which keeps its unit), else the family's default stays.
+void RefillUnitListKeepingUnit(platform::ComboBox* control, int family, bool valueTyped);
+
 // The one-family fillers.
 #define KAW_UNIT_FILLER(Name, Family)                                              \
     inline void Name(platform::ComboBox* control) { FillUnitList(control, Family); } \

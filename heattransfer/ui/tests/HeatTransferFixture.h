@@ -41,6 +41,10 @@ public:
         t.correlationPrefix = QStringLiteral("Forced Convection: ");
         t.fluids = {QStringLiteral(" GASES..."), QStringLiteral("Air"), QStringLiteral("User Input-Gas")};
         t.geometryImageCount = 1;
+        if (kind == Calculator::InternalFlow) {  // closing it unloads it, as the internal-flow window does
+            t.returnName = QStringLiteral("ReturnButton");
+            t.closeUnloads = true;
+        }
         t.instructions = &HeatTransferBlock::ExternalFlowInstructions;
         return t;
     }
@@ -71,6 +75,7 @@ public:
                       QStringLiteral("Enter the fluid density with units of (%1) .... or enter the value and click on the units list to select the desired units."),
                       &HT.FluidDensityValue});
         SetPrandtlInputs(k.box, cp.box, mu.box);
+        SetGeometryImage(0, QStringLiteral(":/images/heattransfer/annulus.svg"));
         SetTabOrder({flatPlate, HTCoefficientList, ShowButton, CharacteristicLengthLabel, InputCharLength, CharLenghtUnitsConverter,
                      FluidOptions, InputWallTemperature, InputFluidTemperature, TemperatureUnitsConverter, InputPressure,
                      PressureUnitsConverter, k.box, k.units, k.label, cp.box, cp.units, mu.box, mu.units, rho.box, rho.units, CalcButton,
@@ -167,8 +172,8 @@ protected:
     }
     TestCalculator* OpenTestCalculator(Calculator kind = Calculator::ExternalFlow) {
         RegisterCalculator(kind, [kind] { return new TestCalculator(kind); });
-        auto* button = menu->findChild<QPushButton*>(kind == Calculator::ExternalFlow ? QStringLiteral("FCExternalButton")
-                                                                                       : QStringLiteral("CondButton"));
+        static const char* kButtons[] = {"CondButton", "FCExternalButton", "FCInternalButton", "NatlConvectionButton"};
+        auto* button = menu->findChild<QPushButton*>(QString::fromLatin1(kButtons[static_cast<int>(kind)]));
         EXPECT_TRUE(button && button->isEnabled());
         if (!button) return nullptr;
         click(button);

@@ -87,10 +87,25 @@ TEST_F(Frame, EnterMovesToTheNextTabIndexAndStopsAtALabel) {
     EXPECT_TRUE(w->isVisible());  // the key did not press the button
 }
 
+TEST_F(Frame, F1OnAControlShowsItsHelpWithTheUnitShown) {
+    choose(w->rho.units, QStringLiteral("g/cm^3"));
+    w->rho.box->setFocus();
+    QTest::keyRelease(w->rho.box, Qt::Key_F1);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, QStringLiteral("Help Information Requested"));
+    EXPECT_EQ(messages.last().icon, platform::Icon::Information);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Enter the fluid density with units of (g/cm^3) .... or enter the value and click on "
+                                                   "the units list to select the desired units."));
+    QTest::keyRelease(w->rho.units, Qt::Key_F1);
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Click the down arrow in the current selection")));
+}
+
 TEST_F(Frame, CorrelationSetsTheTitleAndACoefficientUnitChangeRecalculates) {
     ASSERT_TRUE(platform::testing::ChooseOption(w->flatPlate));
     EXPECT_EQ(w->HTCoefficientList->currentText(), QStringLiteral("Laminar flow"));
     EXPECT_EQ(HT.CorrelationTitle.Text(), QStringLiteral("Forced Convection: Laminar flow"));
+    EXPECT_TRUE(w->GeometryImage[0]->isVisible());
+    EXPECT_FALSE(w->GeometryImage[0]->pixmap().isNull());
     EXPECT_TRUE(w->ReferenceText.startsWith(QStringLiteral("Laminar flow\r\n\r\nRef: Kreith, Principles of Heat Transfer, 3rd ed,")));
     w->CalcButton->setEnabled(true);
     click(w->CalcButton);

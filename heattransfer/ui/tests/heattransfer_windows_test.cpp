@@ -60,6 +60,26 @@ TEST_F(Windows, ChoosingACalculatorUnloadsTheOthersAndHidesTheMenu) {
     EXPECT_TRUE(condensation->InputCharLength->text().isEmpty());
 }
 
+TEST_F(Windows, ClosingACalculatorReturnsToTheMenu) {
+    // Its close box hides it with its inputs, as Return to Menu does...
+    TestCalculator* external = OpenTestCalculator(Calculator::ExternalFlow);
+    ASSERT_NE(external, nullptr);
+    external->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(external->isVisible());
+    EXPECT_EQ(CalculatorWindow(Calculator::ExternalFlow), external);
+    EXPECT_TRUE(menu->isVisible());
+    // ...except the internal-flow window, which is unloaded.
+    TestCalculator* internal = OpenTestCalculator(Calculator::InternalFlow);
+    ASSERT_NE(internal, nullptr);
+    EXPECT_EQ(internal->findChild<QPushButton*>(QStringLiteral("ReturnButton")), internal->ReturnButton);
+    internal->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CalculatorWindow(Calculator::InternalFlow), nullptr);
+    EXPECT_TRUE(LauncherWindow()->isVisible());
+}
+
 TEST_F(Windows, InstructionsShowInTheViewerWithTheHelpCaption) {
     QString caption, text;
     SetModalDriver([&](QDialog& d) {

@@ -1,0 +1,180 @@
+// What the fittings dialogs offer and compute: the available entries of each tab on a small
+// fixture catalogue, the K of a chosen fitting and of an area change against the closed forms, and
+// the lists rebuilt from loss input strings, refused and damaged ones included.
+#include "pipe/FittingSelection.h"
+
+#include "pipe/LossCatalog.h"
+#include "core/RunTimeError.h"
+#include "platform/testing/MessageRecorder.h"
+#include "shell/testing/CommaLocale.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace kaw::pipe;
+
+namespace {
+
+// Valves of every type bound, an Idelchik series 2/4/6 in, a Crane series whose sizes are range
+// ends, an unsized repeat, a lower-case source, check valves, an orifice and an entrance of Crane.
+const QByteArray kCatalog =
+    "1001,\"Standard elbow\",\"C\",0,0,0,0,30,\"A-29\"\r\n"         // 1
+    "1203,\"Pipe bend, r/D = 2\",\"C\",0,0,0,0,12,\"A-29\"\r\n"      // 2
+    "2100,\"Valve at hundred\",\"U\",0,0,0,0,1,\"x\"\r\n"            // 3
+    "2201,\"Butterfly valve\",\"C\",8,0,0,0,45,\"A-28\"\r\n"         // 4
+    "2202,\"Butterfly valve\",\"C\",14,0,0,0,35,\"A-28\"\r\n"        // 5
+    "2203,\"Butterfly valve\",\"C\",24,0,0,0,25,\"A-28\"\r\n"        // 6
+    "2401,\"Gate valve\",\"c\",0,0,0,0,8,\"A-27\"\r\n"               // 7
+    "2850,\"Three-way\",\"M\",0,0,0,0,2,\"p\"\r\n"                   // 8
+    "2950,\"Odd valve\",\"I\",0,0,0,0,3,\"p\"\r\n"                   // 9
+    "3001,\"Disc check\",\"I\",2,0,0,0,5,\"p\"\r\n"                  // 10
+    "3002,\"Disc check\",\"I\",4,0,0,0,4,\"p\"\r\n"                  // 11
+    "3003,\"Disc check\",\"I\",6,0,0,0,3,\"p\"\r\n"                  // 12
+    "3005,\"Lift check\",\"U\",3,0,0,0,9,\"p\"\r\n"                  // 13
+    "3006,\"Lift check\",\"U\",5,0,0,0,8,\"p\"\r\n"                  // 14
+    "3004,\"Lift check\",\"M\",0,0,0,0,7,\"p\"\r\n"                  // 15
+    "4001,\"Plate\",\"C\",0,0,0,0.5,4.37,\"p\"\r\n"                  // 16
+    "5002,\"Entrance, sharp\",\"C\",0,0,0,0,0.5,\"A-29\"\r\n"        // 17
+    "6350,\"Tee\",\"I\",0,0,0,0,1.3,\"p\"\r\n";                      // 18
+
+class FittingSelection : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QFile f(dir.filePath("LOSS.DAT"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kCatalog);
+        f.close();
+        ASSERT_TRUE(LoadLossCatalogFile(dir.filePath("LOSS.DAT")));
+    }
+    void TearDown() override { ClearLossCatalog(); }
+
+    static QList<int> Offered(FittingCategory c, float inches, int type = 0, std::array<bool, 4> sources = {true, true, true, true}) {
+        return AvailableCatalogIndexes({c, sources, type, inches / 12.0f});
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(FittingSelection, TabsOfferTheirCategoryTypeAndSources) {
+    EXPECT_EQ(Offered(FittingCategory::Bends, 2), (QList<int>{1, 2}));
+    // 2100 and 2950 show under "All Types" only; 2850 under "Three-Way" (position 9).
+    EXPECT_EQ(Offered(FittingCategory::Valves, 2), (QList<int>{3, 4, 7, 8, 9}));
+    EXPECT_EQ(Offered(FittingCategory::Valves, 2, 2), QList<int>{});        // Ball: 2100 is no ball valve
+    EXPECT_EQ(Offered(FittingCategory::Valves, 2, 9), QList<int>{8});
+    EXPECT_EQ(Offered(FittingCategory::Valves, 2, 5), QList<int>{7});       // Gate, source "c" passes "C"
+    EXPECT_EQ(Offered(FittingCategory::Valves, 2, -1), QList<int>{});       // no type chosen
+    EXPECT_EQ(Offered(FittingCategory::Others, 2, 4), QList<int>{18});      // Tee
+    // Sources: Crane unticked drops the Crane valves; nothing ticked lists nothing.
+    EXPECT_EQ(Offered(FittingCategory::Valves, 2, 0, {false, true, true, true}), (QList<int>{3, 8, 9}));
+    EXPECT_EQ(Offered(FittingCategory::Orifices, 2, 0, {false, false, false, false}), QList<int>{});
+}
+
+TEST_F(FittingSelection, OneEntryPerSizedSeries) {
+    struct Row { float inches; QList<int> checkValves; int butterfly; } rows[] = {
+        // Idelchik 2/4/6 in: the nearest size; user series its first; the unsized repeat listed.
+        {1.0f, {10, 13, 15}, 4},
+        {4.5f, {11, 13, 15}, 4},
+        {8.0f, {12, 13, 15}, 4},   // the Crane butterfly range 2-8 in ends at 8
+        {10.0f, {12, 13, 15}, 5},  // 10-14 in
+        {30.0f, {12, 13, 15}, 6},  // beyond the last range: its last entry
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(Offered(FittingCategory::CheckValves, r.inches), r.checkValves) << r.inches;
+        EXPECT_EQ(Offered(FittingCategory::Valves, r.inches, 3), QList<int>{r.butterfly}) << r.inches;
+    }
+}
+
+TEST_F(FittingSelection, ChosenKCarriesFtForCraneValvesOnly) {
+    const float fourInch = 4.0f / 12.0f;  // fT 0.017 (Crane TP-410 A-26)
+    EXPECT_EQ(LossKText(ChosenFittingK(FittingCategory::Valves, 7, fourInch)), "0.14");     // 8 fT, source "c"
+    EXPECT_EQ(LossKText(ChosenFittingK(FittingCategory::Valves, 8, fourInch)), "2.00");     // Miller: as catalogued
+    EXPECT_EQ(LossKText(ChosenFittingK(FittingCategory::Orifices, 16, fourInch)), "4.37");  // Crane orifice: no fT
+    EXPECT_EQ(LossKText(ChosenFittingK(FittingCategory::EntrancesExits, 17, fourInch)), "0.50");
+}
+
+TEST(FittingSelectionAreaChanges, KOfEachKindAgainstTheClosedForms) {
+    // Sudden contraction 0.5 (1 - b)^0.75 / b^2, sudden expansion (1 - b)^2 (Borda-Carnot), gradual
+    // forms 0.8 sin(a/2) (1 - b) / b^2 and 2.6 sin(a/2) (1 - b)^2 up to 45 degrees (Crane TP-410 A-26).
+    struct Row { int kind, angle; float ratio; const char* k; } rows[] = {
+        {0, 180, 0.50f, "1.19"}, {0, 180, 0.95f, "0.06"}, {0, 180, 0.05f, "192.45"},
+        {0, 30, 0.50f, "0.41"},  {0, 45, 0.50f, "0.61"},  {0, 60, 0.50f, "0.71"},
+        {1, 180, 0.50f, "1.00"}, {1, 180, 0.05f, "361.00"}, {1, 180, 0.95f, "0.00"},
+        {2, 180, 2.00f, "0.30"}, {2, 180, 1.05f, "0.05"}, {2, 180, 4.00f, "0.40"},
+        {3, 180, 2.00f, "0.25"}, {3, 180, 4.00f, "0.56"}, {3, 30, 2.00f, "0.17"},
+        {3, 45, 2.00f, "0.25"},  {3, 50, 2.00f, "0.25"},  {3, 0, 2.00f, "0.25"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(LossKText(AreaChangeDialogK(r.kind, r.angle, r.ratio)), r.k) << r.kind << " " << r.angle << " " << r.ratio;
+    EXPECT_THROW(AreaChangeDialogK(0, 180, 0.0f), kaw::RunTimeError);
+    EXPECT_EQ(AreaRatioItems(0).size(), 19);
+    EXPECT_EQ(AreaRatioItems(0).last(), "0.95");
+    const QStringList larger = AreaRatioItems(3);
+    ASSERT_EQ(larger.size(), 40);
+    EXPECT_EQ(larger[19], "2.00");
+    EXPECT_EQ(larger[20], "2.10");
+    EXPECT_EQ(larger.last(), "4.00");
+    kaw::shell::testing::CommaLocale german;
+    EXPECT_EQ(AreaRatioItems(2).first(), "1,05");
+    EXPECT_EQ(LossKText(AreaChangeDialogK(0, 180, 0.5f)), "1,19");
+}
+
+QString Text(const QList<LossListItem>& list, int i = 0) { return i < list.size() ? list[i].text : QStringLiteral("<none>"); }
+
+TEST_F(FittingSelection, RestoreRebuildsEveryEntryWithItsKForTheDiameter) {
+    kaw::platform::testing::MessageRecorder messages;
+    const float twoInch = 2.0f / 12.0f;  // fT 0.019
+    auto entry = [](int i) { return CatalogEntryText(i, false); };
+    struct Row { const char* string; const char* areaChange; const char* bend; const char* valve; const char* additional; } rows[] = {
+        {" 100109002 240103", "<none>", "Standard elbow, Angle= 90 deg., (C)\t0.57\t2", "Gate valve (c)\t0.15\t3", ""},
+        {"100109002240103", "<none>", "Standard elbow, Angle= 90 deg., (C)\t0.57\t2", "Gate valve (c)\t0.15\t3", ""},
+        {"   100104500    240103  ", "<none>", "Standard elbow, Angle= 45 deg., (C)\t0.30\t0", "Gate valve (c)\t0.15\t3", ""},
+        {" 0103005001", "Contraction to Smaller Area, Angle=30 deg., AR=.5\t0.41\t1", "<none>", "<none>", ""},
+        {" 0418020001", "Expansion to Larger Area, Abrupt, AR=2\t0.25\t1", "<none>", "<none>", ""},
+        {" 0300010502", "Contraction to Pipe Area, Abrupt, AR=1.05\t0.05\t2", "<none>", "<none>", ""},
+        {" 0404520001", "Expansion to Larger Area, Angle=45 deg., AR=2\t0.25\t1", "<none>", "<none>", ""},
+        // An identifier missing from the catalogue and a ratio of 0 are dropped; the rest stays.
+        {" 199909001 0100000001 240101", "<none>", "<none>", "Gate valve (c)\t0.15\t1", ""},
+        {" 240101 8 1.5", "<none>", "<none>", "Gate valve (c)\t0.15\t1", "1.5"},
+        {" 240101 8", "<none>", "<none>", "Gate valve (c)\t0.15\t1", ""},
+        {" 8 1.5 240101", "<none>", "<none>", "<none>", "1.5 240101"},
+    };
+    for (const Row& r : rows) {
+        const RestoredFittings f = RestoreFittingLists(QString::fromLatin1(r.string), twoInch, entry);
+        EXPECT_FALSE(f.refused) << r.string;
+        EXPECT_EQ(Text(f.lists.areaChanges), r.areaChange) << r.string;
+        EXPECT_EQ(Text(f.lists.bends), r.bend) << r.string;
+        EXPECT_EQ(Text(f.lists.valves), r.valve) << r.string;
+        EXPECT_EQ(f.lists.additionalLoss, r.additional) << r.string;
+    }
+    const RestoredFittings f = RestoreFittingLists(" 0418020001 100109002 240103", twoInch, entry);
+    EXPECT_EQ(f.lists.areaChanges[0].itemData, 4);
+    EXPECT_EQ(f.lists.bends[0].itemData, 1);
+    EXPECT_EQ(f.lists.valves[0].itemData, 7);
+    // Written back, the lists give the string they came from (the area change stored abrupt).
+    EXPECT_EQ(BuildLossInputString(f.lists), " 0400020001 100109002 240103");
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(FittingSelection, RefusedStringsAndAnEmptyCatalogueRestoreNothingQuietly) {
+    kaw::platform::testing::MessageRecorder messages;
+    for (const char* s : {" 7", " 240103 9", "abc", " 24010", " 10010900", " 24a103", " 0100"}) {
+        const RestoredFittings f = RestoreFittingLists(QString::fromLatin1(s), 0.2f, [](int) { return QString(); });
+        EXPECT_TRUE(f.refused) << s;
+        EXPECT_FALSE(f.error.isEmpty()) << s;
+        EXPECT_TRUE(f.lists.valves.isEmpty() && f.lists.bends.isEmpty()) << s;
+    }
+    ClearLossCatalog();
+    const RestoredFittings f = RestoreFittingLists(" 100109002 240103 510101 0418020001", 0.2f, [](int) { return QString(); });
+    EXPECT_FALSE(f.refused);
+    EXPECT_TRUE(f.lists.bends.isEmpty() && f.lists.valves.isEmpty() && f.lists.entrances.isEmpty());
+    EXPECT_EQ(f.lists.areaChanges.size(), 1);
+    EXPECT_EQ(messages.count(), 0);  // the catalogue is not read again for each fitting
+    EXPECT_EQ(LossCatalogCount(), 0);
+}
+
+}  // namespace

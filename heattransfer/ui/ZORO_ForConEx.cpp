@@ -100,13 +100,11 @@ const Reference kReferences[] = {
 #undef KAW_RATIO_LINES
 #undef KAW_BLEND_LINES
 
-// The sketches of the five geometries, as their captions.
+// The sketches of the five geometries.
 constexpr const char* kSketches[] = {
-    "Flat plate, T|wall = const\n(boundary-layer flow)",
-    "Flat plate, q''|wall = const\n(heat flux through the wall)",
-    "Cylinder in crossflow\n(flow across the axis)",
-    "Sphere in crossflow",
-    "Inclined cylinder in crossflow\n(angle between flow and axis)",
+    ":/images/heattransfer/plate-wall-temperature.svg", ":/images/heattransfer/plate-heat-flux.svg",
+    ":/images/heattransfer/cylinder-crossflow.svg", ":/images/heattransfer/sphere-crossflow.svg",
+    ":/images/heattransfer/inclined-cylinder.svg",
 };
 
 CalculatorFrame::Traits ExternalTraits() {
@@ -142,10 +140,7 @@ ZORO_ForConEx::ZORO_ForConEx() : ForcedConvectionWindow(ForcedFlow::External, Ex
                                   {kTextFlatPlateGnielinski, kTextFlatPlateKreith, kTextFlatPlateHeatFlux});
     CylsAndSphere = AddGeometryOption(QStringLiteral("CylsAndSphere"), QStringLiteral("Cylinder and sphere"),
                                       {kTextCylinder, kTextCylinderWhitaker, kTextInclinedCylinder, kTextSphere, kTextSphereWaterOils, kTextSphereWhitaker});
-    for (int i = 0; i < GeometryImage.size(); ++i) {
-        GeometryImage[i]->setText(QString::fromLatin1(kSketches[i]));
-        GeometryImage[i]->setFrameShape(QFrame::Box);
-    }
+    for (int i = 0; i < GeometryImage.size(); ++i) SetGeometryImage(i, QString::fromLatin1(kSketches[i]));
     FinishLoad({GeometryFrame, FlatPlate, CylsAndSphere, ShowButton, HTCoefficientList, CharacteristicLengthLabel, InputCharLength,
                 CharLenghtUnitsConverter});
 }

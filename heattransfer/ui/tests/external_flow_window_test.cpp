@@ -209,6 +209,7 @@ TEST_F(ExternalWindow, InclinedCylinderAsksTheAngleAndCalculatesGraphsAndPrints)
     TypedGas();
     EXPECT_EQ(w->CharacteristicLengthLabel->text(), QStringLiteral("Diameter"));
     EXPECT_TRUE(w->GeometryImage[4]->isVisible());
+    EXPECT_FALSE(w->GeometryImage[4]->pixmap().isNull());
     EXPECT_FALSE(w->GeometryImage[2]->isVisible());
     // 19.9 is refused (OK: asked again with 0), 20 is taken.
     messages.queueInput(QStringLiteral("19.9"));
@@ -335,6 +336,32 @@ TEST_F(ExternalWindow, ReturnKeepsTheWindowAndTheCloseBoxOpensItFresh) {
     Open();
     EXPECT_EQ(w->FluidOptions->currentText(), QStringLiteral("Air"));
     EXPECT_TRUE(w->InputVelocity->text().isEmpty());
+}
+
+TEST_F(ExternalWindow, ContextHelpNamesTheQuantityAndTheUnitOfTheMoment) {
+    ASSERT_TRUE(platform::testing::ChooseOption(w->CylsAndSphere));
+    choose(w->CharLenghtUnitsConverter, QStringLiteral("mm"));
+    const struct {
+        QWidget* control;
+        const char* text;
+    } cases[] = {
+        {w->InputCharLength, "Enter the diameter with units of (mm) .... or enter the value and click on the units list to select the desired units."},
+        {w->InputWallTemperature, "Enter the wall temperature with units of (F) .... or enter the value and click on the units list to select the desired units."},
+        {w->InputThermalConductivity, "Enter the thermal conductivity with units of (Btu/hr/ft/F) .... or enter the value and click on the units list to select the desired units."},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        c.control->setFocus();
+        QTest::keyRelease(c.control, Qt::Key_F1);
+        ASSERT_EQ(messages.count(), 1) << c.text;
+        EXPECT_EQ(messages.last().text, QString::fromLatin1(c.text));
+        EXPECT_EQ(messages.last().title, QStringLiteral("Help Information Requested"));
+    }
+    messages.clear();
+    w->InputVelocity->setFocus();
+    QTest::keyRelease(w->InputVelocity, Qt::Key_F1);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.endsWith(QStringLiteral("mass flux and pipe geometry to velocity.")));
 }
 
 class SteamProperties : public ExternalWindow {

@@ -3,8 +3,10 @@
 // launcher tile is then enabled.
 #include "app/RegisterTools.h"
 
+#include "calculators/ui/FrictionForm.h"
 #include "calculators/ui/ReynoldsForm.h"
 #include "calculators/ui/ZIDForm.h"
+#include "compressible/ui/CPSU_PipeForm.h"
 #include "flowmap/ui/FlowMap_form.h"
 #include "heattransfer/ui/ZORO_ForConEx.h"
 #include "heattransfer/ui/ZORO_Launcher.h"
@@ -17,7 +19,9 @@ namespace kaw::app {
 void RegisterBuiltTools() {
     using shell::RegisterTool;
     using shell::Tool;
+    RegisterTool(Tool::CompressiblePipeSizing, [] { return new compressible::CPSU_PipeForm; });
     RegisterTool(Tool::IncompressiblePipeSizing, [] { return new pipesizing::PSU_PipeForm; });
+    RegisterTool(Tool::FrictionFactor, [] { return new calculators::FrictionForm; });
     RegisterTool(Tool::Reynolds, [] { return new calculators::ReynoldsForm; });
     RegisterTool(Tool::FlowMeter, [] { return new calculators::ZIDForm; });
     RegisterTool(Tool::HeatTransfer, [] { return new heattransfer::ZORO_Launcher; });

@@ -5,6 +5,7 @@
 #include "pipesizing/PSU_AboutForm.h"
 #include "pipesizing/PSU_OutputPrefForm.h"
 #include "pipesizing/PipePanel.h"
+#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
@@ -114,24 +115,7 @@ void PSU_PipeForm::BuildMenus() {
 // Unit lists
 
 void PSU_PipeForm::RefillKeepingUnit(ComboBox* list, int family, QLineEdit* box, const QString& preferred) {
-    // A refill by code: the lists' unit-change handling does not run.
-    const QString kept = preferred.isEmpty() ? list->currentText() : preferred;
-    int index = -1;
-    {
-        ComboBox::FillGuard guard(*list);
-        units::FillUnitList(list, family);
-        index = list->currentIndex();
-        if (!kept.isEmpty()) {
-            const int found = shell::FindComboBoxItem(list, kept);
-            if (found >= 0) {
-                index = found;
-            } else if (!preferred.isEmpty() || (box && !box->text().isEmpty())) {
-                list->addItem(kept);
-                index = list->count() - 1;
-            }
-        }
-    }
-    list->SelectWithoutClick(index);
+    pipesizing::RefillKeepingUnit(list, family, box, preferred);
 }
 
 void PSU_PipeForm::FillUnitLists() {
@@ -181,48 +165,10 @@ QLineEdit* PSU_PipeForm::ActiveTextBox() const {
     return qobject_cast<QLineEdit*>(focusWidget());
 }
 
-void PSU_PipeForm::MNU_Edit_Click() {
-    if (QLineEdit* box = ActiveTextBox()) {
-        const bool selection = box->selectionLength() > 0;
-        MNU_EditCopy->setEnabled(selection);
-        MNU_EditDelete->setEnabled(selection);
-        MNU_EditPaste->setEnabled(!platform::ClipboardText().isEmpty());
-    } else {
-        for (QAction* a : {MNU_EditCopy, MNU_EditPaste, MNU_EditDelete}) a->setEnabled(false);
-    }
-}
-
-void PSU_PipeForm::MNU_EditCopy_Click() {
-    QLineEdit* box = ActiveTextBox();
-    platform::SetClipboardText(box ? box->selectedText() : QString());
-}
-
-void PSU_PipeForm::MNU_EditDelete_Click() {
-    QLineEdit* box = ActiveTextBox();
-    if (!box || box->selectionLength() <= 0) return;
-    if (!panel_->AcceptsEditCommand(box)) return;
-    const int s = box->selectionStart();
-    const QString text = box->text();
-    box->setText(text.left(s) + text.mid(s + box->selectionLength()));
-    box->setCursorPosition(s);
-}
-
-void PSU_PipeForm::MNU_EditPaste_Click() {
-    const QString clip = platform::ClipboardText();
-    if (clip.isEmpty()) {
-        platform::Beep();
-        platform::ShowMessage(QStringLiteral("There is no text on the Clipboard to Paste."), GLOBAL.MessageTitle,
-                              platform::Buttons::Ok, platform::Icon::Information);
-        return;
-    }
-    QLineEdit* box = ActiveTextBox();
-    if (!box || !panel_->AcceptsEditCommand(box)) return;
-    const int s = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    const int length = box->hasSelectedText() ? box->selectionLength() : 0;
-    const QString text = box->text();
-    box->setText(text.left(s) + clip + text.mid(s + length));
-    box->setCursorPosition(s);
-}
+void PSU_PipeForm::MNU_Edit_Click() { UpdateEditMenu(ActiveTextBox(), MNU_EditCopy, MNU_EditPaste, MNU_EditDelete); }
+void PSU_PipeForm::MNU_EditCopy_Click() { CopySelection(ActiveTextBox()); }
+void PSU_PipeForm::MNU_EditDelete_Click() { DeleteSelection(ActiveTextBox(), *panel_); }
+void PSU_PipeForm::MNU_EditPaste_Click() { PasteClipboard(ActiveTextBox(), *panel_); }
 
 // ---------------------------------------------------------------------------------------------
 // Options and Help

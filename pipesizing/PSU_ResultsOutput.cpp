@@ -8,6 +8,7 @@
 //   every line of LST_Results
 #include "pipesizing/PSU_PipeForm.h"
 
+#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
 #include "platform/CommonDialog.h"
@@ -72,18 +73,9 @@ int PrintReport(QPrinter& printer, const QStringList& lines) {
 }  // namespace
 
 QString PSU_PipeForm::ResultsReportText() const {
-    QStringList lines;
-    lines << QString::fromLatin1(kPsuReportTitle);
-    const QLocale locale;
-    const QDateTime now = QDateTime::currentDateTime();
-    lines << locale.toString(now.date(), QLocale::ShortFormat) + u' ' + locale.toString(now.time(), QLocale::LongFormat);
-    if (!projectFileName_.isEmpty() && projectFileName_.compare(QLatin1String("Untitled"), Qt::CaseInsensitive) != 0)
-        lines << projectFileName_;
-    lines << QString();
-    for (int i = 0; i < LST_Results->count(); ++i) lines << LST_Results->item(i)->text();
-    QString text;
-    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
-    return text;
+    QStringList results;
+    for (int i = 0; i < LST_Results->count(); ++i) results << LST_Results->item(i)->text();
+    return pipesizing::ResultsReportText(QString::fromLatin1(kPsuReportTitle), projectFileName_, results);
 }
 
 void PSU_PipeForm::MNU_FileSaveResults_Click() {

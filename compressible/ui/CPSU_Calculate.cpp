@@ -1,0 +1,281 @@
+// CPSU_PipeForm: Calculate. The inlet temperature is checked against the fluid's range, the
+// compressible model is written for the unknown, and the solver runs inside the modal run window;
+// a finished run's report goes into LST_Results.
+#include "compressible/ui/CPSU_PipeForm.h"
+
+#include "compressible/CompressibleReport.h"
+#include "compressible/ui/CPSU_PipeResultsForm.h"
+#include "compressible/ui/CPSU_RunForms.h"
+#include "pipe/CompressibleTransfer.h"
+#include "fluids/CompressibleFluids.h"
+#include "pipesizing/PipePanel.h"
+#include "platform/BusyCursor.h"
+#include "platform/ComboBox.h"
+#include "platform/MessageBox.h"
+#include "platform/OptionArray.h"
+#include "core/RunTimeError.h"
+#include "shell/Global.h"
+#include "shell/Numbers.h"
+#include "units/Conversion.h"
+#include "units/ConversionFactors.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kaw::compressible {
+
+using shell::GLOBAL;
+
+using pipe::CompressibleUnknownHeading;
+
+namespace {
+
+constexpr const char* kCalculationsDone = "Calculations Done.";
+
+float Number(const QLineEdit* box) { return shell::TextToSingle(box->text()); }
+
+// Clears the flag when the scope ends, however it ends.
+struct Flag {
+    explicit Flag(bool& f) : f_(f) { f_ = true; }
+    ~Flag() { f_ = false; }
+    bool& f_;
+};
+
+}  // namespace
+
+void CPSU_PipeForm::BTN_Calculate_Click() {
+    if (calculating_) return;  // a run is on: Calculate is not entered twice
+    const int unknown = SelectedCompressibleUnknown();
+    CpsuToolState& state = CpsuState();
+    state.model.ModelPipes.assign(1, pipe::CompressiblePipeRecord{});
+    LST_Results->clear();
+    LST_Results->addItem(CompressibleUnknownHeading(unknown));
+    LBL_Results->clear();
+    try {
+        StoreThermoModelChoices();
+        if (!InletTemperatureInRange()) return;
+        SetUpModel(unknown);
+        RunInRunWindow();
+    } catch (const std::exception& e) {
+        calculating_ = false;
+        DisableInternalResults();
+        platform::SetDefaultPointer();
+        platform::ShowMessage(QStringLiteral("The following error occurred during calculation:\r\n\r\n      ") +
+                                  QString::fromLocal8Bit(e.what()),
+                              GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
+        return;
+    }
+    if (state.solver.State().SolverStatusCode != 0) {
+        // A failed or cancelled run leaves no arrays behind for the internal results.
+        DisableInternalResults();
+        return;
+    }
+    try {
+        WriteReport();
+    } catch (const std::exception& e) {
+        DisableInternalResults();
+        platform::SetDefaultPointer();
+        platform::ShowMessage(QStringLiteral("The following error occurred during calculation:\r\n\r\n      ") +
+                                  QString::fromLocal8Bit(e.what()),
+                              GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
+        return;
+    }
+    BTN_InternalResults->setEnabled(true);
+    LBL_Results->setText(QString::fromLatin1(kCalculationsDone));
+    platform::SetDefaultPointer();
+}
+
+bool CPSU_PipeForm::InletTemperatureInRange() {
+    if (fluids::ProjectFluids.size() < 2 || !fluids::ProjectFluids[1]) throw RunTimeError::SubscriptOutOfRange();
+    const fluids::CompressibleFluidRecord& fluid = *fluids::ProjectFluids[1];
+    const float t = units::ConvertTemperature(Number(TXT_InletTemperature), CMB_InletTemperature->currentText(),
+                                              fluid.TemperatureUnits);
+    if (t >= fluid.MinTemp && t <= fluid.MaxTemp) return true;
+    platform::SetDefaultPointer();
+    platform::ShowMessage(
+        QStringLiteral("The Inlet Temperature is outside the valid temperature limits for the selected fluid."),
+        GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
+    TXT_InletTemperature->clear();
+    TXT_InletTemperature->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void CPSU_PipeForm::RunInRunWindow() {
+    CpsuToolState& state = CpsuState();
+    std::vector<fluids::CompressibleFluidRecord> projectFluids;
+    for (int i = 1; i <= fluids::NumberOfProjectFluids && i < int(fluids::ProjectFluids.size()); ++i)
+        if (fluids::ProjectFluids[i]) projectFluids.push_back(*fluids::ProjectFluids[i]);
+    QStringList lines;
+    CpsuRunHost host(this);
+    {
+        Flag running(calculating_);
+        CPSU_CancelForm runWindow([&] {
+            state.solver.RunSolver(state.model, state.settings, projectFluids, *this, host, lines);
+        }, this);
+        host.SetRunWindow(&runWindow);
+        runWindow.exec();
+        if (!runWindow.Failure().isEmpty()) throw RunTimeError(RunTimeError::kInvalidCall, runWindow.Failure().toStdString());
+    }
+    LST_Results->addItems(lines);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The model by unknown
+
+void CPSU_PipeForm::SetUpModel(int unknown) {
+    pipe::CompressiblePipeRecord& pipe = CpsuState().model.Pipe(1);
+    switch (unknown) {
+    case 0: SetUpDeltaPSolution(); break;
+    case 1: SetUpFlowSolution(); break;
+    case 2:
+        SetUpFlowSolution();
+        pipe.RoughnessType = pipe::kCompressibleAbsoluteRoughness;
+        pipe.RoughnessUnits = OutputUnitText(QStringLiteral("LBL_RoughnessUnits"));
+        pipe.Roughness = 0.001f * units::GetLengthFromBaseFactor(pipe.RoughnessUnits);
+        break;
+    case 3:
+        SetUpFlowSolution();
+        pipe.IDUnits = OutputUnitText(QStringLiteral("LBL_DiameterUnits"));
+        pipe.ID = 0.1f * units::GetLengthFromBaseFactor(pipe.IDUnits);
+        break;
+    case 4:
+        SetUpFlowSolution();
+        pipe.LengthUnits = OutputUnitText(QStringLiteral("LBL_LengthUnits"));
+        pipe.Length = units::GetLengthFromBaseFactor(pipe.LengthUnits);
+        break;
+    default: break;
+    }
+}
+
+namespace {
+
+void SetJunction(pipe::JunctionRecord& j, int16_t type, int16_t number, int16_t boundary, const QString& noGuess) {
+    j.Number = number;
+    j.Type = type;
+    j.IsDefined = true;
+    j.BoundaryIndex = boundary;
+    j.PipeCount = 1;
+    j.InitialPressureUnits = noGuess;
+    j.InitialTemperatureUnits = noGuess;
+}
+
+}  // namespace
+
+void CPSU_PipeForm::SetUpFlowSolution() {
+    pipe::CompressibleModel& m = CpsuState().model;
+    const QString noGuess = QStringLiteral("None");
+    TransferPipeInputs(m.Pipe(1), noGuess);
+    const QString fluid = CMB_DatabaseFluids->currentText();
+    auto boundary = [&](pipe::PressureBoundaryRecord& b, int16_t kind, QLineEdit* box, platform::ComboBox* unit,
+                        bool stagnation, int16_t sign) {
+        b.Kind = kind;
+        b.FluidName = fluid;
+        b.Pressure = Number(box);
+        b.PressureUnits = unit->currentText();
+        b.Temperature = Number(TXT_InletTemperature);
+        b.TemperatureUnits = CMB_InletTemperature->currentText();
+        b.PipeSigns = {sign};
+        b.IsStagnation = stagnation;
+    };
+    SetJunction(m.Junction(1), pipe::kPressureBoundaryJunction, 1, 1, noGuess);
+    boundary(m.PressureBoundary(1), 1, TXT_InletPressure, CMB_InletPressure, OPT_PressureType->Value() == 0, -1);
+    SetJunction(m.Junction(2), pipe::kPressureBoundaryJunction, 2, 2, noGuess);
+    boundary(m.PressureBoundary(2), 2, TXT_DP, CMB_DP, OPT_ExitPressureType->Value() == 0, 1);
+}
+
+void CPSU_PipeForm::SetUpDeltaPSolution() {
+    pipe::CompressibleModel& m = CpsuState().model;
+    const QString noGuess;
+    TransferPipeInputs(m.Pipe(1), noGuess);
+    const QString fluid = CMB_DatabaseFluids->currentText();
+    auto flow = [&](int16_t direction, int16_t sign) {
+        pipe::FlowBoundaryRecord& b = m.FlowBoundary(1);
+        b.Direction = direction;
+        b.Flow = Number(TXT_Flow);
+        b.FlowUnits = CMB_FlowUnits->currentText();
+        b.Temperature = Number(TXT_InletTemperature);
+        b.TemperatureUnits = CMB_InletTemperature->currentText();
+        b.PipeSigns = {sign};
+        b.FluidName = fluid;
+    };
+    auto pressure = [&](int16_t kind, int16_t sign) {
+        pipe::PressureBoundaryRecord& b = m.PressureBoundary(1);
+        b.Kind = kind;
+        b.FluidName = fluid;
+        b.Pressure = Number(TXT_InletPressure);
+        b.PressureUnits = CMB_InletPressure->currentText();
+        b.Temperature = Number(TXT_InletTemperature);
+        b.TemperatureUnits = CMB_InletTemperature->currentText();
+        b.PipeSigns = {sign};
+        b.IsStagnation = OPT_PressureType->Value() == 0;
+    };
+    if (OPT_Flow->Value() == 0 || OPT_Flow->Value() == 2) {
+        SetJunction(m.Junction(1), pipe::kAssignedFlowJunction, 1, 1, noGuess);
+        flow(0, -1);
+        SetJunction(m.Junction(2), pipe::kPressureBoundaryJunction, 2, 1, noGuess);
+        pressure(2, 1);
+    } else {
+        SetJunction(m.Junction(1), pipe::kPressureBoundaryJunction, 1, 1, noGuess);
+        pressure(1, -1);
+        SetJunction(m.Junction(2), pipe::kAssignedFlowJunction, 2, 1, noGuess);
+        flow(1, 1);
+    }
+}
+
+void CPSU_PipeForm::TransferPipeInputs(pipe::CompressiblePipeRecord& p, const QString& noGuess) {
+    pipe::TransferGeometryToModel(*this, p);
+    pipe::TransferLengthToModel(*this, p);
+    pipe::TransferRoughnessToModel(*this, p);
+    pipe::TransferHeatTransferToModel(*this, p);
+    p.Number = 1;
+    p.Active = true;
+    p.UpstreamJunction = 1;
+    p.DownstreamJunction = 2;
+    p.InitialFlowUnits = noGuess;
+    p.TotalLosses = Number(panel_->TXT_TotalLosses);
+}
+
+void CPSU_PipeForm::WriteReport() {
+    // The choke notes, the unknown's section, " ", "Input Data" and the other sections.
+    QStringList lines;
+    try {
+        WriteCompressibleReport(CpsuState().solver, *this, lines);
+    } catch (...) {
+        LST_Results->addItems(lines);
+        throw;
+    }
+    LST_Results->addItems(lines);
+}
+
+
+
+// ---------------------------------------------------------------------------------------------
+// Internal results
+
+void CPSU_PipeForm::BTN_InternalResults_Click() {
+    if (calculating_) return;
+    InternalResultsTable table;
+    InternalResultsOutcome outcome = InternalResultsOutcome::NoPoints;
+    {
+        platform::BusyCursor busy;
+        GLOBAL.CancelFlag = 0;
+        SolverHost host;  // the re-solve shows no run window
+        Flag running(calculating_);
+        outcome = FillInternalResultsGrid(CpsuState().solver, *this, host, table);
+    }
+    if (outcome == InternalResultsOutcome::SolveFailed) {
+        DisableInternalResults();
+        platform::ShowMessage(QStringLiteral("The pipe could not be solved again for its internal results. Please "
+                                             "calculate again."),
+                              GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
+        return;
+    }
+    CPSU_PipeResultsForm results(table, this);
+    platform::SetDefaultPointer();
+    results.exec();
+}
+
+}  // namespace kaw::compressible

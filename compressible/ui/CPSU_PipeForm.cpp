@@ -1,0 +1,512 @@
+// CPSU_PipeForm: load and lifetime, layout, the read side the solver uses, the unknown with the
+// input tabs, and the results reset.
+#include "compressible/ui/CPSU_PipeForm.h"
+
+#include "fluids/CompressibleFluids.h"
+#include "pipe/CompressibleTransfer.h"
+#include "pipesizing/PipePanel.h"
+#include "platform/BusyCursor.h"
+#include "platform/ComboBox.h"
+#include "platform/OptionArray.h"
+#include "shell/Global.h"
+#include "shell/Numbers.h"
+#include "shell/ui/WindowHelpers.h"
+#include "units/Conversion.h"
+
+#include <QCheckBox>
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kaw::compressible {
+
+using platform::ComboBox;
+using shell::GLOBAL;
+
+namespace {
+
+struct OutputUnitDesign {
+    const char* name;
+    const char* caption;
+};
+constexpr OutputUnitDesign kOutputUnitDesign[] = {
+    {"LBL_DeltaPUnits", "psid"},      {"LBL_PressureUnits", "psia"},     {"LBL_VelocityUnits", "feet/sec"},
+    {"LBL_VolFlowUnits", "ft3/sec"},  {"LBL_MassFlowUnits", "lbm/sec"},  {"LBL_LengthUnits", "feet"},
+    {"LBL_DiameterUnits", "inches"},  {"LBL_PerimeterUnits", "inches"}, {"LBL_RoughnessUnits", "inches"},
+    {"LBL_AreaUnits", "feet2"},       {"LBL_DensityUnits", "lbm/ft3"},   {"LBL_EnthalpyUnits", "Btu/lbm"},
+};
+
+bool Given(const QLineEdit* box) { return !box->text().isEmpty() && shell::TextToSingle(box->text()) != 0.0f; }
+
+}  // namespace
+
+using pipe::CompressibleUnknownHeading;
+
+CpsuToolState& CpsuState() {
+    static CpsuToolState state;
+    return state;
+}
+
+const QStringList& CPSU_PipeForm::OutputUnitLabelNames() {
+    static const QStringList names = [] {
+        QStringList n;
+        for (const auto& d : kOutputUnitDesign) n << QString::fromLatin1(d.name);
+        return n;
+    }();
+    return names;
+}
+
+CPSU_PipeForm::CPSU_PipeForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("CPSU_PipeForm"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    BuildControls();
+    BuildMenus();
+    ConnectControls();
+    Form_Load();
+}
+
+CPSU_PipeForm::~CPSU_PipeForm() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+namespace {
+QLineEdit* MakeBox(QWidget* parent, const char* name) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+ComboBox* MakeList(QWidget* parent, const char* name) {
+    auto* c = new ComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    c->setMinimumContentsLength(9);
+    return c;
+}
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
+    auto* l = new QLabel(QString::fromLatin1(caption), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+platform::OptionArray* StagnationStatic(QWidget* parent, const char* name) {
+    auto* o = new platform::OptionArray(parent, QString::fromLatin1(name), 2,
+                                        {QStringLiteral("Stagnation"), QStringLiteral("Static")});
+    o->SetValue(0);
+    return o;
+}
+}  // namespace
+
+void CPSU_PipeForm::BuildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("CPSU_PipeForm_Client"));
+    setCentralWidget(central);
+
+    FRM_Unknown = new QGroupBox(QStringLiteral("Unknown"), central);
+    FRM_Unknown->setObjectName(QStringLiteral("FRM_Unknown"));
+    opt_Unknown = new platform::OptionArray(FRM_Unknown, QStringLiteral("opt_Unknown"), 5,
+                                            {QStringLiteral("Delta P"), QStringLiteral("Flow"), QStringLiteral("Friction"),
+                                             QStringLiteral("Diameter"), QStringLiteral("Length")});
+    {
+        auto* h = new QHBoxLayout(FRM_Unknown);
+        for (QRadioButton* b : opt_Unknown->Buttons()) h->addWidget(b);
+        h->addStretch(1);
+    }
+    opt_Unknown->SetValue(0);
+
+    pipesizing::PipePanelHooks hooks;
+    hooks.ResetResults = [this] { ResetResults(); };
+    hooks.AfterListsFilled = [this] { FillDatabaseFluidList(); };
+    panel_ = new pipesizing::PipePanel(pipesizing::PanelVariant::Compressible, central, hooks);
+    TAB_Pipe = panel_->Tabs();
+    TAB_Pipe->setUsesScrollButtons(false);
+    BuildTabPages();
+
+    BuildFixedConditions(central);
+    BuildHeatTransfer(central);
+    BuildFluidFrame(central);
+
+    lbl_Instructions = new QLabel(central);
+    lbl_Instructions->setObjectName(QStringLiteral("lbl_Instructions"));
+    BTN_Calculate = new QPushButton(QStringLiteral("Calculate"), central);
+    BTN_Calculate->setObjectName(QStringLiteral("BTN_Calculate"));
+    BTN_Calculate->setEnabled(false);
+    BTN_Calculate->setDefault(true);
+    BTN_InternalResults = new QPushButton(QStringLiteral("Show Internal Results..."), central);
+    BTN_InternalResults->setObjectName(QStringLiteral("BTN_InternalResults"));
+    BTN_InternalResults->setEnabled(false);
+    auto* resultsLabel = MakeLabel(central, "LBL_ResultsCaption", "Results");
+    LST_Results = new QListWidget(central);
+    LST_Results->setObjectName(QStringLiteral("LST_Results"));
+    LST_Results->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    LST_Results->setMinimumWidth(QFontMetrics(LST_Results->font()).horizontalAdvance(QString(56, u'M')));
+    LBL_Results = MakeLabel(central, "LBL_Results", "");
+    LBL_Input = MakeLabel(central, "LBL_Input", "");
+    for (QLabel* l : {LBL_Results, LBL_Input}) l->setMinimumHeight(l->fontMetrics().height() + 4);
+    resultsLabel->setBuddy(LST_Results);
+
+    // The hidden output-unit labels that the report and the results grid read.
+    for (const auto& d : kOutputUnitDesign) {
+        QLabel* l = MakeLabel(central, d.name, d.caption);
+        l->hide();
+    }
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(FRM_Unknown);
+    left->addWidget(TAB_Pipe);
+    left->addWidget(FRM_FixedConditions);
+    left->addWidget(panel_->FittingsFrame());
+    left->addWidget(FRM_HeatTransfer);
+    left->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    auto* top = new QHBoxLayout;
+    top->addWidget(lbl_Instructions, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(BTN_Calculate);
+    buttons->addWidget(BTN_InternalResults);
+    buttons->addStretch(1);
+    top->addLayout(buttons);
+    right->addLayout(top);
+    right->addWidget(FRM_Fluid);
+    right->addWidget(resultsLabel);
+    right->addWidget(LST_Results, 1);
+    auto* status = new QHBoxLayout;
+    status->addWidget(LBL_Results);
+    status->addStretch(1);
+    status->addWidget(LBL_Input);
+    right->addLayout(status);
+
+    auto* main = new QHBoxLayout(central);
+    main->addLayout(left, 0);
+    main->addLayout(right, 1);
+}
+
+void CPSU_PipeForm::BuildTabPages() {
+    {  // Exit pressure.
+        QWidget* page = panel_->TabPage(0);
+        auto* label = MakeLabel(page, "LBL_ExitPressure", "Exit Pressure");
+        TXT_DP = MakeBox(page, "TXT_DP");
+        CMB_DP = MakeList(page, "CMB_DP");
+        OPT_ExitPressureType = StagnationStatic(page, "OPT_ExitPressureType");
+        label->setBuddy(TXT_DP);
+        auto* g = new QGridLayout(page);
+        g->addWidget(label, 0, 0, 1, 2);
+        g->addWidget(TXT_DP, 1, 0);
+        g->addWidget(CMB_DP, 1, 1);
+        g->addWidget(OPT_ExitPressureType->Button(0), 2, 0);
+        g->addWidget(OPT_ExitPressureType->Button(1), 2, 1);
+        g->setColumnStretch(0, 1);
+        g->setRowStretch(3, 1);
+    }
+    {  // Flow.
+        QWidget* page = panel_->TabPage(1);
+        OPT_Flow = new platform::OptionArray(page, QStringLiteral("OPT_Flow"), 4,
+                                             {QStringLiteral("M&ass Flow Rate Inlet"), QStringLiteral("M&ass Flow Rate Exit"),
+                                              QStringLiteral("Volumetric Flo&w Rate Inlet"),
+                                              QStringLiteral("Volumetric Flo&w Rate Exit")});
+        OPT_Flow->SetValue(0);
+        TXT_Flow = MakeBox(page, "TXT_Flow");
+        CMB_FlowUnits = MakeList(page, "CMB_FlowUnits");
+        auto* g = new QGridLayout(page);
+        for (int i = 0; i < 4; ++i) g->addWidget(OPT_Flow->Button(i), i, 0, 1, 2);
+        g->addWidget(TXT_Flow, 4, 0);
+        g->addWidget(CMB_FlowUnits, 4, 1);
+        g->setColumnStretch(0, 1);
+        g->setRowStretch(5, 1);
+    }
+}
+
+void CPSU_PipeForm::BuildFixedConditions(QWidget* parent) {
+    FRM_FixedConditions = new QGroupBox(QStringLiteral("Fixed Conditions"), parent);
+    FRM_FixedConditions->setObjectName(QStringLiteral("FRM_FixedConditions"));
+    QWidget* f = FRM_FixedConditions;
+    LBL_InletPressure = MakeLabel(f, "LBL_InletPressure", "Exit Pressure");
+    TXT_InletPressure = MakeBox(f, "TXT_InletPressure");
+    CMB_InletPressure = MakeList(f, "CMB_InletPressure");
+    OPT_PressureType = StagnationStatic(f, "OPT_PressureType");
+    LBL_InletTemperature = MakeLabel(f, "LBL_InletTemperature", "Inlet Temperature");
+    TXT_InletTemperature = MakeBox(f, "TXT_InletTemperature");
+    CMB_InletTemperature = MakeList(f, "CMB_InletTemperature");
+    OPT_TemperatureType = StagnationStatic(f, "OPT_TemperatureType");
+    LBL_InletPressure->setBuddy(TXT_InletPressure);
+    LBL_InletTemperature->setBuddy(TXT_InletTemperature);
+    auto* g = new QGridLayout(f);
+    g->addWidget(LBL_InletPressure, 0, 0, 1, 2);
+    g->addWidget(TXT_InletPressure, 1, 0);
+    g->addWidget(CMB_InletPressure, 1, 1);
+    g->addWidget(OPT_PressureType->Button(0), 1, 2);
+    g->addWidget(OPT_PressureType->Button(1), 1, 3);
+    g->addWidget(LBL_InletTemperature, 2, 0, 1, 2);
+    g->addWidget(TXT_InletTemperature, 3, 0);
+    g->addWidget(CMB_InletTemperature, 3, 1);
+    g->addWidget(OPT_TemperatureType->Button(0), 3, 2);
+    g->addWidget(OPT_TemperatureType->Button(1), 3, 3);
+    g->setColumnStretch(0, 1);
+}
+
+void CPSU_PipeForm::BuildHeatTransfer(QWidget* parent) {
+    FRM_HeatTransfer = new QGroupBox(QStringLiteral("He&at Transfer Model"), parent);
+    FRM_HeatTransfer->setObjectName(QStringLiteral("FRM_HeatTransfer"));
+    QWidget* f = FRM_HeatTransfer;
+    CMB_HeatTransferModel = MakeList(f, "CMB_HeatTransferModel");
+    LBL_HeatTransferCoefficient = MakeLabel(f, "LBL_HeatTransferCoefficient", "O&verall Heat Transfer Coefficent (U)");
+    TXT_U = MakeBox(f, "TXT_U");
+    CMB_HUnits = MakeList(f, "CMB_HUnits");
+    LBL_AmbientTemperature = MakeLabel(f, "LBL_AmbientTemperature", "Ambient &Temperature");
+    TXT_TAmb = MakeBox(f, "TXT_TAmb");
+    CMB_TAmbUnits = MakeList(f, "CMB_TAmbUnits");
+    CHK_InternalConvection = new QCheckBox(QStringLiteral("Add Calc&ulated Internal Convection Coef."), f);
+    CHK_InternalConvection->setObjectName(QStringLiteral("CHK_InternalConvection"));
+    for (QWidget* w : std::initializer_list<QWidget*>{TXT_U, TXT_TAmb, CHK_InternalConvection}) w->setEnabled(false);
+    LBL_HeatTransferCoefficient->setBuddy(TXT_U);
+    LBL_AmbientTemperature->setBuddy(TXT_TAmb);
+    auto* g = new QGridLayout(f);
+    g->addWidget(CMB_HeatTransferModel, 0, 0, 1, 2);
+    g->addWidget(LBL_HeatTransferCoefficient, 1, 0, 1, 2);
+    g->addWidget(TXT_U, 2, 0);
+    g->addWidget(CMB_HUnits, 2, 1);
+    g->addWidget(LBL_AmbientTemperature, 3, 0, 1, 2);
+    g->addWidget(TXT_TAmb, 4, 0);
+    g->addWidget(CMB_TAmbUnits, 4, 1);
+    g->addWidget(CHK_InternalConvection, 5, 0, 1, 2);
+    g->setColumnStretch(0, 1);
+}
+
+void CPSU_PipeForm::BuildFluidFrame(QWidget* parent) {
+    FRM_Fluid = new QGroupBox(QStringLiteral("Fluid Properties"), parent);
+    FRM_Fluid->setObjectName(QStringLiteral("FRM_Fluid"));
+    QWidget* f = FRM_Fluid;
+    BTN_EditFluids = new QPushButton(QStringLiteral("&Edit Fluid List..."), f);
+    BTN_EditFluids->setObjectName(QStringLiteral("BTN_EditFluids"));
+    auto* fluidLabel = MakeLabel(f, "LBL_FluidList", "&Fluid List");
+    CMB_DatabaseFluids = MakeList(f, "CMB_DatabaseFluids");
+    auto* eosLabel = MakeLabel(f, "LBL_EquationOfState", "E&quation of State");
+    CMB_EquationOfState = MakeList(f, "CMB_EquationOfState");
+    auto* enthalpyLabel = MakeLabel(f, "LBL_EnthalpyModel", "E&nthalpy Model");
+    CMB_EnthalpyModel = MakeList(f, "CMB_EnthalpyModel");
+    auto* sonicLabel = MakeLabel(f, "LBL_SonicSpeedModel", "&Sonic Speed Model");
+    CMB_SonicSpeedModel = MakeList(f, "CMB_SonicSpeedModel");
+    fluidLabel->setBuddy(CMB_DatabaseFluids);
+    eosLabel->setBuddy(CMB_EquationOfState);
+    enthalpyLabel->setBuddy(CMB_EnthalpyModel);
+    sonicLabel->setBuddy(CMB_SonicSpeedModel);
+    LST_ProjectFluids = new QListWidget(f);
+    LST_ProjectFluids->setObjectName(QStringLiteral("LST_ProjectFluids"));
+    LST_ProjectFluids->hide();
+    auto* g = new QGridLayout(f);
+    g->addWidget(fluidLabel, 0, 0);
+    g->addWidget(CMB_DatabaseFluids, 0, 1);
+    g->addWidget(BTN_EditFluids, 0, 2);
+    g->addWidget(eosLabel, 1, 0);
+    g->addWidget(CMB_EquationOfState, 1, 1);
+    g->addWidget(enthalpyLabel, 2, 0);
+    g->addWidget(CMB_EnthalpyModel, 2, 1);
+    g->addWidget(sonicLabel, 3, 0);
+    g->addWidget(CMB_SonicSpeedModel, 3, 1);
+    g->setColumnStretch(1, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load and lifetime
+
+void CPSU_PipeForm::Form_Load() {
+    auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (const std::exception&) {
+        }
+    };
+    platform::BusyCursor busy;
+    pipe::InitCompressiblePipeSizer(CpsuState().settings);
+    CpsuState().settings.SolverSegmentUnits = QStringLiteral("None");
+    CpsuState().settings.OuterIterationLimit = 5000;
+    CpsuState().settings.LocalIterationLimit = 500;
+    lbl_Instructions->setText(QStringLiteral(
+        "Steps to use the Pipe Sizer:\r\n1. Select unknown parameter.\r\n2. Enter fixed conditions.\r\n"
+        "3. Select fittings in pipe (if any).\r\n4. Select Fluid from database.\r\n5. Select Heat Transfer Model.\r\n"
+        "6. Calculate results."));
+    LST_Results->clear();
+    LST_Results->addItem(CompressibleUnknownHeading(SelectedCompressibleUnknown()));
+    fluids::NumberOfProjectFluids = 1;
+    step([this] { panel_->FillGeometryAndMaterialLists(); });
+    MNU_OptionsBoth->setEnabled(true);
+    step([this] {
+        ComboBox::FillGuard guard(*CMB_HeatTransferModel);
+        CMB_HeatTransferModel->clear();
+        for (const char* m : {"Adiabatic (Perfectly Insulated)", "Isothermal", "General Heat Transfer", "Constant Heat Flux"})
+            CMB_HeatTransferModel->addItem(QString::fromLatin1(m));
+        CMB_HeatTransferModel->setCurrentIndex(-1);
+    });
+    step([this] { CMB_HeatTransferModel->SetListIndex(0); });
+    step([this] { FillUnitLists(); });
+    SetCaption();
+    TAB_Pipe->setTabEnabled(0, false);
+    TAB_Pipe->setCurrentIndex(1);
+    panel_->TXT_Length->clear();
+    LBL_Results->clear();
+    LBL_Input->clear();
+    BTN_Calculate->setEnabled(false);
+    BTN_InternalResults->setEnabled(false);
+    adjustSize();
+    loadSize_ = size();
+    setMinimumSize(loadSize_);
+    shell::CenterForm(this);
+    loaded_ = true;
+}
+
+void CPSU_PipeForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The window never becomes smaller than it was loaded (the minimum size holds it).
+}
+
+void CPSU_PipeForm::closeEvent(QCloseEvent* event) {
+    // Closing the window by its frame is File, Exit; a run in progress keeps the window.
+    if (calculating_) {
+        event->ignore();
+        return;
+    }
+    fluids::NumberOfCpsuMaterials = 0;
+    fluids::NumberOfCompressibleFluids = 0;
+    QMainWindow::closeEvent(event);
+    event->accept();
+}
+
+void CPSU_PipeForm::SetCaption() {
+    if (projectFileName_.isEmpty())
+        setWindowTitle(GLOBAL.MessageTitle + QStringLiteral(" - [Untitled]"));
+    else
+        setWindowTitle(GLOBAL.MessageTitle + QStringLiteral(" - ") + projectFileTitle_.toUpper());
+}
+
+// ---------------------------------------------------------------------------------------------
+// ICompressibleInputs
+
+QString CPSU_PipeForm::BoxText(CompressibleBox box) const {
+    const auto* b = findChild<QLineEdit*>(QLatin1String(CompressibleBoxObjectName(box)));
+    return b ? b->text() : QString();
+}
+
+QString CPSU_PipeForm::ComboText(CompressibleCombo combo) const {
+    const auto* c = findChild<QComboBox*>(QLatin1String(CompressibleComboObjectName(combo)));
+    return c ? c->currentText() : QString();
+}
+
+int CPSU_PipeForm::ComboListIndex(CompressibleCombo combo) const {
+    const auto* c = findChild<QComboBox*>(QLatin1String(CompressibleComboObjectName(combo)));
+    return c ? c->currentIndex() : -1;
+}
+
+bool CPSU_PipeForm::OptionValue(CompressibleOption group, int index) const {
+    const QString name = QLatin1String(CompressibleOptionObjectName(group)) + u'_' + QString::number(index);
+    const auto* b = findChild<QRadioButton*>(name);
+    return b && b->isChecked();
+}
+
+QString CPSU_PipeForm::ComboItemText(CompressibleCombo combo, int index) const {
+    const auto* c = findChild<QComboBox*>(QLatin1String(CompressibleComboObjectName(combo)));
+    return c && index >= 0 && index < c->count() ? c->itemText(index) : QString();
+}
+
+bool CPSU_PipeForm::CheckValue(CompressibleCheck check) const {
+    if (check == CompressibleCheck::OptionsSI) return MNU_OptionsSI && MNU_OptionsSI->isChecked();
+    const auto* c = findChild<QCheckBox*>(QLatin1String(CompressibleCheckObjectName(check)));
+    return c && c->isChecked();
+}
+
+QString CPSU_PipeForm::OutputUnitCaption(OutputUnitLabel label) const {
+    return OutputUnitText(QLatin1String(OutputUnitLabelObjectName(label)));
+}
+
+QString CPSU_PipeForm::OutputUnitText(const QString& name) const {
+    const auto* l = findChild<QLabel*>(name);
+    return l ? l->text() : QString();
+}
+
+void CPSU_PipeForm::SetOutputUnitText(const QString& name, const QString& unit) {
+    if (auto* l = findChild<QLabel*>(name)) l->setText(unit);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The unknown and the tabs
+
+int CPSU_PipeForm::SelectedCompressibleUnknown() const { return opt_Unknown ? opt_Unknown->Value() : -1; }
+
+void CPSU_PipeForm::opt_Unknown_Click(int index) {
+    for (int i = 0; i < 5; ++i) TAB_Pipe->setTabEnabled(i, true);
+    TAB_Pipe->setTabEnabled(index, false);
+    SetInletPressureCaption();
+    ResetResults();
+}
+
+void CPSU_PipeForm::SetInletPressureCaption() {
+    const bool exitGiven = OPT_Flow->Value() == 1 || OPT_Flow->Value() == 3;
+    const bool exitPressure = SelectedCompressibleUnknown() == 0 && !exitGiven;
+    LBL_InletPressure->setText(exitPressure ? QStringLiteral("Exit Pressure") : QStringLiteral("Inlet Pressure"));
+}
+
+void CPSU_PipeForm::TAB_Pipe_Click() {
+    QWidget* boxes[5] = {TXT_DP, TXT_Flow, panel_->TXT_Roughness, panel_->TXT_InnerDiameter, panel_->TXT_Length};
+    const int tab = TAB_Pipe->currentIndex();
+    if (tab < 0 || tab > 4) return;
+    if (boxes[tab]->isEnabled() && boxes[tab]->isVisibleTo(this)) boxes[tab]->setFocus(Qt::TabFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inputs complete and the results reset
+
+bool CPSU_PipeForm::InputsComplete() const {
+    if (!panel_ || !TXT_DP || !TXT_TAmb || !TXT_U) return false;
+    const int unknown = SelectedCompressibleUnknown();
+    if (unknown != 0 && !Given(TXT_DP)) return false;
+    if (unknown != 1 && !Given(TXT_Flow)) return false;
+    if (unknown != 2 && panel_->CMB_RoughnessType->currentIndex() != pipe::kCompressibleSmoothPipe &&
+        !Given(panel_->TXT_Roughness))
+        return false;
+    if (unknown != 3 && !Given(panel_->TXT_InnerDiameter)) return false;
+    if (unknown != 4 && !Given(panel_->TXT_Length)) return false;
+    if (TXT_InletTemperature->text().isEmpty()) return false;
+    if (TXT_InletPressure->text().isEmpty() ||
+        units::ConvertPressure(shell::TextToSingle(TXT_InletPressure->text()), CMB_InletPressure->currentText(),
+                               QStringLiteral("psia")) == 0.0f)
+        return false;
+    switch (CMB_HeatTransferModel->currentIndex()) {
+    case pipe::kIsothermal:
+    case pipe::kConstantHeatFlux: return !TXT_TAmb->text().isEmpty();
+    case pipe::kGeneralHeatTransfer: return !TXT_TAmb->text().isEmpty() && !TXT_U->text().isEmpty();
+    default: return true;
+    }
+}
+
+void CPSU_PipeForm::DisableInternalResults() {
+    if (BTN_InternalResults) BTN_InternalResults->setEnabled(false);
+}
+
+void CPSU_PipeForm::ResetResults() {
+    if (!loaded_ || calculating_) return;  // still being built, or the run's own reads
+    LST_Results->clear();
+    CpsuState().solver.ClearSolverArrays();
+    // The arrays behind the internal results are gone with any change.
+    DisableInternalResults();
+    if (InputsComplete()) {
+        BTN_Calculate->setEnabled(true);
+    } else {
+        BTN_Calculate->setEnabled(false);
+        LBL_Results->clear();
+        LBL_Input->clear();
+    }
+    LST_Results->addItem(CompressibleUnknownHeading(SelectedCompressibleUnknown()));
+}
+
+bool CPSU_PipeForm::HasResults() const { return !LBL_Results->text().isEmpty(); }
+
+}  // namespace kaw::compressible

@@ -1,0 +1,325 @@
+// CPSU_PipeForm: the File menu's project commands (New, Open, Save, Save As, Clear All Input,
+// Exit) and the mapping of the controls to and from the ".cps" project value (CpsProject.h).
+// Numbers typed into boxes are written with "." and no grouping whatever the locale, and shown
+// in the locale's form again when a project is opened.
+#include "compressible/ui/CPSU_PipeForm.h"
+
+#include "fluids/CompressibleFluids.h"
+#include "fluids/SystemData.h"
+#include "pipesizing/PipePanel.h"
+#include "platform/BusyCursor.h"
+#include "platform/ComboBox.h"
+#include "platform/CommonDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/OptionArray.h"
+#include "platform/Programs.h"
+#include "shell/AtomicSave.h"
+#include "shell/Global.h"
+#include "shell/Numbers.h"
+#include "shell/ui/WindowHelpers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <tuple>
+
+namespace kaw::compressible {
+
+using platform::ComboBox;
+using shell::GLOBAL;
+
+namespace {
+
+constexpr const char* kCpsFilter = "Comp. Pipe Sizer (*.cps)|*.cps";
+constexpr const char* kCpsOpenFilter = "Comp. Pipe Sizer (*.cps)|*.cps|All (*.*)|*.*";
+
+QString BoxNumberForFile(const QString& text) {
+    if (GLOBAL.DecimalSeparator == QStringLiteral(".") || !shell::IsLocaleNumber(text)) return text;
+    return shell::ConvertToDecimalPoint(shell::RemoveThousandsSeparators(text).trimmed());
+}
+
+QString FileNumberForBox(const QString& text) {
+    if (GLOBAL.DecimalSeparator == QStringLiteral(".") || !shell::FileTextToSingle(text)) return text;
+    return shell::ConvertToLocaleDecimal(text);
+}
+
+CpsValue Typed(const QLineEdit* box, const QComboBox* list) { return {BoxNumberForFile(box->text()), list->currentText()}; }
+
+void SelectUnit(ComboBox* list, const QString& text) {
+    const int i = shell::FindComboBoxItem(list, text);
+    if (i >= 0) list->SetListIndex(i);
+}
+
+// The first item equal to the text, else the first that begins with it (letter case ignored);
+// no match keeps the selection.
+void SelectText(ComboBox* list, const QString& text) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    int index = list->currentIndex();
+    if (fluids::SelectComboText(items, index, text)) list->SetListIndex(index);
+}
+
+void SetOption(platform::OptionArray* options, int index, const std::function<void(int)>& click) {
+    if (options->Value() == index)
+        click(index);
+    else
+        options->SetValue(index);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The project value
+
+CpsProject CPSU_PipeForm::CurrentProject() const {
+    const pipesizing::PipePanel& p = *panel_;
+    CpsProject project;
+    for (int i = 0; i < kCpsOutputUnitCount; ++i) project.outputUnits[i] = OutputUnitText(OutputUnitLabelNames()[i]);
+    project.unknown = std::max(0, SelectedCompressibleUnknown());
+    project.unitSystem = MNU_OptionsEnglish->isChecked() ? 0 : MNU_OptionsSI->isChecked() ? 1 : 2;
+    project.exitPressure = Typed(TXT_DP, CMB_DP);
+    project.flowOption = std::max(0, OPT_Flow->Value());
+    project.flow = Typed(TXT_Flow, CMB_FlowUnits);
+    project.frictionModel = p.CMB_RoughnessType->currentIndex();
+    project.roughness = Typed(p.TXT_Roughness, p.CMB_RoughnessUnits);
+    project.geometry = p.CMB_Geometry->currentIndex();
+    project.material = p.CMB_Material->currentText();
+    project.size = p.CMB_Size->currentText();
+    project.type = p.CMB_Type->currentText();
+    project.innerDiameter = Typed(p.TXT_InnerDiameter, p.CMB_InnerDiameter);
+    project.nonCylinder1 = Typed(p.TXT_NonCylinder1, p.CMB_NonCylinder1);
+    project.nonCylinder2 = Typed(p.TXT_NonCylinder2, p.CMB_NonCylinder2);
+    project.length = Typed(p.TXT_Length, p.CMB_Length);
+    project.temperatureType = std::max(0, OPT_TemperatureType->Value());
+    project.inletTemperature = Typed(TXT_InletTemperature, CMB_InletTemperature);
+    project.pressureType = std::max(0, OPT_PressureType->Value());
+    project.inletPressure = Typed(TXT_InletPressure, CMB_InletPressure);
+    project.heatTransferModel = CMB_HeatTransferModel->currentIndex();
+    project.heatTransferValue = BoxNumberForFile(TXT_U->text());
+    project.heatTransferUnits = CMB_HUnits->currentText();
+    project.ambient = BoxNumberForFile(TXT_TAmb->text());
+    project.ambientUnits = CMB_TAmbUnits->currentText();
+    project.internalConvection = CHK_InternalConvection->isChecked() ? 1 : 0;
+    const pipe::SolutionControlSettings& s = CpsuState().settings;
+    project.solverMethod = s.SolverMethod;
+    project.segmentUnits = s.SolverSegmentUnits;
+    project.segments = s.SolverSegments;
+    const bool hasFluid = fluids::ProjectFluids.size() > 1 && fluids::ProjectFluids[1];
+    project.fluidName = hasFluid ? fluids::ProjectFluids[1]->Name : CMB_DatabaseFluids->currentText();
+    project.equationOfState = CMB_EquationOfState->currentText();
+    project.enthalpyModel = CMB_EnthalpyModel->currentText();
+    project.sonicSpeedModel = CMB_SonicSpeedModel->currentText();
+    project.totalLosses = BoxNumberForFile(p.TXT_TotalLosses->text());
+    project.fittings = p.CurrentLossInputString();
+    // Stored, so that a reopened project computes the same answer.
+    project.exitPressureType = std::max(0, OPT_ExitPressureType->Value());
+    return project;
+}
+
+// In the order of the file: each choice's click runs as the user's would (the unknown and the
+// unit system come before any unit, an option before its box and unit).
+void CPSU_PipeForm::ApplyProject(const CpsProject& project) {
+    pipesizing::PipePanel& p = *panel_;
+    for (int i = 0; i < kCpsOutputUnitCount; ++i) SetOutputUnitText(OutputUnitLabelNames()[i], project.outputUnits[i]);
+    SetOption(opt_Unknown, project.unknown, [this](int i) { opt_Unknown_Click(i); });
+    switch (project.unitSystem) {
+    case 0: MNU_OptionsEnglish_Click(); break;
+    case 1: MNU_OptionsSI_Click(); break;
+    case 2: MNU_OptionsBoth_Click(); break;
+    default: break;
+    }
+    TXT_DP->setText(FileNumberForBox(project.exitPressure.value));
+    SelectUnit(CMB_DP, project.exitPressure.unit);
+    if (project.exitPressureType) OPT_ExitPressureType->SetValue(*project.exitPressureType);
+
+    SetOption(OPT_Flow, project.flowOption, [this](int i) { OPT_Flow_Click(i); });
+    TXT_Flow->setText(FileNumberForBox(project.flow.value));
+    SelectUnit(CMB_FlowUnits, project.flow.unit);
+    p.CMB_RoughnessType->SetListIndex(project.frictionModel);
+    p.TXT_Roughness->setText(FileNumberForBox(project.roughness.value));
+    SelectUnit(p.CMB_RoughnessUnits, project.roughness.unit);
+    p.CMB_Geometry->SetListIndex(project.geometry);
+    if (project.material.compare(QLatin1String(kCpsUnspecifiedMaterial), Qt::CaseInsensitive) != 0) {
+        SelectUnit(p.CMB_Material, project.material);
+        SelectUnit(p.CMB_Size, project.size);
+        SelectUnit(p.CMB_Type, project.type);
+    }
+    p.TXT_InnerDiameter->setText(FileNumberForBox(project.innerDiameter.value));
+    SelectUnit(p.CMB_InnerDiameter, project.innerDiameter.unit);
+    for (auto [value, box, list] : {std::tuple{&project.nonCylinder1, p.TXT_NonCylinder1, p.CMB_NonCylinder1},
+                                    std::tuple{&project.nonCylinder2, p.TXT_NonCylinder2, p.CMB_NonCylinder2}}) {
+        if (value->value.trimmed().isEmpty()) continue;
+        box->setText(FileNumberForBox(value->value));
+        SelectUnit(list, value->unit);
+    }
+    p.TXT_Length->setText(FileNumberForBox(project.length.value));
+    SelectUnit(p.CMB_Length, project.length.unit);
+
+    SetOption(OPT_TemperatureType, project.temperatureType, [this](int i) { OPT_TemperatureType_Click(i); });
+    TXT_InletTemperature->setText(FileNumberForBox(project.inletTemperature.value));
+    SelectUnit(CMB_InletTemperature, project.inletTemperature.unit);
+    SetOption(OPT_PressureType, project.pressureType, [this](int i) { OPT_PressureType_Click(i); });
+    TXT_InletPressure->setText(FileNumberForBox(project.inletPressure.value));
+    SelectUnit(CMB_InletPressure, project.inletPressure.unit);
+
+    if (project.heatTransferModel == CMB_HeatTransferModel->currentIndex())
+        CMB_HeatTransferModel_Click();
+    else
+        CMB_HeatTransferModel->SetListIndex(project.heatTransferModel);
+    if (!project.heatTransferValue.isEmpty()) TXT_U->setText(FileNumberForBox(project.heatTransferValue));
+    SelectText(CMB_HUnits, project.heatTransferUnits);
+    if (!project.ambient.isEmpty()) TXT_TAmb->setText(FileNumberForBox(project.ambient));
+    SelectText(CMB_TAmbUnits, project.ambientUnits);
+    CHK_InternalConvection->setChecked(project.internalConvection == 1);
+
+    pipe::SolutionControlSettings& s = CpsuState().settings;
+    s.SolverMethod = static_cast<int16_t>(project.solverMethod);
+    s.LocalIterationLimit = 500;
+    s.SolverSegmentUnits = project.segmentUnits;
+    s.SolverSegments = project.segments;
+
+    fluids::NumberOfProjectFluids = 1;
+    if (fluids::ProjectFluids.size() < 2) fluids::ProjectFluids.resize(2);
+    if (!fluids::ProjectFluids[1]) fluids::ProjectFluids[1] = std::make_shared<fluids::CompressibleFluidRecord>();
+    fluids::ProjectFluids[1]->Name = project.fluidName;
+    if (CMB_DatabaseFluids->currentText().compare(project.fluidName, Qt::CaseInsensitive) == 0)
+        CMB_DatabaseFluids_Click();  // the same fluid is set up again from the database
+    else
+        SelectText(CMB_DatabaseFluids, project.fluidName);
+    SelectText(CMB_EquationOfState, project.equationOfState);
+    SelectText(CMB_EnthalpyModel, project.enthalpyModel);
+    SelectText(CMB_SonicSpeedModel, project.sonicSpeedModel);
+    p.TXT_TotalLosses->setText(FileNumberForBox(project.totalLosses));
+    p.SetCurrentLossInputString(project.fittings);
+}
+
+void CPSU_PipeForm::ReadProject(const QByteArray& content) { ApplyProject(ReadCpsProject(content)); }
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void CPSU_PipeForm::MNU_FileNew_Click() {
+    try {
+        pipesizing::PipePanel& p = *panel_;
+        p.ClearFittings();
+        p.CMB_Material->SetListIndex(0);
+        TXT_Flow->clear();
+        p.TXT_Roughness->clear();
+        p.CMB_Geometry->SetListIndex(0);
+        for (QLineEdit* box : {p.TXT_InnerDiameter, p.TXT_Length, TXT_DP, TXT_InletPressure, TXT_InletTemperature, TXT_TAmb, TXT_U})
+            box->clear();
+        CHK_InternalConvection->setChecked(false);
+    } catch (const std::exception&) {
+    }
+    projectFileName_.clear();
+    projectFileTitle_.clear();
+    SetCaption();
+}
+
+void CPSU_PipeForm::MNU_FileClear_Click() {
+    const pipesizing::PipePanel& p = *panel_;
+    for (QLineEdit* box : {TXT_InletPressure, TXT_InletTemperature, TXT_DP, TXT_Flow, p.TXT_Roughness, p.TXT_InnerDiameter,
+                           p.TXT_Length, TXT_TAmb, TXT_U})
+        box->clear();
+}
+
+void CPSU_PipeForm::MNU_FileOpen_Click() {
+    platform::FileDialogRequest request;
+    request.kind = platform::FileDialogKind::Open;
+    request.title = QStringLiteral("Open Comp. Pipe Sizer Input");
+    request.filter = platform::QtFilterFromPipeFilter(QString::fromLatin1(kCpsOpenFilter));
+    request.parent = this;
+    const platform::FileDialogAnswer answer = platform::ShowFileDialog(request);
+    if (!answer.accepted) return;
+
+    MNU_FileNew_Click();
+    projectFileName_ = answer.path;
+    projectFileTitle_ = QFileInfo(answer.path).fileName();
+    SetCaption();
+    QString failure;
+    {
+        platform::BusyCursor busy;
+        QFile file(answer.path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            failure = file.errorString();
+        } else {
+            const QByteArray content = file.readAll();
+            file.close();
+            try {
+                ReadProject(content);
+            } catch (const std::exception& e) {
+                failure = QString::fromLocal8Bit(e.what());
+            }
+        }
+    }
+    if (!failure.isEmpty()) {
+        // A project that could not be read whole is not the window's project: Save asks for a
+        // name instead of writing the partial inputs over the file.
+        projectFileName_.clear();
+        projectFileTitle_.clear();
+        SetCaption();
+        ResetResults();
+        platform::SetDefaultPointer();
+        platform::ShowMessage(QStringLiteral("The following error occurred while opening file:\r\n\r\n      ") + failure,
+                              GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
+        return;
+    }
+    ResetResults();
+}
+
+void CPSU_PipeForm::ReportSaveFailure(const QString& header, const QString& description) {
+    platform::SetDefaultPointer();
+    platform::Beep();
+    platform::ShowMessage(header + QStringLiteral("\r\n\r\n      ") + description, GLOBAL.MessageTitle,
+                          platform::Buttons::Ok, platform::Icon::Information);
+}
+
+void CPSU_PipeForm::MNU_FileSave_Click() {
+    if (projectFileName_.isEmpty()) {
+        MNU_FileSaveAs_Click();
+        return;
+    }
+    QString error;
+    {
+        platform::BusyCursor busy;
+        error = shell::SaveTextFileAtomically(projectFileName_, ProjectText());
+    }
+    if (!error.isEmpty()) ReportSaveFailure(QStringLiteral("The following error occurred while saving to disk:"), error);
+}
+
+void CPSU_PipeForm::MNU_FileSaveAs_Click() {
+    platform::FileDialogRequest request;
+    request.kind = platform::FileDialogKind::SaveAs;
+    request.title = QStringLiteral("Save Input As");
+    request.filter = platform::QtFilterFromPipeFilter(QString::fromLatin1(kCpsFilter));
+    request.confirmOverwrite = true;
+    request.parent = this;
+    const platform::FileDialogAnswer answer = platform::ShowFileDialog(request);
+    if (!answer.accepted) return;
+    QString path = answer.path;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".cps");
+    projectFileName_ = path;
+    projectFileTitle_ = QFileInfo(path).fileName();
+    SetCaption();
+    MNU_FileSave_Click();
+}
+
+void CPSU_PipeForm::MNU_FileExit_Click() {
+    if (calculating_) return;
+    // The lists load again at the next use of the tool.
+    fluids::NumberOfCpsuMaterials = 0;
+    fluids::NumberOfCompressibleFluids = 0;
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool restart = arguments.join(u' ').compare(QLatin1String("1"), Qt::CaseInsensitive) == 0;
+    close();
+    // Started with "1": the program starts itself again (by its own path, without the "1").
+    if (restart) platform::StartProgram(platform::ExternalProgram::Kaw);
+}
+
+}  // namespace kaw::compressible

@@ -1,0 +1,830 @@
+// The compressible pipe-sizing tool driven from the launcher's tile 0 as a person drives it, with
+// the test gas in the user's compressible database: the Fanno pipe solved for its pressure drop,
+// the choked pipe for its flow, the length and diameter solved back, a steam pipe against IF-97,
+// a cancelled run, the incomplete-convergence dialog answered by each button, the ".cps" project
+// saved and opened again, and the results saved, copied and printed. References: the Fanno closed
+// form and IF-97 numbers of compressible/tests/reference_values.py.
+#include "compressible/ui/CPSU_PipeForm.h"
+
+#include "app/MainForm.h"
+#include "app/RegisterTools.h"
+#include "compressible/tests/GasCase.h"
+#include "compressible/ui/CPSU_PipeResultsForm.h"
+#include "compressible/ui/CPSU_RunForms.h"
+#include "platform/Grid.h"
+#include "fluids/CompressibleFluids.h"
+#include "pipesizing/PipePanel.h"
+#include "platform/Clipboard.h"
+#include "platform/ComboBox.h"
+#include "platform/OptionArray.h"
+#include "platform/testing/Clicks.h"
+#include "platform/testing/MessageRecorder.h"
+#include "platform/testing/PdfPages.h"
+#include "platform/testing/Responders.h"
+#include "shell/Global.h"
+#include "shell/testing/CommaLocale.h"
+#include "shell/ui/ToolRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using namespace kaw::compressible;
+using kaw::platform::ComboBox;
+using kaw::platform::testing::DialogResponder;
+using kaw::platform::testing::MessageRecorder;
+using kaw::shell::GLOBAL;
+using kaw::shell::Tool;
+
+namespace {
+
+#define EXPECT_REL(actual, expected, tolerance) EXPECT_NEAR((actual), (expected), std::fabs(expected) * (tolerance))
+
+QStringList Items(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+// The number of the report line that begins with label ("  Delta Pressure Static = ").
+double LineValue(const QListWidget* list, const QString& label) {
+    for (int i = 0; i < list->count(); ++i) {
+        const QString l = list->item(i)->text();
+        if (l.startsWith(label)) return l.mid(label.size()).section(u' ', 0, 0).toDouble();
+    }
+    ADD_FAILURE() << "no report line " << label.toStdString();
+    return 0;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs f on the next modal dialog of the given objectName as soon as it is up.
+void WhenModal(const char* name, std::function<void(QWidget*)> f) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, f] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QLatin1String(name)) {
+            timer->stop();
+            timer->deleteLater();
+            f(modal);
+        }
+    });
+    timer->start();
+}
+
+// While it lives, answers every incomplete-convergence dialog with "Ignore This Time", as a
+// person running a pipe near choking does when the stall detector speaks.
+class IgnoreIncompleteConvergence {
+public:
+    IgnoreIncompleteConvergence() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != QLatin1String("CPSU_IncompleteConvergenceForm")) return;
+            ++answered;
+            QTest::mouseClick(modal->findChild<QPushButton*>("BTN_IgnoreContinue"), Qt::LeftButton);
+        });
+        timer_.start(5);
+    }
+    int answered = 0;
+
+private:
+    QTimer timer_;
+};
+
+class CpsuWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // The test gas in the user's compressible database.
+        kaw::fluids::SetCpsuDatabasePaths();
+        QFile::remove(GLOBAL.UserCompressibleDatabaseFile);
+        ASSERT_TRUE(kaw::fluids::AddCompressibleFluidToDatabase(test::TestGas()));
+        kaw::app::RegisterBuiltTools();
+        launcher = std::make_unique<kaw::app::MainForm>();
+        launcher->show();
+        w = open();
+        ASSERT_NE(w, nullptr);
+        messages.clear();
+    }
+    void TearDown() override {
+        kaw::shell::DestroyToolWindows();
+        launcher.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    CPSU_PipeForm* open() {
+        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_0"));
+        EXPECT_NE(tile, nullptr);
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        auto* form = qobject_cast<CPSU_PipeForm*>(kaw::shell::ToolWindow(Tool::CompressiblePipeSizing));
+        EXPECT_NE(form, nullptr);
+        if (form) {
+            EXPECT_TRUE(form->isVisible());
+            QApplication::setActiveWindow(form);
+        }
+        return form;
+    }
+
+    template <typename T>
+    T* child(const QString& name) const {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << qPrintable(name);
+        return c;
+    }
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(QString::fromLatin1(name)); }
+    QListWidget* results() const { return child<QListWidget>(QStringLiteral("LST_Results")); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(QString::fromLatin1(name)); }
+    void showTab(int i) { w->TAB_Pipe->setCurrentIndex(i); }
+    void pick(const char* listName, const QString& text) {
+        auto* c = child<ComboBox>(QString::fromLatin1(listName));
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << listName << " has no " << text.toStdString();
+        c->setFocus(Qt::MouseFocusReason);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(c->currentIndex(), i) << listName;
+    }
+    void type(const char* name, const QString& text) {
+        QLineEdit* b = box(name);
+        ASSERT_TRUE(b->isEnabled()) << name;
+        b->setFocus(Qt::MouseFocusReason);
+        b->selectAll();
+        if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, text);
+        ASSERT_EQ(b->text(), text) << name << ": the box refused a keystroke";
+        QTest::keyClick(b, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    void choose(const char* option) {
+        ASSERT_TRUE(kaw::platform::testing::ChooseOption(child<QRadioButton>(QString::fromLatin1(option))));
+    }
+    void calculate() {
+        QPushButton* b = button("BTN_Calculate");
+        ASSERT_TRUE(b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void menu(const char* name) {
+        auto* a = child<QAction>(QString::fromLatin1(name));
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+    }
+    bool done() const { return child<QLabel>(QStringLiteral("LBL_Results"))->text() == "Calculations Done."; }
+
+    // The pipe of the test cases: D, L, explicit friction factor, inlet temperature, test gas.
+    void fillPipe(const QString& diameter, const QString& length, const QString& f = "0.02",
+                  const QString& fluid = "Test Air", const QString& temperature = "70") {
+        pick("CMB_DatabaseFluids", fluid);
+        showTab(3);
+        if (!diameter.isEmpty()) type("TXT_InnerDiameter", diameter);
+        ASSERT_EQ(child<ComboBox>("CMB_InnerDiameter")->currentText(), "inches");
+        showTab(4);
+        if (!length.isEmpty()) type("TXT_Length", length);
+        ASSERT_EQ(child<ComboBox>("CMB_Length")->currentText(), "feet");
+        showTab(2);
+        pick("CMB_RoughnessType", "Explicit Friction Factor");
+        type("TXT_Roughness", f);
+        type("TXT_InletTemperature", temperature);
+        ASSERT_EQ(child<ComboBox>("CMB_InletTemperature")->currentText(), "deg. F");
+    }
+    // 0.8 lbm/sec into 50 ft of 1 in pipe, f 0.02, 50 psia static at the exit, 70 F stagnation.
+    void fillFannoCase() {
+        showTab(1);
+        ASSERT_TRUE(child<QRadioButton>("OPT_Flow_0")->isChecked());
+        type("TXT_Flow", "0.8");
+        ASSERT_EQ(child<ComboBox>("CMB_FlowUnits")->currentText(), "lbm/sec");
+        ASSERT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Exit Pressure");
+        type("TXT_InletPressure", "50");
+        ASSERT_EQ(child<ComboBox>("CMB_InletPressure")->currentText(), "psia");
+        choose("OPT_PressureType_1");
+        ASSERT_TRUE(child<QRadioButton>("OPT_TemperatureType_0")->isChecked()) << "an exit pressure leaves the temperature kind";
+        fillPipe("1", "50");
+    }
+    // The same pipe between its end pressures, solved for unknown u.
+    void fillByPressures(const char* unknown) {
+        choose(unknown);
+        ASSERT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Inlet Pressure");
+        showTab(0);
+        type("TXT_DP", "50");
+        choose("OPT_ExitPressureType_1");
+        type("TXT_InletPressure", "125.230");
+        ASSERT_TRUE(child<QRadioButton>("OPT_PressureType_0")->isChecked());
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    DialogResponder dialogs;
+    std::unique_ptr<kaw::app::MainForm> launcher;
+    CPSU_PipeForm* w = nullptr;
+};
+
+TEST_F(CpsuWindow, OpensFromTileZeroInTheDesignState) {
+    EXPECT_EQ(w->windowTitle(), "QVX Compressible Zudo Zarizi Vidazuz - [Untitled]");
+    EXPECT_EQ(GLOBAL.MessageTitle, "QVX Compressible Zudo Zarizi Vidazuz");
+    EXPECT_EQ(Items(results()), QStringList{"Unknown Delta P:"});
+    EXPECT_FALSE(button("BTN_Calculate")->isEnabled());
+    EXPECT_FALSE(button("BTN_InternalResults")->isEnabled());
+    EXPECT_FALSE(w->TAB_Pipe->isTabEnabled(0));
+    EXPECT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Exit Pressure");
+    EXPECT_EQ(child<QLabel>("lbl_Instructions")->text().split("\r\n").size(), 7);
+    EXPECT_FALSE(child<QLabel>("lbl_Instructions")->text().endsWith("\n"));
+    EXPECT_EQ(child<ComboBox>("CMB_HeatTransferModel")->currentText(), "Adiabatic (Perfectly Insulated)");
+    EXPECT_EQ(child<ComboBox>("CMB_HUnits")->count(), 0);
+    EXPECT_FALSE(box("TXT_TAmb")->isEnabled());
+    const auto* fluids = child<ComboBox>("CMB_DatabaseFluids");
+    EXPECT_GE(fluids->findText("Test Air"), 0);
+    EXPECT_GE(fluids->findText("Steam Library"), 0);
+    EXPECT_EQ(CpsuState().settings.SolverMethod, kaw::pipe::kLengthMarch);
+    EXPECT_FLOAT_EQ(CpsuState().settings.SolverSegments, 20.0f);
+    // Dialogs of other work: disabled, saying why.
+    for (const char* name : {"BTN_EditFluids", "BTN_Losses"}) {
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+        EXPECT_EQ(button(name)->toolTip(), "This dialog is not in this build.") << name;
+    }
+    for (const char* name : {"MNU_EditFluid", "MNU_EditMaterials"}) EXPECT_FALSE(child<QAction>(name)->isEnabled()) << name;
+
+    // Help opens the tool's topic and Solution Control's, which the shipped help file holds.
+    kaw::platform::testing::HelpRecorder help;
+    menu("MNU_HelpContents");
+    ASSERT_EQ(help.requests().size(), 1);
+    EXPECT_EQ(help.requests()[0].second, 400);
+    QFile helpFile(help.requests()[0].first);
+    ASSERT_TRUE(helpFile.open(QIODevice::ReadOnly));
+    const QByteArray html = helpFile.readAll();
+    EXPECT_TRUE(html.contains("id=\"context-400\""));
+    EXPECT_TRUE(html.contains("id=\"context-406\""));
+}
+
+TEST_F(CpsuWindow, HeatTransferPanelAndTheInputKinds) {
+    struct Case {
+        const char* model;
+        bool u, ambient, convection;
+        const char* ambientCaption;
+        const char* ambientUnit;
+    };
+    for (const Case& c : {Case{"Isothermal", false, true, false, "Fluid &Temperature", "deg. F"},
+                          Case{"General Heat Transfer", true, true, true, "Ambient &Temperature", "deg. F"},
+                          Case{"Constant Heat Flux", false, true, false, "Hea&t Flux", "Btu/s-ft2"},
+                          Case{"Adiabatic (Perfectly Insulated)", false, false, false, "Hea&t Flux", "Btu/s-ft2"}}) {
+        pick("CMB_HeatTransferModel", c.model);
+        EXPECT_EQ(box("TXT_U")->isEnabled(), c.u) << c.model;
+        EXPECT_EQ(box("TXT_TAmb")->isEnabled(), c.ambient) << c.model;
+        EXPECT_EQ(child<QCheckBox>("CHK_InternalConvection")->isChecked(), c.convection) << c.model;
+        EXPECT_EQ(child<QLabel>("LBL_AmbientTemperature")->text(), c.ambientCaption) << c.model;
+        EXPECT_EQ(child<ComboBox>("CMB_TAmbUnits")->currentText(), c.ambientUnit) << c.model;
+    }
+    // The checks of the boxes when they are left.
+    pick("CMB_HeatTransferModel", "General Heat Transfer");
+    messages.clear();
+    type("TXT_U", "-5");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("A negative Heat Transfer Coefficient is not physically possible."));
+    EXPECT_EQ(box("TXT_U")->text(), "5");
+    messages.clear();
+    type("TXT_TAmb", "-500");
+    ASSERT_EQ(messages.count(), 2);  // the conversion's warning, then the window's
+    EXPECT_EQ(messages.last().text,
+              "Negative absolute temperatures are not physically possible. Please enter a new temperature.");
+    EXPECT_TRUE(box("TXT_TAmb")->text().isEmpty());
+    messages.clear();
+    type("TXT_TAmb", "-400");
+    EXPECT_EQ(messages.count(), 0);
+    // With General Heat Transfer an empty U disables Calculate.
+    fillFannoCase();
+    EXPECT_TRUE(button("BTN_Calculate")->isEnabled());
+    box("TXT_U")->clear();
+    EXPECT_FALSE(button("BTN_Calculate")->isEnabled());
+
+    // The fixed pressure's caption, and the coupled kinds of an inlet pressure and temperature.
+    showTab(1);
+    choose("OPT_Flow_3");
+    EXPECT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Inlet Pressure");
+    EXPECT_EQ(child<ComboBox>("CMB_FlowUnits")->currentText(), "gal/min");
+    choose("OPT_PressureType_0");  // the Fanno case had a static exit pressure
+    choose("OPT_PressureType_1");
+    EXPECT_TRUE(child<QRadioButton>("OPT_TemperatureType_1")->isChecked());
+    choose("OPT_TemperatureType_0");
+    EXPECT_TRUE(child<QRadioButton>("OPT_PressureType_0")->isChecked());
+    choose("OPT_Flow_2");
+    EXPECT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Exit Pressure");
+    choose("OPT_PressureType_1");
+    EXPECT_TRUE(child<QRadioButton>("OPT_TemperatureType_0")->isChecked()) << "an exit pressure's kind stands alone";
+    choose("opt_Unknown_4");
+    EXPECT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Inlet Pressure");
+    EXPECT_FALSE(w->TAB_Pipe->isTabEnabled(4));
+
+    // A unit the new unit system does not list stays beside its value; an empty box takes the
+    // system's default.
+    menu("MNU_OptionsSI");
+    EXPECT_EQ(child<ComboBox>("CMB_InletPressure")->currentText(), "psia");
+    EXPECT_EQ(child<ComboBox>("CMB_DP")->currentText(), "MPa");
+    menu("MNU_OptionsBoth");
+}
+
+TEST_F(CpsuWindow, FannoPipeSolvedForItsPressureDrop) {
+    fillFannoCase();
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    EXPECT_TRUE(button("BTN_InternalResults")->isEnabled());
+    // Fanno: 121.471 psia static at the inlet for 50 psia at the exit.
+    EXPECT_REL(LineValue(results(), "  Delta Pressure Static = "), 71.471, 0.005);
+    const QStringList lines = Items(results());
+    EXPECT_EQ(lines[0], "Unknown Delta P:");
+    EXPECT_TRUE(lines.contains("Input Data"));
+    EXPECT_EQ(messages.count(), 0);
+
+    // Any change of an input clears the results and the internal results with them.
+    type("TXT_Flow", "0.7");
+    EXPECT_EQ(Items(results()), QStringList{"Unknown Delta P:"});
+    EXPECT_FALSE(button("BTN_InternalResults")->isEnabled());
+    EXPECT_TRUE(button("BTN_Calculate")->isEnabled());
+
+    if (const QString folder = qEnvironmentVariable("KAW_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        type("TXT_Flow", "0.8");
+        calculate();
+        QCoreApplication::processEvents();  // the layout takes the status line's text
+        QDir().mkpath(folder);
+        EXPECT_TRUE(w->grab().save(QDir(folder).filePath("cpsu_window.png")));
+    }
+}
+
+TEST_F(CpsuWindow, ChokedPipeSolvedForItsFlowAndPipesSolvedBack) {
+    IgnoreIncompleteConvergence person;
+    choose("opt_Unknown_1");
+    EXPECT_FALSE(w->TAB_Pipe->isTabEnabled(1));
+    EXPECT_TRUE(w->TAB_Pipe->isTabEnabled(0));
+    showTab(0);
+    type("TXT_DP", "14.696");
+    choose("OPT_ExitPressureType_1");
+    type("TXT_InletPressure", "100");
+    fillPipe("1", "10");
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    EXPECT_EQ(Items(results()).mid(0, 2), (QStringList{"Unknown Flow Rate:", "  *** Flow is choked at exit ***"}));
+    const double flow = LineValue(results(), "  Mass Flow Rate = ");
+    EXPECT_GE(flow, 1.1297 * 0.995);
+    EXPECT_LE(flow, 1.1297 * 1.001);
+    const CompressibleSolver& solver = CpsuState().solver;
+
+    // Length and diameter solved back from the Fanno pipe's end pressures.
+    w->MNU_FileClear_Click();
+    fillByPressures("opt_Unknown_4");
+    showTab(1);
+    type("TXT_Flow", "0.8");
+    fillPipe("1", "");
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    EXPECT_EQ(results()->item(0)->text(), "Unknown Length:");
+    EXPECT_REL(LineValue(results(), "  Length = "), 50.0, 0.005);
+
+    choose("opt_Unknown_3");
+    showTab(4);
+    type("TXT_Length", "50");
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    EXPECT_REL(LineValue(results(), "  Diameter = "), 1.0, 0.005);
+    EXPECT_REL(solver.State().PipeHydraulicDiameter(1) * 12.0, 1.0, 0.005);
+}
+
+TEST_F(CpsuWindow, SteamPipeAndTheSteamLibrarysRange) {
+    pick("CMB_DatabaseFluids", "Steam Library");
+    for (const char* list : {"CMB_EquationOfState", "CMB_EnthalpyModel", "CMB_SonicSpeedModel"}) {
+        EXPECT_EQ(child<ComboBox>(list)->count(), 1) << list;
+        EXPECT_EQ(child<ComboBox>(list)->currentText(), "DLL") << list;
+    }
+    showTab(1);
+    choose("OPT_Flow_1");
+    ASSERT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Inlet Pressure");
+    type("TXT_Flow", "2");
+    type("TXT_InletPressure", "150");
+    fillPipe("4", "200", "0.018", "Steam Library", "500");
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    EXPECT_REL(LineValue(results(), "  Delta Pressure Static = "), 2.279, 0.01);
+
+    type("TXT_InletTemperature", "20");
+    calculate();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "The Inlet Temperature is outside the valid temperature limits for the selected fluid.");
+    EXPECT_TRUE(box("TXT_InletTemperature")->text().isEmpty());
+    EXPECT_FALSE(button("BTN_Calculate")->isEnabled());
+    EXPECT_FALSE(done());
+}
+
+TEST_F(CpsuWindow, CancelledRunsLeaveTheHeadingAlone) {
+    fillFannoCase();
+    for (bool closeBox : {false, true}) {
+        // The timer fires inside the run, from the solver's cancel poll.
+        WhenModal("CPSU_CancelForm", [this, closeBox](QWidget* form) {
+            EXPECT_TRUE(w->Calculating());
+            w->BTN_Calculate_Click();  // a second Calculate inside the run does nothing
+            if (closeBox)
+                form->close();
+            else
+                QTest::mouseClick(form->findChild<QPushButton*>("BTN_Cancel"), Qt::LeftButton);
+            EXPECT_TRUE(form->isVisible()) << "the run window stays until the solver has stopped";
+        });
+        calculate();
+        EXPECT_EQ(CpsuState().solver.State().SolverStatusCode, -3) << closeBox;
+        EXPECT_EQ(Items(results()), QStringList{"Unknown Delta P:"}) << closeBox;
+        EXPECT_FALSE(done());
+        EXPECT_FALSE(button("BTN_InternalResults")->isEnabled());
+        EXPECT_FALSE(w->Calculating());
+    }
+}
+
+TEST_F(CpsuWindow, IncompleteConvergenceAnsweredByEachButton) {
+    fillFannoCase();
+    struct Case {
+        const char* button;
+        int status;  // of the run
+        int dialogs;
+    };
+    // With a local limit of 2 the segment iterations stop short. "Ignore This Time" goes on to
+    // the next incomplete convergence (answered then by "Ignore Always", after which none asks).
+    for (const Case& c : {Case{"BTN_StopSolver", -5, 1}, Case{"BTN_AlwaysIgnore", 0, 1}, Case{"BTN_IgnoreContinue", 0, 2}}) {
+        CpsuState().settings.LocalIterationLimit = 2;
+        int shown = 0;
+        std::function<void(QWidget*)> answer = [&](QWidget* dialog) {
+            ++shown;
+            auto* form = qobject_cast<CPSU_CancelForm*>(dialog->parentWidget());
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->LBL_ActivateControl->text(), "LocalIteration");
+            EXPECT_TRUE(dialog->findChild<QCheckBox*>("CHK_AutoDetect")->isChecked());
+            const bool first = shown == 1;
+            if (first && c.dialogs == 2) WhenModal("CPSU_IncompleteConvergenceForm", answer);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(first ? c.button : "BTN_AlwaysIgnore"), Qt::LeftButton);
+        };
+        WhenModal("CPSU_IncompleteConvergenceForm", answer);
+        calculate();
+        EXPECT_EQ(shown, c.dialogs) << c.button;
+        EXPECT_EQ(CpsuState().solver.State().SolverStatusCode, c.status) << c.button;
+        EXPECT_EQ(done(), c.status == 0) << c.button;
+        EXPECT_FALSE(w->Calculating());
+        // Stop leaves no results and the internal results disabled.
+        if (c.status != 0) EXPECT_FALSE(button("BTN_InternalResults")->isEnabled());
+    }
+    CpsuState().settings.LocalIterationLimit = 500;
+}
+
+}  // namespace
+
+namespace {
+
+QStringList FileLines(const QString& path) {
+    QStringList l = QString::fromLatin1(Bytes(path)).split("\r\n");
+    if (!l.isEmpty() && l.back().isEmpty()) l.removeLast();
+    return l;
+}
+
+void WriteLines(const QString& path, const QStringList& lines) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((lines.join("\r\n") + "\r\n").toLatin1());
+}
+
+TEST_F(CpsuWindow, ProjectSavedClosedAndOpenedAgain) {
+    fillByPressures("opt_Unknown_1");
+    fillPipe("1", "50");
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    const QStringList before = Items(results());
+    const QString path = dir.filePath("fanno.cps");
+    dialogs.queuePath(path);
+    menu("MNU_FileSaveAs");
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_EQ(w->windowTitle(), "QVX Compressible Zudo Zarizi Vidazuz - FANNO.CPS");
+    const QByteArray saved = Bytes(path);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(FileLines(path).size(), 38);
+    EXPECT_EQ(FileLines(path).back(), "Exit Pressure Type= 1");
+
+    menu("MNU_FileExit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(child<QRadioButton>("OPT_ExitPressureType_0")->isChecked()) << "a new window starts at its design";
+    dialogs.queuePath(path);
+    menu("MNU_FileOpen");
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_TRUE(child<QRadioButton>("opt_Unknown_1")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("OPT_ExitPressureType_1")->isChecked()) << "the exit pressure's kind is kept";
+    EXPECT_EQ(box("TXT_InletPressure")->text(), "125.230");
+    EXPECT_EQ(box("TXT_DP")->text(), "50");
+    EXPECT_EQ(box("TXT_Roughness")->text(), ".02");  // as the friction box writes it back
+    EXPECT_EQ(child<ComboBox>("CMB_RoughnessType")->currentText(), "Explicit Friction Factor");
+    EXPECT_EQ(child<ComboBox>("CMB_DatabaseFluids")->currentText(), "Test Air");
+    calculate();
+    ASSERT_TRUE(done());
+    EXPECT_EQ(Items(results()), before);
+    menu("MNU_FileSave");
+    EXPECT_EQ(Bytes(path), saved);
+}
+
+TEST_F(CpsuWindow, ProjectFaultsAreMended) {
+    const QString path = dir.filePath("p.cps");
+    fillFannoCase();
+    dialogs.queuePath(path);
+    menu("MNU_FileSaveAs");
+    const QStringList good = FileLines(path);
+    ASSERT_EQ(good.size(), 38);
+
+    // A truncated or garbage file: the message, and the window back to no file, so that Save
+    // cannot write the partial inputs over the file.
+    for (const QStringList& damaged : {good.mid(0, 20), QStringList{"\x01\x02garbage"}}) {
+        WriteLines(dir.filePath("bad.cps"), damaged);
+        messages.clear();
+        dialogs.queuePath(dir.filePath("bad.cps"));
+        menu("MNU_FileOpen");
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith("The following error occurred while opening file:\r\n\r\n      "))
+            << qPrintable(messages.last().text);
+        EXPECT_EQ(w->windowTitle(), "QVX Compressible Zudo Zarizi Vidazuz - [Untitled]");
+        EXPECT_TRUE(w->ProjectFileName().isEmpty());
+    }
+    const int requests = static_cast<int>(dialogs.fileRequests().size());
+    dialogs.queueCancel();
+    menu("MNU_FileSave");
+    ASSERT_EQ(dialogs.fileRequests().size(), requests + 1);
+    EXPECT_EQ(dialogs.fileRequests().back().title, "Save Input As");
+
+    // An older file: no segment units and no exit pressure type; the window's option stays.
+    QStringList older = good;
+    older.removeLast();
+    older.removeAt(29);
+    WriteLines(dir.filePath("older.cps"), older);
+    for (int option : {1, 0}) {
+        w->OPT_ExitPressureType->SetValue(option);
+        CpsuState().settings.SolverSegmentUnits = "feet";
+        messages.clear();
+        dialogs.queuePath(dir.filePath("older.cps"));
+        menu("MNU_FileOpen");
+        ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_EQ(w->OPT_ExitPressureType->Value(), option);
+        EXPECT_EQ(CpsuState().settings.SolverSegmentUnits, "None");
+        EXPECT_FLOAT_EQ(CpsuState().settings.SolverSegments, 20.0f);
+    }
+}
+
+TEST_F(CpsuWindow, ProjectNumbersUseThePointUnderACommaLocale) {
+    const QString path = dir.filePath("comma.cps");
+    {
+        kaw::shell::testing::CommaLocale comma;
+        fillFannoCase();
+        showTab(3);
+        type("TXT_InnerDiameter", "1,5");
+        showTab(4);
+        type("TXT_Length", "1.250,5");  // with a thousands separator
+        dialogs.queuePath(path);
+        menu("MNU_FileSaveAs");
+    }
+    const QStringList lines = FileLines(path);
+    ASSERT_EQ(lines.size(), 38);
+    EXPECT_EQ(lines[21], "1.5,inches");
+    EXPECT_EQ(lines[24], "1250.5,feet");
+    {
+        kaw::shell::testing::CommaLocale comma;
+        menu("MNU_FileNew");
+        dialogs.queuePath(path);
+        menu("MNU_FileOpen");
+        ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_EQ(box("TXT_InnerDiameter")->text(), "1,5");
+        EXPECT_EQ(box("TXT_Length")->text(), "1250,5");
+    }
+}
+
+TEST_F(CpsuWindow, ResultsSavedCopiedAndPrinted) {
+    const QString out = dir.filePath("r.out");
+    menu("MNU_FileSaveResults");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "There are no results to save.");
+    EXPECT_TRUE(dialogs.fileRequests().isEmpty());
+
+    fillFannoCase();
+    calculate();
+    ASSERT_TRUE(done());
+    const QStringList list = Items(results());
+    messages.clear();
+    dialogs.queuePath(out);
+    menu("MNU_FileSaveResults");
+    ASSERT_EQ(messages.count(), 0);
+    QStringList lines = FileLines(out);
+    ASSERT_EQ(lines.size(), 3 + list.size());  // product, date, separator: no project file yet
+    EXPECT_EQ(lines[0], "QVX Compressible Zudo Zarizi Vidazuz version 2.0");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines.mid(3), list);
+
+    dialogs.queuePath(dir.filePath("p.cps"));
+    menu("MNU_FileSaveAs");
+    dialogs.queuePath(out);
+    menu("MNU_FileSaveResults");
+    lines = FileLines(out);
+    ASSERT_EQ(lines.size(), 4 + list.size());
+    EXPECT_EQ(lines[2], dir.filePath("p.cps"));
+
+    // A results file that cannot be written is reported.
+    dialogs.queuePath(dir.filePath("no-such-folder/r.out"));
+    menu("MNU_FileSaveResults");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("The following error occurred while saving to file:\r\n\r\n      "));
+
+    menu("MNU_FileCopy");
+    EXPECT_EQ(kaw::platform::ClipboardText(), w->ResultsReportText());
+
+    const QString pdf = dir.filePath("r.pdf");
+    dialogs.queuePrintToPdf(pdf);
+    menu("MNU_FilePrint");
+    EXPECT_GE(kaw::platform::testing::PdfPageCount(pdf), 1);
+}
+
+TEST_F(CpsuWindow, PasteReplacesTheSelectionAndLeavesTheCaretAtItsStart) {
+    showTab(1);
+    type("TXT_Flow", "0.8");
+    QLineEdit* flow = box("TXT_Flow");
+    kaw::platform::SetClipboardText("12");
+    flow->setFocus(Qt::MouseFocusReason);
+    flow->setSelection(1, 2);  // ".8"
+    w->MNU_Edit_Click();
+    EXPECT_TRUE(w->MNU_EditPaste->isEnabled());
+    EXPECT_TRUE(w->MNU_EditCopy->isEnabled());
+    w->MNU_EditPaste_Click();
+    EXPECT_EQ(flow->text(), "012");
+    EXPECT_EQ(flow->cursorPosition(), 1);
+    kaw::platform::SetClipboardText("");
+    w->MNU_EditPaste_Click();
+    EXPECT_EQ(messages.last().text, "There is no text on the Clipboard to Paste.");
+}
+
+}  // namespace
+
+namespace {
+
+// Picks a unit in the open "Change Units" dialog and clicks OK.
+void ChangeUnitTo(const QString& unit) {
+    WhenModal("CPSU_UnitChangeDetailedResultsForm", [unit](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>("LST_Units");
+        const QList<QListWidgetItem*> found = list->findItems(unit, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << qPrintable(unit);
+        list->setCurrentItem(found[0]);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+    });
+}
+
+TEST_F(CpsuWindow, InternalResultsAlongThePipe) {
+    fillFannoCase();
+    calculate();
+    ASSERT_TRUE(done());
+    bool shown = false;
+    WhenModal("CPSU_PipeResultsForm", [&](QWidget* modal) {
+        shown = true;
+        auto* form = qobject_cast<CPSU_PipeResultsForm*>(modal);
+        ASSERT_NE(form, nullptr);
+        kaw::platform::Grid* grid = form->GRD_PipeResults;
+        EXPECT_EQ(grid->Rows(), 22);  // the heading and the points 0 to 20 of 20 segments
+        EXPECT_EQ(grid->Text(0, 4), "P Static\r\n(psia)");
+        EXPECT_NEAR(grid->Text(grid->Rows() - 1, 4).toDouble(), 50.0, 0.25);
+
+        // Copy All: tabs and CR line ends, the headings on one line.
+        QTest::mouseClick(form->BTN_Copy, Qt::LeftButton);
+        const QString copied = kaw::platform::ClipboardText();
+        EXPECT_FALSE(copied.contains(u'\n'));
+        const QStringList rows = copied.split(u'\r', Qt::SkipEmptyParts);
+        ASSERT_EQ(rows.size(), 4 + 22);
+        EXPECT_TRUE(rows[0].startsWith("Diameter:\t"));
+        EXPECT_TRUE(rows[4].contains("T Static  (deg. F)")) << qPrintable(rows[4]);
+        EXPECT_EQ(rows[5].count(u'\t'), 12);
+
+        // Export: four header lines, then comma rows with CR LF.
+        const QString path = dir.filePath("pipe.csv");
+        dialogs.queuePath(path);
+        QTest::mouseClick(form->BTN_Export, Qt::LeftButton);
+        const QString exported = QString::fromLatin1(Bytes(path));
+        const QStringList lines = exported.split("\r\n");
+        ASSERT_EQ(lines.size(), 4 + 22 + 1);
+        EXPECT_TRUE(lines[0].startsWith("Diameter:,"));
+        EXPECT_EQ(lines[4].count(u','), 12);
+        EXPECT_TRUE(lines[4].contains("P Static  (psia)"));
+
+        // "P Static" to MPa and back, within the rounding of the shown digits.
+        const QString before = grid->Text(1, 4);
+        grid->SetCol(4);
+        ChangeUnitTo("MPa");
+        form->GRD_PipeResults_DblClick();
+        EXPECT_EQ(grid->Text(0, 4), "P Static\r\n(MPa)");
+        EXPECT_NEAR(grid->Text(1, 4).toDouble(), before.toDouble() * 0.00689476, before.toDouble() * 0.00689476 * 0.002);
+        EXPECT_EQ(form->LST_Units->item(4)->text(), "MPa");
+        ChangeUnitTo("psia");
+        form->GRD_PipeResults_DblClick();
+        EXPECT_NEAR(grid->Text(1, 4).toDouble(), before.toDouble(), before.toDouble() * 0.002);
+        // The Mach number column has no unit: nothing opens.
+        grid->SetCol(7);
+        form->GRD_PipeResults_DblClick();
+
+        const QString pdf = dir.filePath("pipe.pdf");
+        dialogs.queuePrintToPdf(pdf);
+        QTest::mouseClick(form->BTN_Print, Qt::LeftButton);
+        EXPECT_GE(kaw::platform::testing::PdfPageCount(pdf), 1);
+
+        if (const QString folder = qEnvironmentVariable("KAW_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            grid->SetRow(1);
+            grid->SetCol(0);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(form->grab().save(QDir(folder).filePath("cpsu_results.png")));
+        }
+        QTest::mouseClick(form->BTN_Close, Qt::LeftButton);
+    });
+    QTest::mouseClick(button("BTN_InternalResults"), Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+}
+
+}  // namespace
+
+namespace {
+
+QStringList ListItems(const ComboBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+    return out;
+}
+
+TEST_F(CpsuWindow, TheFluidsDataDecideTheModelsOffered) {
+    auto gas = [](const char* name) {
+        kaw::fluids::CompressibleFluidRecord f = test::TestGas();
+        f.Name = QString::fromLatin1(name);
+        f.Z = 0;
+        f.TcUnits = f.PcUnits = QStringLiteral("None");
+        f.AcentricFactor = 0;
+        f.RefEnthalpy = kaw::fluids::kNoReferenceEnthalpy;
+        f.SonicSpeedUnits = QStringLiteral("None");
+        return f;
+    };
+    kaw::fluids::CompressibleFluidRecord bare = gas("Gas Bare");
+    kaw::fluids::CompressibleFluidRecord critical = gas("Gas Critical");
+    critical.TcUnits = QStringLiteral("deg. R");
+    critical.PcUnits = QStringLiteral("psia");
+    critical.RefEnthalpy = 0;
+    critical.EnthalpyCurvePressure[0] = 14.7f;
+    kaw::fluids::CompressibleFluidRecord full = critical;
+    full.Name = QStringLiteral("Gas Full");
+    full.Z = 1;
+    full.AcentricFactor = -0.1f;  // a negative factor counts
+    full.RefEnthalpy = kaw::fluids::kNoReferenceEnthalpy;
+    full.SonicSpeedUnits = QStringLiteral("ft/sec");
+    for (const auto& f : {bare, critical, full}) ASSERT_TRUE(kaw::fluids::AddCompressibleFluidToDatabase(f));
+    menu("MNU_FileExit");  // the lists load again with the window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = open();
+
+    struct Case {
+        const char* fluid;
+        QStringList states, enthalpies, sonics;
+        const char* state;  // selected
+        const char* enthalpy;
+    };
+    const Case cases[] = {
+        {"Gas Bare", {"Ideal Gas"}, {"None"}, {"Calculated"}, "Ideal Gas", "None"},
+        {"Gas Critical", {"Ideal Gas", "Redlich-Kwong"}, {"Reference", "Table"}, {"Calculated"}, "Ideal Gas", "Reference"},
+        {"Gas Full",
+         {"Constant Z", "Ideal Gas", "Redlich-Kwong", "Three-parameter"},
+         {"Table"},
+         {"Calculated", "Polynomial"},
+         "Ideal Gas",
+         "Table"},
+    };
+    for (const Case& c : cases) {
+        pick("CMB_DatabaseFluids", c.fluid);
+        EXPECT_EQ(ListItems(child<ComboBox>("CMB_EquationOfState")), c.states) << c.fluid;
+        EXPECT_EQ(ListItems(child<ComboBox>("CMB_EnthalpyModel")), c.enthalpies) << c.fluid;
+        EXPECT_EQ(ListItems(child<ComboBox>("CMB_SonicSpeedModel")), c.sonics) << c.fluid;
+        EXPECT_EQ(child<ComboBox>("CMB_EquationOfState")->currentText(), c.state) << c.fluid;
+        EXPECT_EQ(child<ComboBox>("CMB_EnthalpyModel")->currentText(), c.enthalpy) << c.fluid;
+    }
+    // "None" is stored as enthalpy model 0 when the run starts.
+    pick("CMB_DatabaseFluids", "Gas Bare");
+    w->StoreThermoModelChoices();
+    EXPECT_EQ(kaw::fluids::ProjectFluids[1]->EnthalpyModel, 0);
+    EXPECT_EQ(kaw::fluids::ProjectFluids[1]->EquationOfState, 3);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+psid
+psia
+feet/sec
+ft3/sec
+lbm/sec
+feet
+inches
+inches
+inches
+feet2
+lbm/ft3
+Btu/lbm
+0
+2
+,psia
+0,0.8,lbm/sec
+3,0.02,inches
+ 0 
+(Unspecified)
+

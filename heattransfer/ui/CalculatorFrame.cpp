@@ -278,12 +278,15 @@ void CalculatorFrame::BindInputBox(QLineEdit* box, platform::ComboBox* list, Inp
     bindings_.insert(box, binding);
     boxOrder_.append(box);
     focusHooks_.append(platform::OnLostFocus(box, [this, box] { InputBox_LostFocus(box); }));
-    OnHelpKey(box, [this, box] {
-        const Binding& b = bindings_[box];
-        QString text = b.spec.help;
-        if (text.contains(QStringLiteral("%1"))) text = text.arg(b.list ? b.list->currentText() : QString());
-        ShowControlHelp(box, text);
-    });
+    OnHelpKey(box, [this, box] { ShowControlHelp(box, InputHelpText(box)); });
+}
+
+QString CalculatorFrame::InputHelpText(QLineEdit* box) const {
+    auto it = bindings_.constFind(box);
+    if (it == bindings_.constEnd()) return {};
+    QString text = it->spec.help;
+    if (text.contains(QStringLiteral("%1"))) text = text.arg(it->list ? it->list->currentText() : QString());
+    return text;
 }
 
 void CalculatorFrame::SetInputTexts(QLineEdit* box, const QString& invalidMessage, const QString& help) {

@@ -188,6 +188,9 @@ public:
     virtual void SetPropertyInputLocks() {}
     virtual void ClearPropertyInputs();
     virtual QString FluidHelpText() const;
+    // The help of an input box at the moment of the key; default: the box's help text with "%1"
+    // replaced by the text of its unit list.
+    virtual QString InputHelpText(QLineEdit* box) const;
     // The calculator's lines of the printout (caption at column 5, value at 35); the defaults
     // print the forced-convection lines.
     virtual void PrintGeometryLines(platform::LinePrinter& out) const;

@@ -4,6 +4,7 @@
 
 #include "fluids/CompressibleFluids.h"
 #include "pipe/CompressibleTransfer.h"
+#include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
@@ -125,6 +126,7 @@ void CPSU_PipeForm::BuildControls() {
 
     pipesizing::PipePanelHooks hooks;
     hooks.ResetResults = [this] { ResetResults(); };
+    hooks.BTN_Losses_Click = [this] { BTN_Losses_Click(); };
     hooks.AfterListsFilled = [this] { FillDatabaseFluidList(); };
     panel_ = new pipesizing::PipePanel(pipesizing::PanelVariant::Compressible, central, hooks);
     TAB_Pipe = panel_->Tabs();
@@ -369,6 +371,20 @@ void CPSU_PipeForm::resizeEvent(QResizeEvent* event) {
     // The window never becomes smaller than it was loaded (the minimum size holds it).
 }
 
+void CPSU_PipeForm::BTN_Losses_Click() {
+    const pipesizing::FlowAreaTexts area = panel_->FlowAreaForFittings();
+    pipesizing::FittingsRequest request;
+    request.pipeSpec = panel_->PipeSpecForFittings();
+    request.pipeDiameter = area.pipeDiameter;
+    request.baseArea = area.baseArea;
+    request.diameterFeetText = area.diameterFeet;
+    request.diameterFeet = area.diameterFeetValue;
+    request.lossInputString = panel_->CurrentLossInputString();
+    const pipesizing::FittingsAnswer answer = pipesizing::RunFittingsDialog(
+        pipesizing::FittingsDialogKind::Compressible, this, request, [this] { return MNU_OptionsSI->isChecked(); });
+    if (answer.accepted) panel_->TakeFittingsFromDialog(answer.total, answer.lossInputString);
+}
+
 void CPSU_PipeForm::closeEvent(QCloseEvent* event) {
     // Closing the window by its frame is File, Exit; a run in progress keeps the window.
     if (calculating_) {
@@ -377,6 +393,8 @@ void CPSU_PipeForm::closeEvent(QCloseEvent* event) {
     }
     fluids::NumberOfCpsuMaterials = 0;
     fluids::NumberOfCompressibleFluids = 0;
+    // The fittings dialog goes with the window.
+    pipesizing::UnloadAddLossPipeForm(pipesizing::FittingsDialogKind::Compressible);
     QMainWindow::closeEvent(event);
     event->accept();
 }

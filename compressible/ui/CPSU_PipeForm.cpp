@@ -6,6 +6,7 @@
 #include "pipe/CompressibleTransfer.h"
 #include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PipePanel.h"
+#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/OptionArray.h"
@@ -372,17 +373,8 @@ void CPSU_PipeForm::resizeEvent(QResizeEvent* event) {
 }
 
 void CPSU_PipeForm::BTN_Losses_Click() {
-    const pipesizing::FlowAreaTexts area = panel_->FlowAreaForFittings();
-    pipesizing::FittingsRequest request;
-    request.pipeSpec = panel_->PipeSpecForFittings();
-    request.pipeDiameter = area.pipeDiameter;
-    request.baseArea = area.baseArea;
-    request.diameterFeetText = area.diameterFeet;
-    request.diameterFeet = area.diameterFeetValue;
-    request.lossInputString = panel_->CurrentLossInputString();
-    const pipesizing::FittingsAnswer answer = pipesizing::RunFittingsDialog(
-        pipesizing::FittingsDialogKind::Compressible, this, request, [this] { return MNU_OptionsSI->isChecked(); });
-    if (answer.accepted) panel_->TakeFittingsFromDialog(answer.total, answer.lossInputString);
+    pipesizing::SelectFittingsForPanel(pipesizing::FittingsDialogKind::Compressible, this, *panel_,
+                                       [this] { return MNU_OptionsSI->isChecked(); });
 }
 
 void CPSU_PipeForm::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 // launcher tile is then enabled.
 #include "app/RegisterTools.h"
 
+#include "calculators/ui/FrictionForm.h"
 #include "calculators/ui/ReynoldsForm.h"
 #include "calculators/ui/ZIDForm.h"
 #include "compressible/ui/CPSU_PipeForm.h"
@@ -18,6 +19,7 @@ void RegisterBuiltTools() {
     using shell::Tool;
     RegisterTool(Tool::CompressiblePipeSizing, [] { return new compressible::CPSU_PipeForm; });
     RegisterTool(Tool::IncompressiblePipeSizing, [] { return new pipesizing::PSU_PipeForm; });
+    RegisterTool(Tool::FrictionFactor, [] { return new calculators::FrictionForm; });
     RegisterTool(Tool::Reynolds, [] { return new calculators::ReynoldsForm; });
     RegisterTool(Tool::FlowMeter, [] { return new calculators::ZIDForm; });
     RegisterTool(Tool::FlowMap, [] { return new flowmap::FlowMap_form; });

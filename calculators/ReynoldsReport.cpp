@@ -2,8 +2,6 @@
 
 #include "shell/AtomicSave.h"
 
-#include <QFile>
-
 namespace kaw::calculators {
 namespace {
 
@@ -44,15 +42,8 @@ QStringList ReynoldsPrintLines(const ReynoldsReport& report) {
 }
 
 QString SaveRncalcRecord(const QString& path, const ReynoldsReport& report, bool append) {
-    QByteArray bytes;
-    if (append && QFile::exists(path)) {
-        QFile old(path);
-        if (!old.open(QIODevice::ReadOnly)) return old.errorString();
-        bytes = old.readAll();
-        if (old.error() != QFileDevice::NoError) return old.errorString();
-    }
-    bytes += shell::JoinLinesCrLf(RncalcRecordLines(report));
-    return shell::SaveTextFileAtomically(path, bytes);
+    const QByteArray bytes = shell::JoinLinesCrLf(RncalcRecordLines(report));
+    return append ? shell::AppendTextFileAtomically(path, bytes) : shell::SaveTextFileAtomically(path, bytes);
 }
 
 }  // namespace kaw::calculators

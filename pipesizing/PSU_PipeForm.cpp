@@ -3,6 +3,7 @@
 #include "pipesizing/PSU_PipeForm.h"
 
 #include "fluids/FluidDatabases.h"
+#include "pipesizing/PSU_FluidPropertiesForm.h"
 #include "fluids/SystemData.h"
 #include "pipe/ResultsText.h"
 #include "pipe/Solutions.h"
@@ -48,10 +49,6 @@ namespace {
 constexpr const char* kCalculationsDone = "Calculations Done.";
 constexpr const char* kUnspecifiedFluid = "Unspecified Fluid";
 constexpr const char* kPropertiesNotDefined = "Fluid Properties Not Defined";
-// The dialog of the fluid properties comes with its own work; until then its button says why it
-// cannot be used.
-constexpr const char* kFluidDialogNotBuilt =
-    "The fluid properties dialog is not part of this build yet: type the density and dynamic viscosity.";
 
 // Design captions of the hidden output-unit labels, in the order of the project file.
 struct OutputUnitDesign {
@@ -192,8 +189,6 @@ void PSU_PipeForm::BuildControls() {
     FRM_Fluid->setObjectName(QStringLiteral("FRM_Fluid"));
     BTN_FluidProperties = new QPushButton(QStringLiteral("Specify Fluid Properties..."), FRM_Fluid);
     BTN_FluidProperties->setObjectName(QStringLiteral("BTN_FluidProperties"));
-    BTN_FluidProperties->setEnabled(false);
-    BTN_FluidProperties->setToolTip(QString::fromLatin1(kFluidDialogNotBuilt));
     LBL_Density = new QLabel(QStringLiteral("&Density"), FRM_Fluid);
     LBL_Density->setObjectName(QStringLiteral("LBL_Density"));
     TXT_Density = makeBox(FRM_Fluid, "TXT_Density");
@@ -504,8 +499,17 @@ void PSU_PipeForm::BTN_Calculate_Click() {
 
 bool PSU_PipeForm::HasResults() const { return !LBL_Results->text().isEmpty(); }
 
+PSU_FluidPropertiesForm* PSU_PipeForm::FluidDialog() {
+    if (!fluidDialog_) {
+        fluidDialog_ = new PSU_FluidPropertiesForm(this);
+        fluidDialog_->ShowSystemDataHook = [this] { ShowSystemData(); };
+    }
+    return fluidDialog_;
+}
+
 void PSU_PipeForm::BTN_FluidProperties_Click() {
-    // The button is disabled until the fluid properties dialog is built; nothing to show.
+    FluidDialog()->ShowModally();
+    setFocus(Qt::OtherFocusReason);
 }
 
 void PSU_PipeForm::BTN_Losses_Click() {
@@ -516,13 +520,13 @@ void PSU_PipeForm::BTN_Losses_Click() {
 // Fluid display
 
 void PSU_PipeForm::ShowSystemData() {
-    auto show = [](QLineEdit* box, ComboBox* units, float value, const QString& unit) {
+    // The value and unit are taken first: showing them runs the boxes' handlers, which store what
+    // the boxes hold in the system data. The unit goes first, so the value lands in it.
+    auto show = [](QLineEdit* box, ComboBox* units, const float value, const QString unit) {
         if (value <= 0.0f) {
             box->clear();
             return;
         }
-        // A value the user typed stays as typed while it is the system's value.
-        if (box->text().isEmpty() || shell::TextToSingle(box->text()) != value) box->setText(shell::SingleToText(value));
         const int i = shell::FindComboBoxItem(units, unit);
         if (i != units->currentIndex()) {
             if (i < 0)
@@ -530,6 +534,8 @@ void PSU_PipeForm::ShowSystemData() {
             else
                 units->SetListIndex(i);
         }
+        // A value the user typed stays as typed while it is the system's value.
+        if (box->text().isEmpty() || shell::TextToSingle(box->text()) != value) box->setText(shell::SingleToText(value));
     };
     show(TXT_Density, CMB_DensityUnits, SystemData.Density, SystemData.DensityUnits);
     show(TXT_Viscosity, CMB_ViscosityUnits, SystemData.Viscosity, SystemData.ViscosityUnits);

@@ -40,6 +40,7 @@ class OptionArray;
 namespace kaw::pipesizing {
 
 class PipePanel;
+class PSU_FluidPropertiesForm;
 
 // The tool's title: the title of its message boxes and the start of its caption.
 inline constexpr const char* kPsuToolTitle = "QVX Zudo Zarizi Vidazuz";
@@ -77,6 +78,8 @@ public:
     const QString& ProjectFileTitle() const { return projectFileTitle_; }
     const QString& CurrentLossInputString() const;
     PipePanel* Panel() const { return panel_; }
+    // The fluid properties dialog, created (hidden) when there is none.
+    PSU_FluidPropertiesForm* FluidDialog();
 
     // Part of the window's public operations.
     void ShowSystemData();
@@ -199,6 +202,7 @@ private:
     QString projectFileName_;
     QString projectFileTitle_;
     bool activated_ = false;
+    PSU_FluidPropertiesForm* fluidDialog_ = nullptr;
 };
 
 }  // namespace kaw::pipesizing

@@ -6,6 +6,7 @@
 #include "pipesizing/AddLossPipeForm.h"
 
 #include "fluids/SystemData.h"
+#include "pipesizing/PSU_FluidPropertiesForm.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
@@ -44,24 +45,6 @@ fluids::CFluid& SystemFluid() {
     if (SystemData.Fluids.size() < 2) SystemData.Fluids.resize(2);
     if (!SystemData.Fluids[1]) SystemData.Fluids[1] = std::make_shared<fluids::CFluid>();
     return *SystemData.Fluids[1];
-}
-
-fluids::CViscosityModel& SystemViscosityModel() {
-    if (!SystemData.ViscosityModel) SystemData.ViscosityModel = std::make_shared<fluids::CViscosityModel>();
-    return *SystemData.ViscosityModel;
-}
-
-// The number boxes hold the user's number format (the locale's decimal and grouping separators);
-// the file holds "." and no grouping in every locale, so a project opens with the same values on
-// another machine. A text that is no number is kept as typed.
-QString BoxNumberForFile(const QString& text) {
-    if (GLOBAL.DecimalSeparator == QStringLiteral(".") || !shell::IsLocaleNumber(text)) return text;
-    return shell::ConvertToDecimalPoint(shell::RemoveThousandsSeparators(text).trimmed());
-}
-
-QString FileNumberForBox(const QString& text) {
-    if (GLOBAL.DecimalSeparator == QStringLiteral(".") || !shell::FileTextToSingle(text)) return text;
-    return shell::ConvertToLocaleDecimal(text);
 }
 
 }  // namespace
@@ -128,6 +111,7 @@ PsuProject PSU_PipeForm::CurrentProject() const {
     }
     project.totalLosses = BoxNumberForFile(p.TXT_TotalLosses->text());
     project.fittings = CurrentLossInputString();
+    PSU_FluidPropertiesForm::FillProjectFluid(project);
     return project;
 }
 
@@ -194,46 +178,15 @@ void PSU_PipeForm::ApplyProject(const PsuProject& project) {
     p.TXT_Length->setText(FileNumberForBox(project.length.value));
     ApplyUnitText(p.CMB_Length, project.length.unit);
 
-    fluids::CViscosityModel& m = SystemViscosityModel();
-    m.SetViscosityModel(project.viscosityModel);
-    switch (project.viscosityModel) {
-    case fluids::kPaperStockDuffy:
-        m.PulpType = static_cast<int16_t>(project.pulpType);
-        m.SetViscosityConstant(1, project.constants[0]);
-        m.SetViscosityConstantUnits(1, project.constantUnits[0]);
-        if (project.constants[1] > 0.0f) {  // the correction is applied when above 0
-            m.SetViscosityConstant(2, project.constants[1]);
-            m.SetViscosityConstantUnits(2, project.constantUnits[1]);
-        }
-        break;
-    case fluids::kPaperStockBrechtHeller:
-        m.PulpType = static_cast<int16_t>(project.pulpType);
-        m.SetViscosityConstant(1, project.constants[0]);
-        m.SetViscosityConstantUnits(1, project.constantUnits[0]);
-        break;
-    case fluids::kPowerLaw:
-    case fluids::kBinghamPlastic:
-        m.SetViscosityConstantUnits(1, project.constantUnits[0]);
-        m.SetViscosityConstantUnits(2, project.constantUnits[1]);
-        m.SetViscosityConstant(1, project.constants[0]);
-        m.SetViscosityConstant(2, project.constants[1]);
-        break;
-    default: break;
-    }
-
-    SystemData.Temperature = project.temperature;
-    if (project.pressure > 0.0f) SystemData.Pressure = project.pressure;
-    if (project.atmosphericPressure > 0.0f) SystemData.AtmosphericPressure = project.atmosphericPressure;
-    if (project.gravity > 0.0f) SystemData.Gravity = project.gravity;
-    if (project.laminarReynolds > 0.0f) SystemData.LaminarFlowReynolds = project.laminarReynolds;
-    if (project.turbulentReynolds > 0.0f) SystemData.TurbulentFlowReynolds = project.turbulentReynolds;
-    SystemFluid().FluidType = fluids::kUnspecifiedFluid;
-    ApplyUnitText(CMB_DensityUnits, project.density.unit);
-    TXT_Density->setText(FileNumberForBox(project.density.value));
-    ApplyUnitText(CMB_ViscosityUnits, project.viscosity.unit);
-    TXT_Viscosity->setText(FileNumberForBox(project.viscosity.value));
+    // The fluid goes through the fluid properties dialog, which starts the model afresh and turns
+    // the restored controls into the system data on its OK, once the rest of the file is read.
+    PSU_FluidPropertiesForm& dialog = *FluidDialog();
+    dialog.Form_Load(true);
+    dialog.Form_Activate();
+    dialog.ApplyProjectFluid(project);
     p.TXT_TotalLosses->setText(FileNumberForBox(project.totalLosses));
     p.SetCurrentLossInputString(project.fittings);
+    dialog.BTN_OK_Click();
 }
 
 void PSU_PipeForm::ReadProject(const QByteArray& content) { ApplyProject(ReadPsuProject(content)); }
@@ -256,6 +209,9 @@ void PSU_PipeForm::MNU_FileNew_Click() {
         TXT_Viscosity->clear();
         LBL_FluidName->setText(QStringLiteral("Fluid Properties Not Defined"));
         SystemFluid().FluidType = fluids::kUnspecifiedFluid;
+        // A new project starts the fluid and system data afresh, in the dialog too when it is loaded.
+        fluids::SetDefaultSystemData(SystemData);
+        if (fluidDialog_ && fluidDialog_->IsLoaded()) fluidDialog_->Form_Load(true);
         LST_Results->clear();
     } catch (const std::exception&) {
     }
@@ -360,8 +316,8 @@ void PSU_PipeForm::MNU_FileSaveAs_Click() {
 }
 
 void PSU_PipeForm::MNU_FileExit_Click() {
-    // The fittings dialog goes with the window (the fluid properties dialog is not part of this
-    // build). Nothing is asked about unsaved changes.
+    // The fittings dialog goes with the window, and so does the fluid properties dialog (a child
+    // of the window). Nothing is asked about unsaved changes.
     UnloadAddLossPipeForm(FittingsDialogKind::Incompressible);
     close();
 }

@@ -3,6 +3,7 @@
 #include "core/RunTimeError.h"
 #include "fluids/CFluid.h"
 #include "fluids/CViscosityModel.h"
+#include "shell/Global.h"
 #include "shell/Numbers.h"
 
 #include <cmath>
@@ -31,6 +32,7 @@ public:
     explicit PsuFieldReader(const QByteArray& bytes) : r_(QString::fromLatin1(bytes), kPsuPolicy) {}
     QString Field() { return r_.Text(); }
     QString Line() { return r_.RestOfLine(); }
+    bool AtEnd() const { return r_.AtEnd(); }
     // A field read as TextToInteger reads it (the number the text begins with, 0 when none).
     int IntegerField() { return shell::TextToInteger(Field()); }
     float SingleField() {
@@ -80,6 +82,30 @@ void ReadModelLines(PsuFieldReader& in, PsuProject& p) {
     }
 }
 
+constexpr const char* kFluidDetailsHeader = "[Fluid]";
+constexpr int kMaxMixtureComponents = 50;
+
+void ReadFluidDetails(PsuFieldReader& in, PsuFluidDetails& d) {
+    if (in.Line().trimmed() != QLatin1String(kFluidDetailsHeader)) return;  // the last empty line
+    d.present = true;
+    d.alias = in.Field();
+    d.temperatureUnit = in.Field().trimmed();
+    d.pressureUnit = in.Field().trimmed();
+    d.phase = InRange(in.IntegerField(), 0, 2);
+    d.fractionBasis = InRange(in.IntegerField(), 1, 3);
+    d.accuracy = InRange(in.IntegerField(), 1, 3);
+    const int count = InRange(in.IntegerField(), 0, kMaxMixtureComponents + 1);
+    for (int i = 0; i < count; ++i) {
+        PsuMixtureComponent c;
+        c.compound = InRange(in.IntegerField(), 1, 32768);
+        c.fraction = in.SingleField();
+        if (!(c.fraction >= 0.0f && c.fraction <= 1.0f)) throw RunTimeError::InvalidPropertyValue();
+        c.name = in.Field();
+        c.alias = in.Field();
+        d.components.push_back(std::move(c));
+    }
+}
+
 }  // namespace
 
 PsuProject ReadPsuProject(const QByteArray& bytes) {
@@ -108,13 +134,7 @@ PsuProject ReadPsuProject(const QByteArray& bytes) {
     p.nonCylinder2 = in.Value();
     p.length = in.Value();
 
-    // A database, Databank compound or mixture fluid is restored by the fluid properties dialog,
-    // which this build does not have: such a project is refused whole rather than opened with its
-    // fluid silently replaced by typed values.
     p.fluidKind = InRange(in.IntegerField(), fluids::kUnspecifiedFluid, fluids::kDatabankMixture + 1);
-    if (p.fluidKind != fluids::kUnspecifiedFluid)
-        throw RunTimeError(RunTimeError::kInvalidPropertyValue,
-                           "The project's fluid comes from a fluid database, which this version cannot restore.");
     p.fluidName = in.Field();
     p.temperature = in.SingleField();
     p.pressure = in.SingleField();
@@ -129,6 +149,7 @@ PsuProject ReadPsuProject(const QByteArray& bytes) {
     p.totalLosses = in.Line().trimmed();
     // The loss input string as written: each of its entries begins with a blank.
     p.fittings = in.Line();
+    if (p.fluidKind != fluids::kUnspecifiedFluid && !in.AtEnd()) ReadFluidDetails(in, p.fluidDetails);
     return p;
 }
 
@@ -184,10 +205,30 @@ QByteArray WritePsuProject(const PsuProject& p) {
         break;
     default: break;
     }
-    lines << p.totalLosses << p.fittings << QString();
+    lines << p.totalLosses << p.fittings;
+    if (p.fluidKind != fluids::kUnspecifiedFluid && p.fluidDetails.present) {
+        const PsuFluidDetails& d = p.fluidDetails;
+        lines << QString::fromLatin1(kFluidDetailsHeader) << line().Text(d.alias).Line();
+        lines << line().Text(d.temperatureUnit).Text(d.pressureUnit).Line();
+        lines << line().Integer(d.phase).Integer(d.fractionBasis).Integer(d.accuracy).Line();
+        lines << line().Integer(static_cast<int>(d.components.size())).Line();
+        for (const PsuMixtureComponent& c : d.components)
+            lines << line().Integer(c.compound).Single(c.fraction).Text(c.name).Text(c.alias).Line();
+    }
+    lines << QString();
     QString text;
     for (const QString& l : lines) text += l + QStringLiteral("\r\n");
     return text.toLatin1();
+}
+
+QString BoxNumberForFile(const QString& text) {
+    if (shell::GLOBAL.DecimalSeparator == QStringLiteral(".") || !shell::IsLocaleNumber(text)) return text;
+    return shell::ConvertToDecimalPoint(shell::RemoveThousandsSeparators(text).trimmed());
+}
+
+QString FileNumberForBox(const QString& text) {
+    if (shell::GLOBAL.DecimalSeparator == QStringLiteral(".") || !shell::FileTextToSingle(text)) return text;
+    return shell::ConvertToLocaleDecimal(text);
 }
 
 int FindSavedFluidItem(const QStringList& items, const QString& name) {

@@ -25,8 +25,17 @@
 // beginning with a blank, is quoted. A project file is untrusted input: reading past its end throws
 // kaw::RunTimeError "Input past end of file", a number field that is no number "Type mismatch", an
 // index outside its range (unknown, forms, friction model, geometry, fluid kind, viscosity model,
-// pulp type) "Invalid property value"; a fluid of a database, which this version cannot restore,
-// is refused with its own message.
+// pulp type) "Invalid property value".
+//
+// A fluid from a database, a Databank compound or a Databank mixture (fluid kinds 1 to 3) is
+// followed, between the fittings line and the last empty line, by the block of its details, which
+// the lines above cannot carry (readers that stop after the fittings line pass over it):
+//   "[Fluid]"
+//   the fluid's alias
+//   temperature unit, pressure unit
+//   phase (0 liquid, 1 gas), fraction basis (1 mass, 2 mole), property accuracy (1 high, 2 standard)
+//   the number of mixture components (0 for a pure fluid), then per component:
+//   compound number, fraction (0 to 1), name, alias
 #include "shell/RecordFields.h"
 
 #include <QByteArray>
@@ -34,6 +43,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace kaw::pipesizing {
 
@@ -53,6 +63,24 @@ struct PsuValue {
     bool operator==(const PsuValue&) const = default;
 };
 
+// One component of a Databank mixture, as the details block holds it.
+struct PsuMixtureComponent {
+    int compound = 0;
+    float fraction = 0;
+    QString name, alias;
+    bool operator==(const PsuMixtureComponent&) const = default;
+};
+
+// The details block of a fluid of kind 1 to 3 (absent in files that predate it).
+struct PsuFluidDetails {
+    bool present = false;
+    QString alias;
+    QString temperatureUnit, pressureUnit;
+    int phase = 0, fractionBasis = 1, accuracy = 2;
+    std::vector<PsuMixtureComponent> components;
+    bool operator==(const PsuFluidDetails&) const = default;
+};
+
 struct PsuProject {
     // Output units in file order: delta P, delta H, velocity, vol. flow, mass flow, length,
     // diameter, perimeter, roughness, area.
@@ -69,7 +97,7 @@ struct PsuProject {
     QString material = QStringLiteral("(Unspecified)");
     QString size, type;     // not read when the material is "(Unspecified)"
     PsuValue innerDiameter, nonCylinder1, nonCylinder2, length;
-    int fluidKind = 0;      // FluidType: only 0 (properties typed in) is restored
+    int fluidKind = 0;      // FluidType: 0 typed in, 1 database, 2 Databank compound, 3 Databank mixture
     QString fluidName = QStringLiteral("Unspecified");
     float temperature = 0, pressure = 0;
     PsuValue density, viscosity;
@@ -83,6 +111,7 @@ struct PsuProject {
     std::array<QString, 2> constantUnits;
     QString totalLosses;
     QString fittings;  // the loss input string
+    PsuFluidDetails fluidDetails;  // written for fluid kinds 1 to 3
 
     bool operator==(const PsuProject&) const = default;
 };
@@ -91,6 +120,12 @@ struct PsuProject {
 PsuProject ReadPsuProject(const QByteArray& bytes);
 // CR LF line ends, the last line empty.
 QByteArray WritePsuProject(const PsuProject& project);
+
+// The number boxes hold the user's number format (the locale's decimal and grouping separators);
+// the file holds "." and no grouping in every locale, so a project opens with the same values on
+// another machine. A text that is no number is kept as typed.
+QString BoxNumberForFile(const QString& text);
+QString FileNumberForBox(const QString& text);
 
 // The index of the saved fluid among the texts of a fluid list: the item equal to the name first,
 // then the first item that begins with it (the list's own find); -1 when none or the name is empty.

@@ -103,6 +103,8 @@ public:
     double FontSize() const { return font_.pointSizeF(); }
     void SetFontBold(bool bold);
     bool FontBold() const { return font_.bold(); }
+    void SetFontUnderline(bool underline) { font_.setUnderline(underline); }
+    bool FontUnderline() const { return font_.underline(); }
     QFont Font() const { return font_; }
 
     // Text measured in the current font, in user units (positive).

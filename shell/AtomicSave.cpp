@@ -1,5 +1,6 @@
 #include "shell/AtomicSave.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace kaw::shell {
@@ -26,6 +27,18 @@ QString SaveTextFileAtomically(const QString& path, const QByteArray& bytes) {
     }
     if (!file.commit()) return file.errorString();
     return {};
+}
+
+QString AppendTextFileAtomically(const QString& path, const QByteArray& bytes) {
+    QByteArray whole;
+    if (QFile::exists(path)) {
+        QFile old(path);
+        if (!old.open(QIODevice::ReadOnly)) return old.errorString();
+        whole = old.readAll();
+        if (old.error() != QFileDevice::NoError) return old.errorString();
+    }
+    whole += bytes;
+    return SaveTextFileAtomically(path, whole);
 }
 
 QByteArray JoinLinesCrLf(const QStringList& lines) {

@@ -18,6 +18,10 @@ QString SaveTextFileAtomically(const QString& path, const QByteArray& bytes);
 // data and project file of the program).
 QString SaveTextFileAtomically(const QString& path, const QStringList& lines);
 
+// Writes bytes after the file's present text (a missing file is created), the whole file replaced
+// in one step as above: a failure leaves the old text as it was. Returns "" or the cause.
+QString AppendTextFileAtomically(const QString& path, const QByteArray& bytes);
+
 // The bytes SaveTextFileAtomically(path, lines) writes.
 QByteArray JoinLinesCrLf(const QStringList& lines);
 

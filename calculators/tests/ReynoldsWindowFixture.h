@@ -5,6 +5,7 @@
 // statuses: every test starts and ends with the families as built.
 #include "app/MainForm.h"
 #include "app/RegisterTools.h"
+#include "calculators/tests/CalculatorWindowDriver.h"
 #include "calculators/ui/ReynoldsForm.h"
 #include "platform/ComboBox.h"
 #include "platform/testing/MessageRecorder.h"
@@ -30,7 +31,7 @@
 
 namespace kaw::calculators::testing {
 
-class ReynoldsWindowTest : public ::testing::Test {
+class ReynoldsWindowTest : public CalculatorWindowDriver<ReynoldsForm> {
 protected:
     void SetUp() override {
         RestoreUnits();
@@ -52,85 +53,10 @@ protected:
     }
 
     // The launcher's tile 5, clicked.
-    ReynoldsForm* Open() {
-        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_5"));
-        EXPECT_NE(tile, nullptr);
-        if (!tile) return nullptr;
-        EXPECT_TRUE(tile->isEnabled());
-        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-        auto* form = qobject_cast<ReynoldsForm*>(shell::ToolWindow(shell::Tool::Reynolds));
-        EXPECT_NE(form, nullptr);
-        if (form) {
-            EXPECT_TRUE(form->isVisible());
-            Activate(form);  // as the click on the tile would
-        }
-        return form;
-    }
-    // Makes the window the active one, after pending activations of other windows.
-    static void Activate(QWidget* window) {
-        QCoreApplication::processEvents();
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    }
+    ReynoldsForm* Open() { return OpenFromTile(*launcher, shell::Tool::Reynolds); }
 
-    template <typename T>
-    T* child(const QString& name) const {
-        T* c = w->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << qPrintable(name);
-        return c;
-    }
-    QLineEdit* box(const QString& name) const { return child<QLineEdit>(name); }
-    platform::ComboBox* list(const QString& name) const { return child<platform::ComboBox>(name); }
-    QLabel* label(const QString& name) const { return child<QLabel>(name); }
-    QPushButton* button(const QString& name) const { return child<QPushButton>(name); }
-    QAction* item(const QString& name) const { return child<QAction>(name); }
-    QString text(const QString& name) const { return box(name)->text(); }
     QString result() const { return text(QStringLiteral("TXT_Results")); }
 
-    // Clicks into the box, selects what it holds, deletes it and types the text key by key.
-    void type(const QString& name, const QString& keys) {
-        QLineEdit* b = box(name);
-        ASSERT_TRUE(b->isEnabled()) << qPrintable(name) << " is greyed";
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-        ASSERT_TRUE(b->hasFocus()) << qPrintable(name);
-        b->selectAll();
-        if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
-        QTest::keyClicks(b, keys);
-    }
-    // Types the text and checks that the box took it.
-    void enter(const QString& name, const QString& keys) {
-        type(name, keys);
-        EXPECT_EQ(text(name), keys) << qPrintable(name);
-    }
-    // Deletes the box's text as a person does (select all, Backspace).
-    void erase(const QString& name) {
-        QLineEdit* b = box(name);
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-        b->selectAll();
-        QTest::keyClick(b, Qt::Key_Backspace);
-        EXPECT_EQ(b->text(), "") << qPrintable(name);
-    }
-    // Chooses a unit from the row's list.
-    void pick(const QString& name, const QString& unit) {
-        platform::ComboBox* c = list(name);
-        const int i = c->findText(unit);
-        ASSERT_GE(i, 0) << qPrintable(name) << " lists no " << qPrintable(unit);
-        c->setFocus(Qt::MouseFocusReason);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-        EXPECT_EQ(c->currentText(), unit);
-    }
-    void click(const QString& name) {
-        QPushButton* b = button(name);
-        ASSERT_TRUE(b->isEnabled()) << qPrintable(name);
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void choose(const QString& name) {
-        QAction* a = item(name);
-        ASSERT_TRUE(a->isEnabled() && a->isVisible()) << qPrintable(name);
-        a->trigger();
-    }
     // Opens the Edit menu (its items are brought up to date) and closes it again.
     void openEditMenu() {
         auto* menu = child<QMenu>(QStringLiteral("MNU_Edit"));
@@ -159,7 +85,6 @@ protected:
 
     platform::testing::MessageRecorder messages;
     std::unique_ptr<app::MainForm> launcher;
-    ReynoldsForm* w = nullptr;
 };
 
 }  // namespace kaw::calculators::testing

@@ -74,36 +74,9 @@ protected:
         ASSERT_EQ(result(), "16,667");
     }
 
-    // Chooses "Save Results to File...", and runs `person` on the modal dialog while it is open.
     void Save(const std::function<void(Reynolds_SaveAsForm*)>& person) {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<Reynolds_SaveAsForm*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            QCoreApplication::processEvents();  // the dialog settles as it is shown
-            ran = true;
-            person(dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the save dialog is still open";
-                dialog->reject();
-            }
-        });
-        choose("MNU_FileFile");
-        EXPECT_TRUE(ran);
+        SaveWith(person);
         Activate(w);  // the window the closed dialog returns to
-    }
-    // In the dialog: Overwrite (0) or Append (1), the path, then OK.
-    static void SaveAs(Reynolds_SaveAsForm* dialog, int mode, const QString& path = QString()) {
-        auto* option = dialog->findChild<QRadioButton*>(QStringLiteral("OPT_Write_%1").arg(mode));
-        ASSERT_NE(option, nullptr);
-        ASSERT_TRUE(kaw::platform::testing::ChooseOption(option));
-        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("TXT_FileBox"));
-        if (!path.isEmpty()) {
-            file->selectAll();
-            QTest::keyClicks(file, path);
-            ASSERT_EQ(file->text(), path);
-        }
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BTN_OK")), Qt::LeftButton);
     }
 
     QTemporaryDir folder;

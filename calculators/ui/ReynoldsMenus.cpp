@@ -5,6 +5,8 @@
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
 #include "platform/MessageBox.h"
+#include "shell/ui/EditCommands.h"
+#include "shell/ui/MenuItems.h"
 #include "shell/ui/WindowHelpers.h"
 #include "units/UnitFamily.h"
 #include "units/UnitLists.h"
@@ -21,47 +23,18 @@ namespace {
 // The help topic of this window.
 constexpr int kHelpContext = 200;
 
-QAction* AddItem(QMenu* menu, const char* caption, const char* name, const QKeySequence& shortcut = {}) {
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
-    item->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
-    return item;
-}
-
-// A checked item whose handler sets the marks itself: the automatic toggle of the click is undone
-// before the handler runs.
-template <typename Handler>
-QAction* AddMarkedItem(QMenu* menu, const char* caption, const char* name, bool checked, Handler handler,
-                       const QKeySequence& shortcut = {}) {
-    QAction* item = AddItem(menu, caption, name, shortcut);
-    item->setCheckable(true);
-    item->setChecked(checked);
-    QObject::connect(item, &QAction::triggered, item, [item, handler] {
-        item->setChecked(!item->isChecked());
-        handler();
-    });
-    return item;
-}
-
-QAction* AddSeparator(QMenu* menu, const char* name, bool visible = true) {
-    QAction* separator = menu->addSeparator();
-    separator->setObjectName(QString::fromLatin1(name));
-    separator->setVisible(visible);
-    return separator;
-}
-
 }  // namespace
 
 void ReynoldsForm::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("MNU_File"));
-    MNU_EditClip = AddItem(file, "&Copy All to Clipboard", "MNU_EditClip");
-    MNU_FileFile = AddItem(file, "Save Results to &File...", "MNU_FileFile");
-    MNU_FilePrint = AddItem(file, "&Print", "MNU_FilePrint", QKeySequence(Qt::CTRL | Qt::Key_P));
+    MNU_EditClip = shell::AddMenuItem(file, "&Copy All to Clipboard", "MNU_EditClip");
+    MNU_FileFile = shell::AddMenuItem(file, "Save Results to &File...", "MNU_FileFile");
+    MNU_FilePrint = shell::AddMenuItem(file, "&Print", "MNU_FilePrint", QKeySequence(Qt::CTRL | Qt::Key_P));
     for (QAction* item : {MNU_EditClip, MNU_FileFile, MNU_FilePrint}) item->setEnabled(false);
-    AddSeparator(file, "sep5");
-    QAction* exit = AddItem(file, "E&xit", "MNU_FileExit");
-    AddSeparator(file, "Sep1", false);
+    shell::AddMenuSeparator(file, "sep5");
+    QAction* exit = shell::AddMenuItem(file, "E&xit", "MNU_FileExit");
+    shell::AddMenuSeparator(file, "Sep1", false);
     connect(MNU_EditClip, &QAction::triggered, this, &ReynoldsForm::MNU_EditClip_Click);
     connect(MNU_FileFile, &QAction::triggered, this, &ReynoldsForm::MNU_FileFile_Click);
     connect(MNU_FilePrint, &QAction::triggered, this, &ReynoldsForm::MNU_FilePrint_Click);
@@ -70,13 +43,13 @@ void ReynoldsForm::BuildMenus() {
     MNU_Edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     MNU_Edit->setObjectName(QStringLiteral("MNU_Edit"));
     connect(MNU_Edit, &QMenu::aboutToShow, this, &ReynoldsForm::MNU_Edit_Click);
-    MNU_EditCopy = AddItem(MNU_Edit, "C&opy", "MNU_EditCopy", QKeySequence(Qt::CTRL | Qt::Key_C));
-    MNU_EditPaste = AddItem(MNU_Edit, "&Paste", "MNU_EditPaste", QKeySequence(Qt::CTRL | Qt::Key_V));
-    MNU_EditClearCell = AddItem(MNU_Edit, "C&lear", "MNU_EditClearCell", QKeySequence(Qt::Key_Delete));
+    MNU_EditCopy = shell::AddMenuItem(MNU_Edit, "C&opy", "MNU_EditCopy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    MNU_EditPaste = shell::AddMenuItem(MNU_Edit, "&Paste", "MNU_EditPaste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    MNU_EditClearCell = shell::AddMenuItem(MNU_Edit, "C&lear", "MNU_EditClearCell", QKeySequence(Qt::Key_Delete));
     MNU_EditClearCell->setVisible(false);
     for (QAction* item : {MNU_EditCopy, MNU_EditPaste, MNU_EditClearCell}) item->setEnabled(false);
-    AddSeparator(MNU_Edit, "Sep6", false);
-    QAction* clearAll = AddItem(MNU_Edit, "Clear &All", "MNU_EditClear");
+    shell::AddMenuSeparator(MNU_Edit, "Sep6", false);
+    QAction* clearAll = shell::AddMenuItem(MNU_Edit, "Clear &All", "MNU_EditClear");
     clearAll->setVisible(false);
     connect(MNU_EditCopy, &QAction::triggered, this, &ReynoldsForm::MNU_EditCopy_Click);
     connect(MNU_EditPaste, &QAction::triggered, this, &ReynoldsForm::MNU_EditPaste_Click);
@@ -85,31 +58,31 @@ void ReynoldsForm::BuildMenus() {
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("MNU_Options"));
-    MNU_OptionsCylinder = AddMarkedItem(options, "&Cylinder", "MNU_OptionsCylinder", true,
+    MNU_OptionsCylinder = shell::AddMarkedMenuItem(options, "&Cylinder", "MNU_OptionsCylinder", true,
                                         [this] { MNU_OptionsCylinder_Click(); });
-    MNU_OptionsNon = AddMarkedItem(options, "&Non-Cylinder", "MNU_OptionsNon", false, [this] { MNU_OptionsNon_Click(); });
-    AddSeparator(options, "Sep2");
-    MNU_OptionsEnglish = AddMarkedItem(options, "&English Units Only", "MNU_OptionsEnglish", false,
+    MNU_OptionsNon = shell::AddMarkedMenuItem(options, "&Non-Cylinder", "MNU_OptionsNon", false, [this] { MNU_OptionsNon_Click(); });
+    shell::AddMenuSeparator(options, "Sep2");
+    MNU_OptionsEnglish = shell::AddMarkedMenuItem(options, "&English Units Only", "MNU_OptionsEnglish", false,
                                        [this] { MNU_OptionsEnglish_Click(); });
-    MNU_OptionsSI = AddMarkedItem(options, "&SI Units Only", "MNU_OptionsSI", false, [this] { MNU_OptionsSI_Click(); });
-    MNU_OptionsBoth = AddMarkedItem(options, "&Both English and SI", "MNU_OptionsBoth", true,
+    MNU_OptionsSI = shell::AddMarkedMenuItem(options, "&SI Units Only", "MNU_OptionsSI", false, [this] { MNU_OptionsSI_Click(); });
+    MNU_OptionsBoth = shell::AddMarkedMenuItem(options, "&Both English and SI", "MNU_OptionsBoth", true,
                                     [this] { MNU_OptionsBoth_Click(); });
-    AddSeparator(options, "Sep7");
+    shell::AddMenuSeparator(options, "Sep7");
     QMenu* format = options->addMenu(QStringLiteral("&Format Reynolds Number"));
     format->setObjectName(QStringLiteral("MNU_OptionsFormat"));
-    MNU_OptionsFormatStandard = AddMarkedItem(format, "&Standard Notation", "MNU_OptionsFormatStandard", true,
+    MNU_OptionsFormatStandard = shell::AddMarkedMenuItem(format, "&Standard Notation", "MNU_OptionsFormatStandard", true,
                                               [this] { MNU_OptionsFormatStandard_Click(); });
-    MNU_OptionsFormatScientific = AddMarkedItem(format, "S&cientific Notation", "MNU_OptionsFormatScientific", false,
+    MNU_OptionsFormatScientific = shell::AddMarkedMenuItem(format, "S&cientific Notation", "MNU_OptionsFormatScientific", false,
                                                 [this] { MNU_OptionsFormatScientific_Click(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MNU_Help"));
-    QAction* contents = AddItem(help, "&Contents", "MNU_HelpInfo", QKeySequence(Qt::Key_F1));
+    QAction* contents = shell::AddMenuItem(help, "&Contents", "MNU_HelpInfo", QKeySequence(Qt::Key_F1));
     connect(contents, &QAction::triggered, this, &ReynoldsForm::MNU_HelpInfo_Click);
-    MNU_HelpAlways = AddMarkedItem(help, "A&lways On Top", "MNU_HelpAlways", false, [this] { MNU_HelpAlways_Click(); },
+    MNU_HelpAlways = shell::AddMarkedMenuItem(help, "A&lways On Top", "MNU_HelpAlways", false, [this] { MNU_HelpAlways_Click(); },
                                    QKeySequence(Qt::CTRL | Qt::Key_A));
-    AddSeparator(help, "Sep3");
-    QAction* about = AddItem(help, "&About...", "MNU_FileAbout");
+    shell::AddMenuSeparator(help, "Sep3");
+    QAction* about = shell::AddMenuItem(help, "&About...", "MNU_FileAbout");
     connect(about, &QAction::triggered, this, &ReynoldsForm::MNU_FileAbout_Click);
 }
 
@@ -133,31 +106,10 @@ void ReynoldsForm::MNU_EditCopy_Click() {
 // The clipboard text replaces the selection (or goes in at the caret); the caret stands before it.
 // Setting the text runs the box's rule. The result box takes no text but the calculation's.
 void ReynoldsForm::MNU_EditPaste_Click() {
-    const QString clip = platform::ClipboardText();
-    if (clip.isEmpty()) {
-        platform::Beep();
-        platform::ShowMessage(QStringLiteral("There is no text on the Clipboard to Paste."),
-                              QStringLiteral("Reynolds Number Calculator"), platform::Buttons::Ok,
-                              platform::Icon::Information);
-        return;
-    }
-    QLineEdit* box = ActiveTextBox();
-    if (!box || box->isReadOnly()) return;
-    const QString t = box->text();
-    const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    const int length = box->hasSelectedText() ? static_cast<int>(box->selectedText().size()) : 0;
-    box->setText(t.left(start) + clip + t.mid(start + length));
-    box->setCursorPosition(qMin(start, static_cast<int>(box->text().size())));
+    shell::PasteClipboardIntoTextBox(ActiveTextBox(), QStringLiteral("Reynolds Number Calculator"));
 }
 
-void ReynoldsForm::MNU_EditClearCell_Click() {
-    QLineEdit* box = ActiveTextBox();
-    if (!box || box->isReadOnly() || !box->hasSelectedText()) return;
-    const QString t = box->text();
-    const int start = box->selectionStart();
-    box->setText(t.left(start) + t.mid(start + box->selectedText().size()));
-    box->setCursorPosition(qMin(start, static_cast<int>(box->text().size())));
-}
+void ReynoldsForm::MNU_EditClearCell_Click() { shell::ClearTextBoxSelection(ActiveTextBox()); }
 
 void ReynoldsForm::MNU_EditClear_Click() { BTN_ClearAll_Click(); }
 

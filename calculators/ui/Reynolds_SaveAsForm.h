@@ -3,39 +3,23 @@
 // inputs and result to the file named in TXT_FileBox ("rncalc.txt" in the current folder at
 // first), replacing the file (Overwrite) or after its records (Append). A failed save beeps, says
 // "File Save Error" with the cause, and leaves the dialog open with its inputs.
-#include <QDialog>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace kaw::platform { class OptionArray; }
+#include "calculators/ui/ResultsSaveForm.h"
 
 namespace kaw::calculators {
 
 class ReynoldsForm;
 
-class Reynolds_SaveAsForm : public QDialog {
+class Reynolds_SaveAsForm : public ResultsSaveForm {
     Q_OBJECT
 public:
     explicit Reynolds_SaveAsForm(ReynoldsForm* owner);
 
-    void BTN_OK_Click();
-    void BTN_Cancel_Click();
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    QString Save(const QString& path, bool append) override;
+    void ReportFailure(const QString& cause) override;
 
 private:
-    void Form_Load();
-    void PutCaretAtEnd();
-
     ReynoldsForm* owner_;
-    QLabel* LBL_Textbox = nullptr;
-    QLineEdit* TXT_FileBox = nullptr;
-    platform::OptionArray* OPT_Write = nullptr;
-    QPushButton* BTN_OK = nullptr;
-    QPushButton* BTN_Cancel = nullptr;
 };
 
 }  // namespace kaw::calculators

@@ -154,6 +154,12 @@ TEST(PsuProjectFile, DamagedFilesAreRefusedWithTheirCause) {
         EXPECT_NE(b, good) << from;
         return b;
     };
+    // A mixture whose details block ends with the given component lines.
+    auto withDetails = [&](const char* components) {
+        QByteArray b = replaced("\r\n 0 \r\nUnspecified\r\n", "\r\n 3 \r\nGas\r\n");
+        b.chop(2);  // the last, empty line
+        return b + "[Fluid]\r\ngas\r\ndeg. F,psia\r\n1,2,2\r\n" + components;
+    };
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -168,8 +174,10 @@ TEST(PsuProjectFile, DamagedFilesAreRefusedWithTheirCause) {
         {"flow form 3", replaced("\r\n0,6,feet/sec\r\n", "\r\n3,6,feet/sec\r\n"), "Invalid property value"},
         {"viscosity model 12", replaced("\r\n 0 \r\n2.5\r\n", "\r\n 12 \r\n2.5\r\n"), "Invalid property value"},
         {"temperature", replaced("\r\n 60 \r\n", "\r\n sixty \r\n"), "Type mismatch"},
-        {"database fluid", replaced("\r\n 0 \r\nUnspecified\r\n", "\r\n 1 \r\nUnspecified\r\n"),
-         "The project's fluid comes from a fluid database, which this version cannot restore."},
+        {"fluid kind 5", replaced("\r\n 0 \r\nUnspecified\r\n", "\r\n 5 \r\nUnspecified\r\n"), "Invalid property value"},
+        {"fraction 1.5", withDetails("1\r\n1,1.5,Methane,gas\r\n"), "Invalid property value"},
+        {"61 components", withDetails("61\r\n"), "Invalid property value"},
+        {"components cut off", withDetails("2\r\n1,0.5,Methane,gas\r\n"), "Input past end of file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,6 +188,23 @@ TEST(PsuProjectFile, DamagedFilesAreRefusedWithTheirCause) {
             EXPECT_STREQ(e.what(), c.description);
         }
     }
+}
+
+// The details block of a Databank mixture: written between the fittings and the last empty line,
+// read back field for field; a file without it (written before it existed) reads as before.
+TEST(PsuProjectFile, AMixtureKeepsItsComponentsAndAliases) {
+    PsuProject p = ReadPsuProject(kaw::testing::ReadGolden(QStringLiteral("project-1.psu")));
+    p.fluidKind = 3;
+    p.fluidName = "Natural gas, dry";
+    p.fluidDetails = {true, "NG \"A\"", "deg. C", "bar", 1, 2, 1,
+                      {{1, 0.85f, "Methane", "CH4, main"}, {2, 0.1f, "Ethane", "Ethane"}, {3, 0.05f, "Propane", " C3"}}};
+    const QByteArray bytes = WritePsuProject(p);
+    EXPECT_TRUE(bytes.endsWith("\r\n[Fluid]\r\n\"NG \"\"A\"\"\"\r\ndeg. C,bar\r\n1,2,1\r\n3\r\n1,0.85,Methane,\"CH4, main\"\r\n"
+                               "2,0.1,Ethane,Ethane\r\n3,0.05,Propane,\" C3\"\r\n\r\n"))
+        << bytes.toStdString();
+    EXPECT_EQ(ReadPsuProject(bytes), p);
+    p.fluidDetails = {};
+    EXPECT_EQ(ReadPsuProject(WritePsuProject(p)), p);
 }
 
 TEST(PsuProjectFile, TheSavedFluidIsFoundByItsWholeNameFirst) {

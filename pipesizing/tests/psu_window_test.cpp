@@ -132,10 +132,8 @@ TEST_F(PsuWindow, OpensFromItsTileInTheDesignState) {
     EXPECT_TRUE(child<QAction>("MNU_OptionsBoth")->isChecked());
     EXPECT_EQ(child<QLabel>("LBL_FluidName")->text(), "Fluid Properties Not Defined");
     EXPECT_EQ(child<ComboBox>("CMB_DP")->currentText(), "psid");
-    // The dialogs of later work are not offered, and say why.
-    auto* fluidButton = child<QPushButton>("BTN_FluidProperties");
-    EXPECT_FALSE(fluidButton->isEnabled());
-    EXPECT_FALSE(fluidButton->toolTip().isEmpty());
+    // The fluid properties dialog is offered; the dialogs of later work are not.
+    EXPECT_TRUE(child<QPushButton>("BTN_FluidProperties")->isEnabled());
     EXPECT_FALSE(child<QAction>("MNU_EditMaterials")->isEnabled());
     // The internal database exists (created when it was missing).
     EXPECT_TRUE(QFile::exists(GLOBAL.InternalDatabaseFile));
@@ -455,7 +453,7 @@ TEST_F(PsuWindow, ProjectNumbersUseThePointUnderACommaLocale) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     fillReferencePipe();
-    kaw::fluids::SystemData.Temperature = 21.5f;
+    kaw::fluids::SystemData.Pressure = 21.5f;
     kaw::fluids::SystemData.Gravity = 0.98f;
     const QString path = dir.filePath("komma.psu");
     dialogs.queuePath(path);
@@ -465,12 +463,12 @@ TEST_F(PsuWindow, ProjectNumbersUseThePointUnderACommaLocale) {
     const QByteArray content = f.readAll();
     EXPECT_TRUE(content.contains("\r\n 21.5 \r\n")) << content.toStdString();
     EXPECT_TRUE(content.contains("\r\n 0.98 \r\n"));
-    kaw::fluids::SystemData.Temperature = 0;
+    kaw::fluids::SystemData.Pressure = 0;
     menu("MNU_FileNew");
     dialogs.queuePath(path);
     menu("MNU_FileOpen");
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
-    EXPECT_FLOAT_EQ(kaw::fluids::SystemData.Temperature, 21.5f);
+    EXPECT_FLOAT_EQ(kaw::fluids::SystemData.Pressure, 21.5f);
     EXPECT_FLOAT_EQ(kaw::fluids::SystemData.Gravity, 0.98f);
     EXPECT_EQ(w->ProjectText(), content);
     QLocale::setDefault(saved);

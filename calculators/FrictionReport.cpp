@@ -1,0 +1,36 @@
+#include "calculators/FrictionReport.h"
+
+#include "shell/AtomicSave.h"
+
+namespace kaw::calculators {
+
+QStringList FrictionReportLines(const FrictionReport& report, ReportForm form) {
+    const QString equals = form == ReportForm::Printed ? QStringLiteral(" = ")
+                           : form == ReportForm::File  ? QStringLiteral("= ")
+                                                       : QStringLiteral("= \t");
+    const QString beforeUnit = form == ReportForm::Clipboard ? QStringLiteral("\t") : QStringLiteral(" ");
+    const bool rough = report.model == PipeModel::Rough;
+    QStringList lines;
+    lines << (rough ? QStringLiteral("Rough Pipe Solution") : QStringLiteral("Smooth Pipe Solution"));
+    lines << report.reynoldsCaption + equals + report.reynolds;
+    if (rough && report.roughnessInput == RoughnessInput::Explicit) {
+        lines << QStringLiteral("eps") + equals + report.roughness + beforeUnit + report.roughnessUnit;
+        lines << report.diameterCaption + equals + report.diameter + beforeUnit + report.diameterUnit;
+    } else if (rough) {
+        lines << QStringLiteral("eps/D") + equals + report.roughness;
+    }
+    lines << report.frictionCaption + equals + report.friction;
+    return lines;
+}
+
+QString FrictionClipboardText(const FrictionReport& report) {
+    return FrictionReportLines(report, ReportForm::Clipboard).join(QStringLiteral("\r\n"));
+}
+
+QString SaveFrictionResults(const QString& path, const FrictionReport& report, bool append) {
+    const QByteArray bytes = shell::JoinLinesCrLf(QStringList{QStringLiteral(" ")} +
+                                                  FrictionReportLines(report, ReportForm::File));
+    return append ? shell::AppendTextFileAtomically(path, bytes) : shell::SaveTextFileAtomically(path, bytes);
+}
+
+}  // namespace kaw::calculators

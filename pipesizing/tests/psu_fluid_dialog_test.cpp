@@ -1,0 +1,798 @@
+// The fluid properties dialog "System Properties" driven from the incompressible window, which
+// is opened from its launcher tile, as a person drives it: database, Databank compound and
+// Databank mixture fluids calculated and checked against independent references, a power-law
+// fluid through the pipe model, the entry checks, the Databank version check, the mixture dialog,
+// the ".psu" round trips, and the faults of the dialog that were mended.
+#include "pipesizing/PSU_CreateMixtureForm.h"
+#include "pipesizing/PSU_FluidPropertiesForm.h"
+#include "pipesizing/PSU_AboutForm.h"
+#include "pipesizing/PSU_PipeForm.h"
+
+#include "app/MainForm.h"
+#include "app/RegisterTools.h"
+#include "compound/Databank.h"
+#include "fluids/SystemData.h"
+#include "platform/ComboBox.h"
+#include "platform/Grid.h"
+#include "platform/OptionArray.h"
+#include "platform/testing/Clicks.h"
+#include "platform/testing/MessageRecorder.h"
+#include "platform/testing/Responders.h"
+#include "shell/Global.h"
+#include "shell/testing/CommaLocale.h"
+#include "shell/ui/ToolRegistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+using namespace kaw::pipesizing;
+using kaw::fluids::SystemData;
+using kaw::platform::ComboBox;
+using kaw::platform::testing::ChooseOption;
+using kaw::platform::testing::DialogResponder;
+using kaw::platform::testing::MessageRecorder;
+using kaw::shell::GLOBAL;
+
+namespace {
+
+QString ScreenshotFolder() {
+    const QString folder = qEnvironmentVariable("KAW_SCREENSHOT_DIR", QDir::tempPath());
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// Nothing of the dialog may lie outside it or be cut off by its neighbours.
+void ExpectUnclipped(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || !w->parentWidget() || w->objectName().isEmpty()) continue;
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w)) continue;
+        EXPECT_GE(w->width(), std::min(w->sizeHint().width(), w->minimumSizeHint().width()))
+            << qPrintable(w->objectName()) << " is narrower than its text";
+    }
+}
+
+class FluidDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        SystemData = {};
+        kaw::fluids::SetDefaultSystemData(SystemData);
+        kaw::app::RegisterBuiltTools();
+        launcher = std::make_unique<kaw::app::MainForm>();
+        launcher->show();
+        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_3"));
+        ASSERT_NE(tile, nullptr);
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        w = qobject_cast<PSU_PipeForm*>(kaw::shell::ToolWindow(kaw::shell::Tool::IncompressiblePipeSizing));
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(w);
+    }
+    void TearDown() override {
+        kaw::compound::SetDatabankDataFolderProvider({});
+        GLOBAL.DatabankAvailable = 1;
+        kaw::shell::DestroyToolWindows();
+        launcher.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Clicks "Specify Fluid Properties..." and runs the body on the open dialog, which the body
+    // ends with OK or Cancel (a dialog still open afterwards is cancelled, so a failure cannot hang).
+    void WithDialog(const std::function<void(PSU_FluidPropertiesForm&)>& body) {
+        ASSERT_TRUE(w->BTN_FluidProperties->isEnabled());
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<PSU_FluidPropertiesForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            ran = true;
+            dialog = d;
+            QApplication::setActiveWindow(d);
+            body(*d);
+            if (d->isVisible()) d->reject();
+        });
+        QTest::mouseClick(w->BTN_FluidProperties, Qt::LeftButton);
+        EXPECT_TRUE(ran);
+    }
+    void Click(QPushButton* b) {
+        ASSERT_TRUE(b->isEnabled() && b->isVisible()) << qPrintable(b->objectName());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void Choose(kaw::platform::OptionArray* a, int i) { ASSERT_TRUE(ChooseOption(a->Button(i))); }
+    void Type(QLineEdit* b, const QString& text) {
+        b->setFocus(Qt::MouseFocusReason);
+        b->selectAll();
+        if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, text);
+        ASSERT_EQ(b->text(), text) << qPrintable(b->objectName());
+        QTest::keyClick(b, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    void Pick(ComboBox* c, const QString& text) {
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << qPrintable(c->objectName()) << " has no " << qPrintable(text);
+        c->setCurrentIndex(i);
+        ASSERT_EQ(c->currentText(), text);
+    }
+    // Clicks the list item with this text (scrolled into view first).
+    void ClickItem(QTreeWidget* list, const QString& text) {
+        const QList<QTreeWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << qPrintable(list->objectName()) << " has no " << qPrintable(text);
+        list->scrollToItem(found[0]);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+        ASSERT_EQ(list->currentItem(), found[0]);
+    }
+    static double Number(const QLineEdit* b) { return kaw::shell::TextToDouble(b->text()); }
+
+    // Database "Water" added and calculated at 68 deg. F.
+    void DatabaseWaterAt68(PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceDatabase);
+        ClickItem(d.LVW_AvailableFluids, "Water");
+        Click(d.BTN_Add);
+        ASSERT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);
+        ASSERT_EQ(d.CMB_TemperatureUnits->currentText(), "deg. F");
+        Type(d.TXT_Temperature, "68");
+        Pick(d.CMB_DensityUnits, "lbm/ft3");
+        Pick(d.CMB_ViscosityUnits, "centipoise");
+        Pick(d.CMB_VaporPressureUnits, "psia");
+        Click(d.BTN_Calculate);
+    }
+
+    // Methane / ethane / propane through the mixture dialog with the fractions given, basis
+    // 1 mass or 2 mole, gas at 200 psia and 80 deg. F; calculated.
+    void GasMixture(PSU_FluidPropertiesForm& d, int basis, const QStringList& fractions, const QString& alias = {}) {
+        Choose(d.opt_Database, kSourceMixture);
+        Choose(d.OPT_MixtureFraction, basis);
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            const QStringList names = {"Methane", "Ethane", "Propane"};
+            for (int i = 0; i < 3; ++i) {
+                ClickItem(m->LVW_AvailableFluids, names[i]);
+                m->CMB_Fraction->setEditText(fractions[i]);
+                Click(m->BTN_AddtoMixture);
+            }
+            EXPECT_EQ(m->ComponentCount(), 3);
+            Click(m->BTN_OK);
+            if (m->isVisible()) m->reject();
+        });
+        Click(d.BTN_CreateMixture);
+        ASSERT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);
+        if (!alias.isEmpty()) {
+            QTreeWidgetItem* methane = d.TVW_ProjectFluids->topLevelItem(0)->child(0);
+            d.TVW_ProjectFluids->setCurrentItem(methane);
+            d.TVW_ProjectFluids_NodeClick(methane);
+            Type(d.TXT_Alias, alias);
+        }
+        Choose(d.OPT_Phase, 1);
+        Pick(d.CMB_PressureUnits, "psia");
+        Type(d.TXT_Pressure, "200");
+        Pick(d.CMB_TemperatureUnits, "deg. F");
+        Type(d.TXT_Temperature, "80");
+        Pick(d.CMB_DensityUnits, "lbm/ft3");
+        Click(d.BTN_Calculate);
+    }
+
+    // Save As to the path, File New, Open again; returns the bytes first written.
+    QByteArray SaveNewOpen(const QString& path) {
+        responder.queuePath(path);
+        w->MNU_FileSaveAs_Click();
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray first = f.readAll();
+        w->MNU_FileNew_Click();
+        responder.queuePath(path);
+        w->MNU_FileOpen_Click();
+        return first;
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    DialogResponder responder;
+    std::unique_ptr<kaw::app::MainForm> launcher;
+    PSU_PipeForm* w = nullptr;
+    PSU_FluidPropertiesForm* dialog = nullptr;
+};
+
+// IAPWS-95 (python3-iapws 1.5.3) at 293.15 K, 0.101325 MPa: 998.21 kg/m3 = 62.316 lbm/ft3,
+// 1.0016 mPa s, saturation pressure 2.3392 kPa = 0.3393 psia.
+TEST_F(FluidDialog, DatabaseWaterCalculatedStoredAndShownOnThePipeWindow) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        EXPECT_EQ(d.windowTitle(), "System Properties");
+        EXPECT_EQ(d.SSTab->currentIndex(), 0);
+        EXPECT_TRUE(d.opt_Database->Button(kSourceUnspecified)->isChecked());
+        DatabaseWaterAt68(d);
+        EXPECT_NEAR(Number(d.TXT_Density), 62.316, 0.002 * 62.316);
+        EXPECT_NEAR(Number(d.TXT_Viscosity), 1.0016, 0.005 * 1.0016);
+        EXPECT_NEAR(Number(d.TXT_VaporPressure), 0.3393, 0.005 * 0.3393);
+        EXPECT_EQ(d.LBL_TempRange->text(), "Range: 33. to 210. deg. F");
+        Click(d.BTN_OK);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_EQ(SystemData.Fluids[1]->FluidType, kaw::fluids::kDatabaseFluid);
+    EXPECT_EQ(SystemData.Fluids[1]->Fluidname, "Water");
+    EXPECT_FLOAT_EQ(SystemData.Temperature, 68);
+    EXPECT_EQ(SystemData.TemperatureUnits, "deg. F");
+    EXPECT_NEAR(Number(w->TXT_Density), 62.316, 0.002 * 62.316);
+    EXPECT_EQ(w->CMB_DensityUnits->currentText(), "lbm/ft3");
+    EXPECT_NEAR(Number(w->TXT_Viscosity), 1.0016, 0.005 * 1.0016);
+    EXPECT_EQ(w->LBL_FluidName->text(), "Water at  68 deg. F");
+}
+
+// The shipped compound data against IAPWS-95 at 293.15 K and 0.101325 MPa: the density within
+// 0.5 %, the viscosity within 5 % (two-point rule between the 273.16 K and 310.55 K table points).
+TEST_F(FluidDialog, DatabankWaterLiquidAtTheStandardAtmosphere) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceDatabank);
+        EXPECT_TRUE(d.FRM_DatabankPhase->isVisible());
+        ClickItem(d.LVW_AvailableFluids, "Water");
+        Click(d.BTN_Add);
+        EXPECT_EQ(ItemKey(d.TVW_ProjectFluids->topLevelItem(0)), "PXXXXX20");
+        ASSERT_TRUE(d.OPT_Phase->Button(0)->isChecked());
+        Pick(d.CMB_PressureUnits, "psia");
+        Type(d.TXT_Pressure, "14.696");
+        EXPECT_TRUE(d.LBL_TempRange->text().startsWith("Range: ")) << qPrintable(d.LBL_TempRange->text());
+        Type(d.TXT_Temperature, "68");
+        Pick(d.CMB_DensityUnits, "lbm/ft3");
+        Pick(d.CMB_ViscosityUnits, "centipoise");
+        Click(d.BTN_Calculate);
+        EXPECT_NEAR(Number(d.TXT_Density), 62.316, 0.005 * 62.316);
+        EXPECT_NEAR(Number(d.TXT_Viscosity), 1.0016, 0.05 * 1.0016);
+        Click(d.BTN_OK);
+    });
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    const auto& fluid = *SystemData.Fluids[1];
+    EXPECT_EQ(fluid.FluidType, kaw::fluids::kDatabankCompound);
+    EXPECT_EQ(fluid.CPFluid_IR, 20);
+    EXPECT_EQ(fluid.TemperatureUnits, "deg. F");
+    EXPECT_GT(fluid.MaxTemp, 200.0f);  // the boiling point at 1 atm
+    EXPECT_NEAR(Number(w->TXT_Density), 62.316, 0.005 * 62.316);
+}
+
+// Peng-Robinson with kij = 0 for 85 / 10 / 5 mole % methane / ethane / propane at 200 psia and
+// 80 deg. F: Z 0.9583, M 18.848, rho = PM/(ZRT) = 0.6792 lbm/ft3. The same mixture on the mass
+// basis (72.35 / 15.95 / 11.70 %) gives the same density.
+TEST_F(FluidDialog, DatabankGasMixtureOnBothFractionBases) {
+    double moleDensity = 0;
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        GasMixture(d, 2, {"85", "10", "5"});
+        moleDensity = Number(d.TXT_Density);
+        EXPECT_NEAR(moleDensity, 0.6792, 0.015 * 0.6792);
+        EXPECT_TRUE(d.TXT_VaporPressure->text().isEmpty());  // no vapour pressure of a gas
+        EXPECT_EQ(d.CMB_ViscModel->count(), 1);               // a gas is Newtonian
+        Click(d.BTN_OK);
+    });
+    const auto& fluid = *SystemData.Fluids[1];
+    ASSERT_EQ(fluid.FluidType, kaw::fluids::kDatabankMixture);
+    EXPECT_EQ(fluid.CPMixtureNumber, 1);
+    EXPECT_EQ(fluid.CPFluid_IR, 0);
+    ASSERT_EQ(fluid.CPNumFluidsInMixture(), 3);
+    EXPECT_EQ(fluid.CPMixture(2)->Fluid_IR, 2);
+    EXPECT_FLOAT_EQ(fluid.CPMixture(1)->MixtureFraction, 0.85f);
+    EXPECT_EQ(SystemData.MixtureFractionBasis, 2);
+    EXPECT_EQ(SystemData.FluidPhase, 1);
+
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        // The model's mixture is shown again, and goes with its components when it is removed.
+        ASSERT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);
+        QTreeWidgetItem* mixture = d.TVW_ProjectFluids->topLevelItem(0);
+        EXPECT_EQ(mixture->text(0), "New Mixture 1 (mixture)");
+        EXPECT_EQ(mixture->child(0)->text(0), "Methane (85%)");
+        EXPECT_NEAR(Number(d.TXT_Density), moleDensity, 1e-4);
+        QTest::mouseClick(d.TVW_ProjectFluids->viewport(), Qt::LeftButton, {}, d.TVW_ProjectFluids->visualItemRect(mixture).center());
+        EXPECT_TRUE(d.BTN_EditMixture->isEnabled());
+        EXPECT_FALSE(d.TXT_Alias->isEnabled());
+        Click(d.BTN_Remove);  // "Delete ... from model?" answered OK
+        EXPECT_EQ(messages.last().text, "Delete New Mixture 1 (mixture) from model?");
+        EXPECT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 0);
+        EXPECT_TRUE(d.BTN_CreateMixture->isEnabled());
+        EXPECT_FALSE(d.BTN_EditMixture->isEnabled());
+        GasMixture(d, 1, {"72.35", "15.95", "11.70"});
+        EXPECT_NEAR(Number(d.TXT_Density), moleDensity, 0.001 * moleDensity);
+        Click(d.BTN_OK);
+    });
+    EXPECT_EQ(SystemData.MixtureFractionBasis, 1);
+}
+
+TEST_F(FluidDialog, EachSourceSavesReopensAndSavesTheSameBytes) {
+    struct Case {
+        const char* file;
+        std::function<void(PSU_FluidPropertiesForm&)> fill;
+    };
+    const std::vector<Case> cases = {
+        {"database.psu", [&](PSU_FluidPropertiesForm& d) { DatabaseWaterAt68(d); Type(d.TXT_Alias, "cooling water"); }},
+        {"compound.psu",
+         [&](PSU_FluidPropertiesForm& d) {
+             Choose(d.opt_Database, kSourceDatabank);
+             ClickItem(d.LVW_AvailableFluids, "Water");
+             Click(d.BTN_Add);
+             Pick(d.CMB_PressureUnits, "psia");
+             Type(d.TXT_Pressure, "14.696");
+             Type(d.TXT_Temperature, "68");
+             Click(d.BTN_Calculate);
+         }},
+        {"mixture.psu", [&](PSU_FluidPropertiesForm& d) { GasMixture(d, 2, {"85", "10", "5"}, "natural gas"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        messages.clear();
+        WithDialog([&](PSU_FluidPropertiesForm& d) {
+            c.fill(d);
+            Click(d.BTN_OK);
+        });
+        const auto fluid = SystemData.Fluids[1];
+        const QString name = fluid->Fluidname, alias = fluid->FluidNameAlias;
+        const float density = SystemData.Density;
+        const QByteArray first = SaveNewOpen(dir.filePath(c.file));
+        EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_EQ(SystemData.Fluids[1]->Fluidname, name);
+        EXPECT_EQ(SystemData.Fluids[1]->FluidNameAlias, alias);
+        EXPECT_NEAR(SystemData.Density, density, 1e-4 * density);
+        EXPECT_EQ(w->ProjectText().toStdString(), first.toStdString());
+    }
+    EXPECT_EQ(SystemData.Fluids[1]->CPMixture(1)->FluidNameAlias, "natural gas");
+}
+
+TEST_F(FluidDialog, ADatabaseProjectUnderACommaLocale) {
+    const kaw::shell::testing::CommaLocale comma;
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        DatabaseWaterAt68(d);
+        Type(d.TXT_Temperature, "68,5");
+        Click(d.BTN_Calculate);
+        EXPECT_TRUE(d.TXT_Density->text().contains(',')) << qPrintable(d.TXT_Density->text());
+        Click(d.BTN_OK);
+    });
+    EXPECT_FLOAT_EQ(SystemData.Temperature, 68.5f);
+    const float density = SystemData.Density;
+    const QByteArray first = SaveNewOpen(dir.filePath("komma.psu"));
+    EXPECT_TRUE(first.contains("\r\n 68.5 \r\n")) << first.toStdString();
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_FLOAT_EQ(SystemData.Temperature, 68.5f);
+    EXPECT_NEAR(SystemData.Density, density, 1e-4 * density);
+    EXPECT_EQ(w->ProjectText().toStdString(), first.toStdString());
+}
+
+
+// A power-law fluid (K 2 Pa s^n, n 0.5, 1000 kg/m3) at 50 gpm in 100 ft of 2.067 in pipe: laminar
+// (Metzner-Reed Re 509.8), tau_w = K ((3n+1)/(4n) 8V/D)^n = 33.32 Pa, dP = 4 L tau_w / D = 11.22 psi.
+TEST_F(FluidDialog, APowerLawFluidThroughThePipeModel) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Pick(d.CMB_DensityUnits, "kg/m3");
+        Type(d.TXT_Density, "1000");
+        Pick(d.CMB_ViscosityUnits, "centipoise");
+        Type(d.TXT_Viscosity, "1");
+        d.SSTab->setCurrentIndex(1);
+        EXPECT_TRUE(d.FRM_TabFolder[1]->isEnabled());
+        EXPECT_FALSE(d.FRM_TabFolder[0]->isEnabled());
+        Pick(d.CMB_ViscModel, "Power Law");
+        EXPECT_TRUE(d.IMG_PowerLaw->isVisible());
+        EXPECT_TRUE(d.FRM_KNonNewtonian->isVisible());
+        EXPECT_FALSE(d.CMB_ViscModelUnits[2]->isVisible());
+        Pick(d.CMB_ViscModelUnits[1], "Pa-sec");
+        Type(d.TXT_ViscModelValue[1], "2");
+        Type(d.TXT_ViscModelValue[2], "0.5");
+        Click(d.BTN_OK);
+    });
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_EQ(SystemData.ViscosityModel->ViscosityModel(), kaw::fluids::kPowerLaw);
+    EXPECT_EQ(SystemData.ViscosityModel->ViscosityConstantUnits(1), "Pa-sec");
+    auto panelBox = [&](const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    w->TAB_Pipe->setCurrentIndex(3);
+    Type(panelBox("TXT_InnerDiameter"), "2.067");
+    w->TAB_Pipe->setCurrentIndex(4);
+    Type(panelBox("TXT_Length"), "100");
+    w->TAB_Pipe->setCurrentIndex(2);
+    Pick(w->findChild<ComboBox*>("CMB_RoughnessType"), "Hydraulically Smooth");
+    w->TAB_Pipe->setCurrentIndex(1);
+    ASSERT_TRUE(ChooseOption(w->findChild<QRadioButton*>("OPT_Flow_1")));
+    Pick(w->CMB_FlowUnits, "gal/min");
+    Type(w->TXT_Flow, "50");
+    Type(panelBox("TXT_TotalLosses"), "0");
+    Click(w->BTN_Calculate);
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    double dp = 0;
+    for (int i = 0; i < w->LST_Results->count(); ++i) {
+        const QString line = w->LST_Results->item(i)->text().trimmed();
+        if (line.startsWith("Delta Pressure = ")) dp = line.section(' ', 3, 3).toDouble();
+    }
+    EXPECT_NEAR(dp, 11.22, 0.005 * 11.22);
+}
+
+// Each refused entry with its message and the focus in its box; the dialog stays open.
+TEST_F(FluidDialog, EntriesAreCheckedBeforeOK) {
+    struct Case {
+        const char* box;
+        const char* text;
+        int model;  // the viscosity model in force
+        QString message;
+    };
+    const QString again = " Please enter a new ";
+    const std::vector<Case> cases = {
+        {"TXT_AtmosphericPressure", "abc", 0, "Improper entry for pressure."},
+        {"TXT_Density", "-1", 0, "The Density must be greater than zero." + again + "Density."},
+        {"TXT_Laminar", "4000", 0, "A Laminar Reynolds Number greater or equal to 4000 is not allowed." + again + "Laminar Reynolds Number."},
+        {"TXT_Turbulent", "0", 0, "The Turbulent Reynolds Number must be greater than zero." + again + "Turbulent Reynolds Number."},
+        {"TXT_Viscosity", "x", 0, "Improper entry for Viscosity."},
+        {"TXT_VaporPressure", "-20", 0,
+         "Negative absolute pressures are not physically possible.\r\n Please enter a new pressure for the Vapor Pressure."},
+        {"TXT_ViscModelValue_2", "0", 4, "The Yield Stress must be greater than zero." + again + "Yield Stress."},
+        {"TXT_Dryness", "100.5", 1, "A Pulp & Dryness greater than 100 is not allowed." + again + "Pulp & Dryness."},
+    };
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Pick(d.CMB_VaporPressureUnits, "psia");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.box);
+            Pick(d.CMB_ViscModel, d.CMB_ViscModel->itemText(c.model));
+            for (auto [name, text] : {std::pair{"TXT_AtmosphericPressure", "1"}, std::pair{"TXT_Density", "62.4"},
+                                      std::pair{"TXT_Laminar", "2300"}, std::pair{"TXT_Turbulent", "4000"},
+                                      std::pair{"TXT_Viscosity", "1"}, std::pair{"TXT_VaporPressure", ""},
+                                      std::pair{"TXT_ViscModelValue_1", "1"}, std::pair{"TXT_ViscModelValue_2", "1"},
+                                      std::pair{"TXT_Dryness", "100"}})
+                d.findChild<QLineEdit*>(name)->setText(text);
+            if (c.model == 1) Choose(d.OPT_CorrectionFactor, 0);
+            if (QString(c.box) == "TXT_Turbulent") d.TXT_Laminar->clear();  // else refused against 0 too
+            QLineEdit* box = d.findChild<QLineEdit*>(c.box);
+            box->setText(c.text);
+            for (int tab = 0; tab < 3; ++tab)
+                if (d.FRM_TabFolder[tab]->isAncestorOf(box)) d.SSTab->setCurrentIndex(tab);
+            messages.clear();
+            Click(d.BTN_OK);
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().text, c.message);
+            EXPECT_EQ(messages.last().title, GLOBAL.ProgramTitle);
+            EXPECT_EQ(messages.beeps(), 1);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+        // A dryness of exactly 100 and an empty turbulent number (no laminar test) pass; two refusals
+        // give two messages in the order of the checks, the focus in the last box.
+        d.SSTab->setCurrentIndex(0);
+        d.TXT_Dryness->setText("100");
+        d.TXT_Turbulent->clear();
+        d.TXT_Laminar->setText("999999");
+        d.TXT_Density->setText("0");
+        d.TXT_Viscosity->setText("-2");
+        messages.clear();
+        Click(d.BTN_OK);
+        ASSERT_EQ(messages.count(), 2);
+        EXPECT_TRUE(messages.messages()[0].text.startsWith("The Density "));
+        EXPECT_TRUE(messages.messages()[1].text.startsWith("The Viscosity "));
+        EXPECT_EQ(d.TXT_Viscosity->text(), "2");  // a negative entry turns positive
+        EXPECT_EQ(QApplication::focusWidget(), d.TXT_Viscosity);
+        d.TXT_Density->setText("62.4");
+        messages.clear();
+        Click(d.BTN_OK);
+        EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FLOAT_EQ(SystemData.Viscosity, 2);
+    EXPECT_EQ(SystemData.ViscosityModel->ViscosityModel(), kaw::fluids::kPaperStockDuffy);
+    EXPECT_FLOAT_EQ(SystemData.ViscosityModel->ViscosityConstant(2), -1);  // automatic correction
+}
+
+// The data version: only the first and third characters count; another version leaves the list
+// with its placeholder and nothing to add.
+TEST_F(FluidDialog, TheDatabankDataVersionIsChecked) {
+    QDir source(QDir(qEnvironmentVariable("KAW_PROGRAM_DIR")).filePath("cp data files"));
+    ASSERT_TRUE(source.exists());
+    for (const QString& f : source.entryList(QDir::Files)) ASSERT_TRUE(QFile::copy(source.filePath(f), dir.filePath(f)));
+    const QString folder = dir.path();
+    kaw::compound::SetDatabankDataFolderProvider([folder] { return folder; });
+    auto writeVersion = [&](const char* version) {
+        QFile f(dir.filePath("cp_ver.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(version) + "\r\n");
+    };
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        writeVersion("1.3");
+        Choose(d.opt_Database, kSourceDatabank);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, GLOBAL.ProgramTitle + " cannot work with the version of Databank currently installed.\r\n\r\n"
+                                          "Required version: 1.2\r\nInstalled version: 1.3\r\n\r\nPlease install an updated version of " +
+                                          GLOBAL.ProgramTitle + ".");
+        ASSERT_EQ(d.LVW_AvailableFluids->topLevelItemCount(), 1);
+        EXPECT_EQ(d.LVW_AvailableFluids->topLevelItem(0)->text(0), "No Databank Fluids Available");
+        EXPECT_FALSE(d.BTN_Add->isEnabled());
+        writeVersion("1.25");
+        Choose(d.opt_Database, kSourceDatabase);
+        messages.clear();
+        Choose(d.opt_Database, kSourceMixture);
+        EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_TRUE(d.BTN_CreateMixture->isEnabled());
+        Choose(d.opt_Database, kSourceDatabank);
+        EXPECT_GT(d.LVW_AvailableFluids->topLevelItemCount(), 20);
+        // The fluid dialog offers the liquid-only compounds; the mixture dialog does not.
+        auto numbers = [](QTreeWidget* list) {
+            std::vector<int> out;
+            for (int i = 0; i < list->topLevelItemCount(); ++i) out.push_back(kaw::fluids::GetFluidKeyNumber(ItemKey(list->topLevelItem(i))));
+            return out;
+        };
+        const std::vector<int> all = numbers(d.LVW_AvailableFluids);
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](int n) { return n >= 601; }));
+        Choose(d.opt_Database, kSourceMixture);
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            const std::vector<int> offered = numbers(m->LVW_AvailableFluids);
+            EXPECT_GT(offered.size(), 20u);
+            EXPECT_TRUE(std::none_of(offered.begin(), offered.end(), [](int n) { return n >= 601 && n <= 755; }));
+            m->reject();
+        });
+        Click(d.BTN_CreateMixture);
+        EXPECT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 0);  // cancelled: the tree as it was
+        EXPECT_TRUE(d.BTN_CreateMixture->isEnabled());
+    });
+}
+
+// The mixture grid: duplicates, the remainder (refused when it would be negative), the ratio to
+// 100 %, removing a component and the key of the new mixture node.
+TEST_F(FluidDialog, TheMixtureDialogBalancesItsFractions) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceMixture);
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->windowTitle(), "Create Mixture");
+            EXPECT_EQ(m->TXT_NewMixtureName->text(), "New Mixture 1");
+            EXPECT_EQ(m->GRD_Data->Text(0, 2), "Mass\r\nFraction (%)");
+            auto add = [&](const char* name, const char* fraction) {
+                ClickItem(m->LVW_AvailableFluids, name);
+                m->CMB_Fraction->setEditText(fraction);
+                Click(m->BTN_AddtoMixture);
+            };
+            add("Methane", "60");
+            EXPECT_EQ(m->CMB_Fraction->currentText(), "40");
+            add("Methane", "10");
+            EXPECT_EQ(messages.last().text, "This fluid has already been added to the project.");
+            add("Ethane", "60");
+            add("Propane", "5");
+            EXPECT_EQ(m->LBL_TotalFraction->text(), "125");
+            EXPECT_EQ(m->CMB_Fraction->currentText(), "0");
+            m->GRD_Data->SetRow(3);
+            m->GRD_Data->SetCol(2);
+            const int beeps = messages.beeps();
+            Click(m->BTN_Remainder);  // 100 - 120 would be negative
+            EXPECT_EQ(messages.beeps(), beeps + 1);
+            EXPECT_EQ(m->GRD_Data->Text(3, 2), "5");
+            EXPECT_FALSE(m->BTN_OK->isEnabled());
+            m->GRD_Data->SetRow(2);
+            m->GRD_Data->SetCol(1);
+            Click(m->BTN_MixRemove);  // ethane goes, propane moves up
+            EXPECT_EQ(m->GRD_Data->Text(2, 1), "Propane");
+            EXPECT_EQ(m->GRD_Data->Rows(), 51);
+            EXPECT_EQ(m->GRD_Data->Text(50, 0), "50");
+            m->GRD_Data->SetRow(2);
+            m->GRD_Data->SetCol(2);
+            Click(m->BTN_Remainder);
+            EXPECT_EQ(m->GRD_Data->Text(2, 2), "40");
+            EXPECT_TRUE(m->BTN_OK->isEnabled());
+            add("Ethane", "50");
+            Click(m->BTN_Ratio);  // 60 / 40 / 50 of 150
+            EXPECT_EQ(m->GRD_Data->Text(1, 2), "40");
+            EXPECT_TRUE(m->BTN_OK->isEnabled());
+            Click(m->BTN_OK);
+            if (m->isVisible()) m->reject();
+        });
+        Click(d.BTN_CreateMixture);
+        ASSERT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);
+        QTreeWidgetItem* mixture = d.TVW_ProjectFluids->topLevelItem(0);
+        EXPECT_EQ(ItemKey(mixture), "MP0001");
+        ASSERT_EQ(mixture->childCount(), 3);
+        EXPECT_EQ(ItemKey(mixture->child(1)), "MC00013");
+        EXPECT_TRUE(mixture->child(1)->text(0).startsWith("Propane (26.6666")) << qPrintable(mixture->child(1)->text(0));
+        EXPECT_FALSE(d.BTN_CreateMixture->isEnabled());
+        Click(d.BTN_Cancel);
+    });
+}
+
+// Mended faults: a close from the title bar keeps the model; Cancel undoes what was done to the
+// model's fluid object; a failed equation leaves its box empty and stores nothing.
+TEST_F(FluidDialog, CloseBoxAndCancelKeepTheModel) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        DatabaseWaterAt68(d);
+        Click(d.BTN_OK);
+    });
+    const float density = SystemData.Density;
+    WithDialog([&](PSU_FluidPropertiesForm& d) { d.close(); });
+    EXPECT_EQ(SystemData.Fluids[1]->Fluidname, "Water");
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        ASSERT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);  // shown as the model stands
+        EXPECT_EQ(d.TVW_ProjectFluids->topLevelItem(0)->text(0), "Water");
+        EXPECT_EQ(d.TXT_Temperature->text(), "68");
+        d.TVW_ProjectFluids->setCurrentItem(d.TVW_ProjectFluids->topLevelItem(0));
+        Click(d.BTN_Remove);
+        ClickItem(d.LVW_AvailableFluids, "Seawater");
+        Click(d.BTN_Add);  // reads the Seawater record into the dialog's fluid
+        EXPECT_EQ(d.CurrentFluid()->Fluidname, "Seawater");
+        Click(d.BTN_Cancel);
+    });
+    EXPECT_EQ(SystemData.Fluids[1]->Fluidname, "Water");
+    EXPECT_FLOAT_EQ(SystemData.Fluids[1]->DensityConstant(0), 62.20515f);
+    EXPECT_FLOAT_EQ(SystemData.Density, density);
+}
+
+TEST_F(FluidDialog, AFailedEquationStoresNothing) {
+    // A user fluid whose viscosity equation cannot be read.
+    QFile internal(GLOBAL.InternalDatabaseFile);
+    ASSERT_TRUE(internal.open(QIODevice::ReadOnly));
+    QString water;
+    for (const QString& line : QString::fromLatin1(internal.readAll()).split("\r\n"))
+        if (line.startsWith("Water,")) water = line;
+    ASSERT_FALSE(water.isEmpty());
+    water.replace(0, 5, "Brokenwater");
+    water.replace("exp((1.284744911)+", "exp((1.284744911)+*");
+    QFile user(GLOBAL.UserFluidDatabaseFile);
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    const QByteArray before = user.readAll();
+    user.close();
+    // The user database is put back afterwards: the other tests of this run share it.
+    const std::shared_ptr<void> restore(nullptr, [&](void*) {
+        QFile f(GLOBAL.UserFluidDatabaseFile);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(before);
+    });
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    user.write(("QVX USER DATABASE\r\n[Fluid List]\r\nNumber= 1\r\n" + water + "\r\n").toLatin1());
+    user.close();
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceDatabase);
+        ClickItem(d.LVW_AvailableFluids, "Brokenwater");
+        Click(d.BTN_Add);
+        Type(d.TXT_Temperature, "68");
+        Click(d.BTN_Calculate);
+        EXPECT_TRUE(messages.last().text.startsWith("Equation error- ")) << qPrintable(messages.last().text);
+        EXPECT_FALSE(d.TXT_Density->text().isEmpty());
+        EXPECT_TRUE(d.TXT_Viscosity->text().isEmpty());
+        Click(d.BTN_OK);
+    });
+    EXPECT_GT(SystemData.Density, 60.0f);
+    EXPECT_FLOAT_EQ(SystemData.Viscosity, 0);
+}
+
+TEST_F(FluidDialog, ScreenshotsOfTheTabsAndTheMixtureDialog) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceDatabank);
+        const char* names[3] = {"psu_fluid_dialog_fluid.png", "psu_fluid_dialog_viscosity.png", "psu_fluid_dialog_system.png"};
+        for (int i = 0; i < 3; ++i) {
+            d.SSTab->setCurrentIndex(i);
+            if (i == 1) Pick(d.CMB_ViscModel, "Paper Stock - Duffy");
+            QCoreApplication::processEvents();
+            ExpectUnclipped(&d);
+            EXPECT_TRUE(d.grab().save(QDir(ScreenshotFolder()).filePath(names[i])));
+        }
+        d.SSTab->setCurrentIndex(0);
+        Choose(d.opt_Database, kSourceMixture);
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            QCoreApplication::processEvents();
+            ExpectUnclipped(m);
+            EXPECT_TRUE(m->grab().save(QDir(ScreenshotFolder()).filePath("psu_mixture_dialog.png")));
+            m->reject();
+        });
+        Click(d.BTN_CreateMixture);
+        Click(d.BTN_Cancel);
+    });
+}
+
+
+// The search: a prompt for the text, then the matches to choose from. The fluid dialog ignores
+// letter case and lists a compound once per matching column; the mixture dialog does not.
+TEST_F(FluidDialog, TheSearchFindsFluidsByAnyColumn) {
+    // Answers the prompt with the text and, when there are matches, chooses the one at `pick`.
+    auto answer = [&](const QString& text, int pick, QStringList* listed) {
+        QTimer::singleShot(0, [=, this] {
+            auto* prompt = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(prompt, nullptr);
+            EXPECT_EQ(prompt->windowTitle(), "Search for Fluid");
+            prompt->findChild<QLineEdit*>()->setText(text);
+            QTimer::singleShot(0, [=] {
+                auto* results = qobject_cast<PSU_SearchResultsForm*>(QApplication::activeModalWidget());
+                if (!results) return;  // no match: no results window
+                for (int i = 0; i < results->LST_Results->count(); ++i) *listed << results->LST_Results->item(i)->text();
+                results->LST_Results->setCurrentRow(pick);
+                QTest::mouseClick(results->findChild<QPushButton*>("BTN_Select"), Qt::LeftButton);
+            });
+            QTest::mouseClick(prompt->findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+        });
+    };
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceDatabase);
+        QStringList listed;
+        answer("WATER", 1, &listed);
+        Click(d.BTN_Search);
+        EXPECT_EQ(listed, (QStringList{"Water", "Seawater"}));
+        EXPECT_EQ(d.LVW_AvailableFluids->currentItem()->text(0), "Seawater");
+        Choose(d.opt_Database, kSourceDatabank);
+        listed.clear();
+        answer("marsh", 0, &listed);
+        Click(d.BTN_Search);
+        EXPECT_EQ(listed, (QStringList{"Marsh gas (Methane)"}));
+        EXPECT_EQ(d.LVW_AvailableFluids->currentItem()->text(0), "Methane");
+        Choose(d.opt_Database, kSourceMixture);
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            QStringList none;
+            answer("marsh", 0, &none);
+            messages.clear();
+            m->BTN_Search_Click();
+            EXPECT_TRUE(none.isEmpty());
+            EXPECT_EQ(messages.last().text, "Could not find any matches to: marsh.");
+            m->reject();
+        });
+        Click(d.BTN_CreateMixture);
+    });
+}
+
+// The questions of the Databank sources: leaving a mixture, and OK without a pressure; and a
+// mixture edited in place.
+TEST_F(FluidDialog, DatabankQuestionsAndAnEditedMixture) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        GasMixture(d, 2, {"85", "10", "5"});
+        // Leaving the mixture source asks first; No keeps the mixture.
+        messages.queueAnswer(kaw::platform::AnswerNo);
+        QTest::mouseClick(d.opt_Database->Button(kSourceDatabase), Qt::LeftButton,
+                          {}, kaw::platform::testing::IndicatorCentre(d.opt_Database->Button(kSourceDatabase)));
+        EXPECT_EQ(messages.last().text, "If you switch databases the mixture information will be lost. Do you still want to change databases?");
+        EXPECT_TRUE(d.opt_Database->Button(kSourceMixture)->isChecked());
+        EXPECT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);
+
+        // Edit: the grid shows the components; a changed composition replaces the mixture node.
+        QTreeWidgetItem* mixture = d.TVW_ProjectFluids->topLevelItem(0);
+        QTest::mouseClick(d.TVW_ProjectFluids->viewport(), Qt::LeftButton, {}, d.TVW_ProjectFluids->visualItemRect(mixture).center());
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->windowTitle(), "Edit Mixture");
+            EXPECT_EQ(m->TXT_NewMixtureName->text(), "New Mixture 1");
+            EXPECT_EQ(m->GRD_Data->Text(1, 1), "Methane");
+            EXPECT_EQ(m->GRD_Data->Text(1, 2), "85");
+            EXPECT_TRUE(m->BTN_OK->isEnabled());
+            m->GRD_Data->SetRow(3);
+            m->GRD_Data->SetCol(1);
+            Click(m->BTN_MixRemove);
+            Click(m->BTN_Ratio);  // 85 / 10 of 95
+            Click(m->BTN_OK);
+            if (m->isVisible()) m->reject();
+        });
+        Click(d.BTN_EditMixture);
+        QApplication::setActiveWindow(&d);  // back from the mixture dialog, as the window manager does
+        ASSERT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);
+        mixture = d.TVW_ProjectFluids->topLevelItem(0);
+        EXPECT_EQ(ItemKey(mixture), "MP0001");
+        ASSERT_EQ(mixture->childCount(), 2);
+        EXPECT_TRUE(mixture->child(0)->text(0).startsWith("Methane (89.47")) << qPrintable(mixture->child(0)->text(0));
+
+        // OK without a pressure asks; Cancel keeps the dialog open with the focus in the box.
+        d.TXT_Pressure->clear();
+        messages.queueAnswer(kaw::platform::AnswerCancel);
+        Click(d.BTN_OK);
+        EXPECT_EQ(messages.last().text, "You have not entered a pressure for the Databank fluid. If you exit this window the "
+                                        "Databank selections will be lost? Do you still want to exit?");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), d.TXT_Pressure);
+        Click(d.BTN_OK);  // answered OK: stored without calculated properties
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(SystemData.Fluids[1]->CPNumFluidsInMixture(), 2);
+    EXPECT_EQ(SystemData.PressureUnits, "None");
+    EXPECT_FLOAT_EQ(SystemData.Density, 0);
+}
+}  // namespace

@@ -148,7 +148,7 @@ CpsProject ReadCpsProject(const QByteArray& bytes) {
     p.enthalpyModel = in.Field();
     p.sonicSpeedModel = in.Field();
     p.totalLosses = in.Line().trimmed();
-    p.fittings = in.Line().trimmed();
+    p.fittings = in.Line();  // as the fittings dialog wrote it, leading blank included
     if (!in.AtEnd()) {
         const QString last = in.Line().trimmed();
         if (last.left(18).compare(QLatin1String("Exit Pressure Type"), Qt::CaseInsensitive) == 0)
@@ -177,7 +177,7 @@ QByteArray WriteCpsProject(const CpsProject& p) {
     lines << QString::fromLatin1(kSegmentUnitsKey) + u' ' + p.segmentUnits.trimmed();
     lines << QString::fromLatin1(kSegmentsKey) + u' ' + PrintedSingle(p.segments);
     lines << Quoted(p.fluidName) << Quoted(p.equationOfState) << Quoted(p.enthalpyModel) << Quoted(p.sonicSpeedModel);
-    lines << p.totalLosses.trimmed() << p.fittings.trimmed();
+    lines << p.totalLosses.trimmed() << p.fittings;
     if (p.exitPressureType) lines << QString::fromLatin1(kExitPressureTypeKey) + u' ' + QString::number(*p.exitPressureType);
     QString text;
     for (const QString& l : lines) text += l + QStringLiteral("\r\n");

@@ -518,17 +518,7 @@ void PSU_PipeForm::BTN_FluidProperties_Click() {
 }
 
 void PSU_PipeForm::BTN_Losses_Click() {
-    const FlowAreaTexts area = panel_->FlowAreaForFittings();
-    FittingsRequest request;
-    request.pipeSpec = panel_->PipeSpecForFittings();
-    request.pipeDiameter = area.pipeDiameter;
-    request.baseArea = area.baseArea;
-    request.diameterFeetText = area.diameterFeet;
-    request.diameterFeet = area.diameterFeetValue;
-    request.lossInputString = panel_->CurrentLossInputString();
-    const FittingsAnswer answer =
-        RunFittingsDialog(FittingsDialogKind::Incompressible, this, request, [this] { return MNU_OptionsSI->isChecked(); });
-    if (answer.accepted) panel_->TakeFittingsFromDialog(answer.total, answer.lossInputString);
+    SelectFittingsForPanel(FittingsDialogKind::Incompressible, this, *panel_, [this] { return MNU_OptionsSI->isChecked(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -93,4 +93,17 @@ bool KeepDisabled::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void SelectFittingsForPanel(FittingsDialogKind kind, QWidget* owner, PipePanel& panel, std::function<bool()> siUnits) {
+    const FlowAreaTexts area = panel.FlowAreaForFittings();
+    FittingsRequest request;
+    request.pipeSpec = panel.PipeSpecForFittings();
+    request.pipeDiameter = area.pipeDiameter;
+    request.baseArea = area.baseArea;
+    request.diameterFeetText = area.diameterFeet;
+    request.diameterFeet = area.diameterFeetValue;
+    request.lossInputString = panel.CurrentLossInputString();
+    const FittingsAnswer answer = RunFittingsDialog(kind, owner, request, std::move(siUnits));
+    if (answer.accepted) panel.TakeFittingsFromDialog(answer.total, answer.lossInputString);
+}
+
 }  // namespace kaw::pipesizing

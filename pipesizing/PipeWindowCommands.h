@@ -2,12 +2,17 @@
 // What both pipe-sizing windows do alike around their inputs and results: the Edit menu's work on
 // the focused text box, the refill of a unit list that keeps the chosen unit, the text of the
 // results report, and a button kept disabled while its dialog is not in the build.
+#include "pipesizing/AddLossPipeForm.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 class QLineEdit;
+class QWidget;
 
 namespace kaw::platform {
 class ComboBox;
@@ -45,5 +50,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// "Select Fittings...": the fittings dialog of the kind opened over owner with the panel's pipe
+// and fittings; OK hands the new total and fittings string to the panel.
+void SelectFittingsForPanel(FittingsDialogKind kind, QWidget* owner, PipePanel& panel, std::function<bool()> siUnits);
 
 }  // namespace kaw::pipesizing

@@ -44,8 +44,8 @@ using shell::GLOBAL;
 
 namespace {
 
-// The dialogs of the fittings, the materials editor and the compressible fluid editor come with
-// their own work; until then their buttons and items say why they cannot be used.
+// The dialogs of the materials editor and the compressible fluid editor come with their own work;
+// until then their buttons and items say why they cannot be used.
 constexpr const char* kNotInThisBuild = "This dialog is not in this build.";
 
 QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {}) {
@@ -111,7 +111,7 @@ void CPSU_PipeForm::BuildMenus() {
         a->setEnabled(false);
         a->setToolTip(QString::fromLatin1(kNotInThisBuild));
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{BTN_EditFluids, panel_->BTN_Losses}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{BTN_EditFluids}) {
         w->setEnabled(false);
         w->setToolTip(QString::fromLatin1(kNotInThisBuild));
         w->installEventFilter(new pipesizing::KeepDisabled(w));

@@ -4,7 +4,9 @@
 
 #include "fluids/CompressibleFluids.h"
 #include "pipe/CompressibleTransfer.h"
+#include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PipePanel.h"
+#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/OptionArray.h"
@@ -125,6 +127,7 @@ void CPSU_PipeForm::BuildControls() {
 
     pipesizing::PipePanelHooks hooks;
     hooks.ResetResults = [this] { ResetResults(); };
+    hooks.BTN_Losses_Click = [this] { BTN_Losses_Click(); };
     hooks.AfterListsFilled = [this] { FillDatabaseFluidList(); };
     panel_ = new pipesizing::PipePanel(pipesizing::PanelVariant::Compressible, central, hooks);
     TAB_Pipe = panel_->Tabs();
@@ -369,6 +372,11 @@ void CPSU_PipeForm::resizeEvent(QResizeEvent* event) {
     // The window never becomes smaller than it was loaded (the minimum size holds it).
 }
 
+void CPSU_PipeForm::BTN_Losses_Click() {
+    pipesizing::SelectFittingsForPanel(pipesizing::FittingsDialogKind::Compressible, this, *panel_,
+                                       [this] { return MNU_OptionsSI->isChecked(); });
+}
+
 void CPSU_PipeForm::closeEvent(QCloseEvent* event) {
     // Closing the window by its frame is File, Exit; a run in progress keeps the window.
     if (calculating_) {
@@ -377,6 +385,8 @@ void CPSU_PipeForm::closeEvent(QCloseEvent* event) {
     }
     fluids::NumberOfCpsuMaterials = 0;
     fluids::NumberOfCompressibleFluids = 0;
+    // The fittings dialog goes with the window.
+    pipesizing::UnloadAddLossPipeForm(pipesizing::FittingsDialogKind::Compressible);
     QMainWindow::closeEvent(event);
     event->accept();
 }

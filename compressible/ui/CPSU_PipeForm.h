@@ -99,6 +99,7 @@ public:
     // Handlers.
     void BTN_Calculate_Click();
     void BTN_InternalResults_Click();
+    void BTN_Losses_Click();
     void opt_Unknown_Click(int index);
     void TAB_Pipe_Click();
     void OPT_Flow_Click(int index);

@@ -13,7 +13,9 @@
 #include "compressible/ui/CPSU_RunForms.h"
 #include "platform/Grid.h"
 #include "fluids/CompressibleFluids.h"
+#include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PipePanel.h"
+#include "pipesizing/tests/FittingsDialogHands.h"
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
 #include "platform/OptionArray.h"
@@ -256,7 +258,8 @@ TEST_F(CpsuWindow, OpensFromTileZeroInTheDesignState) {
     EXPECT_EQ(CpsuState().settings.SolverMethod, kaw::pipe::kLengthMarch);
     EXPECT_FLOAT_EQ(CpsuState().settings.SolverSegments, 20.0f);
     // Dialogs of other work: disabled, saying why.
-    for (const char* name : {"BTN_EditFluids", "BTN_Losses"}) {
+    EXPECT_FALSE(button("BTN_Losses")->isEnabled()) << "no diameter yet";
+    for (const char* name : {"BTN_EditFluids"}) {
         EXPECT_FALSE(button(name)->isEnabled()) << name;
         EXPECT_EQ(button(name)->toolTip(), "This dialog is not in this build.") << name;
     }
@@ -538,6 +541,71 @@ TEST_F(CpsuWindow, ProjectSavedClosedAndOpenedAgain) {
     EXPECT_EQ(Items(results()), before);
     menu("MNU_FileSave");
     EXPECT_EQ(Bytes(path), saved);
+}
+
+// A globe valve chosen in the fittings dialog: its K joins the pipe as fL/D does, so the length
+// solved back from the Fanno pipe's end pressures is shorter by K D / f; the fittings string goes
+// through the project unchanged, the dialog goes with the window, and a new diameter asks first.
+TEST_F(CpsuWindow, FittingsChosenFromTheCompressibleWindow) {
+    using namespace kaw::pipesizing;
+    fillByPressures("opt_Unknown_4");
+    showTab(1);
+    type("TXT_Flow", "0.8");
+    fillPipe("1", "");
+    QPushButton* losses = button("BTN_Losses");
+    ASSERT_TRUE(losses->isEnabled());
+    QString total, spec;
+    QTimer::singleShot(0, [&] {
+        AddLossPipeForm* d = LoadedAddLossPipeForm(FittingsDialogKind::Compressible);
+        ASSERT_TRUE(d && d->isVisible());
+        EXPECT_EQ(d->objectName(), "CPSU_AddLossPipeForm");
+        spec = d->LBL_PipeDiameter->text();
+        kaw::pipesizing::testing::ShowFittingsTab(d, kValvesTab);
+        auto* available = d->findChild<kaw::platform::ListBox*>("LST_AvailableValves");
+        if (!kaw::pipesizing::testing::ClickRowStarting(available, "Globe valve")) return;
+        kaw::pipesizing::testing::PressButton(d, "BTN_AddValve");
+        kaw::pipesizing::testing::ShowFittingsTab(d, kSummaryTab);
+        total = d->LBL_TotalLossFactor->text();
+        kaw::pipesizing::testing::PressButton(d, "BTN_OK");
+    });
+    QTest::mouseClick(losses, Qt::LeftButton);
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_EQ(spec, "1.0000 inches");
+    const double k = total.toDouble();
+    ASSERT_GT(k, 5.0);  // 340 fT, fT about 0.02 at 1 in
+    EXPECT_EQ(box("TXT_TotalLosses")->text(), total);
+    const QString lossString = w->Panel()->CurrentLossInputString();
+    ASSERT_FALSE(lossString.trimmed().isEmpty());
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    EXPECT_REL(LineValue(results(), "  Length = "), 50.0 - k * (1.0 / 12.0) / 0.02, 0.005);
+
+    const QString path = dir.filePath("fittings.cps");
+    dialogs.queuePath(path);
+    menu("MNU_FileSaveAs");
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    const QByteArray saved = Bytes(path);
+    menu("MNU_FileExit");
+    EXPECT_EQ(LoadedAddLossPipeForm(FittingsDialogKind::Compressible), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = open();
+    ASSERT_NE(w, nullptr);
+    dialogs.queuePath(path);
+    menu("MNU_FileOpen");
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_EQ(w->Panel()->CurrentLossInputString(), lossString);
+    EXPECT_EQ(box("TXT_TotalLosses")->text(), total);
+    menu("MNU_FileSave");
+    EXPECT_EQ(Bytes(path), saved);
+
+    // A new diameter: the question, and No keeps the fittings as they were.
+    messages.queueAnswer(kaw::platform::AnswerNo);
+    showTab(3);
+    type("TXT_InnerDiameter", "2");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("Detailed additional loss values currently exist"));
+    EXPECT_EQ(w->Panel()->CurrentLossInputString(), lossString);
+    EXPECT_EQ(LoadedAddLossPipeForm(FittingsDialogKind::Compressible), nullptr);
 }
 
 TEST_F(CpsuWindow, ProjectFaultsAreMended) {

@@ -10,9 +10,10 @@ seconds="${1:-60}"
 build="${2:-$here/build-fuzz}"
 jobs="${KAW_FUZZ_JOBS:-3}"
 
+mkdir -p "$build"
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKAW_SANITIZE=ON -DKAW_FUZZ=ON -DKAW_BUILD_TESTS=OFF -DKAW_BUILD_BENCHMARKS=OFF >"$build.configure.log" 2>&1 \
-  || { cat "$build.configure.log"; exit 1; }
+  -DKAW_SANITIZE=ON -DKAW_FUZZ=ON -DKAW_BUILD_TESTS=OFF -DKAW_BUILD_BENCHMARKS=OFF >"$build/configure.log" 2>&1 \
+  || { cat "$build/configure.log"; exit 1; }
 targets=$(cd "$here/fuzz/corpus" && for d in */; do echo "fuzz_${d%/}"; done)
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$jobs" --target kaw_data hydrovap32 matsolv32 $targets || exit 1

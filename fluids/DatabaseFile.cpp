@@ -9,8 +9,6 @@
 namespace kaw::fluids {
 namespace {
 
-bool failNextWrite = false;
-
 QStringList SplitLines(const QByteArray& bytes) {
     QStringList lines;
     if (bytes.isEmpty()) return lines;
@@ -59,11 +57,6 @@ bool ReadDatabaseLines(const QString& path, QStringList& lines, QString* error) 
 }
 
 bool WriteDatabaseLines(const QString& path, const QStringList& lines, QString* error) {
-    if (failNextWrite) {
-        failNextWrite = false;
-        if (error) *error = QStringLiteral("Disk full");
-        return false;
-    }
     const QString cause = shell::SaveTextFileAtomically(path, lines);
     if (!cause.isEmpty()) {
         if (error) *error = cause;
@@ -111,9 +104,5 @@ void AppendTailAfterSection(const QStringList& oldLines, int from, QStringList& 
     out.append(oldLines[i]);
     AppendTrimmedTail(oldLines, i + 1, out);
 }
-
-namespace testing {
-void FailNextDatabaseWrite() { failNextWrite = true; }
-}  // namespace testing
 
 }  // namespace kaw::fluids

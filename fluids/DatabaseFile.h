@@ -53,10 +53,4 @@ void AppendTrimmedTail(const QStringList& oldLines, int from, QStringList& out);
 // begins with "["; that line is kept as it stands and every later line follows, trimmed.
 void AppendTailAfterSection(const QStringList& oldLines, int from, QStringList& out);
 
-namespace testing {
-// Makes the next WriteDatabaseLines fail after writing part of the new content, as a full disk
-// or a crash would; the target must keep its old content.
-void FailNextDatabaseWrite();
-}  // namespace testing
-
 }  // namespace kaw::fluids

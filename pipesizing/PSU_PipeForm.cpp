@@ -18,6 +18,7 @@
 #include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
 #include "core/RunTimeError.h"
+#include "shell/AtomicSave.h"
 #include "shell/ControlFile.h"
 #include "shell/Files.h"
 #include "shell/Global.h"
@@ -323,10 +324,10 @@ void PSU_PipeForm::Form_Load() {
 void PSU_PipeForm::SetUpDatabaseFiles() {
     GLOBAL.InternalDatabaseFile = shell::GetFileLocation(QStringLiteral("KAW2.dat"), shell::kProgramFolder);
     GLOBAL.UserFluidDatabaseFile = shell::GetFileLocation(QStringLiteral("KAW_user2.dat"), shell::kWindowsFolder);
-    if (!shell::FileExists(GLOBAL.InternalDatabaseFile)) {
-        QFile file(GLOBAL.InternalDatabaseFile);
-        if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(fluids::kInternalDatabaseTitle) + "\r\n");
-    }
+    // A missing internal database is created holding its title; when that fails the databases are
+    // read without it, as from any missing file.
+    if (!shell::FileExists(GLOBAL.InternalDatabaseFile))
+        shell::SaveTextFileAtomically(GLOBAL.InternalDatabaseFile, QStringList{QString::fromLatin1(fluids::kInternalDatabaseTitle)});
     // An older user database ("QDB_user.dat") is not migrated: its records are not in the layout of
     // the present user database, and renaming it over a missing "KAW_user2.dat" would hand the
     // database reader a file it cannot read.

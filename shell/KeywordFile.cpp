@@ -35,15 +35,20 @@ const QStringList& KeywordValues() { return Table().values; }
 
 bool ReadTextLine(QIODevice& file, QString& line) {
     if (!file.isOpen() || !file.isReadable() || file.atEnd()) return false;
-    QByteArray bytes = file.readLine(kMaxLineLength + 1);
-    if (bytes.isEmpty() && file.atEnd()) return false;
-    if (!bytes.endsWith('\n')) {
-        // Over-long line: skip the rest of it.
-        while (!file.atEnd()) {
-            const QByteArray rest = file.readLine(kMaxLineLength + 1);
-            if (rest.isEmpty() || rest.endsWith('\n')) break;
-        }
+    // The line is read in small pieces (readLine(n) sets aside n bytes each call); of an over-long
+    // line only its first kMaxLineLength characters are kept and the rest is skipped.
+    constexpr qint64 kPiece = 512;
+    constexpr qint64 kKept = kMaxLineLength + 2;  // room for the CR LF of a line just at the limit
+    QByteArray bytes;
+    bool read = false;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.readLine(kPiece);
+        if (piece.isEmpty()) break;
+        read = true;
+        if (bytes.size() < kKept) bytes.append(piece.left(kKept - bytes.size()));
+        if (piece.endsWith('\n')) break;
     }
+    if (!read) return false;
     while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
     if (bytes.size() > kMaxLineLength) bytes.truncate(kMaxLineLength);
     line = QString::fromLatin1(bytes);

@@ -7,6 +7,7 @@
 #include "fluids/PipeMaterials.h"
 #include "platform/testing/MessageRecorder.h"
 #include "shell/Global.h"
+#include "shell/testing/FileSizeLimit.h"
 #include "shell/TextHelpers.h"
 
 #include <QDir>
@@ -14,7 +15,13 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Readable failures: the bytes as text, line ends shown.
 inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
@@ -301,23 +308,6 @@ TEST_F(DatabaseFiles, SavingMaterialsKeepsTheOtherSectionAndIsRepeatable) {
     EXPECT_EQ(messages_.count(), 0);
 }
 
-TEST_F(DatabaseFiles, InterruptedMaterialSaveLeavesTheOldFile) {
-    const QByteArray old = Crlf({"TITLE", "[Pipe Material List]", "Number= 1", "Old, 1, 40,  1 , inches,  0 ,  .1 , feet", " "});
-    WriteBytes(GLOBAL.UserFluidDatabaseFile, old);
-    LoadPsuMaterials();
-    PsuMaterials.push_back(Material("New", "3", 3.5f));
-    NumberOfPsuMaterials = 2;
-    kaw::fluids::testing::FailNextDatabaseWrite();
-    EXPECT_FALSE(SavePsuUserMaterials());
-    EXPECT_EQ(ReadBytes(GLOBAL.UserFluidDatabaseFile), old);
-    ASSERT_EQ(messages_.count(), 1);
-    EXPECT_TRUE(messages_.last().text.startsWith("Error adding custom pipe material to database:\r\n\r\n"));
-    EXPECT_GT(messages_.last().text.size(), 53);
-    EXPECT_EQ(messages_.last().title, GLOBAL.MessageTitle);
-    EXPECT_EQ(NumberOfPsuMaterials, 1);  // the list is reloaded from the files
-    EXPECT_EQ(QDir(user_.path()).entryList(QDir::Files).size(), 1);  // no temporary file is left
-}
-
 TEST_F(DatabaseFiles, MaterialSaveThatCannotOpenItsFileIsReported) {
     GLOBAL.UserCompressibleDatabaseFile = User("no-such-folder/KAWcomp_user2.dat");
     CpsuMaterials.assign(1, MaterialRecord{});
@@ -411,17 +401,10 @@ TEST_F(DatabaseFiles, CompressibleListsAddAndDelete) {
               "USER\r\n[Pipe Material List]\r\nNumber= 0\r\n\r\n[Fluid List]\r\nNumber= 1\r\n" + n2 + "\r\n \r\n");
     EXPECT_EQ(messages_.count(), 0);
 
-    // An interrupted add leaves the file; a failed delete is reported too.
-    const QByteArray kept = ReadBytes(GLOBAL.UserCompressibleDatabaseFile);
-    kaw::fluids::testing::FailNextDatabaseWrite();
-    EXPECT_FALSE(AddCompressibleFluidToDatabase(Gas("Oxygen")));
-    EXPECT_EQ(ReadBytes(GLOBAL.UserCompressibleDatabaseFile), kept);
-    ASSERT_EQ(messages_.count(), 1);
-    EXPECT_TRUE(messages_.last().text.startsWith("Error adding custom fluid to database:\r\n\r\n"));
-    EXPECT_EQ(messages_.last().title, GLOBAL.MessageTitle);
+    // A delete that cannot read its records is reported.
     WriteBytes(GLOBAL.UserCompressibleDatabaseFile, "U\r\n[Fluid List]\r\nNumber= 1\r\nno fields here\r\n \r\n");
     EXPECT_FALSE(DeleteCompressibleFluid("Air"));
-    ASSERT_EQ(messages_.count(), 2);
+    ASSERT_EQ(messages_.count(), 1);
     EXPECT_TRUE(messages_.last().text.startsWith("Error deleting custom fluid from database:\r\n\r\n"));
 }
 
@@ -446,6 +429,132 @@ TEST(ThermoModelText, NamesAndGaps) {
     EXPECT_EQ(GetThermoModelText(3, 2), "Polynomial");
     EXPECT_EQ(GetThermoModelText(1, 4), "");
     EXPECT_EQ(GetThermoModelText(4, 1), "");
+}
+
+// ----- saves that fail on the disk -----
+
+// One saver of a user database: what it saves, the heading of its failure message, and whether the
+// in-memory list is what it was before the save (checked in the saving process).
+struct DatabaseSaver {
+    const char* name;
+    QString* file;
+    std::function<void()> prepare;  // loads the lists from the old file
+    std::function<bool()> save;
+    const char* heading;
+    std::function<bool()> listAsBefore;
+};
+
+std::vector<DatabaseSaver> DatabaseSavers() {
+    static int fluidCount = 0;
+    static size_t fluidEntries = 0;
+    return {
+        {"custom fluid", &GLOBAL.UserFluidDatabaseFile,
+         [] {
+             SetUpDatabaseList();
+             LoadDatabaseFluidList();
+             fluidCount = GLOBAL.DatabaseFluidCount;
+             fluidEntries = DatabaseFluids.size();
+         },
+         [] {
+             CFluid f = NamedFluid("Oil B");
+             return AddCustomFluidToDatabase(f);
+         },
+         "Error adding custom fluid to database:\r\n\r\n",
+         [] { return GLOBAL.DatabaseFluidCount == fluidCount && DatabaseFluids.size() == fluidEntries; }},
+        {"pipe materials", &GLOBAL.UserFluidDatabaseFile,
+         [] {
+             LoadPsuMaterials();
+             fluidCount = NumberOfPsuMaterials;
+         },
+         [] {
+             PsuMaterials.push_back(Material("New", "3", 3.5f));
+             ++NumberOfPsuMaterials;
+             return SavePsuUserMaterials();
+         },
+         "Error adding custom pipe material to database:\r\n\r\n",
+         // The edit that was not saved is dropped: the list is read again from the files.
+         [] { return NumberOfPsuMaterials == fluidCount; }},
+        {"compressible fluid", &GLOBAL.UserCompressibleDatabaseFile,
+         [] {
+             LoadCompressibleFluidList();
+             fluidCount = NumberOfCompressibleFluids;
+         },
+         [] { return AddCompressibleFluidToDatabase(Gas("Oxygen")); }, "Error adding custom fluid to database:\r\n\r\n",
+         [] { return NumberOfCompressibleFluids == fluidCount; }},
+    };
+}
+
+// Runs the save in a child process under the file-size limit (none when limit < 0); the exit code
+// names the first check that failed there.
+int FailedSaveInChild(const DatabaseSaver& saver, const kaw::platform::testing::MessageRecorder& messages, qint64 limit) {
+    return kaw::shell::testing::RunUnderFileSizeLimit(limit < 0 ? qint64(RLIM_INFINITY) : limit, [&] {
+        if (saver.save()) return 1;
+        if (messages.count() != 1) return 2;
+        const QString text = messages.last().text;
+        if (!text.startsWith(QString::fromLatin1(saver.heading))) return 3;
+        if (text.size() <= QString::fromLatin1(saver.heading).size()) return 4;  // the cause is shown
+        if (!saver.listAsBefore()) return 5;
+        return 0;
+    });
+}
+
+const QByteArray kOldUserFile = Crlf({"USER", "[Pipe Material List]", "Number= 1", "Old, 1, 40,  1 , inches,  0 ,  .1 , feet", " ",
+                                      "[Fluid List]", "Number= 1", "Oil A, 1", " "});
+
+TEST_F(DatabaseFiles, SavesOnAFullDiskKeepTheOldFile) {
+    for (const DatabaseSaver& saver : DatabaseSavers()) {
+        SCOPED_TRACE(saver.name);
+        WriteBytes(*saver.file, kOldUserFile);
+        saver.prepare();
+        const QStringList entries = kaw::shell::testing::FolderEntries(user_.path());
+        EXPECT_EQ(FailedSaveInChild(saver, messages_, kOldUserFile.size() + 16), 0);
+        EXPECT_EQ(ReadBytes(*saver.file), kOldUserFile);
+        EXPECT_EQ(kaw::shell::testing::FolderEntries(user_.path()), entries);  // no temporary file
+    }
+}
+
+TEST_F(DatabaseFiles, SavesIntoABrokenFolderAreReported) {
+    const QString userFile = GLOBAL.UserFluidDatabaseFile, compressibleFile = GLOBAL.UserCompressibleDatabaseFile;
+    for (const DatabaseSaver& saver : DatabaseSavers()) {
+        SCOPED_TRACE(saver.name);
+        QDir root(user_.path());
+        const QString name = QFileInfo(*saver.file).fileName();
+
+        // A folder that vanished (the lists then hold nothing of it).
+        root.mkpath("gone");
+        *saver.file = root.filePath("gone/" + name);
+        WriteBytes(*saver.file, kOldUserFile);
+        ASSERT_TRUE(QDir(root.filePath("gone")).removeRecursively());
+        saver.prepare();
+        EXPECT_EQ(FailedSaveInChild(saver, messages_, -1), 0);
+        EXPECT_FALSE(QFileInfo::exists(root.filePath("gone")));
+
+        // The target is a folder.
+        root.mkpath("dir/" + name);
+        *saver.file = root.filePath("dir/" + name);
+        saver.prepare();
+        EXPECT_EQ(FailedSaveInChild(saver, messages_, -1), 0);
+        EXPECT_TRUE(QFileInfo(*saver.file).isDir());
+        EXPECT_EQ(kaw::shell::testing::FolderEntries(root.filePath("dir")), QStringList{name});
+
+        // A read-only folder (root writes into any folder).
+        if (geteuid() != 0) {
+            root.mkpath("ro");
+            *saver.file = root.filePath("ro/" + name);
+            WriteBytes(*saver.file, kOldUserFile);
+            saver.prepare();
+            const QByteArray folder = QFile::encodeName(root.filePath("ro"));
+            ASSERT_EQ(chmod(folder.constData(), 0555), 0);
+            EXPECT_EQ(FailedSaveInChild(saver, messages_, -1), 0);
+            chmod(folder.constData(), 0755);
+            EXPECT_EQ(ReadBytes(*saver.file), kOldUserFile);
+            EXPECT_EQ(kaw::shell::testing::FolderEntries(root.filePath("ro")), QStringList{name});
+        }
+        root.removeRecursively();
+        root.mkpath(".");
+        GLOBAL.UserFluidDatabaseFile = userFile;
+        GLOBAL.UserCompressibleDatabaseFile = compressibleFile;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The "Import Material Data File" window opened from the editor: fixture import files read into
 // the list and the user file, its questions, and the failures that must add nothing.
 #include "MaterialEditorFixture.h"
+#include "shell/testing/FileSizeLimit.h"
 
 using namespace materials_test;
 
@@ -140,14 +141,18 @@ TEST_F(ImportTest, RefusalsAndFailuresAddNothing) {
         EXPECT_EQ(SideMaterialCount(MaterialSide::Incompressible), before);
     }
 
-    // A save that fails: the save's message, the list as the files hold it, the file unchanged.
-    messages.clear();
-    kaw::fluids::testing::FailNextDatabaseWrite();
-    Import(ImportFile("ok.csv", "A,1,40,1\n"));
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().text.startsWith("Error adding custom pipe material to database:"));
-    EXPECT_FALSE(Completed());
-    EXPECT_EQ(SideMaterialCount(MaterialSide::Incompressible), before);
+    // A save on a full disk (a child process under a file-size limit just above the old file):
+    // the save's message, the list as the files hold it, the file unchanged.
+    const QString okFile = ImportFile("ok.csv", "A,1,40,1\n");
+    const int child = kaw::shell::testing::RunUnderFileSizeLimit(userBytes.size() + 4, [&] {
+        messages.clear();
+        Import(okFile);
+        const bool held = messages.count() == 1 &&
+                          messages.last().text.startsWith("Error adding custom pipe material to database:") &&
+                          !Completed() && SideMaterialCount(MaterialSide::Incompressible) == before;
+        return held ? 0 : 1;
+    });
+    EXPECT_EQ(child, 0);
     EXPECT_EQ(ReadBytes(GLOBAL.UserFluidDatabaseFile), userBytes);
 }
 

@@ -16,12 +16,14 @@
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Responders.h"
 #include "shell/testing/CommaLocale.h"
+#include "shell/testing/FileSizeLimit.h"
 #include "shell/Global.h"
 #include "shell/ui/ToolRegistry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -423,6 +425,36 @@ TEST_F(PsuWindow, FailuresLeaveNoResultsAndAreReported) {
     menu("MNU_FileSaveAs");
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().text.startsWith("The following error occurred while saving to disk:"));
+}
+
+TEST_F(PsuWindow, SaveOnAFullDiskKeepsTheOldProject) {
+    ASSERT_TRUE(w);
+    fillReferencePipe();
+    const QString path = dir.filePath("p.psu");
+    dialogs.queuePath(path);
+    menu("MNU_FileSaveAs");
+    ASSERT_EQ(messages.count(), 0);
+    ASSERT_GT(QFileInfo(path).size(), 100);
+    // The project on disk is an older, shorter one; the new text cannot be written whole.
+    const QByteArray old = "\"old project\"\r\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const QStringList entries = kaw::shell::testing::FolderEntries(dir.path());
+    const int code = kaw::shell::testing::RunUnderFileSizeLimit(old.size() + 16, [&] {
+        menu("MNU_FileSave");
+        if (messages.count() != 1) return 2;
+        const QString heading = QStringLiteral("The following error occurred while saving to disk:\r\n\r\n      ");
+        if (!messages.last().text.startsWith(heading) || messages.last().text.size() <= heading.size()) return 3;
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    EXPECT_EQ(kaw::shell::testing::FolderEntries(dir.path()), entries);  // no temporary file
 }
 
 TEST_F(PsuWindow, ACalculationErrorIsReportedAndLeavesNoResults) {

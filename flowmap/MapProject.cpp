@@ -85,6 +85,9 @@ MapProject ReadMapProject(const QByteArray& bytes) {
     reader.Integer(p.unitSystem);
     p.title = RawLine(reader);
     if (p.title.size() > kMapTitleLength) throw TypeMismatch();
+    // A lone carriage return inside the title line is read as the blank the writer puts there,
+    // so a project opened and saved again reads back the same.
+    p.title.replace(u'\r', u' ').replace(u'\n', u' ');
     for (MapBox& box : p.boxes) {
         box.text = Unquoted(RawLine(reader));
         box.unit = Position(reader);

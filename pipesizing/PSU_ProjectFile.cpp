@@ -8,6 +8,7 @@
 #include "fluids/SystemData.h"
 #include "pipesizing/PSU_FluidPropertiesForm.h"
 #include "pipesizing/PipePanel.h"
+#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/CommonDialog.h"
@@ -237,22 +238,7 @@ void PSU_PipeForm::MNU_FileOpen_Click() {
     GLOBAL.IncompressibleProject.ProjectFileName = projectFileName_;
     GLOBAL.IncompressibleProject.ProjectFileTitle = projectFileTitle_;
     SetCaptionForProject();
-    QString failure;
-    {
-        platform::BusyCursor busy;
-        QFile file(answer.path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            failure = file.errorString();
-        } else {
-            const QByteArray content = file.readAll();
-            file.close();
-            try {
-                ReadProject(content);
-            } catch (const std::exception& e) {
-                failure = QString::fromLocal8Bit(e.what());
-            }
-        }
-    }
+    const QString failure = ReadProjectFile(answer.path, [this](const QByteArray& content) { ReadProject(content); });
     if (!failure.isEmpty()) {
         // A project that could not be read is not the window's project: a later Save asks for a
         // name instead of writing the partial inputs over the file.

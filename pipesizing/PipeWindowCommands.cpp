@@ -1,6 +1,7 @@
 #include "pipesizing/PipeWindowCommands.h"
 
 #include "pipesizing/PipePanel.h"
+#include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
 #include "platform/MessageBox.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -104,6 +106,20 @@ void SelectFittingsForPanel(FittingsDialogKind kind, QWidget* owner, PipePanel& 
     request.lossInputString = panel.CurrentLossInputString();
     const FittingsAnswer answer = RunFittingsDialog(kind, owner, request, std::move(siUnits));
     if (answer.accepted) panel.TakeFittingsFromDialog(answer.total, answer.lossInputString);
+}
+
+QString ReadProjectFile(const QString& path, const std::function<void(const QByteArray&)>& read) {
+    platform::BusyCursor busy;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    const QByteArray content = file.readAll();
+    file.close();
+    try {
+        read(content);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    }
+    return {};
 }
 
 }  // namespace kaw::pipesizing

@@ -1,9 +1,11 @@
 #pragma once
 // What both pipe-sizing windows do alike around their inputs and results: the Edit menu's work on
 // the focused text box, the refill of a unit list that keeps the chosen unit, the text of the
-// results report, and a button kept disabled while its dialog is not in the build.
+// results report, the reading of a project file, and a button kept disabled while its dialog is
+// not in the build.
 #include "pipesizing/AddLossPipeForm.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -41,6 +43,10 @@ void RefillKeepingUnit(platform::ComboBox* list, int family, QLineEdit* box, con
 // The results report, each line ended by CR LF: the product line, the date and time, the project
 // file's full path (left out when empty or "Untitled"), an empty line, then the results lines.
 QString ResultsReportText(const QString& productLine, const QString& projectFile, const QStringList& results);
+
+// Reads the project file at path under the busy pointer and hands its bytes to read; gives "" or
+// the cause of the failure (the file's error, or the message of what read threw).
+QString ReadProjectFile(const QString& path, const std::function<void(const QByteArray&)>& read);
 
 // Keeps a control disabled whatever other code does to it.
 class KeepDisabled : public QObject {

@@ -7,6 +7,7 @@
 #include "fluids/CompressibleFluids.h"
 #include "fluids/SystemData.h"
 #include "pipesizing/PipePanel.h"
+#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/CommonDialog.h"
@@ -242,22 +243,7 @@ void CPSU_PipeForm::MNU_FileOpen_Click() {
     projectFileName_ = answer.path;
     projectFileTitle_ = QFileInfo(answer.path).fileName();
     SetCaption();
-    QString failure;
-    {
-        platform::BusyCursor busy;
-        QFile file(answer.path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            failure = file.errorString();
-        } else {
-            const QByteArray content = file.readAll();
-            file.close();
-            try {
-                ReadProject(content);
-            } catch (const std::exception& e) {
-                failure = QString::fromLocal8Bit(e.what());
-            }
-        }
-    }
+    const QString failure = pipesizing::ReadProjectFile(answer.path, [this](const QByteArray& content) { ReadProject(content); });
     if (!failure.isEmpty()) {
         // A project that could not be read whole is not the window's project: Save asks for a
         // name instead of writing the partial inputs over the file.

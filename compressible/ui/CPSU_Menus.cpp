@@ -107,10 +107,9 @@ void CPSU_PipeForm::BuildMenus() {
     MNU_Edit->addSeparator();
     MNU_EditFluid = AddItem(MNU_Edit, "MNU_EditFluid", "&Fluid Database...");
     MNU_EditMaterials = AddItem(MNU_Edit, "MNU_EditMaterials", "&Materials Database...");
-    for (QAction* a : {MNU_EditFluid, MNU_EditMaterials}) {
-        a->setEnabled(false);
-        a->setToolTip(QString::fromLatin1(kNotInThisBuild));
-    }
+    connect(MNU_EditMaterials, &QAction::triggered, this, [this] { panel_->MNU_EditMaterials_Click(); });
+    MNU_EditFluid->setEnabled(false);
+    MNU_EditFluid->setToolTip(QString::fromLatin1(kNotInThisBuild));
     for (QWidget* w : std::initializer_list<QWidget*>{BTN_EditFluids}) {
         w->setEnabled(false);
         w->setToolTip(QString::fromLatin1(kNotInThisBuild));

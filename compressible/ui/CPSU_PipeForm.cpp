@@ -5,6 +5,7 @@
 #include "fluids/CompressibleFluids.h"
 #include "pipe/CompressibleTransfer.h"
 #include "pipesizing/AddLossPipeForm.h"
+#include "pipesizing/PSU_MaterialEditForm.h"
 #include "pipesizing/PipePanel.h"
 #include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
@@ -129,6 +130,10 @@ void CPSU_PipeForm::BuildControls() {
     hooks.ResetResults = [this] { ResetResults(); };
     hooks.BTN_Losses_Click = [this] { BTN_Losses_Click(); };
     hooks.AfterListsFilled = [this] { FillDatabaseFluidList(); };
+    hooks.ShowMaterialEditor = [this] {
+        pipesizing::PSU_MaterialEditForm editor(pipesizing::MaterialSide::Compressible, this);
+        editor.exec();
+    };
     panel_ = new pipesizing::PipePanel(pipesizing::PanelVariant::Compressible, central, hooks);
     TAB_Pipe = panel_->Tabs();
     TAB_Pipe->setUsesScrollButtons(false);

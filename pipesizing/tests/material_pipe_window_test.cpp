@@ -119,4 +119,22 @@ TEST_F(PipeWindowMaterials, EditorFromTheMenuAndADatabasePipeCalculated) {
     EXPECT_NEAR(dp, 2.310, 0.005 * 2.310) << Items(results).join("\n").toStdString();
 }
 
+TEST_F(PipeWindowMaterials, CompressibleWindowOpensItsOwnEditor) {
+    QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_0"));
+    ASSERT_NE(tile, nullptr);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    QWidget* cpsu = kaw::shell::ToolWindow(Tool::CompressiblePipeSizing);
+    ASSERT_NE(cpsu, nullptr);
+    auto* menu = cpsu->findChild<QAction*>(QStringLiteral("MNU_EditMaterials"));
+    ASSERT_TRUE(menu && menu->isEnabled());
+    QString shownName;
+    WhenShown<PSU_MaterialEditForm>([&](PSU_MaterialEditForm* e) {
+        shownName = e->objectName();
+        EXPECT_EQ(e->Side(), MaterialSide::Compressible);
+        Click(e->BTN_Close);
+    });
+    menu->trigger();
+    EXPECT_EQ(shownName, QStringLiteral("CPSU_MaterialEditForm"));
+}
+
 }  // namespace

@@ -81,7 +81,7 @@ QByteArray Bytes(const QString& path) {
 // Runs f on the next modal dialog of the given objectName as soon as it is up.
 void WhenModal(const char* name, std::function<void(QWidget*)> f) {
     auto* timer = new QTimer;
-    timer->setInterval(5);
+    timer->setInterval(0);  // at the first event the run processes: a quick run cannot finish first
     QObject::connect(timer, &QTimer::timeout, [timer, name, f] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->objectName() == QLatin1String(name)) {
@@ -263,7 +263,8 @@ TEST_F(CpsuWindow, OpensFromTileZeroInTheDesignState) {
         EXPECT_FALSE(button(name)->isEnabled()) << name;
         EXPECT_EQ(button(name)->toolTip(), "This dialog is not in this build.") << name;
     }
-    for (const char* name : {"MNU_EditFluid", "MNU_EditMaterials"}) EXPECT_FALSE(child<QAction>(name)->isEnabled()) << name;
+    EXPECT_FALSE(child<QAction>("MNU_EditFluid")->isEnabled());
+    EXPECT_TRUE(child<QAction>("MNU_EditMaterials")->isEnabled());
 
     // Help opens the tool's topic and Solution Control's, which the shipped help file holds.
     kaw::platform::testing::HelpRecorder help;

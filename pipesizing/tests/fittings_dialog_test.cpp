@@ -491,8 +491,9 @@ TEST_F(FittingsDialog, ScreenshotOfEveryTab) {
             if (!w->isVisible()) continue;
             const QRect r(w->mapTo(dialog.get(), QPoint(0, 0)), w->size());
             EXPECT_TRUE(dialog->rect().contains(r)) << tab << " " << w->objectName().toStdString();
-            if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && l->pixmap().isNull())
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && l->pixmap().isNull()) {
                 EXPECT_GE(l->width(), l->sizeHint().width() - 2) << tab << " " << l->objectName().toStdString();
+            }
         }
         EXPECT_TRUE(dialog->grab().save(QDir(folder).filePath(QStringLiteral("fittings_tab_%1.png").arg(tab))));
     }

@@ -485,7 +485,9 @@ TEST_F(CpsuWindow, IncompleteConvergenceAnsweredByEachButton) {
         EXPECT_EQ(done(), c.status == 0) << c.button;
         EXPECT_FALSE(w->Calculating());
         // Stop leaves no results and the internal results disabled.
-        if (c.status != 0) EXPECT_FALSE(button("BTN_InternalResults")->isEnabled());
+        if (c.status != 0) {
+            EXPECT_FALSE(button("BTN_InternalResults")->isEnabled());
+        }
     }
     CpsuState().settings.LocalIterationLimit = 500;
 }

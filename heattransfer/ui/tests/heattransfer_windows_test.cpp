@@ -26,7 +26,9 @@ TEST_F(Windows, MenuShowsItsCaptionWithTheCalculatorsNotYetBuiltDisabled) {
     for (const auto& [name, kind] : buttons) {
         QPushButton* b = child<QPushButton>(menu, name);
         EXPECT_EQ(b->isEnabled(), IsCalculatorRegistered(kind)) << name;
-        if (!IsCalculatorRegistered(kind)) EXPECT_EQ(b->toolTip(), QStringLiteral("not in this build")) << name;
+        if (!IsCalculatorRegistered(kind)) {
+            EXPECT_EQ(b->toolTip(), QStringLiteral("not in this build")) << name;
+        }
     }
     EXPECT_TRUE(child<QPushButton>(menu, "CondButton")->isEnabled());
     RegisterCalculator(Calculator::FreeConvection, {});

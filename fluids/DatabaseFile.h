@@ -5,8 +5,8 @@
 //
 // Files are Latin-1 text; lines are read with LF or CR LF and written with CR LF. A writer
 // replaces one section of one file: it reads the whole file, builds the new lines and replaces
-// the file atomically (QSaveFile: a temporary file beside it, then rename), so an interrupted
-// save leaves the old file as it was.
+// the file through the one atomic save (shell/AtomicSave.h: a temporary file beside it, written
+// and checked, then renamed), so an interrupted save leaves the old file as it was.
 #include <QString>
 #include <QStringList>
 

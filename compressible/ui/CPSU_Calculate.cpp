@@ -169,21 +169,24 @@ void CPSU_PipeForm::SetUpFlowSolution() {
     const QString noGuess = QStringLiteral("None");
     TransferPipeInputs(m.Pipe(1), noGuess);
     const QString fluid = CMB_DatabaseFluids->currentText();
-    auto boundary = [&](pipe::PressureBoundaryRecord& b, int16_t kind, QLineEdit* box, platform::ComboBox* unit,
-                        bool stagnation, int16_t sign) {
-        b.Kind = kind;
-        b.FluidName = fluid;
-        b.Pressure = Number(box);
-        b.PressureUnits = unit->currentText();
-        b.Temperature = Number(TXT_InletTemperature);
-        b.TemperatureUnits = CMB_InletTemperature->currentText();
-        b.PipeSigns = {sign};
-        b.IsStagnation = stagnation;
-    };
     SetJunction(m.Junction(1), pipe::kPressureBoundaryJunction, 1, 1, noGuess);
-    boundary(m.PressureBoundary(1), 1, TXT_InletPressure, CMB_InletPressure, OPT_PressureType->Value() == 0, -1);
+    FillPressureBoundary(m.PressureBoundary(1), 1, fluid, TXT_InletPressure, CMB_InletPressure,
+                         OPT_PressureType->Value() == 0, -1);
     SetJunction(m.Junction(2), pipe::kPressureBoundaryJunction, 2, 2, noGuess);
-    boundary(m.PressureBoundary(2), 2, TXT_DP, CMB_DP, OPT_ExitPressureType->Value() == 0, 1);
+    FillPressureBoundary(m.PressureBoundary(2), 2, fluid, TXT_DP, CMB_DP, OPT_ExitPressureType->Value() == 0, 1);
+}
+
+// A pressure boundary from a pressure box and its unit, at the inlet temperature.
+void CPSU_PipeForm::FillPressureBoundary(pipe::PressureBoundaryRecord& b, int16_t kind, const QString& fluid,
+                                         QLineEdit* box, platform::ComboBox* unit, bool stagnation, int16_t sign) {
+    b.Kind = kind;
+    b.FluidName = fluid;
+    b.Pressure = Number(box);
+    b.PressureUnits = unit->currentText();
+    b.Temperature = Number(TXT_InletTemperature);
+    b.TemperatureUnits = CMB_InletTemperature->currentText();
+    b.PipeSigns = {sign};
+    b.IsStagnation = stagnation;
 }
 
 void CPSU_PipeForm::SetUpDeltaPSolution() {
@@ -202,15 +205,8 @@ void CPSU_PipeForm::SetUpDeltaPSolution() {
         b.FluidName = fluid;
     };
     auto pressure = [&](int16_t kind, int16_t sign) {
-        pipe::PressureBoundaryRecord& b = m.PressureBoundary(1);
-        b.Kind = kind;
-        b.FluidName = fluid;
-        b.Pressure = Number(TXT_InletPressure);
-        b.PressureUnits = CMB_InletPressure->currentText();
-        b.Temperature = Number(TXT_InletTemperature);
-        b.TemperatureUnits = CMB_InletTemperature->currentText();
-        b.PipeSigns = {sign};
-        b.IsStagnation = OPT_PressureType->Value() == 0;
+        FillPressureBoundary(m.PressureBoundary(1), kind, fluid, TXT_InletPressure, CMB_InletPressure,
+                             OPT_PressureType->Value() == 0, sign);
     };
     if (OPT_Flow->Value() == 0 || OPT_Flow->Value() == 2) {
         SetJunction(m.Junction(1), pipe::kAssignedFlowJunction, 1, 1, noGuess);

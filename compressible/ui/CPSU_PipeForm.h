@@ -167,6 +167,8 @@ private:
     void SetUpModel(int unknown);
     void SetUpFlowSolution();
     void SetUpDeltaPSolution();
+    void FillPressureBoundary(pipe::PressureBoundaryRecord& b, int16_t kind, const QString& fluid, QLineEdit* box,
+                              platform::ComboBox* unit, bool stagnation, int16_t sign);
     void TransferPipeInputs(pipe::CompressiblePipeRecord& pipe, const QString& noGuess);
     void ShowInternalResults();
     void RunInRunWindow();

@@ -1,5 +1,5 @@
 // The graph of a curve fit as the dialog draws it: 50 points and the fitted cubic through them,
-// rendered offscreen at the window's size.
+// filled into the graph window and rendered offscreen at the chart's size.
 #include "compressible/ui/CPSU_FluidGraphForm.h"
 #include "fluids/CurveFit.h"
 #include "platform/Graph.h"
@@ -44,8 +44,8 @@ kaw::compressible::FluidGraphRequest FiftyPointFit() {
 void CurveFitGraphDrawnOffscreen(benchmark::State& state) {
     EnsureApplication();
     const kaw::compressible::FluidGraphRequest request = FiftyPointFit();
+    kaw::compressible::CPSU_FluidGraphForm form;
     for (auto _ : state) {
-        kaw::compressible::CPSU_FluidGraphForm form;
         form.Fill(request);
         QImage image = form.GRA_Curve->RenderImage();
         benchmark::DoNotOptimize(image.bits());

@@ -73,21 +73,25 @@ void CPSU_FluidGraphForm::BTN_Print_Click() {
         platform::BusyCursor busy;
         try {
             platform::LinePrinter out(platform::CurrentPrinter());
-            out.SetFontSize(8.25);
-            out.PrintWindowImage(*this);
-            out.SetFontSize(10);
-            out.SetCurrentY(kTextMarginTwips);
-            for (const QLabel* line : LBL_Text) {
-                out.SetCurrentX(kTextMarginTwips);
-                if (!line->text().isEmpty()) out.PrintLine(line->text());
-            }
-            out.EndDoc();
+            PrintGraph(out);
         } catch (const RunTimeError& e) {
             failure = QString::fromStdString(e.what());
         }
     }
     // A print that did not come out is said so, rather than passing for printed.
     if (!failure.isEmpty()) shell::ShowMessage(QStringLiteral("The graph could not be printed: ") + failure, 48);
+}
+
+void CPSU_FluidGraphForm::PrintGraph(platform::LinePrinter& out) {
+    out.SetFontSize(8.25);
+    out.PrintWindowImage(*this);
+    out.SetFontSize(10);
+    out.SetCurrentY(kTextMarginTwips);
+    for (const QLabel* line : LBL_Text) {
+        out.SetCurrentX(kTextMarginTwips);
+        if (!line->text().isEmpty()) out.PrintLine(line->text());
+    }
+    out.EndDoc();
 }
 
 void ShowFluidGraph(const FluidGraphRequest& request, QWidget* parent) {

@@ -19,7 +19,8 @@ class QPushButton;
 
 namespace kaw::platform {
 class Graph;
-}
+class LinePrinter;
+}  // namespace kaw::platform
 
 namespace kaw::compressible {
 
@@ -41,6 +42,9 @@ public:
 
     void CHK_YAxisStyle_Click();
     void BTN_Print_Click();
+    // The printout: the window's image, then each non-empty text line, from half an inch below
+    // the top and half an inch from the left, one after the other; ends the document.
+    void PrintGraph(platform::LinePrinter& out);
 
     QCheckBox* CHK_YAxisStyle = nullptr;
     QPushButton* BTN_Print = nullptr;

@@ -10,8 +10,10 @@
 #include "platform/ComboBox.h"
 #include "platform/Graph.h"
 #include "platform/Grid.h"
+#include "platform/LinePrinter.h"
 #include "platform/OptionArray.h"
 #include "platform/Printing.h"
+#include "platform/testing/Clicks.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/PdfPages.h"
 #include "platform/testing/Responders.h"
@@ -342,6 +344,20 @@ TEST_F(CurveFit, ImportsCommaBlankAndTabFilesXFirst) {
     dialogs.queueCancel();
     click(form->BTN_ImportFile);
     EXPECT_EQ(form->GRD_Data->Text(3, 1), "400");
+    // Y first, when the caller allows it: the first value of a line goes to the Y column.
+    form->OPT_ImportFileOrder->Button(1)->setEnabled(true);
+    ASSERT_TRUE(kaw::platform::testing::ChooseOption(form->OPT_ImportFileOrder->Button(1)));
+    form->CMB_SeparationType->SetListIndex(0);
+    form->CHK_IgnoreFirstLine->setChecked(false);
+    dialogs.queuePath(writeFile("yfirst.csv", "1.0397,300\r\n"));
+    click(form->BTN_ImportFile);
+    EXPECT_EQ(form->GRD_Data->Text(1, 1), "300");
+    EXPECT_EQ(form->GRD_Data->Text(1, 2), "1.0397");
+    EXPECT_EQ(form->Result().Reference(), "100" + form->FileName());
+    ASSERT_TRUE(kaw::platform::testing::ChooseOption(form->OPT_ImportFileOrder->Button(0)));
+    form->CMB_SeparationType->SetListIndex(2);
+    dialogs.queuePath(dir.filePath("tab.txt"));
+    click(form->BTN_ImportFile);
     // The whole file read: OK asks nothing and hands back the file with its format.
     click(form->BTN_OK);
     EXPECT_EQ(messages.count(), 0);
@@ -429,6 +445,31 @@ TEST(FluidGraph, PrintsTheImageAloneWhenNoLineIsFilled) {
     form.show();
     QTest::mouseClick(form.BTN_Print, Qt::LeftButton);
     EXPECT_EQ(kaw::platform::testing::PdfPageCount(pdf), 1);
+}
+
+TEST(FluidGraph, PrintsTheFilledLinesOneAfterTheOtherAfterTheImage) {
+    CPSU_FluidGraphForm form;
+    FluidGraphRequest request;
+    request.textLines[0] = "Test Nitrogen";
+    request.textLines[2] = "cp = a + bT";
+    request.textLines[4] = "b: 1.0000E-04";
+    form.Fill(request);
+    kaw::platform::LinePrinter out;  // records what it prints
+    form.PrintGraph(out);
+    QStringList texts;
+    int firstRow = 0;
+    for (const auto& entry : out.Record()) {
+        if (entry.kind != kaw::platform::LinePrinter::Entry::Kind::Text) continue;
+        if (texts.isEmpty()) firstRow = entry.row;
+        EXPECT_EQ(entry.page, 2);
+        EXPECT_EQ(entry.row, firstRow + texts.size());  // no gaps for the empty lines
+        EXPECT_EQ(entry.fontSize, 10);
+        texts << entry.text;
+    }
+    EXPECT_GT(firstRow, 1);  // half an inch down
+    EXPECT_EQ(texts, QStringList({"Test Nitrogen", "cp = a + bT", "b: 1.0000E-04"}));
+    EXPECT_EQ(out.Record().first().kind, kaw::platform::LinePrinter::Entry::Kind::Image);
+    EXPECT_EQ(out.Record().last().kind, kaw::platform::LinePrinter::Entry::Kind::EndDoc);
 }
 
 class RawDataViewer : public ::testing::Test {

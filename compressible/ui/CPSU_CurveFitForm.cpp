@@ -260,6 +260,7 @@ void CPSU_CurveFitForm::BTN_ImportFile_Click() {
     fluids::XYDataGrid points;
     int status = -1;
     fluids::ImportDataFile(answer.path, format.columnOrder, format.separator, format.skipFirstLine, status, points);
+    if (status != 0) platform::Beep();  // with the reader's message
     // The file's numbers ("." decimals) become the text a person of this locale would type.
     FileCellsToLocaleText(points);
     for (int row = 1; row < GRD_Data->Rows() && row < points.RowCount(); ++row) {

@@ -21,8 +21,6 @@ using platform::TwipsToPixels;
 
 constexpr Qt::Alignment kHeadingAlignment = Qt::AlignCenter;
 constexpr Qt::Alignment kDataAlignment = Qt::AlignRight | Qt::AlignVCenter;
-// Two grid lines' worth of pixels beside the columns, as the table was designed.
-constexpr int kGridLinePixels = 4;
 
 QAbstractItemView* TableOf(platform::Grid* grid) { return grid->findChild<QAbstractItemView*>(); }
 
@@ -45,7 +43,7 @@ DataGridEditor::DataGridEditor(platform::Grid* grid, const DataGridLayout& layou
     scrollBar_->setObjectName(QString::fromLatin1(kScrollBarName));
     scrollBar_->setRange(1, std::max(1, grid_->Rows() - layout_.visibleRows));
     scrollBar_->setSingleStep(1);
-    scrollBar_->setPageStep(5);
+    scrollBar_->setPageStep(layout_.pageStep);
     scrollBar_->setValue(1);
     connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
         grid_->SetTopRow(std::clamp(value, 1, grid_->Rows() - 1));
@@ -77,14 +75,14 @@ void DataGridEditor::SetGridLayout() {
     int columnPixels = 0;
     for (int col = 0; col < laidOut; ++col) {
         grid_->SetFixedAlignment(col, kHeadingAlignment);
-        if (col > 0) grid_->SetColumnAlignment(col, kDataAlignment);
+        if (col > 0) grid_->SetColumnAlignment(col, col <= layout_.centredDataColumns ? kHeadingAlignment : kDataAlignment);
         grid_->SetColumnWidth(col, layout_.columnTwips[col]);
         columnPixels += TwipsToPixels(layout_.columnTwips[col]);
     }
     const QAbstractItemView* table = TableOf(grid_);
     const int frame = table ? table->frameWidth() : 1;
     const int scrollWidth = scrollBar_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollBar_);
-    const int width = scrollWidth + columnPixels + std::max(kGridLinePixels, 2 * frame);
+    const int width = scrollWidth + columnPixels + std::max(layout_.gridLinePixels, 2 * frame);
     const int height = 2 * frame + TwipsToPixels(layout_.headingTwips) +
                        layout_.visibleRows * TwipsToPixels(layout_.rowTwips);
     grid_->setFixedSize(width, height);
@@ -104,6 +102,10 @@ bool DataGridEditor::GridLayoutChanged() const {
 
 void DataGridEditor::PlaceGridEditor() {
     if (!editor_) return;
+    if (layout_.blockKeepsGridFocus) {
+        const platform::Grid::Range block = grid_->Selection();
+        if (block.row1 != block.row2 || block.col1 != block.col2) return;
+    }
     const int row = grid_->Row(), col = grid_->Col();
     if (row < 1 || col < 1 || row < grid_->TopRow()) {
         editor_->hide();

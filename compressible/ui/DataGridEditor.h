@@ -24,10 +24,16 @@ namespace kaw::compressible {
 
 // The table's design, in twips. The grid's row and column counts are set by the window.
 struct DataGridLayout {
-    int headingTwips = 450;               // row 0, two lines
-    int rowTwips = 255;                    // every data row
+    int headingTwips = 450;                   // row 0, two lines
+    int rowTwips = 255;                       // every data row
     QList<int> columnTwips{600, 1100, 1100};  // column 0 (row numbers), then the laid-out data columns
-    int visibleRows = 8;                   // data rows one screen shows (the page of Page Up/Down)
+    int visibleRows = 8;                      // data rows one screen shows (the page of Page Up/Down)
+    int pageStep = 5;                         // the scroll bar's large change
+    int centredDataColumns = 0;               // data cells of columns 1..this are centred, the rest right-aligned
+    int gridLinePixels = 4;                   // added to the columns' widths for the grid lines
+    // A selected block of more than one cell keeps the focus in the grid (for its block keys):
+    // the editor is then not placed.
+    bool blockKeepsGridFocus = false;
 };
 
 class DataGridEditor : public QObject {

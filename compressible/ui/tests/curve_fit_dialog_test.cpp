@@ -81,6 +81,14 @@ private:
     int count_ = 0;
 };
 
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
 void CloseGraph(QWidget* window) { QTest::mouseClick(window->findChild<QPushButton*>("BTN_Close"), Qt::LeftButton); }
 
 class CurveFit : public ::testing::Test {
@@ -135,13 +143,7 @@ protected:
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     QString constant(int k) { return form->TXT_Constants[k]->text(); }
     double constantValue(int k) { return kaw::shell::TextToDouble(constant(k)); }
-    QString writeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
+    QString writeFile(const QString& name, const QByteArray& bytes) { return WriteFile(dir, name, bytes); }
 
     QTemporaryDir dir;
     MessageRecorder messages;
@@ -340,6 +342,15 @@ TEST_F(CurveFit, ImportsCommaBlankAndTabFilesXFirst) {
     }
     EXPECT_EQ(dialogs.fileRequests().last().title, "Import File");
     EXPECT_EQ(messages.count(), 0);
+    // Looking at the points keeps them the file's; changing one makes them typed.
+    const QString imported = form->FileName();
+    clickCell(2, 2);
+    clickCell(3, 1);
+    EXPECT_EQ(form->FileName(), imported);
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    EXPECT_EQ(form->GRD_Data->Text(3, 1), "40");
+    EXPECT_EQ(form->FileName(), "");
+    form->GRD_Data->SetText(3, 1, "400");
     // Cancelling the file dialog changes nothing.
     dialogs.queueCancel();
     click(form->BTN_ImportFile);
@@ -374,6 +385,7 @@ TEST_F(CurveFit, SixtyLineFileGivesFiftyRowsAndTheMessage) {
     EXPECT_EQ(form->GRD_Data->Text(50, 1), "500");
     EXPECT_EQ(form->GRD_Data->Text(50, 2), "50");
     ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.beeps(), 1);
     EXPECT_EQ(messages.last().text,
               "Maximum number of values in import file is 50. The first 50 were entered into the spreadsheet, and the "
               "rest were ignored.");
@@ -472,6 +484,17 @@ TEST(FluidGraph, PrintsTheFilledLinesOneAfterTheOtherAfterTheImage) {
     EXPECT_EQ(out.Record().last().kind, kaw::platform::LinePrinter::Entry::Kind::EndDoc);
 }
 
+TEST(FluidGraph, APrintThatFailsIsReported) {
+    MessageRecorder messages;
+    kaw::platform::SetPdfOutput(kaw::platform::CurrentPrinter(), "/no/such/folder/graph.pdf");
+    CPSU_FluidGraphForm form;
+    form.show();
+    QTest::mouseClick(form.BTN_Print, Qt::LeftButton);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("The graph could not be printed: "));
+    EXPECT_EQ(messages.last().icon, kaw::platform::Icon::Exclamation);
+}
+
 class RawDataViewer : public ::testing::Test {
 protected:
     // Opens the viewer through its opener and reads it while it is up.
@@ -484,13 +507,7 @@ protected:
         ShowRawDataViewer(request, nullptr);
         EXPECT_EQ(viewer.count(), 1);
     }
-    QString writeFile(const QByteArray& bytes) {
-        const QString path = dir.filePath("raw.txt");
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
+    QString writeFile(const QByteArray& bytes) { return WriteFile(dir, "raw.txt", bytes); }
     QTemporaryDir dir;
     MessageRecorder messages;
 };

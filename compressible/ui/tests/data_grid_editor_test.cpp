@@ -250,4 +250,44 @@ TEST_F(PointTable, LargestXWalksToTheFirstEmptyX) {
     EXPECT_EQ(table->GetLargestX(), 50.0f);
 }
 
+// A smaller table of its own design (the enthalpy curves): ten rows of six data columns, three
+// rows a page; a selected block keeps the focus in the grid.
+TEST(PointTableOfItsOwnDesign, KeysReachItsLastCellAndABlockKeepsTheGrid) {
+    QWidget window;
+    auto* grid = new Grid(&window);
+    grid->SetRows(11);
+    grid->SetCols(7);
+    kaw::compressible::DataGridLayout layout;
+    layout.headingTwips = 255;
+    layout.columnTwips = {600, 990, 1185, 1185, 1185, 1185, 1185};
+    layout.visibleRows = 3;
+    layout.pageStep = 3;
+    layout.centredDataColumns = 1;
+    layout.gridLinePixels = 8;
+    layout.blockKeepsGridFocus = true;
+    DataGridEditor table(grid, layout);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(table.ScrollBar()->maximum(), 8);
+    EXPECT_EQ(table.PageRows(), 3);
+    EXPECT_EQ(grid->ColumnWidth(6), 1185);
+    table.PlaceGridEditor();
+    QLineEdit* editor = table.Editor();
+    ASSERT_TRUE(editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid->Row(), 10);
+    EXPECT_EQ(grid->Col(), 6);
+    EXPECT_EQ(grid->TopRow(), 8);
+    EXPECT_EQ(editor->pos(), grid->CellRect(10, 6).topLeft());
+    QTest::keyClick(editor, Qt::Key_PageUp);
+    EXPECT_EQ(grid->Row(), 7);
+    EXPECT_EQ(grid->TopRow(), 5);
+    QWidget* gridTable = grid->findChild<QTableWidget*>("GridTable");
+    gridTable->setFocus();
+    grid->Select(1, 1, 2, 3);
+    table.PlaceGridEditor();
+    EXPECT_TRUE(gridTable->hasFocus());
+}
+
 }  // namespace

@@ -170,6 +170,25 @@ protected:
         for (int i = 0; i < target; ++i) QTest::keyClick(l, Qt::Key_Down);
         ASSERT_EQ(l->currentText(), text);
     }
+    // A pick from the open list: one selection, as a click on the item makes it (the keyboard
+    // would pass over the header lines on its way).
+    static void pick(platform::ComboBox* list, const QString& text) {
+        const int i = list->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        list->SetListIndex(i);
+        ASSERT_EQ(list->currentText(), text);
+    }
+    // Opens a registered calculator from its menu button and makes it the active window.
+    template <typename Window>
+    Window* OpenFromMenu(const char* button, Calculator kind) {
+        click(child<QPushButton>(menu, button));
+        auto* w = qobject_cast<Window*>(CalculatorWindow(kind));
+        EXPECT_TRUE(w && w->isVisible()) << button;
+        if (!w) return nullptr;
+        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
     TestCalculator* OpenTestCalculator(Calculator kind = Calculator::ExternalFlow) {
         RegisterCalculator(kind, [kind] { return new TestCalculator(kind); });
         static const char* kButtons[] = {"CondButton", "FCExternalButton", "FCInternalButton", "NatlConvectionButton"};

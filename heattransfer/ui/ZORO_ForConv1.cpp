@@ -3,6 +3,7 @@
 #include "core/RunTimeError.h"
 #include "heattransfer/ui/DialogHelpers.h"
 #include "heattransfer/ui/InternalFlowReferences.h"
+#include "heattransfer/ui/WindowKeys.h"
 #include "platform/ComboBox.h"
 #include "platform/MessageBox.h"
 #include "shell/Numbers.h"
@@ -108,6 +109,7 @@ ZORO_ForConv1::ZORO_ForConv1() : ForcedConvectionWindow(ForcedFlow::Internal, In
          kShortPipeMcAdamsText, kHelicalCoilText, kDittusBoelterText, kSiederTateText, kLiquidMetalHeatFluxText,
          kLiquidMetalWallTemperatureText},
         [this] { PipesAndDuctsSteps(); });
+    HelpOnKeyPress(PipesAndDucts);  // its help comes as F1 goes down, the others' as it comes up
     Annulus = AddGeometryOption(QStringLiteral("Annulus"), QStringLiteral("Annulus"),
                                 {kAnnulusInnerWallText, kAnnulusOuterWallText, kAnnulusBothWallsText}, [this] { AnnulusSteps(); });
     ParallelPlate = AddGeometryOption(QStringLiteral("ParallelPlate"), QStringLiteral("Parallel plate duct"),
@@ -119,6 +121,7 @@ ZORO_ForConv1::ZORO_ForConv1() : ForcedConvectionWindow(ForcedFlow::Internal, In
     AnnulusGeometryButton->setEnabled(false);
     GeometryLayout()->addWidget(AnnulusGeometryButton, 5, 0, 1, 3);
     connect(AnnulusGeometryButton, &QPushButton::clicked, this, [this] { AnnulusGeometryButton_Click(); });
+    CharacteristicLengthLabel->setWordWrap(true);  // "Annulus hydraulic diameter (OD - ID)"
     const std::span<const char* const> sketches = InternalFlowSketches();
     for (int i = 0; i < GeometryImage.size() && i < static_cast<int>(sketches.size()); ++i)
         SetGeometryImage(i, QString::fromLatin1(sketches[static_cast<size_t>(i)]));

@@ -1,8 +1,8 @@
 // The internal-flow calculator opened from the launcher and the heat-transfer menu, driven as a
 // person drives it: the three geometry options with their dimension dialogs, the ratio prompts of
 // Calculate, water from the steam library, a short pipe calculated, graphed and printed, and the
-// way back to the menu. Expected numbers come from the published equations (evaluated with
-// /usr/bin/python3) and from IAPWS-95 (python3-iapws).
+// way back to the menu. Expected numbers come from the published equations (evaluated in
+// heattransfer/tests/forced_convection_references.py) and from IAPWS-95 (python3-iapws).
 #include "heattransfer/ui/tests/HeatTransferFixture.h"
 
 #include "heattransfer/ui/CalculatorPrintout.h"
@@ -364,6 +364,29 @@ TEST_F(InternalWindow, ShortPipeCalculatesGraphsAndPrintsAndTheCloseBoxLeavesThe
     EXPECT_NE(HeatGraphWindow(), nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(CalculatorWindow(Calculator::InternalFlow), nullptr);
+}
+
+TEST_F(InternalWindow, ContextHelpOfPipesComesAsTheKeyGoesDown) {
+    const QString optionHelp = QStringLiteral(
+        "The geometry selection is performed in two steps.\r\n\r\n1) Select the GENERAL geometry from the option buttons, such as "
+        "your current selection.\r\n\r\n2) Click the detail GEOMETRY LIST down arrow below the geometry figure and complete the "
+        "geometry definition from the list.");
+    w->PipesAndDucts->setFocus();
+    QTest::keyPress(w->PipesAndDucts, Qt::Key_F1);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, optionHelp);
+    QTest::keyRelease(w->PipesAndDucts, Qt::Key_F1);
+    EXPECT_EQ(messages.count(), 1);
+    w->Annulus->setFocus();
+    QTest::keyPress(w->Annulus, Qt::Key_F1);
+    EXPECT_EQ(messages.count(), 1);
+    QTest::keyRelease(w->Annulus, Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.last().text, optionHelp);
+    EXPECT_EQ(messages.last().title, QStringLiteral("Help Information Requested"));
+    w->FluidOptions->setFocus();
+    QTest::keyRelease(w->FluidOptions, Qt::Key_F1);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("If the pressure value is displayed and cannot be changed")));
 }
 
 TEST_F(InternalWindow, EachCorrelationShowsItsSketchPromptAndReference) {

@@ -561,8 +561,11 @@ void ForcedConvectionWindow::AssistButton_Click() {
                             QStringLiteral("Fluid Density Needed"));
             return;
         }
-        if (flow_ == ForcedFlow::Internal && !HT.FlowVelocityValue.IsEmpty())
-            VelocityHelp().TXT_Flow[0]->setText(HT.FlowVelocityValue.Text());
+        if (flow_ == ForcedFlow::Internal && !HT.FlowVelocityValue.IsEmpty()) {
+            // Taken before the dialog loads: its first loading empties the shared velocity.
+            const QString velocity = HT.FlowVelocityValue.Text();
+            VelocityHelp().TXT_Flow[0]->setText(velocity);
+        }
         const Variant before = HT.FlowVelocityValue;
         ShowVelocityHelp(InputVelocity);
         const bool changed = before.IsEmpty() != HT.FlowVelocityValue.IsEmpty() ||

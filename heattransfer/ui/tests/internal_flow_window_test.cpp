@@ -11,6 +11,7 @@
 #include "heattransfer/ui/ZORO_ParallelPlateForm.h"
 #include "heattransfer/ui/ZORO_AnnulusInput.h"
 #include "heattransfer/ui/ZORO_PrintSetup.h"
+#include "heattransfer/ui/ZORO_Velocity.h"
 #include "platform/Grid.h"
 #include "platform/LinePrinter.h"
 #include "platform/testing/PdfPages.h"
@@ -298,6 +299,30 @@ TEST_F(InternalWindow, RatioPromptsTakeTheirRangesLimitsIncludedOrNot) {
         EXPECT_TRUE(w->NusseltValue->text().isEmpty()) << answer;
         EXPECT_EQ(w->GeometryRatioValue.Number(), 1) << answer;
     }
+}
+
+TEST_F(InternalWindow, VelocityHelpOpensWithTheSharedVelocity) {
+    TypedLiquid("2");
+    EXPECT_DOUBLE_EQ(HT.FlowVelocityValue.Number(), 2);
+    ASSERT_TRUE(platform::testing::ChooseOption(w->PipesAndDucts));
+    enter({{w->InputCharLength, "1"}});
+    choose(w->VelocityUnits, QStringLiteral("cm/sec"));  // the box now reads 2 cm/s
+    EXPECT_NEAR(HT.FlowVelocityValue.Number(), 0.065616, 1e-6);
+    const QString velocity = HT.FlowVelocityValue.Text();
+    QString shown;
+    AtDialog<ZORO_Velocity>([&](ZORO_Velocity& d) {
+        shown = d.TXT_Flow[0]->text();
+        messages.queueAnswer(platform::AnswerYes);
+        click(d.BTN_Cancel);
+    });
+    click(w->AssistButton);
+    SetModalDriver({});
+    EXPECT_EQ(shown, velocity);
+    // Cancelled: the unit goes back to feet/sec and the typed 2 is read in it again.
+    EXPECT_EQ(w->VelocityUnits->currentText(), QStringLiteral("feet/sec"));
+    EXPECT_DOUBLE_EQ(HT.FlowVelocityValue.Number(), 2);
+    EXPECT_EQ(w->GroupValue->text(), QStringLiteral("1.857E+05"));  // 3600 x 1 x 2 x 62.4 / 2.42
+    EXPECT_TRUE(w->CalcButton->isEnabled());
 }
 
 TEST_F(InternalWindow, WaterAtOneAtmosphereComesFromTheSteamLibrary) {

@@ -9,10 +9,12 @@
 #include "heattransfer/ui/DialogHelpers.h"
 #include "heattransfer/ui/HeatTransferWindows.h"
 #include "heattransfer/ui/ZORO_Launcher.h"
+#include "heattransfer/ui/ZORO_PrintSetup.h"
 #include "platform/ComboBox.h"
 #include "platform/Printing.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Clicks.h"
+#include "platform/testing/PdfPages.h"
 #include "platform/testing/QStringPrinter.h"
 #include "shell/ui/ToolRegistry.h"
 
@@ -188,6 +190,20 @@ protected:
         QApplication::setActiveWindow(w);
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
+    }
+    // Presses the print button with every section of the print set-up checked; the job goes to
+    // the PDF file. Returns its page count.
+    static int PrintEverySection(QAbstractButton* printButton, const QString& pdf) {
+        platform::SetPdfOutput(platform::CurrentPrinter(), pdf);
+        SetModalDriver([](QDialog& d) {
+            auto* setup = qobject_cast<ZORO_PrintSetup*>(&d);
+            ASSERT_NE(setup, nullptr);
+            for (int i = 0; i < 5; ++i) setup->Check1(i)->setChecked(true);
+            click(child<QPushButton>(setup, "UseButton"));
+        });
+        click(printButton);
+        SetModalDriver({});
+        return platform::testing::PdfPageCount(pdf);
     }
     TestCalculator* OpenTestCalculator(Calculator kind = Calculator::ExternalFlow) {
         RegisterCalculator(kind, [kind] { return new TestCalculator(kind); });

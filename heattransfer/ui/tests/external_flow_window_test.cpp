@@ -242,16 +242,7 @@ TEST_F(ExternalWindow, InclinedCylinderAsksTheAngleAndCalculatesGraphsAndPrints)
     EXPECT_EQ(lines[velocity + 3], QStringLiteral("2.000E+01"));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("external.pdf"));
-    platform::SetPdfOutput(platform::CurrentPrinter(), pdf);
-    SetModalDriver([&](QDialog& d) {
-        auto* setup = qobject_cast<ZORO_PrintSetup*>(&d);
-        ASSERT_NE(setup, nullptr);
-        for (int i = 0; i < 5; ++i) setup->Check1(i)->setChecked(true);
-        click(child<QPushButton>(setup, "UseButton"));
-    });
-    click(w->PrintButton);
-    SetModalDriver({});
-    EXPECT_EQ(platform::testing::PdfPageCount(pdf), 2);
+    EXPECT_EQ(PrintEverySection(w->PrintButton, pdf), 2);
     EXPECT_EQ(messages.last().text, QStringLiteral("Print job sent to your printer."));
 
     // Cancel in the prompt gives 0, refused; Cancel there ends with nothing.

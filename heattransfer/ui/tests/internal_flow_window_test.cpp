@@ -371,16 +371,7 @@ TEST_F(InternalWindow, ShortPipeCalculatesGraphsAndPrintsAndTheCloseBoxLeavesThe
     EXPECT_EQ(lines[ratio - 2], QStringLiteral("Flow velocity "));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("internal.pdf"));
-    platform::SetPdfOutput(platform::CurrentPrinter(), pdf);
-    SetModalDriver([&](QDialog& d) {
-        auto* setup = qobject_cast<ZORO_PrintSetup*>(&d);
-        ASSERT_NE(setup, nullptr);
-        for (int i = 0; i < 5; ++i) setup->Check1(i)->setChecked(true);
-        click(child<QPushButton>(setup, "UseButton"));
-    });
-    click(w->PrintButton);
-    SetModalDriver({});
-    EXPECT_EQ(platform::testing::PdfPageCount(pdf), 2);
+    EXPECT_EQ(PrintEverySection(w->PrintButton, pdf), 2);
     EXPECT_EQ(messages.last().text, QStringLiteral("Print job sent to your printer."));
 
     // The close box unloads the calculator and shows the menu; the graph stays.

@@ -201,21 +201,24 @@ TEST_F(InternalWindow, PlateDuctCoefficientIsFormedOnTheSpacing) {
         EXPECT_NEAR(HT.GraphCoefficientValues.Value(i), HT.GraphNusseltValues.Value(i) * 0.35 / (0.5 / 12), 1e-4) << i;
     EXPECT_EQ(w->ExtraInputCaption, QStringLiteral("Plate spacing (ft)"));
 
-    // "Plate Geometry ..." shows the last dimensions and starts the list again at its first entry.
+    // "Plate Geometry ..." shows the last dimensions and starts the list again at its first entry;
+    // new dimensions reach the locked length box and the Reynolds number.
     choose(w->HTCoefficientList, QStringLiteral("Long Parallel Plate Duct, Heat Flux Constant"));
     QString shownSpacing, shownLength;
     AtDialog<ZORO_ParallelPlateForm>([&](ZORO_ParallelPlateForm& d) {
         shownSpacing = d.IDText->text();
         shownLength = d.LengthText->text();
-        messages.queueAnswer(platform::AnswerYes);
-        click(child<QPushButton>(&d, "CancelButton"));
+        type(d.IDText, QStringLiteral("0.25"));
+        click(child<QPushButton>(&d, "ExitButton"));
     });
     click(w->AnnulusGeometryButton);
     SetModalDriver({});
     EXPECT_EQ(shownSpacing, QStringLiteral("0.5"));
     EXPECT_EQ(shownLength, QStringLiteral("2"));
     EXPECT_EQ(w->HTCoefficientList->currentText(), QStringLiteral("Long Parallel Plate Duct, Wall Temp Constant"));
-    EXPECT_EQ(w->InputCharLength->text(), QStringLiteral("1.000E+00"));
+    EXPECT_EQ(w->InputCharLength->text(), QStringLiteral("5.000E-01"));
+    EXPECT_EQ(w->GroupValue->text(), QStringLiteral("9.669E+01"));
+    EXPECT_TRUE(w->InputCharLength->isReadOnly());
 }
 
 TEST_F(InternalWindow, CancelledFirstPlateDialogLeavesNothingToCalculate) {

@@ -44,6 +44,10 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         int16_t position = chokedPipe;
         const bool passed = SolvePipe(branch, std::fabs(flow), reached, position);
         if (Status() != kStatusOk) return;
+        // A static back pressure is met in stagnation terms with the exit Mach number of the march
+        // just made, not of the march before: so the miss is a function of P(K) alone and the
+        // bounds gathered in earlier passes keep bracketing the pressure that meets it.
+        if (passed) UpdateBranchExitBoundaryStagnation(branch, flow >= 0);
         if (!passed && position != 0) chokePipe = position;
         if (!passed && reached > pj) {
             if (chokeBound == 0 || chokeBound < pk) chokeBound = pk;

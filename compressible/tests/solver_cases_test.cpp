@@ -286,3 +286,43 @@ TEST(SolverCases, AlongThePipePointsOfTheMachNumberMarch) {
 }
 
 }  // namespace
+
+namespace {
+
+// However coarse the steps, the solved exit meets the static back pressure the user typed; only
+// the upstream pressure carries the march's discretisation error, and it closes on the Fanno
+// value as the steps shrink. The upstream pressure is converged to 1e-5 and the exit stagnation
+// pressure moves about three times as fast near this exit, so the exit lands within a few
+// thousandths of a psi.
+TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
+    struct Row {
+        int16_t method;
+        float steps;  // the Mach increment, or the number of length segments
+    };
+    // Each method's rows from the coarsest to the finest.
+    const Row rows[] = {{kp::kMachNumberMarch, 0.1f}, {kp::kMachNumberMarch, 0.05f}, {kp::kMachNumberMarch, 0.02f},
+                        {kp::kMachNumberMarch, 0.01f}, {kp::kLengthMarch, 5},         {kp::kLengthMarch, 10},
+                        {kp::kLengthMarch, 20}};
+    double previousMiss = 0;
+    int16_t previousMethod = -1;
+    for (const Row& row : rows) {
+        PipeCase c = SecondCase();
+        c.method = row.method;
+        c.segments = row.steps;
+        const Outcome r = Solved(c);
+        const std::string label = (row.method == kp::kMachNumberMarch ? "Mach increment " : "segments ") +
+                                  QString::number(row.steps).toStdString();
+        ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+        EXPECT_FALSE(r.choked) << label;
+        EXPECT_NEAR(r.p2, 50.0, 0.01) << label;
+        EXPECT_NEAR(r.m2, 0.49806, 0.002) << label;
+        const double miss = std::fabs(r.p01 - 125.230);
+        if (row.method == previousMethod) {
+            EXPECT_LT(miss, previousMiss) << label;
+        }
+        previousMiss = miss;
+        previousMethod = row.method;
+    }
+}
+
+}  // namespace

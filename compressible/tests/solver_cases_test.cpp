@@ -293,16 +293,20 @@ namespace {
 // the upstream pressure carries the march's discretisation error, and it closes on the Fanno
 // value as the steps shrink. The upstream pressure is converged to 1e-5 and the exit stagnation
 // pressure moves about three times as fast near this exit, so the exit lands within a few
-// thousandths of a psi.
+// thousandths of a psi. A Mach step's length comes from the Mach relation with the friction
+// coefficient at the step's mean Mach number, so each increment has its own inlet pressure
+// (reference_values.py, mach_step_inlet_p0).
 TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
     struct Row {
         int16_t method;
-        float steps;  // the Mach increment, or the number of length segments
+        float steps;         // the Mach increment, or the number of length segments
+        double schemeInlet;  // psia, the Mach steps' own inlet stagnation pressure
     };
     // Each method's rows from the coarsest to the finest.
-    const Row rows[] = {{kp::kMachNumberMarch, 0.1f}, {kp::kMachNumberMarch, 0.05f}, {kp::kMachNumberMarch, 0.02f},
-                        {kp::kMachNumberMarch, 0.01f}, {kp::kLengthMarch, 5},         {kp::kLengthMarch, 10},
-                        {kp::kLengthMarch, 20}};
+    const Row rows[] = {{kp::kMachNumberMarch, 0.1f, 128.011}, {kp::kMachNumberMarch, 0.05f, 125.942},
+                        {kp::kMachNumberMarch, 0.02f, 125.345}, {kp::kMachNumberMarch, 0.01f, 125.259},
+                        {kp::kLengthMarch, 5, 0},               {kp::kLengthMarch, 10, 0},
+                        {kp::kLengthMarch, 20, 0}};
     double previousMiss = 0;
     int16_t previousMethod = -1;
     for (const Row& row : rows) {
@@ -316,6 +320,9 @@ TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
         EXPECT_FALSE(r.choked) << label;
         EXPECT_NEAR(r.p2, 50.0, 0.01) << label;
         EXPECT_NEAR(r.m2, 0.49806, 0.002) << label;
+        if (row.schemeInlet > 0) {
+            EXPECT_REL(r.p01, row.schemeInlet, 1e-4) << label;
+        }
         const double miss = std::fabs(r.p01 - 125.230);
         if (row.method == previousMethod) {
             EXPECT_LT(miss, previousMiss) << label;

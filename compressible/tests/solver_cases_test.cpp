@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kaw::compressible;
@@ -330,6 +331,32 @@ TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
         previousMiss = miss;
         previousMethod = row.method;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// One length segment over the whole pipe: below an upstream pressure of about 142 psia the single
+// segment chokes, just above it arrives some 30 % over the back pressure, so no upstream pressure
+// meets the exit. The search closes on that jump; besides the segment's own stall notes (304) the
+// run says that the back pressure was missed instead of finishing as if it had been met.
+TEST(SolverCases, MarchTooCoarseToMeetTheBackPressureIsReported) {
+    PipeCase c = SecondCase();
+    c.segments = 1;
+    CaseRun run = Build(c);
+    FakeHost host;  // every dialog answered "&Ignore This Time"
+    QStringList lines;
+    CompressibleSolver solver;
+    Solve(solver, run, host, lines);
+    const auto missed =
+        std::find_if(host.reports.begin(), host.reports.end(), [](const auto& r) { return r.code == 203; });
+    ASSERT_NE(missed, host.reports.end());
+    EXPECT_EQ(missed->propertyCaption, QStringLiteral("Convergence Parameter: Stagnation Pressure -- Code # 203"));
+    EXPECT_GT(missed->errorValue, 0.2);
+    EXPECT_DOUBLE_EQ(missed->tolerance, 0.01);
+    EXPECT_EQ(solver.State().SolverStatusCode, 0);  // ignored: the run goes on to its end
+    EXPECT_EQ(host.finished, 1);
 }
 
 }  // namespace

@@ -25,6 +25,14 @@ float Change(double value, double previous) {
     return ToSingle(previous != 0 ? std::fabs((value - previous) / previous) : std::fabs(value - previous));
 }
 
+// Whether a stagnation enthalpy has settled. Enthalpies count from the fluid's reference state,
+// so a junction at the reference temperature sits at 0 give or take rounding, where the relative
+// change of a value 1e-8 Btu/lbm away from 0 is of order 1 and the test would never pass: a change
+// within the tolerance in Btu/lbm counts as settled as well.
+bool EnthalpySettled(double value, double previous, float tolerance) {
+    return Change(value, previous) <= tolerance || ToSingle(std::fabs(value - previous)) <= tolerance;
+}
+
 }  // namespace
 
 void CompressibleSolver::SolveFlowAndEnergy() {
@@ -181,7 +189,7 @@ void CompressibleSolver::UpdateEnergy(bool& converged) {
         }
     }
     for (int j = 1; j <= junctions; ++j)
-        if (Change(s_.JunctionStagnationEnthalpy(j), previous[static_cast<size_t>(j)]) > s_.EnergyTolerance)
+        if (!EnthalpySettled(s_.JunctionStagnationEnthalpy(j), previous[static_cast<size_t>(j)], s_.EnergyTolerance))
             converged = false;
     CheckForCancel();
 }

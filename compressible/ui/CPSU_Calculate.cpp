@@ -25,6 +25,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace kaw::compressible {
 
 using shell::GLOBAL;
@@ -91,9 +95,19 @@ void CPSU_PipeForm::BTN_Calculate_Click() {
 bool CPSU_PipeForm::InletTemperatureInRange() {
     if (fluids::ProjectFluids.size() < 2 || !fluids::ProjectFluids[1]) throw RunTimeError::SubscriptOutOfRange();
     const fluids::CompressibleFluidRecord& fluid = *fluids::ProjectFluids[1];
-    const float t = units::ConvertTemperature(Number(TXT_InletTemperature), CMB_InletTemperature->currentText(),
-                                              fluid.TemperatureUnits);
-    if (t >= fluid.MinTemp && t <= fluid.MaxTemp) return true;
+    // Through degrees Rankine: below absolute zero the conversion warns and hands back the
+    // Rankine value rather than one in the fluid's unit, and such a temperature is outside every
+    // fluid's range.
+    const float rankine = units::ConvertTemperature(Number(TXT_InletTemperature),
+                                                    CMB_InletTemperature->currentText(), QStringLiteral("deg. R"));
+    const bool belowAbsoluteZero = rankine < 0.0f;
+    const float t = belowAbsoluteZero ? rankine
+                                      : units::ConvertTemperature(Number(TXT_InletTemperature),
+                                                                  CMB_InletTemperature->currentText(), fluid.TemperatureUnits);
+    // The round trip through Rankine in single precision moves a temperature typed at a limit
+    // by a few units in the last place (1000 F comes back as 1000.00006 F); the limits are valid.
+    const float slack = 4.0f * std::numeric_limits<float>::epsilon() * std::max(std::fabs(rankine), 1.0f);
+    if (!belowAbsoluteZero && t >= fluid.MinTemp - slack && t <= fluid.MaxTemp + slack) return true;
     platform::SetDefaultPointer();
     platform::ShowMessage(
         QStringLiteral("The Inlet Temperature is outside the valid temperature limits for the selected fluid."),

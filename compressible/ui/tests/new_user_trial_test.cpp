@@ -1,0 +1,180 @@
+// A new user's trial of the compressible pipe-sizing window, driven from the launcher: textbook
+// pipes checked against closed forms, bad text in the number boxes, and the project and results
+// files. References: compressible/tests/reference_values.py (Shapiro's Fanno and isothermal
+// relations, python3-fluids).
+#include "compressible/ui/CPSU_PipeForm.h"
+
+#include "app/MainForm.h"
+#include "app/RegisterTools.h"
+#include "compressible/tests/GasCase.h"
+#include "fluids/CompressibleFluids.h"
+#include "platform/ComboBox.h"
+#include "platform/testing/Clicks.h"
+#include "platform/testing/MessageRecorder.h"
+#include "platform/testing/Responders.h"
+#include "shell/Global.h"
+#include "shell/ui/ToolRegistry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kaw::compressible;
+using kaw::platform::ComboBox;
+using kaw::platform::testing::MessageRecorder;
+using kaw::shell::GLOBAL;
+using kaw::shell::Tool;
+
+namespace {
+
+QString Joined(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out.join(u'|');
+}
+
+class NewUserTrial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kaw::fluids::SetCpsuDatabasePaths();
+        QFile::remove(GLOBAL.UserCompressibleDatabaseFile);
+        ASSERT_TRUE(kaw::fluids::AddCompressibleFluidToDatabase(test::TestGas()));
+        kaw::app::RegisterBuiltTools();
+        launcher = std::make_unique<kaw::app::MainForm>();
+        launcher->show();
+        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_0"));
+        ASSERT_NE(tile, nullptr);
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        w = qobject_cast<CPSU_PipeForm*>(kaw::shell::ToolWindow(Tool::CompressiblePipeSizing));
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(w);
+        messages.clear();
+    }
+    void TearDown() override {
+        kaw::shell::DestroyToolWindows();
+        launcher.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    template <typename T>
+    T* child(const char* name) const {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QListWidget* results() const { return child<QListWidget>("LST_Results"); }
+    void pick(const char* list, const QString& text) {
+        auto* c = child<ComboBox>(list);
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << list << " has no " << text.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        QCoreApplication::processEvents();
+    }
+    void type(const char* name, const QString& text) {
+        auto* b = child<QLineEdit>(name);
+        ASSERT_TRUE(b->isEnabled()) << name;
+        QApplication::setActiveWindow(w);
+        b->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(b->hasFocus()) << name;
+        b->selectAll();
+        if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, text);
+        ASSERT_EQ(b->text(), text) << name;
+        QTest::keyClick(b, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    void choose(const char* option) {
+        ASSERT_TRUE(kaw::platform::testing::ChooseOption(child<QRadioButton>(option)));
+    }
+    bool done() const { return child<QLabel>("LBL_Results")->text() == "Calculations Done."; }
+    // Presses Calculate when it is enabled; answers every incomplete-convergence dialog with
+    // "Stop Solver" so that a run never waits on a person.
+    bool calculate() {
+        auto* b = child<QPushButton>("BTN_Calculate");
+        if (!b->isEnabled()) return false;
+        QTimer stopper;
+        QObject::connect(&stopper, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->objectName() == QLatin1String("CPSU_IncompleteConvergenceForm"))
+                QTest::mouseClick(modal->findChild<QPushButton*>("BTN_AlwaysIgnore"), Qt::LeftButton);
+        });
+        stopper.start(5);
+        QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+    }
+    // 0.8 lbm/sec into 50 ft of 1 in pipe, f 0.02, 50 psia static at the exit, 70 F.
+    void fillFanno() {
+        pick("CMB_DatabaseFluids", "Test Air");
+        w->TAB_Pipe->setCurrentIndex(1);
+        type("TXT_Flow", "0.8");
+        type("TXT_InletPressure", "50");
+        choose("OPT_PressureType_1");
+        w->TAB_Pipe->setCurrentIndex(3);
+        type("TXT_InnerDiameter", "1");
+        w->TAB_Pipe->setCurrentIndex(4);
+        type("TXT_Length", "50");
+        w->TAB_Pipe->setCurrentIndex(2);
+        pick("CMB_RoughnessType", "Explicit Friction Factor");
+        type("TXT_Roughness", "0.02");
+        type("TXT_InletTemperature", "70");
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    kaw::platform::testing::DialogResponder dialogs;
+    std::unique_ptr<kaw::app::MainForm> launcher;
+    CPSU_PipeForm* w = nullptr;
+};
+
+double LineValue(const QListWidget* list, const QString& label) {
+    for (int i = 0; i < list->count(); ++i) {
+        const QString l = list->item(i)->text();
+        if (l.startsWith(label)) return l.mid(label.size()).section(u' ', 0, 0).toDouble();
+    }
+    ADD_FAILURE() << "no report line " << label.toStdString();
+    return 0;
+}
+
+// The Fanno pipe at inlet temperatures across the test gas's range (-200 to 1000 F). At 0 F the
+// inlet sits at the gas's enthalpy reference, 0 Btu/lbm; the limits themselves are valid; below
+// absolute zero the conversion's warning is followed by the range message and no run.
+TEST_F(NewUserTrial, InletTemperaturesAcrossTheFluidsRange) {
+    struct Case {
+        const char* temperature;
+        double dropStatic;  // psid, Fanno closed form (reference_values.fanno_exit_static); 0: refused
+        QStringList messages;
+    };
+    const QString absoluteZero = "Temperature entered is less than absolute zero.\r\nPlease enter a valid temperature value.";
+    const QString outside = "The Inlet Temperature is outside the valid temperature limits for the selected fluid.";
+    for (const Case& c : {Case{"0", 64.287, {}}, Case{"1000", 144.884, {}}, Case{"-200", 41.142, {}},
+                          Case{"-500", 0, {absoluteZero, outside}}, Case{"1001", 0, {outside}}}) {
+        fillFanno();
+        type("TXT_InletTemperature", c.temperature);
+        messages.clear();
+        ASSERT_TRUE(calculate()) << c.temperature;
+        QStringList shown;
+        for (const auto& m : messages.messages()) shown << m.text;
+        EXPECT_EQ(shown.join(" | ").toStdString(), c.messages.join(" | ").toStdString()) << c.temperature;
+        if (c.dropStatic == 0) {
+            EXPECT_FALSE(done()) << c.temperature;
+            EXPECT_TRUE(child<QLineEdit>("TXT_InletTemperature")->text().isEmpty()) << c.temperature;
+            EXPECT_EQ(results()->count(), 1) << c.temperature;
+            continue;
+        }
+        ASSERT_TRUE(done()) << c.temperature << ": " << Joined(results()).toStdString();
+        EXPECT_NEAR(LineValue(results(), "  Delta Pressure Static = "), c.dropStatic, c.dropStatic * 0.005)
+            << c.temperature;
+    }
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "shell/Global.h"
 #include "shell/ui/ToolRegistry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,13 @@ double LineValue(const QListWidget* list, const QString& label) {
     return 0;
 }
 
+// The unit after the number of the report line that begins with label.
+QString LineUnit(const QListWidget* list, const QString& label) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(label)) return list->item(i)->text().mid(label.size()).section(u' ', 1);
+    return {};
+}
+
 // The Fanno pipe at inlet temperatures across the test gas's range (-200 to 1000 F). At 0 F the
 // inlet sits at the gas's enthalpy reference, 0 Btu/lbm; the limits themselves are valid; below
 // absolute zero the conversion's warning is followed by the range message and no run.
@@ -174,6 +182,65 @@ TEST_F(NewUserTrial, InletTemperaturesAcrossTheFluidsRange) {
         ASSERT_TRUE(done()) << c.temperature << ": " << Joined(results()).toStdString();
         EXPECT_NEAR(LineValue(results(), "  Delta Pressure Static = "), c.dropStatic, c.dropStatic * 0.005)
             << c.temperature;
+    }
+}
+
+// The Fanno pipe's report in English units, then with every output unit switched in Output
+// Preferences to an SI unit: each value moves by the exact factor of its unit (NIST SP 811), the
+// inputs shown as typed stay as they were.
+TEST_F(NewUserTrial, OutputUnitsScaleEveryReportedValue) {
+    struct Line {
+        const char* label;
+        const char* list;  // of the Output Preferences dialog; nullptr: shown as typed
+        const char* unit;
+        double factor;     // SI value per English value
+    };
+    const Line lines[] = {
+        {"  Delta Pressure Static = ", "CMB_DeltaPUnits", "kPa", 6.894757293168},
+        {"  Delta Pressure Stag. = ", "CMB_DeltaPUnits", "kPa", 6.894757293168},
+        {"  Pressure Stag. Inlet = ", "CMB_PressureUnits", "kPa", 6.894757293168},
+        {"  Pressure Static Exit = ", "CMB_PressureUnits", "kPa", 6.894757293168},
+        {"  Mass Flow Rate = ", "CMB_MassFlowUnits", "kg/sec", 0.45359237},
+        {"  Velocity Exit = ", "CMB_VelocityUnits", "meters/sec", 0.3048},
+        {"  Vol. Flow Rate Exit = ", "CMB_VolFlowUnits", "m3/sec", 0.028316846592},
+        {"  Diameter = ", "CMB_DiameterUnits", "mm", 25.4},
+        {"  Wetted Perimeter = ", "CMB_PerimeterUnits", "mm", 25.4},
+        {"  Flow Area = ", "CMB_AreaUnits", "meters2", 0.09290304},
+        {"  Total Surface Area = ", "CMB_AreaUnits", "meters2", 0.09290304},
+        {"  Enthalpy Stag. Inlet = ", "CMB_EnthalpyUnits", "kJ/kg", 2.326},
+        {"  Temperature Static Exit = ", nullptr, nullptr, 1},
+        {"  Length = ", nullptr, nullptr, 1},
+        {"  Mach Number Exit = ", nullptr, nullptr, 1},
+    };
+    fillFanno();
+    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(done());
+    std::vector<double> english;
+    for (const Line& l : lines) english.push_back(LineValue(results(), l.label));
+
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_TRUE(d && d->objectName() == "CPSU_OutputPrefForm");
+        for (const Line& l : lines) {
+            if (!l.list) continue;
+            auto* c = d->findChild<ComboBox*>(l.list);
+            ASSERT_NE(c, nullptr) << l.list;
+            const int i = c->findText(l.unit);
+            ASSERT_GE(i, 0) << l.list << " has no " << l.unit;
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        }
+        QTest::mouseClick(d->findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+    });
+    w->findChild<QAction*>("MNU_OptionsOutput")->trigger();
+    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(done());
+    for (size_t k = 0; k < std::size(lines); ++k) {
+        const Line& l = lines[k];
+        const double si = LineValue(results(), l.label);
+        // 1e-3: the report carries four or five figures, the program's Btu-to-kJ constant 0.07 %.
+        EXPECT_NEAR(si, english[k] * l.factor, std::fabs(english[k] * l.factor) * 1e-3) << l.label;
+        if (l.unit) EXPECT_EQ(LineUnit(results(), l.label), l.unit) << l.label;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "compressible/ui/CPSU_FluidAddForm.h"
 
 #include "compressible/FluidEditing.h"
+#include "compressible/ui/DataGridEditor.h"
 #include "fluids/CompressibleFluids.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
@@ -115,6 +116,7 @@ CPSU_FluidAddForm::CPSU_FluidAddForm(QWidget* parent) : QDialog(parent) {
     TXT_EnthalpyComment->setReadOnly(true);  // the help box: selectable, never edited
     platform::SetDefaultPointer();
     IsLoading = false;
+    enthalpyEditor_->SetLoading(false);
 }
 
 CPSU_FluidAddForm::~CPSU_FluidAddForm() = default;

@@ -13,12 +13,14 @@
 //   CPSU_FluidAddForm.cpp        the controls, loading, activation and OK
 //   CPSU_FluidAddFits.cpp        curve fits, raw data and the enthalpy table
 //   CPSU_FluidRecordMapping.cpp  a stored fluid into the dialog, the dialog into a record
+#include "compressible/RawDataFile.h"
 #include "fluids/CompressibleFluids.h"
 
 #include <QDialog>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -63,6 +65,8 @@ public:
     void TAB_AddFluid_Click();
     void UpdateEnthalpyCurveFitButton();
     void UpdateEnthalpyRawDataButton();
+    // The raw-data reference of property 0..3, or of the current enthalpy row for 4.
+    QString PropertyReference(int index) const;
     // The enthalpy table's current row less 1 (-1 on the heading row).
     int GetEnthalpyRowIndex() const;
     // The raw-data reference of the current enthalpy row; "" when it has none.
@@ -132,6 +136,13 @@ private:
     DataGridEditor* enthalpyEditor_ = nullptr;
     bool IsLoading = false;
 };
+
+// The points of a raw-data reference into the grid (temperature first, at most 50, up to the
+// first empty line; a file that cannot be read leaves the rows read so far, without a message),
+// as the locale's number text. The reference's file and settings; nothing for the empty
+// reference, and for one shorter than its three digits after "Could not load raw data from
+// file " and the reference.
+std::optional<RawDataReference> LoadRawDataFile(const QString& reference, fluids::XYDataGrid& grid);
 
 // Change mode: the stored fluid into a freshly loaded dialog. Numbers show in the locale's text of
 // their seven digits (so that an unedited box reads back as the same value in every locale),

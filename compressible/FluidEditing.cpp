@@ -156,7 +156,8 @@ QString StoredEnthalpyEntry(float pressure, const QString& reference) {
 
 QString StoredEntryReference(const QString& entry, float pressure) {
     if (entry.isEmpty()) return QString();
-    for (int k = 1; k + 3 < entry.size(); ++k) {
+    // The longest prefix that reads as the pressure: "100.0" + "011/h.txt", not "100." + "0011/h.txt".
+    for (int k = int(entry.size()) - 4; k >= 1; --k) {
         const auto prefix = shell::FileTextToSingle(entry.left(k));
         if (prefix && *prefix == pressure && ParseRawDataReference(entry.mid(k))) return entry.mid(k);
     }

@@ -76,7 +76,8 @@ QString EnthalpyEntryReference(const QString& entry, const QString& pressureText
 // The stored entry of a curve: the pressure's number text followed by the reference ("" for none).
 QString StoredEnthalpyEntry(float pressure, const QString& reference);
 // The reference of a stored entry whose prefix is any text of the curve's pressure ("100",
-// "100.0", "1E+02"); the entry after a prefix of the number text's length when none reads so.
+// "100.0", "1E+02"; the longest such prefix); the entry after a prefix of the number text's
+// length when none reads so.
 QString StoredEntryReference(const QString& entry, float pressure);
 
 }  // namespace kaw::compressible

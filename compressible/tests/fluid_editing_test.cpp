@@ -200,6 +200,7 @@ TEST(EnthalpyCurves, RawDataEntriesCarryThePressureTextBeforeTheReference) {
     // A stored prefix in any text of the pressure is found, also one longer than its number text.
     EXPECT_EQ(StoredEntryReference("100000/h.txt", 100), "000/h.txt");
     EXPECT_EQ(StoredEntryReference("100.0120/h.txt", 100), "120/h.txt");
+    EXPECT_EQ(StoredEntryReference("100.0011/h.txt", 100), "011/h.txt") << "not 100. and 001";
     EXPECT_EQ(StoredEntryReference("1E+02011/h.txt", 100), "011/h.txt");
     EXPECT_EQ(StoredEntryReference("", 100), "");
 }

@@ -101,21 +101,12 @@ inline QStringList UserRecords() {
     return records;
 }
 
-class FluidFiles : public ::testing::Test {
+// The materials editor's fixture folders and files (user, network and built-in databases, help),
+// with compressible fluid lists of our own in the user and network files.
+class FluidFiles : public materials_test::MaterialFiles {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(user.isValid());
-        ASSERT_TRUE(program.isValid());
-        savedUser = qgetenv("KAW_USER_DIR");
-        savedProgram = qgetenv("KAW_PROGRAM_DIR");
-        qputenv("KAW_USER_DIR", user.path().toLocal8Bit());
-        qputenv("KAW_PROGRAM_DIR", program.path().toLocal8Bit());
-        const QDir built(qEnvironmentVariable("KAW_SOURCE_DIR") + QStringLiteral("/data"));
-        ASSERT_TRUE(QFile::copy(built.filePath("KAW_Comp2.DAT"), QDir(program.path()).filePath("KAW_Comp2.DAT")));
-        QDir(program.path()).mkpath("help");
-        QFile::copy(built.filePath("help/KAW.html"), QDir(program.path()).filePath("help/KAW.html"));
-        GLOBAL.HelpFilePath = kaw::shell::HelpFilePathFor(program.path());
-        kaw::fluids::SetCpsuDatabasePaths();
+        MaterialFiles::SetUp();
         userBytes = Crlf(kUserHead + FluidSection({Line(TestGas()), Line(UserAir()), Line(TestGas("Zeta Gas"))}) + kUserTail);
         WriteBytes(GLOBAL.UserCompressibleDatabaseFile, userBytes);
         WriteBytes(GLOBAL.NetworkCompressibleDatabaseFile,
@@ -125,8 +116,7 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        qputenv("KAW_USER_DIR", savedUser);
-        qputenv("KAW_PROGRAM_DIR", savedProgram);
+        MaterialFiles::TearDown();
     }
 
     void Open() {
@@ -166,10 +156,6 @@ protected:
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 
-    QTemporaryDir user, program;
-    QByteArray savedUser, savedProgram, userBytes;
-    kaw::platform::testing::MessageRecorder messages;
-    kaw::platform::testing::DialogResponder dialogs;
     std::unique_ptr<CPSU_FluidEditListForm> window;
 };
 

@@ -11,6 +11,7 @@
 #include "compressible/ui/CPSU_PipeForm.h"
 #include "compressible/ui/CPSU_RawDataViewForm.h"
 #include "compressible/ui/tests/CpsuFluidFixture.h"
+#include "compressible/ui/tests/NitrogenCp.h"
 #include "platform/Graph.h"
 #include "platform/OptionArray.h"
 #include "platform/Printing.h"
@@ -25,11 +26,6 @@
 using namespace fluid_editor_test;
 
 namespace {
-
-const float kNitrogenCp[15] = {1.0397f, 1.0412f, 1.0441f, 1.0489f, 1.0560f, 1.0643f, 1.0746f, 1.0861f,
-                               1.0980f, 1.1102f, 1.1223f, 1.1341f, 1.1455f, 1.1565f, 1.1670f};
-// The exact least-squares cubic through those points (rational arithmetic).
-const double kNitrogenCubic[4] = {1.104842e+00, -4.520992e-04, 9.048344e-07, -3.909167e-10};
 
 void Screenshot(QWidget* w, const QString& name) {
     const QString folder = qEnvironmentVariable("KAW_SCREENSHOT_DIR", QDir::tempPath());

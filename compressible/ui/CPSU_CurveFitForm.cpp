@@ -145,7 +145,11 @@ void CPSU_CurveFitForm::Fill(const CurveFitRequest& request) {
     OPT_ImportFileOrder->Button(1)->setText(request.yFirstCaption);
     OPT_ImportFileOrder->Button(1)->setEnabled(request.enableYFirstOption);
     FRM_FileImport->setVisible(request.showImportFrame);
-    if (!request.equation.isNull()) IMG_Equation->setPixmap(request.equation);
+    // Without the caller's picture the polynomial is written out.
+    if (!request.equation.isNull())
+        IMG_Equation->setPixmap(request.equation);
+    else
+        IMG_Equation->setText(QStringLiteral("y = a + bx + cx<sup>2</sup> + dx<sup>3</sup> + ex<sup>4</sup>"));
     CMB_CurveOrder->SelectAndClick(std::clamp(request.order, 0, 4));
     LBL_Cancel->setText(QStringLiteral("0"));
     editor_->SetLoading(false);

@@ -40,7 +40,7 @@ struct CurveFitRequest {
     QString rawDataFile;        // the file the points came from; "" when they came from none
     RawDataFormat format;       // that file's separator and first-line setting
     int order = 2;              // the order selected at opening, 0..4
-    QPixmap equation;           // the property's equation picture (may be null)
+    QPixmap equation;           // the property's equation picture; null: the polynomial is written out
 };
 
 struct CurveFitResult {

@@ -149,6 +149,8 @@ TEST_F(CurveFit, NitrogenCpFitsTheCubicAndItsGraphShowsPrintsAndSwitches) {
     open();
     EXPECT_TRUE(form->findChild<QRadioButton*>("OPT_ImportFileOrder_0")->isChecked());  // "T vs. ..." at opening
     typeNitrogen();
+    clickCell(15, 2);
+    SaveScreenshot(form.get(), "cpsu_curve_fit_typing");
     chooseOrder(3);
     const QString pdf = dir.filePath("graph.pdf");
     kaw::platform::SetPdfOutput(kaw::platform::CurrentPrinter(), pdf);

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using kaw::compressible::DataGridEditor;
@@ -159,6 +160,20 @@ TEST_F(PointTable, EditorKeysMoveAndScrollAsTheTableSays) {
         EXPECT_EQ(grid->TopRow(), c.wantTopRow);
         EXPECT_EQ(bar->value(), c.wantTopRow);
         ExpectEditorOnCurrentCell();
+    }
+}
+
+TEST_F(PointTable, WheelScrollsThroughTheBarAndTheEditorFollowsItsCell) {
+    PutEditor(6, 1, 1);
+    const QPoint at = grid->Viewport()->rect().center();
+    QWheelEvent down(at, grid->Viewport()->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->Viewport(), &down);
+    ASSERT_GT(bar->value(), 1);
+    EXPECT_EQ(grid->TopRow(), bar->value());
+    if (grid->TopRow() <= 6) {
+        EXPECT_EQ(editor->pos(), grid->CellRect(6, 1).topLeft());
+    } else {
+        EXPECT_FALSE(editor->isVisible());
     }
 }
 

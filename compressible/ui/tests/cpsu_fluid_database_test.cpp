@@ -183,6 +183,10 @@ TEST_F(ListWindow, UnitChoicesRelabelTheReferenceStateAndConvertNothing) {
     EXPECT_EQ(d.TXT_RefEnthalpy->text(), "120");
     EXPECT_TRUE(d.TXT_EnthalpyComment->toPlainText().endsWith("temperature and pressure to be accounted for."));
     EXPECT_TRUE(d.TXT_EnthalpyComment->isReadOnly());
+    kaw::platform::testing::HelpRecorder help;
+    Click(d.BTN_Help);
+    ASSERT_EQ(help.requests().size(), 1);
+    EXPECT_EQ(help.requests()[0].second, 412);
     // The close box cancels as Cancel does.
     GLOBAL.CancelFlag = 0;
     d.close();

@@ -339,6 +339,22 @@ TEST_F(ListWindow, ChangeOrRenameThatCannotBeWrittenKeepsTheFluid) {
     EXPECT_EQ(ReadBytes(userFile), userBytes);
 }
 
+// An add that cannot be written: the message, and the window lists what the files hold.
+TEST_F(ListWindow, AddThatCannotBeWrittenListsTheFilesFluids) {
+    Open();
+    QDir(user.path()).mkpath("folder/KAWcomp_user2.dat");  // a folder in the file's place
+    GLOBAL.UserCompressibleDatabaseFile = user.filePath("folder/KAWcomp_user2.dat");
+    WithFluidDialog(window->BTN_AddFluid, [](CPSU_FluidAddForm* d) {
+        FillNewFluid(d, "New Gas");
+        Click(d->BTN_OK);
+    });
+    EXPECT_TRUE(messages.last().text.startsWith("Error adding custom fluid to database:\r\n\r\n"));
+    QStringList held = QStringList{"Net Gas"} + kBuiltIn;
+    held.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(Listed(), held);
+    EXPECT_FALSE(Entries().contains("New Gas"));
+}
+
 // ----- renaming -----
 
 TEST_F(ListWindow, RenameRefusesNamesInUseAndMovesTheRecordOnce) {

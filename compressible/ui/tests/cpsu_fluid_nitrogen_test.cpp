@@ -19,6 +19,7 @@
 #include "shell/testing/CommaLocale.h"
 #include "shell/ui/ToolRegistry.h"
 
+#include <QAction>
 #include <QRadioButton>
 
 #include <cmath>
@@ -149,6 +150,8 @@ QByteArray ChangeWithoutEditing(CPSU_FluidEditListForm* w) {
 }
 
 TEST_F(NitrogenFromTheLauncher, DefinedFittedStoredGraphedAndListed) {
+    auto* fluids = pipe->findChild<ComboBox*>("CMB_DatabaseFluids");
+    materials_test::Pick(fluids, "Methane");
     const QString rawFile = home.filePath("n2 cp.txt");
     const QString pdf = home.filePath("fit graph.pdf");
     bool listShown = false;
@@ -261,8 +264,20 @@ TEST_F(NitrogenFromTheLauncher, DefinedFittedStoredGraphedAndListed) {
     Click(pipe->findChild<QPushButton*>("BTN_EditFluids"));
     EXPECT_TRUE(listShown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    auto* fluids = pipe->findChild<ComboBox*>("CMB_DatabaseFluids");
     EXPECT_GE(fluids->findText("Test Nitrogen"), 0) << "listed in the compressible window once the editor closed";
+    EXPECT_EQ(fluids->currentText(), "Methane") << "the fluid chosen before stays chosen";
+
+    // The Edit menu's Fluid Database opens the same window.
+    bool again = false;
+    WhenShown<CPSU_FluidEditListForm>([&](CPSU_FluidEditListForm* w) {
+        again = true;
+        EXPECT_GE(Items(w->LST_Fluid).indexOf("Test Nitrogen"), 0);
+        Click(w->BTN_Close);
+    });
+    auto* item = pipe->findChild<QAction*>("MNU_EditFluid");
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_TRUE(again);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "compressible/ui/CPSU_FluidAddForm.h"
 
-#include "compressible/FluidEditing.h"
 #include "compressible/ui/DataGridEditor.h"
 #include "fluids/CompressibleFluids.h"
 #include "platform/BusyCursor.h"

@@ -148,7 +148,9 @@ TEST_F(ListWindow, FluidDialogChecksItsEntriesInOrder) {
         EXPECT_EQ(messages.last().text, c.message);
         EXPECT_EQ(messages.last().icon, kaw::platform::Icon::Exclamation);
         EXPECT_EQ(d.TAB_AddFluid->currentIndex(), c.tab < 0 ? 3 : c.tab);
-        if (c.focus) EXPECT_EQ(d.focusWidget()->objectName(), c.focus);
+        if (c.focus) {
+            EXPECT_EQ(d.focusWidget()->objectName(), c.focus);
+        }
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(GLOBAL.CancelFlag, -1);
     }

@@ -192,7 +192,9 @@ TEST_F(DialogHandOffs, DialogGraphChecksThenPlotsTheTabShown) {
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.last().text, r.message);
         EXPECT_EQ(messages.last().icon, kaw::platform::Icon::Information);
-        if (r.focus) EXPECT_EQ(d->focusWidget()->objectName(), r.focus);
+        if (r.focus) {
+            EXPECT_EQ(d->focusWidget()->objectName(), r.focus);
+        }
     }
 
     // Tab 5 plots the viscosity: 0..50 in steps of 1.

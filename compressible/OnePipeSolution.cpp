@@ -47,7 +47,16 @@ void CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double mas
 
 bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position) {
     const float r = s_.FluidGasConstant(s_.BranchFluid(branch));
-    if (massFlow == 0) return true;
+    if (massFlow == 0) {
+        // No flow: the gas stands still in every pipe of the branch, so no Mach number of an
+        // earlier guess or trial is left at its ends.
+        for (int k = 1; k <= s_.BranchPipeCount(branch); ++k) {
+            const int still = std::abs(s_.BranchPipes(branch, k));
+            s_.PipeEndMach(still, 1) = 0;
+            s_.PipeEndMach(still, 2) = 0;
+        }
+        return true;
+    }
     const double flow = std::fabs(massFlow);
 
     // Direction of the walk.

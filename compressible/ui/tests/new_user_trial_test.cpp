@@ -244,4 +244,31 @@ TEST_F(NewUserTrial, OutputUnitsScaleEveryReportedValue) {
     }
 }
 
+// The flow between two equal stagnation pressures is none: the gas stands still, with no Mach
+// number, velocity or static pressure drop left over from the solver's first guesses.
+TEST_F(NewUserTrial, EqualEndPressuresLeaveTheGasStill) {
+    choose("opt_Unknown_1");
+    w->TAB_Pipe->setCurrentIndex(0);
+    type("TXT_DP", "125.23");
+    type("TXT_InletPressure", "125.23");
+    ASSERT_TRUE(child<QRadioButton>("OPT_ExitPressureType_0")->isChecked());
+    ASSERT_TRUE(child<QRadioButton>("OPT_PressureType_0")->isChecked());
+    pick("CMB_DatabaseFluids", "Test Air");
+    w->TAB_Pipe->setCurrentIndex(3);
+    type("TXT_InnerDiameter", "1");
+    w->TAB_Pipe->setCurrentIndex(4);
+    type("TXT_Length", "50");
+    w->TAB_Pipe->setCurrentIndex(2);
+    pick("CMB_RoughnessType", "Explicit Friction Factor");
+    type("TXT_Roughness", "0.02");
+    type("TXT_InletTemperature", "70");
+    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(done()) << Joined(results()).toStdString();
+    EXPECT_EQ(messages.count(), 0);
+    for (const char* label : {"  Mass Flow Rate = ", "  Mach Number Inlet = ", "  Mach Number Exit = ", "  Velocity Exit = ",
+                              "  Vol. Flow Rate Exit = ", "  Delta Pressure Stag. = ", "  Delta Pressure Static = "})
+        EXPECT_EQ(LineValue(results(), label), 0.0) << label;
+    EXPECT_EQ(LineValue(results(), "  Pressure Static Exit = "), 125.23);
+}
+
 }  // namespace

@@ -115,11 +115,15 @@ protected:
     }
     // 0.8 lbm/sec into 50 ft of 1 in pipe, f 0.02, 50 psia static at the exit, 70 F.
     void fillFanno() {
-        pick("CMB_DatabaseFluids", "Test Air");
         w->TAB_Pipe->setCurrentIndex(1);
         type("TXT_Flow", "0.8");
         type("TXT_InletPressure", "50");
         choose("OPT_PressureType_1");
+        fillPipe();
+    }
+    // The test gas at 70 F in 50 ft of 1 in pipe with the friction factor 0.02.
+    void fillPipe() {
+        pick("CMB_DatabaseFluids", "Test Air");
         w->TAB_Pipe->setCurrentIndex(3);
         type("TXT_InnerDiameter", "1");
         w->TAB_Pipe->setCurrentIndex(4);
@@ -253,15 +257,7 @@ TEST_F(NewUserTrial, EqualEndPressuresLeaveTheGasStill) {
     type("TXT_InletPressure", "125.23");
     ASSERT_TRUE(child<QRadioButton>("OPT_ExitPressureType_0")->isChecked());
     ASSERT_TRUE(child<QRadioButton>("OPT_PressureType_0")->isChecked());
-    pick("CMB_DatabaseFluids", "Test Air");
-    w->TAB_Pipe->setCurrentIndex(3);
-    type("TXT_InnerDiameter", "1");
-    w->TAB_Pipe->setCurrentIndex(4);
-    type("TXT_Length", "50");
-    w->TAB_Pipe->setCurrentIndex(2);
-    pick("CMB_RoughnessType", "Explicit Friction Factor");
-    type("TXT_Roughness", "0.02");
-    type("TXT_InletTemperature", "70");
+    fillPipe();
     ASSERT_TRUE(calculate());
     ASSERT_TRUE(done()) << Joined(results()).toStdString();
     EXPECT_EQ(messages.count(), 0);

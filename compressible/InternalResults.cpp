@@ -168,10 +168,17 @@ InternalResultsOutcome FillInternalResultsGrid(CompressibleSolver& solver, const
         const int16_t method = solver.Settings().SolverMethod;
         if (method == pipe::kMachNumberMarch || method == pipe::kLengthMarch) {
             const bool solved = solver.RecordInternalResults(window, host);
-            if (!solved || solver.State().SolverStatusCode != kStatusOk) return InternalResultsOutcome::SolveFailed;
+            // A choked pipe's march ends at Mach 1 short of the back pressure, so its re-solve does
+            // not pass; the points it recorded up to the choke are the pipe's internal results.
+            const SolverState& state = solver.State();
+            const bool choked = state.PipeChoked(std::abs(state.PipeBranch(solver.CurrentPipeNumber()))) != kFalse;
+            if ((!solved && !choked) || state.SolverStatusCode != kStatusOk)
+                return InternalResultsOutcome::SolveFailed;
             n = method == pipe::kMachNumberMarch ? RecordedPointCount(solver) : solver.SegmentCount(1);
-            // Never past the points the march recorded.
-            n = std::min<int>(n, static_cast<int>(solver.State().InternalResults.size()) - 1);
+            // Never past the points the march recorded; a choked march stops short of the exit,
+            // and the points it never reached (still at absolute zero) are not results.
+            n = std::min<int>(n, static_cast<int>(state.InternalResults.size()) - 1);
+            while (choked && n > 0 && !(state.InternalResults[static_cast<size_t>(n)].TStag > 0)) --n;
         }
     }
     if (hasRecord) FillLabels(solver, window, finished, table);

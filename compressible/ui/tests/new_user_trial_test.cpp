@@ -9,6 +9,7 @@
 #include "compressible/tests/GasCase.h"
 #include "fluids/CompressibleFluids.h"
 #include "platform/ComboBox.h"
+#include "platform/Grid.h"
 #include "platform/testing/Clicks.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Responders.h"
@@ -265,6 +266,42 @@ TEST_F(NewUserTrial, EqualEndPressuresLeaveTheGasStill) {
                               "  Vol. Flow Rate Exit = ", "  Delta Pressure Stag. = ", "  Delta Pressure Static = "})
         EXPECT_EQ(LineValue(results(), label), 0.0) << label;
     EXPECT_EQ(LineValue(results(), "  Pressure Static Exit = "), 125.23);
+}
+
+// "Show Internal Results..." after a choked pipe solved for its flow (Fanno's limit from
+// 125.23 psia through fL/D = 12 to 14.7 psia stagnation): the march that ends at the choke is the
+// pipe's state, so the grid shows it from the inlet stagnation pressure on, every row a point
+// the march reached, at a Mach number that grows along the pipe.
+TEST_F(NewUserTrial, InternalResultsOfAChokedPipe) {
+    choose("opt_Unknown_1");
+    w->TAB_Pipe->setCurrentIndex(0);
+    type("TXT_DP", "14.7");
+    ASSERT_TRUE(child<QRadioButton>("OPT_ExitPressureType_0")->isChecked());
+    type("TXT_InletPressure", "125.23");
+    fillPipe();
+    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(done()) << Joined(results()).toStdString();
+    ASSERT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
+    messages.clear();
+    int rows = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_TRUE(d && d->objectName() == "CPSU_PipeResultsForm") << (d ? qPrintable(d->objectName()) : "none");
+        const auto* g = d->findChild<kaw::platform::Grid*>("GRD_PipeResults");
+        ASSERT_NE(g, nullptr);
+        rows = g->Rows();
+        const auto number = [&](int r, int c) { return g->Text(r, c).remove(u',').toDouble(); };
+        EXPECT_DOUBLE_EQ(number(1, 5), 125.23);  // P Stag. at the inlet, psia
+        for (int r = 2; r < rows; ++r) {
+            EXPECT_GT(number(r, 1), number(r - 1, 1)) << "x of row " << r;
+            EXPECT_GT(number(r, 7), number(r - 1, 7)) << "Mach # of row " << r;
+            EXPECT_GT(number(r, 4), 14.7) << "P Static of row " << r;
+        }
+        d->close();
+    });
+    QTest::mouseClick(child<QPushButton>("BTN_InternalResults"), Qt::LeftButton);
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_GE(rows, 3);
 }
 
 }  // namespace

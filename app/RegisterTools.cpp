@@ -10,6 +10,7 @@
 #include "heattransfer/ui/ZORO_Condensation.h"
 #include "heattransfer/ui/ZORO_FreeConv.h"
 #include "heattransfer/ui/ZORO_ForConEx.h"
+#include "heattransfer/ui/ZORO_ForConv1.h"
 #include "heattransfer/ui/ZORO_Launcher.h"
 #include "pipesizing/PSU_PipeForm.h"
 #include "shell/ui/ToolRegistry.h"
@@ -27,6 +28,7 @@ void RegisterBuiltTools() {
     RegisterTool(Tool::FlowMeter, [] { return new calculators::ZIDForm; });
     RegisterTool(Tool::HeatTransfer, [] { return new heattransfer::ZORO_Launcher; });
     heattransfer::RegisterCalculator(heattransfer::Calculator::ExternalFlow, [] { return new heattransfer::ZORO_ForConEx; });
+    heattransfer::RegisterCalculator(heattransfer::Calculator::InternalFlow, [] { return new heattransfer::ZORO_ForConv1; });
     heattransfer::RegisterCalculator(heattransfer::Calculator::Condensation, [] { return new heattransfer::ZORO_Condensation; });
     heattransfer::RegisterCalculator(heattransfer::Calculator::FreeConvection, [] { return new heattransfer::ZORO_FreeConv; });
     RegisterTool(Tool::FlowMap, [] { return new flowmap::FlowMap_form; });

@@ -289,6 +289,7 @@ private:
     // ---- Support routines (SolverSupport.cpp) --------------------------------------------------------
     bool CheckForCancel();
     void UpdateBoundaryJunctionStagnation(int junction, int pipe, int end);
+    void UpdateBranchExitBoundaryStagnation(int branch, bool forward);
     float FlowTargetMassFlow(float volumetricFlow);
     bool BranchHasMarkedPipe(int branch) const;
     void RecomputeJunctionEnthalpies() { UpdateJunctionEnthalpies(); }

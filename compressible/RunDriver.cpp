@@ -85,17 +85,10 @@ void CompressibleSolver::RunSolver(const pipe::CompressibleModel& model, const p
 }
 
 void CompressibleSolver::RefreshDownstreamBoundaryStagnation() {
-    // The march raised each static back pressure to stagnation with the exit Mach number of the
-    // pass before the last; the finished run's junction states follow its final exit state, so
-    // that the static back pressure reads back as it was given.
-    for (int b = 1; b <= s_.BranchCount; ++b) {
-        const bool forward = s_.PipeMassFlow(b) >= 0;
-        const int junction = s_.BranchEndJunctions(b, forward ? 2 : 1);
-        const int entry = s_.BranchPipes(b, forward ? s_.BranchPipeCount(b) : 1);
-        const int pipe = entry < 0 ? -entry : entry;
-        const int end = PipeEndAtJunction(pipe, junction);
-        if (end == 1 || end == 2) UpdateBoundaryJunctionStagnation(junction, pipe, end);
-    }
+    // A march raises each static back pressure to stagnation with the exit Mach number stored
+    // before it; the finished run's junction states follow its final exit state, so that the
+    // static back pressure reads back as it was given.
+    for (int b = 1; b <= s_.BranchCount; ++b) UpdateBranchExitBoundaryStagnation(b, s_.PipeMassFlow(b) >= 0);
 }
 
 void CompressibleSolver::RecordFailure(const RunTimeError& failure) {

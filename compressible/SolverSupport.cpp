@@ -30,6 +30,16 @@ void CompressibleSolver::UpdateBoundaryJunctionStagnation(int junction, int pipe
         StagnationTemperature(s_.JunctionBoundaryTemperature(junction), mach, k);
 }
 
+// The static back pressure at the end a branch's flow leaves by, raised with the exit state its
+// last pipe stored.
+void CompressibleSolver::UpdateBranchExitBoundaryStagnation(int branch, bool forward) {
+    const int junction = s_.BranchEndJunctions(branch, forward ? 2 : 1);
+    const int entry = s_.BranchPipes(branch, forward ? s_.BranchPipeCount(branch) : 1);
+    const int pipe = entry < 0 ? -entry : entry;
+    const int end = PipeEndAtJunction(pipe, junction);
+    if (end == 1 || end == 2) UpdateBoundaryJunctionStagnation(junction, pipe, end);
+}
+
 float CompressibleSolver::FlowTargetMassFlow(float volumetricFlow) {
     const int end = s_.FlowOptionIndex - 1;  // 1 inlet for option 2, 2 exit for option 3
     const double mach = s_.PipeEndMach(1, end);

@@ -12,6 +12,15 @@ namespace kaw::compressible {
 
 using namespace math;
 
+namespace {
+
+// A converged search arrives within a few 1e-4 of the downstream pressure; a march that is still
+// more than 1 % off has closed on a jump of the march in P(K) (a march too coarse to reach that
+// pressure at any upstream pressure), not on a pressure that meets it.
+constexpr double kArrivalTolerance = 0.01;
+
+}  // namespace
+
 void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch, int16_t& chokedPipe) {
     const int downstream = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 2 : 1));
     int adjusted;
@@ -35,6 +44,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     const double tolerance = 1e-05;
     int16_t counter = -1;
     double best = 0, change = 0;
+    double miss = 0;  // the relative miss of the last march that arrived
     int chokePipe = 0;
     int32_t pass = 0, lastPoll = 0;
     bool converged = false;
@@ -44,11 +54,16 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         int16_t position = chokedPipe;
         const bool passed = SolvePipe(branch, std::fabs(flow), reached, position);
         if (Status() != kStatusOk) return;
+        // A static back pressure is met in stagnation terms with the exit Mach number of the march
+        // just made, not of the march before: so the miss is a function of P(K) alone and the
+        // bounds gathered in earlier passes keep bracketing the pressure that meets it.
+        if (passed) UpdateBranchExitBoundaryStagnation(branch, flow >= 0);
         if (!passed && position != 0) chokePipe = position;
         if (!passed && reached > pj) {
             if (chokeBound == 0 || chokeBound < pk) chokeBound = pk;
             pk = upperBound != 0 ? 0.5 * upperBound + 0.5 * chokeBound : 1.2 * chokeBound;
         } else {
+            miss = pj > 0 ? std::fabs(reached - pj) / pj : 0;
             const double previous = pk;
             if (reached > pj && (upperBound == 0 || upperBound > pk)) upperBound = pk;
             if (reached < pj && lowerBound < pk) lowerBound = pk;
@@ -87,7 +102,11 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         s_.PipeChoked(branch) = BranchHasMarkedPipe(branch) ? kTrue : kFalse;
         chokedPipe = 0;
     }
-    if (pass > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Stagnation Pressure"), 203, change, tolerance);
+    if (pass > LocalIterationLimit()) {
+        ReportLimitReached(QStringLiteral("Stagnation Pressure"), 203, change, tolerance);
+    } else if (s_.PipeChoked(branch) == kFalse && miss > kArrivalTolerance) {
+        ReportLimitReached(QStringLiteral("Stagnation Pressure"), 203, miss, kArrivalTolerance);
+    }
 }
 
 }  // namespace kaw::compressible

@@ -1,6 +1,7 @@
 #include "platform/Grid.h"
 
 #include "core/RunTimeError.h"
+#include "platform/Clipboard.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
@@ -507,6 +508,37 @@ void Grid::ClearData() {
     if (Rows() > fixedRows_ && Cols() > fixedCols_) ClearRange({fixedRows_, fixedCols_, Rows() - 1, Cols() - 1});
 }
 
+// ---- block commands ----
+
+void Grid::CutSelection() {
+    const QString text = SelectedText();
+    FillSelection(QString());
+    SetClipboardText(text);
+}
+
+void Grid::CopySelection() { SetClipboardText(SelectedText()); }
+void Grid::PasteClipboard() { PasteText(ClipboardText()); }
+void Grid::DeleteSelection() { FillSelection(QString()); }
+
+bool Grid::RunBlockKey(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool ctrl = held == Qt::ControlModifier;
+    const bool shift = held == Qt::ShiftModifier;
+    if ((ctrl && key == Qt::Key_X) || (shift && key == Qt::Key_Delete)) {
+        CutSelection();
+    } else if ((ctrl && key == Qt::Key_C) || (ctrl && key == Qt::Key_Insert)) {
+        CopySelection();
+    } else if ((ctrl && key == Qt::Key_V) || (shift && key == Qt::Key_Insert)) {
+        PasteClipboard();
+    } else if (key == Qt::Key_Delete) {
+        DeleteSelection();
+    } else {
+        return false;
+    }
+    if (key != Qt::Key_C && !(key == Qt::Key_Insert && ctrl)) emit BlockEdited();
+    return true;
+}
+
 // ---- editing ----
 
 void Grid::SetEditable(bool editable) {
@@ -549,6 +581,8 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
         if (watched == table_) {
             const auto* key = static_cast<QKeyEvent*>(event);
             emit KeyDown(key->key(), key->modifiers());
+            // The table's own Ctrl+C would copy the current cell alone over the block just copied.
+            if (blockKeys_ && RunBlockKey(key->key(), key->modifiers())) return true;
         }
         break;
     case QEvent::MouseButtonPress:

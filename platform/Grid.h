@@ -98,6 +98,21 @@ public:
     void ClearRange(const Range& range);
     void ClearData();  // every cell but the fixed ones
 
+    // The block commands, through the desktop clipboard (platform/Clipboard.h): cut copies the
+    // selection's text and empties its cells, paste writes the clipboard's text as PasteText does,
+    // delete empties the selection. The cells change directly: no edit event is raised.
+    void CutSelection();
+    void CopySelection();
+    void PasteClipboard();
+    void DeleteSelection();
+    // With block keys on, the focused grid answers Ctrl+X or Shift+Delete (cut), Ctrl+C or
+    // Ctrl+Insert (copy), Ctrl+V or Shift+Insert (paste) and Delete by the commands above; the
+    // key is raised as KeyDown first and then consumed. Off unless set.
+    void SetBlockKeys(bool on) { blockKeys_ = on; }
+    bool BlockKeys() const { return blockKeys_; }
+    // The command a key names in that table (false when it names none); runs it.
+    bool RunBlockKey(int key, Qt::KeyboardModifiers modifiers);
+
     // Editing.
     void SetEditable(bool editable);
     bool Editable() const { return editable_; }
@@ -115,6 +130,8 @@ signals:
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void DblClick();
     void LostFocus();
+    // A block key (SetBlockKeys) has cut, pasted or deleted cells.
+    void BlockEdited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -138,6 +155,7 @@ private:
     int row_ = 1;
     int col_ = 1;
     bool editable_ = false;
+    bool blockKeys_ = false;
     QString cornerText_;
     Qt::Alignment cornerAlignment_ = Qt::AlignCenter;
     QHash<int, Qt::Alignment> columnAlignment_;

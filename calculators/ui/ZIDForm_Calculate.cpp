@@ -156,6 +156,13 @@ void ZIDForm::ConvertSizerInputs() {
     t.elementCoefTE = typed("TXT_ElementCoefTE", "ElementCoefTEUnits");
     t.pressure = typed("TXT_Pressure", "PressureUnits");
     t.temperature = typed("TXT_Temp", "TempUnits");
+    if (teCheck_->isChecked()) {
+        // The temperature has no sign test, so a magnitude beyond single precision (read as 0)
+        // would pass as 0 deg. and size the element for the wrong expansion: it overflows instead.
+        bool beyondSingle = false;
+        shell::TextToSingle(t.temperature.text, false, false, &beyondSingle);
+        if (beyondSingle) throw RunTimeError::Overflow();
+    }
     t.specificHeatRatio = Box("TXT_SpecificHeatRatio")->text();
     calculators::ConvertSizerInputs(t, flowInputCode_, Analysis(), working_);
 }

@@ -64,6 +64,29 @@ def fanno_exit_static(flow, p_exit, d, length, f, t0=T70):
     return dict(M1=m_in, M2=m_exit, P1=p_in, P2=p_exit, P01=p0(p_in, m_in), P02=p0(p_exit, m_exit), dP=p_in - p_exit)
 
 
+def mach_step_inlet_p0(flow, p_exit, d, length, f, increment, t0=T70):
+    """Inlet stagnation pressure (psia) of an adiabatic pipe marched in Mach steps of the given
+    increment, each step's length from ln(M2^2/M1^2) = Gf f dx/D with the Fanno coefficient
+    Gf = k Mb^2 (1 + (k-1)/2 Mb^2)/(1 - Mb^2) at the step's mean Mach number Mb (Shapiro, table 8.2),
+    the last step ending at the exit Mach number that the flow and the exit static pressure give."""
+    area = math.pi / 4 * d * d
+    m_exit = fanno_exit_static(flow, p_exit, d, length, f, t0)['M2']
+
+    def step(m1, m2):
+        mb = (m1 + m2) / 2
+        gf = K * mb * mb * g(mb) / (1 - mb * mb)
+        return math.log((m2 / m1) ** 2) * d / (f * gf)
+
+    def marched(m):
+        x = 0
+        while m + increment < m_exit:
+            x, m = x + step(m, m + increment), m + increment
+        return x + step(m, m_exit)
+
+    m_in = brentq(lambda m: marched(m) - length, 0.05, m_exit * (1 - 1e-6))
+    return flow * math.sqrt(t0) / (area * flow_function(m_in)) / 144
+
+
 def isothermal_inlet(flow, p_exit, d, length, f, t=T70):
     """Isothermal pipe at static temperature t (Shapiro ch. 7, eq. 7.5 in pressures):
     P1^2 - P2^2 = (m/A)^2 R T (f L/D + 2 ln(P1/P2))."""
@@ -151,6 +174,8 @@ if __name__ == '__main__':
     v1 = c2['M1'] * math.sqrt(K * GC * R_FT * t1)
     print('case 2 report: T1 deg F', t1 - 459.67, 'V1 ft/s', v1, 'Q1 ft3/s', v1 * math.pi / 4 / 144,
           'dP0 psid', c2['P01'] - c2['P02'])
+    print('case 2 Mach steps: inlet P0 by increment',
+          {inc: round(mach_step_inlet_p0(0.8, 50, 1 / 12, 50, 0.02, inc), 3) for inc in (0.1, 0.05, 0.02, 0.01)})
     print('case 3 (0.3 lbm/s, K 3)', fanno_exit_static(0.3, 50, 1 / 12, 50, 0.02 + 3 / (50 * 12)))
     p1 = isothermal_inlet(0.5, 50, 2 / 12, 500, 0.015)
     print('isothermal inlet static psia', p1)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kaw::compressible;
@@ -283,6 +284,79 @@ TEST(SolverCases, AlongThePipePointsOfTheMachNumberMarch) {
     EXPECT_NEAR(points.back().X, 50.0f, 1e-3);
     EXPECT_NEAR(points.back().Mach, r.m2, 1e-3);
     for (size_t i = 1; i < points.size(); ++i) EXPECT_GT(points[i].X, points[i - 1].X);
+}
+
+}  // namespace
+
+namespace {
+
+// However coarse the steps, the solved exit meets the static back pressure the user typed; only
+// the upstream pressure carries the march's discretisation error, and it closes on the Fanno
+// value as the steps shrink. The upstream pressure is converged to 1e-5 and the exit stagnation
+// pressure moves about three times as fast near this exit, so the exit lands within a few
+// thousandths of a psi. A Mach step's length comes from the Mach relation with the friction
+// coefficient at the step's mean Mach number, so each increment has its own inlet pressure
+// (reference_values.py, mach_step_inlet_p0).
+TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
+    struct Row {
+        int16_t method;
+        float steps;         // the Mach increment, or the number of length segments
+        double schemeInlet;  // psia, the Mach steps' own inlet stagnation pressure
+    };
+    // Each method's rows from the coarsest to the finest.
+    const Row rows[] = {{kp::kMachNumberMarch, 0.1f, 128.011}, {kp::kMachNumberMarch, 0.05f, 125.942},
+                        {kp::kMachNumberMarch, 0.02f, 125.345}, {kp::kMachNumberMarch, 0.01f, 125.259},
+                        {kp::kLengthMarch, 5, 0},               {kp::kLengthMarch, 10, 0},
+                        {kp::kLengthMarch, 20, 0}};
+    double previousMiss = 0;
+    int16_t previousMethod = -1;
+    for (const Row& row : rows) {
+        PipeCase c = SecondCase();
+        c.method = row.method;
+        c.segments = row.steps;
+        const Outcome r = Solved(c);
+        const std::string label = (row.method == kp::kMachNumberMarch ? "Mach increment " : "segments ") +
+                                  QString::number(row.steps).toStdString();
+        ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+        EXPECT_FALSE(r.choked) << label;
+        EXPECT_NEAR(r.p2, 50.0, 0.01) << label;
+        EXPECT_NEAR(r.m2, 0.49806, 0.002) << label;
+        if (row.schemeInlet > 0) {
+            EXPECT_REL(r.p01, row.schemeInlet, 1e-4) << label;
+        }
+        const double miss = std::fabs(r.p01 - 125.230);
+        if (row.method == previousMethod) {
+            EXPECT_LT(miss, previousMiss) << label;
+        }
+        previousMiss = miss;
+        previousMethod = row.method;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// One length segment over the whole pipe: below an upstream pressure of about 142 psia the single
+// segment chokes, just above it arrives some 30 % over the back pressure, so no upstream pressure
+// meets the exit. The search closes on that jump; besides the segment's own stall notes (304) the
+// run says that the back pressure was missed instead of finishing as if it had been met.
+TEST(SolverCases, MarchTooCoarseToMeetTheBackPressureIsReported) {
+    PipeCase c = SecondCase();
+    c.segments = 1;
+    CaseRun run = Build(c);
+    FakeHost host;  // every dialog answered "&Ignore This Time"
+    QStringList lines;
+    CompressibleSolver solver;
+    Solve(solver, run, host, lines);
+    const auto missed =
+        std::find_if(host.reports.begin(), host.reports.end(), [](const auto& r) { return r.code == 203; });
+    ASSERT_NE(missed, host.reports.end());
+    EXPECT_EQ(missed->propertyCaption, QStringLiteral("Convergence Parameter: Stagnation Pressure -- Code # 203"));
+    EXPECT_GT(missed->errorValue, 0.2);
+    EXPECT_DOUBLE_EQ(missed->tolerance, 0.01);
+    EXPECT_EQ(solver.State().SolverStatusCode, 0);  // ignored: the run goes on to its end
+    EXPECT_EQ(host.finished, 1);
 }
 
 }  // namespace

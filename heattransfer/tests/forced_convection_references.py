@@ -201,3 +201,13 @@ show("Leveque on spacing: 1.849/2 * 4^(1/3)", 1.849 / 2 * 4 ** (1 / 3))
 show("Leveque heat flux on spacing: 2.236/2 * 4^(1/3)", 2.236 / 2 * 4 ** (1 / 3))
 show("plates PeCon 100: 1.468 * 100^(1/3)", 1.468 * 100 ** (1 / 3))
 show("plates PeCon 100: 1.775 * 100^(1/3)", 1.775 * 100 ** (1 / 3))
+
+# The internal-flow window's points (heattransfer/ui/tests/internal_flow_window_test.cpp): a typed
+# liquid rho 62.4, mu 2.42, cp 1, k 0.35 (single precision as typed) in an annulus 1 in x 2 in,
+# 10 ft long, at 1 ft/s; and a typed gas at Re 1e4, Pr 0.7 in a short pipe of L/D 5.
+f32 = lambda x: float(np.float32(x))
+re_annulus = 3600 * (1 / 12) * 1 * f32(62.4) / f32(2.42)
+pr_annulus = f32(2.42) / f32(0.35)
+show("window annulus 3 ri 0.5 L/Dh 120 at Re 7736, Pr 6.914",
+     0.86 / 0.5 ** 0.16 * gnielinski(re_annulus, pr_annulus, (1 / 12) / 10))
+show("window short pipe Re 1e4 Pr 0.7 L/D 5", gnielinski(1e4, 0.7, 1 / 5))

@@ -421,10 +421,12 @@ void CalculatorFrame::HTCoefficientList_Click() {
         UnloadHeatGraph();
         for (QLabel* image : GeometryImage) image->hide();
         ApplyCorrelation(HTCoefficientList->currentText());
-        InputCharLength->setFocus();
+        FocusAfterCorrelation()->setFocus();
     } catch (const std::exception&) {
     }
 }
+
+QWidget* CalculatorFrame::FocusAfterCorrelation() const { return InputCharLength; }
 
 void CalculatorFrame::ShowButton_Click() {
     HT.HelpCaption = QStringLiteral("Heat Transfer Coefficient Reference");

@@ -196,6 +196,8 @@ public:
     virtual void PrintGeometryLines(platform::LinePrinter& out) const;
     virtual void PrintTemperatureLines(platform::LinePrinter& out) const;
     virtual void PrintPropertyLines(platform::LinePrinter& out) const;
+    // Where the focus goes after a correlation was chosen; default: the characteristic length.
+    virtual QWidget* FocusAfterCorrelation() const;
 
     // Blanks the results that depend on the inputs: the Nu and h labels, the grid, the graph and
     // print buttons.

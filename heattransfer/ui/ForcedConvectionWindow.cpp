@@ -48,8 +48,16 @@ QString InvalidValue(const QString& what) {
 bool IsUserInput(const QString& fluid) { return fluid == kUserGas || fluid == kUserLiquid; }
 bool IsHeaderLine(const QString& fluid) { return fluid.startsWith(QLatin1Char(' ')); }
 
-// Locked inputs stay readable (blue on the button face) but take no typing; their unit list is off.
-void SetLocked(QLineEdit* box, platform::ComboBox* list, bool locked) {
+}  // namespace
+
+QStringList ForcedConvectionFluids() {
+    return {QStringLiteral(" GASES..."), QStringLiteral("Air"), QStringLiteral("Carbon Dioxide"), QStringLiteral("Carbon Monoxide"),
+            QStringLiteral("Helium"), QStringLiteral("Hydrogen"), QStringLiteral("Oxygen"), QStringLiteral("Nitrogen"),
+            QStringLiteral("Steam"), kUserGas, QStringLiteral(" LIQUIDS..."), QStringLiteral("Aniline"), QStringLiteral("Light Oil"),
+            QStringLiteral("Water"), kUserLiquid, QStringLiteral(" LIQUID METALS..."), QStringLiteral("Mercury"), QStringLiteral("Sodium")};
+}
+
+void SetInputLocked(QLineEdit* box, platform::ComboBox* list, bool locked) {
     box->setReadOnly(locked);
     QPalette p = box->palette();
     const QPalette system = QApplication::palette();
@@ -60,15 +68,6 @@ void SetLocked(QLineEdit* box, platform::ComboBox* list, bool locked) {
     QPalette lp = list->palette();
     lp.setColor(QPalette::Base, locked ? system.color(QPalette::Button) : system.color(QPalette::Base));
     list->setPalette(lp);
-}
-
-}  // namespace
-
-QStringList ForcedConvectionFluids() {
-    return {QStringLiteral(" GASES..."), QStringLiteral("Air"), QStringLiteral("Carbon Dioxide"), QStringLiteral("Carbon Monoxide"),
-            QStringLiteral("Helium"), QStringLiteral("Hydrogen"), QStringLiteral("Oxygen"), QStringLiteral("Nitrogen"),
-            QStringLiteral("Steam"), kUserGas, QStringLiteral(" LIQUIDS..."), QStringLiteral("Aniline"), QStringLiteral("Light Oil"),
-            QStringLiteral("Water"), kUserLiquid, QStringLiteral(" LIQUID METALS..."), QStringLiteral("Mercury"), QStringLiteral("Sodium")};
 }
 
 double FahrenheitFrom(const QString& unit, double x) {
@@ -191,14 +190,14 @@ void ForcedConvectionWindow::ClearResultDisplays() {
 
 void ForcedConvectionWindow::SetPropertyInputLocks() {
     const QString fluid = FluidOptions->currentText();
-    SetLocked(InputVelocity, VelocityUnits, false);
+    SetInputLocked(InputVelocity, VelocityUnits, false);
     const bool pressureFree = IsUserInput(fluid) || fluid == QLatin1String("Water") || fluid == QLatin1String("Steam");
-    SetLocked(InputPressure, PressureUnitsConverter, !pressureFree);
+    SetInputLocked(InputPressure, PressureUnitsConverter, !pressureFree);
     const bool typed = IsUserInput(fluid);
-    SetLocked(InputThermalConductivity, ThermalConductivityUnits, !typed);
-    SetLocked(InputSpecificHeat, SpecificHeatUnits, !typed);
-    SetLocked(InputViscosity, ViscosityUnits, !typed);
-    SetLocked(InputDensity, DensityUnits, !typed);
+    SetInputLocked(InputThermalConductivity, ThermalConductivityUnits, !typed);
+    SetInputLocked(InputSpecificHeat, SpecificHeatUnits, !typed);
+    SetInputLocked(InputViscosity, ViscosityUnits, !typed);
+    SetInputLocked(InputDensity, DensityUnits, !typed);
     CalculatePropertiesButton->setEnabled(!typed);
 }
 
@@ -562,8 +561,11 @@ void ForcedConvectionWindow::AssistButton_Click() {
                             QStringLiteral("Fluid Density Needed"));
             return;
         }
-        if (flow_ == ForcedFlow::Internal && !HT.FlowVelocityValue.IsEmpty())
-            VelocityHelp().TXT_Flow[0]->setText(HT.FlowVelocityValue.Text());
+        if (flow_ == ForcedFlow::Internal && !HT.FlowVelocityValue.IsEmpty()) {
+            // Taken before the dialog loads: its first loading empties the shared velocity.
+            const QString velocity = HT.FlowVelocityValue.Text();
+            VelocityHelp().TXT_Flow[0]->setText(velocity);
+        }
         const Variant before = HT.FlowVelocityValue;
         ShowVelocityHelp(InputVelocity);
         const bool changed = before.IsEmpty() != HT.FlowVelocityValue.IsEmpty() ||

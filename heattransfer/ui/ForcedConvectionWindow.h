@@ -87,6 +87,10 @@ protected:
     // Tab order of the geometry group's controls, then the common ones; loads the window.
     void FinishLoad(const QList<QWidget*>& geometryGroup);
 
+    // When density, velocity, viscosity and length are all entered: ReynoldsResult = 3600 L V rho / mu,
+    // shown in InputReynolds; otherwise nothing changes.
+    void ReynoldsRefresh();
+
     void RecomputeGroups(QLineEdit* changed) override;
     QString FluidHelpText() const override;
     QString InputHelpText(QLineEdit* box) const override;
@@ -97,7 +101,6 @@ private:
     void LeaveBox(QLineEdit* box);
     bool AcceptEntry(QLineEdit* box, const QString& text);
     void PrandtlRefresh();
-    void ReynoldsRefresh();
     bool EnteredForReynolds() const;
     bool EnteredForPrandtl() const;
     void ShowProperties(double density, double specificHeat, double viscosity, double conductivity);
@@ -111,6 +114,9 @@ private:
 
 // The fluid list of both windows, header lines (a leading blank) included.
 QStringList ForcedConvectionFluids();
+// Locks a supplied input (read-only but focusable, blue on the button face, its unit list off) or
+// frees it (black on the window colour, the list on).
+void SetInputLocked(QLineEdit* box, platform::ComboBox* list, bool locked);
 // The temperature in F of x typed in the unit ("F", "C", "R"; any other text is taken as K).
 double FahrenheitFrom(const QString& unit, double x);
 

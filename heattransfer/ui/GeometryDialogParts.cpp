@@ -56,4 +56,20 @@ QLineEdit* AddDimensionBox(GeometryDialogLayout& layout, const char* name, int r
     return box;
 }
 
+QString InchesText(const Variant& feet) {
+    const double inches = 12.0 * static_cast<double>(static_cast<float>(feet.IsEmpty() ? 0 : feet.Number()));
+    return inches == 0 ? QString() : Plain(inches);
+}
+
+bool CheckDimensionBox(QLineEdit* box, const QString& quantity, const QString& unit) {
+    const QString text = box->text();
+    if (text.isEmpty() || IsPositiveNumber(text)) return true;
+    ShowExclamation(QStringLiteral("An invalid user entry has been detected.  Input ") + quantity + QStringLiteral(" = ") + text +
+                        QStringLiteral(" must be greater than zero or is an invalid entry.  Please re-enter non-zero and positive value "
+                                       "with units of ") + unit + QStringLiteral("."),
+                    QStringLiteral("INPUT ERROR"));
+    box->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 }  // namespace kaw::heattransfer

@@ -4,6 +4,7 @@
 #include "heattransfer/ui/CalculatorFrame.h"
 #include "heattransfer/ui/DialogHelpers.h"
 #include "heattransfer/ui/ZORO_AnnulusInput.h"
+#include "heattransfer/ui/ZORO_ParallelPlateForm.h"
 #include "heattransfer/ui/ZORO_HeatGraph.h"
 #include "heattransfer/ui/ZORO_HelpForm.h"
 #include "heattransfer/ui/ZORO_Launcher.h"
@@ -146,6 +147,11 @@ ZORO_HeatGraph* HeatGraphWindow() { return W().graph.data(); }
 
 void ShowAnnulusInput(CalculatorFrame& caller) {
     ZORO_AnnulusInput dialog(caller);
+    RunModal(dialog);
+}
+
+void ShowParallelPlateInput(CalculatorFrame& caller) {
+    ZORO_ParallelPlateForm dialog(caller);
     RunModal(dialog);
 }
 

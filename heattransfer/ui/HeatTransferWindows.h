@@ -68,6 +68,8 @@ ZORO_HeatGraph* HeatGraphWindow();
 // CharLenghtUnitsConverter; the velocity help's Use writes the velocity (ft/sec) as text into the
 // opener's velocity box.
 void ShowAnnulusInput(CalculatorFrame& caller);
+// The parallel-plate dialog, the same way: twice the separation into the caller's InputCharLength.
+void ShowParallelPlateInput(CalculatorFrame& caller);
 void ShowTubeAngleInput();
 void ShowVelocityHelp(QLineEdit* velocityBox);
 // The velocity help, loaded when it is not (its first loading empties FlowVelocityValue): the

@@ -31,10 +31,11 @@ private:
 class HelpKeyFilter : public QObject {
 public:
     HelpKeyFilter(QWidget* control, std::function<void()> help) : QObject(control), help_(std::move(help)) {}
+    void ShowOnPress() { edge_ = QEvent::KeyPress; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        if (event->type() == edge_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
             !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
             help_();
             return true;
@@ -44,6 +45,7 @@ protected:
 
 private:
     std::function<void()> help_;
+    QEvent::Type edge_ = QEvent::KeyRelease;
 };
 
 QList<QWidget*> NumberedControls(QWidget* window) {
@@ -92,5 +94,10 @@ void MoveToNextTabIndex(QWidget* window) {
 }
 
 void OnHelpKey(QWidget* control, std::function<void()> help) { control->installEventFilter(new HelpKeyFilter(control, std::move(help))); }
+
+void HelpOnKeyPress(QWidget* control) {
+    for (QObject* child : control->children())
+        if (auto* filter = dynamic_cast<HelpKeyFilter*>(child)) filter->ShowOnPress();
+}
 
 }  // namespace kaw::heattransfer

@@ -20,5 +20,7 @@ void InstallEnterKeyNavigation(QWidget* window);
 void MoveToNextTabIndex(QWidget* window);
 // Runs help when F1 is released while the control has the focus.
 void OnHelpKey(QWidget* control, std::function<void()> help);
+// The control's help (installed by OnHelpKey) comes when F1 goes down instead.
+void HelpOnKeyPress(QWidget* control);
 
 }  // namespace kaw::heattransfer

@@ -51,32 +51,17 @@ ZORO_AnnulusInput::~ZORO_AnnulusInput() {
 }
 
 void ZORO_AnnulusInput::Form_Load() {
-    const auto inches = [](const Variant& feet) { return 12.0 * static_cast<double>(static_cast<float>(feet.IsEmpty() ? 0 : feet.Number())); };
-    const double id = inches(HT.PlateSpacingValue);
-    const double od = inches(HT.AnnulusOuterDiameterValue);
-    IDText->setText(id == 0 ? QString() : Plain(id));
-    ODText->setText(od == 0 ? QString() : Plain(od));
+    IDText->setText(InchesText(HT.PlateSpacingValue));
+    ODText->setText(InchesText(HT.AnnulusOuterDiameterValue));
     LengthText->setText(HT.PlateLengthValue.IsEmpty() ? QString() : Plain(HT.PlateLengthValue.Number()));
     adjustSize();
     CentreOnScreen(this);
 }
 
 bool ZORO_AnnulusInput::CheckBox(QLineEdit* box) {
-    const QString text = box->text();
-    if (text.isEmpty() || IsPositiveNumber(text)) return true;
-    QString message;
-    if (box == IDText)
-        message = QStringLiteral("An invalid user entry has been detected.  Input annulus inside diameter = ") + text +
-                  QStringLiteral(" must be greater than zero or is an invalid entry.  Please re-enter non-zero and positive value with units of inches.");
-    else if (box == ODText)
-        message = QStringLiteral("An invalid user entry has been detected.  Input annulus outside diameter = ") + text +
-                  QStringLiteral(" must be greater than zero or is an invalid entry.  Please re-enter non-zero and positive value with units of inches.");
-    else
-        message = QStringLiteral("An invalid user entry has been detected.  Input annulus length = ") + text +
-                  QStringLiteral(" must be greater than zero or is an invalid entry.  Please re-enter non-zero and positive value with units of feet.");
-    ShowExclamation(message, QStringLiteral("INPUT ERROR"));
-    box->setFocus(Qt::OtherFocusReason);
-    return false;
+    if (box == IDText) return CheckDimensionBox(box, QStringLiteral("annulus inside diameter"), QStringLiteral("inches"));
+    if (box == ODText) return CheckDimensionBox(box, QStringLiteral("annulus outside diameter"), QStringLiteral("inches"));
+    return CheckDimensionBox(box, QStringLiteral("annulus length"), QStringLiteral("feet"));
 }
 
 void ZORO_AnnulusInput::ExitButton_Click() {

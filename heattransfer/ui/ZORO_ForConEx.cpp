@@ -1,6 +1,7 @@
 #include "heattransfer/ui/ZORO_ForConEx.h"
 
 #include "heattransfer/ExternalFlowNusselt.h"
+#include "heattransfer/ui/CorrelationReference.h"
 #include "heattransfer/ui/DialogHelpers.h"
 #include "platform/ComboBox.h"
 #include "platform/MessageBox.h"
@@ -38,17 +39,7 @@ constexpr int kHemisphere = 1, kKreith = 2, kGebhart = 4;
 #define KAW_BLEND_LINES "Laminar: 1 < Re < 5E05, Nu|lam = 0.664 Re^0.5 Pr^(1/3)", \
                         "Turbulent: 5E05 < Re < 1E07, Nu|turb = (0.037 Re^0.8 Pr) / (1 + 2.443 (Pr^(2/3) - 1) / Re^0.1)"
 
-// One correlation of the list: its sketch, the name of its length, its source and its text.
-struct Reference {
-    const QString* title;
-    int sketch;
-    const char* prompt;
-    int book;
-    const char* page;
-    std::vector<const char*> lines;
-};
-
-const Reference kReferences[] = {
+const CorrelationReference kReferences[] = {
     {&kTextFlatPlateGnielinski, 0, "Plate length", kHemisphere, "page 2.5.2-1,2",
      {"Smooth flat plate with blunt leading edge.  Constant wall temperature.  Gas and liquid flow with properties evaluated at T|bulk.",
       "", "10 < Re|l < 1E+07,  0.5 < Pr < 2,000", "Nu = C * (Nu|lam ^2 + Nu|turb ^2 ) ^ 0.5", "", "    where,",
@@ -124,15 +115,13 @@ CalculatorFrame::Traits ExternalTraits() {
 }  // namespace
 
 int ExternalCorrelationNumber(const QString& listText) {
-    const std::pair<const QString*, int> numbers[] = {
+    const CorrelationNumbering numbers[] = {
         {&kTextFlatPlateGnielinski, kPlateWallTemperatureGnielinski}, {&kTextFlatPlateHeatFlux, kPlateWallHeatFlux},
         {&kTextCylinder, kCylinderCrossflow}, {&kTextInclinedCylinder, kCylinderCrossflow}, {&kTextSphere, heattransfer::kSphere},
         {&kTextCylinderWhitaker, heattransfer::kCylinderWhitaker}, {&kTextSphereWaterOils, heattransfer::kSphereWaterOils},
         {&kTextSphereWhitaker, heattransfer::kSphereWhitaker}, {&kTextFlatPlateKreith, kPlateWallTemperatureKreith},
     };
-    for (const auto& [text, number] : numbers)
-        if (listText == *text) return number;
-    return 0;
+    return CorrelationNumberOf(numbers, listText);
 }
 
 ZORO_ForConEx::ZORO_ForConEx() : ForcedConvectionWindow(ForcedFlow::External, ExternalTraits()) {
@@ -145,17 +134,7 @@ ZORO_ForConEx::ZORO_ForConEx() : ForcedConvectionWindow(ForcedFlow::External, Ex
                 CharLenghtUnitsConverter});
 }
 
-void ZORO_ForConEx::ApplyCorrelation(const QString& title) {
-    for (const Reference& r : kReferences) {
-        if (title != *r.title) continue;
-        GeometryImage[r.sketch]->show();
-        QStringList lines{ReferenceHeading(r.book) + QLatin1String(r.page)};
-        for (const char* line : r.lines) lines << QString::fromLatin1(line);
-        ReferenceText = lines.join(QStringLiteral("\r\n"));
-        CharacteristicLengthLabel->setText(QString::fromLatin1(r.prompt));
-        return;
-    }
-}
+void ZORO_ForConEx::ApplyCorrelation(const QString& title) { ApplyCorrelationReference(*this, kReferences, title); }
 
 std::optional<int> ZORO_ForConEx::ChooseCorrelation() {
     const QString title = HTCoefficientList->currentText();

@@ -360,7 +360,14 @@ void UnitCnvt_MainForm::BTN_Convert_Click() {
     if (number != TXT_Number[0]->text()) TXT_Number[0]->setText(number);
     if (number.isEmpty()) return;
     const QString quantity = quantityText();
-    const float v = shell::TextToSingle(number, false, false);
+    bool beyondSingle = false;
+    const float v = shell::TextToSingle(number, false, false, &beyondSingle);
+    if (beyondSingle) {
+        // A typed magnitude beyond single precision reads as 0; converting that 0 would show a
+        // wrong number, so it ends the conversion as an overflow of the result does.
+        TXT_Number[1]->clear();
+        return;
+    }
     const bool compact = isCompactView();
     const QString from = compact ? CMB_Units[0]->currentText() : LBL_Units[0]->text();
     const QString to = compact ? CMB_Units[1]->currentText() : LBL_Units[1]->text();

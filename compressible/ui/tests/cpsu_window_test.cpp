@@ -258,13 +258,9 @@ TEST_F(CpsuWindow, OpensFromTileZeroInTheDesignState) {
     EXPECT_GE(fluids->findText("Steam Library"), 0);
     EXPECT_EQ(CpsuState().settings.SolverMethod, kaw::pipe::kLengthMarch);
     EXPECT_FLOAT_EQ(CpsuState().settings.SolverSegments, 20.0f);
-    // Dialogs of other work: disabled, saying why.
     EXPECT_FALSE(button("BTN_Losses")->isEnabled()) << "no diameter yet";
-    for (const char* name : {"BTN_EditFluids"}) {
-        EXPECT_FALSE(button(name)->isEnabled()) << name;
-        EXPECT_EQ(button(name)->toolTip(), "This dialog is not in this build.") << name;
-    }
-    EXPECT_FALSE(child<QAction>("MNU_EditFluid")->isEnabled());
+    EXPECT_TRUE(button("BTN_EditFluids")->isEnabled());
+    EXPECT_TRUE(child<QAction>("MNU_EditFluid")->isEnabled());
     EXPECT_TRUE(child<QAction>("MNU_EditMaterials")->isEnabled());
 
     // Help opens the tool's topic and Solution Control's, which the shipped help file holds.

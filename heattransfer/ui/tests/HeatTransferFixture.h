@@ -9,10 +9,12 @@
 #include "heattransfer/ui/DialogHelpers.h"
 #include "heattransfer/ui/HeatTransferWindows.h"
 #include "heattransfer/ui/ZORO_Launcher.h"
+#include "heattransfer/ui/ZORO_PrintSetup.h"
 #include "platform/ComboBox.h"
 #include "platform/Printing.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Clicks.h"
+#include "platform/testing/PdfPages.h"
 #include "platform/testing/QStringPrinter.h"
 #include "shell/ui/ToolRegistry.h"
 
@@ -169,6 +171,39 @@ protected:
         QTest::keyClick(l, Qt::Key_Home);
         for (int i = 0; i < target; ++i) QTest::keyClick(l, Qt::Key_Down);
         ASSERT_EQ(l->currentText(), text);
+    }
+    // A pick from the open list: one selection, as a click on the item makes it (the keyboard
+    // would pass over the header lines on its way).
+    static void pick(platform::ComboBox* list, const QString& text) {
+        const int i = list->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        list->SetListIndex(i);
+        ASSERT_EQ(list->currentText(), text);
+    }
+    // Opens a registered calculator from its menu button and makes it the active window.
+    template <typename Window>
+    Window* OpenFromMenu(const char* button, Calculator kind) {
+        click(child<QPushButton>(menu, button));
+        auto* w = qobject_cast<Window*>(CalculatorWindow(kind));
+        EXPECT_TRUE(w && w->isVisible()) << button;
+        if (!w) return nullptr;
+        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+    // Presses the print button with every section of the print set-up checked; the job goes to
+    // the PDF file. Returns its page count.
+    static int PrintEverySection(QAbstractButton* printButton, const QString& pdf) {
+        platform::SetPdfOutput(platform::CurrentPrinter(), pdf);
+        SetModalDriver([](QDialog& d) {
+            auto* setup = qobject_cast<ZORO_PrintSetup*>(&d);
+            ASSERT_NE(setup, nullptr);
+            for (int i = 0; i < 5; ++i) setup->Check1(i)->setChecked(true);
+            click(child<QPushButton>(setup, "UseButton"));
+        });
+        click(printButton);
+        SetModalDriver({});
+        return platform::testing::PdfPageCount(pdf);
     }
     TestCalculator* OpenTestCalculator(Calculator kind = Calculator::ExternalFlow) {
         RegisterCalculator(kind, [kind] { return new TestCalculator(kind); });

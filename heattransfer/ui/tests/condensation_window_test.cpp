@@ -117,16 +117,7 @@ TEST_F(CondensationWindow, SteamOnAVerticalPlateMatchesIapwsAndNusselt) {
     // Print with every section: reference, inputs, properties, results and the table.
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("condensation.pdf"));
-    platform::SetPdfOutput(platform::CurrentPrinter(), pdf);
-    SetModalDriver([&](QDialog& d) {
-        auto* setup = qobject_cast<ZORO_PrintSetup*>(&d);
-        ASSERT_NE(setup, nullptr);
-        for (int i = 0; i < 5; ++i) setup->Check1(i)->setChecked(true);
-        click(child<QPushButton>(&d, "UseButton"));
-    });
-    click(w->PrintButton);
-    SetModalDriver({});
-    EXPECT_EQ(platform::testing::PdfPageCount(pdf), 2);
+    EXPECT_EQ(PrintEverySection(w->PrintButton, pdf), 2);
 
     if (const QString shots = qEnvironmentVariable("KAW_SCREENSHOT_DIR"); !shots.isEmpty()) {
         QDir().mkpath(shots);

@@ -28,12 +28,8 @@ protected:
         messages.clear();
     }
     void Open() {
-        click(child<QPushButton>(menu, "FCExternalButton"));
-        w = qobject_cast<ZORO_ForConEx*>(CalculatorWindow(Calculator::ExternalFlow));
+        w = OpenFromMenu<ZORO_ForConEx>("FCExternalButton", Calculator::ExternalFlow);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible());
-        QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
     // Types each text into its box and leaves it for the next one.
     void enter(std::initializer_list<std::pair<QLineEdit*, const char*>> entries) {
@@ -41,14 +37,6 @@ protected:
             type(box, QString::fromLatin1(text));
             leaveTo(w->InputCharLength == box ? static_cast<QWidget*>(w->InputVelocity) : w->InputCharLength);
         }
-    }
-    // A pick from the open list: one selection, as a click on the item makes it (the keyboard
-    // would pass over the header lines on its way).
-    static void pick(platform::ComboBox* list, const QString& text) {
-        const int i = list->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString();
-        list->SetListIndex(i);
-        ASSERT_EQ(list->currentText(), text);
     }
     // A typed-in gas at Re 1E+04 and Pr 0.7 (rho 1, V 10 ft/s, L 1 ft, mu 3.6, cp 0.7, k 3.6),
     // wall and bulk at 100 F so that the gas correction is 1.
@@ -254,16 +242,7 @@ TEST_F(ExternalWindow, InclinedCylinderAsksTheAngleAndCalculatesGraphsAndPrints)
     EXPECT_EQ(lines[velocity + 3], QStringLiteral("2.000E+01"));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("external.pdf"));
-    platform::SetPdfOutput(platform::CurrentPrinter(), pdf);
-    SetModalDriver([&](QDialog& d) {
-        auto* setup = qobject_cast<ZORO_PrintSetup*>(&d);
-        ASSERT_NE(setup, nullptr);
-        for (int i = 0; i < 5; ++i) setup->Check1(i)->setChecked(true);
-        click(child<QPushButton>(setup, "UseButton"));
-    });
-    click(w->PrintButton);
-    SetModalDriver({});
-    EXPECT_EQ(platform::testing::PdfPageCount(pdf), 2);
+    EXPECT_EQ(PrintEverySection(w->PrintButton, pdf), 2);
     EXPECT_EQ(messages.last().text, QStringLiteral("Print job sent to your printer."));
 
     // Cancel in the prompt gives 0, refused; Cancel there ends with nothing.

@@ -1,9 +1,10 @@
-// The dialogs of the heat-transfer tool driven as a person drives them: the annulus and
-// inclined-tube geometry, the velocity help, the print set-up with the printout, and the viewer.
+// The dialogs of the heat-transfer tool driven as a person drives them: the annulus, parallel-plate
+// and inclined-tube geometry, the velocity help, the print set-up with the printout, and the viewer.
 #include "heattransfer/ui/tests/HeatTransferFixture.h"
 #include "heattransfer/ui/CalculatorPrintout.h"
 #include "heattransfer/ui/ZORO_AnnulusInput.h"
 #include "heattransfer/ui/ZORO_HelpForm.h"
+#include "heattransfer/ui/ZORO_ParallelPlateForm.h"
 #include "heattransfer/ui/ZORO_PrintSetup.h"
 #include "heattransfer/ui/ZORO_TubeAngleInput.h"
 #include "heattransfer/ui/ZORO_Velocity.h"
@@ -93,6 +94,86 @@ TEST_F(Dialogs, AnnulusUseRefusesEntriesThatAreNotPositiveNumbers) {
         });
         EXPECT_TRUE(HT.PlateSpacingValue.IsEmpty()) << c.id;
     }
+}
+
+// --- parallel plates -------------------------------------------------------------------------
+
+TEST_F(Dialogs, PlateUseAsksForTheSeparationFirstThenStoresFeet) {
+    Drive<ZORO_ParallelPlateForm>([&] { ShowParallelPlateInput(*w); }, [&](ZORO_ParallelPlateForm& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Parallel Plate Geometry"));
+        EXPECT_TRUE(d.IDText->text().isEmpty());  // nothing stored yet
+        EXPECT_TRUE(d.LengthText->text().isEmpty());
+        d.ExitButton_Click();
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("Enter the separation of the plates with units of inches."));
+        EXPECT_EQ(messages.last().title, QStringLiteral("Distance Needed"));
+        EXPECT_EQ(messages.last().icon, platform::Icon::Information);
+        type(d.IDText, QStringLiteral("0.5"));
+        d.ExitButton_Click();
+        EXPECT_EQ(messages.last().title, QStringLiteral("Plate Length Needed"));
+        EXPECT_TRUE(d.LengthText->hasFocus());
+        type(d.LengthText, QStringLiteral("10"));
+        click(child<QPushButton>(&d, "ExitButton"));
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FLOAT_EQ(static_cast<float>(HT.PlateSpacingValue.Number()), 0.5f / 12);
+    EXPECT_DOUBLE_EQ(HT.PlateLengthValue.Number(), 10);
+    EXPECT_EQ(w->InputCharLength->text(), QStringLiteral("1.000E+00"));  // Dh = twice the separation
+    EXPECT_EQ(w->CharLenghtUnitsConverter->currentText(), QStringLiteral("in"));
+
+    // Reopened: the last values; Cancel answered No keeps the typing, Yes leaves everything alone.
+    Drive<ZORO_ParallelPlateForm>([&] { ShowParallelPlateInput(*w); }, [&](ZORO_ParallelPlateForm& d) {
+        EXPECT_EQ(d.IDText->text(), QStringLiteral("0.5"));
+        EXPECT_EQ(d.LengthText->text(), QStringLiteral("10"));
+        type(d.IDText, QStringLiteral("2"));
+        messages.queueAnswer(platform::AnswerNo);
+        click(child<QPushButton>(&d, "CancelButton"));
+        EXPECT_EQ(messages.last().title, QStringLiteral("About to Exit Geometry Input"));
+        EXPECT_EQ(messages.last().text,
+                  QStringLiteral("Geometry changes will not be saved.  Do you really want to quit the plate geometry input?"));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.IDText->text(), QStringLiteral("2"));
+        messages.queueAnswer(platform::AnswerYes);
+        click(child<QPushButton>(&d, "CancelButton"));
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FLOAT_EQ(static_cast<float>(HT.PlateSpacingValue.Number()), 0.5f / 12);
+    EXPECT_EQ(w->InputCharLength->text(), QStringLiteral("1.000E+00"));
+}
+
+TEST_F(Dialogs, PlateDialogRefusesEntriesThatAreNotPositiveNumbers) {
+    // What the annulus dialog stored is what the plate dialog shows.
+    HT.PlateSpacingValue = static_cast<double>(1.0f / 12.0f);
+    HT.PlateLengthValue = 20.0;
+    Drive<ZORO_ParallelPlateForm>([&] { ShowParallelPlateInput(*w); }, [&](ZORO_ParallelPlateForm& d) {
+        EXPECT_EQ(d.IDText->text(), QStringLiteral("1"));
+        EXPECT_EQ(d.LengthText->text(), QStringLiteral("20"));
+        for (const char* text : {"0", "-2", "abc"}) {
+            messages.clear();
+            type(d.LengthText, QString::fromLatin1(text));
+            leaveTo(d.IDText);
+            ASSERT_EQ(messages.count(), 1) << text;
+            EXPECT_EQ(messages.last().text, QStringLiteral("An invalid user entry has been detected.  Input plate length = ") +
+                                                QString::fromLatin1(text) +
+                                                QStringLiteral(" must be greater than zero or is an invalid entry.  Please re-enter "
+                                                               "non-zero and positive value with units of feet."));
+            EXPECT_EQ(messages.last().title, QStringLiteral("INPUT ERROR"));
+            EXPECT_TRUE(d.LengthText->hasFocus()) << text;
+            EXPECT_EQ(d.LengthText->text(), QString::fromLatin1(text));
+        }
+        // Use refuses a separation that is not a number rather than store a spacing of 0.
+        d.LengthText->setText(QStringLiteral("20"));
+        d.IDText->setText(QStringLiteral("abc"));
+        messages.clear();
+        d.ExitButton_Click();
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("An invalid user entry has been detected.  Input plate separation = abc")));
+        EXPECT_TRUE(d.isVisible());
+        d.close();  // the close box stores nothing and asks nothing
+        EXPECT_EQ(messages.count(), 1);
+    });
+    EXPECT_FLOAT_EQ(static_cast<float>(HT.PlateSpacingValue.Number()), 1.0f / 12);
+    EXPECT_TRUE(w->InputCharLength->text().isEmpty());
 }
 
 // --- inclined tube ---------------------------------------------------------------------------

@@ -1,0 +1,285 @@
+#include "compressible/ui/DataGridEditor.h"
+
+#include "platform/Grid.h"
+#include "platform/Twips.h"
+#include "shell/Numbers.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace kaw::compressible {
+
+namespace {
+
+using platform::TwipsToPixels;
+
+constexpr Qt::Alignment kHeadingAlignment = Qt::AlignCenter;
+constexpr Qt::Alignment kDataAlignment = Qt::AlignRight | Qt::AlignVCenter;
+
+QAbstractItemView* TableOf(platform::Grid* grid) { return grid->findChild<QAbstractItemView*>(); }
+
+Qt::KeyboardModifiers Held(Qt::KeyboardModifiers modifiers) {
+    return modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
+}  // namespace
+
+DataGridEditor::DataGridEditor(platform::Grid* grid, const DataGridLayout& layout, Mode mode)
+    : QObject(grid), grid_(grid), layout_(layout) {
+    grid_->SetScrollBars(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff);
+    grid_->SetEditable(false);
+    if (QAbstractItemView* table = TableOf(grid_)) {
+        // The table scrolls only through the scroll bar, so that the editor always knows where its cell is.
+        table->setAutoScroll(false);
+        table->viewport()->installEventFilter(this);
+    }
+    scrollBar_ = new QScrollBar(Qt::Vertical, grid_);
+    scrollBar_->setObjectName(QString::fromLatin1(kScrollBarName));
+    scrollBar_->setRange(1, std::max(1, grid_->Rows() - layout_.visibleRows));
+    scrollBar_->setSingleStep(1);
+    scrollBar_->setPageStep(layout_.pageStep);
+    scrollBar_->setValue(1);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
+        grid_->SetTopRow(std::clamp(value, 1, grid_->Rows() - 1));
+        PlaceGridEditor();
+    });
+
+    if (mode == Mode::Edit) {
+        editor_ = new QLineEdit(grid_);
+        editor_->setObjectName(QString::fromLatin1(kEditorName));
+        editor_->setAlignment(Qt::AlignRight);
+        editor_->hide();
+        editor_->installEventFilter(this);
+        connect(editor_, &QLineEdit::textChanged, this, &DataGridEditor::EditorChanged);
+        grid_->SetBlockKeys(true);
+        connect(grid_, &platform::Grid::BlockEdited, this, &DataGridEditor::EditedByHand);
+    }
+    connect(grid_, &platform::Grid::MouseUp, this, [this] { GridMouseUp(); });
+    SetGridLayout();
+}
+
+int DataGridEditor::PageRows() const { return grid_->Rows() - scrollBar_->maximum(); }
+int DataGridEditor::LastRow() const { return grid_->Rows() - 1; }
+int DataGridEditor::LastCol() const { return grid_->Cols() - 1; }
+
+void DataGridEditor::SetGridLayout() {
+    grid_->SetRowHeight(0, layout_.headingTwips);
+    for (int row = 1; row < grid_->Rows(); ++row) grid_->SetRowHeight(row, layout_.rowTwips);
+    const int laidOut = std::min<int>(layout_.columnTwips.size(), grid_->Cols());
+    int columnPixels = 0;
+    for (int col = 0; col < laidOut; ++col) {
+        grid_->SetFixedAlignment(col, kHeadingAlignment);
+        if (col > 0) grid_->SetColumnAlignment(col, col <= layout_.centredDataColumns ? kHeadingAlignment : kDataAlignment);
+        grid_->SetColumnWidth(col, layout_.columnTwips[col]);
+        columnPixels += TwipsToPixels(layout_.columnTwips[col]);
+    }
+    const QAbstractItemView* table = TableOf(grid_);
+    const int frame = table ? table->frameWidth() : 1;
+    const int scrollWidth = scrollBar_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollBar_);
+    const int width = scrollWidth + columnPixels + std::max(layout_.gridLinePixels, 2 * frame);
+    const int height = 2 * frame + TwipsToPixels(layout_.headingTwips) +
+                       layout_.visibleRows * TwipsToPixels(layout_.rowTwips);
+    grid_->setFixedSize(width, height);
+    scrollBar_->setGeometry(width - scrollWidth, 0, scrollWidth, height);
+    scrollBar_->raise();
+}
+
+bool DataGridEditor::GridLayoutChanged() const {
+    const int laidOut = std::min<int>(layout_.columnTwips.size(), grid_->Cols());
+    for (int col = 0; col < laidOut; ++col)
+        if (grid_->ColumnWidth(col) != layout_.columnTwips[col]) return true;
+    if (grid_->RowHeight(0) != layout_.headingTwips) return true;
+    for (int row = 1; row < grid_->Rows(); ++row)
+        if (grid_->RowHeight(row) != layout_.rowTwips) return true;
+    return false;
+}
+
+void DataGridEditor::PlaceGridEditor() {
+    if (!editor_) return;
+    if (layout_.blockKeepsGridFocus) {
+        const platform::Grid::Range block = grid_->Selection();
+        if (block.row1 != block.row2 || block.col1 != block.col2) return;
+    }
+    const int row = grid_->Row(), col = grid_->Col();
+    if (row < 1 || col < 1 || row < grid_->TopRow()) {
+        editor_->hide();
+        return;
+    }
+    const QRect cell = grid_->CellRect(row, col);
+    const QWidget* viewport = grid_->Viewport();
+    const int viewportBottom = viewport->mapTo(grid_, QPoint(0, viewport->height())).y();
+    if (cell.top() + cell.height() > viewportBottom) {
+        editor_->hide();
+        return;
+    }
+    // The grid line right of and below the cell stays visible.
+    editor_->setGeometry(cell.x(), cell.y(), cell.width() - 1, cell.height() - 1);
+    editor_->setText(grid_->Text(row, col));
+    editor_->show();
+    editor_->raise();
+    if (!loading_) editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void DataGridEditor::EditorChanged(const QString& text) {
+    const int row = grid_->Row(), col = grid_->Col();
+    if (row < 1 || col < 1 || grid_->Text(row, col) == text) return;  // placed on its cell: no edit
+    grid_->SetText(row, col, text);
+    emit EditedByHand();
+}
+
+float DataGridEditor::GetLargestX() const {
+    float largest = 0;
+    for (int row = 1; row <= LastRow() && !grid_->Text(row, 1).isEmpty(); ++row)
+        largest = std::max(largest, shell::TextToSingle(grid_->Text(row, 1)));
+    return largest;
+}
+
+int DataGridEditor::PointCount() const {
+    int n = 0;
+    while (n < LastRow() && !grid_->Text(n + 1, 1).isEmpty()) ++n;
+    return n;
+}
+
+void DataGridEditor::ClearGridData() {
+    for (int row = 1; row <= LastRow(); ++row)
+        for (int col = 1; col <= LastCol(); ++col) grid_->SetText(row, col, QString());
+    grid_->SetRow(1);
+    grid_->SetCol(1);
+}
+
+void DataGridEditor::ScrollTo(int value) {
+    value = std::clamp(value, scrollBar_->minimum(), scrollBar_->maximum());
+    // The value it already has is no change: the editor is placed here instead.
+    if (value == scrollBar_->value())
+        PlaceGridEditor();
+    else
+        scrollBar_->setValue(value);
+}
+
+bool DataGridEditor::EditorKey(int key, Qt::KeyboardModifiers modifiers) {
+    const int page = PageRows();
+    const bool ctrl = Held(modifiers) == Qt::ControlModifier;
+    const int row = grid_->Row();
+    const int value = scrollBar_->value();
+    switch (key) {
+    case Qt::Key_Home:
+        if (ctrl) {
+            grid_->SetRow(1);
+            grid_->SetCol(1);
+            ScrollTo(scrollBar_->minimum());
+        } else {
+            grid_->SetCol(1);
+            PlaceGridEditor();
+        }
+        return true;
+    case Qt::Key_End:
+        if (ctrl) {
+            grid_->SetRow(LastRow());
+            grid_->SetCol(LastCol());
+            ScrollTo(scrollBar_->maximum());
+        } else {
+            grid_->SetCol(LastCol());
+            PlaceGridEditor();
+        }
+        return true;
+    case Qt::Key_PageUp:
+        if (ctrl || row - page < 1) {
+            grid_->SetRow(1);
+            ScrollTo(scrollBar_->minimum());
+        } else {
+            grid_->SetRow(row - page);
+            ScrollTo(value - page);
+        }
+        return true;
+    case Qt::Key_PageDown:
+        if (ctrl) {
+            grid_->SetRow(LastRow());
+            ScrollTo(scrollBar_->maximum());
+        } else if (grid_->TopRow() >= grid_->Rows() - page) {
+            grid_->SetRow(LastRow());
+            PlaceGridEditor();
+        } else {
+            grid_->SetRow(std::min(row + page, LastRow()));
+            ScrollTo(value + page);
+        }
+        return true;
+    case Qt::Key_Left:
+        if (editor_->cursorPosition() != 0 || grid_->Col() <= 1) return false;
+        grid_->SetCol(grid_->Col() - 1);
+        PlaceGridEditor();
+        return true;
+    case Qt::Key_Right:
+        if (editor_->cursorPosition() != editor_->text().size() || grid_->Col() >= LastCol()) return false;
+        grid_->SetCol(grid_->Col() + 1);
+        PlaceGridEditor();
+        return true;
+    case Qt::Key_Up:
+        if (row >= 2) {
+            grid_->SetRow(row - 1);
+            if (row - 1 < grid_->TopRow())
+                ScrollTo(value - 1);
+            else
+                PlaceGridEditor();
+        }
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (row < LastRow()) {
+            grid_->SetRow(row + 1);
+            scrollBar_->setValue(grid_->TopRow());
+            if (row + 1 > grid_->TopRow() + page - 1)
+                ScrollTo(scrollBar_->value() + 1);
+            else
+                PlaceGridEditor();
+        }
+        return true;
+    default: return false;
+    }
+}
+
+void DataGridEditor::GridMouseUp() {
+    grid_->SetLeftCol(1);
+    if (GridLayoutChanged()) {
+        const int row = grid_->Row(), col = grid_->Col();
+        SetGridLayout();
+        grid_->SetRow(row);
+        grid_->SetCol(col);
+    }
+    if (!editor_) return;
+    scrollBar_->setValue(std::clamp(grid_->TopRow(), scrollBar_->minimum(), scrollBar_->maximum()));
+    PlaceGridEditor();
+}
+
+bool DataGridEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (EditorKey(key->key(), key->modifiers())) return true;
+            break;
+        }
+        case QEvent::KeyRelease: {
+            // A tab reaches the text only by a paste: the cell keeps what stands before it.
+            const int tab = editor_->text().indexOf(u'\t');
+            if (tab >= 0) editor_->setText(editor_->text().left(tab));
+            break;
+        }
+        case QEvent::FocusOut: editor_->hide(); break;
+        default: break;
+        }
+    } else if (event->type() == QEvent::Wheel) {
+        // The wheel scrolls through the scroll bar, which moves the editor with its cell.
+        QCoreApplication::sendEvent(scrollBar_, event);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kaw::compressible

@@ -1,0 +1,92 @@
+#pragma once
+// The X-Y point table of the fluid editor's windows (curve fit, enthalpy table, raw-data viewer):
+// a platform::Grid with one heading row and a row-number column, a one-line editor laid over the
+// current cell (TXT_GridInput; the grid's own editing stays off) and a scroll bar over the grid's
+// right edge (VSC_GridData) whose value is the grid's top row. Both are children of the grid.
+//
+// Every change of the editor's text goes straight into its cell. The editor keys move it
+// (Enter and Down, Up, Left and Right at the text's ends, Home, End, Page Up, Page Down and
+// their Ctrl forms); the focused grid cuts, copies, pastes and deletes blocks through the
+// clipboard. Cells hold free text; readers turn it into numbers with shell::TextToSingle.
+//
+// A read-only table (the viewer) has the layout and the scroll bar but no editor and no keys.
+#include <QList>
+#include <QObject>
+
+class QLineEdit;
+class QScrollBar;
+
+namespace kaw::platform {
+class Grid;
+}
+
+namespace kaw::compressible {
+
+// The table's design, in twips. The grid's row and column counts are set by the window.
+struct DataGridLayout {
+    int headingTwips = 450;                   // row 0, two lines
+    int rowTwips = 255;                       // every data row
+    QList<int> columnTwips{600, 1100, 1100};  // column 0 (row numbers), then the laid-out data columns
+    int visibleRows = 8;                      // data rows one screen shows (the page of Page Up/Down)
+    int pageStep = 5;                         // the scroll bar's large change
+    int centredDataColumns = 0;               // data cells of columns 1..this are centred, the rest right-aligned
+    int gridLinePixels = 4;                   // added to the columns' widths for the grid lines
+    // A selected block of more than one cell keeps the focus in the grid (for its block keys):
+    // the editor is then not placed.
+    bool blockKeepsGridFocus = false;
+};
+
+class DataGridEditor : public QObject {
+    Q_OBJECT
+public:
+    enum class Mode { Edit, ReadOnly };
+    static constexpr const char* kEditorName = "TXT_GridInput";
+    static constexpr const char* kScrollBarName = "VSC_GridData";
+
+    // Lays the grid out (SetGridLayout) and sets the scroll bar's range: 1 to the grid's row
+    // count less visibleRows, small step 1, large step 5, value 1.
+    DataGridEditor(platform::Grid* grid, const DataGridLayout& layout = {}, Mode mode = Mode::Edit);
+
+    platform::Grid* Grid() const { return grid_; }
+    QLineEdit* Editor() const { return editor_; }  // null for a read-only table
+    QScrollBar* ScrollBar() const { return scrollBar_; }
+    int PageRows() const;
+
+    // Row heights, column widths and alignment; the grid's size and the scroll bar's place.
+    void SetGridLayout();
+    bool GridLayoutChanged() const;
+    // Puts the editor over the current cell with the cell's text and gives it the focus (not
+    // while the window loads); hides it when the cell is out of view.
+    void PlaceGridEditor();
+    void SetLoading(bool loading) { loading_ = loading; }
+    // The largest X among the points (column 1 from row 1 to the first empty X cell), never below 0.
+    float GetLargestX() const;
+    // The number of points: the rows from row 1 down to the first empty X cell.
+    int PointCount() const;
+    // Empties the data cells of rows 1..last (row numbers stay); row 1, column 1 becomes current.
+    void ClearGridData();
+
+signals:
+    // A person changed cells: typed into the editor, or cut, pasted or deleted a block. The
+    // table's points then no longer come from the file they were read from.
+    void EditedByHand();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void EditorChanged(const QString& text);
+    bool EditorKey(int key, Qt::KeyboardModifiers modifiers);  // true: consumed
+    void ScrollTo(int value);
+    void GridMouseUp();
+    int LastRow() const;
+    int LastCol() const;
+
+    platform::Grid* grid_;
+    DataGridLayout layout_;
+    QLineEdit* editor_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
+    bool loading_ = false;
+};
+
+}  // namespace kaw::compressible

@@ -1,0 +1,308 @@
+// The X-Y point table as a person uses it: a click puts the editor over the cell, typing fills the
+// cell, the editor keys move it and scroll the rows (one table of cases), the focused grid cuts,
+// copies, pastes and deletes blocks through the clipboard, and a click restores a disturbed layout.
+#include "compressible/ui/DataGridEditor.h"
+
+#include "platform/Clipboard.h"
+#include "platform/Grid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+using kaw::compressible::DataGridEditor;
+using kaw::platform::Grid;
+
+namespace {
+
+class PointTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(400, 300);
+        grid = new Grid(&window);
+        grid->SetRows(51);
+        grid->SetCols(3);
+        for (int r = 1; r <= 50; ++r) grid->SetText(r, 0, QString::number(r));
+        table = new DataGridEditor(grid);
+        editor = window.findChild<QLineEdit*>("TXT_GridInput");
+        bar = window.findChild<QScrollBar*>("VSC_GridData");
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // The editor on a cell with the given top row, as a click or a key would leave it.
+    void PutEditor(int row, int col, int topRow) {
+        bar->setValue(topRow);
+        grid->SetRow(row);
+        grid->SetCol(col);
+        table->PlaceGridEditor();
+        ASSERT_TRUE(editor->isVisible());
+        ASSERT_TRUE(editor->hasFocus());
+    }
+    void ClickCell(int row, int col) {
+        const QPoint at = grid->Viewport()->mapFrom(grid, grid->CellRect(row, col).center());
+        QTest::mouseClick(grid->Viewport(), Qt::LeftButton, {}, at);
+        ASSERT_EQ(grid->Row(), row);
+        ASSERT_EQ(grid->Col(), col);
+    }
+    // The editor lies over the current cell, shows its text and has the focus.
+    void ExpectEditorOnCurrentCell() {
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_TRUE(editor->hasFocus());
+        EXPECT_EQ(editor->pos(), grid->CellRect(grid->Row(), grid->Col()).topLeft());
+        EXPECT_EQ(editor->text(), grid->Text(grid->Row(), grid->Col()));
+    }
+    QWidget* GridTable() { return grid->findChild<QTableWidget*>("GridTable"); }
+
+    QWidget window;
+    Grid* grid = nullptr;
+    DataGridEditor* table = nullptr;
+    QLineEdit* editor = nullptr;
+    QScrollBar* bar = nullptr;
+};
+
+TEST_F(PointTable, IsLaidOutAsDesignedWithEightRowsAPage) {
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(editor->parentWidget(), grid);
+    EXPECT_EQ(grid->RowHeight(0), 450);
+    EXPECT_EQ(grid->RowHeight(50), 255);
+    EXPECT_EQ(grid->ColumnWidth(0), 600);
+    EXPECT_EQ(grid->ColumnWidth(2), 1100);
+    EXPECT_EQ(bar->minimum(), 1);
+    EXPECT_EQ(bar->maximum(), 43);
+    EXPECT_EQ(bar->pageStep(), 5);
+    EXPECT_EQ(table->PageRows(), 8);
+    EXPECT_EQ(bar->geometry().right(), grid->width() - 1);
+    EXPECT_EQ(bar->height(), grid->height());
+    // At the bottom of the bar, rows 43 to 50 are in view and row 50 takes the editor.
+    bar->setValue(43);
+    EXPECT_EQ(grid->TopRow(), 43);
+    grid->SetRow(50);
+    table->PlaceGridEditor();
+    EXPECT_TRUE(editor->isVisible());
+    grid->SetRow(42);
+    table->PlaceGridEditor();
+    EXPECT_FALSE(editor->isVisible());  // above the top row
+}
+
+TEST_F(PointTable, ClickPlacesTheEditorAndTypingFillsTheCell) {
+    grid->SetText(3, 2, "2.5");
+    ClickCell(3, 2);
+    ExpectEditorOnCurrentCell();
+    EXPECT_EQ(editor->text(), "2.5");
+    QSignalSpy edits(table, &DataGridEditor::EditedByHand);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1.04");
+    EXPECT_EQ(grid->Text(3, 2), "1.04");  // every keystroke reaches the cell
+    EXPECT_EQ(edits.count(), 4);
+    // Moving onto a cell with other text is no edit: the points still belong to their file.
+    grid->SetText(4, 2, "7");
+    edits.clear();
+    ClickCell(4, 2);
+    EXPECT_EQ(editor->text(), "7");
+    EXPECT_EQ(edits.count(), 0);
+    // Enter moves down without reaching the window's default button.
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid->Row(), 5);
+    ExpectEditorOnCurrentCell();
+}
+
+struct KeyCase {
+    const char* name;
+    int row, col, topRow;
+    int caret;  // -1: at the end of the text
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int wantRow, wantCol, wantTopRow;
+};
+
+TEST_F(PointTable, EditorKeysMoveAndScrollAsTheTableSays) {
+    for (int r = 1; r <= 50; ++r) grid->SetText(r, 1, QString::number(r * 10));
+    const KeyCase cases[] = {
+        {"Enter inside the page", 5, 1, 1, -1, Qt::Key_Return, {}, 6, 1, 1},
+        {"Enter at the page's last row scrolls one", 8, 1, 1, -1, Qt::Key_Enter, {}, 9, 1, 2},
+        {"Down on row 50", 50, 2, 43, -1, Qt::Key_Down, {}, 50, 2, 43},
+        {"Enter on row 50", 50, 1, 43, -1, Qt::Key_Return, {}, 50, 1, 43},
+        {"Up on row 1", 1, 1, 1, -1, Qt::Key_Up, {}, 1, 1, 1},
+        {"Up from the top row scrolls one", 7, 1, 7, -1, Qt::Key_Up, {}, 6, 1, 6},
+        {"Home", 4, 2, 1, -1, Qt::Key_Home, {}, 4, 1, 1},
+        {"End", 4, 1, 1, 0, Qt::Key_End, {}, 4, 2, 1},
+        {"Ctrl+Home", 20, 2, 15, -1, Qt::Key_Home, Qt::ControlModifier, 1, 1, 1},
+        {"Ctrl+End", 2, 1, 1, -1, Qt::Key_End, Qt::ControlModifier, 50, 2, 43},
+        {"Ctrl+Page Down keeps the column", 3, 1, 1, -1, Qt::Key_PageDown, Qt::ControlModifier, 50, 1, 43},
+        {"Ctrl+Page Up", 47, 2, 43, -1, Qt::Key_PageUp, Qt::ControlModifier, 1, 2, 1},
+        {"Page Down from row 1", 1, 1, 1, -1, Qt::Key_PageDown, {}, 9, 1, 9},
+        {"Page Down on the last page", 45, 1, 43, -1, Qt::Key_PageDown, {}, 50, 1, 43},
+        {"Page Up within the first page", 5, 1, 1, -1, Qt::Key_PageUp, {}, 1, 1, 1},
+        {"Page Up to row 1 scrolls to the top", 5, 1, 3, -1, Qt::Key_PageUp, {}, 1, 1, 1},
+        {"Page Up a page", 20, 1, 15, -1, Qt::Key_PageUp, {}, 12, 1, 7},
+        {"Left at the caret's start leaves column 2", 6, 2, 1, 0, Qt::Key_Left, {}, 6, 1, 1},
+        {"Left in column 1 stays", 6, 1, 1, 0, Qt::Key_Left, {}, 6, 1, 1},
+        {"Left inside the text stays", 6, 2, 1, 1, Qt::Key_Left, {}, 6, 2, 1},
+        {"Right at the end leaves column 1", 6, 1, 1, -1, Qt::Key_Right, {}, 6, 2, 1},
+        {"Right inside the text stays", 6, 1, 1, 0, Qt::Key_Right, {}, 6, 1, 1},
+        {"Right in column 2 stays", 6, 2, 1, -1, Qt::Key_Right, {}, 6, 2, 1},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->SetText(c.row, 2, c.col == 2 ? "1.5" : "");
+        PutEditor(c.row, c.col, c.topRow);
+        editor->setCursorPosition(c.caret < 0 ? editor->text().size() : c.caret);
+        QTest::keyClick(editor, c.key, c.modifiers);
+        EXPECT_EQ(grid->Row(), c.wantRow);
+        EXPECT_EQ(grid->Col(), c.wantCol);
+        EXPECT_EQ(grid->TopRow(), c.wantTopRow);
+        EXPECT_EQ(bar->value(), c.wantTopRow);
+        ExpectEditorOnCurrentCell();
+    }
+}
+
+TEST_F(PointTable, WheelScrollsThroughTheBarAndTheEditorFollowsItsCell) {
+    PutEditor(6, 1, 1);
+    const QPoint at = grid->Viewport()->rect().center();
+    QWheelEvent down(at, grid->Viewport()->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->Viewport(), &down);
+    ASSERT_GT(bar->value(), 1);
+    EXPECT_EQ(grid->TopRow(), bar->value());
+    if (grid->TopRow() <= 6) {
+        EXPECT_EQ(editor->pos(), grid->CellRect(6, 1).topLeft());
+    } else {
+        EXPECT_FALSE(editor->isVisible());
+    }
+}
+
+TEST_F(PointTable, TabPastedIntoTheEditorCutsTheText) {
+    PutEditor(2, 1, 1);
+    kaw::platform::SetClipboardText("1.5\t2.5");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "1.5");
+    EXPECT_EQ(grid->Text(2, 1), "1.5");
+    EXPECT_EQ(grid->Text(2, 2), "");
+}
+
+TEST_F(PointTable, FocusedGridCutsCopiesPastesAndDeletesBlocks) {
+    const char* cells[3][2] = {{"300", "1.0397"}, {"350", "1.0412"}, {"400", "1.0441"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c) grid->SetText(r + 1, c + 1, cells[r][c]);
+    QSignalSpy edits(table, &DataGridEditor::EditedByHand);
+    QSignalSpy gridEdits(grid, &Grid::BlockEdited);
+    QWidget* focused = GridTable();
+    focused->setFocus();
+    grid->Select(1, 1, 2, 2);
+
+    QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(kaw::platform::ClipboardText(), "300\t1.0397\r350\t1.0412");
+    EXPECT_EQ(edits.count(), 0);
+    QTest::keyClick(focused, Qt::Key_Delete);
+    EXPECT_EQ(grid->Text(1, 1), "");
+    EXPECT_EQ(grid->Text(2, 2), "");
+    EXPECT_EQ(grid->Text(3, 1), "400");  // outside the block
+    // The copied block pastes back as it was, from the block's top-left cell.
+    QTest::keyClick(focused, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(grid->Text(1, 1), "300");
+    EXPECT_EQ(grid->Text(2, 2), "1.0412");
+
+    grid->Select(2, 1, 3, 2);
+    QTest::keyClick(focused, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(kaw::platform::ClipboardText(), "350\t1.0412\r400\t1.0441");
+    EXPECT_EQ(grid->Text(2, 1), "");
+    EXPECT_EQ(grid->Text(3, 2), "");
+    grid->Select(49, 1, 49, 1);
+    QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->Text(49, 1), "350");
+    EXPECT_EQ(grid->Text(50, 2), "1.0441");  // nothing goes past row 50
+    // Cut, delete and the two pastes changed points by hand.
+    EXPECT_EQ(gridEdits.count(), 4);
+    EXPECT_EQ(edits.count(), 4);
+    EXPECT_FALSE(editor->isVisible());
+}
+
+TEST_F(PointTable, ClickRestoresADisturbedLayoutAndKeepsTheCell) {
+    grid->SetColumnWidth(1, 2000);
+    grid->SetRowHeight(7, 600);
+    EXPECT_TRUE(table->GridLayoutChanged());
+    ClickCell(3, 2);
+    EXPECT_FALSE(table->GridLayoutChanged());
+    EXPECT_EQ(grid->ColumnWidth(1), 1100);
+    EXPECT_EQ(grid->RowHeight(7), 255);
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->Col(), 2);
+    ExpectEditorOnCurrentCell();
+}
+
+TEST_F(PointTable, PlacingWhileLoadingLeavesTheFocus) {
+    QWidget* other = GridTable();
+    other->setFocus();
+    table->SetLoading(true);
+    grid->SetRow(2);
+    table->PlaceGridEditor();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(other->hasFocus());
+    table->SetLoading(false);
+}
+
+TEST_F(PointTable, LargestXWalksToTheFirstEmptyX) {
+    struct Case {
+        QStringList x;
+        float largest;
+        int points;
+    };
+    const Case cases[] = {{{"-3", "-1"}, 0.0f, 2}, {{}, 0.0f, 0}, {{"2", "", "9"}, 2.0f, 1}, {{"10", "30", "20"}, 30.0f, 3}};
+    for (const Case& c : cases) {
+        table->ClearGridData();
+        for (int i = 0; i < c.x.size(); ++i) grid->SetText(i + 1, 1, c.x[i]);
+        EXPECT_EQ(table->GetLargestX(), c.largest) << c.x.join(',').toStdString();
+        EXPECT_EQ(table->PointCount(), c.points) << c.x.join(',').toStdString();
+    }
+    for (int r = 1; r <= 50; ++r) grid->SetText(r, 1, QString::number(r));
+    EXPECT_EQ(table->PointCount(), 50);
+    EXPECT_EQ(table->GetLargestX(), 50.0f);
+}
+
+// A smaller table of its own design (the enthalpy curves): ten rows of six data columns, three
+// rows a page; a selected block keeps the focus in the grid.
+TEST(PointTableOfItsOwnDesign, KeysReachItsLastCellAndABlockKeepsTheGrid) {
+    QWidget window;
+    auto* grid = new Grid(&window);
+    grid->SetRows(11);
+    grid->SetCols(7);
+    kaw::compressible::DataGridLayout layout;
+    layout.headingTwips = 255;
+    layout.columnTwips = {600, 990, 1185, 1185, 1185, 1185, 1185};
+    layout.visibleRows = 3;
+    layout.pageStep = 3;
+    layout.centredDataColumns = 1;
+    layout.gridLinePixels = 8;
+    layout.blockKeepsGridFocus = true;
+    DataGridEditor table(grid, layout);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(table.ScrollBar()->maximum(), 8);
+    EXPECT_EQ(table.PageRows(), 3);
+    EXPECT_EQ(grid->ColumnWidth(6), 1185);
+    table.PlaceGridEditor();
+    QLineEdit* editor = table.Editor();
+    ASSERT_TRUE(editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid->Row(), 10);
+    EXPECT_EQ(grid->Col(), 6);
+    EXPECT_EQ(grid->TopRow(), 8);
+    EXPECT_EQ(editor->pos(), grid->CellRect(10, 6).topLeft());
+    QTest::keyClick(editor, Qt::Key_PageUp);
+    EXPECT_EQ(grid->Row(), 7);
+    EXPECT_EQ(grid->TopRow(), 5);
+    QWidget* gridTable = grid->findChild<QTableWidget*>("GridTable");
+    gridTable->setFocus();
+    grid->Select(1, 1, 2, 3);
+    table.PlaceGridEditor();
+    EXPECT_TRUE(gridTable->hasFocus());
+}
+
+}  // namespace

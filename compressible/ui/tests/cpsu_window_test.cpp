@@ -9,6 +9,7 @@
 #include "app/MainForm.h"
 #include "app/RegisterTools.h"
 #include "compressible/tests/GasCase.h"
+#include "compressible/ui/tests/ReportLines.h"
 #include "compressible/ui/CPSU_PipeResultsForm.h"
 #include "compressible/ui/CPSU_RunForms.h"
 #include "platform/Grid.h"
@@ -64,15 +65,7 @@ QStringList Items(const QListWidget* list) {
     return out;
 }
 
-// The number of the report line that begins with label ("  Delta Pressure Static = ").
-double LineValue(const QListWidget* list, const QString& label) {
-    for (int i = 0; i < list->count(); ++i) {
-        const QString l = list->item(i)->text();
-        if (l.startsWith(label)) return l.mid(label.size()).section(u' ', 0, 0).toDouble();
-    }
-    ADD_FAILURE() << "no report line " << label.toStdString();
-    return 0;
-}
+using kaw::compressible::test::LineValue;
 
 QByteArray Bytes(const QString& path) {
     QFile f(path);

@@ -7,6 +7,7 @@
 #include "app/MainForm.h"
 #include "app/RegisterTools.h"
 #include "compressible/tests/GasCase.h"
+#include "compressible/ui/tests/ReportLines.h"
 #include "fluids/CompressibleFluids.h"
 #include "platform/ComboBox.h"
 #include "platform/Grid.h"
@@ -142,14 +143,7 @@ protected:
     CPSU_PipeForm* w = nullptr;
 };
 
-double LineValue(const QListWidget* list, const QString& label) {
-    for (int i = 0; i < list->count(); ++i) {
-        const QString l = list->item(i)->text();
-        if (l.startsWith(label)) return l.mid(label.size()).section(u' ', 0, 0).toDouble();
-    }
-    ADD_FAILURE() << "no report line " << label.toStdString();
-    return 0;
-}
+using kaw::compressible::test::LineValue;
 
 // The unit after the number of the report line that begins with label.
 QString LineUnit(const QListWidget* list, const QString& label) {

@@ -211,44 +211,62 @@ bool AddCompressibleFluidToDatabase(const CompressibleFluidRecord& record) {
     return ok;
 }
 
+namespace {
+
+// Rewrites the "[Fluid List]" section of the user file without every record whose first field
+// equals `removed` (trimmed, any case), with `appended`, when given, as its last record. A file
+// without the section gets it. False with the cause when the section is malformed or the file
+// cannot be read or written; the file is then as it was.
+bool RewriteUserFluidSection(const QString& removed, const CompressibleFluidRecord* appended, QString& cause) {
+    const QString path = GLOBAL.UserCompressibleDatabaseFile;
+    QStringList old;
+    if (!ReadDatabaseLines(path, old, &cause)) return false;
+    const SectionHead head = SplitAtSection(old, QString::fromLatin1(kFluidListHeader));
+    int next = head.next;
+    int oldCount = 0;
+    if (head.found && next < old.size()) oldCount = std::max(0, CountAfterSevenCharacters(old[next++]));
+    if (next + oldCount > old.size()) {
+        cause = QStringLiteral("Input past end of file");
+        return false;
+    }
+    QStringList kept;
+    const QString wanted = removed.trimmed();
+    for (int k = 0; k < oldCount; ++k) {
+        const QString line = old[next + k].trimmed();
+        if (!line.contains(QLatin1Char(','))) {
+            cause = QStringLiteral("A record line of the fluid list has no fields: \"%1\"").arg(line);
+            return false;
+        }
+        if (FirstField(line).compare(wanted, Qt::CaseInsensitive) != 0) kept.append(line);
+    }
+    if (appended) kept.append(BuildCompressibleFluidRecord(*appended));
+    QStringList out = head.lines;
+    out.append(QStringLiteral("Number= %1").arg(kept.size()));
+    out.append(kept);
+    out.append(QStringLiteral(" "));
+    AppendTailAfterSection(old, next + oldCount, out);
+    return WriteDatabaseLines(path, out, &cause);
+}
+
+}  // namespace
+
 bool DeleteCompressibleFluid(const QString& name) {
     const QString path = GLOBAL.UserCompressibleDatabaseFile;
     QStringList old;
     QString cause;
     if (!QFileInfo::exists(path)) return true;
     bool ok = ReadDatabaseLines(path, old, &cause);
-    if (ok) {
-        SectionHead head = SplitAtSection(old, QString::fromLatin1(kFluidListHeader));
-        if (!head.found) return true;
-        QStringList out = head.lines;
-        int next = head.next;
-        int oldCount = 0;
-        if (next < old.size()) oldCount = std::max(0, CountAfterSevenCharacters(old[next++]));
-        QStringList kept;
-        const QString wanted = name.trimmed();
-        if (next + oldCount > old.size()) {
-            ok = false;
-            cause = QStringLiteral("Input past end of file");
-        }
-        for (int k = 0; ok && k < oldCount; ++k) {
-            const QString line = old[next + k].trimmed();
-            if (!line.contains(QLatin1Char(','))) {
-                ok = false;
-                cause = QStringLiteral("A record line of the fluid list has no fields: \"%1\"").arg(line);
-                break;
-            }
-            if (FirstField(line).compare(wanted, Qt::CaseInsensitive) != 0) kept.append(line);
-        }
-        if (ok) {
-            out.append(QStringLiteral("Number= %1").arg(kept.size()));
-            out.append(kept);
-            out.append(QStringLiteral(" "));
-            AppendTailAfterSection(old, next + oldCount, out);
-            ok = WriteDatabaseLines(path, out, &cause);
-        }
-    }
+    if (ok && !SplitAtSection(old, QString::fromLatin1(kFluidListHeader)).found) return true;
+    if (ok) ok = RewriteUserFluidSection(name, nullptr, cause);
     if (!ok) ReportFailure(QStringLiteral("Error deleting custom fluid from database:"), cause);
     return ok;
+}
+
+bool ReplaceCompressibleFluidInDatabase(const QString& oldName, const CompressibleFluidRecord& record) {
+    QString cause;
+    if (RewriteUserFluidSection(oldName, &record, cause)) return true;
+    ReportFailure(QStringLiteral("Error adding custom fluid to database:"), cause);
+    return false;
 }
 
 QString GetThermoModelText(int kind, int code) {

@@ -108,6 +108,12 @@ bool AddCompressibleFluidToDatabase(const CompressibleFluidRecord& record);
 // section changes nothing (true); a malformed section or a failed write is reported with
 // "Error deleting custom fluid from database:" and its cause, the file unchanged (false).
 bool DeleteCompressibleFluid(const QString& name);
+// A change or rename of a user fluid in one rewrite of the user file: every record of oldName
+// (trimmed, any case) leaves the "[Fluid List]" section and the record follows as its last one, so
+// the fluid is never in no file. A missing file, a malformed section or a failed write shows
+// "Error adding custom fluid to database:" with its cause and leaves the file as it was (false);
+// the in-memory lists are not touched either way.
+bool ReplaceCompressibleFluidInDatabase(const QString& oldName, const CompressibleFluidRecord& record);
 
 // Name of a thermodynamic model: kind 1 equation of state, 2 enthalpy model, 3 sonic-speed model.
 QString GetThermoModelText(int kind, int code);

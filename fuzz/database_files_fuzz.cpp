@@ -1,6 +1,9 @@
 // Whole database files over any text: the input is the user fluid database and the user
 // compressible database at once, read as the pipe-sizing windows read them (the database list, the
-// fluid list, the pipe materials, the compressible list) and every listed fluid fetched in full.
+// fluid list, the pipe materials, the compressible list) and every listed fluid fetched in full,
+// listed as the fluid editor lists it, with its enthalpy raw-data entries split; then the first
+// compressible fluid replaced and deleted as the editor's change and delete rewrite the file.
+#include "compressible/FluidEditing.h"
 #include "fluids/CompressibleFluids.h"
 #include "fluids/FluidDatabases.h"
 #include "fluids/PipeMaterials.h"
@@ -30,7 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadCompressibleFluidList();
     for (int i = 1; i <= NumberOfCompressibleFluids && i < int(CompressibleFluids.size()); ++i) {
         CompressibleFluidRecord record;
-        FindCompressibleFluid(CompressibleFluids[i].Name, record, 0);
+        if (!FindCompressibleFluid(CompressibleFluids[i].Name, record, 0)) continue;
+        kaw::compressible::ListFluidProperties(record);
+        for (int n = 0; n < 10; ++n)
+            kaw::compressible::StoredEntryReference(record.EnthalpyCurveRawDataFile[n], record.EnthalpyCurvePressure[n]);
+    }
+    if (NumberOfCompressibleFluids > 0) {
+        const QString first = CompressibleFluids[1].Name;
+        CompressibleFluidRecord edited = kaw::compressible::NewFluidRecord();
+        edited.Name = first;
+        ReplaceCompressibleFluidInDatabase(first, edited);
+        LoadCompressibleFluidList();
+        DeleteCompressibleFluid(first);
     }
     return 0;
 }

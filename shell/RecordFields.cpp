@@ -420,8 +420,8 @@ QString PrintedNumberText(const QString& number) {
 }
 
 QString QuotedFieldText(const QString& text, char16_t separator) {
-    const bool needsQuotes = text.contains(QChar(separator)) || text.contains(u'"') || text.startsWith(u' ') ||
-                             text.startsWith(u'\t');
+    // The reader trims an unquoted field: a text with blanks at either end is quoted to keep them.
+    const bool needsQuotes = text.contains(QChar(separator)) || text.contains(u'"') || text != text.trimmed();
     if (!needsQuotes) return text;
     QString quoted = text;
     quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));

@@ -57,7 +57,7 @@ bool IsSpecified(const QString& text);
 //   separator      the character between fields (read), and `written`, what the writer puts there
 //   quoted         a field that begins (after blanks) with a double quote runs to the closing quote,
 //                  a doubled quote standing for one; the writer quotes a text holding the separator
-//                  or a quote or beginning with a blank. Unquoted fields are trimmed then. A
+//                  or a quote or beginning or ending with a blank. Unquoted fields are trimmed. A
 //                  policy whose separator is '\n' reads a whole line as one field.
 //   lastSeparator  EndsLine: a separator at the end of the line is followed by no field ("a,b,"
 //                  has two fields, as has "a,b"); StartsField: by one empty field ("a,b," has three)
@@ -193,7 +193,7 @@ QString RecordSingleText(float value, NumberForm form);
 QString RecordDoubleText(double value);
 QString PrintedNumberText(const QString& number);  // sign position, number, blank
 // A text as a quoted policy writes it (quoted only when it holds the separator or a quote or
-// begins with a blank or a tab).
+// begins or ends with a blank, a tab or another character that trimming drops).
 QString QuotedFieldText(const QString& text, char16_t separator = u',');
 
 }  // namespace kaw::shell

@@ -12,6 +12,7 @@
 #include "platform/testing/PdfPages.h"
 #include "platform/testing/Responders.h"
 #include "shell/Global.h"
+#include "shell/testing/FileSizeLimit.h"
 #include "shell/ui/AboutBox.h"
 
 #include <QFile>
@@ -234,6 +235,29 @@ TEST_F(FrictionOutput, TwoAppendSavesGiveTwoBlocksAndOverwriteReplacesThem) {
     EXPECT_EQ(Read(path), " \r\nRough Pipe Solution\r\nReynolds Number= 100000\r\neps/D= 0.0001\r\n"
                           "Friction Factor= 0.0185\r\n");
     EXPECT_EQ(messages.count(), 0);
+}
+
+// A disk that fills during the save, in either mode: "File Save Error", the dialog kept open, and
+// the old file byte for byte.
+TEST_F(FrictionOutput, ASaveOnAFullDiskKeepsTheOldFile) {
+    CalculateExplicitCase();
+    const QString path = QDir(folder.path()).filePath("moody.txt");
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(kaw::shell::testing::SaveOnAFullDisk(path, "old\r\n", [&] {
+                      int code = 1;
+                      Save([&](Friction_SaveAsForm* dialog) {
+                          SaveAs(dialog, mode);
+                          if (messages.count() != 1) code = 2;
+                          else if (messages.last().text != "File Save Error") code = 3;
+                          else if (!dialog->isVisible()) code = 4;
+                          else code = 0;
+                          dialog->reject();
+                      });
+                      return code;
+                  }),
+                  "");
+    }
 }
 
 TEST_F(FrictionOutput, ASaveIntoAMissingFolderSaysFileSaveErrorAndKeepsTheDialogOpen) {

@@ -9,6 +9,7 @@
 #include "platform/Clipboard.h"
 #include "platform/testing/Clicks.h"
 #include "platform/testing/PdfPages.h"
+#include "shell/testing/FileSizeLimit.h"
 #include "shell/ui/AboutBox.h"
 
 #include <QFile>
@@ -129,6 +130,30 @@ TEST_F(ReynoldsOutput, ASaveIntoAMissingFolderSaysFileSaveErrorAndKeepsTheDialog
     });
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A disk that fills during the save, in either mode: "File Save Error" with the cause, the dialog
+// kept open, and the old file byte for byte.
+TEST_F(ReynoldsOutput, ASaveOnAFullDiskKeepsTheOldFile) {
+    CalculateCylinderCase();
+    const QString path = QDir(folder.path()).filePath("rncalc.txt");
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(kaw::shell::testing::SaveOnAFullDisk(path, "old\r\n", [&] {
+                      int code = 1;
+                      Save([&](Reynolds_SaveAsForm* dialog) {
+                          SaveAs(dialog, mode);
+                          const QString heading = "File Save Error\r\n\r\n";
+                          if (messages.count() != 1) code = 2;
+                          else if (!messages.last().text.startsWith(heading) || messages.last().text.size() <= heading.size()) code = 3;
+                          else if (!dialog->isVisible()) code = 4;
+                          else code = 0;
+                          dialog->reject();
+                      });
+                      return code;
+                  }),
+                  "");
+    }
 }
 
 TEST_F(ReynoldsOutput, CopyAllPutsTheRowsWithTabsOnTheClipboard) {

@@ -1,9 +1,11 @@
 // The sizer's File menu: ".zid" projects saved and opened from the window in both layouts and
 // under a comma locale, an SI project opened under English units, malformed files refused
-// without a trace, and the cancels and failures of Save As and Open.
+// without a trace, and the cancels and failures of Save As and Open (a full disk among them, for
+// the project and the graph of the flow curve).
 #include "calculators/tests/ZidWindowFixture.h"
 
 #include "shell/testing/CommaLocale.h"
+#include "shell/testing/FileSizeLimit.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -184,6 +186,41 @@ TEST_F(ZidWindowProject, CancelsEndQuietlyAndAFailedSaveIsReported) {
     EXPECT_GT(messages.last().text.size(), 18);
     EXPECT_EQ(w->windowTitle(), caption);
     EXPECT_FALSE(QFile::exists(path("no/such/folder/p.zid")));
+}
+
+// A disk that fills during the save of the project or of the graph: the failure is reported with
+// its cause, the caption stays, and the old file is left byte for byte with no temporary file. The
+// graph goes out as an SVG drawing: the raster encoders convert on Qt's thread pool, whose threads
+// a forked child does not have.
+TEST_F(ZidWindowProject, SavesOnAFullDiskKeepTheOldFile) {
+    enterReferenceRun();
+    click("CalcBoreButton");
+    click("CurveButton");
+    ASSERT_NE(FlowCurveForm(), nullptr);
+    ASSERT_EQ(messages.count(), 0);
+    const QString caption = w->windowTitle();
+    const struct {
+        const char* file;
+        std::function<void()> save;
+        QString heading;
+    } savers[] = {
+        {"p.zid", [&] { menu("MNU_FileSaveAs"); }, QStringLiteral("Error Number  75 ")},
+        {"curve.svg", [&] { QTest::mouseClick(FlowCurveForm()->findChild<QPushButton*>("SaveCurveButton"), Qt::LeftButton); },
+         QStringLiteral("The following error occurred while saving to file:\r\n\r\n      ")},
+    };
+    for (const auto& saver : savers) {
+        SCOPED_TRACE(saver.file);
+        const QString file = path(saver.file);
+        EXPECT_EQ(shell::testing::SaveOnAFullDisk(file, "old\r\n", [&] {
+                      dialogs.queuePath(file);
+                      saver.save();
+                      if (messages.count() != 1) return 2;
+                      const QString text = messages.last().text;
+                      if (!text.startsWith(saver.heading) || text.size() <= saver.heading.size()) return 3;
+                      return w->windowTitle() == caption ? 0 : 4;
+                  }),
+                  "");
+    }
 }
 
 }  // namespace

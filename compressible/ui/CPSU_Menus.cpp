@@ -44,10 +44,6 @@ using shell::GLOBAL;
 
 namespace {
 
-// The dialogs of the materials editor and the compressible fluid editor come with their own work;
-// until then their buttons and items say why they cannot be used.
-constexpr const char* kNotInThisBuild = "This dialog is not in this build.";
-
 QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(QString::fromLatin1(caption));
     a->setObjectName(QString::fromLatin1(name));
@@ -108,13 +104,7 @@ void CPSU_PipeForm::BuildMenus() {
     MNU_EditFluid = AddItem(MNU_Edit, "MNU_EditFluid", "&Fluid Database...");
     MNU_EditMaterials = AddItem(MNU_Edit, "MNU_EditMaterials", "&Materials Database...");
     connect(MNU_EditMaterials, &QAction::triggered, this, [this] { panel_->MNU_EditMaterials_Click(); });
-    MNU_EditFluid->setEnabled(false);
-    MNU_EditFluid->setToolTip(QString::fromLatin1(kNotInThisBuild));
-    for (QWidget* w : std::initializer_list<QWidget*>{BTN_EditFluids}) {
-        w->setEnabled(false);
-        w->setToolTip(QString::fromLatin1(kNotInThisBuild));
-        w->installEventFilter(new pipesizing::KeepDisabled(w));
-    }
+    connect(MNU_EditFluid, &QAction::triggered, this, [this] { BTN_EditFluids_Click(); });
 
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("MNU_Options"));

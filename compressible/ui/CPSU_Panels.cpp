@@ -3,6 +3,8 @@
 // unit lists with the unit-system refill.
 #include "compressible/ui/CPSU_PipeForm.h"
 
+#include "compressible/ui/CPSU_FluidEditListForm.h"
+
 #include "fluids/CompressibleFluids.h"
 #include "pipesizing/EntryValidators.h"
 #include "pipesizing/PipePanel.h"
@@ -107,6 +109,7 @@ void CPSU_PipeForm::ConnectControls() {
     });
     connect(panel_->CMB_Geometry, &ComboBox::Click, this, [this] { ResetResults(); });
     connect(BTN_Calculate, &QPushButton::clicked, this, [this] { BTN_Calculate_Click(); });
+    connect(BTN_EditFluids, &QPushButton::clicked, this, [this] { BTN_EditFluids_Click(); });
     connect(BTN_InternalResults, &QPushButton::clicked, this, [this] { BTN_InternalResults_Click(); });
 }
 
@@ -210,7 +213,7 @@ void CPSU_PipeForm::OPT_TemperatureType_Click(int index) {
 // ---------------------------------------------------------------------------------------------
 // Fluid panel
 
-void CPSU_PipeForm::FillDatabaseFluidList() {
+void CPSU_PipeForm::FillDatabaseFluidList(const QString& keepName, int keepSource) {
     {
         ComboBox::FillGuard guard(*CMB_DatabaseFluids);
         CMB_DatabaseFluids->clear();
@@ -224,7 +227,21 @@ void CPSU_PipeForm::FillDatabaseFluidList() {
         CMB_DatabaseFluids->setCurrentIndex(-1);
     }
     if (CMB_DatabaseFluids->count() == 0) return;
-    CMB_DatabaseFluids->SetListIndex(0);
+    int index = 0;
+    for (int i = 0; i < CMB_DatabaseFluids->count(); ++i)
+        if (CMB_DatabaseFluids->itemText(i) == keepName && CMB_DatabaseFluids->itemData(i).toInt() == keepSource) {
+            index = i;
+            break;
+        }
+    CMB_DatabaseFluids->SetListIndex(index);
+}
+
+void CPSU_PipeForm::BTN_EditFluids_Click() {
+    const QString name = CMB_DatabaseFluids->currentText();
+    const int source = CMB_DatabaseFluids->currentIndex() < 0 ? -1 : CMB_DatabaseFluids->currentData().toInt();
+    ShowFluidDatabase(this);
+    // The editor changed CompressibleFluids: list it again and read the chosen fluid afresh.
+    FillDatabaseFluidList(name, source);
 }
 
 void CPSU_PipeForm::CMB_DatabaseFluids_Click() {

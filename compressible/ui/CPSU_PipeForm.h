@@ -110,7 +110,11 @@ public:
     void TXT_U_LostFocus();
     void CMB_DatabaseFluids_Click();
     void LST_ProjectFluids_Click();
-    void FillDatabaseFluidList();
+    // Lists CompressibleFluids by name and selects the fluid of that name and source (else the
+    // first), which reads it.
+    void FillDatabaseFluidList(const QString& keepName = {}, int keepSource = -1);
+    // "&Edit Fluid List..." and Edit > Fluid Database: the fluid editor, then the list again.
+    void BTN_EditFluids_Click();
     void StoreThermoModelChoices();
     int SelectedEquationOfStateCode() const;
     int SelectedEnthalpyModelCode() const;

@@ -1,5 +1,5 @@
 // The flow-map window from tile 6: the checks of View Map, the header limit, both maps drawn in
-// the plot window, printing, the ".map" project round trip and help.
+// the plot window, printing, the ".map" project round trip (and its save on a full disk) and help.
 #include "flowmap/tests/FlowMapWindowFixture.h"
 
 #include "flowmap/FlowMapModel.h"
@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "shell/Numbers.h"
 #include "platform/testing/PdfPages.h"
+#include "shell/testing/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,6 +248,26 @@ TEST_F(FlowMapWindow, ProjectRoundTripMovesPointsUpAndKeepsTheHeader) {
     EXPECT_EQ(grid()->Text(2, 1), "1");
     EXPECT_EQ(grid()->Text(2, 2), "3");
     EXPECT_EQ(grid()->Text(3, 1), "");
+}
+
+// A disk that fills during the save: the message with its cause, the caption as it was, and the
+// old project byte for byte with no temporary file.
+TEST_F(FlowMapWindow, ASaveOnAFullDiskKeepsTheOldProject) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("loop.map");
+    enterAirWater();
+    cell(1, 1, "10");
+    cell(1, 2, "0.05");
+    const QString caption = w->windowTitle();
+    EXPECT_EQ(shell::testing::SaveOnAFullDisk(path, "old\r\n", [&] {
+                  dialogs.queuePath(path);
+                  menu("MNU_FileSave");
+                  const QString heading = "An error occurred saving your file.\r\n\r\n";
+                  if (messages.count() != 1) return 2;
+                  if (!messages.last().text.startsWith(heading) || messages.last().text.size() <= heading.size()) return 3;
+                  return w->windowTitle() == caption ? 0 : 4;
+              }),
+              "");
 }
 
 TEST_F(FlowMapWindow, BadFilesChangeNothing) {

@@ -408,6 +408,36 @@ TEST_F(DatabaseFiles, CompressibleListsAddAndDelete) {
     EXPECT_TRUE(messages_.last().text.startsWith("Error deleting custom fluid from database:\r\n\r\n"));
 }
 
+TEST_F(DatabaseFiles, ReplaceRewritesTheSectionOnceWithTheRecordLast) {
+    const QByteArray air = BuildCompressibleFluidRecord(Gas("Air")).toLatin1();
+    const QByteArray n2 = BuildCompressibleFluidRecord(Gas("Nitrogen")).toLatin1();
+    WriteBytes(GLOBAL.UserCompressibleDatabaseFile,
+               "USER\r\n[Fluid List]\r\nNumber= 3\r\n" + air + "\r\n  " + n2 + "\r\nAIR , old copy\r\n \r\n[Next]\r\nkept\r\n");
+    CompressibleFluidRecord edited = Gas("Air");
+    edited.MaxTemp = 2000;
+    const QByteArray editedLine = BuildCompressibleFluidRecord(edited).toLatin1();
+    ASSERT_TRUE(ReplaceCompressibleFluidInDatabase(" air", edited));
+    // Every record of the old name leaves (any case); the edited one is last; the rest is kept.
+    EXPECT_EQ(ReadBytes(GLOBAL.UserCompressibleDatabaseFile),
+              "USER\r\n[Fluid List]\r\nNumber= 2\r\n" + n2.trimmed() + "\r\n" + editedLine + "\r\n \r\n[Next]\r\nkept\r\n");
+    // A rename: the old name leaves, the new one is appended.
+    CompressibleFluidRecord renamed = Gas("N2 renamed");
+    ASSERT_TRUE(ReplaceCompressibleFluidInDatabase("Nitrogen", renamed));
+    CompressibleFluidRecord read;
+    EXPECT_FALSE(FindCompressibleFluid("Nitrogen", read, 0));
+    ASSERT_TRUE(FindCompressibleFluid("N2 renamed", read, 0));
+    EXPECT_EQ(BuildCompressibleFluidRecord(read), BuildCompressibleFluidRecord(renamed));
+    EXPECT_EQ(messages_.count(), 0);
+
+    // A section it cannot read is reported and the file stays as it was.
+    const QByteArray broken = "U\r\n[Fluid List]\r\nNumber= 1\r\nno fields here\r\n \r\n";
+    WriteBytes(GLOBAL.UserCompressibleDatabaseFile, broken);
+    EXPECT_FALSE(ReplaceCompressibleFluidInDatabase("Air", edited));
+    EXPECT_EQ(ReadBytes(GLOBAL.UserCompressibleDatabaseFile), broken);
+    ASSERT_EQ(messages_.count(), 1);
+    EXPECT_TRUE(messages_.last().text.startsWith("Error adding custom fluid to database:\r\n\r\n"));
+}
+
 TEST_F(DatabaseFiles, RecordsReadAndWriteTheSameUnderACommaDecimalLocale) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -481,6 +511,16 @@ std::vector<DatabaseSaver> DatabaseSavers() {
          },
          [] { return AddCompressibleFluidToDatabase(Gas("Oxygen")); }, "Error adding custom fluid to database:\r\n\r\n",
          [] { return NumberOfCompressibleFluids == fluidCount; }},
+        // A change in one rewrite: the list is not reloaded, its entries keep their order.
+        {"compressible fluid replaced", &GLOBAL.UserCompressibleDatabaseFile,
+         [] {
+             LoadCompressibleFluidList();
+             CompressibleFluids.push_back({QStringLiteral("Edited only in memory"), 0, 0});
+             fluidCount = ++NumberOfCompressibleFluids;
+         },
+         [] { return ReplaceCompressibleFluidInDatabase("oil a", Gas("Oil A")); },
+         "Error adding custom fluid to database:\r\n\r\n",
+         [] { return NumberOfCompressibleFluids == fluidCount && CompressibleFluids.back().Name == "Edited only in memory"; }},
     };
 }
 

@@ -162,6 +162,18 @@ TEST(RecordWriter, SeparatorsQuotingAndNumberForms) {
     quoted.Text("1,5").Text("say \"hi\"").Text(" lead").Text("plain").PrintedInteger(2).PrintedInteger(-1).PrintedSingle(1.5f);
     EXPECT_EQ(quoted.Line(), "\"1,5\",\"say \"\"hi\"\"\",\" lead\",plain, 2 ,-1 , 1.5 ");
 
+    // The reader trims an unquoted field, so a text with blanks at either end is quoted and reads
+    // back as written.
+    for (const QString& text : {QStringLiteral("unit "), QStringLiteral("\tlead"), QStringLiteral("end\t"),
+                                QStringLiteral(" both "), QStringLiteral("no-break\u00a0"), QStringLiteral("in side")}) {
+        RecordWriter w(kStream);
+        w.Text(text).Text("next");
+        RecordReader r(w.Line(), kStream);
+        EXPECT_EQ(r.Text(), text) << qPrintable(w.Line());
+        EXPECT_EQ(r.Text(), "next");
+    }
+    EXPECT_EQ(RecordWriter(kStream).Text("in side").Line(), "in side");
+
     // "." whatever the locale.
     kaw::shell::testing::UnderCommaLocale([] {
         RecordWriter w(kDefault);

@@ -25,6 +25,7 @@
 #include "platform/testing/Responders.h"
 #include "shell/Global.h"
 #include "shell/testing/CommaLocale.h"
+#include "shell/testing/FileSizeLimit.h"
 #include "shell/ui/ToolRegistry.h"
 
 #include <QAction>
@@ -257,13 +258,9 @@ TEST_F(CpsuWindow, OpensFromTileZeroInTheDesignState) {
     EXPECT_GE(fluids->findText("Steam Library"), 0);
     EXPECT_EQ(CpsuState().settings.SolverMethod, kaw::pipe::kLengthMarch);
     EXPECT_FLOAT_EQ(CpsuState().settings.SolverSegments, 20.0f);
-    // Dialogs of other work: disabled, saying why.
     EXPECT_FALSE(button("BTN_Losses")->isEnabled()) << "no diameter yet";
-    for (const char* name : {"BTN_EditFluids"}) {
-        EXPECT_FALSE(button(name)->isEnabled()) << name;
-        EXPECT_EQ(button(name)->toolTip(), "This dialog is not in this build.") << name;
-    }
-    EXPECT_FALSE(child<QAction>("MNU_EditFluid")->isEnabled());
+    EXPECT_TRUE(button("BTN_EditFluids")->isEnabled());
+    EXPECT_TRUE(child<QAction>("MNU_EditFluid")->isEnabled());
     EXPECT_TRUE(child<QAction>("MNU_EditMaterials")->isEnabled());
 
     // Help opens the tool's topic and Solution Control's, which the shipped help file holds.
@@ -896,6 +893,51 @@ TEST_F(CpsuWindow, TheFluidsDataDecideTheModelsOffered) {
     w->StoreThermoModelChoices();
     EXPECT_EQ(kaw::fluids::ProjectFluids[1]->EnthalpyModel, 0);
     EXPECT_EQ(kaw::fluids::ProjectFluids[1]->EquationOfState, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A disk that fills during the save of the project, of the results or of the internal results'
+// export: each is reported with its cause, and the old file is left byte for byte with no
+// temporary file.
+TEST_F(CpsuWindow, SavesOnAFullDiskKeepTheOldFile) {
+    fillFannoCase();
+    calculate();
+    ASSERT_TRUE(done());
+    messages.clear();
+    const QString toFile = "The following error occurred while saving to file:\r\n\r\n      ";
+    const struct {
+        const char* file;
+        std::function<void()> save;
+        QString heading;
+    } savers[] = {
+        {"p.cps", [&] { menu("MNU_FileSaveAs"); }, "The following error occurred while saving to disk:\r\n\r\n      "},
+        {"r.out", [&] { menu("MNU_FileSaveResults"); }, toFile},
+        {"pipe.csv",
+         [&] {
+             WhenModal("CPSU_PipeResultsForm", [](QWidget* modal) {
+                 auto* form = qobject_cast<CPSU_PipeResultsForm*>(modal);
+                 QTest::mouseClick(form->BTN_Export, Qt::LeftButton);
+                 QTest::mouseClick(form->BTN_Close, Qt::LeftButton);
+             });
+             QTest::mouseClick(button("BTN_InternalResults"), Qt::LeftButton);
+         },
+         toFile},
+    };
+    for (const auto& saver : savers) {
+        SCOPED_TRACE(saver.file);
+        const QString path = dir.filePath(saver.file);
+        EXPECT_EQ(kaw::shell::testing::SaveOnAFullDisk(path, "old\r\n", [&] {
+                      dialogs.queuePath(path);
+                      saver.save();
+                      if (messages.count() != 1) return 2;
+                      const QString text = messages.last().text;
+                      return text.startsWith(saver.heading) && text.size() > saver.heading.size() ? 0 : 3;
+                  }),
+                  "");
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "compressible/ui/CPSU_FluidGraphForm.h"
 #include "compressible/ui/CPSU_RawDataViewForm.h"
 #include "compressible/ui/DataGridEditor.h"
+#include "compressible/ui/tests/NitrogenCp.h"
 
 #include "platform/ComboBox.h"
 #include "platform/Graph.h"
@@ -42,13 +43,6 @@ using kaw::platform::testing::DialogResponder;
 using kaw::platform::testing::MessageRecorder;
 
 namespace {
-
-// Ideal-gas cp of nitrogen, kJ/kg-K, at 300, 350 ... 1000 K (NIST Chemistry WebBook, Shomate
-// coefficients from Chase 1998, NIST-JANAF 4th ed., M = 28.0134), to four decimals.
-const float kNitrogenCp[15] = {1.0397f, 1.0412f, 1.0441f, 1.0489f, 1.0560f, 1.0643f, 1.0746f, 1.0861f,
-                               1.0980f, 1.1102f, 1.1223f, 1.1341f, 1.1455f, 1.1565f, 1.1670f};
-// The exact least-squares cubic through those points (rational arithmetic).
-const double kNitrogenCubic[4] = {1.104842e+00, -4.520992e-04, 9.048344e-07, -3.909167e-10};
 
 void SaveScreenshot(QWidget* window, const QString& name) {
     const QString folder = qEnvironmentVariable("KAW_SCREENSHOT_DIR", QDir::tempPath());

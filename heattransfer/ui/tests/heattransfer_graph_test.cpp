@@ -9,6 +9,7 @@
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/PdfPages.h"
 #include "shell/Numbers.h"
+#include "shell/testing/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -172,6 +173,22 @@ TEST_F(Graph, PrintGivesAPdfPage) {
     QTest::mouseClick(button("PrintButton"), Qt::LeftButton);
     EXPECT_EQ(messages.count(), 0);
     EXPECT_GE(platform::testing::PdfPageCount(pdf), 1);
+}
+
+// A disk that fills during the save: the message names the file and the cause, and the old file is
+// left byte for byte with no temporary file.
+TEST_F(Graph, ASaveOnAFullDiskKeepsTheOldFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("htgraph.svg"));
+    EXPECT_EQ(shell::testing::SaveOnAFullDisk(path, "old\r\n", [&] {
+                  messages.queueInput(path);
+                  QTest::mouseClick(button("SaveButton"), Qt::LeftButton);
+                  const QString heading = QStringLiteral("The graph could not be saved to ") + path + QStringLiteral(":\r\n");
+                  if (messages.count() != 1) return 2;
+                  return messages.last().text.startsWith(heading) && messages.last().text.size() > heading.size() ? 0 : 3;
+              }),
+              "");
 }
 
 }  // namespace

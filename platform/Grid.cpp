@@ -84,6 +84,14 @@ public:
 
     void StartEdit(const QModelIndex& index) { edit(index, AllEditTriggers, nullptr); }
     bool Editing() const { return state() == EditingState; }
+    // Ends an open edit as leaving the cell does: the text is validated and committed, and the
+    // edit events run. A validation that refuses the text keeps the editor open.
+    void FinishEdit() {
+        QLineEdit* editor = OpenEditor();
+        if (!editor || !Editing()) return;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
     QLineEdit* OpenEditor() const {
         if (!editIndex_.isValid()) return nullptr;
         return qobject_cast<QLineEdit*>(indexWidget(editIndex_));
@@ -556,6 +564,7 @@ void Grid::EditCell() {
 }
 
 bool Grid::IsEditing() const { return table_->Editing(); }
+void Grid::FinishEdit() { table_->FinishEdit(); }
 QLineEdit* Grid::Editor() const { return table_->OpenEditor(); }
 
 // ---- events ----

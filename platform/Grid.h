@@ -118,6 +118,7 @@ public:
     bool Editable() const { return editable_; }
     void EditCell();  // starts editing the current cell (BeforeEdit first)
     bool IsEditing() const;
+    void FinishEdit();  // commits an open edit, as leaving the cell does (a menu key leaves no cell)
     QLineEdit* Editor() const;
 
 signals:

@@ -52,6 +52,7 @@ void FlowMap_form::ClearFlowPointCells() {
 }
 
 void FlowMap_form::MNU_FileNew_Click() {
+    grid_->FinishEdit();  // a cell typed into and left by a menu key is no longer edited
     viewed_ = false;
     FillFlowTypeLists();
     FillPropertyUnitLists();
@@ -91,6 +92,7 @@ MapProject FlowMap_form::CurrentProject() const {
 }
 
 void FlowMap_form::MNU_FileSave_Click() {
+    grid_->FinishEdit();  // the value being typed into a cell goes into the file
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogKind::SaveAs;
     request.filter = platform::QtFilterFromPipeFilter(QString::fromLatin1(kMapFilter));
@@ -111,6 +113,7 @@ void FlowMap_form::MNU_FileSave_Click() {
 }
 
 void FlowMap_form::MNU_FileOpen_Click() {
+    grid_->FinishEdit();  // an open cell editor would write its text over the opened project
     const platform::FileDialogAnswer answer =
         platform::ShowOpenDialog(QStringLiteral("Open File"), platform::QtFilterFromPipeFilter(QString::fromLatin1(kMapFilter)),
                                  QString(), this);

@@ -8,6 +8,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/CommonDialog.h"
+#include "platform/Grid.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "shell/Global.h"
@@ -48,6 +49,7 @@ void UnloadFlowMapWindows() {
 }
 
 void FlowMap_form::Command1_Click() {
+    grid_->FinishEdit();  // the value being typed into a cell is part of the map
     FormInstance() = this;
     viewed_ = true;  // printing is accepted from here on, even when a check below stops the map
     platform::BusyCursor busy;
@@ -129,6 +131,7 @@ void FlowMap_form::MNU_FilePrint_Click() {
 void FlowMap_form::PrintChart() { PrintSelectedMap(); }
 
 void FlowMap_form::PrintSelectedMap() {
+    grid_->FinishEdit();
     const MapType type = SelectedMapType();
     if (type == MapType::None) {
         Exclamation(QStringLiteral("Please select a map type"));

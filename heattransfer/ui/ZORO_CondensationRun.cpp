@@ -197,7 +197,12 @@ void ZORO_Condensation::LeaveSuperheat() {
                       QStringLiteral("Invalid vapor superheat temperature or negative temperature entry.  Please re-enter positive value."),
                       QStringLiteral("Input Error"));
     const double dt = DifferenceToFahrenheit(TemperatureUnitsConverter->currentText(), shell::TextToDouble(text));
-    if (SameSingle(Working(InputFluidTemperature), dt)) return;
+    if (SameSingle(Working(InputFluidTemperature), dt)) {
+        // An emptied box counts as 0: a 0 typed into it again discards nothing, but is kept, or
+        // the calculation would find no superheat behind the "0" the box shows.
+        if (Working(InputFluidTemperature).IsEmpty()) SetWorking(InputFluidTemperature, dt);
+        return;
+    }
     ClearAllResults();
     for (QLineEdit* vapour : {InputSpecificHeatVapor, InputDensityVapor}) {
         vapour->clear();

@@ -118,7 +118,11 @@ CPSU_FluidAddForm::CPSU_FluidAddForm(QWidget* parent) : QDialog(parent) {
     enthalpyEditor_->SetLoading(false);
 }
 
-CPSU_FluidAddForm::~CPSU_FluidAddForm() = default;
+CPSU_FluidAddForm::~CPSU_FluidAddForm() {
+    // The children go after this object: a grid losing the focus as the dialog closes must not
+    // call back into a form that is no longer one.
+    GRD_Data->disconnect(this);
+}
 
 void CPSU_FluidAddForm::BuildControls() {
     TXT_FluidName = Box(this, QStringLiteral("TXT_FluidName"));

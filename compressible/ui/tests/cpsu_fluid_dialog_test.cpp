@@ -241,6 +241,17 @@ TEST_F(DialogHandOffs, DialogGraphChecksThenPlotsTheTabShown) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The dialog is destroyed by its opener with the focus still in the enthalpy table: the table's
+// loss of focus on the way out reaches no part of the form already gone.
+TEST_F(DialogHandOffs, DestroyedWithTheFocusInTheEnthalpyTable) {
+    auto d = ShownDialog();
+    d->TAB_AddFluid->setCurrentIndex(cfpEnthalpy);
+    d->GRD_Data->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(d->GRD_Data->isAncestorOf(QApplication::focusWidget()));
+    d.reset();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
 TEST_F(DialogHandOffs, DatabaseGraphConvertsTheValuesNotTheTexts) {
     Open();
     messages.clear();

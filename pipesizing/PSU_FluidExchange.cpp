@@ -33,14 +33,6 @@ bool IsNone(const QString& text) {
     return t.isEmpty() || t.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0;
 }
 
-// Selects the stored unit in a list; true when the list has it.
-bool SelectUnit(platform::ComboBox* list, const QString& unit) {
-    const int i = shell::FindComboBoxItem(list, unit);
-    if (i < 0) return false;
-    list->SetListIndex(i);
-    return true;
-}
-
 QString ValueText(float value) { return shell::SingleToText(value); }
 
 }  // namespace
@@ -90,7 +82,7 @@ void PSU_FluidPropertiesForm::ShowFluidFromModel() {
             ShowIndependentVariable();
             if (SystemData.Fluids[1]->IndependentVariableType == 0 || SystemData.Fluids[1]->IndependentVariableType == 1) {
                 ShowTemperatureRange();
-                if (SelectUnit(CMB_TemperatureUnits, SystemData.TemperatureUnits)) {
+                if (shell::SelectComboBoxItem(CMB_TemperatureUnits, SystemData.TemperatureUnits)) {
                     TXT_Temperature->setText(ValueText(SystemData.Temperature));
                     ShowDatabaseFluidValues();
                 }
@@ -106,7 +98,7 @@ void PSU_FluidPropertiesForm::ShowFluidFromModel() {
             if (TVW_ProjectFluids->topLevelItemCount() == 0) return false;
             EnablePropertyBoxesForSource();
             const bool liquidOnly = CheckLiquidOnlyCompound();
-            if (!liquidOnly && SelectUnit(CMB_PressureUnits, SystemData.PressureUnits)) {
+            if (!liquidOnly && shell::SelectComboBoxItem(CMB_PressureUnits, SystemData.PressureUnits)) {
                 {
                     const QSignalBlocker quiet(TXT_Pressure);
                     TXT_Pressure->setText(ValueText(SystemData.Pressure));
@@ -115,7 +107,7 @@ void PSU_FluidPropertiesForm::ShowFluidFromModel() {
                 databankMinTemperature_ = fluid.MinTemp;
                 ShowTemperatureRange();
             }
-            if (SelectUnit(CMB_TemperatureUnits, SystemData.TemperatureUnits)) TXT_Temperature->setText(ValueText(SystemData.Temperature));
+            if (shell::SelectComboBoxItem(CMB_TemperatureUnits, SystemData.TemperatureUnits)) TXT_Temperature->setText(ValueText(SystemData.Temperature));
             BTN_Calculate->setEnabled(true);
             if (!TXT_Temperature->text().isEmpty() && (!TXT_Pressure->text().isEmpty() || liquidOnly))
                 CalculateDatabankProperties();
@@ -128,7 +120,7 @@ void PSU_FluidPropertiesForm::ShowFluidFromModel() {
     // Property boxes: typed values for an unspecified fluid, only their units otherwise.
     const bool unspecified = type == kSourceUnspecified || IsNone(fluid.Fluidname);
     auto showTyped = [&](QLineEdit* box, platform::ComboBox* list, float value, const QString& unit, bool selectText) {
-        if (!SelectUnit(list, unit)) {
+        if (!shell::SelectComboBoxItem(list, unit)) {
             if (unspecified) box->clear();
             return;
         }
@@ -154,7 +146,7 @@ void PSU_FluidPropertiesForm::ShowFluidFromModel() {
     }
 
     // System data.
-    if (SelectUnit(CMB_AtmosphericPressureUnits, SystemData.AtmosphericPressureUnits))
+    if (shell::SelectComboBoxItem(CMB_AtmosphericPressureUnits, SystemData.AtmosphericPressureUnits))
         TXT_AtmosphericPressure->setText(ValueText(SystemData.AtmosphericPressure));
     TXT_Gravity->setText(ValueText(SystemData.Gravity));
     TXT_Laminar->setText(ValueText(SystemData.LaminarFlowReynolds));
@@ -201,12 +193,12 @@ void PSU_FluidPropertiesForm::ShowViscosityModelValues(const fluids::CViscosityM
         break;
     }
     case fluids::kPowerLaw:
-        if (SelectUnit(CMB_ViscModelUnits[1], model.ViscosityConstantUnits(1))) TXT_ViscModelValue[1]->setText(ValueText(c1));
+        if (shell::SelectComboBoxItem(CMB_ViscModelUnits[1], model.ViscosityConstantUnits(1))) TXT_ViscModelValue[1]->setText(ValueText(c1));
         TXT_ViscModelValue[2]->setText(model.ViscosityConstant(2) > 0.0f ? ValueText(model.ViscosityConstant(2)) : QString());
         break;
     case fluids::kBinghamPlastic:
-        if (SelectUnit(CMB_ViscModelUnits[1], model.ViscosityConstantUnits(1))) TXT_ViscModelValue[1]->setText(ValueText(c1));
-        if (SelectUnit(CMB_ViscModelUnits[2], model.ViscosityConstantUnits(2)))
+        if (shell::SelectComboBoxItem(CMB_ViscModelUnits[1], model.ViscosityConstantUnits(1))) TXT_ViscModelValue[1]->setText(ValueText(c1));
+        if (shell::SelectComboBoxItem(CMB_ViscModelUnits[2], model.ViscosityConstantUnits(2)))
             TXT_ViscModelValue[2]->setText(ValueText(model.ViscosityConstant(2)));
         break;
     default: break;

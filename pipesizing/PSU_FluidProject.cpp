@@ -17,15 +17,6 @@ namespace kaw::pipesizing {
 
 using fluids::SystemData;
 
-namespace {
-
-void SelectListText(platform::ComboBox* list, const QString& text) {
-    const int i = shell::FindComboBoxItem(list, text);
-    if (i >= 0) list->SetListIndex(i);
-}
-
-}  // namespace
-
 void PSU_FluidPropertiesForm::ApplyProjectFluid(const PsuProject& project) {
     const PsuFluidDetails& details = project.fluidDetails;
     const int kind = std::clamp(project.fluidKind, 0, 3);
@@ -80,8 +71,8 @@ void PSU_FluidPropertiesForm::ApplyProjectFluid(const PsuProject& project) {
 
     // State point: in the units it was stored in, when the file names them.
     if (details.present) {
-        SelectListText(CMB_TemperatureUnits, details.temperatureUnit);
-        SelectListText(CMB_PressureUnits, details.pressureUnit);
+        shell::SelectComboBoxItem(CMB_TemperatureUnits, details.temperatureUnit);
+        shell::SelectComboBoxItem(CMB_PressureUnits, details.pressureUnit);
     }
     TXT_Temperature->setText(shell::SingleToText(project.temperature));
     if (project.pressure > 0.0f && TXT_Pressure->isEnabled()) {
@@ -89,14 +80,14 @@ void PSU_FluidPropertiesForm::ApplyProjectFluid(const PsuProject& project) {
         TXT_Pressure_LostFocus();  // the temperature limits at that pressure, as leaving the box gives them
     }
     if (kind == kSourceUnspecified) {
-        SelectListText(CMB_DensityUnits, project.density.unit);
+        shell::SelectComboBoxItem(CMB_DensityUnits, project.density.unit);
         TXT_Density->setText(FileNumberForBox(project.density.value));
-        SelectListText(CMB_ViscosityUnits, project.viscosity.unit);
+        shell::SelectComboBoxItem(CMB_ViscosityUnits, project.viscosity.unit);
         TXT_Viscosity->setText(FileNumberForBox(project.viscosity.value));
     } else {
         if (!TXT_Temperature->text().isEmpty() && FirstTreeNode()) BTN_Calculate_Click();
-        SelectListText(CMB_DensityUnits, project.density.unit);
-        SelectListText(CMB_ViscosityUnits, project.viscosity.unit);
+        shell::SelectComboBoxItem(CMB_DensityUnits, project.density.unit);
+        shell::SelectComboBoxItem(CMB_ViscosityUnits, project.viscosity.unit);
     }
 
     // System data.
@@ -126,8 +117,8 @@ void PSU_FluidPropertiesForm::ApplyProjectFluid(const PsuProject& project) {
         break;
     case fluids::kPowerLaw:
     case fluids::kBinghamPlastic:
-        SelectListText(CMB_ViscModelUnits[1], project.constantUnits[0]);
-        if (SelectedViscosityModel() == fluids::kBinghamPlastic) SelectListText(CMB_ViscModelUnits[2], project.constantUnits[1]);
+        shell::SelectComboBoxItem(CMB_ViscModelUnits[1], project.constantUnits[0]);
+        if (SelectedViscosityModel() == fluids::kBinghamPlastic) shell::SelectComboBoxItem(CMB_ViscModelUnits[2], project.constantUnits[1]);
         TXT_ViscModelValue[1]->setText(shell::SingleToText(project.constants[0]));
         TXT_ViscModelValue[2]->setText(shell::SingleToText(project.constants[1]));
         break;

@@ -242,8 +242,7 @@ void PSU_FluidPropertiesForm::OPT_Database_Click(int index) {
         auto refill = [](platform::ComboBox* list, void (*fill)(platform::ComboBox*)) {
             const QString shown = list->currentText().trimmed();
             fill(list);
-            const int i = shell::FindComboBoxItem(list, shown);
-            if (i >= 0) list->SetListIndex(i);
+            shell::SelectComboBoxItem(list, shown);
         };
         refill(CMB_DensityUnits, &units::FillDensityUnitList);
         refill(CMB_ViscosityUnits, &units::FillViscosityUnitList);

@@ -154,7 +154,6 @@ private:
     void RefillKeepingUnit(platform::ComboBox* list, int family, QLineEdit* box, const QString& preferred = {});
     void ApplyUnitSystem(int option, QAction* checked);
     QLineEdit* ActiveTextBox() const;
-    void ApplyUnitText(platform::ComboBox* list, const QString& text);
     // The window's project as the ".psu" value, and the value put into the controls.
     PsuProject CurrentProject() const;
     void ApplyProject(const PsuProject& project);

@@ -121,11 +121,6 @@ QByteArray PSU_PipeForm::ProjectText() const { return WritePsuProject(CurrentPro
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-void PSU_PipeForm::ApplyUnitText(ComboBox* list, const QString& text) {
-    const int i = shell::FindComboBoxItem(list, text);
-    if (i >= 0) list->SetListIndex(i);
-}
-
 // In the order of the file: each choice's click runs as it would for the user (a unit system
 // refills the unit lists that the later units are looked up in).
 void PSU_PipeForm::ApplyProject(const PsuProject& project) {
@@ -146,38 +141,38 @@ void PSU_PipeForm::ApplyProject(const PsuProject& project) {
 
     OPT_DP->SetValue(project.dpForm);
     TXT_DP->setText(FileNumberForBox(project.dp.value));
-    ApplyUnitText(CMB_DP, project.dp.unit);
+    shell::SelectComboBoxItem(CMB_DP, project.dp.unit);
 
     if (project.flowForm == OPT_Flow->Value())
         OPT_Flow_Click(project.flowForm);
     else
         OPT_Flow->SetValue(project.flowForm);
     TXT_Flow->setText(FileNumberForBox(project.flow.value));
-    ApplyUnitText(CMB_FlowUnits, project.flow.unit);
+    shell::SelectComboBoxItem(CMB_FlowUnits, project.flow.unit);
 
     p.CMB_RoughnessType->SetListIndex(project.frictionModel);
     p.TXT_Roughness->setText(FileNumberForBox(project.roughness.value));
-    ApplyUnitText(p.CMB_RoughnessUnits, project.roughness.unit);
+    shell::SelectComboBoxItem(p.CMB_RoughnessUnits, project.roughness.unit);
 
     p.CMB_Geometry->SetListIndex(project.geometry);
 
     if (project.material.compare(QLatin1String(kUnspecifiedMaterial), Qt::CaseInsensitive) != 0) {
-        ApplyUnitText(p.CMB_Material, project.material);
-        ApplyUnitText(p.CMB_Size, project.size);
-        ApplyUnitText(p.CMB_Type, project.type);
+        shell::SelectComboBoxItem(p.CMB_Material, project.material);
+        shell::SelectComboBoxItem(p.CMB_Size, project.size);
+        shell::SelectComboBoxItem(p.CMB_Type, project.type);
     }
 
     p.TXT_InnerDiameter->setText(FileNumberForBox(project.innerDiameter.value));
-    ApplyUnitText(p.CMB_InnerDiameter, project.innerDiameter.unit);
+    shell::SelectComboBoxItem(p.CMB_InnerDiameter, project.innerDiameter.unit);
     for (auto [value, box, list] : {std::tuple{&project.nonCylinder1, p.TXT_NonCylinder1, p.CMB_NonCylinder1},
                                     std::tuple{&project.nonCylinder2, p.TXT_NonCylinder2, p.CMB_NonCylinder2}}) {
         if (!value->value.isEmpty()) {
             box->setText(FileNumberForBox(value->value));
-            ApplyUnitText(list, value->unit);
+            shell::SelectComboBoxItem(list, value->unit);
         }
     }
     p.TXT_Length->setText(FileNumberForBox(project.length.value));
-    ApplyUnitText(p.CMB_Length, project.length.unit);
+    shell::SelectComboBoxItem(p.CMB_Length, project.length.unit);
 
     // The fluid goes through the fluid properties dialog, which starts the model afresh and turns
     // the restored controls into the system data on its OK, once the rest of the file is read.

@@ -52,11 +52,6 @@ QString FileNumberForBox(const QString& text) {
 
 CpsValue Typed(const QLineEdit* box, const QComboBox* list) { return {BoxNumberForFile(box->text()), list->currentText()}; }
 
-void SelectUnit(ComboBox* list, const QString& text) {
-    const int i = shell::FindComboBoxItem(list, text);
-    if (i >= 0) list->SetListIndex(i);
-}
-
 // The first item equal to the text, else the first that begins with it (letter case ignored);
 // no match keeps the selection.
 void SelectText(ComboBox* list, const QString& text) {
@@ -136,38 +131,38 @@ void CPSU_PipeForm::ApplyProject(const CpsProject& project) {
     default: break;
     }
     TXT_DP->setText(FileNumberForBox(project.exitPressure.value));
-    SelectUnit(CMB_DP, project.exitPressure.unit);
+    shell::SelectComboBoxItem(CMB_DP, project.exitPressure.unit);
     if (project.exitPressureType) OPT_ExitPressureType->SetValue(*project.exitPressureType);
 
     SetOption(OPT_Flow, project.flowOption, [this](int i) { OPT_Flow_Click(i); });
     TXT_Flow->setText(FileNumberForBox(project.flow.value));
-    SelectUnit(CMB_FlowUnits, project.flow.unit);
+    shell::SelectComboBoxItem(CMB_FlowUnits, project.flow.unit);
     p.CMB_RoughnessType->SetListIndex(project.frictionModel);
     p.TXT_Roughness->setText(FileNumberForBox(project.roughness.value));
-    SelectUnit(p.CMB_RoughnessUnits, project.roughness.unit);
+    shell::SelectComboBoxItem(p.CMB_RoughnessUnits, project.roughness.unit);
     p.CMB_Geometry->SetListIndex(project.geometry);
     if (project.material.compare(QLatin1String(kCpsUnspecifiedMaterial), Qt::CaseInsensitive) != 0) {
-        SelectUnit(p.CMB_Material, project.material);
-        SelectUnit(p.CMB_Size, project.size);
-        SelectUnit(p.CMB_Type, project.type);
+        shell::SelectComboBoxItem(p.CMB_Material, project.material);
+        shell::SelectComboBoxItem(p.CMB_Size, project.size);
+        shell::SelectComboBoxItem(p.CMB_Type, project.type);
     }
     p.TXT_InnerDiameter->setText(FileNumberForBox(project.innerDiameter.value));
-    SelectUnit(p.CMB_InnerDiameter, project.innerDiameter.unit);
+    shell::SelectComboBoxItem(p.CMB_InnerDiameter, project.innerDiameter.unit);
     for (auto [value, box, list] : {std::tuple{&project.nonCylinder1, p.TXT_NonCylinder1, p.CMB_NonCylinder1},
                                     std::tuple{&project.nonCylinder2, p.TXT_NonCylinder2, p.CMB_NonCylinder2}}) {
         if (value->value.trimmed().isEmpty()) continue;
         box->setText(FileNumberForBox(value->value));
-        SelectUnit(list, value->unit);
+        shell::SelectComboBoxItem(list, value->unit);
     }
     p.TXT_Length->setText(FileNumberForBox(project.length.value));
-    SelectUnit(p.CMB_Length, project.length.unit);
+    shell::SelectComboBoxItem(p.CMB_Length, project.length.unit);
 
     SetOption(OPT_TemperatureType, project.temperatureType, [this](int i) { OPT_TemperatureType_Click(i); });
     TXT_InletTemperature->setText(FileNumberForBox(project.inletTemperature.value));
-    SelectUnit(CMB_InletTemperature, project.inletTemperature.unit);
+    shell::SelectComboBoxItem(CMB_InletTemperature, project.inletTemperature.unit);
     SetOption(OPT_PressureType, project.pressureType, [this](int i) { OPT_PressureType_Click(i); });
     TXT_InletPressure->setText(FileNumberForBox(project.inletPressure.value));
-    SelectUnit(CMB_InletPressure, project.inletPressure.unit);
+    shell::SelectComboBoxItem(CMB_InletPressure, project.inletPressure.unit);
 
     if (project.heatTransferModel == CMB_HeatTransferModel->currentIndex())
         CMB_HeatTransferModel_Click();

@@ -1,6 +1,7 @@
 #include "shell/ui/WindowHelpers.h"
 
 #include "platform/BusyCursor.h"
+#include "platform/ComboBox.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
@@ -198,6 +199,13 @@ int FindListItem(const QComboBox* box, const QString& text) {
 }
 
 int FindComboBoxItem(const QComboBox* box, const QString& text) { return FindListItem(box, text); }
+
+bool SelectComboBoxItem(platform::ComboBox* list, const QString& text) {
+    const int i = FindComboBoxItem(list, text);
+    if (i < 0) return false;
+    list->SetListIndex(i);
+    return true;
+}
 
 int FindListItem(const QListWidget* list, const QString& text) {
     if (!list) return -1;

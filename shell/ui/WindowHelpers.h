@@ -17,7 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QRadioButton;
 
-namespace kaw::platform { class OptionArray; }
+namespace kaw::platform { class ComboBox; class OptionArray; }
 
 namespace kaw::shell {
 
@@ -55,6 +55,8 @@ void TrimSystemMenuKeepMinimize(QWidget* window);
 // 0-based index of the first entry equal to the trimmed text (exact); "psi"/"psf" also match an
 // entry whose first three characters are "psi"/"psf". -1 when none.
 int FindComboBoxItem(const QComboBox* box, const QString& text);
+// Selects the entry FindComboBoxItem finds (its Click runs); false, the selection kept, when none.
+bool SelectComboBoxItem(platform::ComboBox* list, const QString& text);
 int FindListItem(const QComboBox* box, const QString& text);
 int FindListItem(const QListWidget* list, const QString& text);
 

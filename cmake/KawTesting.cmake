@@ -1,3 +1,13 @@
+# kaw_test_environment(<test> <home>): what every test runs in, whatever the machine or the person
+# running it has set: the offscreen Qt platform at its fixed screen, the program folder of this
+# build, a private per-user folder and home, the C locale, UTC, and no Qt scaling of the user's.
+# The tests that are about a locale set it themselves.
+function(kaw_test_environment test home)
+  set_tests_properties(${test} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAW_PROGRAM_DIR=${KAW_PROGRAM_DIR};KAW_USER_DIR=${home};KAW_SOURCE_DIR=${CMAKE_SOURCE_DIR};HOME=${home}/home;XDG_CONFIG_HOME=${home}/home/.config;XDG_DATA_HOME=${home}/home/.local/share;XDG_CACHE_HOME=${home}/home/.cache;LC_ALL=C.UTF-8;LANG=C.UTF-8;LANGUAGE=;TZ=UTC;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=unset:;QT_SCREEN_SCALE_FACTORS=unset:;QT_AUTO_SCREEN_SCALE_FACTOR=unset:;QT_ENABLE_HIGHDPI_SCALING=unset:;QT_FONT_DPI=unset:;QT_SCALE_FACTOR_ROUNDING_POLICY=unset:;QT_STYLE_OVERRIDE=unset:;QT_QPA_PLATFORMTHEME=unset:")
+endfunction()
+
 # kaw_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable, registered with CTest. Tests run headless (offscreen Qt platform)
 # with the program folder of this build and a private per-user folder. A test includes headers by
@@ -8,15 +18,16 @@ function(kaw_add_test name)
   endif()
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # KAW_TEST_PROGRAM: the kind of target it is (cmake/KawBuildSpeed.cmake).
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests KAW_TEST_PROGRAM TRUE)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} kaw_testmain GTest::gtest)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAW_PROGRAM_DIR=${KAW_PROGRAM_DIR};KAW_USER_DIR=${CMAKE_BINARY_DIR}/testhome/${name};KAW_SOURCE_DIR=${CMAKE_SOURCE_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  kaw_test_environment(${name} ${CMAKE_BINARY_DIR}/testhome/${name})
   add_dependencies(${name} kaw_data)
 endfunction()
 

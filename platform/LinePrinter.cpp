@@ -101,9 +101,10 @@ void LinePrinter::BreakPageIfFull() {
         StartPage(true);
         return;
     }
+    // A line that would pass the bottom goes to the top of the next page, at the column it was
+    // to start at: only a line's first text can find the page full, so that is where it stands.
     if (pageUsed_ && y_ + Metrics().height() > PageHeight()) {
         StartPage(true);
-        x_ = 0;
         y_ = 0;
         row_ = 1;
     }

@@ -113,6 +113,21 @@ TEST(LinePrinter, LineBreaksAndFullPagesStartNewLinesAndPages) {
     EXPECT_EQ(printer.Record().back().page, pages);
 }
 
+// A table row that the page cannot hold starts the next page in its own columns.
+TEST(LinePrinter, ARowBrokenOntoANewPageKeepsItsColumns) {
+    LinePrinter printer;
+    while (printer.Page() == 1) {
+        printer.PrintAt(10, "value");
+        printer.PrintAt(30, "unit");
+        printer.EndLine();
+    }
+    const QList<Entry> second = printer.TextsOnPage(2);
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_EQ(second[0].row, 1);
+    EXPECT_NEAR(second[0].column, 10, 1e-9);
+    EXPECT_NEAR(second[1].column, 30, 1e-9);
+}
+
 TEST(LinePrinter, AWindowImageHasAPageOfItsOwn) {
     QLabel window("Flow Curve Output Chart");
     window.resize(300, 200);

@@ -1,0 +1,170 @@
+# How the tree compiles in reasonable time. Under the sanitizers most of a kaw source file's
+# compile time went to parsing the same Qt, GoogleTest and standard headers and to optimising
+# window and test code that no test runs long enough to need it. kaw_tune_build() runs once, at
+# the end of the top CMakeLists.txt, when every target exists, and sorts each target into a kind:
+#
+#   core      static libraries that reach QtCore only (the engineering libraries)
+#   widgets   static libraries that reach QtWidgets (the windows, the platform layer)
+#   tests     the test programs (kaw_add_test)
+#   programs  the other programs that reach Qt: benchmarks and fuzz replays
+#
+# Targets without Qt (the two shared libraries, the elimination kernels, kaw_core) are left as
+# they are.
+#
+# Precompiled headers (KAW_PRECOMPILED_HEADERS, default ON with GCC): each kind shares one set,
+# built once by a small donor target and reused by every target of the kind. GCC uses it only
+# where the target defines every macro the donor did, so each donor links the fewest modules of
+# its kind and defines nothing of its own; a target that cannot use it still compiles correctly,
+# from the headers themselves. Clang refuses a header made with other definitions instead of
+# falling back, so the fuzz build (clang) goes without.
+#
+# Optimisation in the sanitizer build: the engineering libraries and the programs keep -O1, the
+# level the sanitizers are made for, since their tests and benchmarks run their numerics hard;
+# window code and the test programs, which spend their time in Qt, compile at -O0. Every
+# sanitizer checks code at -O0 as fully as at any level.
+
+set(KAW_PCH_CORE_HEADERS
+  <algorithm> <array> <cmath> <cstdint> <cstdlib> <functional> <limits> <memory> <optional> <span>
+  <string> <utility> <vector>
+  <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QLocale> <QMap> <QString> <QStringList>)
+set(KAW_PCH_WIDGETS_HEADERS ${KAW_PCH_CORE_HEADERS}
+  <QAction> <QApplication> <QCheckBox> <QCloseEvent> <QComboBox> <QDialog> <QFont> <QGridLayout>
+  <QGroupBox> <QHBoxLayout> <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMainWindow>
+  <QMenu> <QMenuBar> <QPainter> <QPixmap> <QPointer> <QPushButton> <QRadioButton> <QScrollBar>
+  <QTabWidget> <QTimer> <QTreeWidget> <QVBoxLayout> <QWidget>)
+set(KAW_PCH_TESTS_HEADERS ${KAW_PCH_WIDGETS_HEADERS}
+  <QSignalSpy> <QTemporaryDir> <QTest> <gtest/gtest.h>)
+
+# The Qt modules <target> reaches, itself or through our libraries, as module names (Core, ...).
+function(_kaw_reached_qt_modules target out)
+  set(modules)
+  set(seen)
+  set(pending ${target})
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(type ${current} TYPE)
+    set(links)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND links ${interface})
+    endif()
+    foreach(item IN LISTS links)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+      if(item MATCHES "^Qt[0-9]*::(.+)$")
+        list(APPEND modules ${CMAKE_MATCH_1})
+      elseif(TARGET ${item})
+        get_target_property(imported ${item} IMPORTED)
+        if(NOT imported)
+          list(APPEND pending ${item})
+        endif()
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES modules)
+  set(${out} ${modules} PARENT_SCOPE)
+endfunction()
+
+# The kind of <target> (see above), or "" for a target left as it is.
+function(_kaw_target_kind target out)
+  set(${out} "" PARENT_SCOPE)
+  get_target_property(type ${target} TYPE)
+  if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
+    return()
+  endif()
+  _kaw_reached_qt_modules(${target} modules)
+  if(NOT "Core" IN_LIST modules)
+    return()
+  endif()
+  get_target_property(test ${target} KAW_TEST_PROGRAM)
+  if(type STREQUAL "EXECUTABLE")
+    if(test)
+      set(${out} tests PARENT_SCOPE)
+    else()
+      set(${out} programs PARENT_SCOPE)
+    endif()
+  elseif("Widgets" IN_LIST modules)
+    set(${out} widgets PARENT_SCOPE)
+  else()
+    set(${out} core PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(_kaw_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _kaw_targets_below(${sub} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# The optimisation level of a kind in the sanitizer build (empty: the build's own).
+function(_kaw_apply_sanitizer_level target kind)
+  if(KAW_SANITIZE AND kind MATCHES "^(widgets|tests)$")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
+# The donor of a kind's precompiled headers: compiled like the kind's targets, linking the
+# fewest modules of the kind.
+function(_kaw_add_pch_donor kind)
+  set(target kaw_pch_${kind})
+  if(kind MATCHES "^(core|widgets)$")
+    add_library(${target} STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/donor.cpp)
+  else()
+    add_executable(${target} ${CMAKE_SOURCE_DIR}/cmake/pch/donor_main.cpp)
+  endif()
+  if(kind STREQUAL "core" OR kind STREQUAL "programs")
+    target_link_libraries(${target} PRIVATE Qt6::Core)
+  elseif(kind STREQUAL "widgets")
+    target_link_libraries(${target} PRIVATE Qt6::Widgets)
+  else()
+    set_target_properties(${target} PROPERTIES KAW_TEST_PROGRAM TRUE)
+    target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::Test GTest::gtest)
+  endif()
+  string(TOUPPER ${kind} upper)
+  if(kind STREQUAL "programs")
+    set(upper CORE)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${KAW_PCH_${upper}_HEADERS})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF EXCLUDE_FROM_ALL ON)
+  _kaw_apply_sanitizer_level(${target} ${kind})
+endfunction()
+
+function(kaw_tune_build)
+  set(kinds core widgets programs)
+  if(KAW_BUILD_TESTS)
+    list(APPEND kinds tests)
+  endif()
+  if(KAW_PRECOMPILED_HEADERS)
+    foreach(kind IN LISTS kinds)
+      _kaw_add_pch_donor(${kind})
+    endforeach()
+  endif()
+
+  _kaw_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    if(target MATCHES "^kaw_pch_")
+      continue()
+    endif()
+    _kaw_target_kind(${target} kind)
+    if(NOT kind)
+      continue()
+    endif()
+    _kaw_apply_sanitizer_level(${target} ${kind})
+    if(KAW_PRECOMPILED_HEADERS)
+      target_precompile_headers(${target} REUSE_FROM kaw_pch_${kind})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,2 @@
+// The donor of one precompiled header set of the libraries (cmake/KawPrecompiledHeaders.cmake):
+// it compiles the set once for every library of its kind.

@@ -222,21 +222,24 @@ void ZORO_Condensation::BuildInputs() {
 
 bool ZORO_Condensation::SteamMode() const { return FluidOptions->currentText() != kUserInput; }
 
+// A correlation chosen: the film Reynolds number goes with the results, but the properties and
+// their Prandtl number hold for every correlation, so Calculate stays as the inputs decide it.
 void ZORO_Condensation::ApplyCorrelation(const QString& title) {
-    InputPrandtl->clear();
     GroupValue->clear();
     for (const CorrelationEntry& c : kCorrelations) {
         if (*c.title != title) continue;
         GeometryImage[c.image]->show();
         ReferenceText = ReferenceHeading(1) + QString::fromLatin1(c.page) + kCrLf + CorrelationLines(c.image);
         CharacteristicLengthLabel->setText(QString::fromLatin1(c.lengthCaption));
-        if (c.title == &kSmallBundle || c.title == &kLargeBundle) AskTubeCount(c.title == &kSmallBundle);
+        if ((c.title == &kSmallBundle || c.title == &kLargeBundle) && !AskTubeCount(c.title == &kSmallBundle)) return;
+        CalcButton->setEnabled(InputsComplete());
         return;
     }
 }
 
 // The number of tubes in the vertical row: small bundles 1 to 9, large bundles 10 or more.
-void ZORO_Condensation::AskTubeCount(bool small) {
+// False when the user gave up (the results are cleared).
+bool ZORO_Condensation::AskTubeCount(bool small) {
     if (small && TubeCount == 0) TubeCount = 5;
     if (!small && TubeCount < 10) TubeCount = 15;
     const QString prompt =
@@ -253,7 +256,7 @@ void ZORO_Condensation::AskTubeCount(bool small) {
                             QStringLiteral("Error on Tube Number Input"));
             continue;
         }
-        if (small ? (TubeCount >= 1 && TubeCount <= 9) : TubeCount >= 10) return;
+        if (small ? (TubeCount >= 1 && TubeCount <= 9) : TubeCount >= 10) return true;
         const QString text =
             QStringLiteral("The number of tubes ") + PromptNumber(TubeCount) +
             (small ? QStringLiteral(" must be between 1 and 9 for the small tube bundle correlation.  Re-enter number of tubes for a small "
@@ -263,7 +266,7 @@ void ZORO_Condensation::AskTubeCount(bool small) {
         if (platform::ShowMessage(text, QStringLiteral("Invalid Tube Number Input"), platform::Buttons::OkCancel,
                                   platform::Icon::Exclamation) != platform::AnswerOk) {
             ClearAllResults();
-            return;
+            return false;
         }
     }
 }
@@ -313,11 +316,16 @@ void ZORO_Condensation::ClearPropertyInputs() {
     for (QLineEdit* box : {InputThermalConductivity, InputSpecificHeat, InputViscosity, InputDensity}) SetWorking(box, QString());
 }
 
-void ZORO_Condensation::UpdateCalcButton() {
+bool ZORO_Condensation::InputsComplete() const {
     bool complete = !InputPrandtl->text().isEmpty();
     for (QLineEdit* box : {InputCharLength, InputTsat, InputWallTemperature, InputHfg, InputDensityVapor, InputDensity, InputSpecificHeatVapor,
                            InputSpecificHeat})
         complete = complete && !box->text().isEmpty();
+    return complete;
+}
+
+void ZORO_Condensation::UpdateCalcButton() {
+    const bool complete = InputsComplete();
     CalcButton->setEnabled(complete);
     if (complete) CalcButton->setFocus();
 }

@@ -72,7 +72,9 @@ private:
     void ShowSaturation();
     void SteamLibraryFailed(const QString& message);
     bool SaturationAboveWall();
-    void AskTubeCount(bool small);
+    bool AskTubeCount(bool small);
+    // Every box Calculate needs is filled and the Prandtl number is shown.
+    bool InputsComplete() const;
     void LeaveTemperature(QLineEdit* box);
     void LeaveSuperheat();
     void LeavePressure();

@@ -230,6 +230,45 @@ TEST_F(CondensationWindow, UserInputPointGivesNusseltsHorizontalTube) {
     EXPECT_EQ(w->GeometryNoteLabel1, QStringLiteral("Cylinder to flow angle (deg)"));
 }
 
+// Another correlation or geometry keeps the typed properties and their Prandtl number: Calculate
+// stays enabled, and a click on it calculates, also from the length box a correlation focuses
+// (leaving it re-decides Calculate on the way).
+TEST_F(CondensationWindow, AnotherCorrelationOrGeometryKeepsCalculateAnswering) {
+    choose(w->FluidOptions, QStringLiteral("User Input"));
+    ASSERT_TRUE(ChooseOption(w->CylsAndSphere));
+    const std::pair<QLineEdit*, const char*> inputs[] = {
+        {w->InputCharLength, "0.1"},           {w->InputTsat, "212"},        {w->InputWallTemperature, "200"},
+        {w->InputThermalConductivity, "0.393"}, {w->InputSpecificHeat, "1"}, {w->InputViscosity, "0.70"},
+        {w->InputHfg, "970.3"},                {w->InputDensity, "59.9"},    {w->InputDensityVapor, "0.0373"},
+        {w->InputSpecificHeatVapor, "0.48"},
+    };
+    for (const auto& [box, text] : inputs) enter(box, QString::fromLatin1(text));
+    ASSERT_TRUE(w->CalcButton->isEnabled());
+    const QString prandtl = w->InputPrandtl->text();
+    ASSERT_FALSE(prandtl.isEmpty());
+
+    const auto calculate = [&](const char* what, QWidget* focus) {
+        SCOPED_TRACE(what);
+        if (focus) {
+            EXPECT_TRUE(focus->hasFocus());
+        }
+        EXPECT_EQ(w->InputPrandtl->text(), prandtl);
+        EXPECT_TRUE(w->HTCoeffValue->text().isEmpty());
+        ASSERT_TRUE(w->CalcButton->isEnabled());
+        messages.clear();
+        click(w->CalcButton);
+        EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+        EXPECT_FALSE(w->HTCoeffValue->text().isEmpty());
+        EXPECT_TRUE(w->PrintButton->isEnabled());
+    };
+    choose(w->HTCoefficientList, kVerticalPlate);
+    calculate("another correlation", w->InputCharLength);
+    messages.queueInput(QStringLiteral("4"));
+    ASSERT_TRUE(ChooseOption(w->TubeBundleOption));
+    EXPECT_EQ(w->TubeCount, 4);
+    calculate("another geometry", nullptr);
+}
+
 TEST_F(CondensationWindow, TubeCountPrompt) {
     messages.queueInput(QStringLiteral("12"));
     messages.queueAnswer(platform::AnswerCancel);

@@ -39,7 +39,6 @@ ModalDriver SetModalDriver(ModalDriver driver) {
 }
 
 QString Sci(double value) { return shell::FormatByPicture(static_cast<float>(value), QStringLiteral("0.000E+00")); }
-QString FixedPicture3(double value) { return shell::FormatByPicture(static_cast<float>(value), QStringLiteral("####.###")); }
 QString Plain(double value) { return shell::SingleToText(static_cast<float>(value)); }
 QString PromptNumber(double value) { return (value < 0 ? QString() : QStringLiteral(" ")) + Plain(value); }
 

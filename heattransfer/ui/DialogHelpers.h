@@ -22,8 +22,6 @@ ModalDriver SetModalDriver(ModalDriver driver);
 
 // "0.000E+00" of a single-precision value.
 QString Sci(double value);
-// "####.###": at most three decimals, always the point, no leading zero.
-QString FixedPicture3(double value);
 // A number in its shortest general form.
 QString Plain(double value);
 // The number of a value in a prompt: its shortest general form, a blank before a non-negative one.

@@ -487,9 +487,11 @@ void ZORO_Velocity::BTN_Use_Click() {
             return;
     }
     try {
+        // The velocity as the calculators read it, to single precision: three fixed decimals would
+        // cut 7.357E-03 ft/sec to .007 and a creeping flow to nothing.
         if (opener_) {
             const Variant& v = HT.FlowVelocityValue;
-            opener_->setText(v.IsEmpty() ? QString() : (v.Number() > 9999 ? Sci(v.Number()) : FixedPicture3(v.Number())));
+            opener_->setText(v.IsEmpty() ? QString() : shell::SingleToText(static_cast<float>(v.Number())));
         }
     } catch (const std::exception&) {
     }

@@ -9,6 +9,7 @@
 #include "heattransfer/ui/ZORO_TubeAngleInput.h"
 #include "heattransfer/ui/ZORO_Velocity.h"
 #include "platform/LinePrinter.h"
+#include "shell/Numbers.h"
 #include "platform/testing/PdfPages.h"
 
 #include <QCheckBox>
@@ -247,7 +248,8 @@ TEST_F(Dialogs, VelocityHelpFromAFlowRateAndADiameterByContinuity) {
         EXPECT_NEAR(HT.FlowVelocityValue.Number(), 9.561, 0.001);
         click(d.BTN_Use);
     });
-    EXPECT_EQ(w->InputCharLength->text(), QStringLiteral("9.561"));
+    // Handed over to single precision (9.5611174 by continuity), not cut to three decimals.
+    EXPECT_NEAR(shell::TextToSingle(w->InputCharLength->text()), 9.5611174, 2e-5) << w->InputCharLength->text().toStdString();
 }
 
 TEST_F(Dialogs, VelocityHelpRefusesFlowDataOfZeroOrBelow) {

@@ -15,8 +15,10 @@
 #include "platform/Grid.h"
 #include "platform/LinePrinter.h"
 #include "platform/testing/PdfPages.h"
+#include "shell/Numbers.h"
 
 #include <QDir>
+#include <cstdlib>
 #include <QTemporaryDir>
 
 namespace kaw::heattransfer::testing {
@@ -326,6 +328,42 @@ TEST_F(InternalWindow, VelocityHelpOpensWithTheSharedVelocity) {
     EXPECT_DOUBLE_EQ(HT.FlowVelocityValue.Number(), 2);
     EXPECT_EQ(w->GroupValue->text(), QStringLiteral("1.857E+05"));  // 3600 x 1 x 2 x 62.4 / 2.42
     EXPECT_TRUE(w->CalcButton->isEnabled());
+}
+
+// Velocity Help hands over the velocity it computed to single precision, however small: by
+// continuity V = m / (rho pi D^2 / 4).
+TEST_F(InternalWindow, VelocityHelpHandsOverTheVelocityItComputed) {
+    TypedLiquid("2");
+    ASSERT_TRUE(platform::testing::ChooseOption(w->PipesAndDucts));
+    enter({{w->InputCharLength, "1"}});
+    struct Case {
+        const char* massFlow;  // lbm/sec
+        const char* density;   // lbm/ft^3
+        double velocity;       // ft/sec, 0.01 / (62.3 pi (1/6)^2 / 4) and 1E-04 / (62.4 pi (1/6)^2 / 4)
+    };
+    const Case cases[] = {{"0.01", "62.3", 7.3574035e-3}, {"0.0001", "62.4", 7.3456128e-5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.massFlow);
+        enter({{w->InputDensity, c.density}});
+        QString shown;
+        AtDialog<ZORO_Velocity>([&](ZORO_Velocity& d) {
+            click(child<QPushButton>(&d, "BTN_ClearFlow"));
+            choose(d.CMB_Flow[2], QStringLiteral("lbm/sec"));
+            type(d.TXT_Flow[2], QString::fromLatin1(c.massFlow));
+            choose(d.CMB_Geometry[1], QStringLiteral("inches"));
+            type(d.TXT_Geometry[1], QStringLiteral("2"));
+            ASSERT_TRUE(d.BTN_Calculate->isEnabled());
+            click(d.BTN_Calculate);
+            shown = d.LBL_Velocity->text();
+            click(d.BTN_Use);
+        });
+        click(w->AssistButton);
+        SetModalDriver({});
+        EXPECT_EQ(shown, Sci(c.velocity));
+        EXPECT_NEAR(shell::TextToSingle(w->InputVelocity->text()), c.velocity, c.velocity * 1e-6) << w->InputVelocity->text().toStdString();
+        EXPECT_NEAR(HT.FlowVelocityValue.Number(), c.velocity, c.velocity * 1e-6);
+        EXPECT_EQ(w->GroupValue->text(), Sci(3600 * std::atof(c.density) * c.velocity * 1 / 2.42));
+    }
 }
 
 TEST_F(InternalWindow, WaterAtOneAtmosphereComesFromTheSteamLibrary) {

@@ -272,21 +272,34 @@ bool ForcedConvectionWindow::AcceptEntry(QLineEdit* box, const QString& text) {
     return false;
 }
 
+// A new state of the fluid (temperature or pressure): looked-up properties belong to the old one
+// and go; typed properties stay as the user typed them, and only the results go.
+void ForcedConvectionWindow::InvalidateForNewState() {
+    if (!IsUserInput(FluidOptions->currentText())) {
+        InvalidateFluidProperties();
+        CalcButton->setEnabled(false);
+        return;
+    }
+    HTCoeffValue->clear();
+    NusseltValue->clear();
+    HT.CoefficientValue.Clear();
+    ClearResultsGrid();
+    UpdateCalcButton();
+}
+
 void ForcedConvectionWindow::LeaveBox(QLineEdit* box) {
     const QString text = box->text();
     const double factor = UnitFactor(UnitListOf(box));
     if (box == InputWallTemperature) {
         // An empty or refused wall temperature changes nothing else.
         if (text.isEmpty() || !AcceptEntry(box, text)) return;
-        InvalidateFluidProperties();
-        CalcButton->setEnabled(false);
+        InvalidateForNewState();
         SetWorking(box, FahrenheitFrom(TemperatureUnitsConverter->currentText(), shell::TextToSingle(text)));
         return;
     }
     if (box == InputFluidTemperature || box == InputPressure) {
-        // Passing through either box withdraws the fluid properties, whatever it holds.
-        InvalidateFluidProperties();
-        CalcButton->setEnabled(false);
+        // Passing through either box withdraws the looked-up properties, whatever it holds.
+        InvalidateForNewState();
         if (text.isEmpty() || !AcceptEntry(box, text)) return;
         if (box == InputPressure) SetWorking(box, static_cast<double>(shell::TextToSingle(text)) * factor);
         else SetWorking(box, FahrenheitFrom(TemperatureUnitsConverter->currentText(), shell::TextToDouble(text)));
@@ -319,11 +332,11 @@ void ForcedConvectionWindow::LeaveBox(QLineEdit* box) {
 // ---- Unit lists ----
 
 void ForcedConvectionWindow::UnitList_Click(platform::ComboBox* list) {
-    // Another pressure or temperature unit withdraws the properties; no group follows it.
+    // Another pressure or temperature unit is a new state: no group follows it.
     const bool state = list == PressureUnitsConverter || list == TemperatureUnitsConverter;
     if (state) {
         try {
-            InvalidateFluidProperties();
+            InvalidateForNewState();
         } catch (const std::exception&) {
         }
     }

@@ -68,6 +68,8 @@ public:
     void InvalidateReynoldsNumber();
     void InvalidatePrandtlNumber();
     void InvalidateFluidProperties();
+    // A temperature or the pressure changed: the looked-up properties go, typed ones stay.
+    void InvalidateForNewState();
     void ClearResultDisplays();
 
     // The bulk and wall values the engines read.

@@ -366,6 +366,18 @@ TEST_F(InternalWindow, VelocityHelpHandsOverTheVelocityItComputed) {
     }
 }
 
+// As in the external-flow window: a new temperature keeps the typed liquid.
+TEST_F(InternalWindow, TypedPropertiesStayThroughANewTemperature) {
+    TypedLiquid("2");
+    for (const char* wall : {"150", "60"}) {
+        enter({{w->InputWallTemperature, wall}, {w->InputFluidTemperature, "80"}});
+        EXPECT_EQ(w->InputDensity->text(), QStringLiteral("62.4")) << wall;
+        EXPECT_EQ(w->InputThermalConductivity->text(), QStringLiteral("0.35"));
+        EXPECT_DOUBLE_EQ(w->Value(w->InputViscosity), 2.42f);
+        EXPECT_EQ(w->InputPrandtl->text(), QStringLiteral("6.914E+00"));
+    }
+}
+
 TEST_F(InternalWindow, WaterAtOneAtmosphereComesFromTheSteamLibrary) {
     pick(w->FluidOptions, QStringLiteral("Water"));
     EXPECT_FALSE(w->InputPressure->isReadOnly());

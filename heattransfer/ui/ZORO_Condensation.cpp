@@ -238,7 +238,7 @@ void ZORO_Condensation::ApplyCorrelation(const QString& title) {
 }
 
 // The number of tubes in the vertical row: small bundles 1 to 9, large bundles 10 or more.
-// False when the user gave up (the results are cleared).
+// False when the user cancelled (the results are cleared, the count stays as it was).
 bool ZORO_Condensation::AskTubeCount(bool small) {
     if (small && TubeCount == 0) TubeCount = 5;
     if (!small && TubeCount < 10) TubeCount = 15;
@@ -249,6 +249,11 @@ bool ZORO_Condensation::AskTubeCount(bool small) {
                                "(Select the small tube bank option for less than 10 tubes.)");
     for (;;) {
         const platform::InputAnswer a = platform::InputPrompt(prompt, QStringLiteral("Number of Tubes Needed"), PromptNumber(TubeCount));
+        if (!a.accepted) {
+            // Cancel leaves the prompt, as Cancel after a refused count does.
+            ClearAllResults();
+            return false;
+        }
         const double typed = std::nearbyint(static_cast<double>(shell::TextToSingle(a.text)));
         TubeCount = static_cast<int>(std::clamp(typed, -32768.0, 32767.0));
         if (TubeCount == 0) {

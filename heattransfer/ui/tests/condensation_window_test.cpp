@@ -283,13 +283,54 @@ TEST_F(CondensationWindow, TubeCountPrompt) {
 
     // Large bundle: an empty answer is refused as zero tubes, then 16 is taken.
     messages.clear();
-    messages.queueInput(QString(), false);
+    messages.queueInput(QString());
     messages.queueInput(QStringLiteral("16"));
     choose(w->HTCoefficientList, QStringLiteral("Large Tube Bundle, Wall Temp Constant"));
     ASSERT_EQ(messages.prompts().size(), 2);
     EXPECT_EQ(messages.prompts()[0].defaultText, QStringLiteral(" 12"));
     EXPECT_EQ(messages.last().title, QStringLiteral("Error on Tube Number Input"));
     EXPECT_EQ(w->TubeCount, 16);
+}
+
+// Cancel in the tube-count prompt ends it quietly, at once or after a refused count, with the
+// results cleared and the count as it was.
+TEST_F(CondensationWindow, TheTubeCountPromptCanBeCancelled) {
+    // A prompt that asked on after a Cancel would ask for ever: the tenth prompt gets 7 instead.
+    int asked = 0;
+    const platform::InputPresenter recorder = platform::SetInputPresenter({});
+    platform::SetInputPresenter([&](const platform::InputRequest& r) {
+        return ++asked > 9 ? platform::InputAnswer{QStringLiteral("7"), true} : recorder(r);
+    });
+    struct Case {
+        QStringList answers;  // before the Cancel
+        int prompts;
+        int messages;
+        int count;
+    };
+    const Case cases[] = {
+        {{}, 1, 0, 5},
+        {{QStringLiteral("12")}, 2, 1, 12},                          // out of range, OK
+        {{QStringLiteral("0.2"), QStringLiteral("40")}, 3, 2, 40},   // no tubes, then out of range, OK
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers.join(u',').toStdString());
+        w->TubeCount = 0;
+        ASSERT_TRUE(ChooseOption(w->CylsAndSphere));
+        messages.clear();
+        asked = 0;
+        for (const QString& a : c.answers) {
+            messages.queueInput(a);
+            if (a != QStringLiteral("0.2")) messages.queueAnswer(platform::AnswerOk);
+        }
+        messages.queueInput(QString(), false);
+        ASSERT_TRUE(ChooseOption(w->TubeBundleOption));
+        EXPECT_EQ(asked, c.prompts);
+        EXPECT_EQ(messages.count(), c.messages);
+        EXPECT_EQ(w->TubeCount, c.count);
+        EXPECT_TRUE(w->HTCoeffValue->text().isEmpty());
+        EXPECT_FALSE(w->CalcButton->isEnabled());
+    }
+    platform::SetInputPresenter(recorder);
 }
 
 TEST_F(CondensationWindow, SteamLibraryMissingEmptiesTheSaturationTemperature) {

@@ -250,10 +250,11 @@ void ForcedConvectionWindow::InputBox_LostFocus(QLineEdit* box) {
     }
 }
 
-// A number greater than zero as typed, in the unit shown; otherwise the box's message, the text
-// kept and the focus back in the box.
+// A number greater than zero as typed, in the unit shown, within single precision (the boxes are
+// read to it: "1e39" would be read as 0); otherwise the box's message, the text kept and the
+// focus back in the box.
 bool ForcedConvectionWindow::AcceptEntry(QLineEdit* box, const QString& text) {
-    if (shell::IsLocaleNumber(text) && shell::TextToDouble(text) > 0) return true;
+    if (IsPositiveNumber(text)) return true;
     QString message, title = QStringLiteral("INPUT ERROR");
     if (box == InputCharLength) message = CharacteristicLengthLabel->text() + kPositiveTail;
     else if (box == InputVelocity) message = QStringLiteral("Invalid velocity, zero, or negative value entry.  Please re-enter non-zero and positive value.");

@@ -148,6 +148,9 @@ TEST_F(ExternalWindow, TypedPropertiesGiveTheReynoldsAndPrandtlNumbers) {
         {w->InputDensity, "-3", "Invalid density value, zero, or negative value entry.  Please re-enter non-zero and positive value.", "INPUT ERROR"},
         {w->InputPressure, "abc", "Absolute pressure entry invalid, zero, or negative.  Please re-enter non-zero and positive value.", "INPUT ERROR"},
         {w->InputFluidTemperature, "0", "Invalid fluid temperature, zero temperature, or negative temperature entry.  Please re-enter non-zero and positive value.", "Input Error"},
+        // Beyond single precision, which the boxes are read to.
+        {w->InputVelocity, "1e39", "Invalid velocity, zero, or negative value entry.  Please re-enter non-zero and positive value.", "INPUT ERROR"},
+        {w->InputFluidTemperature, "1e39", "Invalid fluid temperature, zero temperature, or negative temperature entry.  Please re-enter non-zero and positive value.", "Input Error"},
     };
     for (const Refusal& r : refusals) {
         messages.clear();

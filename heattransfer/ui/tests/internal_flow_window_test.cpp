@@ -294,15 +294,28 @@ TEST_F(InternalWindow, RatioPromptsTakeTheirRangesLimitsIncludedOrNot) {
     click(w->CalcButton);
     ASSERT_EQ(messages.prompts().size(), 2);
     EXPECT_EQ(messages.prompts()[1].defaultText, QStringLiteral(" 5"));
-    // The heat-flux pipe reads an empty or unreadable answer as a failure: no result, no message.
-    choose(w->HTCoefficientList, QStringLiteral("Short Pipe with Wall Heat Flux Constant"));
-    for (const char* answer : {"abc", ""}) {
+    // An answer that is not a number gets the range message with the answer in it; an empty one
+    // ends quietly, as Cancel does.
+    const std::pair<const char*, const char*> unreadable[] = {
+        {"Short Pipe with Wall Heat Flux Constant", "The input L/D = abc and is outside the valid input range of 0 < L/D < 60."},
+        {"Helical Coiled Tubes of Circular Cross Section", "The input tube to helix diameter ratio = abc is invalid."},
+    };
+    for (const auto& [correlation, refusal] : unreadable) {
+        SCOPED_TRACE(correlation);
+        choose(w->HTCoefficientList, QString::fromLatin1(correlation));
         messages.clear();
-        messages.queueInput(QString::fromLatin1(answer));
+        messages.queueInput(QStringLiteral("abc"));
+        messages.queueAnswer(platform::AnswerCancel);
         click(w->CalcButton);
-        EXPECT_EQ(messages.count(), 0) << answer;
-        EXPECT_TRUE(w->NusseltValue->text().isEmpty()) << answer;
-        EXPECT_EQ(w->GeometryRatioValue.Number(), 1) << answer;
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith(QString::fromLatin1(refusal))) << messages.last().text.toStdString();
+        EXPECT_TRUE(w->NusseltValue->text().isEmpty());
+        messages.clear();
+        messages.queueInput(QString());
+        click(w->CalcButton);
+        EXPECT_EQ(messages.count(), 0);
+        EXPECT_TRUE(w->NusseltValue->text().isEmpty());
+        EXPECT_EQ(w->GeometryRatioValue.Number(), 0);
     }
 }
 

@@ -45,7 +45,7 @@ QString VerticalSurfaceLines(bool plate) {
     return JoinLines({
         plate ? QStringLiteral("Film condensation of a pure vapor on a vertical plate with negligible vapor shear.  Constant wall temperature.")
               : QStringLiteral("Film condensation of a pure vapor on a vertical tube with negligible vapor shear.  Constant wall temperature."),
-        QStringLiteral("Laminar wave free, laminar wavy, and turbulent film regimes.  0 < Pr < oo, with Pr = 10 for fluid Pr >= 10."),
+        QStringLiteral("Laminar wave free, laminar wavy, and turbulent film regimes.  0 < Pr < oo, with the liquid's own Pr."),
         QString(),
         QStringLiteral("0 < Re < 30,  Nu = 1.47 * C * L / Re^(1/3)"),
         QStringLiteral("30 < Re < 1600, Nu = C * L * Re / (1.08 Re^1.22 - 5.2)"),

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace kaw::heattransfer::testing {
 namespace {
 
@@ -267,6 +269,32 @@ TEST_F(CondensationWindow, AnotherCorrelationOrGeometryKeepsCalculateAnswering) 
     ASSERT_TRUE(ChooseOption(w->TubeBundleOption));
     EXPECT_EQ(w->TubeCount, 4);
     calculate("another geometry", nullptr);
+}
+
+// A turbulent film (Re >= 1600) of a liquid of Pr 20 on a 30 ft plate: the coefficient comes from
+// the liquid's own Pr, Nu = C L Re / (8750 + 58 Pr^-0.5 (Re^0.75 - 253)), as the reference text says.
+TEST_F(CondensationWindow, TheTurbulentFilmUsesTheLiquidsOwnPrandtlNumberAsItsTextSays) {
+    choose(w->FluidOptions, QStringLiteral("User Input"));
+    ASSERT_TRUE(ChooseOption(w->CylsAndSphere));
+    choose(w->HTCoefficientList, kVerticalPlate);
+    EXPECT_TRUE(w->ReferenceText.contains(QStringLiteral("turbulent film regimes.  0 < Pr < oo, with the liquid's own Pr.\r\n")));
+    EXPECT_FALSE(w->ReferenceText.contains(QStringLiteral("Pr = 10")));
+    const std::pair<QLineEdit*, const char*> inputs[] = {
+        {w->InputCharLength, "30"},          {w->InputTsat, "212"},        {w->InputWallTemperature, "62"},
+        {w->InputThermalConductivity, "0.2"}, {w->InputSpecificHeat, "2"}, {w->InputViscosity, "2"},
+        {w->InputHfg, "970"},                {w->InputDensity, "60"},      {w->InputDensityVapor, "0.04"},
+        {w->InputSpecificHeatVapor, "0.48"},
+    };
+    for (const auto& [box, text] : inputs) enter(box, QString::fromLatin1(text));
+    ASSERT_EQ(w->InputPrandtl->text(), QStringLiteral("2.000E+01"));
+    click(w->CalcButton);
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    const double re = HT.ReynoldsResult.Number();
+    ASSERT_GT(re, 1600);
+    const double mu = 2.0 / 3600, c = std::cbrt(60 * (60 - 0.04) * 32.174 / (mu * mu));
+    const auto nusselt = [&](double pr) { return c * 30 * re / (8750 + 58 / std::sqrt(pr) * (std::pow(re, 0.75) - 253)); };
+    EXPECT_NEAR(HT.NusseltResult.Number(), nusselt(20), 1e-4 * nusselt(20));
+    EXPECT_GT(std::abs(nusselt(20) / nusselt(10) - 1), 0.05);
 }
 
 TEST_F(CondensationWindow, TubeCountPrompt) {

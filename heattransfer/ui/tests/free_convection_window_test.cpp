@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace kaw::heattransfer::testing {
 namespace {
 
@@ -234,6 +236,21 @@ TEST_F(FreeConvWindow, WithoutACorrelationCalculateShowsNothing) {
     EXPECT_TRUE(w->NusseltValue->text().isEmpty());
     EXPECT_TRUE(w->HTCoeffValue->text().isEmpty());
     EXPECT_FALSE(w->GraphResultsButton->isEnabled());
+}
+
+// Jakob's horizontal air gap: 0.195 Gr^(1/4) up to Gr = 400,000, 0.068 Gr^(1/3) above; the reference
+// text gives the same ranges as the engine, here at Gr 1.3E+05 (a 0.1 ft gap, 150 and 70 F).
+TEST_F(FreeConvWindow, TheHorizontalGasGapTextNamesTheRangesTheEngineUses) {
+    Enter("EnclosedSpaces", "Enclosed Gas Space Between Horizontal Walls", "Air", "150", "70", "0.1");
+    EXPECT_TRUE(w->ReferenceText.contains(QStringLiteral("\r\nLaminar: 10,000 < Gr < 400,000\r\nNu = 0.195 Gr^0.25\r\n")));
+    EXPECT_TRUE(w->ReferenceText.contains(QStringLiteral("\r\nTurbulent: Gr > 400,000\r\nNu = 0.068 Gr^(1/3)\r\n")));
+    CalculateProperties();
+    const double gr = HT.GrashofResult.Number();
+    ASSERT_GT(gr, 40000);
+    ASSERT_LT(gr, 400000);
+    click(w->CalcButton);
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_NEAR(HT.NusseltResult.Number(), 0.195 * std::pow(gr, 0.25), 1e-6 * HT.NusseltResult.Number());
 }
 
 TEST_F(FreeConvWindow, EntriesSetCaptionsPicturesAndReferenceText) {

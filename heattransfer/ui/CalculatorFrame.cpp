@@ -22,7 +22,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kaw::heattransfer {
 
@@ -348,17 +351,37 @@ void CalculatorFrame::Form_Load() {
     ResultsGrid->SetFixedRows(1);
     ResultsGrid->SetFixedCols(0);
     ClearResultsGrid();
-    const int width = ResultsGrid->width() * 15;
-    ResultsGrid->SetColumnWidth(0, width * 3 / 12);
-    ResultsGrid->SetColumnWidth(1, width * 3 / 12);
-    ResultsGrid->SetColumnWidth(2, width * 6 / 12);
     ResultsGrid->SetText(0, 0, traits_.abscissaHeading);
     ResultsGrid->SetText(0, 1, QStringLiteral("      Nu"));
     ResultsGrid->SetText(0, 2, QStringLiteral("  h (") + HUnitsConversion->currentText() + QStringLiteral(")"));
+    SizeResultsGrid();
     InstallEnterKeyNavigation(this);
     adjustSize();
     CentreOnScreen(this);
     loaded_ = true;
+}
+
+// Each column of the results grid as wide as its heading (the coefficient's in the longest unit
+// of the list) or its widest number, and the grid as wide as the three columns beside its
+// scroll bar: every column shows whole, the coefficient the user came for included.
+void CalculatorFrame::SizeResultsGrid() {
+    const QFontMetrics metrics = ResultsGrid->fontMetrics();
+    const int padding = 2 * metrics.averageCharWidth();
+    const int number = metrics.horizontalAdvance(QStringLiteral("-8.888E+88"));
+    QString coefficient = ResultsGrid->Text(0, 2);
+    for (int i = 0; i < HUnitsConversion->count(); ++i) {
+        const QString heading = QStringLiteral("  h (") + HUnitsConversion->itemText(i) + QStringLiteral(")");
+        if (metrics.horizontalAdvance(heading) > metrics.horizontalAdvance(coefficient)) coefficient = heading;
+    }
+    const QString headings[] = {ResultsGrid->Text(0, 0), ResultsGrid->Text(0, 1), coefficient};
+    int total = 0;
+    for (int col = 0; col < 3; ++col) {
+        const int width = std::max(metrics.horizontalAdvance(headings[col]), number) + padding;
+        ResultsGrid->SetColumnWidth(col, width * 15);  // twips
+        total += width;
+    }
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    ResultsGrid->setMinimumWidth(std::max(ResultsGrid->minimumWidth(), total + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame));
 }
 
 void CalculatorFrame::showEvent(QShowEvent* event) {

@@ -271,6 +271,7 @@ private:
     void RereadBox(QLineEdit* box);
     void ShowControlHelp(QWidget* control, const QString& text);
     void ShowGroup(QLabel* label, Variant& shared, bool known, double value);
+    void SizeResultsGrid();
 
     Traits traits_;
     QHash<QLineEdit*, Binding> bindings_;

@@ -41,10 +41,6 @@ constexpr const char* kCitations[] = {
     "Ref: Gebhart, Heat Transfer, 2nd ed.",
 };
 
-const QString kUnitListHelp = QStringLiteral(
-    "Click the down arrow in the current selection to display available units.  Make units selection.\r\n\r\n"
-    "Verify the units selected correspond to the user input number to the left of the units.  If not, edit the "
-    "input number.");
 const QString kOptionHelp = QStringLiteral(
     "The geometry selection is performed in two steps.\r\n\r\n1) Select the GENERAL geometry from the option "
     "buttons, such as your current selection.\r\n\r\n2) Click the detail GEOMETRY LIST down arrow below the "
@@ -220,7 +216,7 @@ void CalculatorFrame::Build() {
     });
     OnHelpKey(HTCoefficientList, [this] { ShowControlHelp(HTCoefficientList, kCorrelationListHelp); });
     OnHelpKey(FluidOptions, [this] { ShowControlHelp(FluidOptions, FluidHelpText()); });
-    OnHelpKey(HUnitsConversion, [this] { ShowControlHelp(HUnitsConversion, kUnitListHelp); });
+    OnHelpKey(HUnitsConversion, [this] { ShowControlHelp(HUnitsConversion, UnitListHelpText()); });
 }
 
 QRadioButton* CalculatorFrame::AddGeometryOption(const QString& name, const QString& caption, const QStringList& correlations,
@@ -269,7 +265,7 @@ platform::ComboBox* CalculatorFrame::BindUnitList(platform::ComboBox* list, std:
     unitLists_.insert(list, binding);
     listsByName_.insert(list->objectName(), list);
     connect(list, &platform::ComboBox::Click, this, [this, list] { UnitList_Click(list); });
-    OnHelpKey(list, [this, list] { ShowControlHelp(list, kUnitListHelp); });
+    OnHelpKey(list, [this, list] { ShowControlHelp(list, UnitListHelpText()); });
     return list;
 }
 
@@ -525,10 +521,7 @@ void CalculatorFrame::ShowResults() {
     PrintButton->setEnabled(true);
 }
 
-void CalculatorFrame::ShowControlHelp(QWidget*, const QString& text) {
-    shell::GLOBAL.MessageText = text;
-    ShowInformation(text, QStringLiteral("Help Information Requested"));
-}
+void CalculatorFrame::ShowControlHelp(QWidget*, const QString& text) { heattransfer::ShowControlHelp(text); }
 
 void CalculatorFrame::ShowGroup(QLabel* label, Variant& shared, bool known, double value) {
     if (!known) {

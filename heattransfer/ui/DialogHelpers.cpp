@@ -1,6 +1,7 @@
 #include "heattransfer/ui/DialogHelpers.h"
 
 #include "platform/MessageBox.h"
+#include "shell/Global.h"
 #include "shell/Numbers.h"
 
 #include <QDialog>
@@ -45,6 +46,17 @@ QString PromptNumber(double value) { return (value < 0 ? QString() : QStringLite
 bool IsPositiveNumber(const QString& text) {
     const std::optional<float> v = shell::LocaleTextToSingle(text);
     return v && *v > 0;
+}
+
+QString UnitListHelpText() {
+    return QStringLiteral(
+        "Click the down arrow in the current selection to display available units.  Make units selection.\r\n\r\n"
+        "Verify the units selected correspond to the user input number to the left of the units.  If not, edit the input number.");
+}
+
+void ShowControlHelp(const QString& text) {
+    shell::GLOBAL.MessageText = text;
+    ShowInformation(text, QStringLiteral("Help Information Requested"));
 }
 
 void ShowInformation(const QString& text, const QString& title) {

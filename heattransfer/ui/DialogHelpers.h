@@ -30,6 +30,11 @@ QString PromptNumber(double value);
 // True when the whole text is a number (in the locale's format) greater than zero.
 bool IsPositiveNumber(const QString& text);
 
+// The help of a unit list: how to choose a unit, and to check the number beside it.
+QString UnitListHelpText();
+// A control's help message, titled "Help Information Requested" (information icon).
+void ShowControlHelp(const QString& text);
+
 // The message box of the tool: text, title, and the classic icon.
 void ShowInformation(const QString& text, const QString& title);
 void ShowExclamation(const QString& text, const QString& title);

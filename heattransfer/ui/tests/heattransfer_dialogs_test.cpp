@@ -252,6 +252,39 @@ TEST_F(Dialogs, VelocityHelpFromAFlowRateAndADiameterByContinuity) {
     EXPECT_NEAR(shell::TextToSingle(w->InputCharLength->text()), 9.5611174, 2e-5) << w->InputCharLength->text().toStdString();
 }
 
+// F1 on an entry box names its quantity and the unit beside it; on a unit list, how to choose a
+// unit and where the unit system is chosen.
+TEST_F(Dialogs, VelocityHelpExplainsEachBoxAndUnitList) {
+    HT.FluidDensityValue = 62.4;
+    Drive<ZORO_Velocity>([&] { ShowVelocityHelp(w->InputCharLength); }, [&](ZORO_Velocity& d) {
+        choose(d.CMB_Flow[2], QStringLiteral("lbm/sec"));
+        choose(d.CMB_Geometry[1], QStringLiteral("inches"));
+        const QString unitList = QStringLiteral(
+            "Click the down arrow in the current selection to display available units.  Make units selection.\r\n\r\n"
+            "Verify the units selected correspond to the user input number to the left of the units.  If not, edit the input number."
+            "\r\n\r\n( NOTE:  Select SI, English or Both units from the menu item at the top of the form. )");
+        const std::pair<QWidget*, QString> cases[] = {
+            {d.TXT_Flow[2], QStringLiteral("Enter the fluid mass flow rate with units of (lbm/sec) .... or enter the mass flow rate and click "
+                                           "on the units list to select the desired units.")},
+            {d.TXT_Geometry[1], QStringLiteral("Enter the diameter with units of (inches) .... or enter the diameter and click on the units "
+                                               "list to select the desired units.")},
+            {d.CMB_Flow[0], unitList},
+            {d.CMB_Geometry[3], unitList},
+        };
+        for (const auto& [control, text] : cases) {
+            messages.clear();
+            control->setFocus();
+            QTest::keyRelease(control, Qt::Key_F1);
+            ASSERT_EQ(messages.count(), 1) << control->objectName().toStdString();
+            EXPECT_EQ(messages.last().text, text);
+            EXPECT_EQ(messages.last().title, QStringLiteral("Help Information Requested"));
+            EXPECT_EQ(messages.last().icon, platform::Icon::Information);
+        }
+        messages.queueAnswer(platform::AnswerYes);
+        click(d.BTN_Cancel);
+    });
+}
+
 TEST_F(Dialogs, VelocityHelpRefusesFlowDataOfZeroOrBelow) {
     HT.FluidDensityValue = 62.4;
     Drive<ZORO_Velocity>([&] { ShowVelocityHelp(w->InputCharLength); }, [&](ZORO_Velocity& d) {

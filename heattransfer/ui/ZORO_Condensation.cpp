@@ -352,6 +352,14 @@ QString ZORO_Condensation::FluidHelpText() const {
         "typing over the displayed value.\r\n\r\nOr, select the default value 'User Input' to manually enter all of the fluid property data.");
 }
 
+// The length's help names the length the correlation asks for ("tube OD", "plate length").
+QString ZORO_Condensation::InputHelpText(QLineEdit* box) const {
+    if (box != InputCharLength) return CalculatorFrame::InputHelpText(box);
+    return QStringLiteral("Enter the ") + CharacteristicLengthLabel->text().toLower() + QStringLiteral(" with units of (") +
+           CharLenghtUnitsConverter->currentText() +
+           QStringLiteral(") .... or enter the value and click on the units list to select the desired units.");
+}
+
 ReportLines ZORO_Condensation::GeometryLines() const {
     const double factor = Factor(CharLenghtUnitsConverter);
     const QString length = HasValue(InputCharLength) && factor != 0 ? Plain(Value(InputCharLength) / factor) : QString();

@@ -57,6 +57,7 @@ public:
     void SetPropertyInputLocks() override;
     void ClearPropertyInputs() override;
     QString FluidHelpText() const override;
+    QString InputHelpText(QLineEdit* box) const override;
     ReportLines GeometryLines() const override;
     ReportLines TemperatureLines() const override;
     ReportLines PropertyLines() const override;

@@ -297,6 +297,23 @@ TEST_F(CondensationWindow, TheTurbulentFilmUsesTheLiquidsOwnPrandtlNumberAsItsTe
     EXPECT_GT(std::abs(nusselt(20) / nusselt(10) - 1), 0.05);
 }
 
+// F1 on the length box names the length of the chosen correlation and its unit.
+TEST_F(CondensationWindow, TheLengthHelpNamesTheLengthOfTheCorrelation) {
+    const std::pair<QRadioButton*, const char*> cases[] = {{w->CylsAndSphere, "tube length"}, {w->HorTubeOption, "tube od"}};
+    choose(w->CharLenghtUnitsConverter, QStringLiteral("in"));
+    for (const auto& [option, length] : cases) {
+        ASSERT_TRUE(ChooseOption(option));
+        messages.clear();
+        w->InputCharLength->setFocus();
+        QTest::keyRelease(w->InputCharLength, Qt::Key_F1);
+        ASSERT_EQ(messages.count(), 1) << length;
+        EXPECT_EQ(messages.last().text, QStringLiteral("Enter the ") + QString::fromLatin1(length) +
+                                            QStringLiteral(" with units of (in) .... or enter the value and click on the units list to "
+                                                           "select the desired units."));
+        EXPECT_EQ(messages.last().title, QStringLiteral("Help Information Requested"));
+    }
+}
+
 TEST_F(CondensationWindow, TubeCountPrompt) {
     messages.queueInput(QStringLiteral("12"));
     messages.queueAnswer(platform::AnswerCancel);

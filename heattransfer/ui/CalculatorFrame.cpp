@@ -561,8 +561,9 @@ void CalculatorFrame::InputBox_LostFocus(QLineEdit* box) {
         const float typed = shell::TextToSingle(text);
         const UnitBinding units = unitLists_.value(it->list);
         const double offset = it->spec.difference ? 0.0 : units.offset;
-        SetWorking(box, static_cast<double>(typed) * units.factor + offset);
         box->setText(Sci(typed));
+        const float stored = it->spec.storesShown ? shell::TextToSingle(box->text()) : typed;
+        SetWorking(box, static_cast<double>(stored) * units.factor + offset);
     }
     try {
         RecomputeGroups(box);

@@ -18,7 +18,8 @@
 //     }
 //
 // An input box keeps a working value in its working unit: the number typed × the factor of the
-// unit shown beside it (temperatures by formula), or empty. Leaving a box validates it (a number
+// unit shown beside it (temperatures by formula), or empty; a box may store the number as it is
+// rewritten instead (InputSpec::storesShown). Leaving a box validates it (a number
 // greater than zero, else the box's message titled "INPUT ERROR", the text kept and the focus
 // back), rewrites it in "0.000E+00", recomputes the groups and re-decides Calculate. Choosing a
 // unit re-reads the typed number in the new unit; the text is not converted. Every change blanks
@@ -102,6 +103,7 @@ public:
         QString help;            // help text; "%1" is the unit list's text
         Variant* shared;         // a block value the box keeps current (FluidDensityValue, ...)
         bool difference;         // a temperature difference: factor, no offset
+        bool storesShown = false;  // stores the number as rewritten ("0.000E+00"), not as typed
     };
 
     ~CalculatorFrame() override;

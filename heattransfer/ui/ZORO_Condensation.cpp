@@ -173,16 +173,20 @@ void ZORO_Condensation::BuildInputs() {
                  {{}, QStringLiteral("Input Error"), QStringLiteral("Enter the vapor superheat") + tempHelp, nullptr, true});
 
     const auto property = [&](const char* label, const QString& caption, const char* box, const char* list, std::span<const InputUnit> units,
-                              const QString& invalid, const QString& help, Variant* shared = nullptr) {
+                              const QString& invalid, const QString& help, Variant* shared = nullptr, bool storesShown = false) {
         InputRow row = AddInputRow(QString::fromLatin1(label), caption, QString::fromLatin1(box), QString::fromLatin1(list), units);
-        BindInputBox(row.box, row.units, {invalid, QStringLiteral("INPUT ERROR"), QStringLiteral("Enter the ") + help + unitHelp, shared});
+        InputSpec spec{invalid, QStringLiteral("INPUT ERROR"), QStringLiteral("Enter the ") + help + unitHelp, shared};
+        spec.storesShown = storesShown;
+        BindInputBox(row.box, row.units, spec);
         return row;
     };
     const auto invalid = [](const char* what) {
         return QStringLiteral("Invalid %1 value, zero, or negative value entry.  Please re-enter non-zero and positive value.").arg(QString::fromLatin1(what));
     };
+    // The conductivity is stored as shown, to four significant digits; the other properties as typed.
     const InputRow k = property("LBL_Conductivity", QStringLiteral("k liq"), "InputThermalConductivity", "ThermalConductivityUnits",
-                                ConductivityUnits(), invalid("thermal conductivity"), QStringLiteral("liquid thermal conductivity"));
+                                ConductivityUnits(), invalid("thermal conductivity"), QStringLiteral("liquid thermal conductivity"),
+                                nullptr, true);
     const InputRow mu = property("LBL_Viscosity", QStringLiteral("\u03bc liq"), "InputViscosity", "ViscosityUnits", heattransfer::ViscosityUnits(),
                                  invalid("viscosity"), QStringLiteral("liquid viscosity"));
     const InputRow hfg = property("LBL_Latent", QStringLiteral("h fg"), "InputHfg", "LatentHeatUnits", kLatentHeatUnits,

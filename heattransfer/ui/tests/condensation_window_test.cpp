@@ -314,6 +314,26 @@ TEST_F(CondensationWindow, TheLengthHelpNamesTheLengthOfTheCorrelation) {
     }
 }
 
+// Five significant digits typed: every property shows four; the conductivity is stored as shown,
+// the others as typed, each times its unit's factor.
+TEST_F(CondensationWindow, TheConductivityIsStoredAsShownTheOtherPropertiesAsTyped) {
+    choose(w->FluidOptions, QStringLiteral("User Input"));
+    enter(w->InputThermalConductivity, QStringLiteral("0.39347"));
+    enter(w->InputDensity, QStringLiteral("59.876"));
+    EXPECT_EQ(w->InputThermalConductivity->text(), QStringLiteral("3.935E-01"));
+    EXPECT_EQ(w->InputDensity->text(), QStringLiteral("5.988E+01"));
+    EXPECT_DOUBLE_EQ(w->Value(w->InputThermalConductivity), 0.3935f);
+    EXPECT_DOUBLE_EQ(w->Value(w->InputDensity), 59.876f);
+    // In kcal/hr/m/C (0.6722 Btu/hr/ft/F each): 1.2346 shows as 1.235 and is stored as that.
+    choose(w->ThermalConductivityUnits, QStringLiteral("kcal/hr/m/C"));
+    const double factor = 0.6722;
+    enter(w->InputThermalConductivity, QStringLiteral("1.2346"));
+    EXPECT_NEAR(w->Value(w->InputThermalConductivity), 1.235 * factor, 1e-6);
+    enter(w->InputSpecificHeat, QStringLiteral("1"));
+    enter(w->InputViscosity, QStringLiteral("0.7"));
+    EXPECT_EQ(w->InputPrandtl->text(), Sci(0.7 / (1.235 * factor)));
+}
+
 TEST_F(CondensationWindow, TubeCountPrompt) {
     messages.queueInput(QStringLiteral("12"));
     messages.queueAnswer(platform::AnswerCancel);

@@ -68,7 +68,7 @@ public:
         QString calcCaption = QStringLiteral("Calculate &Nu and h");
         QString printCaption = QStringLiteral("&Print Results");
         QString returnName = QStringLiteral("Exit");  // internal flow: "ReturnButton"
-        bool closeUnloads = false;                    // internal flow: closing unloads the window
+        bool closeUnloads = false;                    // closing unloads the window (the graph goes with it)
         QString gridName = QStringLiteral("FreeConvGrid");
         QString abscissaHeading = QStringLiteral("     Re");
         QString groupLabelName = QStringLiteral("LabelRe");

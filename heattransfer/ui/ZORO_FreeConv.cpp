@@ -59,6 +59,7 @@ CalculatorFrame::Traits FreeConvectionTraits() {
                 QStringLiteral("Light Oil"), QStringLiteral("Water"), QStringLiteral("User Input-Liquid"),
                 QStringLiteral(" LIQUID METALS..."), QStringLiteral("Mercury"), QStringLiteral("Sodium")};
     t.fluidAtLoad = 1;
+    t.closeUnloads = true;  // closed from its title bar, it opens again from its defaults
     t.geometryImageCount = 14;
     t.instructions = &HeatTransferBlock::FreeConvectionInstructions;
     return t;

@@ -253,6 +253,37 @@ TEST_F(FreeConvWindow, TheHorizontalGasGapTextNamesTheRangesTheEngineUses) {
     EXPECT_NEAR(HT.NusseltResult.Number(), 0.195 * std::pow(gr, 0.25), 1e-6 * HT.NusseltResult.Number());
 }
 
+// Return to Menu keeps the inputs; the title bar's close box brings the menu back, closes the
+// graph and discards the window, which the menu then opens from its defaults.
+TEST_F(FreeConvWindow, TheCloseBoxDiscardsTheInputsAndReturnKeepsThem) {
+    Enter("VertandInclPlatesCylinders", "Vertical Plate/Cylinder, Constant Temperature", "Air", "150", "70", "1");
+    CalculateProperties();
+    click(w->CalcButton);
+    click(w->GraphResultsButton);
+    ASSERT_NE(HeatGraphWindow(), nullptr);
+    click(w->ReturnButton);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(HeatGraphWindow(), nullptr);
+    click(child<QPushButton>(menu, "NatlConvectionButton"));
+    ASSERT_EQ(CalculatorWindow(Calculator::FreeConvection), w);
+    EXPECT_EQ(w->InputWallTemperature->text(), QStringLiteral("1.500E+02"));
+
+    click(w->GraphResultsButton);
+    ASSERT_NE(HeatGraphWindow(), nullptr);
+    w->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(HeatGraphWindow(), nullptr);
+    EXPECT_EQ(CalculatorWindow(Calculator::FreeConvection), nullptr);
+    click(child<QPushButton>(menu, "NatlConvectionButton"));
+    w = static_cast<ZORO_FreeConv*>(CalculatorWindow(Calculator::FreeConvection));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->InputWallTemperature->text().isEmpty());
+    EXPECT_TRUE(w->ReferenceText.isEmpty());
+    EXPECT_EQ(w->FluidOptions->currentText(), QStringLiteral("Air"));
+}
+
 TEST_F(FreeConvWindow, EntriesSetCaptionsPicturesAndReferenceText) {
     EXPECT_TRUE(w->ReferenceText.isEmpty());
     ASSERT_TRUE(platform::testing::ChooseOption(child<QRadioButton>(w, "EnclosedSpaces")));

@@ -553,9 +553,7 @@ void CalculatorFrame::InputBox_LostFocus(QLineEdit* box) {
     const QString text = box->text().trimmed();
     if (text.isEmpty()) {
         SetWorking(box, QString());
-    } else if (!IsPositiveNumber(text)) {
-        ShowExclamation(it->spec.invalidMessage, it->spec.title);
-        box->setFocus(Qt::OtherFocusReason);
+    } else if (RefuseInvalidEntry(box)) {
         return;
     } else {
         const float typed = shell::TextToSingle(text);
@@ -573,6 +571,14 @@ void CalculatorFrame::InputBox_LostFocus(QLineEdit* box) {
         UpdateCalcButton();
     } catch (const std::exception&) {
     }
+}
+
+bool CalculatorFrame::RefuseInvalidEntry(QLineEdit* box) {
+    auto it = bindings_.constFind(box);
+    if (it == bindings_.constEnd() || IsPositiveNumber(box->text().trimmed())) return false;
+    ShowExclamation(it->spec.invalidMessage, it->spec.title);
+    box->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void CalculatorFrame::RereadBox(QLineEdit* box) {

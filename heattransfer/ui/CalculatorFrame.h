@@ -201,6 +201,10 @@ public:
     // Where the focus goes after a correlation was chosen; default: the characteristic length.
     virtual QWidget* FocusAfterCorrelation() const;
 
+    // A box's text that is not a number greater than zero (within single precision): its message,
+    // and the focus back in the box; true when it was refused.
+    bool RefuseInvalidEntry(QLineEdit* box);
+
     // Blanks the results that depend on the inputs: the Nu and h labels, the grid, the graph and
     // print buttons.
     void ClearResults();

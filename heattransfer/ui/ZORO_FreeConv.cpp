@@ -277,6 +277,20 @@ void ZORO_FreeConv::RecomputeGroups(QLineEdit* changed) {
     }
 }
 
+// The temperatures and the pressure. An emptied temperature changes nothing and a refused one
+// clears nothing. Leaving the pressure box discards the properties whatever it holds (they belong
+// to the pressure they were found at), before a refusal; an emptied box keeps the pressure.
+void ZORO_FreeConv::InputBox_LostFocus(QLineEdit* box) {
+    const bool emptied = box->text().trimmed().isEmpty();
+    if (box == InputWallTemperature || box == InputFluidTemperature) {
+        if (emptied || RefuseInvalidEntry(box)) return;
+    } else if (box == InputPressure) {
+        ClearPropertyInputs();
+        if (emptied) return;
+    }
+    CalculatorFrame::InputBox_LostFocus(box);
+}
+
 void ZORO_FreeConv::FluidOptions_Click() {
     const QString fluid = FluidOptions->currentText();
     if (kHeaders.contains(fluid)) {

@@ -284,6 +284,47 @@ TEST_F(FreeConvWindow, TheCloseBoxDiscardsTheInputsAndReturnKeepsThem) {
     EXPECT_EQ(w->FluidOptions->currentText(), QStringLiteral("Air"));
 }
 
+// An emptied temperature box changes nothing; leaving the pressure box discards the properties,
+// also before its refusal, and an emptied pressure box keeps the pressure.
+TEST_F(FreeConvWindow, TemperatureAndPressureBoxesLeftEmptyOrRefused) {
+    Enter("VertandInclPlatesCylinders", "Vertical Plate/Cylinder, Constant Temperature", "Water", "150", "70", "1");
+    CalculateProperties();
+    const QString conductivity = w->Conductivity.box->text();
+    ASSERT_FALSE(conductivity.isEmpty());
+    ASSERT_TRUE(w->CalcButton->isEnabled());
+    for (QLineEdit* temperature : {w->InputWallTemperature, w->InputFluidTemperature}) {
+        const double before = w->Value(temperature);
+        messages.clear();
+        type(temperature, QString());
+        leaveTo(w->InputCharLength);
+        EXPECT_EQ(messages.count(), 0);
+        EXPECT_DOUBLE_EQ(w->Value(temperature), before) << temperature->objectName().toStdString();
+        EXPECT_EQ(w->Conductivity.box->text(), conductivity);
+        EXPECT_TRUE(w->CalcButton->isEnabled());
+        type(temperature, QString::number(before));
+        leaveTo(w->InputCharLength);
+        CalculateProperties();
+    }
+    messages.clear();
+    type(w->InputPressure, QStringLiteral("abc"));
+    leaveTo(w->InputCharLength);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Absolute pressure entry invalid, zero, or negative.  Please re-enter non-zero and positive value."));
+    EXPECT_TRUE(w->Conductivity.box->text().isEmpty());
+    EXPECT_TRUE(w->InputPrandtl->text().isEmpty());
+    EXPECT_FALSE(w->CalcButton->isEnabled());
+    type(w->InputPressure, QStringLiteral("20"));
+    leaveTo(w->InputCharLength);
+    EXPECT_NEAR(HT.FluidPressureValue.Number(), 20, 1e-5);
+    CalculateProperties();
+    ASSERT_FALSE(w->Conductivity.box->text().isEmpty());
+    type(w->InputPressure, QString());
+    leaveTo(w->InputCharLength);
+    EXPECT_NEAR(HT.FluidPressureValue.Number(), 20, 1e-5);
+    EXPECT_TRUE(w->Conductivity.box->text().isEmpty());
+}
+
 TEST_F(FreeConvWindow, EntriesSetCaptionsPicturesAndReferenceText) {
     EXPECT_TRUE(w->ReferenceText.isEmpty());
     ASSERT_TRUE(platform::testing::ChooseOption(child<QRadioButton>(w, "EnclosedSpaces")));

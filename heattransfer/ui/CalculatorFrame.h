@@ -36,6 +36,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -76,8 +77,10 @@ public:
         QString groupValueName = QStringLiteral("InputReynolds");
         QString temperaturesCaption = QStringLiteral("Temperature");
         QString fluidTemperatureCaption = QStringLiteral("Fluid");
-        // The printout's output table: its first-column heading and its introduction.
+        // The printout's output table: its first-column heading, the columns of the second heading
+        // line (abscissa, Nu and unit of each half) and its introduction.
         QString tableAbscissaHeading = QStringLiteral("   Re");
+        std::array<int, 6> tableHeadingColumns = {5, 20, 33, 56, 71, 84};
         QString tableIntroduction = QStringLiteral("The following are the Re, Nu and h values displayed in the graph:");
         QStringList fluids;
         int fluidAtLoad = 1;

@@ -64,13 +64,14 @@ void OutputTable(const CalculatorFrame& w, ReportLayout& layout) {
                  << EmptyLines(2) << TextLine(t.tableIntroduction) << ReportLine();
     const QString h = QStringLiteral("       h");
     const QString nu = QStringLiteral("   Nu");
+    const std::array<int, 6>& c = t.tableHeadingColumns;
     ReportLines heading = {At({{33, h}, {84, h}}),
-                           At({{5, t.tableAbscissaHeading},
-                               {20, nu},
-                               {33, unit},
-                               {56, t.tableAbscissaHeading},
-                               {71, nu},
-                               {84, unit}}),
+                           At({{c[0], t.tableAbscissaHeading},
+                               {c[1], nu},
+                               {c[2], unit},
+                               {c[3], t.tableAbscissaHeading},
+                               {c[4], nu},
+                               {c[5], unit}}),
                            ReportLine()};
     heading[0].heading = heading[1].heading = true;
     ReportLines rows;

@@ -52,6 +52,7 @@ CalculatorFrame::Traits FreeConvectionTraits() {
     t.groupLabelCaption = QStringLiteral("Grashof Number");
     t.groupValueName = QStringLiteral("InputGrashof");
     t.tableAbscissaHeading = QStringLiteral("  GrPr");
+    t.tableHeadingColumns = {5, 20, 30, 50, 65, 75};  // the values' columns stay 5, 20, 35 and 56, 71, 86
     t.tableIntroduction = QStringLiteral("The following are the Gr*Pr, Nu and h values displayed in the graph:");
     t.fluids = {QStringLiteral(" GASES..."), QStringLiteral("Air"), QStringLiteral("Carbon Dioxide"), QStringLiteral("Carbon Monoxide"),
                 QStringLiteral("Helium"), QStringLiteral("Hydrogen"), QStringLiteral("Oxygen"), QStringLiteral("Nitrogen"),

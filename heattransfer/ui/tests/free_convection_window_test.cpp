@@ -390,6 +390,19 @@ TEST_F(FreeConvWindow, PrintingAllSectionsGivesTwoPagesWithTheTableOnTheSecond) 
     }
     EXPECT_TRUE(tableOnSecond);
     EXPECT_TRUE(lengthRow);
+    // The table's second heading line stands at columns 5, 20, 30 and 50, 65, 75, the values at
+    // 5, 20, 35 and 56, 71, 86.
+    const QList<platform::LinePrinter::Entry> table = report.Page(2);
+    int headingRow = -1;
+    for (const auto& e : table)
+        if (e.text == QStringLiteral("  GrPr") && headingRow < 0) headingRow = e.row;
+    QList<double> headingColumns, valueColumns;
+    for (const auto& e : table) {
+        if (e.row == headingRow) headingColumns << e.column;
+        if (e.row == headingRow + 2) valueColumns << e.column;
+    }
+    EXPECT_EQ(headingColumns, (QList<double>{5, 20, 30, 50, 65, 75}));
+    EXPECT_EQ(valueColumns, (QList<double>{5, 20, 35, 56, 71, 86}));
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));

@@ -62,6 +62,11 @@ QString FormatReportNumber(float x);
 // Infinity and NaN give "" (never shown as a result).
 QString FormatByPicture(double value, const QString& picture);
 QString FormatByPicture(float value, const QString& picture);
+// The value with at most maxDecimals decimals, trailing zeros dropped, a leading zero before the
+// decimal separator and no separator when no decimal is left: 0.05 "0.05", 998 "998", 1.23456 with
+// 3 decimals "1.235", -0.5 "-0.5". Rounded as FormatByPicture rounds; infinity and NaN give "".
+QString FormatDecimals(double value, int maxDecimals);
+QString FormatDecimals(float value, int maxDecimals);
 // General text of a Single: at most 7 significant digits, no trailing zeros, the locale decimal
 // separator; exponent form ("1.234568E+07", "1E-05") from 10^7 up and below 10^-4.
 QString SingleToText(float x);

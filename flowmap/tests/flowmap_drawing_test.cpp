@@ -247,13 +247,20 @@ TEST(PrintedPage, InputBlockFollowsTheMapTypeAndTheOrientation) {
         PrintHeaderAndInputs(page, layout, in, points);
         const QStringList texts = page.Texts();
         const bool horizontal = c.type == MapType::Horizontal;
-        EXPECT_EQ(texts.contains("Vapor Viscosity = .018 centipoise"), horizontal);
+        // Each map lists only what it uses: no pipe length or surface tension for the horizontal
+        // map, no vapour viscosity for the vertical one.
+        EXPECT_EQ(texts.contains("Vapor Viscosity = 0.018 centipoise"), horizontal);
         EXPECT_EQ(texts.contains("Pipe Length = feet"), !horizontal);  // an empty box: label and unit
-        EXPECT_TRUE(texts.contains("Hydraulic Diameter = .1 meters"));
-        EXPECT_TRUE(texts.contains("Liquid Density = 998. kg/m3"));
-        EXPECT_TRUE(texts.contains("Surface Tension = N/m"));
-        const DrawnPrimitive* diameter = TextPrimitive(page, "Hydraulic Diameter = .1 meters");
-        const DrawnPrimitive* density = TextPrimitive(page, "Liquid Density = 998. kg/m3");
+        EXPECT_EQ(texts.contains("Surface Tension = N/m"), !horizontal);
+        for (const QString& t : texts) {
+            if (horizontal) EXPECT_FALSE(t.startsWith("Surface Tension") || t.startsWith("Pipe Length")) << t.toStdString();
+            else EXPECT_FALSE(t.startsWith("Vapor Viscosity")) << t.toStdString();
+        }
+        EXPECT_TRUE(texts.contains("Hydraulic Diameter = 0.1 meters"));
+        EXPECT_TRUE(texts.contains("Liquid Density = 998 kg/m3"));
+        EXPECT_TRUE(texts.contains("Liquid Viscosity = 1 centipoise"));
+        const DrawnPrimitive* diameter = TextPrimitive(page, "Hydraulic Diameter = 0.1 meters");
+        const DrawnPrimitive* density = TextPrimitive(page, "Liquid Density = 998 kg/m3");
         // Portrait: two columns side by side; landscape: one column.
         if (c.landscape) {
             EXPECT_DOUBLE_EQ(density->from.x(), diameter->from.x());
@@ -278,8 +285,8 @@ TEST(PrintedPage, EveryPointRowStaysOnItsOwnLine) {
     const DrawnPrimitive* row3 = TextPrimitive(page, "  3");
     ASSERT_NE(row3, nullptr);
     // Row 3's liquid flow stands beside row 3's vapour flow, row 2's liquid cell is left blank.
-    EXPECT_DOUBLE_EQ(TextPrimitive(page, ".05 ")->from.y(), row3->from.y());
-    EXPECT_DOUBLE_EQ(TextPrimitive(page, "10. ")->from.y(), row3->from.y());
+    EXPECT_DOUBLE_EQ(TextPrimitive(page, "0.05 ")->from.y(), row3->from.y());
+    EXPECT_DOUBLE_EQ(TextPrimitive(page, "10 ")->from.y(), row3->from.y());
     const DrawnPrimitive* row2 = TextPrimitive(page, "  2");
     int onRow2 = 0;
     for (const DrawnPrimitive& p : page.OfKind(Kind::Text)) onRow2 += p.from.y() == row2->from.y();

@@ -23,6 +23,10 @@ double TextToDouble(const QString& text, bool convertDecimalPoint = false, bool 
 // Rounds to the nearest whole number, halves to the even neighbour; outside -32768..32767 is a
 // failure (0).
 int16_t TextToInteger(const QString& text, bool cutAtComma = false, bool* conversionFailed = nullptr);
+// Typed text read for a calculation: TextToSingle with both flags off, except that a number
+// beyond the range of Single raises kaw::RunTimeError Overflow rather than reading as 0 (a value
+// the calculation would take for zero).
+float TextToSingleOrOverflow(const QString& text);
 
 // The text before its first comma; leading commas are skipped (",,3,4" -> "3"); no comma: unchanged.
 QString TextBeforeComma(const QString& text);

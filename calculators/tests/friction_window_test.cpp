@@ -104,6 +104,40 @@ TEST_F(FrictionWindow, TypingIsRefusedWithEachBoxsMessage) {
     EXPECT_EQ(result(), "");
 }
 
+// A pasted number beyond single precision passes the entry rules as a number; Calculate then
+// gives the overflow message once and no result, in either model, instead of reading it as zero.
+TEST_F(FrictionWindow, ANumberBeyondSinglePrecisionIsAnOverflowNotAZero) {
+    struct Case {
+        const char* what;
+        const char* model;
+        const char* box;
+    };
+    for (const Case& c : {Case{"Reynolds, rough", "MNU_OptionsRough", "TXT_Reynolds"},
+                          Case{"roughness", "MNU_OptionsRough", "TXT_Roughness"},
+                          Case{"diameter", "MNU_OptionsRough", "TXT_Diameter"},
+                          Case{"Reynolds, smooth", "MNU_OptionsSmooth", "TXT_Reynolds"}}) {
+        SCOPED_TRACE(c.what);
+        choose(c.model);
+        enter("TXT_Reynolds", "300000");
+        if (QString::fromLatin1(c.model) == "MNU_OptionsRough") {
+            enter("TXT_Roughness", "0.0018");
+            enter("TXT_Diameter", "102.26");
+        }
+        erase(c.box);
+        kaw::platform::SetClipboardText(QStringLiteral("1e39"));
+        choose("MNU_EditPaste");
+        ASSERT_EQ(text(c.box), "1e39");
+        messages.clear();
+        click("BTN_Calculate");
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, "Error Number  6 Overflow");
+        EXPECT_EQ(messages.last().title, "Friction Factor Calculator");
+        EXPECT_EQ(messages.last().icon, Icon::Exclamation);
+        EXPECT_EQ(result(), "");
+        EXPECT_FALSE(button("BTN_View")->isEnabled());
+    }
+}
+
 TEST_F(FrictionWindow, CalculateIsEnabledExactlyWhenTheModelsInputsAreThere) {
     enter("TXT_Reynolds", "100000");
     enter("TXT_Roughness", "0.0001");

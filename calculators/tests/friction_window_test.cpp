@@ -56,6 +56,26 @@ TEST_F(FrictionWindow, LoadsWithRoughPipeExplicitRoughnessAndBothUnitSystems) {
     EXPECT_FALSE(child<QLabel>("LBL_eRatio")->isVisible());
 }
 
+// Every caption shows whole at the load size, in every roughness mode: as wide as its text and
+// covered by no box, list or other caption.
+TEST_F(FrictionWindow, EveryCaptionShowsWhole) {
+    for (const char* mode : {"MNU_OptionsExplicit", "MNU_OptionsRatio", "MNU_OptionsSmooth"}) {
+        choose(mode);
+        QCoreApplication::processEvents();
+        QWidget* client = label("LBL_Reynolds")->parentWidget();
+        for (QLabel* l : client->findChildren<QLabel*>()) {
+            if (!l->isVisible()) continue;
+            const std::string name = l->objectName().toStdString() + " in " + mode;
+            EXPECT_GE(l->width(), l->sizeHint().width()) << name;
+            const QRect text = l->geometry();
+            EXPECT_TRUE(client->rect().contains(text)) << name;
+            for (QWidget* other : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != l && other->isVisible())
+                    EXPECT_FALSE(text.intersects(other->geometry())) << name << " under " << other->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(FrictionWindow, TypingIsRefusedWithEachBoxsMessage) {
     struct Refusal {
         const char* box;

@@ -193,14 +193,7 @@ TEST(MapDrawing, NothingOfEitherMapStandsOutsideTheSquare) {
     data.points.gas[9] = 0.01f;
     data.points.liquid[9] = 50;  // Jg = 0.01: the left edge
     ComputeHorizontalMap(data.working, data.plotUnitFactor, data.horizontal);
-    FlowMapWorkingValues air;
-    air.hydraulicDiameter = 0.1f;
-    air.pipeLength = 20;
-    air.liquidDensity = 62.4f;
-    air.vaporDensity = 0.075f;
-    air.liquidViscosity = 2.42f;
-    air.surfaceTension = 0.005f;
-    ComputeVerticalMap(air, 1, data.vertical);
+    ComputeVerticalMap(testing::AirWaterRiser(), 1, data.vertical);
     ASSERT_GT(MapLog10(data.vertical.annularGasVelocity), 1.6);
 
     RecordingSurface horizontal;

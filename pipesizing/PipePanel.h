@@ -93,6 +93,10 @@ public:
     // LBL_PipeSpec of the fittings dialog: "Unspecified" for the material "(Unspecified)" (case
     // ignored), else the material, size and type joined with one blank.
     QString PipeSpecForFittings() const;
+    // The pipe's nominal size in inches for the fittings dialog: the size of the chosen material
+    // entry, else the nominal size of the shipped pipe data whose bores hold the diameter; 0 when
+    // there is neither.
+    float NominalSizeForFittings() const;
 
     // The Edit menu's Paste and Delete: false (after the read-only message) when the box is the
     // inner diameter while the database describes the pipe, which refuses edits as typing does.

@@ -72,7 +72,9 @@ public:
     // handling runs): CMB_Length, CMB_NonCylinder1, CMB_NonCylinder2, CMB_InnerDiameter,
     // CMB_RoughnessUnits, each keeping its unit.
     void FillPanelUnitLists();
-    // Edit > Materials Database...
+    // Edit > Materials Database...: after the editor closes, the chosen material, size and type
+    // (and so the diameter) stay while the edited list still holds them; a choice that is gone
+    // moves, and a message names what went.
     void MNU_EditMaterials_Click();
 
     // Window data of the fittings exchange.
@@ -182,6 +184,11 @@ private:
     std::vector<fluids::MaterialRecord> Materials() const;
     int FindRecord(const QString& material, const QString& size, const QString& type) const;
     bool IsMaterialSelected() const;
+    // The editor's close: the material list rebuilt with nothing selected and no handler run; the
+    // choice of material, size and type selected again as quietly (false when the size or type is
+    // no longer listed).
+    void RefillMaterialListQuietly();
+    bool RestoreChoiceQuietly(int materialIndex, const QString& size, const QString& type);
     int ExplicitFrictionIndex() const { return IsCompressible() ? 3 : 4; }
 
     // Looks of the diameter box and its unit list.

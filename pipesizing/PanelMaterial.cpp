@@ -209,7 +209,7 @@ void PipePanel::CMB_Type_Click() {
                 const QString def = units::UnitFamilies(units::ufDiameter).DefaultUnits(GLOBAL.UnitSystemOption);
                 const float v = shell::TextToSingle(TXT_Roughness->text()) *
                                 units::GetLengthToBaseFactor(r.RoughnessUnits) / units::GetLengthToBaseFactor(def);
-                TXT_Roughness->setText(shell::FormatReportNumber(v));
+                TXT_Roughness->setText(shell::SingleToText(v));  // seven digits: Calculate reads the box
                 i = FindComboBoxItem(CMB_RoughnessUnits, def);
                 if (i < 0) {
                     CMB_RoughnessUnits->addItem(def);

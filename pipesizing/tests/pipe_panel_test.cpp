@@ -295,12 +295,12 @@ TEST_F(PipePanelTest, NoncylindricalPipeUsesFourAreaOverPerimeter) {
     w.typeAndLeave("TXT_NonCylinder2", "8");
     EXPECT_EQ(w.box("TXT_InnerDiameter")->text(), "1.");
     EXPECT_EQ(w.list("CMB_InnerDiameter")->currentText(), "inches");
-    // 1 mm2 over 4 m of perimeter: one millionth of a metre, in exponent form.
+    // 1 mm2 over 4 m of perimeter: one millionth of a metre, in exponent form with five digits.
     w.pick("CMB_NonCylinder1", "mm2");
     w.pick("CMB_NonCylinder2", "meters");
     w.typeAndLeave("TXT_NonCylinder1", "1");
     w.typeAndLeave("TXT_NonCylinder2", "4");
-    EXPECT_EQ(w.box("TXT_InnerDiameter")->text(), "1.000E-06");
+    EXPECT_EQ(w.box("TXT_InnerDiameter")->text(), "1.0000E-06");
     EXPECT_EQ(w.list("CMB_InnerDiameter")->currentText(), "meters");
 }
 
@@ -381,12 +381,13 @@ TEST_F(PipePanelTest, MaterialSizeAndTypeLockTheDiameter) {
 }
 
 TEST_F(PipePanelTest, CustomRoughnessInAHiddenUnitIsConvertedOrKept) {
-    // English units only: 0.15 mm becomes 0.00591 inches on the incompressible window.
+    // English units only: 0.15 mm becomes 0.005905512 inches on the incompressible window, with
+    // the seven digits that Calculate reads back.
     kaw::units::ApplyUnitSystemChoice(1);
     TestWindow w;
     w.showTab(3);
     w.pick("CMB_Material", "Glass Lined");
-    EXPECT_EQ(w.box("TXT_Roughness")->text(), "0.00591");
+    EXPECT_EQ(w.box("TXT_Roughness")->text(), "0.005905513");
     EXPECT_EQ(w.list("CMB_RoughnessUnits")->currentText(), "inches");
     EXPECT_EQ(w.list("CMB_InnerDiameter")->currentText(), "mm");
 

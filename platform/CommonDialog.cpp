@@ -44,12 +44,12 @@ FileDialogAnswer ShowSaveAsDialog(const QString& title, const QString& filter, c
     return ShowFileDialog(r);
 }
 
-bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
-    return Presenter().print ? Presenter().print(printer, parent, PrintDialogKind::Print) : false;
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent, const QString& title) {
+    return Presenter().print ? Presenter().print(printer, parent, PrintDialogKind::Print, title) : false;
 }
 
-bool ShowPrinterSetupDialog(QPrinter& printer, QWidget* parent) {
-    return Presenter().print ? Presenter().print(printer, parent, PrintDialogKind::PrinterSetup) : false;
+bool ShowPrinterSetupDialog(QPrinter& printer, QWidget* parent, const QString& title) {
+    return Presenter().print ? Presenter().print(printer, parent, PrintDialogKind::PrinterSetup, title) : false;
 }
 
 FontAnswer ShowFontDialog(const QFont& initial, QWidget* parent) {

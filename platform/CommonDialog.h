@@ -49,10 +49,10 @@ FileDialogAnswer ShowOpenDialog(const QString& title, const QString& filter, con
                                 QWidget* parent = nullptr);
 FileDialogAnswer ShowSaveAsDialog(const QString& title, const QString& filter, const QString& fileName = QString(),
                                   const QString& directory = QString(), QWidget* parent = nullptr);
-// The print dialog (choose printer, copies, range) or the printer set-up; true when accepted,
-// the printer then configured.
-bool ShowPrintDialog(QPrinter& printer, QWidget* parent = nullptr);
-bool ShowPrinterSetupDialog(QPrinter& printer, QWidget* parent = nullptr);
+// The print dialog (choose printer, copies, range, or a PDF file) or the printer set-up, with the
+// window title given (empty: the platform's own); true when accepted, the printer then configured.
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent = nullptr, const QString& title = QString());
+bool ShowPrinterSetupDialog(QPrinter& printer, QWidget* parent = nullptr, const QString& title = QString());
 FontAnswer ShowFontDialog(const QFont& initial, QWidget* parent = nullptr);
 
 // Converts a filter in the "Description|*.ext;*.ext2|Description|*.*" form of the original common
@@ -61,7 +61,7 @@ QString QtFilterFromPipeFilter(const QString& pipeFilter);
 
 struct DialogPresenter {
     std::function<FileDialogAnswer(const FileDialogRequest&)> file;
-    std::function<bool(QPrinter&, QWidget*, PrintDialogKind)> print;
+    std::function<bool(QPrinter&, QWidget*, PrintDialogKind, const QString& title)> print;
     std::function<FontAnswer(const QFont&, QWidget*)> font;
 };
 // Installs the presenters (an empty member keeps "cancelled"); returns the previous ones.

@@ -60,13 +60,15 @@ FileDialogAnswer QtFileDialog(const FileDialogRequest& r) {
                             static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
 }
 
-bool QtPrintDialog(QPrinter& printer, QWidget* parent, PrintDialogKind kind) {
+bool QtPrintDialog(QPrinter& printer, QWidget* parent, PrintDialogKind kind, const QString& title) {
     QWidget* owner = parent ? parent : QApplication::activeWindow();
     if (kind == PrintDialogKind::PrinterSetup) {
         QPageSetupDialog dialog(&printer, owner);
+        if (!title.isEmpty()) dialog.setWindowTitle(title);
         return dialog.exec() == QDialog::Accepted;
     }
     QPrintDialog dialog(&printer, owner);
+    if (!title.isEmpty()) dialog.setWindowTitle(title);
     return dialog.exec() == QDialog::Accepted;
 }
 

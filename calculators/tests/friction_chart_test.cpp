@@ -267,3 +267,16 @@ TEST_F(FrictionChart, ScreenshotOfTheChart) {
 }
 
 }  // namespace
+
+// No printer configured: File > Print opens the print dialog, which prints the chart to a PDF
+// file; a cancel prints nothing and says nothing.
+TEST_F(FrictionChart, WithNoPrinterPrintAsksTheDialog) {
+    CalculateExplicitCase();
+    View();
+    const auto print = kaw::platform::testing::PressPrintWithoutPrinter([] { MoodyChartWindow()->MNU_FilePrint_Click(); });
+    EXPECT_EQ(print.dialogs.size(), 2);
+    EXPECT_EQ(print.pages, 1);
+    EXPECT_TRUE(print.messages.isEmpty());
+    EXPECT_TRUE(print.messagesAfterCancel.isEmpty());
+    EXPECT_FALSE(print.printedAfterCancel);
+}

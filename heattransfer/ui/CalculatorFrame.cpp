@@ -12,7 +12,6 @@
 #include "shell/Numbers.h"
 #include "shell/ui/WindowHelpers.h"
 
-#include "platform/LinePrinter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -627,25 +626,29 @@ QString CalculatorFrame::TextWithUnit(QLineEdit* box) const {
 
 // The forced-convection shape: the characteristic length (working value in the shown unit) and
 // the two optional geometry notes.
-void CalculatorFrame::PrintGeometryLines(platform::LinePrinter& out) const {
+ReportLines CalculatorFrame::GeometryLines() const {
     const double factor = UnitFactor(CharLenghtUnitsConverter);
     const QString length = HasValue(InputCharLength) && factor != 0 ? Plain(Value(InputCharLength) / factor) : QString();
-    PrintPair(out, CharacteristicLengthLabel->text(), length + QStringLiteral(" (") + CharLenghtUnitsConverter->currentText() + QStringLiteral(")"));
-    if (!GeometryNoteLabel1.isEmpty()) PrintPair(out, GeometryNoteLabel1, Sci(GeometryNoteValue1.Number()));
-    if (!GeometryNoteLabel2.isEmpty()) PrintPair(out, GeometryNoteLabel2, Sci(GeometryNoteValue2.Number()));
+    ReportLines lines = {PairLine(CharacteristicLengthLabel->text(),
+                                  length + QStringLiteral(" (") + CharLenghtUnitsConverter->currentText() + QStringLiteral(")"))};
+    if (!GeometryNoteLabel1.isEmpty()) lines << PairLine(GeometryNoteLabel1, Sci(GeometryNoteValue1.Number()));
+    if (!GeometryNoteLabel2.isEmpty()) lines << PairLine(GeometryNoteLabel2, Sci(GeometryNoteValue2.Number()));
+    return lines;
 }
 
-void CalculatorFrame::PrintTemperatureLines(platform::LinePrinter& out) const {
-    PrintPair(out, WallTemperatureLabel->text(), TextWithUnit(InputWallTemperature));
-    PrintPair(out, FluidTemperatureLabel->text(), TextWithUnit(InputFluidTemperature));
-    PrintPair(out, PressureLabel->text(), TextWithUnit(InputPressure));
+ReportLines CalculatorFrame::TemperatureLines() const {
+    return {PairLine(WallTemperatureLabel->text(), TextWithUnit(InputWallTemperature)),
+            PairLine(FluidTemperatureLabel->text(), TextWithUnit(InputFluidTemperature)),
+            PairLine(PressureLabel->text(), TextWithUnit(InputPressure))};
 }
 
-void CalculatorFrame::PrintPropertyLines(platform::LinePrinter& out) const {
+ReportLines CalculatorFrame::PropertyLines() const {
+    ReportLines lines;
     for (QLineEdit* box : propertyBoxes_) {
         QLabel* label = rowLabels_.value(box);
-        PrintPair(out, label ? label->text() : QString(), TextWithUnit(box));
+        lines << PairLine(label ? label->text() : QString(), TextWithUnit(box));
     }
+    return lines;
 }
 
 }  // namespace kaw::heattransfer

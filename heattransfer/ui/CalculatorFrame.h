@@ -27,6 +27,7 @@
 #include "heattransfer/HeatTransferBlock.h"
 #include "heattransfer/InputUnits.h"
 #include "heattransfer/ui/HeatTransferWindows.h"
+#include "heattransfer/ui/ReportLayout.h"
 
 #include <QHash>
 #include <QList>
@@ -50,7 +51,6 @@ class QShowEvent;
 namespace kaw::platform {
 class ComboBox;
 class Grid;
-class LinePrinter;
 }  // namespace kaw::platform
 
 namespace kaw::heattransfer {
@@ -192,10 +192,10 @@ public:
     // replaced by the text of its unit list.
     virtual QString InputHelpText(QLineEdit* box) const;
     // The calculator's lines of the printout (caption at column 5, value at 35); the defaults
-    // print the forced-convection lines.
-    virtual void PrintGeometryLines(platform::LinePrinter& out) const;
-    virtual void PrintTemperatureLines(platform::LinePrinter& out) const;
-    virtual void PrintPropertyLines(platform::LinePrinter& out) const;
+    // are the forced-convection lines.
+    virtual ReportLines GeometryLines() const;
+    virtual ReportLines TemperatureLines() const;
+    virtual ReportLines PropertyLines() const;
     // Where the focus goes after a correlation was chosen; default: the characteristic length.
     virtual QWidget* FocusAfterCorrelation() const;
 

@@ -5,7 +5,6 @@
 #include "heattransfer/ui/ZORO_Velocity.h"
 #include "platform/ComboBox.h"
 #include "platform/Grid.h"
-#include "platform/LinePrinter.h"
 #include "platform/MessageBox.h"
 #include "heattransfer/ui/CalculatorPrintout.h"
 #include "shell/Global.h"
@@ -621,18 +620,18 @@ QString ForcedConvectionWindow::InputHelpText(QLineEdit* box) const {
 
 // ---- Printing ----
 
-void ForcedConvectionWindow::PrintGeometryLines(platform::LinePrinter& out) const {
+ReportLines ForcedConvectionWindow::GeometryLines() const {
     // A bare number: its general form between a sign position and one blank.
     const auto bare = [](const Variant& v, double factor) {
         return PromptNumber(factor != 0 ? v.Number() / factor : 0) + QStringLiteral(" ");
     };
-    PrintPair(out, CharacteristicLengthLabel->text(),
-              bare(Working(InputCharLength), UnitFactor(CharLenghtUnitsConverter)) + QStringLiteral(" (") +
-                  CharLenghtUnitsConverter->currentText() + QStringLiteral(")"));
-    PrintPair(out, QStringLiteral("Flow velocity "),
-              bare(Working(InputVelocity), UnitFactor(VelocityUnits)) + QStringLiteral(" (") + VelocityUnits->currentText() +
-                  QStringLiteral(")"));
-    if (!ExtraInputCaption.isEmpty()) PrintPair(out, ExtraInputCaption, Sci(ExtraInputValue()));
+    ReportLines lines = {PairLine(CharacteristicLengthLabel->text(), bare(Working(InputCharLength), UnitFactor(CharLenghtUnitsConverter)) +
+                                                                          QStringLiteral(" (") + CharLenghtUnitsConverter->currentText() +
+                                                                          QStringLiteral(")")),
+                         PairLine(QStringLiteral("Flow velocity "), bare(Working(InputVelocity), UnitFactor(VelocityUnits)) +
+                                                                        QStringLiteral(" (") + VelocityUnits->currentText() + QStringLiteral(")"))};
+    if (!ExtraInputCaption.isEmpty()) lines << PairLine(ExtraInputCaption, Sci(ExtraInputValue()));
+    return lines;
 }
 
 // ---- Closing ----

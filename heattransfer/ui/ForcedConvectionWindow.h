@@ -94,7 +94,7 @@ protected:
     void RecomputeGroups(QLineEdit* changed) override;
     QString FluidHelpText() const override;
     QString InputHelpText(QLineEdit* box) const override;
-    void PrintGeometryLines(platform::LinePrinter& out) const override;
+    ReportLines GeometryLines() const override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

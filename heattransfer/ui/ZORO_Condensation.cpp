@@ -4,7 +4,6 @@
 #include "heattransfer/ui/CalculatorPrintout.h"
 #include "heattransfer/ui/DialogHelpers.h"
 #include "platform/ComboBox.h"
-#include "platform/LinePrinter.h"
 #include "platform/MessageBox.h"
 #include "shell/Numbers.h"
 
@@ -340,33 +339,36 @@ QString ZORO_Condensation::FluidHelpText() const {
         "typing over the displayed value.\r\n\r\nOr, select the default value 'User Input' to manually enter all of the fluid property data.");
 }
 
-void ZORO_Condensation::PrintGeometryLines(platform::LinePrinter& out) const {
+ReportLines ZORO_Condensation::GeometryLines() const {
     const double factor = Factor(CharLenghtUnitsConverter);
     const QString length = HasValue(InputCharLength) && factor != 0 ? Plain(Value(InputCharLength) / factor) : QString();
-    PrintPair(out, CharacteristicLengthLabel->text() + QStringLiteral(" (") + CharLenghtUnitsConverter->currentText() + QStringLiteral(")"),
-              length);
-    if (!GeometryNoteLabel1.isEmpty()) PrintPair(out, GeometryNoteLabel1, Sci(GeometryNoteValue1.Number()));
-    if (!GeometryNoteLabel2.isEmpty()) PrintPair(out, GeometryNoteLabel2, Sci(GeometryNoteValue2.Number()));
-    if (TubeCount != 0) PrintPair(out, QStringLiteral("Number of tube banks:"), PromptNumber(TubeCount));
+    ReportLines lines = {PairLine(CharacteristicLengthLabel->text() + QStringLiteral(" (") + CharLenghtUnitsConverter->currentText() +
+                                      QStringLiteral(")"),
+                                  length)};
+    if (!GeometryNoteLabel1.isEmpty()) lines << PairLine(GeometryNoteLabel1, Sci(GeometryNoteValue1.Number()));
+    if (!GeometryNoteLabel2.isEmpty()) lines << PairLine(GeometryNoteLabel2, Sci(GeometryNoteValue2.Number()));
+    if (TubeCount != 0) lines << PairLine(QStringLiteral("Number of tube banks:"), PromptNumber(TubeCount));
+    return lines;
 }
 
-void ZORO_Condensation::PrintTemperatureLines(platform::LinePrinter& out) const {
-    for (QLineEdit* box : {InputTsat, InputWallTemperature, InputFluidTemperature, InputPressure}) {
-        const QLabel* label = box == InputTsat ? TsatLabel
-                              : box == InputWallTemperature ? WallTemperatureLabel
-                              : box == InputFluidTemperature ? FluidTemperatureLabel
-                                                             : PressureLabel;
-        PrintPair(out, label->text(), TextWithUnit(box));
-    }
+ReportLines ZORO_Condensation::TemperatureLines() const {
+    const std::pair<const QLabel*, QLineEdit*> rows[] = {
+        {TsatLabel, InputTsat}, {WallTemperatureLabel, InputWallTemperature}, {FluidTemperatureLabel, InputFluidTemperature},
+        {PressureLabel, InputPressure}};
+    ReportLines lines;
+    for (const auto& [label, box] : rows) lines << PairLine(label->text(), TextWithUnit(box));
+    return lines;
 }
 
-void ZORO_Condensation::PrintPropertyLines(platform::LinePrinter& out) const {
-    const std::pair<const char*, QLineEdit*> lines[] = {
+ReportLines ZORO_Condensation::PropertyLines() const {
+    const std::pair<const char*, QLineEdit*> rows[] = {
         {"Liquid Thermal Cond", InputThermalConductivity}, {"Liquid Viscosity", InputViscosity},       {"Enthalpy (vap - liq)", InputHfg},
         {"Vapor Density", InputDensityVapor},              {"Liquid Density", InputDensity},          {"Vapor Specific Heat", InputSpecificHeatVapor},
         {"Liquid Specific Heat", InputSpecificHeat},
     };
-    for (const auto& [caption, box] : lines) PrintPair(out, QString::fromLatin1(caption), TextWithUnit(box));
+    ReportLines lines;
+    for (const auto& [caption, box] : rows) lines << PairLine(QString::fromLatin1(caption), TextWithUnit(box));
+    return lines;
 }
 
 }  // namespace kaw::heattransfer

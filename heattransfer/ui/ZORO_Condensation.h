@@ -57,9 +57,9 @@ public:
     void SetPropertyInputLocks() override;
     void ClearPropertyInputs() override;
     QString FluidHelpText() const override;
-    void PrintGeometryLines(platform::LinePrinter& out) const override;
-    void PrintTemperatureLines(platform::LinePrinter& out) const override;
-    void PrintPropertyLines(platform::LinePrinter& out) const override;
+    ReportLines GeometryLines() const override;
+    ReportLines TemperatureLines() const override;
+    ReportLines PropertyLines() const override;
 
 private:
     void BuildInputs();

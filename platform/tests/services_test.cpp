@@ -98,6 +98,42 @@ TEST(Printing, PrintDialogAcceptedPrintsPdfPages) {
     EXPECT_EQ(responder.printRequests()[1], PrintDialogKind::PrinterSetup);
 }
 
+// A print straight to the printer on a machine with none: the dialog once per job, with its
+// title; what it chose lasts for that job only; a cancel leaves the job not ready.
+TEST(Printing, DirectPrintWithoutAPrinterAsksTheDialogForEachJob) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("direct.pdf");
+    rt::NoPrinterConfigured noPrinter;
+    rt::DialogResponder dialogs;
+    dialogs.queuePrintToPdf(pdf);
+    {
+        DirectPrintJob job(CurrentPrinter(), nullptr, "Print Report");
+        ASSERT_TRUE(job.ready());
+        EXPECT_TRUE(job.askedDialog());
+        EXPECT_GT(PrintPlainText(job.printer(), "one line", QFont()), 0);
+    }
+    EXPECT_EQ(rt::PdfPageCount(pdf), 1);
+    ASSERT_EQ(dialogs.printRequests(), QList<PrintDialogKind>({PrintDialogKind::Print}));
+    EXPECT_EQ(dialogs.printTitles(), QList<QString>({"Print Report"}));
+    EXPECT_TRUE(CurrentPrinter().outputFileName().isEmpty());  // the next job asks again
+
+    const DirectPrintJob cancelled(CurrentPrinter());
+    EXPECT_FALSE(cancelled.ready());
+    EXPECT_EQ(dialogs.printRequests().size(), 2);
+}
+
+TEST(Printing, DirectPrintGoesStraightToAPrinterPointedAtAFile) {
+    QTemporaryDir dir;
+    rt::NoPrinterConfigured noPrinter;
+    rt::DialogResponder dialogs;
+    QPrinter printer;
+    SetPdfOutput(printer, dir.filePath("file.pdf"));
+    const DirectPrintJob job(printer);
+    EXPECT_TRUE(job.ready());
+    EXPECT_FALSE(job.askedDialog());
+    EXPECT_TRUE(dialogs.printRequests().isEmpty());
+}
+
 TEST(FontDialog, ResponderAnswers) {
     rt::DialogResponder responder;
     const QFont initial("DejaVu Sans", 9);

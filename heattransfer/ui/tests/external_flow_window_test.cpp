@@ -231,10 +231,9 @@ TEST_F(ExternalWindow, InclinedCylinderAsksTheAngleAndCalculatesGraphsAndPrints)
 
     // The printout carries the angle under the velocity.
     for (int i = 0; i < 5; ++i) HT.PrintSectionFlags[i] = 1;
-    platform::LinePrinter record;
-    PrintCalculatorReport(*w, record);
+    const PrintedReport record(*w);
     QStringList lines;
-    for (const auto& e : record.TextsOnPage(1)) lines << e.text;
+    for (const auto& e : record.Page(1)) lines << e.text;
     const int velocity = lines.indexOf(QStringLiteral("Flow velocity "));
     ASSERT_GE(velocity, 0);
     EXPECT_EQ(lines[velocity + 1], QStringLiteral(" 10  (ft/sec)"));

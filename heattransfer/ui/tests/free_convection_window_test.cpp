@@ -293,10 +293,9 @@ TEST_F(FreeConvWindow, PrintingAllSectionsGivesTwoPagesWithTheTableOnTheSecond) 
     CalculateProperties();
     click(w->CalcButton);
     for (int i = 0; i < 5; ++i) HT.PrintSectionFlags[i] = 1;
-    platform::LinePrinter out;
-    PrintCalculatorReport(*w, out);
+    const PrintedReport report(*w);
     bool tableOnSecond = false, lengthRow = false;
-    for (const auto& e : out.Record()) {
+    for (const auto& e : report.out->Record()) {
         if (e.page == 2 && e.text.contains(QStringLiteral("Gr*Pr, Nu and h"))) tableOnSecond = true;
         if (e.page == 1 && e.column == 35 && e.text.trimmed() == QStringLiteral("1 (ft)")) lengthRow = true;
     }

@@ -124,6 +124,10 @@ TEST_F(Windows, AboutBoxIsModalWithItsText) {
 }
 
 TEST_F(Windows, FontSetupFromTheMenuOffersFontsOnlyAndUseStillCopiesTheChecks) {
+    // A printer that offers these faces, listed afresh as the menu's load lists them.
+    platform::SetPrinterFontSource(
+        [] { return QStringList{QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")}; });
+    PrintSetup().ListPrinterFonts();
     bool sectionsEnabled = true;
     QString preselected;
     SetModalDriver([&](QDialog& d) {

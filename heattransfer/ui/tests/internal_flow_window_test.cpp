@@ -364,10 +364,9 @@ TEST_F(InternalWindow, ShortPipeCalculatesGraphsAndPrintsAndTheCloseBoxLeavesThe
     ASSERT_NE(HeatGraphWindow(), nullptr);
 
     for (int i = 0; i < 5; ++i) HT.PrintSectionFlags[i] = 1;
-    platform::LinePrinter record;
-    PrintCalculatorReport(*w, record);
+    const PrintedReport record(*w);
     QStringList lines;
-    for (const auto& e : record.TextsOnPage(1)) lines << e.text;
+    for (const auto& e : record.Page(1)) lines << e.text;
     const int ratio = lines.indexOf(QStringLiteral("Pipe L/D"));
     ASSERT_GE(ratio, 0);
     EXPECT_EQ(lines[ratio + 1], QStringLiteral("5.000E+00"));

@@ -119,10 +119,11 @@ void RunCalculatorPrint(CalculatorFrame& window) {
     int sum = 0;
     for (int i = 0; i < 5; ++i) sum += Flag(i) ? 1 : 0;
     if (sum == 0) return;
+    const platform::DirectPrintJob job(platform::CurrentPrinter(), &window);
+    if (!job.ready()) return;
     try {
-        QPrinter& printer = platform::CurrentPrinter();
-        platform::LinePrinter out(printer);
-        PrintCalculatorReport(window, out, printer);
+        platform::LinePrinter out(job.printer());
+        PrintCalculatorReport(window, out, job.printer());
         shell::GLOBAL.MessageText = QStringLiteral("Print job sent to your printer.");
         platform::ShowMessage(shell::GLOBAL.MessageText, shell::GLOBAL.MessageTitle);
     } catch (const std::exception&) {

@@ -11,6 +11,7 @@
 #include "platform/LinePrinter.h"
 #include "shell/Numbers.h"
 #include "platform/testing/PdfPages.h"
+#include "platform/testing/Responders.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -539,4 +540,29 @@ TEST_F(Dialogs, ReferenceViewerScrollsALongTextAndPrintsItInFull) {
 }
 
 }  // namespace
+// No printer configured: Print Results and the reference viewer's Print open the print dialog,
+// which prints to a PDF file; a cancel prints nothing and says nothing.
+TEST_F(Printout, WithNoPrinterPrintAsksTheDialog) {
+    const auto print = platform::testing::PressPrintWithoutPrinter([&] { PrintSections({0, 3}); });
+    EXPECT_EQ(print.dialogs.size(), 2);
+    EXPECT_EQ(print.pages, 1);
+    EXPECT_EQ(print.messages, QStringList({QStringLiteral("Print job sent to your printer.")}));
+    EXPECT_TRUE(print.messagesAfterCancel.isEmpty());
+    EXPECT_FALSE(print.printedAfterCancel);
+}
+
+TEST_F(Dialogs, WithNoPrinterTheReferenceViewerPrintAsksTheDialog) {
+    ASSERT_TRUE(platform::testing::ChooseOption(w->flatPlate));
+    click(w->ShowButton);
+    auto* viewer = qobject_cast<ZORO_HelpForm*>(HelpViewerWindow());
+    ASSERT_NE(viewer, nullptr);
+    const auto print = platform::testing::PressPrintWithoutPrinter([&] { click(child<QPushButton>(viewer, "PrintButton")); });
+    EXPECT_EQ(print.dialogs.size(), 2);
+    EXPECT_EQ(print.pages, 1);
+    EXPECT_EQ(print.messages, QStringList({QStringLiteral("Print job sent to your printer.")}));
+    EXPECT_TRUE(print.messagesAfterCancel.isEmpty());
+    EXPECT_FALSE(print.printedAfterCancel);
+    click(child<QPushButton>(viewer, "ExitButton"));
+}
+
 }  // namespace kaw::heattransfer::testing

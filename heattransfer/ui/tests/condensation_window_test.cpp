@@ -58,6 +58,17 @@ protected:
         click(w->CalculatePropertiesButton);
         ASSERT_TRUE(w->CalcButton->isEnabled());
     }
+    // "User Input" water near 1 atm, saturated at 212 F on a wall at 200 F, and the length in the
+    // unit shown.
+    void TypeWaterNearOneAtmosphere(const char* length) {
+        const std::pair<QLineEdit*, const char*> inputs[] = {
+            {w->InputCharLength, length},           {w->InputTsat, "212"},        {w->InputWallTemperature, "200"},
+            {w->InputThermalConductivity, "0.393"}, {w->InputSpecificHeat, "1"}, {w->InputViscosity, "0.70"},
+            {w->InputHfg, "970.3"},                 {w->InputDensity, "59.9"},    {w->InputDensityVapor, "0.0373"},
+            {w->InputSpecificHeatVapor, "0.48"},
+        };
+        for (const auto& [box, text] : inputs) enter(box, QString::fromLatin1(text));
+    }
     static double Working(ZORO_Condensation* w, QLineEdit* box) { return w->Value(box); }
 
     ZORO_Condensation* w = nullptr;
@@ -206,13 +217,7 @@ TEST_F(CondensationWindow, UserInputPointGivesNusseltsHorizontalTube) {
     choose(w->FluidOptions, QStringLiteral("User Input"));
     ASSERT_TRUE(ChooseOption(w->HorTubeOption));
     choose(w->CharLenghtUnitsConverter, QStringLiteral("in"));
-    const std::pair<QLineEdit*, const char*> inputs[] = {
-        {w->InputCharLength, "1"},       {w->InputTsat, "212"},          {w->InputWallTemperature, "200"},
-        {w->InputThermalConductivity, "0.393"}, {w->InputSpecificHeat, "1"}, {w->InputViscosity, "0.70"},
-        {w->InputHfg, "970.3"},          {w->InputDensity, "59.9"},      {w->InputDensityVapor, "0.0373"},
-        {w->InputSpecificHeatVapor, "0.48"},
-    };
-    for (const auto& [box, text] : inputs) enter(box, QString::fromLatin1(text));
+    TypeWaterNearOneAtmosphere("1");
     EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
     ASSERT_TRUE(w->CalcButton->isEnabled());
     bool dialogShown = false;
@@ -238,13 +243,7 @@ TEST_F(CondensationWindow, UserInputPointGivesNusseltsHorizontalTube) {
 TEST_F(CondensationWindow, AnotherCorrelationOrGeometryKeepsCalculateAnswering) {
     choose(w->FluidOptions, QStringLiteral("User Input"));
     ASSERT_TRUE(ChooseOption(w->CylsAndSphere));
-    const std::pair<QLineEdit*, const char*> inputs[] = {
-        {w->InputCharLength, "0.1"},           {w->InputTsat, "212"},        {w->InputWallTemperature, "200"},
-        {w->InputThermalConductivity, "0.393"}, {w->InputSpecificHeat, "1"}, {w->InputViscosity, "0.70"},
-        {w->InputHfg, "970.3"},                {w->InputDensity, "59.9"},    {w->InputDensityVapor, "0.0373"},
-        {w->InputSpecificHeatVapor, "0.48"},
-    };
-    for (const auto& [box, text] : inputs) enter(box, QString::fromLatin1(text));
+    TypeWaterNearOneAtmosphere("0.1");
     ASSERT_TRUE(w->CalcButton->isEnabled());
     const QString prandtl = w->InputPrandtl->text();
     ASSERT_FALSE(prandtl.isEmpty());

@@ -3,12 +3,12 @@
 #include "compressible/print/InternalResultsPrint.h"
 #include "core/RunTimeError.h"
 #include "fluids/XYImport.h"
+#include "platform/AtomicSave.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
 #include "platform/CommonDialog.h"
 #include "platform/Grid.h"
 #include "platform/MessageBox.h"
-#include "shell/AtomicSave.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/ui/WindowHelpers.h"
@@ -216,7 +216,7 @@ void CPSU_PipeResultsForm::BTN_Export_Click() {
     QString error;
     {
         platform::BusyCursor busy;
-        error = shell::SaveTextFileAtomically(path, ExportBytes());
+        error = platform::SaveTextFileAtomically(path, ExportBytes());
     }
     if (!error.isEmpty()) {
         platform::SetDefaultPointer();

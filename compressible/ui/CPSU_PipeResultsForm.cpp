@@ -2,7 +2,6 @@
 
 #include "compressible/print/InternalResultsPrint.h"
 #include "core/RunTimeError.h"
-#include "fluids/XYImport.h"
 #include "platform/AtomicSave.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
@@ -271,7 +270,7 @@ void CPSU_PipeResultsForm::ConvertResultsColumn(const QString& newUnit) {
     float largest = 0, smallest = 0;
     AbsValueRange(converted, largest, smallest);
     for (int r = 1; r < GRD_PipeResults->Rows(); ++r)
-        GRD_PipeResults->SetText(r, c, fluids::FormatNumberForRange(converted[r - 1], largest, smallest));
+        GRD_PipeResults->SetText(r, c, shell::FormatNumberForRange(converted[r - 1], largest, smallest));
     std::vector<QStringList> cells = Cells();
     const QFontMetrics metrics(font());
     const double width = MeasureColumnWidth(cells, c, [&](const QString& t) { return metrics.horizontalAdvance(t) * 15.0; });

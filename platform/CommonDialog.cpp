@@ -52,8 +52,8 @@ bool ShowPrinterSetupDialog(QPrinter& printer, QWidget* parent, const QString& t
     return Presenter().print ? Presenter().print(printer, parent, PrintDialogKind::PrinterSetup, title) : false;
 }
 
-FontAnswer ShowFontDialog(const QFont& initial, QWidget* parent) {
-    return Presenter().font ? Presenter().font(initial, parent) : FontAnswer{false, initial};
+FontAnswer ShowFontDialog(const QFont& initial, QWidget* parent, const QList<int>& sizes) {
+    return Presenter().font ? Presenter().font(initial, parent, sizes) : FontAnswer{false, initial};
 }
 
 QString QtFilterFromPipeFilter(const QString& pipeFilter) {

@@ -6,6 +6,7 @@
 // records each request and answers with a path or a cancel. With nothing installed every dialog
 // answers "cancelled" at once, so nothing ever blocks.
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -53,7 +54,9 @@ FileDialogAnswer ShowSaveAsDialog(const QString& title, const QString& filter, c
 // window title given (empty: the platform's own); true when accepted, the printer then configured.
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent = nullptr, const QString& title = QString());
 bool ShowPrinterSetupDialog(QPrinter& printer, QWidget* parent = nullptr, const QString& title = QString());
-FontAnswer ShowFontDialog(const QFont& initial, QWidget* parent = nullptr);
+// The font dialog, preset with `initial`. `sizes`, when not empty, are the only point sizes it
+// offers (a window that prints only 6 to 14 points lists just those).
+FontAnswer ShowFontDialog(const QFont& initial, QWidget* parent = nullptr, const QList<int>& sizes = {});
 
 // Converts a filter in the "Description|*.ext;*.ext2|Description|*.*" form of the original common
 // dialog into Qt's "Description (*.ext *.ext2);;Description (*)".
@@ -62,7 +65,7 @@ QString QtFilterFromPipeFilter(const QString& pipeFilter);
 struct DialogPresenter {
     std::function<FileDialogAnswer(const FileDialogRequest&)> file;
     std::function<bool(QPrinter&, QWidget*, PrintDialogKind, const QString& title)> print;
-    std::function<FontAnswer(const QFont&, QWidget*)> font;
+    std::function<FontAnswer(const QFont&, QWidget*, const QList<int>& sizes)> font;
 };
 // Installs the presenters (an empty member keeps "cancelled"); returns the previous ones.
 DialogPresenter SetDialogPresenter(DialogPresenter presenter);

@@ -26,8 +26,9 @@ DialogResponder::DialogResponder() {
         SetPdfOutput(printer, pdf);
         return true;
     };
-    p.font = [this](const QFont& initial, QWidget*) {
+    p.font = [this](const QFont& initial, QWidget*, const QList<int>& sizes) {
         ++fontRequests_;
+        fontSizes_.append(sizes);
         return fonts_.isEmpty() ? FontAnswer{false, initial} : fonts_.dequeue();
     };
     previous_ = SetDialogPresenter(p);

@@ -33,6 +33,8 @@ public:
     const QList<PrintDialogKind>& printRequests() const { return printRequests_; }
     const QList<QString>& printTitles() const { return printTitles_; }
     int fontRequests() const { return fontRequests_; }
+    // The point sizes each font request offered (empty: any size).
+    const QList<QList<int>>& fontSizes() const { return fontSizes_; }
 
 private:
     QQueue<FileDialogAnswer> files_;
@@ -42,6 +44,7 @@ private:
     QList<PrintDialogKind> printRequests_;
     QList<QString> printTitles_;
     int fontRequests_ = 0;
+    QList<QList<int>> fontSizes_;
     DialogPresenter previous_;
 };
 

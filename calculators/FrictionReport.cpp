@@ -1,6 +1,6 @@
 #include "calculators/FrictionReport.h"
 
-#include "shell/AtomicSave.h"
+#include "platform/AtomicSave.h"
 
 namespace kaw::calculators {
 
@@ -28,9 +28,9 @@ QString FrictionClipboardText(const FrictionReport& report) {
 }
 
 QString SaveFrictionResults(const QString& path, const FrictionReport& report, bool append) {
-    const QByteArray bytes = shell::JoinLinesCrLf(QStringList{QStringLiteral(" ")} +
+    const QByteArray bytes = platform::JoinLinesCrLf(QStringList{QStringLiteral(" ")} +
                                                   FrictionReportLines(report, ReportForm::File));
-    return append ? shell::AppendTextFileAtomically(path, bytes) : shell::SaveTextFileAtomically(path, bytes);
+    return append ? platform::AppendTextFileAtomically(path, bytes) : platform::SaveTextFileAtomically(path, bytes);
 }
 
 }  // namespace kaw::calculators

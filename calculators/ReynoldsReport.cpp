@@ -1,6 +1,6 @@
 #include "calculators/ReynoldsReport.h"
 
-#include "shell/AtomicSave.h"
+#include "platform/AtomicSave.h"
 
 namespace kaw::calculators {
 namespace {
@@ -42,8 +42,8 @@ QStringList ReynoldsPrintLines(const ReynoldsReport& report) {
 }
 
 QString SaveRncalcRecord(const QString& path, const ReynoldsReport& report, bool append) {
-    const QByteArray bytes = shell::JoinLinesCrLf(RncalcRecordLines(report));
-    return append ? shell::AppendTextFileAtomically(path, bytes) : shell::SaveTextFileAtomically(path, bytes);
+    const QByteArray bytes = platform::JoinLinesCrLf(RncalcRecordLines(report));
+    return append ? platform::AppendTextFileAtomically(path, bytes) : platform::SaveTextFileAtomically(path, bytes);
 }
 
 }  // namespace kaw::calculators

@@ -1,8 +1,8 @@
 #include "compressible/InternalResults.h"
 
-#include "fluids/XYImport.h"
 #include "pipe/ResultsText.h"
 #include "shell/Global.h"
+#include "shell/Numbers.h"
 #include "units/Conversion.h"
 #include "units/ConversionFactors.h"
 
@@ -102,7 +102,7 @@ void FillLabels(const CompressibleSolver& solver, const ICompressibleInputs& win
                                                         : window.OutputUnitCaption(OutputUnitLabel::MassFlow);
         const float q = static_cast<float>(solver.PipeFlowRate(solver.CurrentPipeNumber()) *
                                            double(units::GetMassFlowRateFromBaseFactor(unit)));
-        table.pipeFlowrate = WithUnit(fluids::FormatNumberForRange(q, q, q), unit);
+        table.pipeFlowrate = WithUnit(shell::FormatNumberForRange(q, q, q), unit);
     }
     const QString t = pipe::GeneralNumberText(pipe.AmbientTemperature) + QLatin1Char(' ') + pipe.AmbientTemperatureUnits;
     const QString value = pipe::GeneralNumberText(pipe.HeatTransferValue) + QLatin1Char(' ') + pipe.HeatTransferUnits;
@@ -196,7 +196,7 @@ InternalResultsOutcome FillInternalResultsGrid(CompressibleSolver& solver, const
         const std::vector<float> values = ColumnValues(c, unit, points, n);
         float largest = 0, smallest = 0;
         AbsValueRange(values, largest, smallest);
-        for (int r = 1; r < rows; ++r) table.cells[r] << fluids::FormatNumberForRange(values[r - 1], largest, smallest);
+        for (int r = 1; r < rows; ++r) table.cells[r] << shell::FormatNumberForRange(values[r - 1], largest, smallest);
     }
     return n < 0 ? InternalResultsOutcome::NoPoints : InternalResultsOutcome::Filled;
 }

@@ -9,7 +9,7 @@
 // Columns: 0 "Point", 1 "x", 2 "T Static", 3 "T Stag.", 4 "P Static", 5 "P Stag.", 6 "Density",
 // 7 "Mach #", 8 "Velocity", 9 "H Static", 10 "H Stag.", 11 "Reynolds #", 12 "Vol. Flow". A heading
 // with a unit is its name, CR LF and "(unit)"; Mach and Reynolds numbers have no unit (" " in
-// LST_Units). Each value is formatted by fluids::FormatNumberForRange with the largest and the
+// LST_Units). Each value is formatted by shell::FormatNumberForRange with the largest and the
 // smallest non-zero magnitude of its column.
 #include "compressible/CompressibleInputs.h"
 #include "compressible/CompressibleSolver.h"

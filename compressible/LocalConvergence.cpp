@@ -2,7 +2,6 @@
 // and the report lines of the solution method.
 #include "compressible/CompressibleSolver.h"
 
-#include "fluids/XYImport.h"
 #include "pipe/ResultsText.h"
 #include "platform/MessageBox.h"
 #include "shell/Global.h"
@@ -14,7 +13,7 @@ namespace {
 
 // A number in scientific notation with five significant digits ("1.2346E-4").
 QString FiveDigits(double value) {
-    return fluids::FormatSignificantDigits(shell::ConvertToLocaleDecimal(QString::number(value, 'E', 14)), 5, 1);
+    return shell::FormatSignificantDigits(shell::ConvertToLocaleDecimal(QString::number(value, 'E', 14)), 5, 1);
 }
 
 // A Single as the report's plain number text (".01", "1E-05").

@@ -1,6 +1,6 @@
 #include "compressible/RawDataFile.h"
 
-#include "shell/AtomicSave.h"
+#include "platform/AtomicSave.h"
 #include "shell/Numbers.h"
 
 namespace kaw::compressible {
@@ -51,11 +51,11 @@ QByteArray RawDataFileBytes(const fluids::XYDataGrid& grid, const RawDataFormat&
         if (grid.X[row].trimmed().isEmpty()) break;
         lines << FileNumber(grid.X[row]) + separator + FileNumber(grid.Y[row]);
     }
-    return shell::JoinLinesCrLf(lines);
+    return platform::JoinLinesCrLf(lines);
 }
 
 QString SaveRawDataFile(const QString& path, const fluids::XYDataGrid& grid, const RawDataFormat& format) {
-    return shell::SaveTextFileAtomically(path, RawDataFileBytes(grid, format));
+    return platform::SaveTextFileAtomically(path, RawDataFileBytes(grid, format));
 }
 
 void FileCellsToLocaleText(fluids::XYDataGrid& grid) {

@@ -1,7 +1,7 @@
 #include "fluids/DatabaseFile.h"
 
 #include "fluids/RecordNumber.h"
-#include "shell/AtomicSave.h"
+#include "platform/AtomicSave.h"
 #include "shell/Numbers.h"
 
 #include <QFile>
@@ -57,7 +57,7 @@ bool ReadDatabaseLines(const QString& path, QStringList& lines, QString* error) 
 }
 
 bool WriteDatabaseLines(const QString& path, const QStringList& lines, QString* error) {
-    const QString cause = shell::SaveTextFileAtomically(path, lines);
+    const QString cause = platform::SaveTextFileAtomically(path, lines);
     if (!cause.isEmpty()) {
         if (error) *error = cause;
         return false;

@@ -5,7 +5,7 @@
 //
 // Files are Latin-1 text; lines are read with LF or CR LF and written with CR LF. A writer
 // replaces one section of one file: it reads the whole file, builds the new lines and replaces
-// the file through the one atomic save (shell/AtomicSave.h: a temporary file beside it, written
+// the file through the one atomic save (platform/AtomicSave.h: a temporary file beside it, written
 // and checked, then renamed), so an interrupted save leaves the old file as it was.
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,10 @@
 #include "fluids/XYImport.h"
 
-#include "shell/Global.h"
-#include "shell/Numbers.h"
 #include "platform/MessageBox.h"
+#include "shell/Global.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <cmath>
 
 namespace kaw::fluids {
 namespace {
@@ -162,72 +159,6 @@ void LoadRawDataIntoGrid(const QString& fileName, XYDataGrid& grid, int separato
         case ReadError::kOther: Report(e.description); break;
         }
     }
-}
-
-// ----- number formats -----
-
-QString FormatSignificantDigits(const QString& numberText, int digits, int mode) {
-    QString s = numberText;
-    const int n = std::max(1, digits);
-    for (int pass = 0; pass < 4; ++pass) {  // a rounding that adds a digit formats once more
-        s = s.trimmed();
-        double d = shell::TextToDouble(s);
-        const int neg = d < 0 ? 1 : 0;
-        d = std::fabs(d);
-        int lead = 0;
-        const bool scientific = mode == 1 || d < 0.1 || d >= std::pow(10.0, n);
-        QString picture;
-        if (scientific) {
-            picture = QStringLiteral("0.") + QString(n - 1, QLatin1Char('0')) + QStringLiteral("E+0");
-        } else {
-            int k = 0;
-            for (int i = 1; i <= n; ++i) {
-                if (std::pow(10.0, n - i) <= d) {
-                    k = i;
-                    break;
-                }
-            }
-            if (k == 0) {
-                lead = 1;
-                picture = QStringLiteral("0.") + QString(n, QLatin1Char('0'));
-            } else {
-                picture = QString(n - k + 1, QLatin1Char('0')) + QLatin1Char('.') + QString(k - 1, QLatin1Char('0'));
-            }
-        }
-        s = shell::FormatByPicture(neg ? -d : d, picture);
-        if (scientific) {
-            const int h = static_cast<int>(s.indexOf(QLatin1Char('E'))) + 1;
-            if (!(h - 1 > n + neg + 1)) break;
-        } else {
-            const int p = static_cast<int>(s.indexOf(shell::GLOBAL.DecimalSeparator)) + 1;
-            const int expected = n + neg + lead + (p > n + 1 ? 0 : 1);
-            if (!(s.size() > expected)) break;
-        }
-    }
-    return s;
-}
-
-QString PictureForRange(float largest, float smallest) {
-    auto exponent = [](float magnitude) {
-        return static_cast<int>(std::floor(shell::Log10(static_cast<float>(magnitude * 1.00001))));
-    };
-    const int lexp = largest != 0 ? exponent(largest) : 1;
-    int sexp = smallest != 0 ? exponent(smallest) : lexp;
-    if (largest == 0 && smallest == 0) sexp = lexp - 1;
-    if (lexp < -2 || lexp - sexp >= 8 || lexp >= 9) return QStringLiteral("0.0000E+00");
-    if (lexp < 0) return QStringLiteral("0.") + QString(std::max(0, 4 - sexp), QLatin1Char('0'));
-    QString picture;
-    for (int i = 1; i <= lexp; ++i) {
-        picture += QLatin1Char('#');
-        if ((lexp - i) % 3 == 0 && i < lexp) picture += QLatin1Char(',');
-    }
-    picture += QLatin1Char('0');
-    if (sexp < 5) picture += QLatin1Char('.') + QString(std::max(0, 4 - sexp), QLatin1Char('0'));
-    return picture;
-}
-
-QString FormatNumberForRange(float value, float largest, float smallest) {
-    return shell::FormatByPicture(static_cast<double>(value), PictureForRange(std::fabs(largest), std::fabs(smallest)));
 }
 
 }  // namespace kaw::fluids

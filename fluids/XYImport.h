@@ -1,6 +1,5 @@
 #pragma once
-// X-Y data import into the data grid of a curve-fit dialog, the stored raw-data reader, and two
-// number formats of the results grids and the solver's convergence dialog.
+// X-Y data import into the data grid of a curve-fit dialog and the stored raw-data reader.
 #include <QString>
 
 #include <vector>
@@ -30,13 +29,5 @@ void ImportDataFile(const QString& fileName, int columnOrder, int separator, int
                     XYDataGrid& grid);
 // Reads a stored raw-data file of a fluid property (X first) into the grid; an empty line ends it.
 void LoadRawDataIntoGrid(const QString& fileName, XYDataGrid& grid, int separator, int skipFirstLine, int& status);
-
-// A number text with `digits` significant digits: mode 1 always scientific (1.2340E+3); other
-// modes fixed notation for 0.1 <= |value| < 10^digits, else scientific.
-QString FormatSignificantDigits(const QString& numberText, int digits, int mode);
-// One display picture for every number of a results column, from the column's largest and
-// smallest non-zero magnitudes; PictureForRange gives the picture, FormatNumberForRange applies it.
-QString PictureForRange(float largest, float smallest);
-QString FormatNumberForRange(float value, float largest, float smallest);
 
 }  // namespace kaw::fluids

@@ -11,6 +11,7 @@
 #include "pipesizing/PSU_MaterialEditForm.h"
 #include "pipesizing/PipePanel.h"
 #include "pipesizing/PipeWindowCommands.h"
+#include "platform/AtomicSave.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/Folders.h"
@@ -18,7 +19,6 @@
 #include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
 #include "core/RunTimeError.h"
-#include "shell/AtomicSave.h"
 #include "shell/ControlFile.h"
 #include "shell/Files.h"
 #include "shell/Global.h"
@@ -329,7 +329,7 @@ void PSU_PipeForm::SetUpDatabaseFiles() {
     // A missing internal database is created holding its title; when that fails the databases are
     // read without it, as from any missing file.
     if (!shell::FileExists(GLOBAL.InternalDatabaseFile))
-        shell::SaveTextFileAtomically(GLOBAL.InternalDatabaseFile, QStringList{QString::fromLatin1(fluids::kInternalDatabaseTitle)});
+        platform::SaveTextFileAtomically(GLOBAL.InternalDatabaseFile, QStringList{QString::fromLatin1(fluids::kInternalDatabaseTitle)});
     // An older user database ("QDB_user.dat") is not migrated: its records are not in the layout of
     // the present user database, and renaming it over a missing "KAW_user2.dat" would hand the
     // database reader a file it cannot read.

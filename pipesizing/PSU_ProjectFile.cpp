@@ -9,13 +9,13 @@
 #include "pipesizing/PSU_FluidPropertiesForm.h"
 #include "pipesizing/PipePanel.h"
 #include "pipesizing/PipeWindowCommands.h"
+#include "platform/AtomicSave.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
 #include "core/RunTimeError.h"
-#include "shell/AtomicSave.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/ui/WindowHelpers.h"
@@ -258,7 +258,7 @@ void PSU_PipeForm::ReportSaveFailure(const QString& description) {
 }
 
 bool PSU_PipeForm::WriteTextFile(const QString& path, const QByteArray& bytes, QString* error) const {
-    const QString cause = shell::SaveTextFileAtomically(path, bytes);
+    const QString cause = platform::SaveTextFileAtomically(path, bytes);
     if (!cause.isEmpty() && error) *error = cause;
     return cause.isEmpty();
 }

@@ -1,6 +1,5 @@
 // The inner diameter, the friction model and roughness, the length and the total loss factor,
 // and the diameter-dependent updates of the fittings.
-#include "fluids/XYImport.h"
 #include "pipe/NominalPipeSize.h"
 #include "pipesizing/OptionLists.h"
 #include "pipesizing/PanelNumbers.h"
@@ -329,8 +328,8 @@ FlowAreaTexts PipePanel::FlowAreaForFittings() const {
         break;
     }
     FlowAreaTexts t;
-    t.pipeDiameter = fluids::FormatNumberForRange(d, d, d) + QLatin1Char(' ') + du;
-    t.baseArea = fluids::FormatNumberForRange(a, a, a) + QLatin1Char(' ') + au;
+    t.pipeDiameter = shell::FormatNumberForRange(d, d, d) + QLatin1Char(' ') + du;
+    t.baseArea = shell::FormatNumberForRange(a, a, a) + QLatin1Char(' ') + au;
     t.diameterFeet = PlainNumberText(dft);
     t.diameterFeetValue = dft;
     return t;

@@ -1,8 +1,8 @@
 #include "platform/Graph.h"
 
+#include "platform/AtomicSave.h"
 #include "platform/GifEncoder.h"
 #include "platform/LinePrinter.h"
-#include "shell/AtomicSave.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -251,7 +251,7 @@ QByteArray Graph::EncodeImage(ImageFormat format) {
 QString Graph::SaveImage(const QString& path, ImageFormat format) {
     const QByteArray bytes = EncodeImage(format);
     if (bytes.isEmpty()) return QStringLiteral("The image could not be encoded.");
-    return shell::SaveTextFileAtomically(path, bytes);
+    return SaveTextFileAtomically(path, bytes);
 }
 
 }  // namespace kaw::platform

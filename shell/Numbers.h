@@ -74,6 +74,18 @@ QString FormatDecimals(float value, int maxDecimals);
 // General text of a Single: at most 7 significant digits, no trailing zeros, the locale decimal
 // separator; exponent form ("1.234568E+07", "1E-05") from 10^7 up and below 10^-4.
 QString SingleToText(float x);
+// A number text (as TextToDouble reads it) with `digits` significant digits: mode 1 always in
+// scientific form ("1.2340E+3"); other modes in fixed notation for 0.1 <= |value| < 10^digits
+// ("123.46", "0.50000"), else scientific. The convergence display of the compressible solver.
+QString FormatSignificantDigits(const QString& numberText, int digits, int mode);
+// One display picture for every number of a results column, from the column's largest and
+// smallest non-zero magnitudes: 4 - e decimals where 10^e is the smallest's decade (no point from
+// 10^5 up), thousands grouped when the largest reaches 10^4, and "0.0000E+00" when the largest
+// lies below 0.01 or from 10^9 up, or the two are eight decades or more apart ("###0.00000" for
+// 1234.5 and 0.5). PictureForRange gives the picture; FormatNumberForRange applies it to a value,
+// taking the two magnitudes of either sign.
+QString PictureForRange(float largest, float smallest);
+QString FormatNumberForRange(float value, float largest, float smallest);
 // ln(x) / 2.302585 in double precision, rounded to Single. x <= 0: RunTimeError (invalid call).
 float Log10(float x);
 

@@ -3,27 +3,12 @@
 // drive it as a person would: typing into a box key by key, picking a unit, clicking, choosing a
 // menu item. Message boxes are answered by a recorder; the chart, info and about windows are
 // closed after each test.
-#include "app/MainForm.h"
-#include "app/RegisterTools.h"
 #include "calculators/tests/CalculatorWindowDriver.h"
 #include "calculators/ui/FrictionForm.h"
 #include "calculators/ui/Friction_ChartForm.h"
 #include "calculators/ui/Friction_HelpForm.h"
-#include "platform/ComboBox.h"
-#include "platform/testing/MessageRecorder.h"
-#include "platform/testing/QStringPrinter.h"
-#include "shell/ui/ToolRegistry.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace kaw::calculators::testing {
 
@@ -37,22 +22,18 @@ inline QString ScreenshotFolder() {
 class FrictionWindowTest : public CalculatorWindowDriver<FrictionForm> {
 protected:
     void SetUp() override {
-        app::RegisterBuiltTools();
-        launcher = std::make_unique<app::MainForm>();
-        launcher->show();
+        CalculatorWindowDriver::SetUp();
         w = Open();
         ASSERT_NE(w, nullptr);
     }
     void TearDown() override {
         UnloadMoodyChart();
         if (FrictionInfoWindow()) FrictionInfoWindow()->close();
-        shell::DestroyToolWindows();
-        launcher.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CalculatorWindowDriver::TearDown();
     }
 
     // The launcher's tile 1, clicked.
-    FrictionForm* Open() { return OpenFromTile(*launcher, shell::Tool::FrictionFactor); }
+    FrictionForm* Open() { return OpenTool(shell::Tool::FrictionFactor); }
 
     QString result() const { return text(QStringLiteral("TXT_FrictionFactor")); }
     QStringList entries(const QString& name) const {
@@ -76,9 +57,6 @@ protected:
         click("BTN_Calculate");
         ASSERT_EQ(result(), "0.0179");
     }
-
-    platform::testing::MessageRecorder messages;
-    std::unique_ptr<app::MainForm> launcher;
 };
 
 }  // namespace kaw::calculators::testing

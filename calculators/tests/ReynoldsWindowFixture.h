@@ -3,31 +3,16 @@
 // it as a person would: typing into a box key by key, picking a unit, clicking, choosing a menu
 // item. Message boxes are answered by a recorder. The unit-system items change program-wide unit
 // statuses: every test starts and ends with the families as built.
-#include "app/MainForm.h"
-#include "app/RegisterTools.h"
 #include "calculators/tests/CalculatorWindowDriver.h"
 #include "calculators/ui/ReynoldsForm.h"
-#include "platform/ComboBox.h"
-#include "platform/testing/MessageRecorder.h"
-#include "platform/testing/QStringPrinter.h"
 #include "platform/testing/Responders.h"
 #include "shell/Global.h"
-#include "shell/ui/ToolRegistry.h"
 #include "units/UnitFamily.h"
 #include "units/UnitFamilyTable.h"
 #include "units/UnitLists.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QTest>
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace kaw::calculators::testing {
 
@@ -35,16 +20,12 @@ class ReynoldsWindowTest : public CalculatorWindowDriver<ReynoldsForm> {
 protected:
     void SetUp() override {
         RestoreUnits();
-        app::RegisterBuiltTools();
-        launcher = std::make_unique<app::MainForm>();
-        launcher->show();
+        CalculatorWindowDriver::SetUp();
         w = Open();
         ASSERT_NE(w, nullptr);
     }
     void TearDown() override {
-        shell::DestroyToolWindows();
-        launcher.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CalculatorWindowDriver::TearDown();
         RestoreUnits();
     }
     static void RestoreUnits() {
@@ -53,7 +34,7 @@ protected:
     }
 
     // The launcher's tile 5, clicked.
-    ReynoldsForm* Open() { return OpenFromTile(*launcher, shell::Tool::Reynolds); }
+    ReynoldsForm* Open() { return OpenTool(shell::Tool::Reynolds); }
 
     QString result() const { return text(QStringLiteral("TXT_Results")); }
 
@@ -82,9 +63,6 @@ protected:
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << group.toStdString() << ' ' << i << (inUse ? " is not in use" : " is in use");
     }
-
-    platform::testing::MessageRecorder messages;
-    std::unique_ptr<app::MainForm> launcher;
 };
 
 }  // namespace kaw::calculators::testing

@@ -3,12 +3,12 @@
 
 #include "calculators/ui/SizerPrinting.h"
 #include "core/RunTimeError.h"
+#include "platform/AtomicSave.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/CommonDialog.h"
 #include "platform/LinePrinter.h"
 #include "platform/MessageBox.h"
-#include "shell/AtomicSave.h"
 #include "shell/FixedTexts.h"
 #include "shell/Global.h"
 #include "shell/ui/WindowHelpers.h"
@@ -91,7 +91,7 @@ void ZIDForm::MNU_FileSaveAs_Click() {
     QString cause;
     {
         platform::BusyCursor busy;
-        cause = shell::SaveTextFileAtomically(answer.path, WriteZidProject(CurrentProject()));
+        cause = platform::SaveTextFileAtomically(answer.path, WriteZidProject(CurrentProject()));
     }
     if (!cause.isEmpty()) {
         ShowExclamation(shell::ErrorNumberMessage(kFileAccessError, cause));

@@ -3,10 +3,10 @@
 // static 121.47 psia, exit static 50 psia), and what it shows when there is no run to re-solve.
 #include "compressible/InternalResults.h"
 #include "compressible/tests/ReportCase.h"
-#include "fluids/XYImport.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/QStringPrinter.h"
 #include "shell/Global.h"
+#include "shell/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST(InternalResults, LengthMarchOfTwentySegments) {
 
     EXPECT_EQ(t.pipeDiameter, "1 inches");
     EXPECT_EQ(t.pipeLength, "50 feet");
-    EXPECT_EQ(t.pipeFlowrate, kaw::fluids::FormatNumberForRange(0.8f, 0.8f, 0.8f) + " lbm/sec");
+    EXPECT_EQ(t.pipeFlowrate, kaw::shell::FormatNumberForRange(0.8f, 0.8f, 0.8f) + " lbm/sec");
     EXPECT_TRUE(t.heatTransferSet);
     EXPECT_EQ(t.pipeHeatTransfer, "Adiabatic");
 

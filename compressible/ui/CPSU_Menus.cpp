@@ -15,12 +15,12 @@
 #include "pipesizing/PSU_PipeForm.h"
 #include "pipesizing/PipePanel.h"
 #include "pipesizing/PipeWindowCommands.h"
+#include "platform/AtomicSave.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Printing.h"
-#include "shell/AtomicSave.h"
 #include "shell/Global.h"
 #include "shell/ui/WindowHelpers.h"
 #include "units/UnitLists.h"
@@ -167,7 +167,7 @@ void CPSU_PipeForm::MNU_FileSaveResults_Click() {
     QString error;
     {
         platform::BusyCursor busy;
-        error = shell::SaveTextFileAtomically(path, ResultsReportText().toLatin1());
+        error = platform::SaveTextFileAtomically(path, ResultsReportText().toLatin1());
     }
     // A results file that could not be written is said so, never passed over in silence.
     if (!error.isEmpty()) ReportSaveFailure(QStringLiteral("The following error occurred while saving to file:"), error);

@@ -2,13 +2,12 @@
 
 #include "compressible/print/InternalResultsPrint.h"
 #include "core/RunTimeError.h"
-#include "fluids/XYImport.h"
+#include "platform/AtomicSave.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
 #include "platform/CommonDialog.h"
 #include "platform/Grid.h"
 #include "platform/MessageBox.h"
-#include "shell/AtomicSave.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/ui/WindowHelpers.h"
@@ -216,7 +215,7 @@ void CPSU_PipeResultsForm::BTN_Export_Click() {
     QString error;
     {
         platform::BusyCursor busy;
-        error = shell::SaveTextFileAtomically(path, ExportBytes());
+        error = platform::SaveTextFileAtomically(path, ExportBytes());
     }
     if (!error.isEmpty()) {
         platform::SetDefaultPointer();
@@ -271,7 +270,7 @@ void CPSU_PipeResultsForm::ConvertResultsColumn(const QString& newUnit) {
     float largest = 0, smallest = 0;
     AbsValueRange(converted, largest, smallest);
     for (int r = 1; r < GRD_PipeResults->Rows(); ++r)
-        GRD_PipeResults->SetText(r, c, fluids::FormatNumberForRange(converted[r - 1], largest, smallest));
+        GRD_PipeResults->SetText(r, c, shell::FormatNumberForRange(converted[r - 1], largest, smallest));
     std::vector<QStringList> cells = Cells();
     const QFontMetrics metrics(font());
     const double width = MeasureColumnWidth(cells, c, [&](const QString& t) { return metrics.horizontalAdvance(t) * 15.0; });

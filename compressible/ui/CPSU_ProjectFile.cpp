@@ -8,13 +8,13 @@
 #include "fluids/SystemData.h"
 #include "pipesizing/PipePanel.h"
 #include "pipesizing/PipeWindowCommands.h"
+#include "platform/AtomicSave.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
 #include "platform/Programs.h"
-#include "shell/AtomicSave.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/ui/WindowHelpers.h"
@@ -269,7 +269,7 @@ void CPSU_PipeForm::MNU_FileSave_Click() {
     QString error;
     {
         platform::BusyCursor busy;
-        error = shell::SaveTextFileAtomically(projectFileName_, ProjectText());
+        error = platform::SaveTextFileAtomically(projectFileName_, ProjectText());
     }
     if (!error.isEmpty()) ReportSaveFailure(QStringLiteral("The following error occurred while saving to disk:"), error);
 }

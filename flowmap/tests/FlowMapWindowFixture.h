@@ -1,99 +1,45 @@
 #pragma once
 // The flow-map window opened from the launcher's tile 6 as a person opens it, with the helpers
 // that type, choose, click and edit grid cells the way a person does and check each step took.
-#include "app/MainForm.h"
-#include "app/RegisterTools.h"
+#include "app/testing/ToolWindowTest.h"
 #include "flowmap/ui/FlowMap_PlotWindow.h"
 #include "flowmap/ui/FlowMap_form.h"
-#include "platform/ComboBox.h"
 #include "platform/Grid.h"
 #include "platform/testing/Clicks.h"
-#include "platform/testing/MessageRecorder.h"
-#include "platform/testing/QStringPrinter.h"
 #include "platform/testing/Responders.h"
-#include "shell/ui/ToolRegistry.h"
 #include "units/UnitFamily.h"
 #include "units/UnitLists.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace kaw::flowmap::testing {
 
-class FlowMapWindow : public ::testing::Test {
+class FlowMapWindow : public app::testing::ToolWindowTest<FlowMap_form> {
 protected:
     void SetUp() override {
-        kaw::app::RegisterBuiltTools();
-        launcher = std::make_unique<kaw::app::MainForm>();
-        launcher->show();
-        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_6"));
-        ASSERT_NE(tile, nullptr);
-        ASSERT_TRUE(tile->isEnabled());
-        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-        w = qobject_cast<FlowMap_form*>(shell::ToolWindow(shell::Tool::FlowMap));
+        ToolWindowTest::SetUp();
+        w = OpenTool(shell::Tool::FlowMap);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible());
-        QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         messages.clear();
     }
     void TearDown() override {
         UnloadFlowMapWindows();
-        shell::DestroyToolWindows();
-        launcher.reset();
+        ToolWindowTest::TearDown();
         units::ApplyUnitSystemStatuses(units::usBoth);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    template <typename T>
-    T* child(const char* name) const {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
-    platform::ComboBox* list(const char* name) const { return child<platform::ComboBox>(name); }
     platform::Grid* grid() const { return child<platform::Grid>("GRD_Data"); }
 
-    // Types text into an emptied box, key by key, and leaves it with Tab.
-    void type(const char* name, const QString& text) {
-        QLineEdit* b = box(name);
-        b->setFocus(Qt::MouseFocusReason);
-        b->selectAll();
-        QTest::keyClick(b, Qt::Key_Delete);
-        QTest::keyClicks(b, text);
-        EXPECT_EQ(b->text(), text) << name;
-        // The box's check runs when the focus moves on to another control.
-        child<QPushButton>("Command1")->setFocus(Qt::TabFocusReason);
+    // Types the text into the box (focusAndType) and leaves the box: its check runs when the focus
+    // moves on to another control.
+    void type(const QString& name, const QString& keys) {
+        focusAndType(name, keys);
+        button("Command1")->setFocus(Qt::TabFocusReason);
     }
-    void choose(const char* name, const QString& text) {
-        platform::ComboBox* l = list(name);
-        const int target = l->findText(text);
-        ASSERT_GE(target, 0) << name << " has no " << text.toStdString();
-        l->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(l, Qt::Key_Home);
-        for (int i = 0; i < target; ++i) QTest::keyClick(l, Qt::Key_Down);
-        ASSERT_EQ(l->currentText(), text) << name;
-    }
-    void click(const char* name) {
-        auto* button = child<QPushButton>(name);
-        ASSERT_TRUE(button->isEnabled()) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    void menu(const char* name) {
-        auto* action = child<QAction>(name);
-        ASSERT_TRUE(action->isEnabled()) << name;
-        action->trigger();
-    }
-    void option(const char* name) { ASSERT_TRUE(platform::testing::ChooseOption(child<QRadioButton>(name))); }
+    void menu(const QString& name) { choose(name); }
+    void option(const QString& name) { ASSERT_TRUE(platform::testing::ChooseOption(child<QRadioButton>(name))); }
+
     // Edits a grid cell as a person does: the cell made current, F2, the text, Enter.
     void cell(int row, int col, const QString& text) {
         platform::Grid* g = grid();
@@ -146,9 +92,6 @@ protected:
         choose("CMB_Out_Units", "feet/sec");
     }
 
-    std::unique_ptr<kaw::app::MainForm> launcher;
-    FlowMap_form* w = nullptr;
-    platform::testing::MessageRecorder messages;
     platform::testing::DialogResponder dialogs;
 };
 

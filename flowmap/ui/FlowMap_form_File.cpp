@@ -3,13 +3,13 @@
 
 #include "core/RunTimeError.h"
 #include "flowmap/ui/FlowMap_PlotWindow.h"
+#include "platform/AtomicSave.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
 #include "platform/CommonDialog.h"
 #include "platform/Grid.h"
 #include "platform/MessageBox.h"
-#include "shell/AtomicSave.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/ui/WindowHelpers.h"
@@ -103,7 +103,7 @@ void FlowMap_form::MNU_FileSave_Click() {
     QString cause;
     {
         platform::BusyCursor busy;
-        cause = shell::SaveTextFileAtomically(answer.path, WriteMapProject(CurrentProject()));
+        cause = platform::SaveTextFileAtomically(answer.path, WriteMapProject(CurrentProject()));
     }
     if (!cause.isEmpty()) {
         Exclamation(QStringLiteral("An error occurred saving your file.\r\n\r\n") + cause);

@@ -1,4 +1,4 @@
-// X-Y import, the stored raw-data reader and the two number formats.
+// X-Y import and the stored raw-data reader.
 #include "fluids/XYImport.h"
 
 #include "platform/testing/MessageRecorder.h"
@@ -111,23 +111,6 @@ TEST_F(XYImportTest, StoredRawDataStopsAtAnEmptyLine) {
     LoadRawDataIntoGrid(QDir(dir_.path()).filePath("none.txt"), grid, kCommaSeparated, 0, status);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(recorder_.last().text, "Could not find specified import file. Import was not completed.");
-}
-
-TEST(NumberFormats, SignificantDigits) {
-    struct Case { const char* in; int mode; const char* out; };
-    const Case cases[] = {{"123.456", 0, "123.46"}, {"0.5", 0, "0.50000"}, {"9.99996", 0, "10.000"},
-                          {"-0.002", 0, "-2.0000E-3"}, {"1234", 1, "1.2340E+3"}};
-    for (const auto& c : cases) EXPECT_EQ(FormatSignificantDigits(c.in, 5, c.mode), c.out) << c.in;
-}
-
-TEST(NumberFormats, PictureForTheRangeOfAColumn) {
-    struct Case { float largest, smallest; const char* picture; };
-    const Case cases[] = {{1234.5f, 0.5f, "###0.00000"}, {123456, 100, "##,###0.00"}, {0.05f, 0.001f, "0.0000000"},
-                          {0.001f, 0.001f, "0.0000E+00"}, {1e9f, 1, "0.0000E+00"}, {5, 0, "0.0000"},
-                          {12345, 10000, "#,###0."}};
-    for (const auto& c : cases) EXPECT_EQ(PictureForRange(c.largest, c.smallest), c.picture) << c.largest << " " << c.smallest;
-    EXPECT_EQ(FormatNumberForRange(1234.5f, 1234.5f, 0.5f), "1234.50000");
-    EXPECT_EQ(FormatNumberForRange(123456, 123456, 100), "123,456.00");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Format pictures, the report format and the general text of a Single.
+// Format pictures, the report format, the general text of a Single, significant digits and the
+// picture of a results column.
 #include "shell/Numbers.h"
 #include "SeparatorsGuard.h"
 
@@ -121,6 +122,25 @@ TEST(SingleToText, GeneralForm) {
     for (const auto& c : cases) EXPECT_EQ(SingleToText(c.x), c.expected) << c.x;
     SeparatorsGuard comma(",", ".");
     EXPECT_EQ(SingleToText(0.5f), "0,5");
+}
+
+TEST(FormatSignificantDigits, FixedOrScientificByMagnitude) {
+    SeparatorsGuard guard(".", ",");
+    struct Case { const char* in; int mode; const char* out; };
+    const Case cases[] = {{"123.456", 0, "123.46"}, {"0.5", 0, "0.50000"}, {"9.99996", 0, "10.000"},
+                          {"-0.002", 0, "-2.0000E-3"}, {"1234", 1, "1.2340E+3"}};
+    for (const auto& c : cases) EXPECT_EQ(FormatSignificantDigits(c.in, 5, c.mode), c.out) << c.in;
+}
+
+TEST(FormatNumberForRange, OnePictureForTheRangeOfAColumn) {
+    SeparatorsGuard guard(".", ",");
+    struct Case { float largest, smallest; const char* picture; };
+    const Case cases[] = {{1234.5f, 0.5f, "###0.00000"}, {123456, 100, "##,###0.00"}, {0.05f, 0.001f, "0.0000000"},
+                          {0.001f, 0.001f, "0.0000E+00"}, {1e9f, 1, "0.0000E+00"}, {5, 0, "0.0000"},
+                          {12345, 10000, "#,###0."}};
+    for (const auto& c : cases) EXPECT_EQ(PictureForRange(c.largest, c.smallest), c.picture) << c.largest << " " << c.smallest;
+    EXPECT_EQ(FormatNumberForRange(1234.5f, 1234.5f, 0.5f), "1234.50000");
+    EXPECT_EQ(FormatNumberForRange(123456, 123456, 100), "123,456.00");
 }
 
 }  // namespace

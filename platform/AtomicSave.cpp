@@ -1,9 +1,9 @@
-#include "shell/AtomicSave.h"
+#include "platform/AtomicSave.h"
 
 #include <QFile>
 #include <QSaveFile>
 
-namespace kaw::shell {
+namespace kaw::platform {
 
 QString SaveTextFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
@@ -54,4 +54,4 @@ QString SaveTextFileAtomically(const QString& path, const QStringList& lines) {
     return SaveTextFileAtomically(path, JoinLinesCrLf(lines));
 }
 
-}  // namespace kaw::shell
+}  // namespace kaw::platform

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kaw::shell {
+namespace kaw::platform {
 
 // Replaces the file at path with bytes. Returns "" when the new file is in place, else the cause
 // (the system's error text), and then the old file is untouched.
@@ -25,4 +25,4 @@ QString AppendTextFileAtomically(const QString& path, const QByteArray& bytes);
 // The bytes SaveTextFileAtomically(path, lines) writes.
 QByteArray JoinLinesCrLf(const QStringList& lines);
 
-}  // namespace kaw::shell
+}  // namespace kaw::platform

@@ -1,7 +1,7 @@
 // The atomic save under the failures a user meets: a full disk (a file-size limit in a child
 // process, so write() really fails with EFBIG), a folder that vanished, a read-only folder and a
 // target that is a folder. The old file must stay byte for byte, with no temporary file beside it.
-#include "shell/AtomicSave.h"
+#include "platform/AtomicSave.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using kaw::shell::SaveTextFileAtomically;
+using kaw::platform::SaveTextFileAtomically;
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
@@ -197,13 +198,26 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
     }
-    // Presses the print button with every section of the print set-up checked; the job goes to
-    // the PDF file. Returns its page count.
+    // The face the printout tests choose in the print set-up: one the install script installs,
+    // so that what a page holds is the same on every machine, whatever other fonts it has (the
+    // face the set-up picks by itself depends on them).
+    static constexpr const char* kTestPrinterFace = "DejaVu Sans";
+    static void ChooseTestPrinterFace(ZORO_PrintSetup& setup) {
+        QListWidget* faces = setup.lstMatchFonts();
+        const QList<QListWidgetItem*> found = faces->findItems(QString::fromLatin1(kTestPrinterFace), Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << kTestPrinterFace << " is not installed";
+        faces->scrollToItem(found.first());
+        QTest::mouseClick(faces->viewport(), Qt::LeftButton, {}, faces->visualItemRect(found.first()).center());
+        ASSERT_EQ(HT.PrinterFontName, QString::fromLatin1(kTestPrinterFace));
+    }
+    // Presses the print button with every section of the print set-up checked, in the test face;
+    // the job goes to the PDF file. Returns its page count.
     static int PrintEverySection(QAbstractButton* printButton, const QString& pdf) {
         platform::SetPdfOutput(platform::CurrentPrinter(), pdf);
         SetModalDriver([](QDialog& d) {
             auto* setup = qobject_cast<ZORO_PrintSetup*>(&d);
             ASSERT_NE(setup, nullptr);
+            ChooseTestPrinterFace(*setup);
             for (int i = 0; i < 5; ++i) setup->Check1(i)->setChecked(true);
             click(child<QPushButton>(setup, "UseButton"));
         });
@@ -215,6 +229,7 @@ protected:
     // page of the given size; out records what went where.
     struct PrintedReport {
         explicit PrintedReport(const CalculatorFrame& w, const QPageSize& size = QPageSize(QPageSize::A4)) {
+            HT.PrinterFontName = QString::fromLatin1(kTestPrinterFace);
             printer.setPageSize(size);
             platform::SetPdfOutput(printer, dir.filePath(QStringLiteral("report.pdf")));
             out = std::make_unique<platform::LinePrinter>(printer);

@@ -407,7 +407,10 @@ TEST_F(FreeConvWindow, PrintingAllSectionsGivesTwoPagesWithTheTableOnTheSecond) 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     platform::SetPdfOutput(platform::CurrentPrinter(), pdf);
-    SetModalDriver([&](QDialog& d) { click(child<QPushButton>(&d, "UseButton")); });
+    SetModalDriver([&](QDialog& d) {
+        ChooseTestPrinterFace(*qobject_cast<ZORO_PrintSetup*>(&d));
+        click(child<QPushButton>(&d, "UseButton"));
+    });
     click(w->PrintButton);
     SetModalDriver({});
     EXPECT_EQ(platform::testing::PdfPageCount(pdf), 2);

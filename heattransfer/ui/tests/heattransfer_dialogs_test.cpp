@@ -358,6 +358,7 @@ protected:
     void PrintSections(std::initializer_list<int> sections) {
         Drive<ZORO_PrintSetup>([&] { click(w->PrintButton); }, [&](ZORO_PrintSetup& d) {
             EXPECT_TRUE(d.Check1(0)->isEnabled());
+            ChooseTestPrinterFace(d);
             for (int i = 0; i < 5; ++i) d.Check1(i)->setChecked(std::find(sections.begin(), sections.end(), i) != sections.end());
             click(child<QPushButton>(&d, "UseButton"));
         });

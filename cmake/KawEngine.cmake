@@ -19,10 +19,10 @@ function(kaw_engine_library target)
   set_property(GLOBAL APPEND PROPERTY KAW_ENGINE_LIBRARIES ${target})
 endfunction()
 
-# The Qt modules but QtCore that <target> links, itself or through our libraries (the libraries of
-# other projects, Qt's own included, are not followed), as "target -> ... -> Qt6::Module" lines
-# in <out>.
-function(_kaw_forbidden_qt_links target out)
+# The Qt modules <target> links, itself or through our libraries (the libraries of other
+# projects, Qt's own included, are not followed), as "target -> ... -> Qt6::Module" lines in
+# <out>. Also used to sort targets by the modules they reach (cmake/KawBuildSpeed.cmake).
+function(kaw_qt_links target out)
   set(found)
   set(seen)
   set(pending ${target})
@@ -48,9 +48,7 @@ function(_kaw_forbidden_qt_links target out)
     foreach(item IN LISTS links)
       string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
       if(item MATCHES "^Qt[0-9]*::(.+)$")
-        if(NOT CMAKE_MATCH_1 STREQUAL "Core")
-          list(APPEND found "${route_${current}} -> ${item}")
-        endif()
+        list(APPEND found "${route_${current}} -> ${item}")
       elseif(TARGET ${item})
         get_target_property(imported ${item} IMPORTED)
         if(NOT imported AND NOT DEFINED route_${item})
@@ -70,7 +68,8 @@ function(kaw_check_engine_libraries)
   # Links: checked now, since they change only with the CMake files.
   set(bad)
   foreach(engine IN LISTS engines)
-    _kaw_forbidden_qt_links(${engine} found)
+    kaw_qt_links(${engine} found)
+    list(FILTER found EXCLUDE REGEX "::Core$")
     list(APPEND bad ${found})
   endforeach()
   if(bad)

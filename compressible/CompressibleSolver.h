@@ -186,10 +186,12 @@ private:
     // The pass loop of a local iteration: repeats pass() while the relative change it returns is
     // at least the tolerance and the pass count is within the local limit (at most limit + 1
     // passes); pass() returns nullopt to end the loop at once. The stall detector watches each
-    // change. False when the run stops (the detector left -5); the passes made are in passes.
-    template <class Pass>
+    // change, except after a pass for which advancing() is true: an iterate that moves steadily
+    // towards its bound is making progress, however its change compares with the smallest one.
+    // False when the run stops (the detector left -5); the passes made are in passes.
+    template <class Pass, class Advancing>
     bool LocalIteration(const QString& parameterText, int stallCode, double tolerance, int32_t& passes, double& error,
-                        Pass pass) {
+                        Pass pass, Advancing advancing) {
         int16_t counter = -1;
         double best = 0;
         passes = 0;
@@ -199,10 +201,16 @@ private:
             const std::optional<double> change = pass();
             if (!change) break;
             error = *change;
+            if (advancing()) counter = -1;  // the detector counts its passes anew
             if (StallEndsLoop(parameterText, stallCode, error, tolerance, counter, best))
                 return s_.SolverStatusCode != kStatusLocalLoopFailed;
         } while (error >= tolerance && passes <= LocalIterationLimit());
         return true;
+    }
+    template <class Pass>
+    bool LocalIteration(const QString& parameterText, int stallCode, double tolerance, int32_t& passes, double& error,
+                        Pass pass) {
+        return LocalIteration(parameterText, stallCode, tolerance, passes, error, pass, [] { return false; });
     }
 
     // ---- Marches (LengthMarch.cpp, MachMarch.cpp) ------------------------------------------------------

@@ -333,6 +333,49 @@ TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
     }
 }
 
+// Choked pipes at the window's 20 segments and at 40 and 100. Trial flows past the choking flow
+// make the last segment creep towards Mach 1, and with the flow given, the inlet pressure search
+// closes on the choke from above; neither is a stall, so a run whose pressures converge asks
+// nothing. Both were asking (4 and 240 times at 20 segments).
+TEST(SolverCases, ChokedRunsFinishWithoutAQuestion) {
+    for (const bool flowGiven : {false, true}) {
+        for (const float segments : {20.0f, 40.0f, 100.0f}) {
+            PipeCase c = flowGiven ? ChokedAssignedFlow() : ShortChokedPipe();
+            c.segments = segments;
+            CaseRun run = Build(c);
+            FakeHost host;
+            QStringList lines;
+            CompressibleSolver solver;
+            kaw::platform::testing::MessageRecorder messages;
+            Solve(solver, run, host, lines);
+            const std::string label = (flowGiven ? "flow given, " : "flow unknown, ") + std::to_string(int(segments));
+            ASSERT_EQ(solver.State().SolverStatusCode, 0) << label << ": " << lines.join('|').toStdString();
+            EXPECT_TRUE(solver.IsFlowChoked()) << label;
+            EXPECT_TRUE(host.reports.empty()) << label << ": first code " << host.reports.front().code;
+            EXPECT_EQ(messages.count(), 0) << label;
+        }
+    }
+}
+
+// A segment whose end swings at Mach 1 without settling (a trial of the flow search in a pipe
+// cooled hard towards -100 F, marched in three segments) is a true stall: the run still asks.
+TEST(SolverCases, StallingSegmentStillAsks) {
+    PipeCase c = SecondCase();
+    c.segments = 3;
+    c.heatModel = kp::kGeneralHeatTransfer;
+    c.ambientF = -100;
+    c.heatValue = 20;
+    CaseRun run = Build(c);
+    FakeHost host;  // every dialog answered "&Ignore This Time"
+    QStringList lines;
+    CompressibleSolver solver;
+    Solve(solver, run, host, lines);
+    const auto stall = std::find_if(host.reports.begin(), host.reports.end(), [](const auto& r) { return r.code == 304; });
+    ASSERT_NE(stall, host.reports.end());
+    EXPECT_EQ(stall->propertyCaption, QStringLiteral("Convergence Parameter: Stagnation Pressure -- Code # 304"));
+    EXPECT_EQ(solver.State().SolverStatusCode, 0);
+}
+
 }  // namespace
 
 namespace {

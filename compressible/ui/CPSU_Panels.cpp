@@ -42,10 +42,7 @@ public:
     void SetText(const QString& text) override { box_->setText(text); }
     QString UnitsText() const override { return units_ ? units_->currentText() : QString(); }
     bool IsEnabledAndVisible() const override { return box_->isEnabled() && box_->isVisible(); }
-    void FocusAndSelectAll() override {
-        box_->setFocus(Qt::OtherFocusReason);
-        box_->selectAll();
-    }
+    void FocusAndSelectAll() override { shell::FocusWithTextSelected(box_); }
 
 private:
     QLineEdit* box_;
@@ -103,6 +100,12 @@ void CPSU_PipeForm::ConnectControls() {
     connect(CMB_TAmbUnits, &ComboBox::Click, this, [this] { TXT_TAmb_LostFocus(); });
     platform::OnLostFocus(TXT_TAmb, [this] { TXT_TAmb_LostFocus(); });
     platform::OnLostFocus(TXT_U, [this] { TXT_U_LostFocus(); });
+    platform::OnLostFocus(TXT_DP, [this] { FixedConditionAccepted(TXT_DP, FixedCondition::Pressure, CMB_DP); });
+    platform::OnLostFocus(TXT_Flow, [this] { FixedConditionAccepted(TXT_Flow, FixedCondition::Flow); });
+    platform::OnLostFocus(TXT_InletPressure,
+                          [this] { FixedConditionAccepted(TXT_InletPressure, FixedCondition::Pressure, CMB_InletPressure); });
+    platform::OnLostFocus(TXT_InletTemperature,
+                          [this] { FixedConditionAccepted(TXT_InletTemperature, FixedCondition::Temperature); });
     connect(CMB_DatabaseFluids, &ComboBox::Click, this, [this] {
         CMB_DatabaseFluids_Click();
         ResetResults();

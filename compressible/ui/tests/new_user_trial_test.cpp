@@ -101,9 +101,10 @@ protected:
         ASSERT_TRUE(kaw::platform::testing::ChooseOption(child<QRadioButton>(option)));
     }
     bool done() const { return child<QLabel>("LBL_Results")->text() == "Calculations Done."; }
-    // Presses Calculate when it is enabled; answers every incomplete-convergence dialog with
-    // "Stop Solver" so that a run never waits on a person.
-    bool calculate() {
+    // Presses Calculate when it is enabled (by a click, or with the focus left where it is, as its
+    // access key does); answers every incomplete-convergence dialog with "Ignore Always" so that
+    // a run never waits on a person.
+    bool calculate(bool keepFocus = false) {
         auto* b = child<QPushButton>("BTN_Calculate");
         if (!b->isEnabled()) return false;
         QTimer stopper;
@@ -115,7 +116,10 @@ protected:
             }
         });
         stopper.start(5);
-        QTest::mouseClick(b, Qt::LeftButton);
+        if (keepFocus)
+            b->click();
+        else
+            QTest::mouseClick(b, Qt::LeftButton);
         return true;
     }
     // 0.8 lbm/sec into 50 ft of 1 in pipe, f 0.02, 50 psia static at the exit, 70 F.
@@ -386,6 +390,75 @@ TEST_F(NewUserTrial, ChokedPipesReportTheirSonicExit) {
         EXPECT_NEAR(Number(last[4]), pStatic, pStatic * 1e-3);
         EXPECT_NEAR(Number(last[2]), -18.278, 0.05);
         for (size_t r = 2; r < rows.size(); ++r) EXPECT_LT(Number(rows[r - 1][7]), Number(rows[r][7])) << r;
+    }
+}
+
+
+// Entries no pipe can have, each refused when its box is left (message, the focus back in the
+// box with the text selected) and again by Calculate, which then starts no run. Typed through,
+// a flow of -0.5 lbm/s ran to an exit at 50.17 psia instead of the 50 psia given, an exit of
+// -30 psia to an inlet at -36 psia, and letters in the temperature box ran at 0 F.
+TEST_F(NewUserTrial, ImpossibleFixedConditionsStartNoRun) {
+    const QString flowMessage = "The flow rate must be greater than zero. Please enter a new flow rate.";
+    const QString pressureMessage =
+        "Absolute pressures of zero or less are not physically possible. Please enter a new pressure.";
+    const QString temperatureMessage = "Improper entry for temperature.";
+    struct Case {
+        bool flowUnknown;
+        const char* box;
+        const char* typed;
+        QString message;
+        bool calculable;  // Calculate enabled with the entry in place
+    };
+    const Case cases[] = {
+        {false, "TXT_Flow", "-0.5", flowMessage, true},
+        {false, "TXT_Flow", "0", flowMessage, false},
+        {false, "TXT_Flow", "0.5x", "Improper entry for flow rate.", true},
+        {false, "TXT_InletPressure", "-30", pressureMessage, true},
+        {true, "TXT_DP", "-30", pressureMessage, true},
+        {true, "TXT_InletPressure", "3OO", "Improper entry for pressure.", true},
+        {false, "TXT_InletTemperature", "abc", temperatureMessage, true},
+        {false, "TXT_InletTemperature", "7O", temperatureMessage, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        const QString good = QString::fromLatin1(c.box) == "TXT_Flow"               ? "0.8"
+                             : QString::fromLatin1(c.box) == "TXT_InletTemperature" ? "70"
+                             : c.flowUnknown && QString::fromLatin1(c.box) == "TXT_InletPressure" ? "125.23"
+                             : QString::fromLatin1(c.box) == "TXT_DP"                ? "14.7"
+                                                                                     : "50";
+        if (c.flowUnknown) {
+            choose("opt_Unknown_1");
+            w->TAB_Pipe->setCurrentIndex(0);
+            type("TXT_DP", "14.7");
+            type("TXT_InletPressure", "125.23");
+        } else {
+            choose("opt_Unknown_0");
+            w->TAB_Pipe->setCurrentIndex(1);
+            type("TXT_Flow", "0.8");
+            type("TXT_InletPressure", "50");
+        }
+        fillPipe();
+        if (QString::fromLatin1(c.box) == "TXT_Flow") w->TAB_Pipe->setCurrentIndex(1);
+        if (QString::fromLatin1(c.box) == "TXT_DP") w->TAB_Pipe->setCurrentIndex(0);
+        messages.clear();
+        type(c.box, c.typed);
+        auto* box = child<QLineEdit>(c.box);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, c.message);
+        EXPECT_EQ(messages.last().icon, kaw::platform::Icon::Exclamation);
+        EXPECT_EQ(messages.last().title, GLOBAL.MessageTitle);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), c.typed);
+        // Calculate with the focus still in the box: refused again.
+        EXPECT_EQ(calculate(true), c.calculable);
+        EXPECT_EQ(messages.count(), c.calculable ? 2 : 1);
+        EXPECT_EQ(messages.last().text, c.message);
+        EXPECT_FALSE(done());
+        EXPECT_EQ(results()->count(), 1);  // the heading alone: no run
+        type(c.box, good);
+        ASSERT_TRUE(calculate());
+        EXPECT_TRUE(done()) << Joined(results()).toStdString();
     }
 }
 

@@ -417,6 +417,11 @@ void CPSU_FluidAddForm::BTN_OK_Click() {
         return Refuse(cfpEnthalpy, TXT_RefEnthalpy, "A reference enthalpy has not been specified.");
     if (TXT_RefTemperature->text().isEmpty())
         return Refuse(cfpEnthalpy, TXT_RefTemperature, "A reference temperature has not been specified.");
+    if (!enthalpyEditor_->PointsAreNumbers()) {
+        TAB_AddFluid->setCurrentIndex(cfpEnthalpy);
+        enthalpyEditor_->CheckPoints();
+        return;
+    }
     GLOBAL.CancelFlag = 0;
     accept();  // hides the dialog; its opener reads it
     SortEnthalpyCurves();

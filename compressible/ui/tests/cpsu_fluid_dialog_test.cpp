@@ -96,6 +96,36 @@ TEST_F(DialogHandOffs, ChangeSortsTheEnthalpyCurvesWithTheirRawData) {
     EXPECT_EQ(stored.EnthalpyCurveRawDataFile[4], "50000/h50.txt");
 }
 
+// The enthalpy table is a point table too: OK does not store a cell that holds no number (here
+// pasted in as 1e39, beyond a Single); it names the row, shows the table and stays open.
+TEST_F(DialogHandOffs, EnthalpyTableCellWithoutANumberStopsOK) {
+    CompressibleFluidRecord f = TestGas("Table");
+    f.EnthalpyCurvePressure = {100, 200, 0, 0, 0};
+    f.EnthalpyCurveCoefficients[0] = {1, 0, 0, 0, 0};
+    f.EnthalpyCurveCoefficients[1] = {2, 0, 0, 0, 0};
+    WriteBytes(GLOBAL.UserCompressibleDatabaseFile, Crlf(FluidSection({Line(f)})));
+    kaw::fluids::LoadCompressibleFluidList();
+    Open();
+    Select("Table", 0);
+    WithFluidDialog(window->BTN_ChangeFluidConstants, [&](CPSU_FluidAddForm* d) {
+        d->TAB_AddFluid->setCurrentIndex(0);
+        d->GRD_Data->SetText(2, 3, "1e39");
+        messages.clear();
+        Click(d->BTN_OK);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.contains("\"1e39\" in row 2 ")) << messages.last().text.toStdString();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->TAB_AddFluid->currentIndex(), cfpEnthalpy);
+        EXPECT_EQ(d->GRD_Data->Row(), 2);
+        EXPECT_EQ(d->GRD_Data->Col(), 3);
+        d->GRD_Data->SetText(2, 3, "0");
+        Click(d->BTN_OK);
+    });
+    CompressibleFluidRecord stored;
+    ASSERT_TRUE(kaw::fluids::FindCompressibleFluid("Table", stored, 0));
+    EXPECT_EQ(stored.EnthalpyCurveCoefficients[1][1], 0);
+}
+
 // A row's remembered raw data, reused: the file read with its stored settings, the fit's constants
 // into the row, and the reference written back to describe the same file.
 TEST_F(DialogHandOffs, EnthalpyFitReusesTheRowsRawData) {

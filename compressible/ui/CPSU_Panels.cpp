@@ -245,6 +245,10 @@ void CPSU_PipeForm::BTN_EditFluids_Click() {
     ShowFluidDatabase(this);
     // The editor changed CompressibleFluids: list it again and read the chosen fluid afresh.
     FillDatabaseFluidList(name, source);
+    // The fluid shown before is gone (deleted or renamed in the editor): "Air", when it is listed.
+    const bool kept = CMB_DatabaseFluids->currentText() == name && CMB_DatabaseFluids->currentData().toInt() == source;
+    const int air = CMB_DatabaseFluids->findText(QStringLiteral("Air"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!kept && air >= 0 && air != CMB_DatabaseFluids->currentIndex()) CMB_DatabaseFluids->SetListIndex(air);
 }
 
 void CPSU_PipeForm::CMB_DatabaseFluids_Click() {

@@ -19,10 +19,12 @@
 #include "pipesizing/tests/FittingsDialogHands.h"
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
+#include "platform/ListBox.h"
 #include "platform/OptionArray.h"
 #include "platform/testing/Clicks.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/PdfPages.h"
+#include "platform/testing/QStringPrinter.h"
 #include "platform/testing/Responders.h"
 #include "shell/Global.h"
 #include "shell/testing/CommaLocale.h"
@@ -266,6 +268,46 @@ TEST_F(CpsuWindow, OpensFromTileZeroInTheDesignState) {
     const QByteArray html = helpFile.readAll();
     EXPECT_TRUE(html.contains("id=\"context-400\""));
     EXPECT_TRUE(html.contains("id=\"context-406\""));
+}
+
+// "&Edit Fluid List...": the fluid shown before stays chosen while it is listed; once deleted in
+// the editor, "Air" is chosen, and set up as the project fluid.
+TEST_F(CpsuWindow, EditFluidListKeepsTheFluidOrChoosesAir) {
+    // A user fluid listed ahead of "Air", so that the first fluid is not Air.
+    kaw::fluids::CompressibleFluidRecord first = test::TestGas();
+    first.Name = "Acetylene";
+    ASSERT_TRUE(kaw::fluids::AddCompressibleFluidToDatabase(first));
+    kaw::fluids::LoadCompressibleFluidList();
+    auto* fluids = child<ComboBox>("CMB_DatabaseFluids");
+    const auto closeEditor = [](QWidget* editor) {
+        QTest::mouseClick(editor->findChild<QPushButton*>("BTN_Close"), Qt::LeftButton);
+    };
+    pick("CMB_DatabaseFluids", "Methane");
+    WhenModal("CPSU_FluidEditListForm", closeEditor);
+    QTest::mouseClick(button("BTN_EditFluids"), Qt::LeftButton);
+    EXPECT_EQ(fluids->currentText(), "Methane");
+
+    pick("CMB_DatabaseFluids", "Test Air");
+    WhenModal("CPSU_FluidEditListForm", [&](QWidget* editor) {
+        auto* list = editor->findChild<kaw::platform::ListBox*>("LST_Fluid");
+        ASSERT_NE(list, nullptr);
+        const int i = list->findItems("Test Air", Qt::MatchExactly).isEmpty()
+                          ? -1
+                          : list->row(list->findItems("Test Air", Qt::MatchExactly).first());
+        ASSERT_GE(i, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+        ASSERT_EQ(list->ListIndex(), i);
+        messages.queueAnswer(kaw::platform::AnswerOk);
+        QTest::mouseClick(editor->findChild<QPushButton*>("BTN_DeleteFluid"), Qt::LeftButton);
+        ASSERT_TRUE(list->findItems("Test Air", Qt::MatchExactly).isEmpty());
+        closeEditor(editor);
+    });
+    QTest::mouseClick(button("BTN_EditFluids"), Qt::LeftButton);
+    EXPECT_EQ(fluids->itemText(0), "Acetylene");
+    EXPECT_EQ(fluids->findText("Test Air"), -1);
+    EXPECT_EQ(fluids->currentText(), "Air");
+    ASSERT_GE(kaw::fluids::ProjectFluids.size(), 2u);
+    EXPECT_EQ(kaw::fluids::ProjectFluids[1]->Name, "Air");
 }
 
 TEST_F(CpsuWindow, HeatTransferPanelAndTheInputKinds) {

@@ -21,6 +21,8 @@
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
 #include "platform/OptionArray.h"
+#include "platform/Programs.h"
+#include "pipe/LossCatalog.h"
 #include "platform/testing/Clicks.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/PdfPages.h"
@@ -45,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -308,6 +311,39 @@ TEST_F(CpsuWindow, EditFluidListKeepsTheFluidOrChoosesAir) {
     EXPECT_EQ(fluids->currentText(), "Air");
     ASSERT_GE(kaw::fluids::ProjectFluids.size(), 2u);
     EXPECT_EQ(kaw::fluids::ProjectFluids[1]->Name, "Air");
+}
+
+// File, Exit and the window's close box end the tool alike: its material list, fluid list and
+// the fittings catalogue ("LOSS.DAT") load again at its next opening, and a program started with
+// the command line "1" starts itself again.
+TEST_F(CpsuWindow, ExitAndTheCloseBoxEndTheToolAlike) {
+    for (const bool byFrame : {false, true}) {
+        for (const QString arguments : {QString(), QStringLiteral("1")}) {
+            SCOPED_TRACE((byFrame ? "close box, command line \"" : "Exit, command line \"") + arguments.toStdString() +
+                         "\"");
+            kaw::pipe::LoadLossCatalog();
+            ASSERT_GT(kaw::pipe::LossCatalogCount(), 0);
+            ASSERT_GT(kaw::fluids::NumberOfCompressibleFluids, 0);
+            kaw::platform::testing::ProgramRecorder programs;
+            const std::optional<QString> before = kaw::platform::SetCommandLineArguments(arguments);
+            if (byFrame)
+                w->windowHandle()->close();
+            else
+                menu("MNU_FileExit");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            kaw::platform::SetCommandLineArguments(before);
+            EXPECT_EQ(kaw::shell::ToolWindow(Tool::CompressiblePipeSizing), nullptr);
+            EXPECT_EQ(kaw::pipe::LossCatalogCount(), 0);
+            EXPECT_EQ(kaw::fluids::NumberOfCompressibleFluids, 0);
+            EXPECT_EQ(kaw::fluids::NumberOfCpsuMaterials, 0);
+            ASSERT_EQ(programs.starts().size(), arguments == "1" ? 1 : 0);
+            if (!programs.starts().isEmpty()) {
+                EXPECT_TRUE(programs.starts().front().second.isEmpty()) << "started again without the 1";
+            }
+            w = open();
+            ASSERT_NE(w, nullptr);
+        }
+    }
 }
 
 TEST_F(CpsuWindow, HeatTransferPanelAndTheInputKinds) {

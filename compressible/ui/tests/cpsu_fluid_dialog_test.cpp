@@ -126,6 +126,36 @@ TEST_F(DialogHandOffs, EnthalpyTableCellWithoutANumberStopsOK) {
     EXPECT_EQ(stored.EnthalpyCurveCoefficients[1][1], 0);
 }
 
+// The molecular-weight tab's symbols Z, Tc and Pc are captions with access keys: they show no
+// "&", and their keys take the focus to their boxes.
+TEST_F(DialogHandOffs, CriticalDataSymbolsCarryAccessKeys) {
+    auto d = ShownDialog();
+    d->TAB_AddFluid->setCurrentIndex(kMolecularWeightTab);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    struct Symbol {
+        const char* caption;
+        QLineEdit* box;
+        Qt::Key key;
+    };
+    for (const Symbol& s : {Symbol{"&Z", d->TXT_Z, Qt::Key_Z}, Symbol{"&Tc", d->TXT_Tc, Qt::Key_T}}) {
+        SCOPED_TRACE(s.caption);
+        QLabel* label = nullptr;
+        for (QLabel* l : d->findChildren<QLabel*>())
+            if (l->text() == s.caption) label = l;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->buddy(), s.box);
+        d->TXT_Mw->setFocus();
+        QTest::keyClick(d.get(), s.key, Qt::AltModifier);
+        EXPECT_TRUE(s.box->hasFocus());
+    }
+    QLabel* pc = nullptr;
+    for (QLabel* l : d->findChildren<QLabel*>())
+        if (l->text() == "&Pc") pc = l;
+    ASSERT_NE(pc, nullptr);
+    EXPECT_EQ(pc->buddy(), d->TXT_Pc);
+}
+
 // A row's remembered raw data, reused: the file read with its stored settings, the fit's constants
 // into the row, and the reference written back to describe the same file.
 TEST_F(DialogHandOffs, EnthalpyFitReusesTheRowsRawData) {

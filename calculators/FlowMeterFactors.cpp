@@ -1,6 +1,7 @@
 #include "calculators/FlowMeterFactors.h"
 
 #include "core/RunTimeError.h"
+#include "shell/FixedTexts.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ constexpr double kInchesOfWaterPerPsi = 27.73;
 // your input.", the number with its leading blank and joined to the description.
 platform::MessageRequest FactorErrorBox(const char* what, const RunTimeError& e) {
     return {QStringLiteral("There has been an error in the calculation of ") + QLatin1String(what) + QStringLiteral(" (") +
-                ErrorNumberText(e.number()) + QString::fromStdString(e.what()) +
+                shell::ErrorNumberText(e.number()) + QString::fromStdString(e.what()) +
                 QStringLiteral(").  Please check your input."),
             QString::fromLatin1(kSizerWarningTitle), platform::Buttons::Ok, platform::Icon::Exclamation};
 }

@@ -1,6 +1,7 @@
 #include "calculators/FlowMeterModel.h"
 
 #include "core/RunTimeError.h"
+#include "shell/FixedTexts.h"
 #include "shell/Numbers.h"
 #include "units/Conversion.h"
 #include "units/ConversionFactors.h"
@@ -92,16 +93,8 @@ float CheckedSingle(double value) {
     return static_cast<float>(value);
 }
 
-QString ErrorNumberText(int number) {
-    return number >= 0 ? QLatin1Char(' ') + QString::number(number) : QString::number(number);
-}
-
-QString ErrorNumberMessage(int number, const QString& description) {
-    return QStringLiteral("Error Number ") + ErrorNumberText(number) + QLatin1Char(' ') + description;
-}
-
 platform::MessageRequest ErrorNumberBox(int number, const QString& description) {
-    return {ErrorNumberMessage(number, description), QString::fromLatin1(kSizerTitle), platform::Buttons::Ok,
+    return {shell::ErrorNumberMessage(number, description), QString::fromLatin1(kSizerTitle), platform::Buttons::Ok,
             platform::Icon::Exclamation};
 }
 

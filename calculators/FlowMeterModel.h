@@ -131,12 +131,8 @@ inline constexpr const char* kFatalErrorTitle = "ZID Fatal Error";
 // The messages of one computation, in the order they are shown.
 using SizerMessages = QList<platform::MessageRequest>;
 
-// A run-time error number as the classic number-to-text conversion writes it: a leading blank
-// for a number that is not negative (" 11").
-QString ErrorNumberText(int number);
-// "Error Number " + ErrorNumberText + " " + description: the trapped-error message of the sizer.
-QString ErrorNumberMessage(int number, const QString& description);
-// That message in an exclamation box titled with the sizer's title.
+// The trapped-error message (shell::ErrorNumberMessage) in an exclamation box titled with the
+// sizer's title.
 platform::MessageRequest ErrorNumberBox(int number, const QString& description);
 
 }  // namespace kaw::calculators

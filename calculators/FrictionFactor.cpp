@@ -2,6 +2,7 @@
 
 #include "core/RunTimeError.h"
 #include "pipe/FrictionCorrelations.h"
+#include "shell/FixedTexts.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/TextHelpers.h"
@@ -37,6 +38,21 @@ FrictionOutcome Result(float f, int passes) {
     out.passes = passes;
     out.result = shell::FormatByPicture(f, QStringLiteral("0.0000"));
     return out;
+}
+
+// A typed number beyond single precision, which TextToSingle would read as 0.
+struct TypedOverflow {
+    RunTimeError error;
+};
+
+// A box's number as the calculation reads it (TextToSingle, both flags off); beyond single
+// precision it is an overflow, never a zero.
+float Typed(const QString& text) {
+    try {
+        return shell::TextToSingleOrOverflow(text);
+    } catch (const RunTimeError& e) {
+        throw TypedOverflow{e};
+    }
 }
 
 struct Lengths {
@@ -100,8 +116,10 @@ FrictionMessage UnknownUnitMessage(const QString& unit) {
             QStringLiteral("Error"), platform::Icon::Exclamation, false};
 }
 
-FrictionOutcome CalculateSmoothPipeFriction(const FrictionInputs& inputs) {
-    const float re = ReadReynoldsText(inputs.reynolds);
+namespace {
+
+FrictionOutcome Smooth(const FrictionInputs& inputs) {
+    const float re = Typed(shell::ReplaceDelimitersWithSpaces(inputs.reynolds));
     if (!(re > 0))
         return Refused("Error in friction factor calculation. Reynolds", "number must be greater than zero.");
     try {
@@ -111,16 +129,16 @@ FrictionOutcome CalculateSmoothPipeFriction(const FrictionInputs& inputs) {
     }
 }
 
-FrictionOutcome CalculateRoughPipeFriction(const FrictionInputs& inputs) {
-    float re = ReadReynoldsText(inputs.reynolds);
+FrictionOutcome Rough(const FrictionInputs& inputs) {
+    float re = Typed(shell::ReplaceDelimitersWithSpaces(inputs.reynolds));
     if (!(re > 0))
         return Refused("Error in friction factor calculation. Reynolds", "number must be greater than zero.");
     try {
         double relative = 0;
         if (inputs.roughnessInput == RoughnessInput::Explicit) {
             // Both read before either is judged.
-            const float eps = shell::TextToSingle(inputs.roughness);
-            const float d = shell::TextToSingle(inputs.diameter);
+            const float eps = Typed(inputs.roughness);
+            const float d = Typed(inputs.diameter);
             if (!(eps > 0))
                 return Refused("Error in friction factor calculation. Roughness", "height must be greater than zero.");
             if (!(d > 0))
@@ -135,7 +153,7 @@ FrictionOutcome CalculateRoughPipeFriction(const FrictionInputs& inputs) {
             }
             relative = CheckedDivide(double(lengths->roughness), double(lengths->diameter));
         } else {
-            const float ratio = shell::TextToSingle(inputs.roughness);
+            const float ratio = Typed(inputs.roughness);
             if (!(ratio > 0))
                 return Refused("Error in friction factor calculation. Roughness", "ratio must be greater than zero.");
             relative = ratio;
@@ -157,6 +175,24 @@ FrictionOutcome CalculateRoughPipeFriction(const FrictionInputs& inputs) {
         return Informed(CheckInputsText());
     }
 }
+
+// Runs a calculation; a typed number beyond single precision ends it with the overflow message.
+template <typename Calculation>
+FrictionOutcome Run(Calculation calculate, const FrictionInputs& inputs) {
+    try {
+        return calculate(inputs);
+    } catch (const TypedOverflow& o) {
+        FrictionOutcome out;
+        out.message = FrictionMessage{shell::ErrorNumberMessage(o.error), shell::GLOBAL.MessageTitle,
+                                      platform::Icon::Exclamation, false};
+        return out;
+    }
+}
+
+}  // namespace
+
+FrictionOutcome CalculateSmoothPipeFriction(const FrictionInputs& inputs) { return Run(Smooth, inputs); }
+FrictionOutcome CalculateRoughPipeFriction(const FrictionInputs& inputs) { return Run(Rough, inputs); }
 
 FrictionOutcome CalculateFrictionFactor(const FrictionInputs& inputs) {
     return inputs.model == PipeModel::Rough ? CalculateRoughPipeFriction(inputs) : CalculateSmoothPipeFriction(inputs);

@@ -15,7 +15,8 @@
 // Values are held in single precision, as the calculator shows them ("0.0000"). Nothing here shows
 // a window: a calculation returns the result text, or the message the window shows in its place.
 // Arithmetic failures (overflow, division by zero, the logarithm of a value not above 0) never
-// reach the result: they become the "Check for valid input parameters." message.
+// reach the result: they become the "Check for valid input parameters." message. A typed number
+// beyond single precision is not read as zero: it gives "Error Number  6 Overflow", once.
 #include "platform/MessageBox.h"
 
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "core/RunTimeError.h"
 #include "pipe/FrictionCorrelations.h"
+#include "shell/FixedTexts.h"
 #include "shell/Numbers.h"
 #include "units/ConversionFactors.h"
 
@@ -34,7 +35,8 @@ struct Stop {
 }
 
 bool Filled(const ReynoldsEntry& e) { return !e.text.isEmpty(); }
-float Value(const ReynoldsEntry& e) { return shell::TextToSingle(e.text, false, false); }
+// A row's number; a typed number beyond single precision is an overflow, not a zero.
+float Value(const ReynoldsEntry& e) { return shell::TextToSingleOrOverflow(e.text); }
 
 // The first filled row, -1 when none is.
 template <std::size_t N>
@@ -51,12 +53,11 @@ float Store(double v) {
     return static_cast<float>(v);
 }
 
-// A division as the classic run-time library fails it: a non-zero quantity over zero is a
-// division by zero, zero over zero an overflow.
+// A non-zero quantity over zero is a division by zero; zero over zero has no value at all.
 double Divide(double numerator, double denominator) {
     if (denominator == 0.0) {
         if (numerator != 0.0) throw RunTimeError::DivisionByZero();
-        throw RunTimeError::Overflow();
+        throw RunTimeError::InvalidCall();
     }
     return numerator / denominator;
 }
@@ -141,8 +142,9 @@ QString FormatResult(double re, bool scientific, bool integer) {
 }
 
 ReynoldsOutcome Failure(const RunTimeError& e) {
-    const QString text = e.number() == RunTimeError::kDivisionByZero ? QString::fromLatin1(kDivideByZeroText)
-                                                                     : GeneralFailureText();
+    QString text = GeneralFailureText();
+    if (e.number() == RunTimeError::kDivisionByZero) text = QString::fromLatin1(kDivideByZeroText);
+    if (e.number() == RunTimeError::kOverflow) text = shell::ErrorNumberMessage(e);
     return ReynoldsOutcome{{}, 0.0, ReynoldsMessage{text, QStringLiteral("Error"), Icon::Information}};
 }
 
@@ -251,10 +253,7 @@ ReynoldsOutcome NonCylinder(const ReynoldsInputs& in) {
 
 }  // namespace
 
-QString GeneralFailureText() {
-    const QString once = QStringLiteral("Error occurred.  Cannot process.");
-    return once + QStringLiteral("      ") + once;
-}
+QString GeneralFailureText() { return QStringLiteral("Error occurred.  Cannot process."); }
 
 ReynoldsOutcome CalculateCylinderReynolds(const ReynoldsInputs& inputs) {
     return Run([&] { return Cylinder(inputs); });

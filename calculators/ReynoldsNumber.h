@@ -77,7 +77,9 @@ ReynoldsOutcome CalculateNonCylinderReynolds(const ReynoldsInputs& inputs);
 ReynoldsOutcome CalculateReynolds(ConduitMode mode, const ReynoldsInputs& inputs);
 
 // The run-time failures' texts: a non-zero quantity over zero, and every other failure (zero over
-// zero, the root of a negative area, a value beyond single precision or the 32-bit range).
+// zero, the root of a negative area). A number beyond single precision, typed or computed, or a
+// non-circular result beyond the 32-bit range gives "Error Number  6 Overflow" (shell
+// ErrorNumberMessage) instead, in the same box.
 inline constexpr const char* kDivideByZeroText = "Divide by zero error. Cannot process.";
 QString GeneralFailureText();
 

@@ -2,6 +2,7 @@
 
 #include "core/RunTimeError.h"
 #include "flowmap/FlowMapFriction.h"
+#include "shell/FixedTexts.h"
 #include "shell/Numbers.h"
 #include "units/ConversionFactors.h"
 
@@ -99,6 +100,20 @@ ConversionResult ConvertInputsToWorkingUnits(const FlowMapInputs& in, FlowMapDat
 
     if (!(w.liquidDensity > w.vaporDensity)) return {ConversionOutcome::DensityOrder, QString::fromLatin1(kDensityOrder)};
     return {};
+}
+
+std::optional<BoxRefusal> RefuseBoxText(const QString& text) {
+    if (text.isEmpty()) return std::nullopt;
+    if (!shell::IsLocaleNumber(text)) return BoxRefusal{QStringLiteral("Enter only numeric values.")};
+    float value = 0;
+    try {
+        value = shell::TextToSingleOrOverflow(text);
+    } catch (const RunTimeError& e) {
+        return BoxRefusal{shell::ErrorNumberMessage(e)};
+    }
+    if (value < 0) return BoxRefusal{QStringLiteral("All values must be positive."), platform::Icon::Information};
+    if (value == 0) return BoxRefusal{QString::fromLatin1(kNotPositive)};
+    return std::nullopt;
 }
 
 QString AbsoluteValueText(const QString& text) {

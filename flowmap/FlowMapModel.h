@@ -9,9 +9,12 @@
 #include "flowmap/HorizontalMap.h"
 #include "flowmap/VerticalMap.h"
 
+#include "platform/MessageBox.h"
+
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace kaw::flowmap {
 
@@ -89,8 +92,19 @@ ConversionResult ConvertInputsToWorkingUnits(const FlowMapInputs& inputs, FlowMa
 FlowType GasFlowTypeFromText(const QString& text);
 FlowType LiquidFlowTypeFromText(const QString& text);
 
-// The text an input box shows after it loses the focus: empty stays empty, anything else the
-// absolute value of its number (text that is not a number reads as 0), in "." form.
+// Why the text of a value box is no value the map can use, or nothing when it is one. The empty
+// box is unfinished input (View Map asks for it). Refused, each with its message: text that is not
+// one number ("Enter only numeric values.", exclamation), a number beyond single precision
+// ("Error Number  6 Overflow", exclamation), a negative number ("All values must be positive.",
+// information) and zero ("All values must be greater than 0.", exclamation).
+struct BoxRefusal {
+    QString text;
+    platform::Icon icon = platform::Icon::Exclamation;
+};
+std::optional<BoxRefusal> RefuseBoxText(const QString& text);
+
+// The text an accepted value box shows after it loses the focus: its number in the general form
+// without blanks ("1e3" becomes "1000"); empty stays empty.
 QString AbsoluteValueText(const QString& text);
 
 }  // namespace kaw::flowmap

@@ -23,6 +23,8 @@ struct MaterialRecord {
     float Roughness = 0;        // value of that model (absolute roughness in RoughnessUnits, ...)
     QString RoughnessUnits;
     int16_t Source = 0;  // 0 user file, 1 network file, 2 built-in file (1 and 2 are read-only)
+
+    friend bool operator==(const MaterialRecord&, const MaterialRecord&) = default;
 };
 
 // Entries 1..count (element 0 stays empty). The editors may change entries in between loads.

@@ -1,7 +1,9 @@
 // The material import file over any bytes: decoding and line splitting, then every line read as
-// a comma and as a tab file. Nothing may crash or hang; an entry read has a diameter above 0 and
-// stays one record line of the user file.
+// a comma and as a tab file. Nothing may crash or hang; an entry read has a diameter above 0,
+// stays one record line of the user file, reads back from it with the same names (never a
+// built-in name) and has a size that reads as a nominal size above 0 or as none.
 #include "fluids/PipeMaterials.h"
+#include "pipe/NominalPipeSize.h"
 #include "pipesizing/MaterialEdits.h"
 
 #include <QByteArray>
@@ -24,6 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!(entry->Diameter > 0)) std::abort();
             const QString record = fluids::BuildMaterialRecord(*entry);
             if (record.contains(u'\n') || record.contains(u'\r')) std::abort();
+            // The names read back from the user file as they were stored.
+            fluids::MaterialRecord back;
+            if (!fluids::ParseMaterialRecord(record, back)) std::abort();
+            if (back.Material != entry->Material || back.Size != entry->Size || back.Type != entry->Type) std::abort();
+            if (pipesizing::IsReservedMaterialName(back.Material)) std::abort();
+            // The size as the fittings dialog reads a nominal size from it.
+            if (const auto nominal = pipe::NominalSizeInches(back.Size); nominal && !(*nominal > 0)) std::abort();
         }
     }
     return 0;

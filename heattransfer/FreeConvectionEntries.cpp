@@ -165,7 +165,7 @@ const std::vector<FreeConvectionEntry>& Enclosures() {
         {"Enclosed Gas Space Between Horizontal Walls", 12, "Gap space between walls", "Bottom Wall", "Top Wall", kKreith, " pp 402.",
          {QStringLiteral("Free convection heat transfer in an enclosed air space between horizontal walls, spacing h."),
           QStringLiteral("Horizontal walls at temperatures T|top and T|bottom.  Characteristic length = gap between walls, h."), QString(),
-          QStringLiteral("Laminar: 1,000 < Gr < 40,000"), QStringLiteral("Nu = 0.195 Gr^0.25"), QString(), QStringLiteral("Turbulent: Gr > 40,000"),
+          QStringLiteral("Laminar: 10,000 < Gr < 400,000"), QStringLiteral("Nu = 0.195 Gr^0.25"), QString(), QStringLiteral("Turbulent: Gr > 400,000"),
           QStringLiteral("Nu = 0.068 Gr^(1/3)"), QString(), QStringLiteral("Fluid limited to air.")}},
         {"Enclosed Gas Space Between Vertical Walls", 13, "Gap space between walls", "Right Wall", "Left Wall", kKreith, " pp 402.",
          {QStringLiteral("Free convection heat transfer in an enclosed air space between vertical walls, spacing h."),

@@ -3,9 +3,11 @@
 #include "core/RunTimeError.h"
 #include "pipe/FittingLosses.h"
 #include "pipe/LossCatalog.h"
+#include "pipe/NominalPipeSize.h"
 #include "shell/Numbers.h"
 #include "units/ConversionFactors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kaw::pipe {
@@ -44,6 +46,15 @@ float DiameterInEntryUnit(const LossCatalogRecord& r, float diameterFeet) {
     const QString unit = r.Size > 0 ? QStringLiteral("inches") : QStringLiteral("mm");
     return diameterFeet * units::GetLengthFromBaseFactor(unit);
 }
+
+// The entry's size in inches (a negative size is in millimetres).
+float SizeInInches(const LossCatalogRecord& r) {
+    if (r.Size >= 0) return r.Size;
+    return -r.Size * units::GetLengthToBaseFactor(QStringLiteral("mm")) * units::GetLengthFromBaseFactor(QStringLiteral("inches"));
+}
+
+// Crane's sized K tables for valves and check valves begin at 2-inch pipe (TP-410, A-27, A-28).
+constexpr float kCraneSmallestSizedInches = 2;
 
 // Index of the first entry with the identifier, without loading the catalogue; 0 when none.
 int FindLoadedRecord(int id) {
@@ -102,13 +113,32 @@ QList<int> AvailableCatalogIndexes(const AvailableFilter& f) {
             else if (letter == QLatin1String("C"))
                 // The range end is compared allowing for the rounding of the unit conversions, so
                 // that a pipe of exactly a range's upper size stays in that range.
-                offer = std::fabs(r.Size) >= d * (1.0f - 1e-6f) || LastOfSeries(i);
+                offer = f.nominalInches > 0 ? SizeInInches(r) >= f.nominalInches * (1.0f - 1e-6f) || LastOfSeries(i)
+                                            : std::fabs(r.Size) >= d * (1.0f - 1e-6f) || LastOfSeries(i);
             if (!offer) continue;
         }
         out.append(i);
         lastListed = &r;
     }
     return out;
+}
+
+QString CraneSizeRangeText(int index) {
+    if (index < 1 || index > LossCatalogCount()) return QString();
+    const LossCatalogRecord& r = LossCatalogEntry(index);
+    if (!IsCrane(r) || r.Size == 0) return QString();
+    const bool firstOfSeries = index == 1 || !SameDescription(LossCatalogEntry(index - 1), r);
+    const float upper = SizeInInches(r);
+    const float lower = firstOfSeries ? kCraneSmallestSizedInches : NextNominalSize(SizeInInches(LossCatalogEntry(index - 1)));
+    return GeneralNumberForm(std::min(lower, upper)) + QStringLiteral(" to ") + GeneralNumberForm(upper) + QStringLiteral(" in");
+}
+
+QString AvailableEntryText(int index, const QString& entryText) {
+    const QString range = CraneSizeRangeText(index);
+    if (range.isEmpty()) return entryText;
+    const qsizetype source = entryText.lastIndexOf(QStringLiteral(" ("));
+    if (source < 0) return entryText + QStringLiteral(", ") + range;
+    return entryText.left(source) + QStringLiteral(", ") + range + entryText.mid(source);
 }
 
 float ChosenFittingK(FittingCategory category, int index, float diameterFeet) {

@@ -34,14 +34,24 @@ struct AvailableFilter {
     std::array<bool, kFittingSourceCount> sources{};  // ticked source boxes
     int typePosition = 0;                              // valves and others: the type filter, -1 none
     float diameterFeet = 0;                            // inner diameter of the pipe
+    float nominalInches = 0;                           // nominal size of the pipe, 0 when unknown
 };
 
 // Catalogue indexes (1-based, catalogue order) of the entries a tab lists: identifier strictly
 // inside the category (and type) range, source ticked (letter case ignored), and on the valves and
 // check-valves tabs one entry per sized series of one description: Idelchik the size nearest the
-// pipe, Crane the first size not below the pipe (a Crane size is the upper end of its range) or the
+// pipe, Crane the first size not below the pipe's nominal size (a Crane size is the upper end of a
+// range of nominal sizes; the inner diameter stands in when the nominal size is unknown) or the
 // last one for a larger pipe, Miller and user data the first. Unsized entries are always listed.
 QList<int> AvailableCatalogIndexes(const AvailableFilter& filter);
+
+// The range of nominal sizes a sized Crane entry covers, "2 to 8 in", "10 to 14 in": from the size
+// after the previous entry of its series (2 in for the first, where Crane's tables begin) to its
+// own; empty for an entry of another source or without a size.
+QString CraneSizeRangeText(int index);
+// The text of entry `index` in an available list: its entry text with the range of a sized Crane
+// entry before the source ("Butterfly valve, 2 to 8 in (C)").
+QString AvailableEntryText(int index, const QString& entryText);
 
 // K of catalogue entry `index` chosen on a category tab: the catalogue K, times fT for Crane valves
 // and check valves. Bends take CatalogFittingK at their angle instead.

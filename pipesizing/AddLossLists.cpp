@@ -108,15 +108,24 @@ void AddLossPipeForm::DeleteClick(int tab) {
 
 void AddLossPipeForm::QuantityChange(int tab) {
     FittingsCategory& c = categories_[tab];
+    // A box is written only when its text changes, so that the caret stays where the user typed.
+    auto write = [box = c.quantity](const QString& text) {
+        if (box->text() != text) box->setText(text);
+    };
     // Each step reads the box again: a write may have run this handler already.
     const int n = TextToInteger(c.quantity->text());
-    if (n < 1 && !c.remove->isEnabled())
-        c.quantity->setText(QString());
-    else if (n < 1)
-        c.quantity->setText(QStringLiteral("1"));
-    else
-        c.quantity->setText(QString::number(n));
-    if (TextToInteger(c.quantity->text()) > 99) c.quantity->setText(QStringLiteral("99"));
+    if (n < 1 && !c.remove->isEnabled()) {
+        write(QString());
+    } else if (n < 1) {
+        // A selected entry never holds less than 1. The "1" written for it stays selected, so the
+        // next digit typed replaces it instead of standing beside it (Backspace, "2" gives 2, not
+        // 12); a "-" or a letter typed over a quantity thus gives "1" selected again.
+        write(QStringLiteral("1"));
+        c.quantity->selectAll();
+    } else {
+        write(QString::number(n));
+    }
+    if (TextToInteger(c.quantity->text()) > 99) write(QStringLiteral("99"));
     if (c.list->ListIndex() < 0) return;
     SetListItemQuantity(c.list, c.quantity->text());
     SumListK(c.list, c.total);
@@ -141,6 +150,7 @@ void AddLossPipeForm::FillAvailable(int tab) {
     for (int s = 0; s < pipe::kFittingSourceCount; ++s) filter.sources[s] = c.sources[s] && c.sources[s]->isChecked();
     filter.typePosition = tab == kValvesTab ? CMB_ValveTypes->ListIndex() : tab == kOthersTab ? CMB_OtherTypes->ListIndex() : 0;
     filter.diameterFeet = pipeDiameterFeet_;
+    filter.nominalInches = pipeNominalInches_;
     c.available->Clear();
     for (int index : pipe::AvailableCatalogIndexes(filter)) {
         QString text;
@@ -148,7 +158,7 @@ void AddLossPipeForm::FillAvailable(int tab) {
             const pipe::LossCatalogRecord& r = pipe::LossCatalogEntry(index);
             text = r.Description.trimmed() + QStringLiteral(" (") + r.Source.trimmed() + QLatin1Char(')');
         } else {
-            text = EntryText(index);
+            text = pipe::AvailableEntryText(index, EntryText(index));
         }
         c.available->SetItemData(c.available->AddItem(text), index);
     }

@@ -398,6 +398,7 @@ void AddLossPipeForm::Form_Activate() {
     ClearFittingLists();
     TXT_AdditionalLoss->clear();
     pipeDiameterFeet_ = pendingDiameterFeet_;
+    pipeNominalInches_ = pendingNominalInches_;
     RefillAvailableLists();
     // Without a catalogue the string is not restored: every fitting would read the missing file again.
     if (!TXT_InputString->text().isEmpty() && pipe::LossCatalogCount() > 0) ParseLossInputString();
@@ -545,6 +546,7 @@ FittingsAnswer RunFittingsDialog(FittingsDialogKind kind, QWidget* owner, const 
     dialog->LBL_BaseArea->setText(request.baseArea);
     dialog->LBL_Diameter_Feet->setText(request.diameterFeetText);
     dialog->SetPipeDiameterFeet(request.diameterFeet);
+    dialog->SetPipeNominalSize(request.nominalInches);
     dialog->LBL_PipeSpec->setText(request.pipeSpec);
     dialog->TXT_InputString->setText(request.lossInputString);
     GLOBAL.DialogResult = 0;

@@ -78,6 +78,9 @@ public:
     // The inner diameter in feet, as a value (LBL_Diameter_Feet shows it; K never reads the text).
     void SetPipeDiameterFeet(float feet) { pendingDiameterFeet_ = feet; }
     float PipeDiameterFeet() const { return pipeDiameterFeet_; }
+    // The pipe's nominal size in inches, which places it in Crane's sized ranges; 0 when unknown
+    // (the inner diameter stands in).
+    void SetPipeNominalSize(float inches) { pendingNominalInches_ = inches; }
 
     // The modal showing: the activation, then the dialog until OK, Cancel or its close box.
     void ShowModal();
@@ -178,6 +181,8 @@ private:
     std::function<bool()> siUnits_;
     float pendingDiameterFeet_ = 0;
     float pipeDiameterFeet_ = 0;
+    float pendingNominalInches_ = 0;
+    float pipeNominalInches_ = 0;
     bool closedByUser_ = false;
     bool cancelledInActivation_ = false;
 };
@@ -202,6 +207,7 @@ struct FittingsRequest {
     QString baseArea;        // the area, "Sq. " and the unit
     QString diameterFeetText;
     float diameterFeet = 0;
+    float nominalInches = 0;  // nominal pipe size, 0 when unknown
     QString lossInputString;
 };
 struct FittingsAnswer {

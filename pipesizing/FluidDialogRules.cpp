@@ -3,6 +3,7 @@
 #include "shell/Numbers.h"
 #include "shell/TextHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kaw::pipesizing {
@@ -59,7 +60,11 @@ void ProjectAliasTable::Remove(const QString& name) {
 
 QString DatabaseValueText(float value) {
     if (value < 0.001f || value >= 10000.0f) return shell::FormatByPicture(value, QStringLiteral("0.0000e+00"));
-    return shell::FormatByPicture(value, QStringLiteral("###0.0####"));
+    // Calculate reads this text back, so it keeps five significant digits at every magnitude: five
+    // decimals from 0.1 up, one more for each decade below (water at 20 C, 0.0010016 kg/m-s).
+    const int decade = static_cast<int>(std::floor(std::log10(value)));
+    const int decimals = std::max(5, 4 - decade);
+    return shell::FormatByPicture(value, QStringLiteral("###0.0") + QString(decimals - 1, QLatin1Char('#')));
 }
 
 QString TemperatureRangeCaption(float lowerF, float upperF, bool zeroSmallLower) {

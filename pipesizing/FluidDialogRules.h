@@ -44,7 +44,8 @@ private:
     QStringList aliases_;
 };
 
-// A standard-database property value: "0.0000e+00" below 0.001 or from 10000 up, else "###0.0####".
+// A standard-database property value: "0.0000e+00" below 0.001 or from 10000 up, else "###0.0####"
+// with a decimal more for each decade below 0.1, so that five significant digits are always shown.
 QString DatabaseValueText(float value);
 // "Range: " + lower + " to " + upper + " deg. F", each "#####.##" and trimmed; a lower limit of
 // magnitude at most 0.01 is written "0" when zeroSmallLower is set (database fluids).

@@ -3,6 +3,7 @@
 #include "shell/Numbers.h"
 #include "shell/TextHelpers.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -21,6 +22,9 @@ int Last(const MaterialList& list, int count) { return std::max(0, std::min(coun
 bool Named(const MaterialRecord& r, const QString& material, const QString& size, const QString& type) {
     return r.Material == material && r.Size == size && r.Type == type;
 }
+
+// An entry of the shipped file.
+bool BuiltIn(const MaterialRecord& r) { return r.Source == 2; }
 
 // Keeps list.size() == count + 1 after a removal (element 0 stays).
 void Shrink(MaterialList& list, int16_t& count, int newCount) {
@@ -52,6 +56,8 @@ int16_t& SideMaterialCount(MaterialSide side) {
 bool SaveSideMaterials(MaterialSide side) {
     return side == MaterialSide::Compressible ? fluids::SaveCpsuUserMaterials() : fluids::SavePsuUserMaterials();
 }
+
+QString StoredMaterialName(const QString& text) { return shell::ReplaceDelimitersWithSpaces(text).trimmed(); }
 
 bool IsReservedMaterialName(const QString& name) {
     return name == QLatin1String("Ductile Iron") || name == QLatin1String("PVC") || name == QLatin1String("Steel");
@@ -118,13 +124,19 @@ int FindMaterialFromStart(const MaterialList& list, int count, const QString& ma
 
 std::vector<std::pair<QString, int16_t>> DistinctMaterials(const MaterialList& list, int count) {
     std::vector<std::pair<QString, int16_t>> out;
-    QSet<QString> seen;
+    QHash<QString, size_t> seen;
     const int n = Last(list, count);
     for (int i = 1; i <= n; ++i) {
         const MaterialRecord& r = list[static_cast<size_t>(i)];
-        if (seen.contains(r.Material)) continue;
-        seen.insert(r.Material);
-        out.emplace_back(r.Material, r.Source);
+        const auto it = seen.constFind(r.Material);
+        if (it == seen.constEnd()) {
+            seen.insert(r.Material, out.size());
+            out.emplace_back(r.Material, r.Source);
+        } else if (BuiltIn(r)) {
+            // A user entry read under a built-in name (from an older user file) never takes the
+            // built-in material's read-only mark away.
+            out[*it].second = r.Source;
+        }
     }
     return out;
 }
@@ -155,9 +167,9 @@ QStringList MaterialTypes(const MaterialList& list, int count, const QString& ma
 bool AppendUserMaterial(MaterialList& list, int16_t& count, MaterialRecord record) {
     const int n = Last(list, count);
     if (n >= INT16_MAX) return false;
-    record.Material = shell::ReplaceDelimitersWithSpaces(record.Material);
-    record.Size = shell::ReplaceDelimitersWithSpaces(record.Size);
-    record.Type = shell::ReplaceDelimitersWithSpaces(record.Type);
+    record.Material = StoredMaterialName(record.Material);
+    record.Size = StoredMaterialName(record.Size);
+    record.Type = StoredMaterialName(record.Type);
     record.Source = 0;
     list.resize(static_cast<size_t>(n) + 1);
     list.push_back(std::move(record));
@@ -167,7 +179,7 @@ bool AppendUserMaterial(MaterialList& list, int16_t& count, MaterialRecord recor
 }
 
 int RenameMaterial(MaterialList& list, int count, const QString& from, const QString& to) {
-    const QString name = shell::ReplaceDelimitersWithSpaces(to);
+    const QString name = StoredMaterialName(to);
     int changed = 0;
     const int n = Last(list, count);
     for (int i = 1; i <= n; ++i) {
@@ -181,7 +193,7 @@ int RenameMaterial(MaterialList& list, int count, const QString& from, const QSt
 }
 
 int RenameSize(MaterialList& list, int count, const QString& material, const QString& from, const QString& to) {
-    const QString name = shell::ReplaceDelimitersWithSpaces(to);
+    const QString name = StoredMaterialName(to);
     int changed = 0;
     const int n = Last(list, count);
     for (int i = 1; i <= n; ++i) {
@@ -198,7 +210,7 @@ int RenameType(MaterialList& list, int count, const QString& material, const QSt
                const QString& to) {
     const int i = FindMaterialFromStart(list, count, material, size, from);
     if (i == 0) return 0;
-    list[static_cast<size_t>(i)].Type = shell::ReplaceDelimitersWithSpaces(to);
+    list[static_cast<size_t>(i)].Type = StoredMaterialName(to);
     SortMaterialRecords(list, count);
     return 1;
 }
@@ -289,10 +301,12 @@ std::optional<MaterialRecord> ImportMaterialLine(const QString& line, const Impo
     const float diameter = shell::TextToSingle(f.diameter, true);
     if (!(diameter > 0)) return std::nullopt;
     MaterialRecord r;
-    r.Material = IsReservedMaterialName(f.material) ? f.material + QStringLiteral("_A") : f.material;
-    r.Material = shell::ReplaceDelimitersWithSpaces(r.Material);
-    r.Size = shell::ReplaceDelimitersWithSpaces(f.size);
-    r.Type = shell::ReplaceDelimitersWithSpaces(f.type);
+    // The names as they will read back from the user file, whose reader trims its fields; only
+    // then the reserved-name rule, so that "PVC " cannot come back as the built-in "PVC".
+    r.Material = StoredMaterialName(f.material);
+    if (IsReservedMaterialName(r.Material)) r.Material += QStringLiteral("_A");
+    r.Size = StoredMaterialName(f.size);
+    r.Type = StoredMaterialName(f.type);
     r.Diameter = diameter;
     r.DiameterUnits = settings.diameterUnits;
     r.RoughnessType = 0;

@@ -4,8 +4,9 @@
 // their selections and typed values, call these and save.
 //
 // A list is the 1-based array of fluids/PipeMaterials.h (element 0 unused) with its 16-bit count.
-// Names (Material, Size, Type) are compared exactly: case counts, nothing is trimmed. Every edit
-// keeps list.size() == count + 1.
+// Names (Material, Size, Type) are compared exactly: case counts, nothing is trimmed. A name is
+// stored as StoredMaterialName makes it, so that it reads back from the user file as it was
+// stored. Every edit keeps list.size() == count + 1.
 #include "fluids/PipeMaterials.h"
 
 #include <QByteArray>
@@ -29,6 +30,10 @@ enum class MaterialSide { Incompressible, Compressible };
 MaterialList& SideMaterials(MaterialSide side);
 int16_t& SideMaterialCount(MaterialSide side);
 bool SaveSideMaterials(MaterialSide side);
+
+// A typed or imported name as it is stored: commas and line breaks turned into blanks (they would
+// break the record line), then the blanks at both ends removed (the record reader trims its fields).
+QString StoredMaterialName(const QString& text);
 
 // The names of the built-in materials, which no user entry may take.
 bool IsReservedMaterialName(const QString& name);  // exact: "Ductile Iron", "PVC", "Steel"
@@ -57,20 +62,20 @@ int FindMaterialFromEnd(const MaterialList& list, int count, const QString& mate
 int FindMaterialFromStart(const MaterialList& list, int count, const QString& material, const QString& size,
                           const QString& type);
 
-// Each material once, in list order, with the Source of its first entry (its read-only mark).
+// Each material once, in list order, with its read-only mark: the Source of its first entry, or 2
+// when any entry of it is built-in (a user entry never lifts a built-in material's mark).
 std::vector<std::pair<QString, int16_t>> DistinctMaterials(const MaterialList& list, int count);
 // The sizes of a material, each once, in list order.
 QStringList MaterialSizes(const MaterialList& list, int count, const QString& material);
 // The types of a material and size in list order, one per entry (duplicates kept).
 QStringList MaterialTypes(const MaterialList& list, int count, const QString& material, const QString& size);
 
-// Appends a user entry (Source 0; commas and line breaks of its names become blanks) and sorts.
+// Appends a user entry (Source 0; its names as StoredMaterialName makes them) and sorts.
 // False, with nothing changed, when the 16-bit count is full.
 bool AppendUserMaterial(MaterialList& list, int16_t& count, fluids::MaterialRecord record);
 
 // Renames: every entry of the material / every entry of the material's size / the first entry
-// with the three names. The new name is stored after ReplaceDelimitersWithSpaces. Sorts when
-// anything changed; returns the number of entries renamed.
+// with the three names. The new name is stored as StoredMaterialName makes it. Sorts when anything changed; returns the number of entries renamed.
 int RenameMaterial(MaterialList& list, int count, const QString& from, const QString& to);
 int RenameSize(MaterialList& list, int count, const QString& material, const QString& from, const QString& to);
 int RenameType(MaterialList& list, int count, const QString& material, const QString& size, const QString& from,
@@ -108,8 +113,8 @@ struct ImportSettings {
     QString roughnessUnits;
 };
 
-// The entry of one line: a user entry with absolute roughness; "_A" appended to a reserved
-// material name; commas and line breaks of the names turned into blanks. The diameter is read
+// The entry of one line: a user entry with absolute roughness; the names as StoredMaterialName
+// makes them (trimmed), then "_A" appended to a reserved material name. The diameter is read
 // with "." as decimal point whatever the locale (the file is data, and a comma may be its
 // delimiter). nullopt when the diameter is not greater than 0 (a blank line among them).
 std::optional<fluids::MaterialRecord> ImportMaterialLine(const QString& line, const ImportSettings& settings);

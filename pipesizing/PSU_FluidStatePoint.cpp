@@ -58,15 +58,23 @@ void PSU_FluidPropertiesForm::BTN_Calculate_Click() {
         }
         return false;
     };
+    // A temperature that does not read as a number would be calculated as 0 degrees: Calculate
+    // stops with the message its box gives on leaving, and no values are shown.
+    auto temperatureRefused = [&] {
+        if (shell::LocaleTextToSingle(TXT_Temperature->text())) return false;
+        ClearComputedProperties();
+        TXT_Temperature_LostFocus();
+        return true;
+    };
     if (source == kSourceDatabase) {
         const int kind = currentFluid_ ? currentFluid_->IndependentVariableType : 0;
-        if (TXT_Temperature->text().isEmpty()) {
+        if (TXT_Temperature->text().trimmed().isEmpty()) {
             platform::ShowMessage(QStringLiteral("First enter a ") + shell::GetIndependentVariableName(kind, false, 0) + QStringLiteral("."),
                                   GLOBAL.ProgramTitle);
             FocusIfUsable(TXT_Temperature);
             return;
         }
-        if (outOfRangeDeclined(shell::GetIndependentVariableName(kind, true, 0))) return;
+        if (temperatureRefused() || outOfRangeDeclined(shell::GetIndependentVariableName(kind, true, 0))) return;
         ShowDatabaseFluidValues();
     } else if (source == kSourceDatabank || source == kSourceMixture) {
         if (TXT_Pressure->text().isEmpty() && !CheckLiquidOnlyCompound()) {
@@ -77,13 +85,13 @@ void PSU_FluidPropertiesForm::BTN_Calculate_Click() {
             FocusIfUsable(TXT_Pressure);
             return;
         }
-        if (TXT_Temperature->text().isEmpty()) {
+        if (TXT_Temperature->text().trimmed().isEmpty()) {
             platform::ShowMessage(QStringLiteral("First enter a temperature."), GLOBAL.ProgramTitle);
             platform::Beep();
             FocusIfUsable(TXT_Temperature);
             return;
         }
-        if (outOfRangeDeclined(QStringLiteral("Temperature"))) return;
+        if (temperatureRefused() || outOfRangeDeclined(QStringLiteral("Temperature"))) return;
         CalculateDatabankProperties();
     }
 }

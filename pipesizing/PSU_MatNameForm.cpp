@@ -181,7 +181,7 @@ void PSU_MatNameForm::BTN_OK_Click() {
         return;
     }
     // Applies also to the preset, inactive name of an added size or type.
-    if (IsReservedMaterialName(TXT_Material->text().trimmed())) {
+    if (IsReservedMaterialName(StoredMaterialName(TXT_Material->text()))) {
         Refuse(QStringLiteral("Invalid material name."), TXT_Material, false);
         return;
     }

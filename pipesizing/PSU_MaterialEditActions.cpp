@@ -54,9 +54,9 @@ std::optional<QString> PSU_MaterialEditForm::AskNewName(const platform::ListBox*
     edit->setText(old);
     edit->selectAll();
     d->exec();
-    const QString typed = edit->text();
-    if (typed.isEmpty() || typed == old) return std::nullopt;
-    return shell::ReplaceDelimitersWithSpaces(typed);
+    const QString name = StoredMaterialName(edit->text());
+    if (name.isEmpty() || name == old) return std::nullopt;
+    return name;
 }
 
 void PSU_MaterialEditForm::RenameMaterial() {

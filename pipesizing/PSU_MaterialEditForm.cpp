@@ -315,9 +315,9 @@ std::optional<MaterialRecord> PSU_MaterialEditForm::AppendMaterialFromDialog(con
         return std::nullopt;
     }
     if (!Save()) return std::nullopt;
-    r.Material = shell::ReplaceDelimitersWithSpaces(r.Material);
-    r.Size = shell::ReplaceDelimitersWithSpaces(r.Size);
-    r.Type = shell::ReplaceDelimitersWithSpaces(r.Type);
+    r.Material = StoredMaterialName(r.Material);
+    r.Size = StoredMaterialName(r.Size);
+    r.Type = StoredMaterialName(r.Type);
     return r;
 }
 

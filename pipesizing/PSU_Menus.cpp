@@ -171,13 +171,8 @@ void PSU_PipeForm::MNU_EditPaste_Click() { PasteClipboard(ActiveTextBox(), *pane
 // Options and Help
 
 void PSU_PipeForm::MNU_OptionsFont_Click() {
-    const platform::FontAnswer answer = platform::ShowFontDialog(PrinterFont(), this);
-    if (!answer.accepted) return;
-    QFont font = answer.font;
-    // The printer service offers 6 to 14 points.
-    const qreal size = font.pointSizeF();
-    if (size > 0) font.setPointSizeF(std::clamp(size, 6.0, 14.0));
-    PrinterFont() = font;
+    const platform::FontAnswer answer = platform::ShowFontDialog(PrinterFont(), this, PrinterFontSizes());
+    if (answer.accepted) PrinterFont() = answer.font;
 }
 
 void PSU_PipeForm::MNU_OptionsOutput_Click() {

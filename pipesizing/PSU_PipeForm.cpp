@@ -91,6 +91,8 @@ QFont& PrinterFont() {
     return font;
 }
 
+QList<int> PrinterFontSizes() { return {6, 7, 8, 9, 10, 11, 12, 13, 14}; }
+
 const QStringList& PSU_PipeForm::OutputUnitLabelNames() {
     static const QStringList names = [] {
         QStringList n;

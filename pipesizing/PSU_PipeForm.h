@@ -54,6 +54,8 @@ void InitPipeSizer();
 
 // The font of the program's printer service (the results print with it at 10 points).
 QFont& PrinterFont();
+// The point sizes the pipe windows offer for it: 6 to 14.
+QList<int> PrinterFontSizes();
 
 class PSU_PipeForm : public QMainWindow, public pipe::IPipeInputs {
     Q_OBJECT

@@ -119,7 +119,7 @@ void PSU_PipeForm::MNU_FilePrint_Click() {
     }
     QPrinter& printer = ProgramPrinter();
     printer.setDocName(QStringLiteral("Print Report"));
-    if (!platform::ShowPrintDialog(printer, this)) return;
+    if (!platform::ShowPrintDialog(printer, this, QStringLiteral("Print Report"))) return;
     QString text = ResultsReportText();
     text.chop(2);  // the last line end starts no further line
     try {
@@ -134,6 +134,6 @@ void PSU_PipeForm::MNU_FilePrint_Click() {
     }
 }
 
-void PSU_PipeForm::MNU_FilePrintSetup_Click() { platform::ShowPrinterSetupDialog(ProgramPrinter(), this); }
+void PSU_PipeForm::MNU_FilePrintSetup_Click() { platform::ShowPrinterSetupDialog(ProgramPrinter(), this, QStringLiteral("Print Setup")); }
 
 }  // namespace kaw::pipesizing

@@ -1,6 +1,7 @@
 // The inner diameter, the friction model and roughness, the length and the total loss factor,
 // and the diameter-dependent updates of the fittings.
 #include "fluids/XYImport.h"
+#include "pipe/NominalPipeSize.h"
 #include "pipesizing/OptionLists.h"
 #include "pipesizing/PanelNumbers.h"
 #include "pipesizing/PanelOptionLists.h"
@@ -339,6 +340,12 @@ QString PipePanel::PipeSpecForFittings() const {
     const QString material = CMB_Material->currentText();
     if (material.trimmed().compare(QLatin1String("(Unspecified)"), Qt::CaseInsensitive) == 0) return QStringLiteral("Unspecified");
     return material + QLatin1Char(' ') + CMB_Size->currentText() + QLatin1Char(' ') + CMB_Type->currentText();
+}
+
+float PipePanel::NominalSizeForFittings() const {
+    const float innerInches = FlowAreaForFittings().diameterFeetValue * 12.0f;
+    return pipe::PipeNominalSize(IsMaterialSelected() ? CMB_Size->currentText() : QString(), innerInches,
+                                 pipe::ShippedPipeBores(Materials()));
 }
 
 void PipePanel::ShowFlowArea(QWidget* fittingsDialog) const {

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace kaw::pipesizing {
 
 using platform::ComboBox;
@@ -47,12 +49,6 @@ void SetLabelColour(QLabel* label, const QColor& colour) {
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
 }
-
-// Built-in material names that the editor handler re-selects by name alone.
-constexpr const char* kIncompressibleBuiltIns[] = {"(Unspecified)", "Ductile Iron", "PVC", "Steel", "Stainless Steel",
-                                                   "Stainless Tubing", "Copper Tubing", "Copper Pipe", "HDPE", "PDVF"};
-constexpr const char* kCompressibleBuiltIns[] = {"(Unspecified)", "Ductile Iron", "PVC", "Steel", "Stainless Steel",
-                                                 "Stainless Tubing", "Copper Tubing", "Copper Pipe", "HPDE", "PVDF"};
 
 }  // namespace
 
@@ -213,7 +209,7 @@ void PipePanel::CMB_Type_Click() {
                 const QString def = units::UnitFamilies(units::ufDiameter).DefaultUnits(GLOBAL.UnitSystemOption);
                 const float v = shell::TextToSingle(TXT_Roughness->text()) *
                                 units::GetLengthToBaseFactor(r.RoughnessUnits) / units::GetLengthToBaseFactor(def);
-                TXT_Roughness->setText(shell::FormatReportNumber(v));
+                TXT_Roughness->setText(shell::SingleToText(v));  // seven digits: Calculate reads the box
                 i = FindComboBoxItem(CMB_RoughnessUnits, def);
                 if (i < 0) {
                     CMB_RoughnessUnits->addItem(def);
@@ -311,50 +307,60 @@ void PipePanel::FillGeometryAndMaterialLists() {
         fluids::LoadCpsuDatabases();
     else
         fluids::LoadPsuDatabases();
-    {
-        ComboBox::FillGuard guard(*CMB_Material);
-        ResetMaterialList(CMB_Material);
-        FillMaterialList();
-        CMB_Material->setCurrentIndex(-1);
-    }
+    RefillMaterialListQuietly();
     CMB_Material->SetListIndex(0);
     if (hooks_.AfterListsFilled) hooks_.AfterListsFilled();
+}
+
+void PipePanel::RefillMaterialListQuietly() {
+    // Rebuilding the list raises no selection; the caller selects.
+    ComboBox::FillGuard guard(*CMB_Material);
+    ResetMaterialList(CMB_Material);
+    FillMaterialList();
+    CMB_Material->setCurrentIndex(-1);
+}
+
+bool PipePanel::RestoreChoiceQuietly(int materialIndex, const QString& size, const QString& type) {
+    // The three lists are rebuilt from the edited list and the old choice selected again without
+    // running the selection handlers: the diameter, roughness and units stay as they are.
+    {
+        ComboBox::FillGuard guard(*CMB_Material);
+        CMB_Material->setCurrentIndex(materialIndex);
+    }
+    ComboBox::FillGuard sizes(*CMB_Size);
+    ComboBox::FillGuard types(*CMB_Type);
+    FillSizeList();
+    const int s = FindComboBoxItem(CMB_Size, size);
+    if (s < 0) return false;
+    CMB_Size->setCurrentIndex(s);
+    FillTypeList();
+    const int t = FindComboBoxItem(CMB_Type, type);
+    if (t < 0) return false;
+    CMB_Type->setCurrentIndex(t);
+    return true;
 }
 
 void PipePanel::MNU_EditMaterials_Click() {
     const float savedRoughness = shell::TextToSingle(TXT_Roughness->text());
     const QString savedRoughnessUnit = CMB_RoughnessUnits->currentText();
     QString savedMaterial, savedSize, savedType;
-    if (CMB_Material->currentText().compare(kUnspecified, Qt::CaseInsensitive) != 0) {
+    std::optional<fluids::MaterialRecord> savedRecord;
+    if (IsMaterialSelected()) {
         savedMaterial = CMB_Material->currentText();
         savedSize = CMB_Size->currentText();
         savedType = CMB_Type->currentText();
+        if (const int k = FindRecord(savedMaterial, savedSize, savedType); k > 0)
+            savedRecord = Materials()[static_cast<size_t>(k - 1)];
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (hooks_.ShowMaterialEditor) hooks_.ShowMaterialEditor();
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
-    auto refill = [this] {
-        // Rebuilding the list raises no selection; the selection below runs the handlers.
-        {
-            ComboBox::FillGuard guard(*CMB_Material);
-            ResetMaterialList(CMB_Material);
-            FillMaterialList();
-            CMB_Material->setCurrentIndex(-1);
-        }
-    };
-    const QString shown = CMB_Material->currentText();
-    bool builtIn = false;
-    const auto* first = IsCompressible() ? std::begin(kCompressibleBuiltIns) : std::begin(kIncompressibleBuiltIns);
-    const auto* last = IsCompressible() ? std::end(kCompressibleBuiltIns) : std::end(kIncompressibleBuiltIns);
-    for (const auto* p = first; p != last; ++p)
-        if (shown.compare(QLatin1String(*p), Qt::CaseInsensitive) == 0) builtIn = true;
-    if (builtIn) {
-        refill();
-        CMB_Material->SetListIndex(FindComboBoxItem(CMB_Material, shown));
+    RefillMaterialListQuietly();
+    if (savedMaterial.isEmpty()) {
+        CMB_Material->SelectWithoutClick(FindComboBoxItem(CMB_Material, kUnspecified));
         return;
     }
-    refill();
     const int m = FindComboBoxItem(CMB_Material, savedMaterial);
     if (m < 0) {
         platform::Beep();
@@ -363,7 +369,19 @@ void PipePanel::MNU_EditMaterials_Click() {
         CMB_Material->SetListIndex(FindComboBoxItem(CMB_Material, kUnspecified));
         return;
     }
-    CMB_Material->SetListIndex(m);
+    if (RestoreChoiceQuietly(m, savedSize, savedType)) {
+        // The chosen entry is still there: the pipe stays as it was, unless the editor changed the
+        // entry itself, whose new values then describe the pipe as a fresh choice would.
+        const int k = FindRecord(savedMaterial, savedSize, savedType);
+        if (k > 0 && savedRecord && Materials()[static_cast<size_t>(k - 1)] != *savedRecord)
+            CMB_Type_Click();
+        ResetResults();
+        return;
+    }
+
+    // The chosen size or type is gone: the material's own choice runs, then the old roughness is
+    // put back and the panel says what it could not restore.
+    CMB_Material->SelectAndClick(m);
     if (savedRoughness > 0.0f) TXT_Roughness->setText(PlainNumberText(savedRoughness));
     if (!savedRoughnessUnit.isEmpty()) {
         int i = FindComboBoxItem(CMB_RoughnessUnits, savedRoughnessUnit);

@@ -17,7 +17,8 @@ QString PlainNumberText(double value);
 // The user's number format: a 0 before the separator below 1 (0.5 -> "0.5", or "0,5").
 QString UserNumberText(float value);
 
-// The written form of a derived hydraulic diameter: "0.000E+00" below 0.001, else "0.#####".
+// The written form of a derived hydraulic diameter: "0.0000E+00" below 0.001, else "0.#####" with a
+// decimal more for each decade below 0.1 (five significant digits at every magnitude).
 QString HydraulicDiameterText(float value);
 
 }  // namespace kaw::pipesizing

@@ -72,7 +72,9 @@ public:
     // handling runs): CMB_Length, CMB_NonCylinder1, CMB_NonCylinder2, CMB_InnerDiameter,
     // CMB_RoughnessUnits, each keeping its unit.
     void FillPanelUnitLists();
-    // Edit > Materials Database...
+    // Edit > Materials Database...: after the editor closes, the chosen material, size and type
+    // (and so the diameter) stay while the edited list still holds them; a choice that is gone
+    // moves, and a message names what went.
     void MNU_EditMaterials_Click();
 
     // Window data of the fittings exchange.
@@ -93,6 +95,10 @@ public:
     // LBL_PipeSpec of the fittings dialog: "Unspecified" for the material "(Unspecified)" (case
     // ignored), else the material, size and type joined with one blank.
     QString PipeSpecForFittings() const;
+    // The pipe's nominal size in inches for the fittings dialog: the size of the chosen material
+    // entry, else the nominal size of the shipped pipe data whose bores hold the diameter; 0 when
+    // there is neither.
+    float NominalSizeForFittings() const;
 
     // The Edit menu's Paste and Delete: false (after the read-only message) when the box is the
     // inner diameter while the database describes the pipe, which refuses edits as typing does.
@@ -178,6 +184,11 @@ private:
     std::vector<fluids::MaterialRecord> Materials() const;
     int FindRecord(const QString& material, const QString& size, const QString& type) const;
     bool IsMaterialSelected() const;
+    // The editor's close: the material list rebuilt with nothing selected and no handler run; the
+    // choice of material, size and type selected again as quietly (false when the size or type is
+    // no longer listed).
+    void RefillMaterialListQuietly();
+    bool RestoreChoiceQuietly(int materialIndex, const QString& size, const QString& type);
     int ExplicitFrictionIndex() const { return IsCompressible() ? 3 : 4; }
 
     // Looks of the diameter box and its unit list.

@@ -103,6 +103,7 @@ void SelectFittingsForPanel(FittingsDialogKind kind, QWidget* owner, PipePanel& 
     request.baseArea = area.baseArea;
     request.diameterFeetText = area.diameterFeet;
     request.diameterFeet = area.diameterFeetValue;
+    request.nominalInches = panel.NominalSizeForFittings();
     request.lossInputString = panel.CurrentLossInputString();
     const FittingsAnswer answer = RunFittingsDialog(kind, owner, request, std::move(siUnits));
     if (answer.accepted) panel.TakeFittingsFromDialog(answer.total, answer.lossInputString);

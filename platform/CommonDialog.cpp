@@ -44,16 +44,16 @@ FileDialogAnswer ShowSaveAsDialog(const QString& title, const QString& filter, c
     return ShowFileDialog(r);
 }
 
-bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
-    return Presenter().print ? Presenter().print(printer, parent, PrintDialogKind::Print) : false;
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent, const QString& title) {
+    return Presenter().print ? Presenter().print(printer, parent, PrintDialogKind::Print, title) : false;
 }
 
-bool ShowPrinterSetupDialog(QPrinter& printer, QWidget* parent) {
-    return Presenter().print ? Presenter().print(printer, parent, PrintDialogKind::PrinterSetup) : false;
+bool ShowPrinterSetupDialog(QPrinter& printer, QWidget* parent, const QString& title) {
+    return Presenter().print ? Presenter().print(printer, parent, PrintDialogKind::PrinterSetup, title) : false;
 }
 
-FontAnswer ShowFontDialog(const QFont& initial, QWidget* parent) {
-    return Presenter().font ? Presenter().font(initial, parent) : FontAnswer{false, initial};
+FontAnswer ShowFontDialog(const QFont& initial, QWidget* parent, const QList<int>& sizes) {
+    return Presenter().font ? Presenter().font(initial, parent, sizes) : FontAnswer{false, initial};
 }
 
 QString QtFilterFromPipeFilter(const QString& pipeFilter) {

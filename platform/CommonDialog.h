@@ -6,6 +6,7 @@
 // records each request and answers with a path or a cancel. With nothing installed every dialog
 // answers "cancelled" at once, so nothing ever blocks.
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -49,11 +50,13 @@ FileDialogAnswer ShowOpenDialog(const QString& title, const QString& filter, con
                                 QWidget* parent = nullptr);
 FileDialogAnswer ShowSaveAsDialog(const QString& title, const QString& filter, const QString& fileName = QString(),
                                   const QString& directory = QString(), QWidget* parent = nullptr);
-// The print dialog (choose printer, copies, range) or the printer set-up; true when accepted,
-// the printer then configured.
-bool ShowPrintDialog(QPrinter& printer, QWidget* parent = nullptr);
-bool ShowPrinterSetupDialog(QPrinter& printer, QWidget* parent = nullptr);
-FontAnswer ShowFontDialog(const QFont& initial, QWidget* parent = nullptr);
+// The print dialog (choose printer, copies, range, or a PDF file) or the printer set-up, with the
+// window title given (empty: the platform's own); true when accepted, the printer then configured.
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent = nullptr, const QString& title = QString());
+bool ShowPrinterSetupDialog(QPrinter& printer, QWidget* parent = nullptr, const QString& title = QString());
+// The font dialog, preset with `initial`. `sizes`, when not empty, are the only point sizes it
+// offers (a window that prints only 6 to 14 points lists just those).
+FontAnswer ShowFontDialog(const QFont& initial, QWidget* parent = nullptr, const QList<int>& sizes = {});
 
 // Converts a filter in the "Description|*.ext;*.ext2|Description|*.*" form of the original common
 // dialog into Qt's "Description (*.ext *.ext2);;Description (*)".
@@ -61,8 +64,8 @@ QString QtFilterFromPipeFilter(const QString& pipeFilter);
 
 struct DialogPresenter {
     std::function<FileDialogAnswer(const FileDialogRequest&)> file;
-    std::function<bool(QPrinter&, QWidget*, PrintDialogKind)> print;
-    std::function<FontAnswer(const QFont&, QWidget*)> font;
+    std::function<bool(QPrinter&, QWidget*, PrintDialogKind, const QString& title)> print;
+    std::function<FontAnswer(const QFont&, QWidget*, const QList<int>& sizes)> font;
 };
 // Installs the presenters (an empty member keeps "cancelled"); returns the previous ones.
 DialogPresenter SetDialogPresenter(DialogPresenter presenter);

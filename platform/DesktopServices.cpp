@@ -1,6 +1,7 @@
 #include "platform/DesktopServices.h"
 
 #include "platform/CommonDialog.h"
+#include "platform/FontDialog.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 
@@ -60,19 +61,28 @@ FileDialogAnswer QtFileDialog(const FileDialogRequest& r) {
                             static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
 }
 
-bool QtPrintDialog(QPrinter& printer, QWidget* parent, PrintDialogKind kind) {
+bool QtPrintDialog(QPrinter& printer, QWidget* parent, PrintDialogKind kind, const QString& title) {
     QWidget* owner = parent ? parent : QApplication::activeWindow();
     if (kind == PrintDialogKind::PrinterSetup) {
         QPageSetupDialog dialog(&printer, owner);
+        if (!title.isEmpty()) dialog.setWindowTitle(title);
         return dialog.exec() == QDialog::Accepted;
     }
     QPrintDialog dialog(&printer, owner);
+    if (!title.isEmpty()) dialog.setWindowTitle(title);
     return dialog.exec() == QDialog::Accepted;
 }
 
-FontAnswer QtFontDialog(const QFont& initial, QWidget* parent) {
+FontAnswer QtFontDialog(const QFont& initial, QWidget* parent, const QList<int>& sizes) {
+    QWidget* owner = parent ? parent : QApplication::activeWindow();
+    if (!sizes.isEmpty()) {
+        // Qt's font dialog cannot restrict its sizes: our own offers only the sizes asked for.
+        SizedFontDialog dialog(initial, sizes, owner);
+        const bool ok = dialog.exec() == QDialog::Accepted;
+        return FontAnswer{ok, ok ? dialog.SelectedFont() : initial};
+    }
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent ? parent : QApplication::activeWindow());
+    const QFont font = QFontDialog::getFont(&ok, initial, owner);
     return FontAnswer{ok, ok ? font : initial};
 }
 

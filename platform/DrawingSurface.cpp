@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace kaw::platform {
 
@@ -20,6 +22,28 @@ QStringList SplitLines(const QString& text) {
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normalised.replace(u'\r', u'\n');
     return normalised.split(u'\n');
+}
+
+// The part of the segment a-b inside the rectangle (Liang-Barsky); none when it lies wholly
+// outside. The rectangle's edges count as inside.
+std::optional<std::pair<QPointF, QPointF>> ClipSegment(QPointF a, QPointF b, const QRectF& r) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    // Each edge: p t <= q keeps the point a + t (b - a) on its inner side.
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return std::nullopt;  // parallel to this edge and outside it
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return std::nullopt;
+    }
+    const auto at = [&](double t) { return t == 0 ? a : t == 1 ? b : QPointF(a.x() + t * dx, a.y() + t * dy); };
+    return std::pair{at(t0), at(t1)};
 }
 
 }  // namespace
@@ -116,7 +140,26 @@ DrawnPrimitive DrawingSurface::Make(DrawnPrimitive::Kind kind) const {
     p.fontSize = font_.pointSizeF();
     p.bold = font_.bold();
     p.page = page_;
+    p.clip = clip_;
     return p;
+}
+
+void DrawingSurface::SetClip(double x1, double y1, double x2, double y2) {
+    clip_ = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+}
+
+QPointF DrawingSurface::TextPositionWithin(const QString& text, double x, double y, double x1, double y1, double x2,
+                                           double y2) const {
+    const QRectF r = QRectF(ToDevice({x1, y1}), ToDevice({x2, y2})).normalized();
+    const QFontMetricsF metrics = Metrics();
+    const QStringList lines = SplitLines(text);
+    double width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    const double height = metrics.height() * lines.size();
+    const QPointF at = ToDevice({x, y});
+    const double left = std::max(r.left(), std::min(at.x(), r.right() - width));
+    const double top = std::max(r.top(), std::min(at.y(), r.bottom() - height));
+    return FromDevice({left, top});
 }
 
 void DrawingSurface::EmitSegment(DrawnPrimitive::Kind kind, QPointF from, QPointF to, const QColor& colour) {
@@ -124,7 +167,15 @@ void DrawingSurface::EmitSegment(DrawnPrimitive::Kind kind, QPointF from, QPoint
     p.from = from;
     p.to = to;
     p.colour = colour;
-    Emit(p);
+    // A line is cut to the clip here, so that every backend, the recording too, holds only the
+    // part that shows; boxes are clipped by the painting backends.
+    std::optional<std::pair<QPointF, QPointF>> shown = std::pair{from, to};
+    if (clip_ && kind == DrawnPrimitive::Kind::Line) shown = ClipSegment(from, to, *clip_);
+    if (shown) {
+        p.from = shown->first;
+        p.to = shown->second;
+        Emit(p);
+    }
     MoveTo(to.x(), to.y());
 }
 
@@ -210,9 +261,12 @@ void PainterSurface::Emit(const DrawnPrimitive& p) {
     }
     QPainter& painter = Painter();
     if (p.kind == Kind::Clear) {
+        painter.setClipping(false);
         painter.fillRect(QRectF(QPointF(0, 0), DeviceSize()), p.colour);
         return;
     }
+    if (p.clip) painter.setClipRect(QRectF(ToDevice(p.clip->topLeft()), ToDevice(p.clip->bottomRight())).normalized());
+    else painter.setClipping(false);
     QPen pen(p.colour, p.lineWidth);
     if (p.style == LineStyle::Dotted) {
         // Dots and gaps of one screen pixel (96 dpi) whatever the device's resolution.

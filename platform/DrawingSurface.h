@@ -16,15 +16,22 @@
 // with y up has a negative ScaleHeight). TextWidth and TextHeight are positive lengths in user
 // units; a radius is measured in x units. Line widths are device pixels (screen pixels or printer
 // dots).
+//
+// Clipping. SetClip(x1, y1, x2, y2) keeps what is drawn afterwards inside that rectangle until
+// ClearClip: a line is cut where it leaves the rectangle (a line wholly outside draws nothing), and
+// the painting backends clip boxes, circles and texts to it. Each primitive carries the clip in
+// force, so a recording shows what a device would let through.
 #include <QColor>
 #include <QFont>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QFontMetricsF;
 class QImage;
@@ -53,6 +60,7 @@ struct DrawnPrimitive {
     double fontSize = 0;
     bool bold = false;
     int page = 1;
+    std::optional<QRectF> clip;  // the clip rectangle in force, normalised, in user coordinates
 };
 
 class DrawingSurface {
@@ -110,6 +118,16 @@ public:
     // Text measured in the current font, in user units (positive).
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("A")) const;
+    // The top-left corner nearest to (x, y) at which the text, in the current font, lies wholly
+    // inside the rectangle of the corners (x1, y1) and (x2, y2). A text wider or taller than the
+    // rectangle keeps its left or top edge on the rectangle's.
+    QPointF TextPositionWithin(const QString& text, double x, double y, double x1, double y1, double x2,
+                               double y2) const;
+
+    // The clip rectangle of the corners (x1, y1) and (x2, y2), in the current scale.
+    void SetClip(double x1, double y1, double x2, double y2);
+    void ClearClip() { clip_.reset(); }
+    std::optional<QRectF> Clip() const { return clip_; }
 
     // Drawing. Each leaves the current position where the original did: at a line's end, at a
     // box's second corner, at a circle's centre.
@@ -158,6 +176,7 @@ private:
     LineStyle drawStyle_ = LineStyle::Solid;
     QFont font_;
     int page_ = 1;
+    std::optional<QRectF> clip_;
 };
 
 // Paints primitives with a QPainter that the backend keeps open on its device.

@@ -1,9 +1,14 @@
 #include "platform/Printing.h"
 
+#include "platform/CommonDialog.h"
+
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStringList>
+
+#include <utility>
 
 namespace kaw::platform {
 
@@ -22,7 +27,45 @@ PrinterFontSource& FontSource() {
     static PrinterFontSource source;
     return source;
 }
+
+PrinterProbe& Probe() {
+    static PrinterProbe probe;
+    return probe;
+}
+
+// Somewhere to print without asking: a file the printer was pointed at, or the default printer
+// while the printer still prints natively.
+bool HasDestination(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
+    return HasDefaultPrinter() && !printer.printerName().isEmpty();
+}
 }  // namespace
+
+bool HasDefaultPrinter() {
+    if (Probe()) return Probe()();
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+PrinterProbe SetPrinterProbe(PrinterProbe probe) { return std::exchange(Probe(), std::move(probe)); }
+
+DirectPrintJob::DirectPrintJob(QPrinter& printer, QWidget* parent, const QString& title) : printer_(printer) {
+    if (HasDestination(printer)) {
+        ready_ = true;
+        return;
+    }
+    savedFormat_ = static_cast<int>(printer.outputFormat());
+    savedFileName_ = printer.outputFileName();
+    savedPrinterName_ = printer.printerName();
+    asked_ = true;
+    ready_ = ShowPrintDialog(printer, parent, title);
+}
+
+DirectPrintJob::~DirectPrintJob() {
+    if (!asked_) return;
+    printer_.setOutputFileName(savedFileName_);
+    printer_.setOutputFormat(static_cast<QPrinter::OutputFormat>(savedFormat_));
+    if (printer_.outputFormat() == QPrinter::NativeFormat) printer_.setPrinterName(savedPrinterName_);
+}
 
 QStringList PrinterFontNames() {
     if (FontSource()) return FontSource()();

@@ -1,5 +1,7 @@
 #include "shell/FixedTexts.h"
 
+#include "core/RunTimeError.h"
+
 #include <initializer_list>
 
 namespace kaw::shell {
@@ -96,6 +98,18 @@ QString Join(std::initializer_list<int> lines) {
 }
 
 }  // namespace
+
+QString ErrorNumberText(int number) {
+    return number >= 0 ? QLatin1Char(' ') + QString::number(number) : QString::number(number);
+}
+
+QString ErrorNumberMessage(int number, const QString& description) {
+    return QStringLiteral("Error Number ") + ErrorNumberText(number) + QLatin1Char(' ') + description;
+}
+
+QString ErrorNumberMessage(const RunTimeError& error) {
+    return ErrorNumberMessage(error.number(), QString::fromStdString(error.what()));
+}
 
 QString ExpressionErrorText(int code) {
     if (code < 1 || code > 16) return QString();

@@ -119,6 +119,16 @@ QString FormatByPictureT(T value, const QString& picture) {
 }
 
 template <typename T>
+QString FormatDecimalsT(T value, int maxDecimals) {
+    if (!std::isfinite(value)) return QString();
+    Picture p;
+    p.minInteger = 1;
+    p.integerPositions = 1;
+    p.maxDecimals = maxDecimals;
+    return FormatDecimal(detail::ToDecimal(value), p);
+}
+
+template <typename T>
 QString FileText(T x) {
     if (!std::isfinite(x)) return QStringLiteral("0");
     char buf[64];
@@ -130,6 +140,9 @@ QString FileText(T x) {
 
 QString FormatByPicture(double value, const QString& picture) { return FormatByPictureT(value, picture); }
 QString FormatByPicture(float value, const QString& picture) { return FormatByPictureT(value, picture); }
+
+QString FormatDecimals(double value, int maxDecimals) { return FormatDecimalsT(value, maxDecimals); }
+QString FormatDecimals(float value, int maxDecimals) { return FormatDecimalsT(value, maxDecimals); }
 
 QString FormatReportNumber(float x) {
     const char* picture;

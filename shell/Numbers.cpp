@@ -182,6 +182,13 @@ float TextToSingle(const QString& text, bool convertDecimalPoint, bool cutAtComm
     return ParseReal<float>(text, convertDecimalPoint, cutAtComma, conversionFailed);
 }
 
+float TextToSingleOrOverflow(const QString& text) {
+    bool beyond = false;
+    const float value = TextToSingle(text, false, false, &beyond);
+    if (beyond) throw RunTimeError::Overflow();
+    return value;
+}
+
 double TextToDouble(const QString& text, bool convertDecimalPoint, bool cutAtComma, bool* conversionFailed) {
     return ParseReal<double>(text, convertDecimalPoint, cutAtComma, conversionFailed);
 }

@@ -23,6 +23,10 @@ double TextToDouble(const QString& text, bool convertDecimalPoint = false, bool 
 // Rounds to the nearest whole number, halves to the even neighbour; outside -32768..32767 is a
 // failure (0).
 int16_t TextToInteger(const QString& text, bool cutAtComma = false, bool* conversionFailed = nullptr);
+// Typed text read for a calculation: TextToSingle with both flags off, except that a number
+// beyond the range of Single raises kaw::RunTimeError Overflow rather than reading as 0 (a value
+// the calculation would take for zero).
+float TextToSingleOrOverflow(const QString& text);
 
 // The text before its first comma; leading commas are skipped (",,3,4" -> "3"); no comma: unchanged.
 QString TextBeforeComma(const QString& text);
@@ -62,6 +66,11 @@ QString FormatReportNumber(float x);
 // Infinity and NaN give "" (never shown as a result).
 QString FormatByPicture(double value, const QString& picture);
 QString FormatByPicture(float value, const QString& picture);
+// The value with at most maxDecimals decimals, trailing zeros dropped, a leading zero before the
+// decimal separator and no separator when no decimal is left: 0.05 "0.05", 998 "998", 1.23456 with
+// 3 decimals "1.235", -0.5 "-0.5". Rounded as FormatByPicture rounds; infinity and NaN give "".
+QString FormatDecimals(double value, int maxDecimals);
+QString FormatDecimals(float value, int maxDecimals);
 // General text of a Single: at most 7 significant digits, no trailing zeros, the locale decimal
 // separator; exponent form ("1.234568E+07", "1E-05") from 10^7 up and below 10^-4.
 QString SingleToText(float x);

@@ -92,9 +92,11 @@ protected:
 TEST_F(FrictionChart, TwentyCurvesTheLaminarLineAndTheFilledDot) {
     CalculateExplicitCase();
     View();
-    const DrawnChart c = RecordScreen();
+    MoodyChart computed;
+    const DrawnChart c = RecordScreen(&computed);
+    for (const MoodyCurve& curve : computed.curves) EXPECT_EQ(curve.points.size(), 25);
     ASSERT_EQ(c.curves.size(), 20);
-    for (const auto& curve : c.curves) EXPECT_EQ(curve.size(), 24);  // 25 points
+    for (int i = 2; i < 20; ++i) EXPECT_EQ(c.curves[i].size(), 24) << i;  // inside the frame to Re 1e8
     // The laminar line where f = 64/Re is at most 0.1 (from Re 640) to Re 3000.
     ASSERT_GE(c.laminar.size(), 118);
     for (const DrawnPrimitive& p : c.laminar) EXPECT_LE(p.to.y(), -1 + 1e-6);
@@ -104,18 +106,21 @@ TEST_F(FrictionChart, TwentyCurvesTheLaminarLineAndTheFilledDot) {
     const DrawnPrimitive at6 = c.curves[9][13];
     EXPECT_NEAR(at6.to.x(), 6.0, 1e-4);
     EXPECT_NEAR(at6.to.y(), std::log10(0.019943), 0.001);
-    // Curve 1 at Re 1e8, f 0.00643, falls below the frame: that segment is black, the one before blue.
-    const DrawnPrimitive last = c.curves[0].back();
-    EXPECT_NEAR(last.to.x(), 8.0, 1e-4);
-    EXPECT_NEAR(last.to.y(), std::log10(0.00643), 0.002);
-    EXPECT_EQ(last.colour, QColor(Qt::black));
-    EXPECT_EQ(c.curves[0][10].colour, QColor(Qt::blue));
-    EXPECT_EQ(c.curves[19].back().colour, QColor(Qt::blue));
-    // The label of curve 2 stands further right than the others.
+    // Curves 1 and 2 fall below f 0.008 before Re 1e8 and end on the frame's bottom edge where
+    // they leave it: Colebrook gives f = 0.008 at log10 Re 7.0866 and 7.3625.
+    for (auto [i, exit] : {std::pair{0, 7.0866}, std::pair{1, 7.3625}}) {
+        ASSERT_FALSE(c.curves[i].isEmpty());
+        EXPECT_NEAR(c.curves[i].back().to.x(), exit, 0.03) << i;
+        EXPECT_NEAR(c.curves[i].back().to.y(), std::log10(0.008), 1e-9) << i;
+        for (const DrawnPrimitive& p : c.curves[i]) EXPECT_EQ(p.colour, QColor(Qt::blue));
+    }
     EXPECT_EQ(c.curveLabels[1].text, "0.000005");
     EXPECT_EQ(c.curveLabels[19].text, "0.05");
-    const double offset2 = c.curveLabels[1].from.x() - c.curves[1].back().to.x();
-    for (int i : {0, 2, 10, 19}) EXPECT_GT(offset2, 3 * (c.curveLabels[i].from.x() - c.curves[i].back().to.x()));
+    // The labels of curves that reach Re 1e8 stand right of the frame, beside the curve's end.
+    for (int i : {2, 10, 19}) {
+        EXPECT_GT(c.curveLabels[i].from.x(), 8.0) << i;
+        EXPECT_LT(c.curveLabels[i].from.x() - c.curves[i].back().to.x(), 0.1) << i;
+    }
 
     // The dot: filled, at (log10 Re, log10 f), radius the scale width / 200.
     ASSERT_EQ(c.circles.size(), 1);
@@ -125,6 +130,81 @@ TEST_F(FrictionChart, TwentyCurvesTheLaminarLineAndTheFilledDot) {
     EXPECT_NEAR(c.circles[0].radius, scaleWidth / 200, 1e-9);
     EXPECT_NEAR(scaleWidth, 7.7, 1e-9);
     EXPECT_EQ(messages.count(), 0);
+}
+
+// On the picture and on the page: every line, curve and the dot inside the frame, every curve
+// label within the frame's height (inside it for the curves that leave it early) and on no other
+// text, and the legend beside the axis title rather than at the page's foot.
+TEST_F(FrictionChart, NothingOfTheChartStandsOutsideItsFrame) {
+    CalculateExplicitCase();
+    View();
+    Friction_ChartForm* chart = MoodyChartWindow();
+    struct Device {
+        const char* what;
+        ChartDevice device;
+        QSizeF size;
+        double dpi;
+    };
+    for (const Device& d : {Device{"screen", ChartDevice::Screen, QSizeF(chart->PIC_Chart()->size()), 96},
+                            Device{"page", ChartDevice::Printer, QSizeF(4800, 6300), 600}}) {
+        SCOPED_TRACE(d.what);
+        RecordingSurface s(d.size, d.dpi);
+        chart->Render(s, d.device);
+        const QList<DrawnPrimitive> boxes = s.OfKind(Kind::Box);
+        ASSERT_EQ(boxes.size(), 1);
+        const QRectF frame = QRectF(boxes[0].from, boxes[0].to).normalized();
+        EXPECT_NEAR(frame.top(), std::log10(0.008), 1e-9);  // y up: the rectangle's top is f 0.008
+        EXPECT_NEAR(frame.bottom(), -1, 1e-9);
+        const QRectF tolerant = frame.adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
+        for (const DrawnPrimitive& p : s.OfKind(Kind::Line))
+            EXPECT_TRUE(tolerant.contains(p.from) && tolerant.contains(p.to))
+                << p.from.x() << "," << p.from.y() << " to " << p.to.x() << "," << p.to.y();
+        const QList<DrawnPrimitive> circles = s.OfKind(Kind::Circle);
+        ASSERT_EQ(circles.size(), 1);
+        EXPECT_TRUE(frame.contains(circles[0].from));
+        EXPECT_EQ(circles[0].clip, frame);
+
+        // Every text's rectangle, measured in its own font; with y up its top() is the text's lower
+        // edge and its bottom() the upper one.
+        const auto rectOf = [&s](const DrawnPrimitive& t) {
+            s.SetFontSize(t.fontSize);
+            s.SetFontBold(t.bold);
+            const double h = s.TextHeight(t.text);
+            return QRectF(t.from.x(), t.from.y() - h, s.TextWidth(t.text), h);
+        };
+        const DrawnChart c = Read(s);
+        ASSERT_EQ(c.curveLabels.size(), 20);
+        const QList<DrawnPrimitive> texts = s.OfKind(Kind::Text);
+        const auto isCurveLabel = [&c](const DrawnPrimitive& t) {
+            for (const DrawnPrimitive& l : c.curveLabels)
+                if (l.from == t.from && l.text == t.text) return true;
+            return false;
+        };
+        for (int i = 0; i < 20; ++i) {
+            const QRectF label = rectOf(c.curveLabels[i]);
+            EXPECT_GE(label.top(), frame.top() - 1e-9) << i;
+            EXPECT_LE(label.bottom(), frame.bottom() + 1e-9) << i;
+            const bool inside = i < 2;  // the curves that leave the frame early
+            if (inside) EXPECT_TRUE(tolerant.contains(label)) << i;
+            // On the axis labels never; on another curve label only in the column beside the frame.
+            for (const DrawnPrimitive& other : texts)
+                if ((inside || !isCurveLabel(other)) && !(other.from == c.curveLabels[i].from))
+                    EXPECT_FALSE(label.intersects(rectOf(other))) << i << " on " << other.text.toStdString();
+        }
+
+        // The legend's upper line within two lines under the title's lower edge; on paper its
+        // lower line well above the page's foot.
+        std::optional<DrawnPrimitive> title, upper, lower;
+        for (const DrawnPrimitive& t : texts) {
+            if (t.text == "Reynolds Number") title = t;
+            if (t.text.startsWith("Eps/D= ")) upper = t;
+            if (t.text.startsWith("R= ")) lower = t;
+        }
+        ASSERT_TRUE(title && upper && lower);
+        const double line = rectOf(*upper).height();
+        EXPECT_GE(rectOf(*upper).bottom(), rectOf(*title).top() - 2 * line);
+        if (d.device == ChartDevice::Printer) EXPECT_GT(rectOf(*lower).top() - (s.ScaleTop() + s.ScaleHeight()), 4 * line);
+    }
 }
 
 TEST_F(FrictionChart, TheLegendOfEachMode) {
@@ -184,7 +264,7 @@ TEST_F(FrictionChart, APaintShowsNoBoxAndPrintOrCalculateShowsOne) {
     EXPECT_EQ(c.legend, QStringList({"R= 300000, f= "}));
 }
 
-TEST_F(FrictionChart, PrintGivesOnePageWithFinerStepsAndAHollowDot) {
+TEST_F(FrictionChart, PrintGivesOnePageWithFinerStepsAndAFilledDot) {
     CalculateExplicitCase();
     View();
     QTemporaryDir dir;
@@ -202,15 +282,19 @@ TEST_F(FrictionChart, PrintGivesOnePageWithFinerStepsAndAHollowDot) {
 
     const DrawnChart page = RecordPage();
     ASSERT_EQ(page.curves.size(), 20);
-    for (const auto& curve : page.curves) EXPECT_EQ(curve.size(), 92);  // 93 points
+    for (int i = 2; i < 20; ++i) EXPECT_EQ(page.curves[i].size(), 92) << i;  // 93 points
+    // Curve 1 leaves the frame at log10 Re 7.0866 (Colebrook), found finer than on the screen.
+    EXPECT_NEAR(page.curves[0].back().to.x(), 7.0866, 0.01);
     ASSERT_GE(page.laminar.size(), 472);  // steps of 5 from Re 640 to 3000
     for (const auto& curve : page.curves)
         for (const DrawnPrimitive& p : curve) EXPECT_EQ(p.colour, QColor(Qt::black));
+    // A filled dot of about the screen's size on paper: 8 inches for 8.4 units, 2 mm across.
     ASSERT_EQ(page.circles.size(), 1);
-    EXPECT_FALSE(page.circles[0].filled);
+    EXPECT_TRUE(page.circles[0].filled);
     EXPECT_EQ(page.circles[0].lineWidth, 3);
-    EXPECT_NEAR(page.circles[0].radius, scaleWidth / 400, 1e-9);
+    EXPECT_NEAR(page.circles[0].radius, scaleWidth / 200, 1e-9);
     EXPECT_NEAR(scaleWidth, 8.4, 1e-9);
+    EXPECT_GT(2 * page.circles[0].radius / scaleWidth * 8 * 25.4, 1.9);
     // The set-up's failure texts by common-dialog number.
     EXPECT_EQ(CMDialogErrorCheck(28663), "Default printer does not exist.");
     EXPECT_EQ(CMDialogErrorCheck(28668), "Unknown error (28668).");
@@ -267,3 +351,16 @@ TEST_F(FrictionChart, ScreenshotOfTheChart) {
 }
 
 }  // namespace
+
+// No printer configured: File > Print opens the print dialog, which prints the chart to a PDF
+// file; a cancel prints nothing and says nothing.
+TEST_F(FrictionChart, WithNoPrinterPrintAsksTheDialog) {
+    CalculateExplicitCase();
+    View();
+    const auto print = kaw::platform::testing::PressPrintWithoutPrinter([] { MoodyChartWindow()->MNU_FilePrint_Click(); });
+    EXPECT_EQ(print.dialogs.size(), 2);
+    EXPECT_EQ(print.pages, 1);
+    EXPECT_TRUE(print.messages.isEmpty());
+    EXPECT_TRUE(print.messagesAfterCancel.isEmpty());
+    EXPECT_FALSE(print.printedAfterCancel);
+}

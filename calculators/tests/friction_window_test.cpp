@@ -56,6 +56,26 @@ TEST_F(FrictionWindow, LoadsWithRoughPipeExplicitRoughnessAndBothUnitSystems) {
     EXPECT_FALSE(child<QLabel>("LBL_eRatio")->isVisible());
 }
 
+// Every caption shows whole at the load size, in every roughness mode: as wide as its text and
+// covered by no box, list or other caption.
+TEST_F(FrictionWindow, EveryCaptionShowsWhole) {
+    for (const char* mode : {"MNU_OptionsExplicit", "MNU_OptionsRatio", "MNU_OptionsSmooth"}) {
+        choose(mode);
+        QCoreApplication::processEvents();
+        QWidget* client = label("LBL_Reynolds")->parentWidget();
+        for (QLabel* l : client->findChildren<QLabel*>()) {
+            if (!l->isVisible()) continue;
+            const std::string name = l->objectName().toStdString() + " in " + mode;
+            EXPECT_GE(l->width(), l->sizeHint().width()) << name;
+            const QRect text = l->geometry();
+            EXPECT_TRUE(client->rect().contains(text)) << name;
+            for (QWidget* other : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != l && other->isVisible())
+                    EXPECT_FALSE(text.intersects(other->geometry())) << name << " under " << other->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(FrictionWindow, TypingIsRefusedWithEachBoxsMessage) {
     struct Refusal {
         const char* box;
@@ -102,6 +122,40 @@ TEST_F(FrictionWindow, TypingIsRefusedWithEachBoxsMessage) {
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().text, "Error in friction factor calculation. Reynolds\r\nnumber must be greater than zero.");
     EXPECT_EQ(result(), "");
+}
+
+// A pasted number beyond single precision passes the entry rules as a number; Calculate then
+// gives the overflow message once and no result, in either model, instead of reading it as zero.
+TEST_F(FrictionWindow, ANumberBeyondSinglePrecisionIsAnOverflowNotAZero) {
+    struct Case {
+        const char* what;
+        const char* model;
+        const char* box;
+    };
+    for (const Case& c : {Case{"Reynolds, rough", "MNU_OptionsRough", "TXT_Reynolds"},
+                          Case{"roughness", "MNU_OptionsRough", "TXT_Roughness"},
+                          Case{"diameter", "MNU_OptionsRough", "TXT_Diameter"},
+                          Case{"Reynolds, smooth", "MNU_OptionsSmooth", "TXT_Reynolds"}}) {
+        SCOPED_TRACE(c.what);
+        choose(c.model);
+        enter("TXT_Reynolds", "300000");
+        if (QString::fromLatin1(c.model) == "MNU_OptionsRough") {
+            enter("TXT_Roughness", "0.0018");
+            enter("TXT_Diameter", "102.26");
+        }
+        erase(c.box);
+        kaw::platform::SetClipboardText(QStringLiteral("1e39"));
+        choose("MNU_EditPaste");
+        ASSERT_EQ(text(c.box), "1e39");
+        messages.clear();
+        click("BTN_Calculate");
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, "Error Number  6 Overflow");
+        EXPECT_EQ(messages.last().title, "Friction Factor Calculator");
+        EXPECT_EQ(messages.last().icon, Icon::Exclamation);
+        EXPECT_EQ(result(), "");
+        EXPECT_FALSE(button("BTN_View")->isEnabled());
+    }
 }
 
 TEST_F(FrictionWindow, CalculateIsEnabledExactlyWhenTheModelsInputsAreThere) {

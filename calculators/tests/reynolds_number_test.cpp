@@ -246,12 +246,23 @@ TEST_F(ReynoldsNumber, IncompleteOrUnusableInputsGiveTheirMessages) {
         {"the root of a negative area", ConduitMode::Cylinder,
          Inputs({{kFlowArea, "-1", "feet2"}}, {{kVelocity, "10", "feet/sec"}}, {{0, "1", "feet2/sec"}}),
          generalText.c_str(), "Error", Icon::Information},
+        // Numbers beyond what the result can hold, and typed numbers beyond single precision: the
+        // overflow, once.
         {"beyond the 32-bit range", ConduitMode::NonCylinder,
          Inputs({{1, "1000000", "feet"}}, {{kVelocity, "10000", "feet/sec"}}, {{0, "0.00001", "feet2/sec"}}),
-         generalText.c_str(), "Error", Icon::Information},
+         "Error Number  6 Overflow", "Error", Icon::Information},
         {"beyond single precision", ConduitMode::Cylinder,
          Inputs({{kDiameter, "1e30", "feet"}}, {{kVelocity, "1e30", "feet/sec"}}, {{0, "1e-30", "feet2/sec"}}),
-         generalText.c_str(), "Error", Icon::Information},
+         "Error Number  6 Overflow", "Error", Icon::Information},
+        {"a typed diameter beyond single precision", ConduitMode::Cylinder,
+         Inputs({{kDiameter, "1e39", "feet"}}, {{kVelocity, "1", "feet/sec"}}, {{0, "1", "feet2/sec"}}),
+         "Error Number  6 Overflow", "Error", Icon::Information},
+        {"a typed flow beyond single precision", ConduitMode::NonCylinder,
+         Inputs({{1, "1", "feet"}}, {{kVelocity, "-4e38", "feet/sec"}}, {{0, "1", "feet2/sec"}}),
+         "Error Number  6 Overflow", "Error", Icon::Information},
+        {"a typed property beyond single precision", ConduitMode::Cylinder,
+         Inputs({{kDiameter, "1", "feet"}}, {{kVelocity, "1", "feet/sec"}}, {{0, "1e39", "feet2/sec"}}),
+         "Error Number  6 Overflow", "Error", Icon::Information},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,7 +273,7 @@ TEST_F(ReynoldsNumber, IncompleteOrUnusableInputsGiveTheirMessages) {
         EXPECT_EQ(out.message->title, QString::fromLatin1(c.title));
         EXPECT_EQ(out.message->icon, c.icon);
     }
-    EXPECT_EQ(general, "Error occurred.  Cannot process.      Error occurred.  Cannot process.");
+    EXPECT_EQ(general, "Error occurred.  Cannot process.");  // said once
     EXPECT_EQ(messages.count(), 0);
 }
 

@@ -166,6 +166,42 @@ TEST_F(ReynoldsWindow, AMessageOfTheCalculationKeepsTheResultBoxAsItWas) {
     EXPECT_EQ(result(), "");
 }
 
+// A pasted number beyond single precision is no zero: Calculate gives the overflow message, once,
+// and no result; so does a Reynolds number too large to hold.
+TEST_F(ReynoldsWindow, ANumberBeyondSinglePrecisionIsAnOverflowNotAZero) {
+    // A number with an exponent reaches a box that checks every keystroke pasted whole.
+    const auto paste = [this](const char* name, const char* number) {
+        erase(name);
+        kaw::platform::SetClipboardText(QString::fromLatin1(number));
+        QTest::mouseClick(box(name), Qt::LeftButton);
+        openEditMenu();
+        choose("MNU_EditPaste");
+        ASSERT_EQ(text(name), number);
+    };
+    enter("TXT_Flow_0", "10");
+    pick("CMB_Flow_0", "feet/sec");
+    enter("TXT_Properties_0", "0.00001");
+    pick("CMB_Properties_0", "feet2/sec");
+    paste("TXT_Geometry_1", "1e39");
+    pick("CMB_Geometry_1", "feet");
+    ASSERT_TRUE(calculateReady());
+    EXPECT_EQ(messages.count(), 0);
+    click("BTN_Calculate");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Error Number  6 Overflow");
+    EXPECT_EQ(messages.last().title, "Error");
+    EXPECT_EQ(result(), "");
+
+    // 1e30 ft x 10 ft/s / 1e-10 ft2/s is beyond single precision as well.
+    paste("TXT_Geometry_1", "1e30");
+    paste("TXT_Properties_0", "1e-10");
+    messages.clear();
+    click("BTN_Calculate");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Error Number  6 Overflow");
+    EXPECT_EQ(result(), "");
+}
+
 TEST_F(ReynoldsWindow, AMassFlowWithMuAndRhoAsksWhetherToClearTheDensity) {
     enter("TXT_Properties_1", "1");
     enter("TXT_Properties_2", "1000");

@@ -43,6 +43,18 @@ QLabel* NewLabel(QWidget* parent, const char* text, const char* name, int l, int
     return label;
 }
 
+// Widens a label to the widest of the captions it takes in turn.
+void FitCaptions(QLabel* label, const QStringList& captions) {
+    const QString shown = label->text();
+    int width = label->width();
+    for (const QString& caption : captions) {
+        label->setText(caption);
+        width = std::max(width, label->sizeHint().width());
+    }
+    label->setText(shown);
+    label->resize(width, label->height());
+}
+
 void ShowEntryMessage(const QString& text) {
     platform::Beep();
     platform::ShowMessage(text, shell::GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
@@ -101,6 +113,21 @@ void FrictionForm::BuildControls() {
     blue.setColor(QPalette::Text, Qt::blue);
     TXT_FrictionFactor->setPalette(blue);
     shell::SetBackColour(TXT_FrictionFactor, false);
+
+    // The captions show whole. The model caption has room for both its texts; where the face
+    // draws a caption of the input rows wider than its design room, the boxes, lists and buttons
+    // move right by the difference and the window widens with them.
+    FitCaptions(LBL_LossModel, {QStringLiteral("Rough Pipe"), QStringLiteral("Smooth Pipe")});
+    constexpr int kCaptionGap = 4;
+    int captionsEnd = 0;
+    for (QLabel* caption : {LBL_Reynolds, LBL_Roughness, LBL_RoughnessSymbol, LBL_Diameter})
+        captionsEnd = std::max(captionsEnd, caption->geometry().right() + 1 + kCaptionGap);
+    if (const int shift = captionsEnd - TXT_Reynolds->x(); shift > 0) {
+        for (QWidget* right : std::initializer_list<QWidget*>{TXT_Reynolds, TXT_Roughness, CMB_Roughness, TXT_Diameter,
+                                                              CMB_Diameter, BTN_Calculate, BTN_View})
+            right->move(right->x() + shift, right->y());
+        client->setFixedWidth(client->width() + shift);
+    }
 
     // Tab order down the design's list.
     const QList<QWidget*> order = {TXT_Reynolds, TXT_Roughness, CMB_Roughness, TXT_Diameter, CMB_Diameter,

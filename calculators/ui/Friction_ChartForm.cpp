@@ -7,6 +7,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "platform/Printing.h"
 #include "platform/Twips.h"
 #include "shell/FixedTexts.h"
 #include "shell/Global.h"
@@ -24,11 +25,9 @@ QPointer<Friction_ChartForm>& ChartWindow() {
     return window;
 }
 
-// The printer of the chart: Print Setup's choice stays for every later print of the program.
-QPrinter& ChartPrinter() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
-}
+// The printer of the chart is the program's printer: Print Setup's choice stays for every later
+// print of the program.
+QPrinter& ChartPrinter() { return platform::CurrentPrinter(); }
 
 }  // namespace
 
@@ -112,10 +111,12 @@ void Friction_ChartForm::ReportFailure(const MoodyChartFailure& failure, const Q
 // One page on the printer of Print Setup, in the page's own scale and the finer steps. A page
 // whose drawing met a failure is still ended with what could be drawn.
 void Friction_ChartForm::MNU_FilePrint_Click() {
+    const platform::DirectPrintJob job(ChartPrinter(), this);
+    if (!job.ready()) return;
     MoodyChart chart;
     try {
         const platform::BusyCursor busy;
-        platform::PrinterSurface page(ChartPrinter());
+        platform::PrinterSurface page(job.printer());
         chart = Render(page, ChartDevice::Printer);
         page.EndDoc();
     } catch (const RunTimeError& e) {

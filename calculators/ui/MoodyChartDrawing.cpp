@@ -4,6 +4,7 @@
 #include "shell/Numbers.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace kaw::calculators {
@@ -12,6 +13,7 @@ namespace {
 using platform::DrawingSurface;
 
 constexpr double kLeft = 2.5, kRight = 8.0, kTop = -1.0;
+constexpr double kLegendBase = -2.3;  // the legend's first line stands one text height above it
 constexpr double kSmallFont = 8.25, kLegendFont = 9.75, kTitleFont = 12.0;
 
 double Lg(double f) { return std::log10(f); }
@@ -21,14 +23,24 @@ struct Style {
     double left, top, right, bottom;
     int majorWidth;
     bool colours;
-    double dotDivisor;
-    bool filledDot;
     int dotWidth;
 };
 
 Style StyleFor(ChartDevice device) {
-    if (device == ChartDevice::Screen) return {1.3, -0.9, 9.0, -2.3, 2, true, 200.0, true, 1};
-    return {1.1, -0.88, 9.5, -2.45, 3, false, 400.0, false, 3};
+    if (device == ChartDevice::Screen) return {1.3, -0.9, 9.0, -2.3, 2, true, 1};
+    return {1.1, -0.88, 9.5, -2.45, 3, false, 3};
+}
+
+// Where the polyline first drops below the frame's bottom edge, if it does.
+std::optional<QPointF> BottomExit(const QList<QPointF>& points) {
+    for (qsizetype k = 1; k < points.size(); ++k) {
+        const QPointF a = points[k - 1], b = points[k];
+        if (b.y() >= kBottom) continue;
+        if (a.y() < kBottom) return a;  // already below at the start
+        const double t = (a.y() - kBottom) / (a.y() - b.y());
+        return QPointF(a.x() + t * (b.x() - a.x()), kBottom);
+    }
+    return std::nullopt;
 }
 
 class ChartPainter {
@@ -49,13 +61,14 @@ public:
     void HorizontalLines(std::initializer_list<double> fs) {
         for (double f : fs) s_.Line(kLeft, Lg(f), kRight, Lg(f));
     }
+    void ClipToFrame() { s_.SetClip(kLeft, kTop, kRight, kBottom); }
 
     void Legend(const MoodyChart& chart) {
         Colour(Qt::blue);
         Font(kLegendFont, true);
         const double h = H();
-        if (!chart.legendLine1.isEmpty()) Text(1.6, style_.bottom + h, chart.legendLine1);
-        if (!chart.legendLine2.isEmpty()) Text(1.6, style_.bottom + 2 * h, chart.legendLine2);
+        if (!chart.legendLine1.isEmpty()) Text(1.6, kLegendBase + h, chart.legendLine1);
+        if (!chart.legendLine2.isEmpty()) Text(1.6, kLegendBase + 2 * h, chart.legendLine2);
     }
 
     void Grid() {
@@ -96,39 +109,69 @@ public:
     void Laminar(const MoodyChart& chart) {
         s_.SetDrawWidth(1);
         Colour(Qt::blue);
+        ClipToFrame();
         for (qsizetype i = 1; i < chart.laminar.size(); ++i) {
             const QPointF a = chart.laminar[i - 1], b = chart.laminar[i];
             if (b.y() <= kTop) s_.Line(a.x(), a.y(), b.x(), b.y());
         }
+        s_.ClearClip();
+        // The name above the frame; its dotted leader runs from the frame's top edge to the line.
         Colour(Qt::black);
         Font(kSmallFont, true);
         const double h = H();
         Text(3.5, kTop + 1.3 * h, QStringLiteral("Laminar Flow"));
+        ClipToFrame();
         s_.SetDrawStyle(platform::LineStyle::Dotted);
         s_.Line(3.48, kTop + 0.8 * h, 2.92, -1.12);
         s_.SetDrawStyle(platform::LineStyle::Solid);
+        s_.ClearClip();
     }
 
     void Curves(const MoodyChart& chart) {
         s_.SetDrawWidth(1);
         Font(kSmallFont, false);
+        QList<QRectF> inside;  // the labels already placed inside the frame
         for (std::size_t i = 0; i < chart.curves.size(); ++i) {
             const MoodyCurve& curve = chart.curves[i];
             Colour(Qt::blue);
+            ClipToFrame();
             for (qsizetype k = 1; k < curve.points.size(); ++k) {
                 const QPointF a = curve.points[k - 1], b = curve.points[k];
-                // On the screen a segment that ends below the frame is drawn in black.
-                if (b.y() < kBottom) Colour(Qt::black);
                 s_.Line(a.x(), a.y(), b.x(), b.y());
-                Colour(Qt::blue);
             }
+            s_.ClearClip();
             if (curve.points.isEmpty()) continue;
+            const QString label = shell::FormatByPicture(curve.relativeRoughness, QStringLiteral("0.######"));
+            const double indexWidth = W(QString::number(i + 1));
+            if (const std::optional<QPointF> exit = BottomExit(curve.points)) {
+                inside.append(LabelInside(label, exit->x() + 0.2 * indexWidth, inside));
+                continue;
+            }
+            // Beside the curve's end, right of the frame (curve 2's further right), within the
+            // frame's height.
             const QPointF last = curve.points.back();
-            const QString index = QString::number(i + 1);
-            const double shift = (i == 1 ? 1.5 : 0.2) * W(index);
-            Text(last.x() + shift, last.y() + 0.5 * H(),
-                 shell::FormatByPicture(curve.relativeRoughness, QStringLiteral("0.######")));
+            const double x = last.x() + (i == 1 ? 1.5 : 0.2) * indexWidth;
+            const QPointF at = s_.TextPositionWithin(label, x, last.y() + 0.5 * H(), x, kTop, style_.right, kBottom);
+            Text(at.x(), at.y(), label);
         }
+    }
+
+    // A label on the frame's bottom edge from x, moved up past the labels placed there before;
+    // returns the rectangle it takes.
+    QRectF LabelInside(const QString& label, double x, const QList<QRectF>& placed) {
+        const double w = W(label), h = H();
+        QPointF at = s_.TextPositionWithin(label, x, kBottom + h, kLeft, kTop, kRight, kBottom);
+        const auto box = [&] { return QRectF(at.x(), at.y() - h, w, h); };
+        for (bool moved = true; moved && at.y() < kTop;) {
+            moved = false;
+            for (const QRectF& other : placed)
+                if (box().intersects(other)) {
+                    at = s_.TextPositionWithin(label, at.x(), other.bottom() + h, kLeft, kTop, kRight, kBottom);
+                    moved = true;
+                }
+        }
+        Text(at.x(), at.y(), label);
+        return box();
     }
 
     void Titles() {
@@ -145,8 +188,9 @@ public:
         if (!chart.point) return;
         Colour(Qt::black);
         s_.SetDrawWidth(style_.dotWidth);
-        s_.Circle(chart.point->x(), chart.point->y(), s_.ScaleWidth() / style_.dotDivisor,
-                  style_.filledDot ? platform::CircleFill::Solid : platform::CircleFill::Hollow);
+        ClipToFrame();
+        s_.Circle(chart.point->x(), chart.point->y(), s_.ScaleWidth() / 200, platform::CircleFill::Solid);
+        s_.ClearClip();
         s_.SetDrawWidth(1);
     }
 

@@ -8,6 +8,7 @@
 #include "platform/ComboBox.h"
 #include "platform/MessageBox.h"
 #include "shell/Global.h"
+#include "shell/FixedTexts.h"
 #include "shell/Numbers.h"
 #include "shell/ui/WindowHelpers.h"
 #include "units/ConversionFactors.h"
@@ -156,13 +157,9 @@ void ZIDForm::ConvertSizerInputs() {
     t.elementCoefTE = typed("TXT_ElementCoefTE", "ElementCoefTEUnits");
     t.pressure = typed("TXT_Pressure", "PressureUnits");
     t.temperature = typed("TXT_Temp", "TempUnits");
-    if (teCheck_->isChecked()) {
-        // The temperature has no sign test, so a magnitude beyond single precision (read as 0)
-        // would pass as 0 deg. and size the element for the wrong expansion: it overflows instead.
-        bool beyondSingle = false;
-        shell::TextToSingle(t.temperature.text, false, false, &beyondSingle);
-        if (beyondSingle) throw RunTimeError::Overflow();
-    }
+    // The temperature has no sign test, so a magnitude beyond single precision (read as 0) would
+    // pass as 0 deg. and size the element for the wrong expansion: it overflows instead.
+    if (teCheck_->isChecked()) shell::TextToSingleOrOverflow(t.temperature.text);
     t.specificHeatRatio = Box("TXT_SpecificHeatRatio")->text();
     calculators::ConvertSizerInputs(t, flowInputCode_, Analysis(), working_);
 }
@@ -186,7 +183,7 @@ void ZIDForm::CalcBoreButton_Click() {
         case saFlowRate: ShowResults(SolveElementFlowRate(working_, selections, ResultUnits())); break;
         }
     } catch (const RunTimeError& e) {
-        GLOBAL.MessageText = ErrorNumberMessage(e.number(), QString::fromStdString(e.what()));
+        GLOBAL.MessageText = shell::ErrorNumberMessage(e);
         platform::ShowMessage(GLOBAL.MessageText, GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
     }
 }
@@ -247,7 +244,7 @@ void ZIDForm::CurveButton_Click() {
             flowInputCode_ = flowType_->currentText() == QLatin1String(kFlowCurveTexts[fckMass]) ? 1 : 2;
         ComputeFlowCurve();
     } catch (const RunTimeError& e) {
-        GLOBAL.MessageText = ErrorNumberMessage(e.number(), QString::fromStdString(e.what()));
+        GLOBAL.MessageText = shell::ErrorNumberMessage(e);
         platform::ShowMessage(GLOBAL.MessageText, GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
     }
 }

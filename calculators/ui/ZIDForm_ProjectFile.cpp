@@ -9,6 +9,7 @@
 #include "platform/LinePrinter.h"
 #include "platform/MessageBox.h"
 #include "shell/AtomicSave.h"
+#include "shell/FixedTexts.h"
 #include "shell/Global.h"
 #include "shell/ui/WindowHelpers.h"
 
@@ -93,7 +94,7 @@ void ZIDForm::MNU_FileSaveAs_Click() {
         cause = shell::SaveTextFileAtomically(answer.path, WriteZidProject(CurrentProject()));
     }
     if (!cause.isEmpty()) {
-        ShowExclamation(ErrorNumberMessage(kFileAccessError, cause));
+        ShowExclamation(shell::ErrorNumberMessage(kFileAccessError, cause));
         return;
     }
     setWindowTitle(GLOBAL.MessageTitle + QStringLiteral(" - [") + answer.path + u']');

@@ -68,11 +68,13 @@ void CPSU_FluidGraphForm::CHK_YAxisStyle_Click() {
 }
 
 void CPSU_FluidGraphForm::BTN_Print_Click() {
+    const platform::DirectPrintJob job(platform::CurrentPrinter(), this);
+    if (!job.ready()) return;
     QString failure;
     {
         platform::BusyCursor busy;
         try {
-            platform::LinePrinter out(platform::CurrentPrinter());
+            platform::LinePrinter out(job.printer());
             PrintGraph(out);
         } catch (const RunTimeError& e) {
             failure = QString::fromStdString(e.what());

@@ -176,7 +176,7 @@ void CPSU_PipeForm::MNU_FileSaveResults_Click() {
 void CPSU_PipeForm::MNU_FilePrint_Click() {
     QPrinter& printer = ProgramPrinter();
     printer.setDocName(QStringLiteral("Print Report"));
-    if (!platform::ShowPrintDialog(printer, this)) return;
+    if (!platform::ShowPrintDialog(printer, this, QStringLiteral("Print Report"))) return;
     QString text = ResultsReportText();
     text.chop(2);  // the last line end starts no further line
     QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -200,7 +200,7 @@ void CPSU_PipeForm::MNU_FilePrint_Click() {
     }
 }
 
-void CPSU_PipeForm::MNU_FilePrintSetup_Click() { platform::ShowPrinterSetupDialog(ProgramPrinter(), this); }
+void CPSU_PipeForm::MNU_FilePrintSetup_Click() { platform::ShowPrinterSetupDialog(ProgramPrinter(), this, QStringLiteral("Print Setup")); }
 
 // ---------------------------------------------------------------------------------------------
 // Edit menu
@@ -244,12 +244,8 @@ void CPSU_PipeForm::MNU_OptionsOutput_Click() {
 }
 
 void CPSU_PipeForm::MNU_OptionsFont_Click() {
-    const platform::FontAnswer answer = platform::ShowFontDialog(pipesizing::PrinterFont(), this);
-    if (!answer.accepted) return;
-    QFont font = answer.font;
-    const qreal size = font.pointSizeF();
-    if (size > 0) font.setPointSizeF(std::clamp(size, 6.0, 14.0));
-    pipesizing::PrinterFont() = font;
+    const platform::FontAnswer answer = platform::ShowFontDialog(pipesizing::PrinterFont(), this, pipesizing::PrinterFontSizes());
+    if (answer.accepted) pipesizing::PrinterFont() = answer.font;
 }
 
 void CPSU_PipeForm::MNU_HelpContents_Click() { shell::ShowHelpTopic(400); }

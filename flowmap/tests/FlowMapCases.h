@@ -57,4 +57,17 @@ inline FlowMapWorkingValues SteamWater(float length) {
     return w;
 }
 
+// Air and water at normal conditions in a 0.1 ft riser 20 ft long (62.4 and 0.075 lbm/ft3, sigma
+// 0.005 lbf/ft, muL 2.42 lbm/ft-hr): the vertical map's annular transition near 48 ft/s.
+inline FlowMapWorkingValues AirWaterRiser() {
+    FlowMapWorkingValues w;
+    w.hydraulicDiameter = 0.1f;
+    w.pipeLength = 20;
+    w.liquidDensity = 62.4f;
+    w.vaporDensity = 0.075f;
+    w.liquidViscosity = 2.42f;
+    w.surfaceTension = 0.005f;
+    return w;
+}
+
 }  // namespace kaw::flowmap::testing

@@ -112,6 +112,7 @@ TEST(VerticalMapDrawing, ChurnOnlyWhereTheCurrentMapHasASlugChurnLine) {
     VerticalMapResults r;
     ComputeVerticalMap(SteamWater(20), 1, r);
     RecordingSurface s;
+    SetMapScale(s);
     DrawVerticalBoundaries(s, r, Medium::Screen);
     for (const char* name : {"Bubble", "Dispersed", "Annular", "Slug", "Churn"}) EXPECT_NE(TextPrimitive(s, name), nullptr);
     EXPECT_NEAR(TextPrimitive(s, "Churn")->from.x(), std::log(4.9) / 2.302585, 1e-6);
@@ -120,6 +121,7 @@ TEST(VerticalMapDrawing, ChurnOnlyWhereTheCurrentMapHasASlugChurnLine) {
 
     ComputeVerticalMap(SteamWater(0.5f), 1, r);
     RecordingSurface again;
+    SetMapScale(again);
     DrawVerticalBoundaries(again, r, Medium::Screen);
     EXPECT_EQ(TextPrimitive(again, "Churn"), nullptr);
     EXPECT_NE(TextPrimitive(again, "Slug"), nullptr);
@@ -149,6 +151,78 @@ MapPrintInputs PrintedAirWaterWithPoints() {
     return p;
 }
 
+// The rectangle of a recorded text in its own font; with y up its top() is the text's lower edge.
+QRectF TextRect(RecordingSurface& s, const DrawnPrimitive& t) {
+    s.SetFontSize(t.fontSize);
+    s.SetFontBold(t.bold);
+    const double h = s.TextHeight(t.text);
+    return QRectF(t.from.x(), t.from.y() - h, s.TextWidth(t.text), h);
+}
+
+// Every line of the recording, and every text from the first of the map's own, inside the square.
+void ExpectInsideTheSquare(RecordingSurface& s, const char* what) {
+    SCOPED_TRACE(what);
+    const QRectF square = QRectF(-2, -2, 4, 4).adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
+    int lines = 0, texts = 0;
+    bool mapTexts = false;
+    for (const DrawnPrimitive& p : s.Primitives()) {
+        if (p.kind == Kind::Line) {
+            ++lines;
+            EXPECT_TRUE(square.contains(p.from) && square.contains(p.to))
+                << p.from.x() << "," << p.from.y() << " to " << p.to.x() << "," << p.to.y();
+        }
+        if (p.kind != Kind::Text) continue;
+        for (const char* name : {"Stratified", "Intermittent", "Dispersed", "Wavy", "Annular", "Bubble", "Slug", "Churn"})
+            mapTexts = mapTexts || p.text == name;
+        if (!mapTexts) continue;
+        ++texts;
+        EXPECT_TRUE(square.contains(TextRect(s, p))) << p.text.toStdString() << " at " << p.from.x() << "," << p.from.y();
+    }
+    EXPECT_GT(lines, 100);
+    EXPECT_GE(texts, 6);  // the names and the point numbers
+}
+
+// Air and water in a 0.1 ft riser (the vertical map's air-water case, annular transition near
+// 48 ft/s, so its name has no room right of the line) and the horizontal map, each with a point on
+// the lowest liquid velocity the square shows, on the picture and on both page orientations.
+TEST(MapDrawing, NothingOfEitherMapStandsOutsideTheSquare) {
+    FlowMapData data;
+    ASSERT_EQ(ConvertInputsToWorkingUnits(AirWaterWithPoints(), data).outcome, ConversionOutcome::Converted);
+    data.points.gas[8] = 1;
+    data.points.liquid[8] = 0.01f;  // Jl = 0.01: the bottom edge
+    data.points.gas[9] = 0.01f;
+    data.points.liquid[9] = 50;  // Jg = 0.01: the left edge
+    ComputeHorizontalMap(data.working, data.plotUnitFactor, data.horizontal);
+    ComputeVerticalMap(testing::AirWaterRiser(), 1, data.vertical);
+    ASSERT_GT(MapLog10(data.vertical.annularGasVelocity), 1.6);
+
+    RecordingSurface horizontal;
+    DrawMapAxes(horizontal, "meters/sec");
+    DrawHorizontalBoundaries(horizontal, data.horizontal, Medium::Screen);
+    DrawFlowPointNumbers(horizontal, data.points, Medium::Screen);
+    ExpectInsideTheSquare(horizontal, "horizontal, picture");
+    RecordingSurface vertical;
+    DrawMapAxes(vertical, "feet/sec");
+    DrawVerticalBoundaries(vertical, data.vertical, Medium::Screen);
+    DrawFlowPointNumbers(vertical, data.points, Medium::Screen);
+    ExpectInsideTheSquare(vertical, "vertical, picture");
+    // The name of the annular region stays beside its transition line, left of it here.
+    const DrawnPrimitive* annular = TextPrimitive(vertical, "Annular");
+    ASSERT_NE(annular, nullptr);
+    EXPECT_LT(TextRect(vertical, *annular).right(), MapLog10(data.vertical.annularGasVelocity));
+
+    MapPrintInputs inputs = PrintedAirWaterWithPoints();
+    for (const QSizeF size : {QSizeF(1100, 850), QSizeF(850, 1100)}) {
+        RecordingSurface h(size, 100), v(size, 100);
+        inputs.mapType = MapType::Horizontal;
+        PrintHorizontalFlowMap(h, inputs, data);
+        ExpectInsideTheSquare(h, size.width() > size.height() ? "horizontal, landscape" : "horizontal, portrait");
+        inputs.mapType = MapType::VerticalUpward;
+        PrintVerticalFlowMap(v, inputs, data);
+        ExpectInsideTheSquare(v, size.width() > size.height() ? "vertical, landscape" : "vertical, portrait");
+    }
+}
+
 TEST(PrintedPage, InputBlockFollowsTheMapTypeAndTheOrientation) {
     struct Case {
         QSizeF page;
@@ -166,13 +240,20 @@ TEST(PrintedPage, InputBlockFollowsTheMapTypeAndTheOrientation) {
         PrintHeaderAndInputs(page, layout, in, points);
         const QStringList texts = page.Texts();
         const bool horizontal = c.type == MapType::Horizontal;
-        EXPECT_EQ(texts.contains("Vapor Viscosity = .018 centipoise"), horizontal);
+        // Each map lists only what it uses: no pipe length or surface tension for the horizontal
+        // map, no vapour viscosity for the vertical one.
+        EXPECT_EQ(texts.contains("Vapor Viscosity = 0.018 centipoise"), horizontal);
         EXPECT_EQ(texts.contains("Pipe Length = feet"), !horizontal);  // an empty box: label and unit
-        EXPECT_TRUE(texts.contains("Hydraulic Diameter = .1 meters"));
-        EXPECT_TRUE(texts.contains("Liquid Density = 998. kg/m3"));
-        EXPECT_TRUE(texts.contains("Surface Tension = N/m"));
-        const DrawnPrimitive* diameter = TextPrimitive(page, "Hydraulic Diameter = .1 meters");
-        const DrawnPrimitive* density = TextPrimitive(page, "Liquid Density = 998. kg/m3");
+        EXPECT_EQ(texts.contains("Surface Tension = N/m"), !horizontal);
+        for (const QString& t : texts) {
+            if (horizontal) EXPECT_FALSE(t.startsWith("Surface Tension") || t.startsWith("Pipe Length")) << t.toStdString();
+            else EXPECT_FALSE(t.startsWith("Vapor Viscosity")) << t.toStdString();
+        }
+        EXPECT_TRUE(texts.contains("Hydraulic Diameter = 0.1 meters"));
+        EXPECT_TRUE(texts.contains("Liquid Density = 998 kg/m3"));
+        EXPECT_TRUE(texts.contains("Liquid Viscosity = 1 centipoise"));
+        const DrawnPrimitive* diameter = TextPrimitive(page, "Hydraulic Diameter = 0.1 meters");
+        const DrawnPrimitive* density = TextPrimitive(page, "Liquid Density = 998 kg/m3");
         // Portrait: two columns side by side; landscape: one column.
         if (c.landscape) {
             EXPECT_DOUBLE_EQ(density->from.x(), diameter->from.x());
@@ -197,8 +278,8 @@ TEST(PrintedPage, EveryPointRowStaysOnItsOwnLine) {
     const DrawnPrimitive* row3 = TextPrimitive(page, "  3");
     ASSERT_NE(row3, nullptr);
     // Row 3's liquid flow stands beside row 3's vapour flow, row 2's liquid cell is left blank.
-    EXPECT_DOUBLE_EQ(TextPrimitive(page, ".05 ")->from.y(), row3->from.y());
-    EXPECT_DOUBLE_EQ(TextPrimitive(page, "10. ")->from.y(), row3->from.y());
+    EXPECT_DOUBLE_EQ(TextPrimitive(page, "0.05 ")->from.y(), row3->from.y());
+    EXPECT_DOUBLE_EQ(TextPrimitive(page, "10 ")->from.y(), row3->from.y());
     const DrawnPrimitive* row2 = TextPrimitive(page, "  2");
     int onRow2 = 0;
     for (const DrawnPrimitive& p : page.OfKind(Kind::Text)) onRow2 += p.from.y() == row2->from.y();

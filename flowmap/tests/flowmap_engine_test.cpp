@@ -99,6 +99,24 @@ TEST(FlowMapConversion, AbsoluteValueText) {
     EXPECT_EQ(AbsoluteValueText("abc"), "0");
 }
 
+// The texts a value box refuses on leaving, beyond the window test's: blanks, an underflow that
+// reads as zero, a negative overflow; an empty box and a number with blanks around it pass.
+TEST(FlowMapConversion, TextsAValueBoxRefuses) {
+    struct Case {
+        const char* text;
+        const char* message;  // "" when accepted
+    };
+    const Case cases[] = {
+        {"", ""}, {" 2 ", ""}, {"1e38", ""}, {"   ", "Enter only numeric values."}, {"2 m", "Enter only numeric values."},
+        {"1e-50", "All values must be greater than 0."}, {"-4e38", "Error Number  6 Overflow"},
+        {"-0", "All values must be greater than 0."},
+    };
+    for (const Case& c : cases) {
+        const std::optional<BoxRefusal> r = RefuseBoxText(QString::fromLatin1(c.text));
+        EXPECT_EQ(r ? r->text : QString(), QString::fromLatin1(c.message)) << "'" << c.text << "'";
+    }
+}
+
 // The regime of a flow point by the boundary arrays at the grid point nearest its Jg.
 std::string HorizontalRegime(const HorizontalMapArrays& a, double jg, double jl) {
     int best = 1;

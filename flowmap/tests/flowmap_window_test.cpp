@@ -3,6 +3,9 @@
 #include "flowmap/tests/FlowMapWindowFixture.h"
 
 #include "flowmap/FlowMapModel.h"
+#include "flowmap/ui/FlowMapDrawing.h"
+#include "flowmap/ui/FlowMapPrint.h"
+#include "platform/DrawingSurface.h"
 #include "platform/Clipboard.h"
 #include "platform/PictureBox.h"
 #include "shell/Numbers.h"
@@ -60,10 +63,10 @@ TEST_F(FlowMapWindow, ViewMapRefusesMissingZeroAndDisorderedInputs) {
 
     enterAirWater();
     messages.clear();
-    type("TXT_vap_dens", "-2");  // refused on leaving the box, kept as its positive value
+    type("TXT_vap_dens", "-2");  // refused on leaving the box, kept as typed
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().text, "All values must be positive.");
-    EXPECT_EQ(box("TXT_vap_dens")->text(), "2");
+    EXPECT_EQ(box("TXT_vap_dens")->text(), "-2");
 
     struct Case {
         const char* box;
@@ -85,6 +88,61 @@ TEST_F(FlowMapWindow, ViewMapRefusesMissingZeroAndDisorderedInputs) {
     menu("MNU_FilePrint");
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(dialogs.printRequests().size(), 1);
+}
+
+// A box that does not hold a positive number the map can use says so when it is left, keeps what
+// was typed and the focus, and View Map does not run on it; the message comes once per attempt.
+TEST_F(FlowMapWindow, ABoxWithoutAUsableNumberKeepsItsTextAndTheFocus) {
+    struct Case {
+        const char* typed;
+        const char* message;
+        platform::Icon icon;
+    };
+    const Case cases[] = {
+        {"abc", "Enter only numeric values.", platform::Icon::Exclamation},
+        {"-0.05", "All values must be positive.", platform::Icon::Information},
+        {"1e39", "Error Number  6 Overflow", platform::Icon::Exclamation},
+        {"0", "All values must be greater than 0.", platform::Icon::Exclamation},
+    };
+    for (const char* name : {"TXT_hyd_diam", "TXT_liq_visc"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + " " + c.typed);
+            enterAirWater();
+            messages.clear();
+            type(name, c.typed);
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().text, c.message);
+            EXPECT_EQ(messages.last().icon, c.icon);
+            EXPECT_EQ(box(name)->text(), c.typed);
+            EXPECT_EQ(QApplication::focusWidget(), box(name));
+
+            messages.clear();
+            click("Command1");
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().text, c.message);
+            EXPECT_EQ(box(name)->text(), c.typed);
+            EXPECT_EQ(QApplication::focusWidget(), box(name));
+            EXPECT_EQ(w->PlotWindow(), nullptr);
+        }
+    }
+    // A value put right passes, and the map is drawn.
+    type("TXT_liq_visc", "1");
+    messages.clear();
+    click("Command1");
+    EXPECT_EQ(messages.count(), 0);
+    ASSERT_NE(w->PlotWindow(), nullptr);
+
+    // A box the chosen map does not use is not checked.
+    type("TXT_vap_visc", "abc");
+    messages.clear();
+    option("OPT_Vert_Up");
+    EXPECT_EQ(messages.count(), 1);  // left while the horizontal map still used it
+    EXPECT_TRUE(box("TXT_vap_visc")->isReadOnly());
+    enterSteamWater();
+    messages.clear();
+    click("Command1");
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(box("TXT_vap_visc")->text(), "abc");
 }
 
 TEST_F(FlowMapWindow, HeaderCommentIsCutAtFiftyCharacters) {
@@ -210,6 +268,37 @@ TEST_F(FlowMapWindow, PrintsBothOrientationsFromFilePrintAndPrintChart) {
     menu("MNU_FilePrint");
     ASSERT_EQ(messages.count(), 2);
     EXPECT_TRUE(messages.last().text.startsWith("The map could not be printed: ")) << messages.last().text.toStdString();
+}
+
+// The page prints the inputs as they were typed, with a leading zero and no trailing point, and
+// only those the map uses; a point on the lowest liquid velocity gets its number inside the square.
+TEST_F(FlowMapWindow, ThePrintoutShowsWhatWasTypedAndNumbersStayInsideTheSquare) {
+    enterAirWater();
+    type("TXT_hyd_diam", "0.05");
+    cell(1, 1, "1");
+    cell(1, 2, "0.01");
+    click("Command1");
+    ASSERT_EQ(messages.count(), 0);
+    ASSERT_NE(w->PlotWindow(), nullptr);
+
+    platform::RecordingSurface page(QSizeF(1100, 850), 100);
+    PrintHorizontalFlowMap(page, w->CurrentPrintInputs(), FlowMapGlobals());
+    const QStringList texts = page.Texts();
+    for (const char* line : {"Hydraulic Diameter = 0.05 meters", "Liquid Density = 998 kg/m3", "Vapor Density = 1.2 kg/m3",
+                             "Liquid Viscosity = 1 centipoise", "Vapor Viscosity = 0.018 centipoise"})
+        EXPECT_TRUE(texts.contains(line)) << line;
+    for (const QString& t : texts) EXPECT_FALSE(t.startsWith("Surface Tension") || t.startsWith("Pipe Length")) << t.toStdString();
+    EXPECT_TRUE(texts.contains("0.01 "));  // the point's liquid flow in the table
+
+    // Its number, below-left of the point on the picture, is kept above the bottom edge.
+    ASSERT_NEAR(FlowMapGlobals().points.liquid[1], 0.01f, 1e-7);
+    platform::RecordingSurface picture(QSizeF(w->PlotWindow()->Picture1()->size()), 96);
+    SetMapScale(picture);
+    DrawFlowPointNumbers(picture, FlowMapGlobals().points, Medium::Screen);
+    const QList<platform::DrawnPrimitive> numbers = picture.OfKind(platform::DrawnPrimitive::Kind::Text);
+    ASSERT_EQ(numbers.size(), 1);
+    EXPECT_EQ(numbers[0].text, " 1");
+    EXPECT_GE(numbers[0].from.y() - picture.TextHeight(numbers[0].text), -2 - 1e-9);
 }
 
 TEST_F(FlowMapWindow, ProjectRoundTripMovesPointsUpAndKeepsTheHeader) {

@@ -78,11 +78,21 @@ bool UnitText(const QString& plotUnit, const AxisStyle& style, QString& text) {
     return true;
 }
 
-// A region name at (x, y); an anchor that is missing keeps the surface's position on that axis.
+// The map square, to which the boundaries are clipped and in which every name and number stands.
+void ClipToSquare(DrawingSurface& s) { s.SetClip(-2, 2, 2, -2); }
+
+// Prints the text at (x, y), moved the least that keeps it inside the map square.
+void PrintInside(DrawingSurface& s, const QString& text, double x, double y, bool endLine = false) {
+    const QPointF at = s.TextPositionWithin(text, x, y, -2, 2, 2, -2);
+    s.MoveTo(at.x(), at.y());
+    if (endLine) s.PrintLine(text);
+    else s.Print(text);
+}
+
+// A region name at (x, y) inside the square; an anchor that is missing keeps the surface's
+// position on that axis.
 void Label(DrawingSurface& s, const char* text, std::optional<double> x, std::optional<double> y) {
-    if (x) s.SetCurrentX(*x);
-    if (y) s.SetCurrentY(*y);
-    s.Print(QString::fromLatin1(text));
+    PrintInside(s, QString::fromLatin1(text), x.value_or(s.CurrentX()), y.value_or(s.CurrentY()));
 }
 
 // log10 of an anchor value, none when it is not positive.
@@ -171,6 +181,7 @@ void DrawHorizontalBoundaries(DrawingSurface& s, const HorizontalMapArrays& a, M
     s.SetDrawWidth(screen ? 2 : 5);
     s.SetDrawStyle(LineStyle::Solid);
     const auto inside = [](float v) { return v > 0.01f && v < 100.0f; };
+    ClipToSquare(s);
     for (int n = 1; n < kHorizontalGridPoints; ++n) {
         if (!(jg[n] >= 0.01f && jg[n] <= 100.0f)) continue;
         if (st[n] > 0.01f && st[n + 1] > 0.01f) {
@@ -186,6 +197,7 @@ void DrawHorizontalBoundaries(DrawingSurface& s, const HorizontalMapArrays& a, M
         const bool wavy = screen ? inside(wv[n]) && inside(wv[n + 1]) : wv[n] > 0.01f && wv[n + 1] > 0.01f;
         if (wavy) Segment(s, jg[n], wv[n], jg[n + 1], wv[n + 1]);
     }
+    s.ClearClip();
 
     // Region names.
     if (screen) s.SetForeColor(kBlue);
@@ -214,6 +226,7 @@ void DrawVerticalBoundaries(DrawingSurface& s, const VerticalMapResults& r, Medi
     const bool screen = medium == Medium::Screen;
     s.SetDrawWidth(screen ? 2 : 6);
     s.SetDrawStyle(LineStyle::Solid);
+    ClipToSquare(s);
     const auto& jg = r.gasVelocity;
     for (int i = 1; i < kVerticalGridPoints; ++i) {
         if (jg[i] > r.annularGasVelocity) break;
@@ -223,6 +236,7 @@ void DrawVerticalBoundaries(DrawingSurface& s, const VerticalMapResults& r, Medi
     }
     const std::optional<double> annular = VerticalAnchor(r.annularGasVelocity, medium);
     if (annular) s.Line(*annular, -2, *annular, 2);
+    s.ClearClip();
 
     if (screen) s.SetForeColor(kBlue);
     s.SetFontSize(screen ? 10 : 12);
@@ -232,7 +246,11 @@ void DrawVerticalBoundaries(DrawingSurface& s, const VerticalMapResults& r, Medi
     const std::optional<double> bubble = VerticalAnchor(r.dispersedBubble[1], medium);
     Label(s, "Bubble", -1.9, shifted(bubble, -th));
     Label(s, "Dispersed", -1.9, shifted(bubble, 2 * th));
-    Label(s, "Annular", shifted(annular, 0.1), 1.75);
+    // Right of the annular transition, or left of it where the square has no room.
+    const double annularWidth = s.TextWidth(QStringLiteral("Annular"));
+    std::optional<double> annularX = shifted(annular, 0.1);
+    if (annularX && *annularX + annularWidth > 2) annularX = *annular - 0.1 - annularWidth;
+    Label(s, "Annular", annularX, 1.75);
     Label(s, "Slug", shifted(VerticalAnchor(r.bubbleSlugStartGas, medium), 0.1), -2 + 2 * th);
     if (r.churnLinePresent)
         Label(s, "Churn", VerticalAnchor(r.churnLabelGas, medium),
@@ -251,13 +269,9 @@ void DrawFlowPointNumbers(DrawingSurface& s, const FlowPoints& points, Medium me
         if (!(g >= 0.01f && g < 100.0f && l >= 0.01f && l < 100.0f)) continue;
         const QString number = QString::number(i);
         const double x = MapLog10(g), y = MapLog10(l);
-        if (screen) {
-            s.MoveTo(x - s.TextWidth(number), y - 0.5 * s.TextHeight(number));
-            s.Print(PrintForm(i));
-        } else {
-            s.MoveTo(x - 1.5 * s.TextWidth(number), y + 0.5 * s.TextHeight(number));
-            s.PrintLine(PrintForm(i));
-        }
+        // Below and left of the point on screen, left of it on paper; inside the square.
+        if (screen) PrintInside(s, PrintForm(i), x - s.TextWidth(number), y - 0.5 * s.TextHeight(number));
+        else PrintInside(s, PrintForm(i), x - 1.5 * s.TextWidth(number), y + 0.5 * s.TextHeight(number), true);
     }
 }
 

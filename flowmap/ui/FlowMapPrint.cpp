@@ -18,14 +18,14 @@ void PrintAt(DrawingSurface& s, double x, double y, const QString& text) {
     s.Print(text);
 }
 
-// "###.###" of a velocity.
-QString VelocityText(float v) { return shell::FormatByPicture(v, QStringLiteral("###.###")); }
+// A velocity with at most three decimals.
+QString VelocityText(float v) { return shell::FormatDecimals(v, 3); }
 
 }  // namespace
 
 QString PageNumberText(const QString& typed) {
     if (!shell::IsLocaleNumber(typed)) return typed;
-    return shell::FormatByPicture(shell::TextToSingle(typed), QStringLiteral("###.####")) + u' ';
+    return shell::FormatDecimals(shell::TextToSingle(typed), 4) + u' ';
 }
 
 PageLayout PageSetUp(DrawingSurface& page) {
@@ -59,8 +59,8 @@ void PrintHeaderAndInputs(DrawingSurface& s, PageLayout& l, const MapPrintInputs
     const double th = s.TextHeight();
     PrintAt(s, l.headerX, l.headerY - 1.5 * th, in.title);
 
-    // The input block: the left column one line below the line before, the right one beside it
-    // (portrait) or below it (landscape).
+    // The input block, only what the map uses: the left column one line below the line before,
+    // the right one beside it (portrait) or below it (landscape).
     const bool vertical = in.mapType == MapType::VerticalUpward;
     double y = l.inputBlockTopY;
     bool first = true;
@@ -82,8 +82,8 @@ void PrintHeaderAndInputs(DrawingSurface& s, PageLayout& l, const MapPrintInputs
     right(item("Liquid Density = ", in.liquidDensity));
     left(item("Vapor Density = ", in.vaporDensity));
     right(item("Liquid Viscosity = ", in.liquidViscosity));
-    left(item("Surface Tension = ", in.surfaceTension));
-    if (!vertical) right(item("Vapor Viscosity = ", in.vaporViscosity));
+    if (vertical) left(item("Surface Tension = ", in.surfaceTension));
+    else left(item("Vapor Viscosity = ", in.vaporViscosity));
 
     // The flow-point table: one line per point whose vapour cell reads above 0.
     y -= 2 * th;

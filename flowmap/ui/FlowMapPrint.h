@@ -38,14 +38,16 @@ struct PageLayout {
 // landscape, (-3, 3) to (3, -6) portrait) and gives its layout.
 PageLayout PageSetUp(platform::DrawingSurface& page);
 
-// The header line with the date, the header comment, the inputs of the map type and the table of
-// every flow point whose vapour cell reads above 0, one row per point (a cell that does not read
-// above 0 left blank).
+// The header line with the date, the header comment, the inputs the map type uses (the vertical
+// map the pipe length and the surface tension, the horizontal map the vapour viscosity) and the
+// table of every flow point whose vapour cell reads above 0, one row per point (a cell that does
+// not read above 0 left blank). Numbers are printed with a leading zero and without a trailing
+// decimal separator (0.05, 998, 1).
 void PrintHeaderAndInputs(platform::DrawingSurface& page, PageLayout& layout, const MapPrintInputs& inputs,
                           const FlowPoints& points);
 
-// A typed value in the page's "###.####" form with its trailing blank; text that is not a
-// number unchanged.
+// A typed value with at most four decimals (shell FormatDecimals) and a trailing blank; text that
+// is not a number unchanged.
 QString PageNumberText(const QString& typed);
 
 // The whole page of either map from the arrays as the last View Map of that type left them; ends

@@ -360,11 +360,38 @@ void FlowMap_form::FillLiquidFlowUnitList() {
         Exclamation(QStringLiteral("Please select a liquid flow type"));
 }
 
+// A box in use that does not hold a value the map can use keeps its text and the focus, with its
+// message; an accepted value is shown in its general form. A locked box is left as it is.
 void FlowMap_form::ValueBox_LostFocus(QLineEdit* box) {
-    if (shell::TextToSingle(box->text()) < 0)
-        platform::ShowMessage(QStringLiteral("All values must be positive."), GLOBAL.MessageTitle, platform::Buttons::Ok,
-                              platform::Icon::Information);
+    if (box->isReadOnly()) return;
+    if (const std::optional<BoxRefusal> refusal = RefuseBoxText(box->text())) {
+        RefuseBox(box, *refusal);
+        return;
+    }
     box->setText(AbsoluteValueText(box->text()));
+}
+
+void FlowMap_form::RefuseBox(QLineEdit* box, const BoxRefusal& refusal) {
+    refusedBox_ = box;
+    refusedText_ = box->text();
+    platform::ShowMessage(refusal.text, GLOBAL.MessageTitle, platform::Buttons::Ok, refusal.icon);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
+// The first box of the chosen map that does not hold a usable value gets the focus, with its
+// message unless the box has just given it for this text (when the click on View Map took the
+// focus from it). True when there is one: View Map does not run.
+bool FlowMap_form::RefuseUnusableInput() {
+    for (const char* name : RequiredBoxes()) {
+        QLineEdit* box = Box(name);
+        const std::optional<BoxRefusal> refusal = RefuseBoxText(box->text());
+        if (!refusal) continue;
+        if (box == refusedBox_ && box->text() == refusedText_) box->setFocus(Qt::OtherFocusReason);
+        else RefuseBox(box, *refusal);
+        return true;
+    }
+    return false;
 }
 
 void FlowMap_form::TXT_Title_Change() {
@@ -378,14 +405,16 @@ void FlowMap_form::TXT_Title_Change() {
     title_->setFocus();
 }
 
+QList<const char*> FlowMap_form::RequiredBoxes() const {
+    if (optVertUp_->isChecked())
+        return {"TXT_hyd_diam", "TXT_pipe_len", "TXT_liq_dens", "TXT_vap_dens", "TXT_liq_visc", "TXT_surf_tens"};
+    if (optHorz_->isChecked()) return {"TXT_hyd_diam", "TXT_liq_dens", "TXT_vap_dens", "TXT_liq_visc", "TXT_vap_visc"};
+    return {};
+}
+
 bool FlowMap_form::CheckRequiredInputs() {
     GLOBAL.MessageText = QStringLiteral("Please define all the parameters.");
-    QList<const char*> boxes;
-    if (optVertUp_->isChecked())
-        boxes = {"TXT_hyd_diam", "TXT_pipe_len", "TXT_liq_dens", "TXT_vap_dens", "TXT_liq_visc", "TXT_surf_tens"};
-    else if (optHorz_->isChecked())
-        boxes = {"TXT_hyd_diam", "TXT_liq_dens", "TXT_vap_dens", "TXT_liq_visc", "TXT_vap_visc"};
-    for (const char* name : boxes)
+    for (const char* name : RequiredBoxes())
         if (Box(name)->text().isEmpty()) {
             Box(name)->setFocus();
             Exclamation(GLOBAL.MessageText);

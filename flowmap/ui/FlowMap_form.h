@@ -85,6 +85,9 @@ private:
     void FillLiquidFlowUnitList();
     void FormatFlowPointGrid();
     void ValueBox_LostFocus(QLineEdit* box);
+    void RefuseBox(QLineEdit* box, const BoxRefusal& refusal);
+    bool RefuseUnusableInput();
+    QList<const char*> RequiredBoxes() const;
     void TXT_Title_Change();
     bool CheckRequiredInputs();
     void SetUnitSystem(MapUnitSystemCode code, bool apply);
@@ -110,6 +113,9 @@ private:
     bool unloading_ = false;
     bool titleGuard_ = false;
     int editingRow_ = 0, editingCol_ = 0;
+    // The box that last refused its text on losing the focus, and that text.
+    QPointer<QLineEdit> refusedBox_;
+    QString refusedText_;
 
     QRadioButton* optHorz_ = nullptr;
     QRadioButton* optVertUp_ = nullptr;

@@ -53,7 +53,7 @@ void FlowMap_form::Command1_Click() {
     FormInstance() = this;
     viewed_ = true;  // printing is accepted from here on, even when a check below stops the map
     platform::BusyCursor busy;
-    if (CheckRequiredInputs()) return;
+    if (CheckRequiredInputs() || RefuseUnusableInput()) return;
     FlowMapData& data = FlowMapGlobals();
     ConversionResult conversion;
     try {

@@ -12,7 +12,6 @@
 #include "shell/Numbers.h"
 #include "shell/ui/WindowHelpers.h"
 
-#include "platform/LinePrinter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,7 +22,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kaw::heattransfer {
 
@@ -39,10 +41,6 @@ constexpr const char* kCitations[] = {
     "Ref: Gebhart, Heat Transfer, 2nd ed.",
 };
 
-const QString kUnitListHelp = QStringLiteral(
-    "Click the down arrow in the current selection to display available units.  Make units selection.\r\n\r\n"
-    "Verify the units selected correspond to the user input number to the left of the units.  If not, edit the "
-    "input number.");
 const QString kOptionHelp = QStringLiteral(
     "The geometry selection is performed in two steps.\r\n\r\n1) Select the GENERAL geometry from the option "
     "buttons, such as your current selection.\r\n\r\n2) Click the detail GEOMETRY LIST down arrow below the "
@@ -218,7 +216,7 @@ void CalculatorFrame::Build() {
     });
     OnHelpKey(HTCoefficientList, [this] { ShowControlHelp(HTCoefficientList, kCorrelationListHelp); });
     OnHelpKey(FluidOptions, [this] { ShowControlHelp(FluidOptions, FluidHelpText()); });
-    OnHelpKey(HUnitsConversion, [this] { ShowControlHelp(HUnitsConversion, kUnitListHelp); });
+    OnHelpKey(HUnitsConversion, [this] { ShowControlHelp(HUnitsConversion, UnitListHelpText()); });
 }
 
 QRadioButton* CalculatorFrame::AddGeometryOption(const QString& name, const QString& caption, const QStringList& correlations,
@@ -267,7 +265,7 @@ platform::ComboBox* CalculatorFrame::BindUnitList(platform::ComboBox* list, std:
     unitLists_.insert(list, binding);
     listsByName_.insert(list->objectName(), list);
     connect(list, &platform::ComboBox::Click, this, [this, list] { UnitList_Click(list); });
-    OnHelpKey(list, [this, list] { ShowControlHelp(list, kUnitListHelp); });
+    OnHelpKey(list, [this, list] { ShowControlHelp(list, UnitListHelpText()); });
     return list;
 }
 
@@ -349,17 +347,37 @@ void CalculatorFrame::Form_Load() {
     ResultsGrid->SetFixedRows(1);
     ResultsGrid->SetFixedCols(0);
     ClearResultsGrid();
-    const int width = ResultsGrid->width() * 15;
-    ResultsGrid->SetColumnWidth(0, width * 3 / 12);
-    ResultsGrid->SetColumnWidth(1, width * 3 / 12);
-    ResultsGrid->SetColumnWidth(2, width * 6 / 12);
     ResultsGrid->SetText(0, 0, traits_.abscissaHeading);
     ResultsGrid->SetText(0, 1, QStringLiteral("      Nu"));
     ResultsGrid->SetText(0, 2, QStringLiteral("  h (") + HUnitsConversion->currentText() + QStringLiteral(")"));
+    SizeResultsGrid();
     InstallEnterKeyNavigation(this);
     adjustSize();
     CentreOnScreen(this);
     loaded_ = true;
+}
+
+// Each column of the results grid as wide as its heading (the coefficient's in the longest unit
+// of the list) or its widest number, and the grid as wide as the three columns beside its
+// scroll bar: every column shows whole, the coefficient the user came for included.
+void CalculatorFrame::SizeResultsGrid() {
+    const QFontMetrics metrics = ResultsGrid->fontMetrics();
+    const int padding = 2 * metrics.averageCharWidth();
+    const int number = metrics.horizontalAdvance(QStringLiteral("-8.888E+88"));
+    QString coefficient = ResultsGrid->Text(0, 2);
+    for (int i = 0; i < HUnitsConversion->count(); ++i) {
+        const QString heading = QStringLiteral("  h (") + HUnitsConversion->itemText(i) + QStringLiteral(")");
+        if (metrics.horizontalAdvance(heading) > metrics.horizontalAdvance(coefficient)) coefficient = heading;
+    }
+    const QString headings[] = {ResultsGrid->Text(0, 0), ResultsGrid->Text(0, 1), coefficient};
+    int total = 0;
+    for (int col = 0; col < 3; ++col) {
+        const int width = std::max(metrics.horizontalAdvance(headings[col]), number) + padding;
+        ResultsGrid->SetColumnWidth(col, width * 15);  // twips
+        total += width;
+    }
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    ResultsGrid->setMinimumWidth(std::max(ResultsGrid->minimumWidth(), total + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame));
 }
 
 void CalculatorFrame::showEvent(QShowEvent* event) {
@@ -503,10 +521,7 @@ void CalculatorFrame::ShowResults() {
     PrintButton->setEnabled(true);
 }
 
-void CalculatorFrame::ShowControlHelp(QWidget*, const QString& text) {
-    shell::GLOBAL.MessageText = text;
-    ShowInformation(text, QStringLiteral("Help Information Requested"));
-}
+void CalculatorFrame::ShowControlHelp(QWidget*, const QString& text) { heattransfer::ShowControlHelp(text); }
 
 void CalculatorFrame::ShowGroup(QLabel* label, Variant& shared, bool known, double value) {
     if (!known) {
@@ -538,16 +553,15 @@ void CalculatorFrame::InputBox_LostFocus(QLineEdit* box) {
     const QString text = box->text().trimmed();
     if (text.isEmpty()) {
         SetWorking(box, QString());
-    } else if (!IsPositiveNumber(text)) {
-        ShowExclamation(it->spec.invalidMessage, it->spec.title);
-        box->setFocus(Qt::OtherFocusReason);
+    } else if (RefuseInvalidEntry(box)) {
         return;
     } else {
         const float typed = shell::TextToSingle(text);
         const UnitBinding units = unitLists_.value(it->list);
         const double offset = it->spec.difference ? 0.0 : units.offset;
-        SetWorking(box, static_cast<double>(typed) * units.factor + offset);
         box->setText(Sci(typed));
+        const float stored = it->spec.storesShown ? shell::TextToSingle(box->text()) : typed;
+        SetWorking(box, static_cast<double>(stored) * units.factor + offset);
     }
     try {
         RecomputeGroups(box);
@@ -557,6 +571,14 @@ void CalculatorFrame::InputBox_LostFocus(QLineEdit* box) {
         UpdateCalcButton();
     } catch (const std::exception&) {
     }
+}
+
+bool CalculatorFrame::RefuseInvalidEntry(QLineEdit* box) {
+    auto it = bindings_.constFind(box);
+    if (it == bindings_.constEnd() || IsPositiveNumber(box->text().trimmed())) return false;
+    ShowExclamation(it->spec.invalidMessage, it->spec.title);
+    box->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void CalculatorFrame::RereadBox(QLineEdit* box) {
@@ -627,25 +649,29 @@ QString CalculatorFrame::TextWithUnit(QLineEdit* box) const {
 
 // The forced-convection shape: the characteristic length (working value in the shown unit) and
 // the two optional geometry notes.
-void CalculatorFrame::PrintGeometryLines(platform::LinePrinter& out) const {
+ReportLines CalculatorFrame::GeometryLines() const {
     const double factor = UnitFactor(CharLenghtUnitsConverter);
     const QString length = HasValue(InputCharLength) && factor != 0 ? Plain(Value(InputCharLength) / factor) : QString();
-    PrintPair(out, CharacteristicLengthLabel->text(), length + QStringLiteral(" (") + CharLenghtUnitsConverter->currentText() + QStringLiteral(")"));
-    if (!GeometryNoteLabel1.isEmpty()) PrintPair(out, GeometryNoteLabel1, Sci(GeometryNoteValue1.Number()));
-    if (!GeometryNoteLabel2.isEmpty()) PrintPair(out, GeometryNoteLabel2, Sci(GeometryNoteValue2.Number()));
+    ReportLines lines = {PairLine(CharacteristicLengthLabel->text(),
+                                  length + QStringLiteral(" (") + CharLenghtUnitsConverter->currentText() + QStringLiteral(")"))};
+    if (!GeometryNoteLabel1.isEmpty()) lines << PairLine(GeometryNoteLabel1, Sci(GeometryNoteValue1.Number()));
+    if (!GeometryNoteLabel2.isEmpty()) lines << PairLine(GeometryNoteLabel2, Sci(GeometryNoteValue2.Number()));
+    return lines;
 }
 
-void CalculatorFrame::PrintTemperatureLines(platform::LinePrinter& out) const {
-    PrintPair(out, WallTemperatureLabel->text(), TextWithUnit(InputWallTemperature));
-    PrintPair(out, FluidTemperatureLabel->text(), TextWithUnit(InputFluidTemperature));
-    PrintPair(out, PressureLabel->text(), TextWithUnit(InputPressure));
+ReportLines CalculatorFrame::TemperatureLines() const {
+    return {PairLine(WallTemperatureLabel->text(), TextWithUnit(InputWallTemperature)),
+            PairLine(FluidTemperatureLabel->text(), TextWithUnit(InputFluidTemperature)),
+            PairLine(PressureLabel->text(), TextWithUnit(InputPressure))};
 }
 
-void CalculatorFrame::PrintPropertyLines(platform::LinePrinter& out) const {
+ReportLines CalculatorFrame::PropertyLines() const {
+    ReportLines lines;
     for (QLineEdit* box : propertyBoxes_) {
         QLabel* label = rowLabels_.value(box);
-        PrintPair(out, label ? label->text() : QString(), TextWithUnit(box));
+        lines << PairLine(label ? label->text() : QString(), TextWithUnit(box));
     }
+    return lines;
 }
 
 }  // namespace kaw::heattransfer

@@ -18,7 +18,8 @@
 //     }
 //
 // An input box keeps a working value in its working unit: the number typed × the factor of the
-// unit shown beside it (temperatures by formula), or empty. Leaving a box validates it (a number
+// unit shown beside it (temperatures by formula), or empty; a box may store the number as it is
+// rewritten instead (InputSpec::storesShown). Leaving a box validates it (a number
 // greater than zero, else the box's message titled "INPUT ERROR", the text kept and the focus
 // back), rewrites it in "0.000E+00", recomputes the groups and re-decides Calculate. Choosing a
 // unit re-reads the typed number in the new unit; the text is not converted. Every change blanks
@@ -27,6 +28,7 @@
 #include "heattransfer/HeatTransferBlock.h"
 #include "heattransfer/InputUnits.h"
 #include "heattransfer/ui/HeatTransferWindows.h"
+#include "heattransfer/ui/ReportLayout.h"
 
 #include <QHash>
 #include <QList>
@@ -34,6 +36,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -50,7 +53,6 @@ class QShowEvent;
 namespace kaw::platform {
 class ComboBox;
 class Grid;
-class LinePrinter;
 }  // namespace kaw::platform
 
 namespace kaw::heattransfer {
@@ -67,7 +69,7 @@ public:
         QString calcCaption = QStringLiteral("Calculate &Nu and h");
         QString printCaption = QStringLiteral("&Print Results");
         QString returnName = QStringLiteral("Exit");  // internal flow: "ReturnButton"
-        bool closeUnloads = false;                    // internal flow: closing unloads the window
+        bool closeUnloads = false;                    // closing unloads the window (the graph goes with it)
         QString gridName = QStringLiteral("FreeConvGrid");
         QString abscissaHeading = QStringLiteral("     Re");
         QString groupLabelName = QStringLiteral("LabelRe");
@@ -75,8 +77,10 @@ public:
         QString groupValueName = QStringLiteral("InputReynolds");
         QString temperaturesCaption = QStringLiteral("Temperature");
         QString fluidTemperatureCaption = QStringLiteral("Fluid");
-        // The printout's output table: its first-column heading and its introduction.
+        // The printout's output table: its first-column heading, the columns of the second heading
+        // line (abscissa, Nu and unit of each half) and its introduction.
         QString tableAbscissaHeading = QStringLiteral("   Re");
+        std::array<int, 6> tableHeadingColumns = {5, 20, 33, 56, 71, 84};
         QString tableIntroduction = QStringLiteral("The following are the Re, Nu and h values displayed in the graph:");
         QStringList fluids;
         int fluidAtLoad = 1;
@@ -102,6 +106,7 @@ public:
         QString help;            // help text; "%1" is the unit list's text
         Variant* shared;         // a block value the box keeps current (FluidDensityValue, ...)
         bool difference;         // a temperature difference: factor, no offset
+        bool storesShown = false;  // stores the number as rewritten ("0.000E+00"), not as typed
     };
 
     ~CalculatorFrame() override;
@@ -192,12 +197,16 @@ public:
     // replaced by the text of its unit list.
     virtual QString InputHelpText(QLineEdit* box) const;
     // The calculator's lines of the printout (caption at column 5, value at 35); the defaults
-    // print the forced-convection lines.
-    virtual void PrintGeometryLines(platform::LinePrinter& out) const;
-    virtual void PrintTemperatureLines(platform::LinePrinter& out) const;
-    virtual void PrintPropertyLines(platform::LinePrinter& out) const;
+    // are the forced-convection lines.
+    virtual ReportLines GeometryLines() const;
+    virtual ReportLines TemperatureLines() const;
+    virtual ReportLines PropertyLines() const;
     // Where the focus goes after a correlation was chosen; default: the characteristic length.
     virtual QWidget* FocusAfterCorrelation() const;
+
+    // A box's text that is not a number greater than zero (within single precision): its message,
+    // and the focus back in the box; true when it was refused.
+    bool RefuseInvalidEntry(QLineEdit* box);
 
     // Blanks the results that depend on the inputs: the Nu and h labels, the grid, the graph and
     // print buttons.
@@ -271,6 +280,7 @@ private:
     void RereadBox(QLineEdit* box);
     void ShowControlHelp(QWidget* control, const QString& text);
     void ShowGroup(QLabel* label, Variant& shared, bool known, double value);
+    void SizeResultsGrid();
 
     Traits traits_;
     QHash<QLineEdit*, Binding> bindings_;

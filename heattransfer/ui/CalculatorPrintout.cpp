@@ -11,106 +11,105 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 
 namespace kaw::heattransfer {
 
 namespace {
 bool Flag(int i) { return !HT.PrintSectionFlags[i].IsEmpty() && HT.PrintSectionFlags[i].Number() == 1; }
 
-void Blank(platform::LinePrinter& out, int lines) {
-    for (int i = 0; i < lines; ++i) out.PrintLine();
+ReportLine At(std::initializer_list<ReportLine::Text> texts) {
+    ReportLine line;
+    line.texts = texts;
+    return line;
 }
 
-void CorrelationHeading(platform::LinePrinter& out) {
-    out.PrintLine(QStringLiteral("Heat Transfer Correlation -- "));
-    out.PrintLine(HT.CorrelationTitle.Text());
+ReportLines CorrelationHeading() {
+    return {HeadingLine(QStringLiteral("Heat Transfer Correlation -- ")), TextLine(HT.CorrelationTitle.Text())};
 }
 
-void OutputTable(const CalculatorFrame& w, platform::LinePrinter& out) {
+// A titled part of a section: two empty lines, the heading, one empty line and the lines.
+ReportLines Titled(const QString& heading, const ReportLines& lines) {
+    ReportLines part = EmptyLines(2);
+    part << HeadingLine(heading) << ReportLine() << lines;
+    return part;
+}
+
+ReportLines ReferenceSection(const CalculatorFrame& w) { return EmptyLines(2) + TextLines(w.ReferenceText); }
+
+ReportLines InputSection(const CalculatorFrame& w) {
+    return EmptyLines(2) + CorrelationHeading() + Titled(QStringLiteral("Geometry"), w.GeometryLines()) +
+           Titled(QStringLiteral("Temperatures and Pressure"), w.TemperatureLines());
+}
+
+ReportLines PropertySection(const CalculatorFrame& w) {
+    ReportLines lines = w.PropertyLines();
+    lines << ReportLine() << PairLine(w.PrLabel->text(), w.InputPrandtl->text())
+          << PairLine(w.GroupLabel->text(), w.GroupValue->text());
+    return Titled(QStringLiteral("Fluid Properties for ") + w.FluidOptions->currentText(), lines);
+}
+
+ReportLines ResultSection(const CalculatorFrame& w) {
+    return Titled(QStringLiteral("Nusselt Number and Heat Transfer Coefficient"),
+                  {PairLine(w.NusseltNoLabel->text(), w.NusseltValue->text()),
+                   PairLine(w.HTCoeffLabel->text(),
+                            w.HTCoeffValue->text() + QStringLiteral(" (") + w.HUnitsConversion->currentText() + QStringLiteral(")"))});
+}
+
+void OutputTable(const CalculatorFrame& w, ReportLayout& layout) {
+    const CalculatorFrame::Traits& t = w.traits();
     const QString unit = w.HUnitsConversion->currentText();
-    const QString x = w.traits().tableAbscissaHeading;
-    Blank(out, 1);
-    out.PrintAt(19, QStringLiteral("Heat Transfer Coefficient Output"));
-    out.EndLine();
-    Blank(out, 2);
-    CorrelationHeading(out);
-    Blank(out, 2);
-    out.PrintLine(w.traits().tableIntroduction);
-    Blank(out, 1);
-    out.PrintAt(33, QStringLiteral("       h"));
-    out.PrintAt(84, QStringLiteral("       h"));
-    out.EndLine();
-    out.PrintAt(5, x);
-    out.PrintAt(20, QStringLiteral("   Nu"));
-    out.PrintAt(33, unit);
-    out.PrintAt(56, x);
-    out.PrintAt(71, QStringLiteral("   Nu"));
-    out.PrintAt(84, unit);
-    out.EndLine();
-    Blank(out, 1);
+    ReportLines introduction = EmptyLines(1);
+    introduction << At({{19, QStringLiteral("Heat Transfer Coefficient Output")}}) << EmptyLines(2) << CorrelationHeading()
+                 << EmptyLines(2) << TextLine(t.tableIntroduction) << ReportLine();
+    const QString h = QStringLiteral("       h");
+    const QString nu = QStringLiteral("   Nu");
+    const std::array<int, 6>& c = t.tableHeadingColumns;
+    ReportLines heading = {At({{33, h}, {84, h}}),
+                           At({{c[0], t.tableAbscissaHeading},
+                               {c[1], nu},
+                               {c[2], unit},
+                               {c[3], t.tableAbscissaHeading},
+                               {c[4], nu},
+                               {c[5], unit}}),
+                           ReportLine()};
+    heading[0].heading = heading[1].heading = true;
+    ReportLines rows;
     for (int i = 1; i <= kSweepPoints / 2; ++i) {
         const int j = i + kSweepPoints / 2;
-        out.PrintAt(5, Sci(HT.GraphAbscissaValues.Value(i)));
-        out.PrintAt(20, Sci(HT.GraphNusseltValues.Value(i)));
-        out.PrintAt(35, Sci(HT.GraphCoefficientValues.Value(i)));
-        out.PrintAt(56, Sci(HT.GraphAbscissaValues.Value(j)));
-        out.PrintAt(71, Sci(HT.GraphNusseltValues.Value(j)));
-        out.PrintAt(86, Sci(HT.GraphCoefficientValues.Value(j)));
-        out.EndLine();
+        rows << At({{5, Sci(HT.GraphAbscissaValues.Value(i))},
+                    {20, Sci(HT.GraphNusseltValues.Value(i))},
+                    {35, Sci(HT.GraphCoefficientValues.Value(i))},
+                    {56, Sci(HT.GraphAbscissaValues.Value(j))},
+                    {71, Sci(HT.GraphNusseltValues.Value(j))},
+                    {86, Sci(HT.GraphCoefficientValues.Value(j))}});
     }
+    layout.PrintTable(introduction, heading, rows);
 }
 }  // namespace
 
-void PrintPair(platform::LinePrinter& out, const QString& caption, const QString& value) {
-    out.PrintAt(5, caption);
-    out.PrintAt(35, value);
-    out.EndLine();
-}
-
-void PrintCalculatorReport(const CalculatorFrame& w, platform::LinePrinter& out) {
+void PrintCalculatorReport(const CalculatorFrame& w, platform::LinePrinter& out, const QPaintDevice& page) {
     out.SetFontName(HT.PrinterFontName);
     out.SetFontSize(10);
-    const bool firstPage = Flag(0) || Flag(1) || Flag(2) || Flag(3);
-    if (firstPage) {
-        Blank(out, 3);
-        out.PrintAt(24, QStringLiteral("Heat Transfer Coefficient Output"));
-        out.EndLine();
-        if (Flag(0)) {
-            Blank(out, 2);
-            out.PrintLine(w.ReferenceText);
-        }
-        if (Flag(1)) {
-            Blank(out, 2);
-            CorrelationHeading(out);
-            Blank(out, 2);
-            out.PrintLine(QStringLiteral("Geometry"));
-            Blank(out, 1);
-            w.PrintGeometryLines(out);
-            Blank(out, 2);
-            out.PrintLine(QStringLiteral("Temperatures and Pressure"));
-            Blank(out, 1);
-            w.PrintTemperatureLines(out);
-        }
-        if (Flag(2)) {
-            Blank(out, 2);
-            out.PrintLine(QStringLiteral("Fluid Properties for ") + w.FluidOptions->currentText());
-            Blank(out, 1);
-            w.PrintPropertyLines(out);
-            Blank(out, 1);
-            PrintPair(out, w.PrLabel->text(), w.InputPrandtl->text());
-            PrintPair(out, w.GroupLabel->text(), w.GroupValue->text());
-        }
-        if (Flag(3)) {
-            Blank(out, 2);
-            out.PrintLine(QStringLiteral("Nusselt Number and Heat Transfer Coefficient"));
-            Blank(out, 1);
-            PrintPair(out, w.NusseltNoLabel->text(), w.NusseltValue->text());
-            PrintPair(out, w.HTCoeffLabel->text(),
-                      w.HTCoeffValue->text() + QStringLiteral(" (") + w.HUnitsConversion->currentText() + QStringLiteral(")"));
-        }
-        if (Flag(4)) out.NewPage();
+    ReportLayout layout(out, page);
+    // The title goes with the first section chosen.
+    ReportLines title = EmptyLines(3);
+    title << At({{24, QStringLiteral("Heat Transfer Coefficient Output")}});
+    title.last().heading = true;
+    bool firstPage = false;
+    const auto section = [&](bool chosen, const ReportLines& lines) {
+        if (!chosen) return;
+        layout.PrintBlock(firstPage ? lines : title + lines);
+        firstPage = true;
+    };
+    section(Flag(0), ReferenceSection(w));
+    section(Flag(1), InputSection(w));
+    section(Flag(2), PropertySection(w));
+    section(Flag(3), ResultSection(w));
+    if (Flag(4)) {
+        if (firstPage) layout.NewPage();
+        OutputTable(w, layout);
     }
-    if (Flag(4)) OutputTable(w, out);
     out.EndDoc();
 }
 
@@ -120,9 +119,11 @@ void RunCalculatorPrint(CalculatorFrame& window) {
     int sum = 0;
     for (int i = 0; i < 5; ++i) sum += Flag(i) ? 1 : 0;
     if (sum == 0) return;
+    const platform::DirectPrintJob job(platform::CurrentPrinter(), &window);
+    if (!job.ready()) return;
     try {
-        platform::LinePrinter out(platform::CurrentPrinter());
-        PrintCalculatorReport(window, out);
+        platform::LinePrinter out(job.printer());
+        PrintCalculatorReport(window, out, job.printer());
         shell::GLOBAL.MessageText = QStringLiteral("Print job sent to your printer.");
         platform::ShowMessage(shell::GLOBAL.MessageText, shell::GLOBAL.MessageTitle);
     } catch (const std::exception&) {

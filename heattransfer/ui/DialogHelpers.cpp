@@ -1,6 +1,7 @@
 #include "heattransfer/ui/DialogHelpers.h"
 
 #include "platform/MessageBox.h"
+#include "shell/Global.h"
 #include "shell/Numbers.h"
 
 #include <QDialog>
@@ -39,13 +40,23 @@ ModalDriver SetModalDriver(ModalDriver driver) {
 }
 
 QString Sci(double value) { return shell::FormatByPicture(static_cast<float>(value), QStringLiteral("0.000E+00")); }
-QString FixedPicture3(double value) { return shell::FormatByPicture(static_cast<float>(value), QStringLiteral("####.###")); }
 QString Plain(double value) { return shell::SingleToText(static_cast<float>(value)); }
 QString PromptNumber(double value) { return (value < 0 ? QString() : QStringLiteral(" ")) + Plain(value); }
 
 bool IsPositiveNumber(const QString& text) {
     const std::optional<float> v = shell::LocaleTextToSingle(text);
     return v && *v > 0;
+}
+
+QString UnitListHelpText() {
+    return QStringLiteral(
+        "Click the down arrow in the current selection to display available units.  Make units selection.\r\n\r\n"
+        "Verify the units selected correspond to the user input number to the left of the units.  If not, edit the input number.");
+}
+
+void ShowControlHelp(const QString& text) {
+    shell::GLOBAL.MessageText = text;
+    ShowInformation(text, QStringLiteral("Help Information Requested"));
 }
 
 void ShowInformation(const QString& text, const QString& title) {

@@ -22,8 +22,6 @@ ModalDriver SetModalDriver(ModalDriver driver);
 
 // "0.000E+00" of a single-precision value.
 QString Sci(double value);
-// "####.###": at most three decimals, always the point, no leading zero.
-QString FixedPicture3(double value);
 // A number in its shortest general form.
 QString Plain(double value);
 // The number of a value in a prompt: its shortest general form, a blank before a non-negative one.
@@ -31,6 +29,11 @@ QString PromptNumber(double value);
 
 // True when the whole text is a number (in the locale's format) greater than zero.
 bool IsPositiveNumber(const QString& text);
+
+// The help of a unit list: how to choose a unit, and to check the number beside it.
+QString UnitListHelpText();
+// A control's help message, titled "Help Information Requested" (information icon).
+void ShowControlHelp(const QString& text);
 
 // The message box of the tool: text, title, and the classic icon.
 void ShowInformation(const QString& text, const QString& title);

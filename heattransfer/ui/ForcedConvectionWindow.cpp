@@ -5,7 +5,6 @@
 #include "heattransfer/ui/ZORO_Velocity.h"
 #include "platform/ComboBox.h"
 #include "platform/Grid.h"
-#include "platform/LinePrinter.h"
 #include "platform/MessageBox.h"
 #include "heattransfer/ui/CalculatorPrintout.h"
 #include "shell/Global.h"
@@ -251,10 +250,11 @@ void ForcedConvectionWindow::InputBox_LostFocus(QLineEdit* box) {
     }
 }
 
-// A number greater than zero as typed, in the unit shown; otherwise the box's message, the text
-// kept and the focus back in the box.
+// A number greater than zero as typed, in the unit shown, within single precision (the boxes are
+// read to it: "1e39" would be read as 0); otherwise the box's message, the text kept and the
+// focus back in the box.
 bool ForcedConvectionWindow::AcceptEntry(QLineEdit* box, const QString& text) {
-    if (shell::IsLocaleNumber(text) && shell::TextToDouble(text) > 0) return true;
+    if (IsPositiveNumber(text)) return true;
     QString message, title = QStringLiteral("INPUT ERROR");
     if (box == InputCharLength) message = CharacteristicLengthLabel->text() + kPositiveTail;
     else if (box == InputVelocity) message = QStringLiteral("Invalid velocity, zero, or negative value entry.  Please re-enter non-zero and positive value.");
@@ -273,21 +273,34 @@ bool ForcedConvectionWindow::AcceptEntry(QLineEdit* box, const QString& text) {
     return false;
 }
 
+// A new state of the fluid (temperature or pressure): looked-up properties belong to the old one
+// and go; typed properties stay as the user typed them, and only the results go.
+void ForcedConvectionWindow::InvalidateForNewState() {
+    if (!IsUserInput(FluidOptions->currentText())) {
+        InvalidateFluidProperties();
+        CalcButton->setEnabled(false);
+        return;
+    }
+    HTCoeffValue->clear();
+    NusseltValue->clear();
+    HT.CoefficientValue.Clear();
+    ClearResultsGrid();
+    UpdateCalcButton();
+}
+
 void ForcedConvectionWindow::LeaveBox(QLineEdit* box) {
     const QString text = box->text();
     const double factor = UnitFactor(UnitListOf(box));
     if (box == InputWallTemperature) {
         // An empty or refused wall temperature changes nothing else.
         if (text.isEmpty() || !AcceptEntry(box, text)) return;
-        InvalidateFluidProperties();
-        CalcButton->setEnabled(false);
+        InvalidateForNewState();
         SetWorking(box, FahrenheitFrom(TemperatureUnitsConverter->currentText(), shell::TextToSingle(text)));
         return;
     }
     if (box == InputFluidTemperature || box == InputPressure) {
-        // Passing through either box withdraws the fluid properties, whatever it holds.
-        InvalidateFluidProperties();
-        CalcButton->setEnabled(false);
+        // Passing through either box withdraws the looked-up properties, whatever it holds.
+        InvalidateForNewState();
         if (text.isEmpty() || !AcceptEntry(box, text)) return;
         if (box == InputPressure) SetWorking(box, static_cast<double>(shell::TextToSingle(text)) * factor);
         else SetWorking(box, FahrenheitFrom(TemperatureUnitsConverter->currentText(), shell::TextToDouble(text)));
@@ -320,11 +333,11 @@ void ForcedConvectionWindow::LeaveBox(QLineEdit* box) {
 // ---- Unit lists ----
 
 void ForcedConvectionWindow::UnitList_Click(platform::ComboBox* list) {
-    // Another pressure or temperature unit withdraws the properties; no group follows it.
+    // Another pressure or temperature unit is a new state: no group follows it.
     const bool state = list == PressureUnitsConverter || list == TemperatureUnitsConverter;
     if (state) {
         try {
-            InvalidateFluidProperties();
+            InvalidateForNewState();
         } catch (const std::exception&) {
         }
     }
@@ -621,18 +634,18 @@ QString ForcedConvectionWindow::InputHelpText(QLineEdit* box) const {
 
 // ---- Printing ----
 
-void ForcedConvectionWindow::PrintGeometryLines(platform::LinePrinter& out) const {
+ReportLines ForcedConvectionWindow::GeometryLines() const {
     // A bare number: its general form between a sign position and one blank.
     const auto bare = [](const Variant& v, double factor) {
         return PromptNumber(factor != 0 ? v.Number() / factor : 0) + QStringLiteral(" ");
     };
-    PrintPair(out, CharacteristicLengthLabel->text(),
-              bare(Working(InputCharLength), UnitFactor(CharLenghtUnitsConverter)) + QStringLiteral(" (") +
-                  CharLenghtUnitsConverter->currentText() + QStringLiteral(")"));
-    PrintPair(out, QStringLiteral("Flow velocity "),
-              bare(Working(InputVelocity), UnitFactor(VelocityUnits)) + QStringLiteral(" (") + VelocityUnits->currentText() +
-                  QStringLiteral(")"));
-    if (!ExtraInputCaption.isEmpty()) PrintPair(out, ExtraInputCaption, Sci(ExtraInputValue()));
+    ReportLines lines = {PairLine(CharacteristicLengthLabel->text(), bare(Working(InputCharLength), UnitFactor(CharLenghtUnitsConverter)) +
+                                                                          QStringLiteral(" (") + CharLenghtUnitsConverter->currentText() +
+                                                                          QStringLiteral(")")),
+                         PairLine(QStringLiteral("Flow velocity "), bare(Working(InputVelocity), UnitFactor(VelocityUnits)) +
+                                                                        QStringLiteral(" (") + VelocityUnits->currentText() + QStringLiteral(")"))};
+    if (!ExtraInputCaption.isEmpty()) lines << PairLine(ExtraInputCaption, Sci(ExtraInputValue()));
+    return lines;
 }
 
 // ---- Closing ----

@@ -68,6 +68,8 @@ public:
     void InvalidateReynoldsNumber();
     void InvalidatePrandtlNumber();
     void InvalidateFluidProperties();
+    // A temperature or the pressure changed: the looked-up properties go, typed ones stay.
+    void InvalidateForNewState();
     void ClearResultDisplays();
 
     // The bulk and wall values the engines read.
@@ -94,7 +96,7 @@ protected:
     void RecomputeGroups(QLineEdit* changed) override;
     QString FluidHelpText() const override;
     QString InputHelpText(QLineEdit* box) const override;
-    void PrintGeometryLines(platform::LinePrinter& out) const override;
+    ReportLines GeometryLines() const override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

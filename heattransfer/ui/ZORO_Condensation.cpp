@@ -4,7 +4,6 @@
 #include "heattransfer/ui/CalculatorPrintout.h"
 #include "heattransfer/ui/DialogHelpers.h"
 #include "platform/ComboBox.h"
-#include "platform/LinePrinter.h"
 #include "platform/MessageBox.h"
 #include "shell/Numbers.h"
 
@@ -46,7 +45,7 @@ QString VerticalSurfaceLines(bool plate) {
     return JoinLines({
         plate ? QStringLiteral("Film condensation of a pure vapor on a vertical plate with negligible vapor shear.  Constant wall temperature.")
               : QStringLiteral("Film condensation of a pure vapor on a vertical tube with negligible vapor shear.  Constant wall temperature."),
-        QStringLiteral("Laminar wave free, laminar wavy, and turbulent film regimes.  0 < Pr < oo, with Pr = 10 for fluid Pr >= 10."),
+        QStringLiteral("Laminar wave free, laminar wavy, and turbulent film regimes.  0 < Pr < oo, with the liquid's own Pr."),
         QString(),
         QStringLiteral("0 < Re < 30,  Nu = 1.47 * C * L / Re^(1/3)"),
         QStringLiteral("30 < Re < 1600, Nu = C * L * Re / (1.08 Re^1.22 - 5.2)"),
@@ -174,16 +173,20 @@ void ZORO_Condensation::BuildInputs() {
                  {{}, QStringLiteral("Input Error"), QStringLiteral("Enter the vapor superheat") + tempHelp, nullptr, true});
 
     const auto property = [&](const char* label, const QString& caption, const char* box, const char* list, std::span<const InputUnit> units,
-                              const QString& invalid, const QString& help, Variant* shared = nullptr) {
+                              const QString& invalid, const QString& help, Variant* shared = nullptr, bool storesShown = false) {
         InputRow row = AddInputRow(QString::fromLatin1(label), caption, QString::fromLatin1(box), QString::fromLatin1(list), units);
-        BindInputBox(row.box, row.units, {invalid, QStringLiteral("INPUT ERROR"), QStringLiteral("Enter the ") + help + unitHelp, shared});
+        InputSpec spec{invalid, QStringLiteral("INPUT ERROR"), QStringLiteral("Enter the ") + help + unitHelp, shared};
+        spec.storesShown = storesShown;
+        BindInputBox(row.box, row.units, spec);
         return row;
     };
     const auto invalid = [](const char* what) {
         return QStringLiteral("Invalid %1 value, zero, or negative value entry.  Please re-enter non-zero and positive value.").arg(QString::fromLatin1(what));
     };
+    // The conductivity is stored as shown, to four significant digits; the other properties as typed.
     const InputRow k = property("LBL_Conductivity", QStringLiteral("k liq"), "InputThermalConductivity", "ThermalConductivityUnits",
-                                ConductivityUnits(), invalid("thermal conductivity"), QStringLiteral("liquid thermal conductivity"));
+                                ConductivityUnits(), invalid("thermal conductivity"), QStringLiteral("liquid thermal conductivity"),
+                                nullptr, true);
     const InputRow mu = property("LBL_Viscosity", QStringLiteral("\u03bc liq"), "InputViscosity", "ViscosityUnits", heattransfer::ViscosityUnits(),
                                  invalid("viscosity"), QStringLiteral("liquid viscosity"));
     const InputRow hfg = property("LBL_Latent", QStringLiteral("h fg"), "InputHfg", "LatentHeatUnits", kLatentHeatUnits,
@@ -223,21 +226,24 @@ void ZORO_Condensation::BuildInputs() {
 
 bool ZORO_Condensation::SteamMode() const { return FluidOptions->currentText() != kUserInput; }
 
+// A correlation chosen: the film Reynolds number goes with the results, but the properties and
+// their Prandtl number hold for every correlation, so Calculate stays as the inputs decide it.
 void ZORO_Condensation::ApplyCorrelation(const QString& title) {
-    InputPrandtl->clear();
     GroupValue->clear();
     for (const CorrelationEntry& c : kCorrelations) {
         if (*c.title != title) continue;
         GeometryImage[c.image]->show();
         ReferenceText = ReferenceHeading(1) + QString::fromLatin1(c.page) + kCrLf + CorrelationLines(c.image);
         CharacteristicLengthLabel->setText(QString::fromLatin1(c.lengthCaption));
-        if (c.title == &kSmallBundle || c.title == &kLargeBundle) AskTubeCount(c.title == &kSmallBundle);
+        if ((c.title == &kSmallBundle || c.title == &kLargeBundle) && !AskTubeCount(c.title == &kSmallBundle)) return;
+        CalcButton->setEnabled(InputsComplete());
         return;
     }
 }
 
 // The number of tubes in the vertical row: small bundles 1 to 9, large bundles 10 or more.
-void ZORO_Condensation::AskTubeCount(bool small) {
+// False when the user cancelled (the results are cleared, the count stays as it was).
+bool ZORO_Condensation::AskTubeCount(bool small) {
     if (small && TubeCount == 0) TubeCount = 5;
     if (!small && TubeCount < 10) TubeCount = 15;
     const QString prompt =
@@ -247,6 +253,11 @@ void ZORO_Condensation::AskTubeCount(bool small) {
                                "(Select the small tube bank option for less than 10 tubes.)");
     for (;;) {
         const platform::InputAnswer a = platform::InputPrompt(prompt, QStringLiteral("Number of Tubes Needed"), PromptNumber(TubeCount));
+        if (!a.accepted) {
+            // Cancel leaves the prompt, as Cancel after a refused count does.
+            ClearAllResults();
+            return false;
+        }
         const double typed = std::nearbyint(static_cast<double>(shell::TextToSingle(a.text)));
         TubeCount = static_cast<int>(std::clamp(typed, -32768.0, 32767.0));
         if (TubeCount == 0) {
@@ -254,7 +265,7 @@ void ZORO_Condensation::AskTubeCount(bool small) {
                             QStringLiteral("Error on Tube Number Input"));
             continue;
         }
-        if (small ? (TubeCount >= 1 && TubeCount <= 9) : TubeCount >= 10) return;
+        if (small ? (TubeCount >= 1 && TubeCount <= 9) : TubeCount >= 10) return true;
         const QString text =
             QStringLiteral("The number of tubes ") + PromptNumber(TubeCount) +
             (small ? QStringLiteral(" must be between 1 and 9 for the small tube bundle correlation.  Re-enter number of tubes for a small "
@@ -264,7 +275,7 @@ void ZORO_Condensation::AskTubeCount(bool small) {
         if (platform::ShowMessage(text, QStringLiteral("Invalid Tube Number Input"), platform::Buttons::OkCancel,
                                   platform::Icon::Exclamation) != platform::AnswerOk) {
             ClearAllResults();
-            return;
+            return false;
         }
     }
 }
@@ -314,11 +325,16 @@ void ZORO_Condensation::ClearPropertyInputs() {
     for (QLineEdit* box : {InputThermalConductivity, InputSpecificHeat, InputViscosity, InputDensity}) SetWorking(box, QString());
 }
 
-void ZORO_Condensation::UpdateCalcButton() {
+bool ZORO_Condensation::InputsComplete() const {
     bool complete = !InputPrandtl->text().isEmpty();
     for (QLineEdit* box : {InputCharLength, InputTsat, InputWallTemperature, InputHfg, InputDensityVapor, InputDensity, InputSpecificHeatVapor,
                            InputSpecificHeat})
         complete = complete && !box->text().isEmpty();
+    return complete;
+}
+
+void ZORO_Condensation::UpdateCalcButton() {
+    const bool complete = InputsComplete();
     CalcButton->setEnabled(complete);
     if (complete) CalcButton->setFocus();
 }
@@ -340,33 +356,44 @@ QString ZORO_Condensation::FluidHelpText() const {
         "typing over the displayed value.\r\n\r\nOr, select the default value 'User Input' to manually enter all of the fluid property data.");
 }
 
-void ZORO_Condensation::PrintGeometryLines(platform::LinePrinter& out) const {
+// The length's help names the length the correlation asks for ("tube OD", "plate length").
+QString ZORO_Condensation::InputHelpText(QLineEdit* box) const {
+    if (box != InputCharLength) return CalculatorFrame::InputHelpText(box);
+    return QStringLiteral("Enter the ") + CharacteristicLengthLabel->text().toLower() + QStringLiteral(" with units of (") +
+           CharLenghtUnitsConverter->currentText() +
+           QStringLiteral(") .... or enter the value and click on the units list to select the desired units.");
+}
+
+ReportLines ZORO_Condensation::GeometryLines() const {
     const double factor = Factor(CharLenghtUnitsConverter);
     const QString length = HasValue(InputCharLength) && factor != 0 ? Plain(Value(InputCharLength) / factor) : QString();
-    PrintPair(out, CharacteristicLengthLabel->text() + QStringLiteral(" (") + CharLenghtUnitsConverter->currentText() + QStringLiteral(")"),
-              length);
-    if (!GeometryNoteLabel1.isEmpty()) PrintPair(out, GeometryNoteLabel1, Sci(GeometryNoteValue1.Number()));
-    if (!GeometryNoteLabel2.isEmpty()) PrintPair(out, GeometryNoteLabel2, Sci(GeometryNoteValue2.Number()));
-    if (TubeCount != 0) PrintPair(out, QStringLiteral("Number of tube banks:"), PromptNumber(TubeCount));
+    ReportLines lines = {PairLine(CharacteristicLengthLabel->text() + QStringLiteral(" (") + CharLenghtUnitsConverter->currentText() +
+                                      QStringLiteral(")"),
+                                  length)};
+    if (!GeometryNoteLabel1.isEmpty()) lines << PairLine(GeometryNoteLabel1, Sci(GeometryNoteValue1.Number()));
+    if (!GeometryNoteLabel2.isEmpty()) lines << PairLine(GeometryNoteLabel2, Sci(GeometryNoteValue2.Number()));
+    if (TubeCount != 0) lines << PairLine(QStringLiteral("Number of tube banks:"), PromptNumber(TubeCount));
+    return lines;
 }
 
-void ZORO_Condensation::PrintTemperatureLines(platform::LinePrinter& out) const {
-    for (QLineEdit* box : {InputTsat, InputWallTemperature, InputFluidTemperature, InputPressure}) {
-        const QLabel* label = box == InputTsat ? TsatLabel
-                              : box == InputWallTemperature ? WallTemperatureLabel
-                              : box == InputFluidTemperature ? FluidTemperatureLabel
-                                                             : PressureLabel;
-        PrintPair(out, label->text(), TextWithUnit(box));
-    }
+ReportLines ZORO_Condensation::TemperatureLines() const {
+    const std::pair<const QLabel*, QLineEdit*> rows[] = {
+        {TsatLabel, InputTsat}, {WallTemperatureLabel, InputWallTemperature}, {FluidTemperatureLabel, InputFluidTemperature},
+        {PressureLabel, InputPressure}};
+    ReportLines lines;
+    for (const auto& [label, box] : rows) lines << PairLine(label->text(), TextWithUnit(box));
+    return lines;
 }
 
-void ZORO_Condensation::PrintPropertyLines(platform::LinePrinter& out) const {
-    const std::pair<const char*, QLineEdit*> lines[] = {
+ReportLines ZORO_Condensation::PropertyLines() const {
+    const std::pair<const char*, QLineEdit*> rows[] = {
         {"Liquid Thermal Cond", InputThermalConductivity}, {"Liquid Viscosity", InputViscosity},       {"Enthalpy (vap - liq)", InputHfg},
         {"Vapor Density", InputDensityVapor},              {"Liquid Density", InputDensity},          {"Vapor Specific Heat", InputSpecificHeatVapor},
         {"Liquid Specific Heat", InputSpecificHeat},
     };
-    for (const auto& [caption, box] : lines) PrintPair(out, QString::fromLatin1(caption), TextWithUnit(box));
+    ReportLines lines;
+    for (const auto& [caption, box] : rows) lines << PairLine(QString::fromLatin1(caption), TextWithUnit(box));
+    return lines;
 }
 
 }  // namespace kaw::heattransfer

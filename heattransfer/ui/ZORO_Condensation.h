@@ -57,9 +57,10 @@ public:
     void SetPropertyInputLocks() override;
     void ClearPropertyInputs() override;
     QString FluidHelpText() const override;
-    void PrintGeometryLines(platform::LinePrinter& out) const override;
-    void PrintTemperatureLines(platform::LinePrinter& out) const override;
-    void PrintPropertyLines(platform::LinePrinter& out) const override;
+    QString InputHelpText(QLineEdit* box) const override;
+    ReportLines GeometryLines() const override;
+    ReportLines TemperatureLines() const override;
+    ReportLines PropertyLines() const override;
 
 private:
     void BuildInputs();
@@ -72,7 +73,9 @@ private:
     void ShowSaturation();
     void SteamLibraryFailed(const QString& message);
     bool SaturationAboveWall();
-    void AskTubeCount(bool small);
+    bool AskTubeCount(bool small);
+    // Every box Calculate needs is filled and the Prandtl number is shown.
+    bool InputsComplete() const;
     void LeaveTemperature(QLineEdit* box);
     void LeaveSuperheat();
     void LeavePressure();

@@ -32,7 +32,6 @@ struct RatioPrompt {
     const char* refusalBefore;  // + the answer as typed +
     const char* refusalAfter;
     const char* refusalTitle;
-    bool emptyEnds;  // an empty answer (Cancel too) ends quietly; otherwise it is not a number
     const char* caption;
 };
 
@@ -44,15 +43,15 @@ constexpr char kLongPipeHint[] = ", or Cancel and select the long pipe option fr
 enum { kPromptShortWallTemperature, kPromptShortHeatFlux, kPromptMcAdams, kPromptCoil };
 const RatioPrompt kPrompts[] = {
     {10, true, 5, "0 < L/D <= 10 for a short pipe.", "Pipe L/D Needed", "The input L/D of ",
-     " is outside the valid input range of 0 < L/D <= 10. Please enter a value between 0 and 10", kLengthRatioTitle, true, "Pipe L/D"},
+     " is outside the valid input range of 0 < L/D <= 10. Please enter a value between 0 and 10", kLengthRatioTitle, "Pipe L/D"},
     {60, false, 10, "0 < L/D < 60 for a short pipe.", "Pipe L/D Needed", "The input L/D = ",
-     " and is outside the valid input range of 0 < L/D < 60. Please enter a value between 0 and 60.", kLengthRatioTitle, false, "Pipe L/D"},
+     " and is outside the valid input range of 0 < L/D < 60. Please enter a value between 0 and 60.", kLengthRatioTitle, "Pipe L/D"},
     {60, true, 10, "0 < L/D <= 60 for a short pipe.", "Pipe L/D Needed", "The input L/D of ",
-     " is outside the valid input range of 0 < L/D <= 60. Please enter a value between 0 and 60", kLengthRatioTitle, true, "Pipe L/D"},
+     " is outside the valid input range of 0 < L/D <= 60. Please enter a value between 0 and 60", kLengthRatioTitle, "Pipe L/D"},
     {1, false, 0.05,
      "Input tube to helix diameter ratio (d/D), i.e., tube diameter divided by the helix diameter, where 0 < d/D < 1.",
      "Tube to Helix d/D Needed", "The input tube to helix diameter ratio = ", " is invalid.  Please enter a value between 0 and 1.",
-     "Input Error for Tube to Helix Diameter Ratio", false, "Tube to helix d/D"},
+     "Input Error for Tube to Helix Diameter Ratio", "Tube to helix d/D"},
 };
 
 bool InRange(const RatioPrompt& p, double x) { return x > 0 && (p.hiIncluded ? x <= p.hi : x < p.hi); }
@@ -236,8 +235,9 @@ std::optional<int> ZORO_ForConv1::ChooseCorrelation() {
     return number;
 }
 
-// One ratio prompt; false when the calculation ends without a result. An answer that is not a
-// number ends it as a failure (the ratio becomes 1).
+// One ratio prompt; false when the calculation ends without a result. Cancel or an empty answer
+// ends it quietly; an answer that is not a number is refused with the range message, as one
+// outside the range is.
 bool ZORO_ForConv1::AskGeometryRatio(int prompt) {
     const RatioPrompt& p = kPrompts[prompt];
     const auto held = [this]() -> std::optional<double> {
@@ -251,19 +251,18 @@ bool ZORO_ForConv1::AskGeometryRatio(int prompt) {
     for (;;) {
         const platform::InputAnswer answer =
             platform::InputPrompt(PromptText(prompt), QString::fromLatin1(p.title), PromptNumber(GeometryRatioValue.Number()));
-        GeometryRatioValue = answer.text;
-        if (answer.text.isEmpty() && p.emptyEnds) {
+        const QString text = answer.accepted ? answer.text.trimmed() : QString();
+        if (text.isEmpty()) {
             GeometryRatioValue = 0;
             return false;
         }
-        const std::optional<double> x = held();
-        if (answer.text.isEmpty() || !x) {
-            GeometryRatioValue = 1;
-            throw RunTimeError(RunTimeError::kTypeMismatch, "Type mismatch");
-        }
-        if (InRange(p, *x)) {
-            ExtraInputCaption = QString::fromLatin1(p.caption);
-            return true;
+        if (IsPositiveNumber(text)) {
+            const double x = shell::TextToDouble(text);
+            if (InRange(p, x)) {
+                GeometryRatioValue = x;
+                ExtraInputCaption = QString::fromLatin1(p.caption);
+                return true;
+            }
         }
         const int pressed = platform::ShowMessage(RefusalText(prompt, answer.text), QString::fromLatin1(p.refusalTitle),
                                                   platform::Buttons::OkCancel, platform::Icon::Exclamation);

@@ -52,6 +52,7 @@ CalculatorFrame::Traits FreeConvectionTraits() {
     t.groupLabelCaption = QStringLiteral("Grashof Number");
     t.groupValueName = QStringLiteral("InputGrashof");
     t.tableAbscissaHeading = QStringLiteral("  GrPr");
+    t.tableHeadingColumns = {5, 20, 30, 50, 65, 75};  // the values' columns stay 5, 20, 35 and 56, 71, 86
     t.tableIntroduction = QStringLiteral("The following are the Gr*Pr, Nu and h values displayed in the graph:");
     t.fluids = {QStringLiteral(" GASES..."), QStringLiteral("Air"), QStringLiteral("Carbon Dioxide"), QStringLiteral("Carbon Monoxide"),
                 QStringLiteral("Helium"), QStringLiteral("Hydrogen"), QStringLiteral("Oxygen"), QStringLiteral("Nitrogen"),
@@ -59,6 +60,7 @@ CalculatorFrame::Traits FreeConvectionTraits() {
                 QStringLiteral("Light Oil"), QStringLiteral("Water"), QStringLiteral("User Input-Liquid"),
                 QStringLiteral(" LIQUID METALS..."), QStringLiteral("Mercury"), QStringLiteral("Sodium")};
     t.fluidAtLoad = 1;
+    t.closeUnloads = true;  // closed from its title bar, it opens again from its defaults
     t.geometryImageCount = 14;
     t.instructions = &HeatTransferBlock::FreeConvectionInstructions;
     return t;
@@ -274,6 +276,20 @@ void ZORO_FreeConv::RecomputeGroups(QLineEdit* changed) {
         HT.GrashofResult.Clear();
         GroupValue->clear();
     }
+}
+
+// The temperatures and the pressure. An emptied temperature changes nothing and a refused one
+// clears nothing. Leaving the pressure box discards the properties whatever it holds (they belong
+// to the pressure they were found at), before a refusal; an emptied box keeps the pressure.
+void ZORO_FreeConv::InputBox_LostFocus(QLineEdit* box) {
+    const bool emptied = box->text().trimmed().isEmpty();
+    if (box == InputWallTemperature || box == InputFluidTemperature) {
+        if (emptied || RefuseInvalidEntry(box)) return;
+    } else if (box == InputPressure) {
+        ClearPropertyInputs();
+        if (emptied) return;
+    }
+    CalculatorFrame::InputBox_LostFocus(box);
 }
 
 void ZORO_FreeConv::FluidOptions_Click() {

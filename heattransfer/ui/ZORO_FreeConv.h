@@ -18,6 +18,7 @@ public:
     void UpdateCalcButton() override;
     void ApplyCorrelation(const QString& title) override;
     void RecomputeGroups(QLineEdit* changed) override;
+    void InputBox_LostFocus(QLineEdit* box) override;
     void FluidOptions_Click() override;
     void SetPropertyInputLocks() override;
     void ClearPropertyInputs() override;

@@ -298,9 +298,11 @@ void ZORO_HeatGraph::yMinButton_Click() {
 }
 
 void ZORO_HeatGraph::PrintButton_Click() {
+    const platform::DirectPrintJob job(platform::CurrentPrinter(), this);
+    if (!job.ready()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        platform::LinePrinter out(platform::CurrentPrinter());
+        platform::LinePrinter out(job.printer());
         out.SetFontSize(8.25);
         graph_->PrintChart(out);
         out.PrintWindowImage(*this);

@@ -54,8 +54,10 @@ void ZORO_HelpForm::Form_Load() {
 }
 
 void ZORO_HelpForm::PrintButton_Click() {
+    const platform::DirectPrintJob job(platform::CurrentPrinter(), this);
+    if (!job.ready()) return;
     try {
-        platform::LinePrinter out(platform::CurrentPrinter());
+        platform::LinePrinter out(job.printer());
         out.SetFontName(HT.PrinterFontName);
         out.SetFontSize(10);
         out.PrintLine();

@@ -6,6 +6,8 @@
 #include "shell/Global.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +20,25 @@ namespace kaw::heattransfer {
 namespace {
 constexpr const char* kSections[] = {"Correlation reference", "Input parameters", "Fluid properties", "Calculated Nu and h",
                                      "Output table"};
+
+// The report's face: the first face whose name begins "Arial", else "Couri", else "Times" (exact
+// case), as on the desktops the reports were laid out for. Where none is installed, the faces
+// that stand in for them on this platform (Liberation Sans, Mono, Serif: the same widths), else
+// the platform's general face: always a readable text face, whatever fonts happen to be
+// installed besides (the alphabetically first one can be anything, a script or a wide display
+// face).
+QString PreferredPrinterFont(const QStringList& faces) {
+    for (const char* prefix : {"Arial", "Couri", "Times"})
+        for (const QString& face : faces)
+            if (face.left(5) == QLatin1String(prefix)) return face;
+    for (const char* standIn : {"Liberation Sans", "Liberation Mono", "Liberation Serif"}) {
+        const QString name = QString::fromLatin1(standIn);
+        for (const QString& face : faces)  // a face may carry its foundry: "Liberation Sans [1ASC]"
+            if (face == name || face.startsWith(name + QStringLiteral(" ["))) return face;
+    }
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
 }
+}  // namespace
 
 ZORO_PrintSetup::ZORO_PrintSetup(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ZORO_PrintSetup"));
@@ -68,17 +88,13 @@ void ZORO_PrintSetup::ListPrinterFonts() {
         const QStringList names = platform::PrinterFontNames();
         for (const QString& name : names) fonts_->addItem(name);
         if (fonts_->count() == 0) return;
-        fonts_->setCurrentRow(0);
-        HT.PrinterFontName = fonts_->item(0)->text();
-        for (const char* prefix : {"Arial", "Couri", "Times"}) {
-            for (int i = 0; i < fonts_->count(); ++i) {
-                if (fonts_->item(i)->text().left(5) == QLatin1String(prefix)) {
-                    HT.PrinterFontName = fonts_->item(i)->text();
-                    fonts_->setCurrentRow(i);
-                    return;
-                }
-            }
-        }
+        QStringList sorted;
+        for (int i = 0; i < fonts_->count(); ++i) sorted << fonts_->item(i)->text();
+        const QString face = PreferredPrinterFont(sorted);
+        if (!sorted.contains(face)) fonts_->addItem(face);  // the general face, listed by another name
+        const QList<QListWidgetItem*> found = fonts_->findItems(face, Qt::MatchExactly);
+        if (!found.isEmpty()) fonts_->setCurrentItem(found.first());
+        HT.PrinterFontName = face;
     } catch (const std::exception&) {
     }
 }

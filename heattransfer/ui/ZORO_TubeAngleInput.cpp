@@ -23,11 +23,6 @@ constexpr float kPi = 3.141593f;  // the value the range check has always used
 const QString kCrLf2 = QStringLiteral("\r\n\r\n");
 
 QString AngleValue(float angle) { return Sci(1.8f * std::tan(angle * kPi / 180.0f)); }
-
-void HelpMessage(const QString& text) {
-    shell::GLOBAL.MessageText = text;
-    ShowInformation(text, QStringLiteral("Help Information Requested"));
-}
 }  // namespace
 
 ZORO_TubeAngleInput::ZORO_TubeAngleInput(QWidget* parent) : QDialog(parent) {
@@ -52,11 +47,11 @@ ZORO_TubeAngleInput::ZORO_TubeAngleInput(QWidget* parent) : QDialog(parent) {
     hooks_.append(platform::OnLostFocus(ODText, [this] { ODText_LostFocus(); }));
     hooks_.append(platform::OnLostFocus(LengthText, [this] { LengthText_LostFocus(); }));
     OnHelpKey(AngleText, [] {
-        HelpMessage(QStringLiteral("Enter the angle, A (illustrated in the figure), between the tube centerline and the horizontal with units of degrees."));
+        ShowControlHelp(QStringLiteral("Enter the angle, A (illustrated in the figure), between the tube centerline and the horizontal with units of degrees."));
     });
-    OnHelpKey(LengthText, [] { HelpMessage(QStringLiteral("Enter the tube length (illustrated in the figure) with units of feet.")); });
+    OnHelpKey(LengthText, [] { ShowControlHelp(QStringLiteral("Enter the tube length (illustrated in the figure) with units of feet.")); });
     OnHelpKey(ODText, [] {
-        HelpMessage(QStringLiteral("Enter the tube outside diameter (illustrated in the figure) with units of inches.") + kCrLf2 +
+        ShowControlHelp(QStringLiteral("Enter the tube outside diameter (illustrated in the figure) with units of inches.") + kCrLf2 +
                     QStringLiteral("If the tube OD was previously defined, it is displayed as the default value.") + kCrLf2 +
                     QStringLiteral("Changes to the OD on this form will be saved and displayed on the calling form.  Units on the calling form will be changed to inches."));
     });

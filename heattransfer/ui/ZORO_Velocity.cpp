@@ -2,6 +2,7 @@
 
 #include "heattransfer/HeatTransferBlock.h"
 #include "heattransfer/ui/DialogHelpers.h"
+#include "heattransfer/ui/WindowKeys.h"
 #include "platform/ComboBox.h"
 #include "platform/MessageBox.h"
 #include "shell/Global.h"
@@ -31,6 +32,9 @@ constexpr double kPi = 3.141593;  // the value the dialog has always used
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr const char* kFlowCaptions[] = {"1) Velocity", "2) Vol. Flow Rate", "3) Mass Flow Rate", "4) Mass Flux"};
 constexpr const char* kGeometryCaptions[] = {"1) Radius", "2) Diameter", "3) Wetted Perimeter", "4) Flow Area"};
+
+const QString kUnitSystemNote =
+    QStringLiteral("\r\n\r\n( NOTE:  Select SI, English or Both units from the menu item at the top of the form. )");
 
 void Refuse(const QString& text, const QString& title, platform::Icon icon) {
     platform::Beep();
@@ -105,6 +109,8 @@ ZORO_Velocity::ZORO_Velocity(QWidget* parent) : QDialog(parent) {
             grid->addWidget(label, i + 1, 0);
             grid->addWidget(box, i + 1, 1);
             grid->addWidget(list, i + 1, 2);
+            OnHelpKey(box, [this, flow, i] { EntryHelp(flow, i); });
+            OnHelpKey(list, [] { ShowControlHelp(UnitListHelpText() + kUnitSystemNote); });
             if (flow) {
                 connect(box, &QLineEdit::textChanged, this, [this, i] { TXT_Flow_Change(i); });
                 connect(list, &platform::ComboBox::Click, this, [this, i] { CMB_Flow_Click(i); });
@@ -161,6 +167,16 @@ void ZORO_Velocity::Form_Load() {
         CentreOnScreen(this);
     } catch (const std::exception&) {
     }
+}
+
+// The help of an entry box: the quantity of its row (the caption without its "n) ") and the unit
+// chosen beside it.
+void ZORO_Velocity::EntryHelp(bool flow, int i) {
+    const QString quantity = (flow ? LBL_Flow[i] : LBL_Geometry[i])->text().mid(3).toLower();
+    const QString unit = (flow ? CMB_Flow[i] : CMB_Geometry[i])->currentText().toLower();
+    ShowControlHelp((flow ? QStringLiteral("Enter the fluid ") : QStringLiteral("Enter the ")) + quantity + QStringLiteral(" with units of (") +
+                    unit + QStringLiteral(") .... or enter the ") + quantity +
+                    QStringLiteral(" and click on the units list to select the desired units."));
 }
 
 void ZORO_Velocity::FillUnitLists() {
@@ -487,9 +503,11 @@ void ZORO_Velocity::BTN_Use_Click() {
             return;
     }
     try {
+        // The velocity as the calculators read it, to single precision: three fixed decimals would
+        // cut 7.357E-03 ft/sec to .007 and a creeping flow to nothing.
         if (opener_) {
             const Variant& v = HT.FlowVelocityValue;
-            opener_->setText(v.IsEmpty() ? QString() : (v.Number() > 9999 ? Sci(v.Number()) : FixedPicture3(v.Number())));
+            opener_->setText(v.IsEmpty() ? QString() : shell::SingleToText(static_cast<float>(v.Number())));
         }
     } catch (const std::exception&) {
     }

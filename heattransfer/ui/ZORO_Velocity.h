@@ -60,6 +60,8 @@ protected:
 private:
     void Form_Load();
     void FillUnitLists();
+    // F1 on a flow or geometry box: what to enter there, in the unit chosen beside it.
+    void EntryHelp(bool flow, int i);
     bool Circular() const;
     void SetGeometryPrompt();
     void ClearResult();

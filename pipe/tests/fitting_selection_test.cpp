@@ -4,6 +4,7 @@
 #include "pipe/FittingSelection.h"
 
 #include "pipe/LossCatalog.h"
+#include "pipe/NominalPipeSize.h"
 #include "core/RunTimeError.h"
 #include "platform/testing/MessageRecorder.h"
 #include "shell/testing/CommaLocale.h"
@@ -87,6 +88,55 @@ TEST_F(FittingSelection, OneEntryPerSizedSeries) {
         EXPECT_EQ(Offered(FittingCategory::CheckValves, r.inches), r.checkValves) << r.inches;
         EXPECT_EQ(Offered(FittingCategory::Valves, r.inches, 3), QList<int>{r.butterfly}) << r.inches;
     }
+}
+
+TEST_F(FittingSelection, CraneRangesAreTakenByNominalSize) {
+    // Thin-wall 8-inch pipe (sch 5S 8.407 in) is 8-inch pipe: the 2-8 in record, although its bore
+    // exceeds the range's end; 10-inch pipe takes 10-14 in, 30-inch the last record.
+    struct Row { float inches, nominal; int butterfly; } rows[] = {
+        {8.407f, 8, 4}, {8.329f, 8, 4}, {7.981f, 8, 4}, {10.02f, 10, 5}, {13.124f, 14, 5}, {15.0f, 16, 6}, {29.0f, 30, 6},
+    };
+    for (const Row& r : rows) {
+        AvailableFilter f{FittingCategory::Valves, {true, true, true, true}, 3, r.inches / 12.0f, r.nominal};
+        EXPECT_EQ(AvailableCatalogIndexes(f), QList<int>{r.butterfly}) << r.inches;
+    }
+    // The list names the range taken; entries of other sources and unsized ones stay as they are.
+    EXPECT_EQ(CraneSizeRangeText(4), "2 to 8 in");
+    EXPECT_EQ(CraneSizeRangeText(5), "10 to 14 in");
+    EXPECT_EQ(CraneSizeRangeText(6), "16 to 24 in");
+    EXPECT_EQ(AvailableEntryText(4, CatalogEntryText(4, false)), "Butterfly valve, 2 to 8 in (C)");
+    EXPECT_EQ(AvailableEntryText(7, CatalogEntryText(7, false)), "Gate valve (c)");
+    EXPECT_EQ(AvailableEntryText(10, CatalogEntryText(10, false)), CatalogEntryText(10, false));
+}
+
+TEST(NominalPipeSize, SizeTextsAndTheShippedBores) {
+    struct Text { const char* text; float inches; } texts[] = {
+        {"8", 8}, {"1-1/2", 1.5f}, {"3/4", 0.75f}, {"1 1/4", 1.25f}, {"2\"", 2}, {" 4 in", 4}, {"DN50", 0}, {"", 0}, {"0", 0},
+        {"1/0", 0}, {"PC350", 0},
+    };
+    for (const Text& t : texts) EXPECT_EQ(NominalSizeInches(t.text).value_or(0), t.inches) << t.text;
+
+    // The bores of the shipped "KAW2.dat" (steel and PVC sch 40/80, stainless 10S/40S, ductile
+    // iron PC350, copper K/L): a bore within a size's span takes that size, one between two spans
+    // the nearer size. Sch 5S, 10S, 20 and 30 of 8-inch pipe (ASME B36.19M/B36.10M: 8.407, 8.329,
+    // 8.125, 8.071 in) all read as 8-inch pipe.
+    std::vector<kaw::fluids::MaterialRecord> shipped;
+    int16_t count = 0;
+    kaw::fluids::AppendMaterialsFromFile(qEnvironmentVariable("KAW_SOURCE_DIR") + "/data/KAW2.dat", 2, shipped, count);
+    ASSERT_GT(count, 100);
+    const std::vector<PipeBore> bores = ShippedPipeBores(shipped);
+    struct Bore { float inches, nominal; } rows[] = {
+        {8.407f, 8}, {8.329f, 8}, {8.125f, 8}, {8.071f, 8}, {7.981f, 8}, {10.02f, 10}, {4.026f, 4},
+        {9.0f, 8},   {9.3f, 10},  {0.622f, 0.5f}, {30.0f, 24}, {0.0f, 0},
+    };
+    for (const Bore& b : rows) EXPECT_EQ(NominalSizeForBore(b.inches, bores), b.nominal) << b.inches;
+    EXPECT_EQ(NominalSizeForBore(8.0f, {}), 0);
+    // A chosen entry's size wins over its bore.
+    EXPECT_EQ(PipeNominalSize("10", 8.5f, bores), 10);
+    EXPECT_EQ(PipeNominalSize("DN200", 8.407f, bores), 8);
+    EXPECT_EQ(NextNominalSize(8), 10);
+    EXPECT_EQ(NextNominalSize(14), 16);
+    EXPECT_EQ(NextNominalSize(48), 48);
 }
 
 TEST_F(FittingSelection, ChosenKCarriesFtForCraneValvesOnly) {

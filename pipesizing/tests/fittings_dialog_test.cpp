@@ -197,6 +197,46 @@ TEST_F(FittingsDialog, ValvesAddedCountedEditedAndDeleted) {
     EXPECT_EQ(text("LBL_ValveTotalK"), "0.0");
 }
 
+TEST_F(FittingsDialog, QuantityTypedKeyByKeyNeverJoinsTheForcedOne) {
+    // Lift check valve, globe, in 6-inch schedule 40 pipe (6.065 in): 600 fT with fT 0.01497
+    // (Crane TP-410 ), K 8.98.
+    open(6.065f / 12.0f);
+    showTab(kCheckValvesTab);
+    choose("LST_AvailableCheckValves", "Lift check valve, globe");
+    ASSERT_EQ(text("LBL_CheckValveLoss"), "8.98");
+    press("BTN_AddCheckValve");
+    clickRow(list("LST_CheckValves"), 0);
+    auto* box = child<QLineEdit>("TXT_CheckValveQuantity");
+    ASSERT_EQ(box->text(), "1");
+    box->setFocus();
+    box->end(false);
+    auto key = [box](Qt::Key k) { QTest::keyClick(box, k); };
+    // Backspace empties the box: the "1" put back stays selected, so "2" replaces it.
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "1");
+    EXPECT_EQ(box->selectedText(), "1");
+    key(Qt::Key_2);
+    EXPECT_EQ(box->text(), "2");
+    EXPECT_EQ(list("LST_CheckValves")->item(0)->text(), "Lift check valve, globe (C)\t8.98\t2");
+    EXPECT_EQ(text("LBL_CheckValvetotalK"), "17.96");
+    // "-3" typed over the whole text: the "-" gives the selected "1", the 3 replaces it.
+    box->selectAll();
+    key(Qt::Key_Minus);
+    EXPECT_EQ(box->text(), "1");
+    EXPECT_EQ(box->selectedText(), "1");
+    key(Qt::Key_3);
+    EXPECT_EQ(box->text(), "3");
+    // A "-" after the digits is refused; a digit typed between others stays where it was typed.
+    key(Qt::Key_Minus);
+    EXPECT_EQ(box->text(), "3");
+    box->setCursorPosition(0);
+    key(Qt::Key_1);
+    EXPECT_EQ(box->text(), "13");
+    EXPECT_EQ(box->cursorPosition(), 1);
+    EXPECT_EQ(list("LST_CheckValves")->item(0)->text(), "Lift check valve, globe (C)\t8.98\t13");
+    EXPECT_EQ(text("LBL_CheckValvetotalK"), "116.74");
+}
+
 TEST_F(FittingsDialog, BendsOfferTheirAnglesAndKeepTheChosenOne) {
     open(kTwoInch);  // fT 0.019
     showTab(kBendsTab);

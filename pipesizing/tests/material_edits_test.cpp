@@ -66,10 +66,11 @@ TEST(MaterialLookups, DuplicatesMarksSizesAndTypes) {
     EXPECT_EQ(FindMaterialFromStart(list, 6, "Cu", "1", "K"), 1);
     EXPECT_EQ(FindMaterialFromEnd(list, 6, "cu", "1", "K"), 0);  // case counts
     EXPECT_EQ(FindMaterialFromEnd(list, 0, "Cu", "1", "K"), 0);
-    // A material's mark is the source of its first entry.
+    // A material's mark is the source of its first entry, but a built-in entry of it (Cu's fourth)
+    // keeps the material read-only whatever user entries come first.
     const auto marks = DistinctMaterials(list, 6);
     ASSERT_EQ(marks.size(), 2u);
-    EXPECT_EQ(marks[0], std::make_pair(QString("Cu"), int16_t(0)));
+    EXPECT_EQ(marks[0], std::make_pair(QString("Cu"), int16_t(2)));
     EXPECT_EQ(marks[1], std::make_pair(QString("Fe"), int16_t(1)));
     EXPECT_EQ(MaterialSizes(list, 6, "Cu"), (QStringList{"1", "2"}));
     EXPECT_EQ(MaterialTypes(list, 6, "Cu", "1"), (QStringList{"K", "K", "M"}));
@@ -206,7 +207,7 @@ TEST(MaterialImport, EntriesOfLines) {
         const char* line;
         const char* material;  // nullptr: no entry
         float diameter;
-    } cases[] = {{"Steel,6,80,5.761", "Steel_A", 5.761f},       {"Steel ,6,80,5.761", "Steel ", 5.761f},
+    } cases[] = {{"Steel,6,80,5.761", "Steel_A", 5.761f},       {"Steel ,6,80,5.761", "Steel_A", 5.761f},
                  {"steel,6,80,5.761", "steel", 5.761f},         {"PVC,1,A,1", "PVC_A", 1},
                  {"Ductile Iron,1,A,1", "Ductile Iron_A", 1},   {"X,1,A,0", nullptr, 0},
                  {"X,1,A,-2", nullptr, 0},                      {"X,1,A,abc", nullptr, 0},

@@ -1,6 +1,7 @@
 // The "Import Material Data File" window opened from the editor: fixture import files read into
 // the list and the user file, its questions, and the failures that must add nothing.
 #include "MaterialEditorFixture.h"
+#include "shell/testing/CommaLocale.h"
 #include "shell/testing/FileSizeLimit.h"
 
 using namespace materials_test;
@@ -53,8 +54,8 @@ TEST_F(ImportTest, CommaAndTabFilesAppendUserEntries) {
     Show("Test Steel");
     const int before = SideMaterialCount(MaterialSide::Incompressible);
     ASSERT_TRUE(Import(ImportFile("pipes.csv", "Steel, 1, 40 ,1.049\r\nsteel,2,40, 2.067 \r\nNew Pipe,3,80,2.9\r\n")));
-    // Blanks after a comma stay in size and type; the reserved name gets "_A".
-    EXPECT_EQ(Added(before), (QStringList{"Steel_A| 1| 40 |1.049", "steel|2|40|2.067", "New Pipe|3|80|2.9"}));
+    // The names are stored trimmed, as the user file reads them back; the reserved name gets "_A".
+    EXPECT_EQ(Added(before), (QStringList{"Steel_A|1|40|1.049", "steel|2|40|2.067", "New Pipe|3|80|2.9"}));
     const MaterialRecord& r = SideMaterials(MaterialSide::Incompressible)[before + 1];
     EXPECT_EQ(r.DiameterUnits, "inches");
     EXPECT_EQ(r.RoughnessType, 0);
@@ -81,6 +82,65 @@ TEST_F(ImportTest, CommaAndTabFilesAppendUserEntries) {
     ASSERT_TRUE(Import(tabFile, true));
     EXPECT_EQ(Added(afterComma), (QStringList{"Cu  hard|1|K|1.025", "Cu  hard|1|K|1.025"}));
     ExpectUserFileMatches(MaterialSide::Incompressible);
+}
+
+TEST_F(ImportTest, NamesReadBackAfterARestartAndBuiltInsStayReadOnly) {
+    // Two lines that differ by a blank after the name: both are stored as the file reads them
+    // back, and neither can take over the built-in PVC. A German locale writes the same bytes.
+    auto importAndRestart = [this] {
+        WriteFixtures();
+        Open();
+        const int before = SideMaterialCount(MaterialSide::Incompressible);
+        // The roughness typed as the locale writes it; the file's diameters carry "." always.
+        const QByteArray roughness = (QStringLiteral("0") + GLOBAL.DecimalSeparator + QStringLiteral("00015")).toLatin1();
+        EXPECT_TRUE(Import(ImportFile("pvc.txt", "PVC\t2\t40\t2.067\r\nPVC \t2 \t 40\t2.067\r\n"), true,
+                           roughness.constData()));
+        EXPECT_EQ(Added(before), (QStringList{"PVC_A|2|40|2.067", "PVC_A|2|40|2.067"}));
+        const QByteArray written = ReadBytes(GLOBAL.UserFluidDatabaseFile);
+
+        // The next start reads the lists from the files again.
+        editor.reset();
+        const QStringList stored = UserRecordLines(MaterialSide::Incompressible);
+        kaw::fluids::LoadPsuMaterials();
+        EXPECT_EQ(UserRecordLines(MaterialSide::Incompressible), stored);
+        Open();
+        EXPECT_EQ(Items(editor->LST_Material).count("PVC"), 1);
+        Show("PVC");
+        EXPECT_TRUE(editor->LBL_ReadOnly->isVisible());
+        Choose(0);
+        messages.clear();
+        Click(editor->BTN_Delete);
+        EXPECT_EQ(messages.last().text, "This material cannot be deleted because it is from a read-only file.");
+        EXPECT_EQ(MaterialSizes(SideMaterials(MaterialSide::Incompressible), SideMaterialCount(MaterialSide::Incompressible),
+                                "PVC").size(), 20);
+        editor.reset();
+        return written;
+    };
+    const QByteArray english = importAndRestart();
+    EXPECT_TRUE(english.contains("PVC_A, 2, 40,  2.067 , inches,  0 ,  .00015 , feet\r\n"));
+    QByteArray german;
+    kaw::shell::testing::UnderCommaLocale([&] { german = importAndRestart(); });
+    EXPECT_EQ(german, english);
+}
+
+TEST_F(ImportTest, AUserEntryUnderABuiltInNameLeavesItReadOnly) {
+    // A user file written before names were stored trimmed: "PVC , 2, 40" reads back as "PVC".
+    QStringList materials = kUserMaterials;
+    materials << "PVC , 2, 40,  2.067 , inches,  0 ,  .00015 , feet";
+    WriteBytes(GLOBAL.UserFluidDatabaseFile, Crlf(kUserHead + MaterialSection(materials) + kUserTail));
+    kaw::fluids::LoadPsuMaterials();
+    Open();
+    Show("PVC");
+    EXPECT_TRUE(editor->LBL_ReadOnly->isVisible());
+    for (int level : {0, 1}) {
+        Choose(level);
+        messages.clear();
+        Click(editor->BTN_Delete);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.endsWith("because it is from a read-only file.")) << level;
+    }
+    EXPECT_EQ(MaterialSizes(SideMaterials(MaterialSide::Incompressible), SideMaterialCount(MaterialSide::Incompressible),
+                            "PVC").size(), 20);
 }
 
 TEST_F(ImportTest, LinesWithoutADiameterAreAskedAbout) {

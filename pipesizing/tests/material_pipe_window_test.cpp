@@ -5,13 +5,16 @@
 #include "app/MainForm.h"
 #include "app/RegisterTools.h"
 #include "fluids/SystemData.h"
+#include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PSU_PipeForm.h"
 #include "pipesizing/PipePanel.h"
 #include "shell/ui/ToolRegistry.h"
 
 #include <QAction>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace materials_test;
 using kaw::shell::Tool;
@@ -117,6 +120,73 @@ TEST_F(PipeWindowMaterials, EditorFromTheMenuAndADatabasePipeCalculated) {
     // Darcy-Weisbach with the Colebrook factor: Re 2.448e5, f 0.01740, 2.310 psi
     // (fluids.friction.Colebrook).
     EXPECT_NEAR(dp, 2.310, 0.005 * 2.310) << Items(results).join("\n").toStdString();
+}
+
+TEST_F(PipeWindowMaterials, ClosingTheEditorKeepsTheChosenPipe) {
+    // Steel 4 in schedule 40 of the shipped data (4.026 in), with fittings recorded, so that any
+    // change of the diameter would ask about them.
+    w->TAB_Pipe->setCurrentIndex(3);
+    pick("CMB_Material", "Steel");
+    pick("CMB_Size", "4");
+    pick("CMB_Type", "40");
+    QLineEdit* diameter = w->findChild<QLineEdit*>("TXT_InnerDiameter");
+    ASSERT_EQ(diameter->text(), "4.026");
+    w->Panel()->TakeFittingsFromDialog("0.5", " 500201");
+    w->TAB_Pipe->setCurrentIndex(4);
+    type("TXT_Length", "100");
+    w->TAB_Pipe->setCurrentIndex(1);
+    ASSERT_TRUE(kaw::platform::testing::ChooseOption(w->findChild<QRadioButton*>("OPT_Flow_1")));
+    type("TXT_Flow", "264.2");
+    pick("CMB_FlowUnits", "gal/min");
+    type("TXT_Density", "62.32");
+    type("TXT_Viscosity", "1.002");
+    pick("CMB_ViscosityUnits", "centipoise");
+    auto deltaP = [this] {
+        Click(w->findChild<QPushButton*>("BTN_Calculate"));
+        for (const QString& line : Items(w->findChild<QListWidget*>("LST_Results")))
+            if (line.startsWith("  Delta Pressure = ")) return line.mid(19);
+        return QString();
+    };
+    const QString before = deltaP();
+    ASSERT_FALSE(before.isEmpty());
+    messages.clear();
+    // Were the fittings dialog opened (by a Yes to a question about the fittings), it is cancelled
+    // and counted.
+    int fittingsOpened = 0;
+    QTimer guard;
+    guard.setInterval(5);
+    QObject::connect(&guard, &QTimer::timeout, [&fittingsOpened] {
+        if (auto* d = qobject_cast<kaw::pipesizing::AddLossPipeForm*>(QApplication::activeModalWidget())) {
+            ++fittingsOpened;
+            d->BTN_Cancel->click();
+        }
+    });
+    guard.start();
+
+    // Opened and closed without an edit: the same pipe, nothing asked.
+    EditMaterials([](PSU_MaterialEditForm*) {});
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_EQ(fittingsOpened, 0);
+    EXPECT_EQ(w->findChild<ComboBox*>("CMB_Material")->currentText(), "Steel");
+    EXPECT_EQ(w->findChild<ComboBox*>("CMB_Size")->currentText(), "4");
+    EXPECT_EQ(w->findChild<ComboBox*>("CMB_Type")->currentText(), "40");
+    EXPECT_EQ(diameter->text(), "4.026");
+    EXPECT_TRUE(w->Panel()->DatabaseDiameterLocked());
+    EXPECT_EQ(deltaP(), before);
+
+    // A type of another material deleted: only the editor's own question is asked.
+    EditMaterials([this](PSU_MaterialEditForm* e) {
+        ASSERT_TRUE(kaw::platform::testing::ChooseOption(e->OPT_Edit->Button(2)));
+        ClickItem(e->LST_Material, "Twin");
+        ClickItem(e->LST_Size, "2");
+        messages.queueAnswer(kaw::platform::AnswerYes);
+        Click(e->BTN_Delete);
+    });
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("Deleting material size and type 'L'"));
+    EXPECT_EQ(diameter->text(), "4.026");
+    EXPECT_EQ(w->findChild<ComboBox*>("CMB_Type")->currentText(), "40");
+    EXPECT_EQ(deltaP(), before);
 }
 
 TEST_F(PipeWindowMaterials, CompressibleWindowOpensItsOwnEditor) {

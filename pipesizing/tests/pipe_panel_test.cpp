@@ -295,12 +295,12 @@ TEST_F(PipePanelTest, NoncylindricalPipeUsesFourAreaOverPerimeter) {
     w.typeAndLeave("TXT_NonCylinder2", "8");
     EXPECT_EQ(w.box("TXT_InnerDiameter")->text(), "1.");
     EXPECT_EQ(w.list("CMB_InnerDiameter")->currentText(), "inches");
-    // 1 mm2 over 4 m of perimeter: one millionth of a metre, in exponent form.
+    // 1 mm2 over 4 m of perimeter: one millionth of a metre, in exponent form with five digits.
     w.pick("CMB_NonCylinder1", "mm2");
     w.pick("CMB_NonCylinder2", "meters");
     w.typeAndLeave("TXT_NonCylinder1", "1");
     w.typeAndLeave("TXT_NonCylinder2", "4");
-    EXPECT_EQ(w.box("TXT_InnerDiameter")->text(), "1.000E-06");
+    EXPECT_EQ(w.box("TXT_InnerDiameter")->text(), "1.0000E-06");
     EXPECT_EQ(w.list("CMB_InnerDiameter")->currentText(), "meters");
 }
 
@@ -381,12 +381,13 @@ TEST_F(PipePanelTest, MaterialSizeAndTypeLockTheDiameter) {
 }
 
 TEST_F(PipePanelTest, CustomRoughnessInAHiddenUnitIsConvertedOrKept) {
-    // English units only: 0.15 mm becomes 0.00591 inches on the incompressible window.
+    // English units only: 0.15 mm becomes 0.005905512 inches on the incompressible window, with
+    // the seven digits that Calculate reads back.
     kaw::units::ApplyUnitSystemChoice(1);
     TestWindow w;
     w.showTab(3);
     w.pick("CMB_Material", "Glass Lined");
-    EXPECT_EQ(w.box("TXT_Roughness")->text(), "0.00591");
+    EXPECT_EQ(w.box("TXT_Roughness")->text(), "0.005905513");
     EXPECT_EQ(w.list("CMB_RoughnessUnits")->currentText(), "inches");
     EXPECT_EQ(w.list("CMB_InnerDiameter")->currentText(), "mm");
 
@@ -601,6 +602,42 @@ TEST_F(PipePanelTest, MaterialEditorRestoresACustomChoice) {
     EXPECT_EQ(messages.last().text, "Previously specified custom material ' Glass Lined ' is no longer in the database.");
     EXPECT_EQ(w.list("CMB_Material")->currentText(), "(Unspecified)");
     EXPECT_EQ(Items(w.list("CMB_Material")), (QStringList{"(Unspecified)", "Steel"}));
+}
+
+TEST_F(PipePanelTest, MaterialEditorKeepsAChoiceThatStillExists) {
+    for (PanelVariant variant : {PanelVariant::Incompressible, PanelVariant::Compressible}) {
+        SCOPED_TRACE(variant == PanelVariant::Compressible ? "compressible" : "incompressible");
+        TestWindow w(variant);
+        w.showTab(3);
+        w.pick("CMB_Material", "Steel");
+        w.pick("CMB_Size", "4\"");
+        w.pick("CMB_Type", "STD");
+        ASSERT_EQ(w.box("TXT_InnerDiameter")->text(), "4.026");
+        w.typeAndLeave("TXT_Roughness", "0.0002");
+        const QString roughness = w.box("TXT_Roughness")->text();
+        w.panel->TakeFittingsFromDialog("1.5", " 240101");
+        messages.clear();
+        // Nothing edited: the same pipe, no question about the fittings.
+        w.editMaterials = [](std::vector<kaw::fluids::MaterialRecord>&) {};
+        w.panel->MNU_EditMaterials_Click();
+        EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+        EXPECT_EQ(w.fittingsOpened, 0);
+        EXPECT_EQ(w.list("CMB_Size")->currentText(), "4\"");
+        EXPECT_EQ(w.list("CMB_Type")->currentText(), "STD");
+        EXPECT_EQ(w.box("TXT_InnerDiameter")->text(), "4.026");
+        EXPECT_EQ(w.box("TXT_Roughness")->text(), roughness);
+        EXPECT_TRUE(w.panel->DatabaseDiameterLocked());
+        EXPECT_EQ(Items(w.list("CMB_Size")), (QStringList{"2\"", "4\""}));
+
+        // The chosen entry itself edited: its new bore describes the pipe, and the fittings based
+        // on the old one are asked about.
+        w.editMaterials = [](std::vector<kaw::fluids::MaterialRecord>& list) { list[3].Diameter = 4.0f; };
+        w.panel->MNU_EditMaterials_Click();
+        EXPECT_EQ(w.box("TXT_InnerDiameter")->text(), "4");
+        EXPECT_EQ(w.list("CMB_Type")->currentText(), "STD");
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith("Detailed additional loss values currently exist"));
+    }
 }
 
 TEST_F(PipePanelTest, TheModelReadsThePanelControls) {

@@ -214,4 +214,46 @@ TEST_F(PsuFittings, FittingsChosenAddedAndKeptWithTheProject) {
     EXPECT_LT(K(box("TXT_TotalLosses")->text()), 12.04);
 }
 
+TEST_F(PsuFittings, CraneValvesSizedByTheNominalPipeSize) {
+    ASSERT_TRUE(w);
+    // What the dialog offers and shows for the pipe in the panel: the butterfly valve and the
+    // 5-degree tilting-disc check of Crane's tables, by the start of their text.
+    auto offered = [this] {
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            ShowTab(kValvesTab);
+            for (const QString& e : Entries("LST_AvailableValves"))
+                if (e.startsWith("Butterfly valve, ")) shown << e << Choose("LST_AvailableValves", "LBL_ValveLoss", e);
+            ShowTab(kCheckValvesTab);
+            for (const QString& e : Entries("LST_AvailableCheckValves"))
+                if (e.startsWith("Tilting disc check, 5 deg., "))
+                    shown << e << Choose("LST_AvailableCheckValves", "LBL_CheckValveLoss", e);
+            Press("BTN_Cancel");
+        });
+        QTest::mouseClick(child<QPushButton>("BTN_Losses"), Qt::LeftButton);
+        return shown;
+    };
+    // Crane TP-410: 2 to 8 in 45 fT and 40 fT, 10 to 14 in 35 fT and 30 fT; fT 0.014 for
+    // 8 and 10-inch pipe. Thin-wall 8-inch bores typed (sch 5S, 10S, 20, 30) stay 2-8 in.
+    const QStringList eightInch = {"Butterfly valve, 2 to 8 in (C)", "0.63", "Tilting disc check, 5 deg., 2 to 8 in (C)",
+                                   "0.56"};
+    showTab(3);
+    for (const char* bore : {"8.329", "8.407", "8.125", "8.071"}) {
+        type("TXT_InnerDiameter", bore);
+        EXPECT_EQ(offered(), eightInch) << bore;
+    }
+    // The same from the database: stainless steel 8 in 10S (8.329 in), steel 10 in sch 40.
+    pick("CMB_Material", "Stainless Steel");
+    pick("CMB_Size", "8");
+    pick("CMB_Type", "10S");
+    ASSERT_EQ(box("TXT_InnerDiameter")->text(), "8.329");
+    EXPECT_EQ(offered(), eightInch);
+    pick("CMB_Material", "Steel");
+    pick("CMB_Size", "10");
+    pick("CMB_Type", "40");
+    ASSERT_EQ(box("TXT_InnerDiameter")->text(), "10.02");
+    EXPECT_EQ(offered(), (QStringList{"Butterfly valve, 10 to 14 in (C)", "0.49", "Tilting disc check, 5 deg., 10 to 14 in (C)",
+                                      "0.42"}));
+}
+
 }  // namespace

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QRadioButton>
@@ -413,6 +414,87 @@ TEST_F(FluidDialog, APowerLawFluidThroughThePipeModel) {
         if (line.startsWith("Delta Pressure = ")) dp = line.section(' ', 3, 3).toDouble();
     }
     EXPECT_NEAR(dp, 11.22, 0.005 * 11.22);
+}
+
+// Significant digits of a number text: those after the leading zeros, up to an exponent.
+int SignificantDigits(QString text) {
+    text = text.section(QRegularExpression("[eE]"), 0, 0);
+    text.remove(QRegularExpression("[^0-9]"));
+    while (text.startsWith(u'0')) text.remove(0, 1);
+    return static_cast<int>(text.size());
+}
+
+// Water at 20 C in SI units: the viscosity (IAPWS 2008, 1.0016 mPa s) is shown with five digits
+// however small its number is in kg/m-s, and the pipe's Reynolds number is calculated from those
+// digits. The pipe: 4.026 in (0.1022604 m), 6 ft/s (1.8288 m/s), 998.21 kg/m3 (IAPWS-95).
+TEST_F(FluidDialog, DatabaseValuesKeepFiveDigitsInEveryUnit) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceDatabase);
+        ClickItem(d.LVW_AvailableFluids, "Water");
+        Click(d.BTN_Add);
+        Type(d.TXT_Temperature, "68");
+        Pick(d.CMB_DensityUnits, "kg/m3");
+        Pick(d.CMB_ViscosityUnits, "kg/sec-m");
+        Pick(d.CMB_VaporPressureUnits, "psia");
+        Click(d.BTN_Calculate);
+        EXPECT_GE(SignificantDigits(d.TXT_Viscosity->text()), 5) << qPrintable(d.TXT_Viscosity->text());
+        EXPECT_NEAR(Number(d.TXT_Viscosity), 0.0010016, 0.005 * 0.0010016);
+        EXPECT_GE(SignificantDigits(d.TXT_Density->text()), 5) << qPrintable(d.TXT_Density->text());
+        Click(d.BTN_OK);
+    });
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_GE(SignificantDigits(w->TXT_Viscosity->text()), 5) << qPrintable(w->TXT_Viscosity->text());
+    auto panelBox = [&](const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    w->TAB_Pipe->setCurrentIndex(3);
+    Type(panelBox("TXT_InnerDiameter"), "4.026");
+    w->TAB_Pipe->setCurrentIndex(4);
+    Type(panelBox("TXT_Length"), "100");
+    w->TAB_Pipe->setCurrentIndex(2);
+    Pick(w->findChild<ComboBox*>("CMB_RoughnessType"), "Hydraulically Smooth");
+    w->TAB_Pipe->setCurrentIndex(1);
+    Type(w->TXT_Flow, "6");
+    Type(panelBox("TXT_TotalLosses"), "0");
+    ASSERT_EQ(w->CMB_FlowUnits->currentText(), "feet/sec");
+    Click(w->BTN_Calculate);
+    double re = 0;
+    for (int i = 0; i < w->LST_Results->count(); ++i) {
+        const QString line = w->LST_Results->item(i)->text().trimmed();
+        if (line.startsWith("Reynolds Number = ")) re = line.section(' ', 3, 3).toDouble();
+    }
+    // Calculate reads the boxes: Re from their texts to a few parts per million, and within the
+    // database curves' accuracy of IAPWS.
+    const double v = 6 * 0.3048, d = 4.026 * 0.0254;
+    const double fromBoxes = Number(w->TXT_Density) * v * d / Number(w->TXT_Viscosity);
+    EXPECT_NEAR(re, fromBoxes, 2e-5 * fromBoxes);
+    const double iapws = 998.21 * v * d / 0.0010016;
+    EXPECT_NEAR(re, iapws, 0.005 * iapws);
+}
+
+// A temperature that is no number stops Calculate with its message: no question about the range,
+// no properties of 0 deg. F shown for OK to store.
+TEST_F(FluidDialog, ATemperatureThatIsNoNumberCalculatesNothing) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceDatabase);
+        ClickItem(d.LVW_AvailableFluids, "Water");
+        Click(d.BTN_Add);
+        for (const char* typed : {"abc", "1e39"}) {
+            SCOPED_TRACE(typed);
+            messages.clear();
+            d.TXT_Temperature->setFocus();
+            d.TXT_Temperature->selectAll();
+            QTest::keyClicks(d.TXT_Temperature, typed);
+            QTest::keyClick(d.TXT_Temperature, Qt::Key_Tab);
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().text, "Improper entry for temperature.");
+            messages.clear();
+            Click(d.BTN_Calculate);
+            ASSERT_GE(messages.count(), 1);
+            for (const auto& m : messages.messages()) EXPECT_EQ(m.text, "Improper entry for temperature.");
+            EXPECT_TRUE(d.TXT_Density->text().isEmpty());
+            EXPECT_TRUE(d.TXT_Viscosity->text().isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), d.TXT_Temperature);
+        }
+    });
 }
 
 // Each refused entry with its message and the focus in its box; the dialog stays open.

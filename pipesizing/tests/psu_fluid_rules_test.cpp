@@ -39,7 +39,10 @@ TEST(AliasTable, FirstEntryWinsAndEmptyAliasesAreNotStored) {
 TEST(FluidTexts, ValuesRangesAndNodes) {
     kaw::shell::GLOBAL.DecimalSeparator = ".";
     struct Case { float value; const char* text; };
-    for (const Case& c : {Case{0.0005f, "5.0000e-04"}, Case{12345, "1.2345e+04"}, Case{62.4f, "62.4"}, Case{1000, "1000.0"}})
+    // Five significant digits at every magnitude: water at 20 C is 0.0010016 kg/m-s (IAPWS 2008).
+    for (const Case& c : {Case{0.0005f, "5.0000e-04"}, Case{12345, "1.2345e+04"}, Case{62.4f, "62.4"}, Case{1000, "1000.0"},
+                          Case{0.0010016f, "0.0010016"}, Case{0.0031397f, "0.0031397"}, Case{0.012345f, "0.012345"},
+                          Case{0.123456f, "0.12346"}})
         EXPECT_EQ(DatabaseValueText(c.value), c.text) << c.value;
     EXPECT_EQ(TemperatureRangeCaption(0.005f, 210, true), "Range: 0 to 210. deg. F");
     EXPECT_EQ(TemperatureRangeCaption(-43.5f, 32, false), "Range: -43.5 to 32. deg. F");

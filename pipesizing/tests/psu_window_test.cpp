@@ -239,6 +239,16 @@ TEST_F(PsuWindow, EndToEndEachUnknownSavedReopenedAndPutOut) {
     const QByteArray pdfBytes = pdfFile.readAll();
     EXPECT_TRUE(pdfBytes.startsWith("%PDF"));
     EXPECT_GE(pdfBytes.count("/Type /Page\n") + pdfBytes.count("/Type /Page\r") + pdfBytes.count("/Type /Page "), 1);
+    // The print and printer set-up dialogs carry their titles.
+    menu("MNU_FilePrintSetup");
+    EXPECT_EQ(dialogs.printTitles(), (QList<QString>{"Print Report", "Print Setup"}));
+    // The printer font: the font dialog offers only the sizes the printout takes.
+    QFont chosen = kaw::pipesizing::PrinterFont();
+    chosen.setPointSize(10);
+    dialogs.queueFont(chosen);
+    menu("MNU_OptionsFont");
+    EXPECT_EQ(dialogs.fontSizes(), (QList<QList<int>>{{6, 7, 8, 9, 10, 11, 12, 13, 14}}));
+    EXPECT_EQ(kaw::pipesizing::PrinterFont().pointSize(), 10);
 
     // Copy.
     menu("MNU_FileCopy");

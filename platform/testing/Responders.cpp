@@ -1,6 +1,12 @@
 #include "platform/testing/Responders.h"
 
 #include "platform/Printing.h"
+#include "platform/testing/MessageRecorder.h"
+#include "platform/testing/PdfPages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QPrinter>
 
@@ -12,21 +18,56 @@ DialogResponder::DialogResponder() {
         fileRequests_.append(r);
         return files_.isEmpty() ? FileDialogAnswer{} : files_.dequeue();
     };
-    p.print = [this](QPrinter& printer, QWidget*, PrintDialogKind kind) {
+    p.print = [this](QPrinter& printer, QWidget*, PrintDialogKind kind, const QString& title) {
         printRequests_.append(kind);
+        printTitles_.append(title);
         const QString pdf = prints_.isEmpty() ? QString() : prints_.dequeue();
         if (pdf.isEmpty()) return false;
         SetPdfOutput(printer, pdf);
         return true;
     };
-    p.font = [this](const QFont& initial, QWidget*) {
+    p.font = [this](const QFont& initial, QWidget*, const QList<int>& sizes) {
         ++fontRequests_;
+        fontSizes_.append(sizes);
         return fonts_.isEmpty() ? FontAnswer{false, initial} : fonts_.dequeue();
     };
     previous_ = SetDialogPresenter(p);
 }
 
 DialogResponder::~DialogResponder() { SetDialogPresenter(previous_); }
+
+NoPrinterConfigured::NoPrinterConfigured() {
+    previous_ = SetPrinterProbe([] { return false; });
+    CurrentPrinter().setOutputFileName(QString());
+    CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
+}
+
+NoPrinterConfigured::~NoPrinterConfigured() { SetPrinterProbe(previous_); }
+
+PrintWithoutPrinter PressPrintWithoutPrinter(const std::function<void()>& pressPrint) {
+    PrintWithoutPrinter result;
+    QTemporaryDir dir;
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    NoPrinterConfigured noPrinter;
+    DialogResponder dialogs;
+    {
+        MessageRecorder messages;
+        dialogs.queuePrintToPdf(printed);
+        pressPrint();
+        for (const MessageRequest& m : messages.messages()) result.messages << m.text;
+    }
+    result.pages = PdfPageCount(printed);
+    QFile::remove(printed);
+    {
+        MessageRecorder messages;
+        pressPrint();  // nothing queued: the dialog is cancelled
+        for (const MessageRequest& m : messages.messages()) result.messagesAfterCancel << m.text;
+    }
+    result.printedAfterCancel = !QDir(dir.path()).isEmpty();
+    result.dialogs = dialogs.printRequests();
+    result.dialogTitles = dialogs.printTitles();
+    return result;
+}
 
 HelpRecorder::HelpRecorder() {
     previous_ = SetHelpPresenter([this](const QString& file, int context) { requests_.append({file, context}); });

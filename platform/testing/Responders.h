@@ -3,11 +3,15 @@
 // records what it was asked and answers from a queue; installed for the lifetime of the object.
 #include "platform/CommonDialog.h"
 #include "platform/Help.h"
+#include "platform/Printing.h"
 #include "platform/Programs.h"
 
 #include <QList>
+#include <QStringList>
 #include <QPair>
 #include <QQueue>
+
+#include <functional>
 
 namespace kaw::platform::testing {
 
@@ -27,7 +31,10 @@ public:
 
     const QList<FileDialogRequest>& fileRequests() const { return fileRequests_; }
     const QList<PrintDialogKind>& printRequests() const { return printRequests_; }
+    const QList<QString>& printTitles() const { return printTitles_; }
     int fontRequests() const { return fontRequests_; }
+    // The point sizes each font request offered (empty: any size).
+    const QList<QList<int>>& fontSizes() const { return fontSizes_; }
 
 private:
     QQueue<FileDialogAnswer> files_;
@@ -35,9 +42,37 @@ private:
     QQueue<FontAnswer> fonts_;
     QList<FileDialogRequest> fileRequests_;
     QList<PrintDialogKind> printRequests_;
+    QList<QString> printTitles_;
     int fontRequests_ = 0;
+    QList<QList<int>> fontSizes_;
     DialogPresenter previous_;
 };
+
+// A machine with no printer configured, for the life of the object: the default-printer probe
+// answers no and the program's current printer has nowhere to go, so a direct print asks the
+// print dialog.
+class NoPrinterConfigured {
+public:
+    NoPrinterConfigured();
+    ~NoPrinterConfigured();
+    NoPrinterConfigured(const NoPrinterConfigured&) = delete;
+    NoPrinterConfigured& operator=(const NoPrinterConfigured&) = delete;
+
+private:
+    PrinterProbe previous_;
+};
+
+// What a Print command did on a machine with no printer, pressed twice: the first print dialog
+// is answered with a PDF file, the second is cancelled.
+struct PrintWithoutPrinter {
+    QList<PrintDialogKind> dialogs;        // the print dialogs asked, over both presses
+    QList<QString> dialogTitles;
+    int pages = -1;                         // pages of the PDF file the first press wrote
+    QStringList messages;                   // the boxes the first press showed
+    QStringList messagesAfterCancel;        // and the second
+    bool printedAfterCancel = false;        // whether the cancelled press wrote a file
+};
+PrintWithoutPrinter PressPrintWithoutPrinter(const std::function<void()>& pressPrint);
 
 // Records help requests (file, context) instead of showing the help window.
 class HelpRecorder {

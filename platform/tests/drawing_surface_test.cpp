@@ -148,6 +148,105 @@ TEST(DrawingSurface, RecorderKeepsEveryPrimitiveWithItsPen) {
     EXPECT_EQ(all[7].kind, Kind::EndDoc);
 }
 
+// A clip of x 0..4, y -1..1 (y up): each line as it is kept, by hand from where it crosses the
+// rectangle's edges.
+struct ClipCase {
+    const char* what;
+    QPointF from, to;
+    bool drawn;
+    QPointF keptFrom, keptTo;
+};
+const ClipCase kClips[] = {
+    {"inside", {1, 0}, {3, 0.5}, true, {1, 0}, {3, 0.5}},
+    {"on the edge", {0, -1}, {4, -1}, true, {0, -1}, {4, -1}},
+    {"leaves through the bottom", {2, 0}, {3, -3}, true, {2, 0}, {2 + 1.0 / 3, -1}},
+    {"crosses from left to right", {-2, 0}, {6, 0}, true, {0, 0}, {4, 0}},
+    {"enters through the top", {1, 3}, {1, 0}, true, {1, 1}, {1, 0}},
+    {"in through the left, out through the top", {-1, -1}, {5, 2}, true, {0, -0.5}, {3, 1}},
+    {"wholly below", {0, -2}, {4, -3}, false, {}, {}},
+    {"wholly right, parallel", {5, -1}, {5, 1}, false, {}, {}},
+};
+
+TEST(DrawingSurface, AClipCutsLinesAndTravelsWithEveryPrimitive) {
+    RecordingSurface s;
+    s.SetScale(-1, 2, 5, -2);
+    s.SetClip(4, -1, 0, 1);  // corners in any order
+    ASSERT_TRUE(s.Clip().has_value());
+    EXPECT_EQ(*s.Clip(), QRectF(0, -1, 4, 2));
+    for (const ClipCase& c : kClips) {
+        s.ClearRecord();
+        s.Line(c.from.x(), c.from.y(), c.to.x(), c.to.y());
+        EXPECT_EQ(s.CurrentX(), c.to.x()) << c.what;  // the position ends where the line was asked to end
+        EXPECT_EQ(s.CurrentY(), c.to.y()) << c.what;
+        const QList<DrawnPrimitive> lines = s.OfKind(Kind::Line);
+        ASSERT_EQ(lines.size(), c.drawn ? 1 : 0) << c.what;
+        if (!c.drawn) continue;
+        EXPECT_NEAR(lines[0].from.x(), c.keptFrom.x(), 1e-12) << c.what;
+        EXPECT_NEAR(lines[0].from.y(), c.keptFrom.y(), 1e-12) << c.what;
+        EXPECT_NEAR(lines[0].to.x(), c.keptTo.x(), 1e-12) << c.what;
+        EXPECT_NEAR(lines[0].to.y(), c.keptTo.y(), 1e-12) << c.what;
+    }
+    s.ClearRecord();
+    s.Circle(1, 0, 0.1);
+    s.Print("dot");
+    s.ClearClip();
+    s.Line(-1, 0, 6, 0);  // no clip any more: the whole line
+    const QList<DrawnPrimitive>& all = s.Primitives();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[0].clip, QRectF(0, -1, 4, 2));
+    EXPECT_EQ(all[1].clip, QRectF(0, -1, 4, 2));
+    EXPECT_FALSE(all[2].clip.has_value());
+    EXPECT_EQ(all[2].from, QPointF(-1, 0));
+    EXPECT_EQ(all[2].to, QPointF(6, 0));
+}
+
+TEST(DrawingSurface, ATextIsMovedTheLeastThatKeepsItInsideARectangle) {
+    RecordingSurface s(QSizeF(600, 400), 96);
+    s.SetScale(-3, 2, 3, -2);  // y up
+    const QString t = QStringLiteral("Annular");
+    const double w = s.TextWidth(t), h = s.TextHeight(t);
+    ASSERT_LT(w, 2);
+    struct Case {
+        const char* what;
+        QPointF asked, kept;
+    };
+    const Case cases[] = {
+        {"inside stays", {-1, 1}, {-1, 1}},
+        {"past the right edge", {1.9, 1}, {2 - w, 1}},
+        {"below the bottom", {-1, -1.99}, {-1, -2 + h}},
+        {"above and left", {-3, 2.5}, {-2, 2}},
+    };
+    for (const Case& c : cases) {
+        const QPointF kept = s.TextPositionWithin(t, c.asked.x(), c.asked.y(), -2, 2, 2, -2);
+        EXPECT_NEAR(kept.x(), c.kept.x(), 1e-9) << c.what;
+        EXPECT_NEAR(kept.y(), c.kept.y(), 1e-9) << c.what;
+    }
+    // Wider than the rectangle: its left edge on the rectangle's.
+    EXPECT_NEAR(s.TextPositionWithin(t, 0.5, 0, 0, 1, w / 2, -1).x(), 0, 1e-9);
+}
+
+// The picture clips what a line would not: a circle and a text stop at the clip's edge.
+TEST(PictureBox, PaintsNothingOutsideTheClip) {
+    PictureBox box;
+    box.resize(200, 100);
+    box.SetScale(0, 10, 10, 0);
+    box.Clear();
+    box.SetClip(0, 10, 5, 0);  // the left half
+    box.SetForeColor(QColor(255, 0, 0));
+    box.SetDrawWidth(3);
+    box.Line(0, 5, 10, 5);                   // device y = 50
+    box.Circle(5, 2, 1, CircleFill::Solid);  // centre (100, 80) on the clip's edge
+    box.ClearClip();
+    box.SetForeColor(QColor(0, 0, 255));
+    box.Line(0, 8, 10, 8);  // device y = 20, unclipped
+    const QImage picture = box.Picture();
+    EXPECT_EQ(picture.pixelColor(50, 50), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(150, 50), box.BackColor());
+    EXPECT_EQ(picture.pixelColor(95, 80), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(105, 80), box.BackColor());
+    EXPECT_EQ(picture.pixelColor(150, 20), QColor(0, 0, 255));
+}
+
 TEST(PictureBox, DrawsIntoItsKeptPictureWithYUp) {
     PictureBox box;
     box.resize(200, 100);

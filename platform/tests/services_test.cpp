@@ -3,22 +3,27 @@
 #include "platform/Clipboard.h"
 #include "platform/CommonDialog.h"
 #include "platform/DesktopServices.h"
+#include "platform/FontDialog.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/Printing.h"
 #include "platform/Programs.h"
+#include "platform/testing/Clicks.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/PdfPages.h"
 #include "platform/testing/Responders.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -98,6 +103,42 @@ TEST(Printing, PrintDialogAcceptedPrintsPdfPages) {
     EXPECT_EQ(responder.printRequests()[1], PrintDialogKind::PrinterSetup);
 }
 
+// A print straight to the printer on a machine with none: the dialog once per job, with its
+// title; what it chose lasts for that job only; a cancel leaves the job not ready.
+TEST(Printing, DirectPrintWithoutAPrinterAsksTheDialogForEachJob) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("direct.pdf");
+    rt::NoPrinterConfigured noPrinter;
+    rt::DialogResponder dialogs;
+    dialogs.queuePrintToPdf(pdf);
+    {
+        DirectPrintJob job(CurrentPrinter(), nullptr, "Print Report");
+        ASSERT_TRUE(job.ready());
+        EXPECT_TRUE(job.askedDialog());
+        EXPECT_GT(PrintPlainText(job.printer(), "one line", QFont()), 0);
+    }
+    EXPECT_EQ(rt::PdfPageCount(pdf), 1);
+    ASSERT_EQ(dialogs.printRequests(), QList<PrintDialogKind>({PrintDialogKind::Print}));
+    EXPECT_EQ(dialogs.printTitles(), QList<QString>({"Print Report"}));
+    EXPECT_TRUE(CurrentPrinter().outputFileName().isEmpty());  // the next job asks again
+
+    const DirectPrintJob cancelled(CurrentPrinter());
+    EXPECT_FALSE(cancelled.ready());
+    EXPECT_EQ(dialogs.printRequests().size(), 2);
+}
+
+TEST(Printing, DirectPrintGoesStraightToAPrinterPointedAtAFile) {
+    QTemporaryDir dir;
+    rt::NoPrinterConfigured noPrinter;
+    rt::DialogResponder dialogs;
+    QPrinter printer;
+    SetPdfOutput(printer, dir.filePath("file.pdf"));
+    const DirectPrintJob job(printer);
+    EXPECT_TRUE(job.ready());
+    EXPECT_FALSE(job.askedDialog());
+    EXPECT_TRUE(dialogs.printRequests().isEmpty());
+}
+
 TEST(FontDialog, ResponderAnswers) {
     rt::DialogResponder responder;
     const QFont initial("DejaVu Sans", 9);
@@ -107,6 +148,33 @@ TEST(FontDialog, ResponderAnswers) {
     EXPECT_TRUE(a.accepted);
     EXPECT_EQ(a.font.pointSize(), 12);
     EXPECT_EQ(responder.fontRequests(), 2);
+}
+
+TEST(FontDialog, OffersOnlyTheSizesAskedFor) {
+    rt::DialogResponder responder;
+    ShowFontDialog(QFont(), nullptr, {6, 7, 8});
+    EXPECT_EQ(responder.fontSizes(), (QList<QList<int>>{{6, 7, 8}}));
+
+    // The dialog of the desktop: the sizes listed are exactly those given, a size outside them
+    // preset to the nearest; the choice comes back with bold and italic.
+    QFont initial = QApplication::font();
+    initial.setPointSize(20);
+    SizedFontDialog d(initial, {6, 7, 8, 9, 10, 11, 12, 13, 14});
+    d.show();
+    QStringList listed;
+    for (int i = 0; i < d.LST_FontSize->count(); ++i) listed << d.LST_FontSize->item(i)->text();
+    EXPECT_EQ(listed, (QStringList{"6", "7", "8", "9", "10", "11", "12", "13", "14"}));
+    EXPECT_EQ(d.LST_FontSize->currentItem()->text(), "14");
+    QListWidgetItem* ten = d.LST_FontSize->item(4);
+    QTest::mouseClick(d.LST_FontSize->viewport(), Qt::LeftButton, {}, d.LST_FontSize->visualItemRect(ten).center());
+    ASSERT_EQ(d.LST_FontSize->currentItem(), ten);
+    rt::ClickIndicator(d.CHK_Bold);
+    ASSERT_TRUE(d.CHK_Bold->isChecked());
+    QTest::mouseClick(d.findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.SelectedFont().pointSize(), 10);
+    EXPECT_TRUE(d.SelectedFont().bold());
+    EXPECT_FALSE(d.SelectedFont().italic());
 }
 
 TEST(Help, RecorderAndTheHelpWindowAtAContext) {

@@ -1,11 +1,19 @@
 // The fixed message and instruction texts.
 #include "shell/FixedTexts.h"
 
+#include "core/RunTimeError.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 using namespace kaw::shell;
+
+TEST(ErrorNumberMessage, TheNumberWithItsSignBlankAndTheDescription) {
+    EXPECT_EQ(ErrorNumberMessage(kaw::RunTimeError::Overflow()), "Error Number  6 Overflow");
+    EXPECT_EQ(ErrorNumberMessage(11, "Division by zero"), "Error Number  11 Division by zero");
+    EXPECT_EQ(ErrorNumberMessage(-5, "x"), "Error Number -5 x");
+}
 
 TEST(ExpressionErrorText, CodesAndOutside) {
     EXPECT_EQ(ExpressionErrorText(1), "Cannot open file.");

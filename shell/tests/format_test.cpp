@@ -86,6 +86,20 @@ TEST(FormatByPicture, SingleValuesUseTheirOwnShortestDigits) {
     EXPECT_EQ(FormatByPicture(INFINITY, "0.000E+00"), "");
 }
 
+TEST(FormatDecimals, ALeadingZeroAndNoTrailingSeparator) {
+    SeparatorsGuard guard(".", ",");
+    struct { float x; int decimals; const char* expected; } cases[] = {
+        {0.05f, 4, "0.05"}, {998.0f, 4, "998"}, {1.0f, 4, "1"}, {0.018f, 4, "0.018"}, {0.0f, 4, "0"},
+        {1.23456f, 3, "1.235"}, {0.00004f, 4, "0"}, {0.99996f, 4, "1"}, {-0.5f, 3, "-0.5"}, {1234567.0f, 4, "1234567"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatDecimals(c.x, c.decimals), c.expected) << c.x;
+    EXPECT_EQ(FormatDecimals(2.5, 0), "2");  // a half: to the even neighbour
+    EXPECT_EQ(FormatDecimals(INFINITY, 4), "");
+    SeparatorsGuard comma(",", ".");
+    EXPECT_EQ(FormatDecimals(0.25f, 4), "0,25");
+    EXPECT_EQ(FormatDecimals(12500.0f, 4), "12500");  // no grouping
+}
+
 TEST(FormatReportNumber, PictureByMagnitudeAndItsBounds) {
     SeparatorsGuard guard(".", ",");
     struct { float x; const char* expected; } cases[] = {

@@ -70,6 +70,24 @@ TEST(TextToSingle, RoundsTheDecimalTextOnceToSingle) {
     EXPECT_EQ(TextToSingle("1.17549435e-38"), 1.17549435e-38f);
 }
 
+// A typed number beyond Single is an overflow, not a zero; everything else reads as TextToSingle.
+TEST(TextToSingleOrOverflow, BeyondSingleOverflowsAndTheRestReadsAsTyped) {
+    SeparatorsGuard guard(".", ",");
+    for (const char* beyond : {"1e39", "-4e38", "1e309", "3.5e38 psia"}) {
+        try {
+            TextToSingleOrOverflow(beyond);
+            ADD_FAILURE() << beyond << " read without an overflow";
+        } catch (const kaw::RunTimeError& e) {
+            EXPECT_EQ(e.number(), kaw::RunTimeError::kOverflow) << beyond;
+        }
+    }
+    EXPECT_EQ(TextToSingleOrOverflow("3.4028234e38"), 3.4028234e38f);
+    EXPECT_EQ(TextToSingleOrOverflow("1e-50"), 0.0f);  // below the smallest Single: zero
+    EXPECT_EQ(TextToSingleOrOverflow(""), 0.0f);
+    EXPECT_EQ(TextToSingleOrOverflow("abc"), 0.0f);
+    EXPECT_EQ(TextToSingleOrOverflow("2.5x"), 2.5f);
+}
+
 TEST(TextToDouble, KeepsDoublePrecisionAndFailsBeyondIt) {
     SeparatorsGuard guard(".", ",");
     EXPECT_EQ(TextToDouble("0.1"), 0.1);

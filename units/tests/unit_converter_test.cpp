@@ -1,6 +1,7 @@
 // The unit converter driven as a person would: picks a quantity and units, types, converts,
 // reverses, switches views, copies, pastes and prints.
 #include "platform/testing/MessageRecorder.h"
+#include "platform/testing/Responders.h"
 #include "shell/Global.h"
 #include "shell/ui/ToolRegistry.h"
 #include "units/UnitFamilyTable.h"
@@ -382,4 +383,17 @@ TEST_F(UnitConverterTest, OpenedThroughTheLauncherRegistryAsOneWindow) {
     second->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     kaw::shell::UnregisterTool(kaw::shell::Tool::UnitConverter);
+}
+
+// No printer configured: Print opens the print dialog, which prints to a PDF file; a cancel
+// prints nothing and says nothing.
+TEST_F(UnitConverterTest, WithNoPrinterPrintAsksTheDialog) {
+    UnitCnvt_MainForm::SetPrinterFactory({});
+    convertAndRead("Length", "feet", "meters", "1");
+    const auto print = kaw::platform::testing::PressPrintWithoutPrinter([&] { action(form.get(), "MNU_FilePrint")->trigger(); });
+    EXPECT_EQ(print.dialogs.size(), 2);
+    EXPECT_EQ(print.pages, 1);
+    EXPECT_TRUE(print.messages.isEmpty());
+    EXPECT_TRUE(print.messagesAfterCancel.isEmpty());
+    EXPECT_FALSE(print.printedAfterCancel);
 }

@@ -474,6 +474,8 @@ void UnitCnvt_MainForm::MNU_FileCopy_Click() {
 void UnitCnvt_MainForm::MNU_FilePrint_Click() {
     std::unique_ptr<QPrinter> printer = printerFactory() ? printerFactory()() : std::make_unique<QPrinter>();
     if (!printer) return;
+    const platform::DirectPrintJob job(*printer, this);
+    if (!job.ready()) return;
     QFont font;
     font.setPointSize(10);
     // Printing reports nothing, a printer that cannot be opened included.

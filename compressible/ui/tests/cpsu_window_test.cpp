@@ -793,6 +793,8 @@ TEST_F(CpsuWindow, ResultsSavedCopiedAndPrinted) {
     dialogs.queuePrintToPdf(pdf);
     menu("MNU_FilePrint");
     EXPECT_GE(kaw::platform::testing::PdfPageCount(pdf), 1);
+    menu("MNU_FilePrintSetup");
+    EXPECT_EQ(dialogs.printTitles().mid(dialogs.printTitles().size() - 2), (QList<QString>{"Print Report", "Print Setup"}));
 }
 
 TEST_F(CpsuWindow, PasteReplacesTheSelectionAndLeavesTheCaretAtItsStart) {

@@ -583,3 +583,20 @@ TEST_F(RawDataViewer, StopsAtFiftyRowsAnEmptyLineOrAMissingFile) {
 }
 
 }  // namespace
+
+// No printer configured: Print Graph opens the print dialog, which prints to a PDF file; a
+// cancel prints nothing and says nothing.
+TEST(FluidGraph, WithNoPrinterPrintGraphAsksTheDialog) {
+    CPSU_FluidGraphForm form;
+    FluidGraphRequest request;
+    request.points = {{300, 1.0}, {400, 2.0}};
+    request.textLines[0] = "Test Nitrogen";
+    form.Fill(request);
+    form.show();
+    const auto print = kaw::platform::testing::PressPrintWithoutPrinter([&] { QTest::mouseClick(form.BTN_Print, Qt::LeftButton); });
+    EXPECT_EQ(print.dialogs.size(), 2);
+    EXPECT_EQ(print.pages, 2);  // the graph's image, then its lines
+    EXPECT_TRUE(print.messages.isEmpty());
+    EXPECT_TRUE(print.messagesAfterCancel.isEmpty());
+    EXPECT_FALSE(print.printedAfterCancel);
+}

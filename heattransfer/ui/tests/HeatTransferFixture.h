@@ -6,11 +6,13 @@
 #include "heattransfer/HeatTransferBlock.h"
 #include "heattransfer/InputUnits.h"
 #include "heattransfer/ui/CalculatorFrame.h"
+#include "heattransfer/ui/CalculatorPrintout.h"
 #include "heattransfer/ui/DialogHelpers.h"
 #include "heattransfer/ui/HeatTransferWindows.h"
 #include "heattransfer/ui/ZORO_Launcher.h"
 #include "heattransfer/ui/ZORO_PrintSetup.h"
 #include "platform/ComboBox.h"
+#include "platform/LinePrinter.h"
 #include "platform/Printing.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Clicks.h"
@@ -21,8 +23,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,9 +117,10 @@ class HeatTransferWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetHeatTransferBlock();
-        // The installed fonts differ from machine to machine: the printer offers these.
-        previousFonts_ = platform::SetPrinterFontSource(
-            [] { return QStringList{QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")}; });
+        // The printer offers the installed faces, whatever they are on this machine: the print
+        // set-up maps its preference onto them and the printouts lay out in the face it picks.
+        // (Tests of the preference itself offer lists of their own.)
+        previousFonts_ = platform::SetPrinterFontSource({});
         kaw::app::RegisterBuiltTools();
         launcher = std::make_unique<kaw::app::MainForm>();
         launcher->show();
@@ -205,6 +211,24 @@ protected:
         SetModalDriver({});
         return platform::testing::PdfPageCount(pdf);
     }
+    // The report of a window with the sections of PrintSectionFlags, printed to a PDF file on a
+    // page of the given size; out records what went where.
+    struct PrintedReport {
+        explicit PrintedReport(const CalculatorFrame& w, const QPageSize& size = QPageSize(QPageSize::A4)) {
+            printer.setPageSize(size);
+            platform::SetPdfOutput(printer, dir.filePath(QStringLiteral("report.pdf")));
+            out = std::make_unique<platform::LinePrinter>(printer);
+            PrintCalculatorReport(w, *out, printer);
+        }
+        int PdfPages() const { return platform::testing::PdfPageCount(dir.filePath(QStringLiteral("report.pdf"))); }
+        // The texts of a page, in the order printed.
+        QList<platform::LinePrinter::Entry> Page(int page) const { return out->TextsOnPage(page); }
+        int Pages() const { return out->Record().isEmpty() ? 0 : out->Record().last().page; }
+
+        QTemporaryDir dir;
+        QPrinter printer{QPrinter::HighResolution};
+        std::unique_ptr<platform::LinePrinter> out;
+    };
     TestCalculator* OpenTestCalculator(Calculator kind = Calculator::ExternalFlow) {
         RegisterCalculator(kind, [kind] { return new TestCalculator(kind); });
         static const char* kButtons[] = {"CondButton", "FCExternalButton", "FCInternalButton", "NatlConvectionButton"};

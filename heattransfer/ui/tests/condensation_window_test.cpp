@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace kaw::heattransfer::testing {
 namespace {
 
@@ -55,6 +57,17 @@ protected:
         enter(w->InputCharLength, QStringLiteral("0.1"));
         click(w->CalculatePropertiesButton);
         ASSERT_TRUE(w->CalcButton->isEnabled());
+    }
+    // "User Input" water near 1 atm, saturated at 212 F on a wall at 200 F, and the length in the
+    // unit shown.
+    void TypeWaterNearOneAtmosphere(const char* length) {
+        const std::pair<QLineEdit*, const char*> inputs[] = {
+            {w->InputCharLength, length},           {w->InputTsat, "212"},        {w->InputWallTemperature, "200"},
+            {w->InputThermalConductivity, "0.393"}, {w->InputSpecificHeat, "1"}, {w->InputViscosity, "0.70"},
+            {w->InputHfg, "970.3"},                 {w->InputDensity, "59.9"},    {w->InputDensityVapor, "0.0373"},
+            {w->InputSpecificHeatVapor, "0.48"},
+        };
+        for (const auto& [box, text] : inputs) enter(box, QString::fromLatin1(text));
     }
     static double Working(ZORO_Condensation* w, QLineEdit* box) { return w->Value(box); }
 
@@ -204,13 +217,7 @@ TEST_F(CondensationWindow, UserInputPointGivesNusseltsHorizontalTube) {
     choose(w->FluidOptions, QStringLiteral("User Input"));
     ASSERT_TRUE(ChooseOption(w->HorTubeOption));
     choose(w->CharLenghtUnitsConverter, QStringLiteral("in"));
-    const std::pair<QLineEdit*, const char*> inputs[] = {
-        {w->InputCharLength, "1"},       {w->InputTsat, "212"},          {w->InputWallTemperature, "200"},
-        {w->InputThermalConductivity, "0.393"}, {w->InputSpecificHeat, "1"}, {w->InputViscosity, "0.70"},
-        {w->InputHfg, "970.3"},          {w->InputDensity, "59.9"},      {w->InputDensityVapor, "0.0373"},
-        {w->InputSpecificHeatVapor, "0.48"},
-    };
-    for (const auto& [box, text] : inputs) enter(box, QString::fromLatin1(text));
+    TypeWaterNearOneAtmosphere("1");
     EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
     ASSERT_TRUE(w->CalcButton->isEnabled());
     bool dialogShown = false;
@@ -230,6 +237,102 @@ TEST_F(CondensationWindow, UserInputPointGivesNusseltsHorizontalTube) {
     EXPECT_EQ(w->GeometryNoteLabel1, QStringLiteral("Cylinder to flow angle (deg)"));
 }
 
+// Another correlation or geometry keeps the typed properties and their Prandtl number: Calculate
+// stays enabled, and a click on it calculates, also from the length box a correlation focuses
+// (leaving it re-decides Calculate on the way).
+TEST_F(CondensationWindow, AnotherCorrelationOrGeometryKeepsCalculateAnswering) {
+    choose(w->FluidOptions, QStringLiteral("User Input"));
+    ASSERT_TRUE(ChooseOption(w->CylsAndSphere));
+    TypeWaterNearOneAtmosphere("0.1");
+    ASSERT_TRUE(w->CalcButton->isEnabled());
+    const QString prandtl = w->InputPrandtl->text();
+    ASSERT_FALSE(prandtl.isEmpty());
+
+    const auto calculate = [&](const char* what, QWidget* focus) {
+        SCOPED_TRACE(what);
+        if (focus) {
+            EXPECT_TRUE(focus->hasFocus());
+        }
+        EXPECT_EQ(w->InputPrandtl->text(), prandtl);
+        EXPECT_TRUE(w->HTCoeffValue->text().isEmpty());
+        ASSERT_TRUE(w->CalcButton->isEnabled());
+        messages.clear();
+        click(w->CalcButton);
+        EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+        EXPECT_FALSE(w->HTCoeffValue->text().isEmpty());
+        EXPECT_TRUE(w->PrintButton->isEnabled());
+    };
+    choose(w->HTCoefficientList, kVerticalPlate);
+    calculate("another correlation", w->InputCharLength);
+    messages.queueInput(QStringLiteral("4"));
+    ASSERT_TRUE(ChooseOption(w->TubeBundleOption));
+    EXPECT_EQ(w->TubeCount, 4);
+    calculate("another geometry", nullptr);
+}
+
+// A turbulent film (Re >= 1600) of a liquid of Pr 20 on a 30 ft plate: the coefficient comes from
+// the liquid's own Pr, Nu = C L Re / (8750 + 58 Pr^-0.5 (Re^0.75 - 253)), as the reference text says.
+TEST_F(CondensationWindow, TheTurbulentFilmUsesTheLiquidsOwnPrandtlNumberAsItsTextSays) {
+    choose(w->FluidOptions, QStringLiteral("User Input"));
+    ASSERT_TRUE(ChooseOption(w->CylsAndSphere));
+    choose(w->HTCoefficientList, kVerticalPlate);
+    EXPECT_TRUE(w->ReferenceText.contains(QStringLiteral("turbulent film regimes.  0 < Pr < oo, with the liquid's own Pr.\r\n")));
+    EXPECT_FALSE(w->ReferenceText.contains(QStringLiteral("Pr = 10")));
+    const std::pair<QLineEdit*, const char*> inputs[] = {
+        {w->InputCharLength, "30"},          {w->InputTsat, "212"},        {w->InputWallTemperature, "62"},
+        {w->InputThermalConductivity, "0.2"}, {w->InputSpecificHeat, "2"}, {w->InputViscosity, "2"},
+        {w->InputHfg, "970"},                {w->InputDensity, "60"},      {w->InputDensityVapor, "0.04"},
+        {w->InputSpecificHeatVapor, "0.48"},
+    };
+    for (const auto& [box, text] : inputs) enter(box, QString::fromLatin1(text));
+    ASSERT_EQ(w->InputPrandtl->text(), QStringLiteral("2.000E+01"));
+    click(w->CalcButton);
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    const double re = HT.ReynoldsResult.Number();
+    ASSERT_GT(re, 1600);
+    const double mu = 2.0 / 3600, c = std::cbrt(60 * (60 - 0.04) * 32.174 / (mu * mu));
+    const auto nusselt = [&](double pr) { return c * 30 * re / (8750 + 58 / std::sqrt(pr) * (std::pow(re, 0.75) - 253)); };
+    EXPECT_NEAR(HT.NusseltResult.Number(), nusselt(20), 1e-4 * nusselt(20));
+    EXPECT_GT(std::abs(nusselt(20) / nusselt(10) - 1), 0.05);
+}
+
+// F1 on the length box names the length of the chosen correlation and its unit.
+TEST_F(CondensationWindow, TheLengthHelpNamesTheLengthOfTheCorrelation) {
+    const std::pair<QRadioButton*, const char*> cases[] = {{w->CylsAndSphere, "tube length"}, {w->HorTubeOption, "tube od"}};
+    choose(w->CharLenghtUnitsConverter, QStringLiteral("in"));
+    for (const auto& [option, length] : cases) {
+        ASSERT_TRUE(ChooseOption(option));
+        messages.clear();
+        w->InputCharLength->setFocus();
+        QTest::keyRelease(w->InputCharLength, Qt::Key_F1);
+        ASSERT_EQ(messages.count(), 1) << length;
+        EXPECT_EQ(messages.last().text, QStringLiteral("Enter the ") + QString::fromLatin1(length) +
+                                            QStringLiteral(" with units of (in) .... or enter the value and click on the units list to "
+                                                           "select the desired units."));
+        EXPECT_EQ(messages.last().title, QStringLiteral("Help Information Requested"));
+    }
+}
+
+// Five significant digits typed: every property shows four; the conductivity is stored as shown,
+// the others as typed, each times its unit's factor.
+TEST_F(CondensationWindow, TheConductivityIsStoredAsShownTheOtherPropertiesAsTyped) {
+    choose(w->FluidOptions, QStringLiteral("User Input"));
+    enter(w->InputThermalConductivity, QStringLiteral("0.39347"));
+    enter(w->InputDensity, QStringLiteral("59.876"));
+    EXPECT_EQ(w->InputThermalConductivity->text(), QStringLiteral("3.935E-01"));
+    EXPECT_EQ(w->InputDensity->text(), QStringLiteral("5.988E+01"));
+    EXPECT_DOUBLE_EQ(w->Value(w->InputThermalConductivity), 0.3935f);
+    EXPECT_DOUBLE_EQ(w->Value(w->InputDensity), 59.876f);
+    // In kcal/hr/m/C (0.6722 Btu/hr/ft/F each): 1.2346 shows as 1.235 and is stored as that.
+    choose(w->ThermalConductivityUnits, QStringLiteral("kcal/hr/m/C"));
+    const double factor = 0.6722;
+    enter(w->InputThermalConductivity, QStringLiteral("1.2346"));
+    EXPECT_NEAR(w->Value(w->InputThermalConductivity), 1.235 * factor, 1e-6);
+    enter(w->InputSpecificHeat, QStringLiteral("1"));
+    enter(w->InputViscosity, QStringLiteral("0.7"));
+    EXPECT_EQ(w->InputPrandtl->text(), Sci(0.7 / (1.235 * factor)));
+}
+
 TEST_F(CondensationWindow, TubeCountPrompt) {
     messages.queueInput(QStringLiteral("12"));
     messages.queueAnswer(platform::AnswerCancel);
@@ -244,13 +347,54 @@ TEST_F(CondensationWindow, TubeCountPrompt) {
 
     // Large bundle: an empty answer is refused as zero tubes, then 16 is taken.
     messages.clear();
-    messages.queueInput(QString(), false);
+    messages.queueInput(QString());
     messages.queueInput(QStringLiteral("16"));
     choose(w->HTCoefficientList, QStringLiteral("Large Tube Bundle, Wall Temp Constant"));
     ASSERT_EQ(messages.prompts().size(), 2);
     EXPECT_EQ(messages.prompts()[0].defaultText, QStringLiteral(" 12"));
     EXPECT_EQ(messages.last().title, QStringLiteral("Error on Tube Number Input"));
     EXPECT_EQ(w->TubeCount, 16);
+}
+
+// Cancel in the tube-count prompt ends it quietly, at once or after a refused count, with the
+// results cleared and the count as it was.
+TEST_F(CondensationWindow, TheTubeCountPromptCanBeCancelled) {
+    // A prompt that asked on after a Cancel would ask for ever: the tenth prompt gets 7 instead.
+    int asked = 0;
+    const platform::InputPresenter recorder = platform::SetInputPresenter({});
+    platform::SetInputPresenter([&](const platform::InputRequest& r) {
+        return ++asked > 9 ? platform::InputAnswer{QStringLiteral("7"), true} : recorder(r);
+    });
+    struct Case {
+        QStringList answers;  // before the Cancel
+        int prompts;
+        int messages;
+        int count;
+    };
+    const Case cases[] = {
+        {{}, 1, 0, 5},
+        {{QStringLiteral("12")}, 2, 1, 12},                          // out of range, OK
+        {{QStringLiteral("0.2"), QStringLiteral("40")}, 3, 2, 40},   // no tubes, then out of range, OK
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers.join(u',').toStdString());
+        w->TubeCount = 0;
+        ASSERT_TRUE(ChooseOption(w->CylsAndSphere));
+        messages.clear();
+        asked = 0;
+        for (const QString& a : c.answers) {
+            messages.queueInput(a);
+            if (a != QStringLiteral("0.2")) messages.queueAnswer(platform::AnswerOk);
+        }
+        messages.queueInput(QString(), false);
+        ASSERT_TRUE(ChooseOption(w->TubeBundleOption));
+        EXPECT_EQ(asked, c.prompts);
+        EXPECT_EQ(messages.count(), c.messages);
+        EXPECT_EQ(w->TubeCount, c.count);
+        EXPECT_TRUE(w->HTCoeffValue->text().isEmpty());
+        EXPECT_FALSE(w->CalcButton->isEnabled());
+    }
+    platform::SetInputPresenter(recorder);
 }
 
 TEST_F(CondensationWindow, SteamLibraryMissingEmptiesTheSaturationTemperature) {

@@ -17,6 +17,8 @@
 #include <QGroupBox>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace kaw::heattransfer::testing {
 namespace {
 
@@ -146,6 +148,9 @@ TEST_F(ExternalWindow, TypedPropertiesGiveTheReynoldsAndPrandtlNumbers) {
         {w->InputDensity, "-3", "Invalid density value, zero, or negative value entry.  Please re-enter non-zero and positive value.", "INPUT ERROR"},
         {w->InputPressure, "abc", "Absolute pressure entry invalid, zero, or negative.  Please re-enter non-zero and positive value.", "INPUT ERROR"},
         {w->InputFluidTemperature, "0", "Invalid fluid temperature, zero temperature, or negative temperature entry.  Please re-enter non-zero and positive value.", "Input Error"},
+        // Beyond single precision, which the boxes are read to.
+        {w->InputVelocity, "1e39", "Invalid velocity, zero, or negative value entry.  Please re-enter non-zero and positive value.", "INPUT ERROR"},
+        {w->InputFluidTemperature, "1e39", "Invalid fluid temperature, zero temperature, or negative temperature entry.  Please re-enter non-zero and positive value.", "Input Error"},
     };
     for (const Refusal& r : refusals) {
         messages.clear();
@@ -231,10 +236,9 @@ TEST_F(ExternalWindow, InclinedCylinderAsksTheAngleAndCalculatesGraphsAndPrints)
 
     // The printout carries the angle under the velocity.
     for (int i = 0; i < 5; ++i) HT.PrintSectionFlags[i] = 1;
-    platform::LinePrinter record;
-    PrintCalculatorReport(*w, record);
+    const PrintedReport record(*w);
     QStringList lines;
-    for (const auto& e : record.TextsOnPage(1)) lines << e.text;
+    for (const auto& e : record.Page(1)) lines << e.text;
     const int velocity = lines.indexOf(QStringLiteral("Flow velocity "));
     ASSERT_GE(velocity, 0);
     EXPECT_EQ(lines[velocity + 1], QStringLiteral(" 10  (ft/sec)"));
@@ -267,6 +271,38 @@ TEST_F(ExternalWindow, TypedGasTakesItsOwnWallValuesNotThoseOfAnEarlierFluid) {
     // (0.4 Re^0.5 + 0.06 Re^0.67) Pr^0.4 with the viscosity ratio 1, Re 1E+04, Pr 0.7.
     EXPECT_EQ(w->NusseltValue->text(), Sci(59.58109741));
     EXPECT_TRUE(w->ReferenceText.contains(QStringLiteral("(visc|Tbulk / visc|Twall)^0.25")));
+}
+
+// Typed properties do not follow the temperatures or the pressure: a new wall or bulk
+// temperature, pressure or unit of either blanks the results, but k, cp, mu and rho stay as typed
+// with their groups, and Calculate answers at once.
+TEST_F(ExternalWindow, TypedPropertiesStayThroughANewStateOfTheFluid) {
+    Correlation(w->FlatPlate, QStringLiteral("Flat Plate T|wall = const"));
+    TypedGas();
+    QLineEdit* const properties[] = {w->InputThermalConductivity, w->InputSpecificHeat, w->InputViscosity, w->InputDensity};
+    QStringList typed;
+    for (QLineEdit* box : properties) typed << box->text();
+    const std::function<void()> changes[] = {
+        [&] { enter({{w->InputWallTemperature, "150"}}); },
+        [&] { enter({{w->InputFluidTemperature, "120"}}); },
+        [&] { enter({{w->InputPressure, "30"}}); },
+        [&] { choose(w->TemperatureUnitsConverter, QStringLiteral("C")); },
+        [&] { choose(w->PressureUnitsConverter, QStringLiteral("atm")); },
+    };
+    int change = 0;
+    for (const auto& make : changes) {
+        SCOPED_TRACE(++change);
+        click(w->CalcButton);
+        ASSERT_FALSE(w->HTCoeffValue->text().isEmpty());
+        make();
+        EXPECT_TRUE(w->HTCoeffValue->text().isEmpty());
+        EXPECT_FALSE(w->PrintButton->isEnabled());
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(properties[i]->text(), typed[i]) << properties[i]->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(w->Value(w->InputDensity), 1);
+        EXPECT_EQ(w->InputPrandtl->text(), QStringLiteral("7.000E-01"));
+        EXPECT_EQ(w->GroupValue->text(), QStringLiteral("1.000E+04"));
+        ASSERT_TRUE(w->CalcButton->isEnabled());
+    }
 }
 
 TEST_F(ExternalWindow, TheUsersPointWarnsOnceAndTheSweepNever) {

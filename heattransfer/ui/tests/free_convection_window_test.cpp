@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace kaw::heattransfer::testing {
 namespace {
 
@@ -236,6 +238,93 @@ TEST_F(FreeConvWindow, WithoutACorrelationCalculateShowsNothing) {
     EXPECT_FALSE(w->GraphResultsButton->isEnabled());
 }
 
+// Jakob's horizontal air gap: 0.195 Gr^(1/4) up to Gr = 400,000, 0.068 Gr^(1/3) above; the reference
+// text gives the same ranges as the engine, here at Gr 1.3E+05 (a 0.1 ft gap, 150 and 70 F).
+TEST_F(FreeConvWindow, TheHorizontalGasGapTextNamesTheRangesTheEngineUses) {
+    Enter("EnclosedSpaces", "Enclosed Gas Space Between Horizontal Walls", "Air", "150", "70", "0.1");
+    EXPECT_TRUE(w->ReferenceText.contains(QStringLiteral("\r\nLaminar: 10,000 < Gr < 400,000\r\nNu = 0.195 Gr^0.25\r\n")));
+    EXPECT_TRUE(w->ReferenceText.contains(QStringLiteral("\r\nTurbulent: Gr > 400,000\r\nNu = 0.068 Gr^(1/3)\r\n")));
+    CalculateProperties();
+    const double gr = HT.GrashofResult.Number();
+    ASSERT_GT(gr, 40000);
+    ASSERT_LT(gr, 400000);
+    click(w->CalcButton);
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_NEAR(HT.NusseltResult.Number(), 0.195 * std::pow(gr, 0.25), 1e-6 * HT.NusseltResult.Number());
+}
+
+// Return to Menu keeps the inputs; the title bar's close box brings the menu back, closes the
+// graph and discards the window, which the menu then opens from its defaults.
+TEST_F(FreeConvWindow, TheCloseBoxDiscardsTheInputsAndReturnKeepsThem) {
+    Enter("VertandInclPlatesCylinders", "Vertical Plate/Cylinder, Constant Temperature", "Air", "150", "70", "1");
+    CalculateProperties();
+    click(w->CalcButton);
+    click(w->GraphResultsButton);
+    ASSERT_NE(HeatGraphWindow(), nullptr);
+    click(w->ReturnButton);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(HeatGraphWindow(), nullptr);
+    click(child<QPushButton>(menu, "NatlConvectionButton"));
+    ASSERT_EQ(CalculatorWindow(Calculator::FreeConvection), w);
+    EXPECT_EQ(w->InputWallTemperature->text(), QStringLiteral("1.500E+02"));
+
+    click(w->GraphResultsButton);
+    ASSERT_NE(HeatGraphWindow(), nullptr);
+    w->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(HeatGraphWindow(), nullptr);
+    EXPECT_EQ(CalculatorWindow(Calculator::FreeConvection), nullptr);
+    click(child<QPushButton>(menu, "NatlConvectionButton"));
+    w = static_cast<ZORO_FreeConv*>(CalculatorWindow(Calculator::FreeConvection));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->InputWallTemperature->text().isEmpty());
+    EXPECT_TRUE(w->ReferenceText.isEmpty());
+    EXPECT_EQ(w->FluidOptions->currentText(), QStringLiteral("Air"));
+}
+
+// An emptied temperature box changes nothing; leaving the pressure box discards the properties,
+// also before its refusal, and an emptied pressure box keeps the pressure.
+TEST_F(FreeConvWindow, TemperatureAndPressureBoxesLeftEmptyOrRefused) {
+    Enter("VertandInclPlatesCylinders", "Vertical Plate/Cylinder, Constant Temperature", "Water", "150", "70", "1");
+    CalculateProperties();
+    const QString conductivity = w->Conductivity.box->text();
+    ASSERT_FALSE(conductivity.isEmpty());
+    ASSERT_TRUE(w->CalcButton->isEnabled());
+    for (QLineEdit* temperature : {w->InputWallTemperature, w->InputFluidTemperature}) {
+        const double before = w->Value(temperature);
+        messages.clear();
+        type(temperature, QString());
+        leaveTo(w->InputCharLength);
+        EXPECT_EQ(messages.count(), 0);
+        EXPECT_DOUBLE_EQ(w->Value(temperature), before) << temperature->objectName().toStdString();
+        EXPECT_EQ(w->Conductivity.box->text(), conductivity);
+        EXPECT_TRUE(w->CalcButton->isEnabled());
+        type(temperature, QString::number(before));
+        leaveTo(w->InputCharLength);
+        CalculateProperties();
+    }
+    messages.clear();
+    type(w->InputPressure, QStringLiteral("abc"));
+    leaveTo(w->InputCharLength);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Absolute pressure entry invalid, zero, or negative.  Please re-enter non-zero and positive value."));
+    EXPECT_TRUE(w->Conductivity.box->text().isEmpty());
+    EXPECT_TRUE(w->InputPrandtl->text().isEmpty());
+    EXPECT_FALSE(w->CalcButton->isEnabled());
+    type(w->InputPressure, QStringLiteral("20"));
+    leaveTo(w->InputCharLength);
+    EXPECT_NEAR(HT.FluidPressureValue.Number(), 20, 1e-5);
+    CalculateProperties();
+    ASSERT_FALSE(w->Conductivity.box->text().isEmpty());
+    type(w->InputPressure, QString());
+    leaveTo(w->InputCharLength);
+    EXPECT_NEAR(HT.FluidPressureValue.Number(), 20, 1e-5);
+    EXPECT_TRUE(w->Conductivity.box->text().isEmpty());
+}
+
 TEST_F(FreeConvWindow, EntriesSetCaptionsPicturesAndReferenceText) {
     EXPECT_TRUE(w->ReferenceText.isEmpty());
     ASSERT_TRUE(platform::testing::ChooseOption(child<QRadioButton>(w, "EnclosedSpaces")));
@@ -293,15 +382,27 @@ TEST_F(FreeConvWindow, PrintingAllSectionsGivesTwoPagesWithTheTableOnTheSecond) 
     CalculateProperties();
     click(w->CalcButton);
     for (int i = 0; i < 5; ++i) HT.PrintSectionFlags[i] = 1;
-    platform::LinePrinter out;
-    PrintCalculatorReport(*w, out);
+    const PrintedReport report(*w);
     bool tableOnSecond = false, lengthRow = false;
-    for (const auto& e : out.Record()) {
+    for (const auto& e : report.out->Record()) {
         if (e.page == 2 && e.text.contains(QStringLiteral("Gr*Pr, Nu and h"))) tableOnSecond = true;
         if (e.page == 1 && e.column == 35 && e.text.trimmed() == QStringLiteral("1 (ft)")) lengthRow = true;
     }
     EXPECT_TRUE(tableOnSecond);
     EXPECT_TRUE(lengthRow);
+    // The table's second heading line stands at columns 5, 20, 30 and 50, 65, 75, the values at
+    // 5, 20, 35 and 56, 71, 86.
+    const QList<platform::LinePrinter::Entry> table = report.Page(2);
+    int headingRow = -1;
+    for (const auto& e : table)
+        if (e.text == QStringLiteral("  GrPr") && headingRow < 0) headingRow = e.row;
+    QList<double> headingColumns, valueColumns;
+    for (const auto& e : table) {
+        if (e.row == headingRow) headingColumns << e.column;
+        if (e.row == headingRow + 2) valueColumns << e.column;
+    }
+    EXPECT_EQ(headingColumns, (QList<double>{5, 20, 30, 50, 65, 75}));
+    EXPECT_EQ(valueColumns, (QList<double>{5, 20, 35, 56, 71, 86}));
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));

@@ -9,10 +9,17 @@
 #include "heattransfer/ui/ZORO_TubeAngleInput.h"
 #include "heattransfer/ui/ZORO_Velocity.h"
 #include "platform/LinePrinter.h"
+#include "shell/Numbers.h"
 #include "platform/testing/PdfPages.h"
+#include "platform/testing/Responders.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QListWidget>
+#include <QMap>
+#include <QPageSize>
+#include <QSet>
 #include <QScrollArea>
 #include <QTemporaryDir>
 
@@ -242,7 +249,41 @@ TEST_F(Dialogs, VelocityHelpFromAFlowRateAndADiameterByContinuity) {
         EXPECT_NEAR(HT.FlowVelocityValue.Number(), 9.561, 0.001);
         click(d.BTN_Use);
     });
-    EXPECT_EQ(w->InputCharLength->text(), QStringLiteral("9.561"));
+    // Handed over to single precision (9.5611174 by continuity), not cut to three decimals.
+    EXPECT_NEAR(shell::TextToSingle(w->InputCharLength->text()), 9.5611174, 2e-5) << w->InputCharLength->text().toStdString();
+}
+
+// F1 on an entry box names its quantity and the unit beside it; on a unit list, how to choose a
+// unit and where the unit system is chosen.
+TEST_F(Dialogs, VelocityHelpExplainsEachBoxAndUnitList) {
+    HT.FluidDensityValue = 62.4;
+    Drive<ZORO_Velocity>([&] { ShowVelocityHelp(w->InputCharLength); }, [&](ZORO_Velocity& d) {
+        choose(d.CMB_Flow[2], QStringLiteral("lbm/sec"));
+        choose(d.CMB_Geometry[1], QStringLiteral("inches"));
+        const QString unitList = QStringLiteral(
+            "Click the down arrow in the current selection to display available units.  Make units selection.\r\n\r\n"
+            "Verify the units selected correspond to the user input number to the left of the units.  If not, edit the input number."
+            "\r\n\r\n( NOTE:  Select SI, English or Both units from the menu item at the top of the form. )");
+        const std::pair<QWidget*, QString> cases[] = {
+            {d.TXT_Flow[2], QStringLiteral("Enter the fluid mass flow rate with units of (lbm/sec) .... or enter the mass flow rate and click "
+                                           "on the units list to select the desired units.")},
+            {d.TXT_Geometry[1], QStringLiteral("Enter the diameter with units of (inches) .... or enter the diameter and click on the units "
+                                               "list to select the desired units.")},
+            {d.CMB_Flow[0], unitList},
+            {d.CMB_Geometry[3], unitList},
+        };
+        for (const auto& [control, text] : cases) {
+            messages.clear();
+            control->setFocus();
+            QTest::keyRelease(control, Qt::Key_F1);
+            ASSERT_EQ(messages.count(), 1) << control->objectName().toStdString();
+            EXPECT_EQ(messages.last().text, text);
+            EXPECT_EQ(messages.last().title, QStringLiteral("Help Information Requested"));
+            EXPECT_EQ(messages.last().icon, platform::Icon::Information);
+        }
+        messages.queueAnswer(platform::AnswerYes);
+        click(d.BTN_Cancel);
+    });
 }
 
 TEST_F(Dialogs, VelocityHelpRefusesFlowDataOfZeroOrBelow) {
@@ -273,21 +314,32 @@ TEST_F(Dialogs, VelocityHelpRefusesFlowDataOfZeroOrBelow) {
 // --- print set-up and printout ---------------------------------------------------------------
 
 TEST_F(Dialogs, PrinterFontPreselection) {
+    // Where neither a preferred face nor a stand-in is offered: the platform's general face,
+    // never the alphabetically first family (a wide serif such as "C059" on many machines).
+    const QString general = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
     struct Case {
         QStringList fonts;
-        const char* expected;
+        const char* expected;  // null: the general face
     };
     const Case cases[] = {
         {{"Times New Roman", "Courier New", "Arial"}, "Arial"},
         {{"Times New Roman", "Courier New"}, "Courier New"},
-        {{"Zapf", "ARIAL Black", "Bitstream"}, "ARIAL Black"},  // capitals do not match: the first of the sorted list
+        {{"Liberation Sans", "Courier New"}, "Courier New"},  // a face the reports were laid out for comes first
+        {{"C059", "Liberation Serif", "Liberation Sans"}, "Liberation Sans"},
+        {{"C059", "Liberation Serif", "Liberation Mono [1ASC]"}, "Liberation Mono [1ASC]"},
+        {{"Zapf", "ARIAL Black", "Bitstream", "C059"}, nullptr},  // capitals do not match
+        {{"Liberation Sans Narrow", "C059"}, nullptr},
     };
     for (const Case& c : cases) {
         platform::SetPrinterFontSource([&] { return c.fonts; });
         PrintSetup().ListPrinterFonts();
-        EXPECT_EQ(HT.PrinterFontName, QString::fromLatin1(c.expected));
-        EXPECT_EQ(PrintSetup().lstMatchFonts()->currentItem()->text(), QString::fromLatin1(c.expected));
+        const QString expected = c.expected ? QString::fromLatin1(c.expected) : general;
+        EXPECT_EQ(HT.PrinterFontName, expected) << c.fonts.join(u',').toStdString();
+        ASSERT_NE(PrintSetup().lstMatchFonts()->currentItem(), nullptr);
+        EXPECT_EQ(PrintSetup().lstMatchFonts()->currentItem()->text(), expected);
     }
+    EXPECT_FALSE(general.isEmpty());
+    EXPECT_NE(general, QStringLiteral("C059"));
 }
 
 class Printout : public Dialogs {
@@ -316,8 +368,8 @@ protected:
 
 TEST_F(Printout, TheOutputTableAloneIsOnePageWithTheSweepInTwoHalves) {
     for (int i = 0; i < 5; ++i) HT.PrintSectionFlags[i] = i == 4 ? 1 : 0;
-    platform::LinePrinter out;
-    PrintCalculatorReport(*w, out);
+    const PrintedReport report(*w);
+    const platform::LinePrinter& out = *report.out;
     int pages = 1;
     for (const auto& e : out.Record()) {
         EXPECT_NE(e.kind, platform::LinePrinter::Entry::Kind::NewPage);
@@ -374,6 +426,86 @@ TEST_F(Printout, InputsAndTableTakeTwoPagesAndCancelPrintsNothing) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// Pages too small for the report, in whatever face was picked: A6 holds each section but not
+// page 1 or the table; a 2.5-inch page holds not even the input section. The report makes every
+// break itself, keeps a section whole where the page holds it, never ends a page on a heading,
+// heads every page of the table with its column heading and keeps every row in its columns.
+TEST_F(Printout, SmallPagesKeepSectionsWholeAndHeadEveryPageOfTheTable) {
+    for (int i = 0; i < 5; ++i) HT.PrintSectionFlags[i] = 1;
+    const QString title = QStringLiteral("Heat Transfer Coefficient Output");
+    const QStringList headings = {QStringLiteral("Heat Transfer Correlation -- "), QStringLiteral("Geometry"),
+                                  QStringLiteral("Temperatures and Pressure"), QStringLiteral("Fluid Properties for Air"),
+                                  QStringLiteral("Nusselt Number and Heat Transfer Coefficient")};
+    struct Case {
+        QPageSize size;
+        bool sectionsFit;
+    };
+    const Case cases[] = {{QPageSize(QPageSize::A6), true}, {QPageSize(QSizeF(4, 2.5), QPageSize::Inch), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.name().toStdString());
+        const PrintedReport report(*w, c.size);
+        const auto& record = report.out->Record();
+        for (const auto& e : record) EXPECT_FALSE(e.kind == platform::LinePrinter::Entry::Kind::NewPage && e.automatic) << e.page;
+        ASSERT_GT(report.Pages(), 2);
+        EXPECT_EQ(report.PdfPages(), report.Pages());
+
+        // Sections: the title with the reference, then one from each section's heading on, up to
+        // the table's title.
+        QMap<int, QSet<int>> sectionPages;
+        int section = 0, tablePage = 0;
+        for (const auto& e : record) {
+            if (e.kind != platform::LinePrinter::Entry::Kind::Text) continue;
+            if (e.text == title && e.column == 19) {
+                tablePage = e.page;
+                break;
+            }
+            if (e.text == QStringLiteral("Heat Transfer Correlation -- ") || e.text.startsWith(QStringLiteral("Fluid Properties for ")) ||
+                e.text == QStringLiteral("Nusselt Number and Heat Transfer Coefficient"))
+                ++section;
+            sectionPages[section].insert(e.page);
+        }
+        EXPECT_EQ(section, 3);
+        if (c.sectionsFit) {
+            for (auto it = sectionPages.cbegin(); it != sectionPages.cend(); ++it)
+                EXPECT_EQ(it.value().size(), 1) << "section " << it.key() << " split across pages";
+        }
+        ASSERT_GT(tablePage, 1);
+        const QList<platform::LinePrinter::Entry> first = report.Page(1);
+        ASSERT_FALSE(first.isEmpty());
+        EXPECT_EQ(first.first().text, title);
+        EXPECT_DOUBLE_EQ(first.first().column, 24);
+
+        int rows = 0;
+        for (int page = 1; page <= report.Pages(); ++page) {
+            const QList<platform::LinePrinter::Entry> texts = report.Page(page);
+            ASSERT_FALSE(texts.isEmpty()) << page;
+            EXPECT_FALSE(headings.contains(texts.last().text)) << "page " << page << " ends on " << texts.last().text.toStdString();
+            if (page <= tablePage) continue;
+            EXPECT_EQ(texts.first().text, QStringLiteral("       h")) << page;
+            EXPECT_DOUBLE_EQ(texts.first().column, 33);
+            ASSERT_GT(texts.size(), 8);
+            EXPECT_EQ(texts[2].text, QStringLiteral("   Re"));
+            EXPECT_DOUBLE_EQ(texts[2].column, 5);
+        }
+        // Every row once, in order, in its six columns.
+        for (int page = tablePage; page <= report.Pages(); ++page) {
+            QMap<int, QList<platform::LinePrinter::Entry>> byRow;
+            for (const auto& e : report.Page(page))
+                if (e.text.contains(QStringLiteral("E+")) || e.text.contains(QStringLiteral("E-"))) byRow[e.row].append(e);
+            for (const auto& cells : byRow) {
+                ++rows;
+                ASSERT_EQ(cells.size(), 6) << "page " << page;
+                QList<double> columns;
+                for (const auto& e : cells) columns.append(e.column);
+                EXPECT_EQ(columns, (QList<double>{5, 20, 35, 56, 71, 86})) << "page " << page;
+                EXPECT_EQ(cells[0].text, Sci(HT.GraphAbscissaValues.Value(rows)));
+                EXPECT_EQ(cells[3].text, Sci(HT.GraphAbscissaValues.Value(rows + 50)));
+            }
+        }
+        EXPECT_EQ(rows, 50);
+    }
+}
+
 TEST_F(Printout, PrintSetUpHasNoCloseBoxAndEscapeCancels) {
     Drive<ZORO_PrintSetup>([&] { click(w->PrintButton); }, [&](ZORO_PrintSetup& d) {
         EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
@@ -408,4 +540,29 @@ TEST_F(Dialogs, ReferenceViewerScrollsALongTextAndPrintsItInFull) {
 }
 
 }  // namespace
+// No printer configured: Print Results and the reference viewer's Print open the print dialog,
+// which prints to a PDF file; a cancel prints nothing and says nothing.
+TEST_F(Printout, WithNoPrinterPrintAsksTheDialog) {
+    const auto print = platform::testing::PressPrintWithoutPrinter([&] { PrintSections({0, 3}); });
+    EXPECT_EQ(print.dialogs.size(), 2);
+    EXPECT_EQ(print.pages, 1);
+    EXPECT_EQ(print.messages, QStringList({QStringLiteral("Print job sent to your printer.")}));
+    EXPECT_TRUE(print.messagesAfterCancel.isEmpty());
+    EXPECT_FALSE(print.printedAfterCancel);
+}
+
+TEST_F(Dialogs, WithNoPrinterTheReferenceViewerPrintAsksTheDialog) {
+    ASSERT_TRUE(platform::testing::ChooseOption(w->flatPlate));
+    click(w->ShowButton);
+    auto* viewer = qobject_cast<ZORO_HelpForm*>(HelpViewerWindow());
+    ASSERT_NE(viewer, nullptr);
+    const auto print = platform::testing::PressPrintWithoutPrinter([&] { click(child<QPushButton>(viewer, "PrintButton")); });
+    EXPECT_EQ(print.dialogs.size(), 2);
+    EXPECT_EQ(print.pages, 1);
+    EXPECT_EQ(print.messages, QStringList({QStringLiteral("Print job sent to your printer.")}));
+    EXPECT_TRUE(print.messagesAfterCancel.isEmpty());
+    EXPECT_FALSE(print.printedAfterCancel);
+    click(child<QPushButton>(viewer, "ExitButton"));
+}
+
 }  // namespace kaw::heattransfer::testing

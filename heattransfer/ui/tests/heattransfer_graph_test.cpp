@@ -8,6 +8,7 @@
 #include "platform/Printing.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/PdfPages.h"
+#include "platform/testing/Responders.h"
 #include "shell/Numbers.h"
 #include "shell/testing/FileSizeLimit.h"
 
@@ -191,5 +192,17 @@ TEST_F(Graph, ASaveOnAFullDiskKeepsTheOldFile) {
               "");
 }
 
+// No printer configured: Print opens the print dialog, which prints the graph to a PDF file; a
+// cancel prints nothing and says nothing.
+TEST_F(Graph, WithNoPrinterPrintAsksTheDialog) {
+    const auto print = platform::testing::PressPrintWithoutPrinter([&] { QTest::mouseClick(button("PrintButton"), Qt::LeftButton); });
+    EXPECT_EQ(print.dialogs.size(), 2);
+    EXPECT_GE(print.pages, 1);
+    EXPECT_TRUE(print.messages.isEmpty());
+    EXPECT_TRUE(print.messagesAfterCancel.isEmpty());
+    EXPECT_FALSE(print.printedAfterCancel);
+}
+
 }  // namespace
+
 }  // namespace kaw::heattransfer

@@ -4,13 +4,19 @@
 #include "heattransfer/ui/ZORO_AboutForm.h"
 #include "heattransfer/ui/ZORO_HelpForm.h"
 #include "heattransfer/ui/ZORO_PrintSetup.h"
+#include "platform/Grid.h"
 #include "shell/ui/AboutBox.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
 
 namespace kaw::heattransfer::testing {
 namespace {
@@ -70,6 +76,40 @@ TEST_F(Windows, ChoosingACalculatorUnloadsTheOthersAndHidesTheMenu) {
     EXPECT_TRUE(condensation->InputCharLength->text().isEmpty());
 }
 
+// The results grid of every calculator shows its three columns whole at the window's load size:
+// each as wide as its heading (in the longest coefficient unit too) and its widest number, with
+// nothing to scroll sideways to.
+TEST_F(Windows, EveryResultsGridShowsItsColumnsWholeAtTheLoadSize) {
+    const std::pair<const char*, Calculator> calculators[] = {{"CondButton", Calculator::Condensation},
+                                                              {"FCExternalButton", Calculator::ExternalFlow},
+                                                              {"FCInternalButton", Calculator::InternalFlow},
+                                                              {"NatlConvectionButton", Calculator::FreeConvection}};
+    for (const auto& [button, kind] : calculators) {
+        SCOPED_TRACE(button);
+        click(child<QPushButton>(menu, button));
+        CalculatorFrame* w = CalculatorWindow(kind);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        QCoreApplication::processEvents();
+        auto* table = w->ResultsGrid->findChild<QTableWidget*>();
+        ASSERT_NE(table, nullptr);
+        const QFontMetrics cells(table->font()), headings(table->horizontalHeader()->font());
+        const auto check = [&] {
+            for (int col = 0; col < 3; ++col) {
+                const int need = std::max(headings.horizontalAdvance(w->ResultsGrid->Text(0, col)),
+                                          cells.horizontalAdvance(QStringLiteral("-8.888E+88")));
+                EXPECT_GE(table->columnWidth(col), need) << "column " << col;
+            }
+            EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+        };
+        check();
+        choose(w->HUnitsConversion, QStringLiteral("cal/sec/cm^2/C"));
+        check();
+        click(w->ReturnButton);
+        ASSERT_TRUE(menu->isVisible());
+    }
+}
+
 TEST_F(Windows, ClosingACalculatorReturnsToTheMenu) {
     // Its close box hides it with its inputs, as Return to Menu does...
     TestCalculator* external = OpenTestCalculator(Calculator::ExternalFlow);
@@ -124,6 +164,10 @@ TEST_F(Windows, AboutBoxIsModalWithItsText) {
 }
 
 TEST_F(Windows, FontSetupFromTheMenuOffersFontsOnlyAndUseStillCopiesTheChecks) {
+    // A printer that offers these faces, listed afresh as the menu's load lists them.
+    platform::SetPrinterFontSource(
+        [] { return QStringList{QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")}; });
+    PrintSetup().ListPrinterFonts();
     bool sectionsEnabled = true;
     QString preselected;
     SetModalDriver([&](QDialog& d) {

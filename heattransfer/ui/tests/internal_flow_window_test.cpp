@@ -15,8 +15,10 @@
 #include "platform/Grid.h"
 #include "platform/LinePrinter.h"
 #include "platform/testing/PdfPages.h"
+#include "shell/Numbers.h"
 
 #include <QDir>
+#include <cstdlib>
 #include <QTemporaryDir>
 
 namespace kaw::heattransfer::testing {
@@ -292,15 +294,28 @@ TEST_F(InternalWindow, RatioPromptsTakeTheirRangesLimitsIncludedOrNot) {
     click(w->CalcButton);
     ASSERT_EQ(messages.prompts().size(), 2);
     EXPECT_EQ(messages.prompts()[1].defaultText, QStringLiteral(" 5"));
-    // The heat-flux pipe reads an empty or unreadable answer as a failure: no result, no message.
-    choose(w->HTCoefficientList, QStringLiteral("Short Pipe with Wall Heat Flux Constant"));
-    for (const char* answer : {"abc", ""}) {
+    // An answer that is not a number gets the range message with the answer in it; an empty one
+    // ends quietly, as Cancel does.
+    const std::pair<const char*, const char*> unreadable[] = {
+        {"Short Pipe with Wall Heat Flux Constant", "The input L/D = abc and is outside the valid input range of 0 < L/D < 60."},
+        {"Helical Coiled Tubes of Circular Cross Section", "The input tube to helix diameter ratio = abc is invalid."},
+    };
+    for (const auto& [correlation, refusal] : unreadable) {
+        SCOPED_TRACE(correlation);
+        choose(w->HTCoefficientList, QString::fromLatin1(correlation));
         messages.clear();
-        messages.queueInput(QString::fromLatin1(answer));
+        messages.queueInput(QStringLiteral("abc"));
+        messages.queueAnswer(platform::AnswerCancel);
         click(w->CalcButton);
-        EXPECT_EQ(messages.count(), 0) << answer;
-        EXPECT_TRUE(w->NusseltValue->text().isEmpty()) << answer;
-        EXPECT_EQ(w->GeometryRatioValue.Number(), 1) << answer;
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith(QString::fromLatin1(refusal))) << messages.last().text.toStdString();
+        EXPECT_TRUE(w->NusseltValue->text().isEmpty());
+        messages.clear();
+        messages.queueInput(QString());
+        click(w->CalcButton);
+        EXPECT_EQ(messages.count(), 0);
+        EXPECT_TRUE(w->NusseltValue->text().isEmpty());
+        EXPECT_EQ(w->GeometryRatioValue.Number(), 0);
     }
 }
 
@@ -326,6 +341,54 @@ TEST_F(InternalWindow, VelocityHelpOpensWithTheSharedVelocity) {
     EXPECT_DOUBLE_EQ(HT.FlowVelocityValue.Number(), 2);
     EXPECT_EQ(w->GroupValue->text(), QStringLiteral("1.857E+05"));  // 3600 x 1 x 2 x 62.4 / 2.42
     EXPECT_TRUE(w->CalcButton->isEnabled());
+}
+
+// Velocity Help hands over the velocity it computed to single precision, however small: by
+// continuity V = m / (rho pi D^2 / 4).
+TEST_F(InternalWindow, VelocityHelpHandsOverTheVelocityItComputed) {
+    TypedLiquid("2");
+    ASSERT_TRUE(platform::testing::ChooseOption(w->PipesAndDucts));
+    enter({{w->InputCharLength, "1"}});
+    struct Case {
+        const char* massFlow;  // lbm/sec
+        const char* density;   // lbm/ft^3
+        double velocity;       // ft/sec, 0.01 / (62.3 pi (1/6)^2 / 4) and 1E-04 / (62.4 pi (1/6)^2 / 4)
+    };
+    const Case cases[] = {{"0.01", "62.3", 7.3574035e-3}, {"0.0001", "62.4", 7.3456128e-5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.massFlow);
+        enter({{w->InputDensity, c.density}});
+        QString shown;
+        AtDialog<ZORO_Velocity>([&](ZORO_Velocity& d) {
+            click(child<QPushButton>(&d, "BTN_ClearFlow"));
+            choose(d.CMB_Flow[2], QStringLiteral("lbm/sec"));
+            type(d.TXT_Flow[2], QString::fromLatin1(c.massFlow));
+            choose(d.CMB_Geometry[1], QStringLiteral("inches"));
+            type(d.TXT_Geometry[1], QStringLiteral("2"));
+            ASSERT_TRUE(d.BTN_Calculate->isEnabled());
+            click(d.BTN_Calculate);
+            shown = d.LBL_Velocity->text();
+            click(d.BTN_Use);
+        });
+        click(w->AssistButton);
+        SetModalDriver({});
+        EXPECT_EQ(shown, Sci(c.velocity));
+        EXPECT_NEAR(shell::TextToSingle(w->InputVelocity->text()), c.velocity, c.velocity * 1e-6) << w->InputVelocity->text().toStdString();
+        EXPECT_NEAR(HT.FlowVelocityValue.Number(), c.velocity, c.velocity * 1e-6);
+        EXPECT_EQ(w->GroupValue->text(), Sci(3600 * std::atof(c.density) * c.velocity * 1 / 2.42));
+    }
+}
+
+// As in the external-flow window: a new temperature keeps the typed liquid.
+TEST_F(InternalWindow, TypedPropertiesStayThroughANewTemperature) {
+    TypedLiquid("2");
+    for (const char* wall : {"150", "60"}) {
+        enter({{w->InputWallTemperature, wall}, {w->InputFluidTemperature, "80"}});
+        EXPECT_EQ(w->InputDensity->text(), QStringLiteral("62.4")) << wall;
+        EXPECT_EQ(w->InputThermalConductivity->text(), QStringLiteral("0.35"));
+        EXPECT_DOUBLE_EQ(w->Value(w->InputViscosity), 2.42f);
+        EXPECT_EQ(w->InputPrandtl->text(), QStringLiteral("6.914E+00"));
+    }
 }
 
 TEST_F(InternalWindow, WaterAtOneAtmosphereComesFromTheSteamLibrary) {
@@ -364,10 +427,9 @@ TEST_F(InternalWindow, ShortPipeCalculatesGraphsAndPrintsAndTheCloseBoxLeavesThe
     ASSERT_NE(HeatGraphWindow(), nullptr);
 
     for (int i = 0; i < 5; ++i) HT.PrintSectionFlags[i] = 1;
-    platform::LinePrinter record;
-    PrintCalculatorReport(*w, record);
+    const PrintedReport record(*w);
     QStringList lines;
-    for (const auto& e : record.TextsOnPage(1)) lines << e.text;
+    for (const auto& e : record.Page(1)) lines << e.text;
     const int ratio = lines.indexOf(QStringLiteral("Pipe L/D"));
     ASSERT_GE(ratio, 0);
     EXPECT_EQ(lines[ratio + 1], QStringLiteral("5.000E+00"));

@@ -1,0 +1,47 @@
+#pragma once
+// Nominal pipe sizes (NPS, inches) of the pipe a fittings dialog is opened for. Crane's sized K
+// tables for valves and check valves (TP-410, A-27 and A-28: "2 to 8 in", "10 to 14 in" ...) are
+// ranges of nominal size, so a pipe is placed in a range by its nominal size, never by its bore:
+// thin-wall 8-inch pipe (sch 5S, 8.407 in) is still 8-inch pipe although its bore exceeds 8 in.
+//
+// The nominal size comes from the chosen material entry when the pipe has one ("8", "1-1/2",
+// "3/4", "2\""), otherwise from the bores of the shipped pipe data: the size whose bores, across
+// its schedules, span the diameter, or the nearest such span for a diameter between two spans.
+#include "fluids/PipeMaterials.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kaw::pipe {
+
+// One schedule of one nominal size: the bore of that pipe.
+struct PipeBore {
+    float nominalInches = 0;
+    float innerInches = 0;
+};
+
+// The nominal size written in a material entry's size text: a whole number, a fraction or a whole
+// number and a fraction joined by "-" or a blank, optionally followed by an inch mark ("\"" or
+// "in"); nullopt for any other text or a size not above 0.
+std::optional<float> NominalSizeInches(const QString& sizeText);
+
+// The bores of the built-in material entries (Source 2, the shipped "KAW2.dat") whose size text
+// reads as a nominal size and whose diameter unit converts to inches.
+std::vector<PipeBore> ShippedPipeBores(const std::vector<fluids::MaterialRecord>& materials);
+
+// The nominal size of a pipe of bore `innerInches`: among the sizes whose bores span it, the one
+// with the bore nearest to it (the smaller size on a tie); with none spanning it, the size whose
+// span is nearest. 0 when there are no bores or the bore is not above 0.
+float NominalSizeForBore(float innerInches, const std::vector<PipeBore>& bores);
+
+// The nominal size of the pipe for the fittings dialog: the size text of the chosen material
+// entry when it reads as one, else NominalSizeForBore. 0 when neither gives a size.
+float PipeNominalSize(const QString& chosenSizeText, float innerInches, const std::vector<PipeBore>& bores);
+
+// The standard nominal size after `nominalInches` (ASME B36.10M: ... 8, 10, 12, 14, 16 ...);
+// the size itself beyond the largest.
+float NextNominalSize(float nominalInches);
+
+}  // namespace kaw::pipe

@@ -884,6 +884,8 @@ TEST_F(CpsuWindow, InternalResultsAlongThePipe) {
         dialogs.queuePrintToPdf(pdf);
         QTest::mouseClick(form->BTN_Print, Qt::LeftButton);
         EXPECT_GE(kaw::platform::testing::PdfPageCount(pdf), 1);
+        ASSERT_FALSE(dialogs.printTitles().isEmpty());
+        EXPECT_EQ(dialogs.printTitles().last(), "Print Internal Pipe Results");
 
         if (const QString folder = qEnvironmentVariable("KAW_SCREENSHOT_DIR"); !folder.isEmpty()) {
             QDir().mkpath(folder);

@@ -11,6 +11,9 @@
 // equal length segments (method 3) or in Mach-number steps (method 2), with local iterations over
 // the real-gas properties at every segment end.
 //
+// A choked branch's exit is reported at the sonic point of its flow (SonicExit.cpp), not at the
+// last subsonic state the march reached.
+//
 // Use:
 //   CompressibleSolver solver;
 //   QStringList lines;                      // the window's LST_Results
@@ -67,8 +70,9 @@ public:
                    SolverHost& host, QStringList& resultLines);
 
     // Solves pipe 1 once more from its stored inlet state and records InternalResults (the
-    // along-the-pipe points). False when the flow does not pass the pipe. Messages and a failure
-    // are handled as in a run; the status afterwards is in State().
+    // along-the-pipe points; a choked pipe's end with its sonic exit). False when the flow does
+    // not pass the pipe. Messages and a failure are handled as in a run; the status afterwards
+    // is in State().
     bool RecordInternalResults(const ICompressibleInputs& inputs, SolverHost& host);
 
     // The outcome lines of a run's status: "Error occured: " + the failure's text for a positive
@@ -155,6 +159,27 @@ private:
     void StoreInternalPoint(int index, double x, int pipe, double p0, double t0, double h0, double massFlow,
                             double mach, double t, double p, double z);
 
+    // ---- The sonic exit of a choked branch (SonicExit.cpp) ---------------------------------------------
+    struct SonicPoint {
+        double t = 0, p = 0;    // static temperature (deg R) and pressure (psia)
+        double t0 = 0, p0 = 0;  // stagnation temperature and pressure
+        double z = 1, k = 1.4;  // compressibility factor and isentropic exponent
+        float c = 0;            // sonic speed, ft/s
+    };
+    // The state at Mach 1 of massFlow through the pipe's area with the stagnation temperature t0
+    // and enthalpy h0, by the pipe fluid's property model; guess is the state to start from.
+    SonicPoint SonicState(int pipe, double massFlow, double t0, double h0, const SonicPoint& guess);
+    // The last pipe of a branch walked forward (from end junction 1) or backward, and its end at
+    // the branch's exit junction.
+    void BranchExitEnd(int branch, bool forward, int& pipe, int& end) const;
+    // A choked branch's exit end takes its sonic point; false when the branch is not choked (or
+    // the state could not be found: the status tells).
+    bool StoreSonicExit(int branch);
+    void StoreSonicExits();
+    // After the along-the-pipe march of a choked branch: its last point is the sonic exit, at the
+    // pipe's end, after the points the march reached.
+    void RecordSonicExitPoint(int branch);
+
     // ---- Run driver and error report (RunDriver.cpp) ---------------------------------------------------
     void ReportSolverErrors(QStringList& resultLines);
     void RefreshDownstreamBoundaryStagnation();
@@ -186,10 +211,12 @@ private:
     // The pass loop of a local iteration: repeats pass() while the relative change it returns is
     // at least the tolerance and the pass count is within the local limit (at most limit + 1
     // passes); pass() returns nullopt to end the loop at once. The stall detector watches each
-    // change. False when the run stops (the detector left -5); the passes made are in passes.
-    template <class Pass>
+    // change, except after a pass for which advancing() is true: an iterate that moves steadily
+    // towards its bound is making progress, however its change compares with the smallest one.
+    // False when the run stops (the detector left -5); the passes made are in passes.
+    template <class Pass, class Advancing>
     bool LocalIteration(const QString& parameterText, int stallCode, double tolerance, int32_t& passes, double& error,
-                        Pass pass) {
+                        Pass pass, Advancing advancing) {
         int16_t counter = -1;
         double best = 0;
         passes = 0;
@@ -199,10 +226,16 @@ private:
             const std::optional<double> change = pass();
             if (!change) break;
             error = *change;
+            if (advancing()) counter = -1;  // the detector counts its passes anew
             if (StallEndsLoop(parameterText, stallCode, error, tolerance, counter, best))
                 return s_.SolverStatusCode != kStatusLocalLoopFailed;
         } while (error >= tolerance && passes <= LocalIterationLimit());
         return true;
+    }
+    template <class Pass>
+    bool LocalIteration(const QString& parameterText, int stallCode, double tolerance, int32_t& passes, double& error,
+                        Pass pass) {
+        return LocalIteration(parameterText, stallCode, tolerance, passes, error, pass, [] { return false; });
     }
 
     // ---- Marches (LengthMarch.cpp, MachMarch.cpp) ------------------------------------------------------

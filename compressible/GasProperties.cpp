@@ -61,6 +61,10 @@ double GasDensity(double pressure, double z, double temperature, double gasConst
     return Div(pressure, kGasLawFactor * z * temperature * gasConstant);
 }
 
+double GasPressure(double density, double z, double temperature, double gasConstant) {
+    return kFootToInch * kFootToInch * density * z * gasConstant * temperature / kInverseJ;
+}
+
 double CompressibilityFromDensity(double pressure, double density, double temperature, double gasConstant) {
     return Div(pressure, kGasLawFactor * density * temperature * gasConstant);
 }

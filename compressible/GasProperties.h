@@ -43,10 +43,22 @@ int EnthalpyTableCurve(const EnthalpyTable& table, float p);
 // and g (extrapolated below the lowest and above the highest pressure).
 float TableCurveEnthalpy(const EnthalpyTable& table, int g, float t, float p);
 
+// EquationOfStateCode and SonicSpeedModelCode of the compressible fluid records.
+enum EquationOfStateCode : int16_t {
+    kConstantZ = 2,
+    kIdealGas = 3,
+    kRedlichKwong = 5,
+    kThreeParameter = 6,
+    kSteamEquation = 8
+};
+inline constexpr int16_t kCalculatedSonicSpeed = 1;
+
 // Ideal-gas law with a compressibility factor, in working units:
 //   rho = P / (R Z T) [lbm/ft3], with P in psia taken to lbf/ft2 by (1/12)^2 and R in Btu/lbm-R
 //   taken to ft-lbf by 1/J.
 double GasDensity(double pressure, double z, double temperature, double gasConstant);
+// Its inverse, the pressure of a density: P = rho Z R T, in the same units.
+double GasPressure(double density, double z, double temperature, double gasConstant);
 // The compressibility factor that a density gives: Z = P / (rho R T), in the same units.
 double CompressibilityFromDensity(double pressure, double density, double temperature, double gasConstant);
 

@@ -78,16 +78,25 @@ void CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentSt
     const double tolerance = 5e-05;
     int32_t passes = 0;
     double error = 0;
-    const bool goOn = LocalIteration(QStringLiteral("Stagnation Pressure"), stallCode, tolerance, passes, error,
-                                     [&]() -> std::optional<double> {
-                                         g.P02 = g.P01 - drop;
-                                         const double previousDrop = drop;
-                                         LengthMarchStep(pipe, massFlow, g, dx, fEff);
-                                         if (Status() == kStatusLocalLoopFailed) return std::nullopt;
-                                         g.P02 = StagnationPressureRatio(g, fEff, dx, d) * g.P01;
-                                         drop = g.P01 - g.P02;
-                                         return RelativeChange(drop, previousDrop);
-                                     });
+    // A segment that the flow chokes has no subsonic end state: its passes creep towards the
+    // sonic point, raising the end Mach number a little more each time while the change in the
+    // drop grows, until the local solution holds the end at Mach 1 and the drop settles there (the
+    // march then ends at the choke point). Such a creep is not a stall.
+    double machBefore = g.M2;
+    int rises = 0;
+    auto pass = [&]() -> std::optional<double> {
+        g.P02 = g.P01 - drop;
+        const double previousDrop = drop;
+        LengthMarchStep(pipe, massFlow, g, dx, fEff);
+        if (Status() == kStatusLocalLoopFailed) return std::nullopt;
+        rises = g.M2 > machBefore ? rises + 1 : 0;
+        machBefore = g.M2;
+        g.P02 = StagnationPressureRatio(g, fEff, dx, d) * g.P01;
+        drop = g.P01 - g.P02;
+        return RelativeChange(drop, previousDrop);
+    };
+    const bool goOn = LocalIteration(QStringLiteral("Stagnation Pressure"), stallCode, tolerance, passes, error, pass,
+                                     [&] { return rises >= 2; });
     if (goOn && Status() == kStatusOk && passes > LocalIterationLimit())
         ReportLimitReached(QStringLiteral("Stagnation Pressure"), limitCode, error, tolerance);
 }

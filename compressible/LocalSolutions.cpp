@@ -31,10 +31,6 @@ double StaticFromStagnation(double p0, double mach, double k) {
     return k <= 1.0 ? p0 : p0 * Pow(MachTerm(mach, k), -k / (k - 1.0));
 }
 double StagnationFromStatic(double p, double mach, double k) { return p * Pow(MachTerm(mach, k), Div(k, k - 1.0)); }
-// Pressure from the gas law: P = rho Z R T (1/12)^2 / (1/J).
-double PressureFromDensity(double density, double z, double gasConstant, double t) {
-    return kFootToInch * kFootToInch * density * z * gasConstant * t / kInverseJ;
-}
 
 // The Mach-number solutions from h0 accept a creeping iteration near the sonic point.
 bool AcceptedNearSonic(double mach, double previous) {
@@ -126,7 +122,7 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             st.CpAndK(t, p);
             const double density = Div(st.Flow(), v > 0 ? v * st.Area() : st.Area() * 1e-6);
             t = st.TemperatureFrom(h, p);
-            p = PressureFromDensity(density, z, st.R(), t);
+            p = GasPressure(density, z, t, st.R());
             t0 = t * MachTerm(mach, k);
             if (p <= 0) p = 1e-6;
             return RelativeChange(t0, previous);
@@ -244,7 +240,7 @@ void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, doubl
         const double previous = p;
         double v = double(st.Sonic(t, p)) * mach;
         if (v <= 0) v = 1e-6;
-        p = PressureFromDensity(Div(st.Flow(), st.Area() * v), z, st.R(), t);
+        p = GasPressure(Div(st.Flow(), st.Area() * v), z, t, st.R());
         if (p <= 0) p = 1e-6;
         st.ZAt(p, t);
         st.KOnly(t, p);

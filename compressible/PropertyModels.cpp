@@ -14,20 +14,6 @@ namespace kaw::compressible {
 
 using namespace math;
 
-namespace {
-
-// EquationOfStateCode and SonicSpeedModelCode of the fluid records.
-enum EquationOfStateCode : int16_t {
-    kConstantZ = 2,
-    kIdealGas = 3,
-    kRedlichKwong = 5,
-    kThreeParameter = 6,
-    kSteamEquation = 8
-};
-constexpr int16_t kCalculatedSonicSpeed = 1;
-
-}  // namespace
-
 int CompressibleSolver::PipeFluid(int pipe) const { return s_.BranchFluid(std::abs(s_.PipeBranch(pipe))); }
 
 const fluids::CompressibleFluidRecord& CompressibleSolver::FluidRecord(int fluid) const {

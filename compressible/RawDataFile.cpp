@@ -42,13 +42,19 @@ std::optional<RawDataReference> ParseRawDataReference(const QString& reference) 
     return r;
 }
 
+bool IsEmptyPointCell(const QString& text) { return text.trimmed().isEmpty(); }
+
+bool IsPointCellNumber(const QString& text) {
+    return IsEmptyPointCell(text) || shell::LocaleTextToSingle(text).has_value();
+}
+
 QByteArray RawDataFileBytes(const fluids::XYDataGrid& grid, const RawDataFormat& format) {
     QStringList lines;
     if (format.skipFirstLine == 1) lines << QStringLiteral(" ");
     const QChar separator = SeparatorChar(format.separator);
     const int last = std::min(grid.RowCount() - 1, int(fluids::XYDataGrid::kDataRows));
     for (int row = 1; row <= last; ++row) {
-        if (grid.X[row].trimmed().isEmpty()) break;
+        if (IsEmptyPointCell(grid.X[row])) break;
         lines << FileNumber(grid.X[row]) + separator + FileNumber(grid.Y[row]);
     }
     return platform::JoinLinesCrLf(lines);

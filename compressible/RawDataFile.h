@@ -32,6 +32,13 @@ QString MakeRawDataReference(const RawDataFormat& format, const QString& path);
 // digits in range or that names no path.
 std::optional<RawDataReference> ParseRawDataReference(const QString& reference);
 
+// A cell of a point table that holds nothing but blanks is empty: the first empty X cell ends
+// the points, for the file written here as for the point count and the largest X of the table.
+bool IsEmptyPointCell(const QString& text);
+// What a cell of a point table may hold: nothing (blanks), or one number in the locale's form,
+// the whole text, that fits a single-precision value ("3OO", "abc" and "1e39" do not).
+bool IsPointCellNumber(const QString& text);
+
 // The bytes of the file for grid rows 1..50 up to the first empty X cell. Cells hold typed text
 // in the user's locale; each is written with "." as the decimal point whatever the locale (so a
 // comma separator never splits a number), a leading blank when not negative and one blank after:

@@ -5,6 +5,7 @@
 #include "shell/Global.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kaw::compressible {
 
@@ -74,6 +75,7 @@ void CompressibleSolver::RunSolver(const pipe::CompressibleModel& model, const p
             default: break;
             }
         }
+        if (Status() == kStatusOk) StoreSonicExits();
         if (Status() == kStatusOk) RefreshDownstreamBoundaryStagnation();
     } catch (const RunTimeError& failure) {
         if (!shell::GLOBAL.RunningCompiled) throw;
@@ -130,7 +132,9 @@ bool CompressibleSolver::RecordInternalResults(const ICompressibleInputs& inputs
         const int branch = s_.PipeBranch(pipe);
         double exitPressure = 0;
         int16_t position = static_cast<int16_t>(-pipe);
-        return SolvePipe(branch, PipeFlowRate(branch), exitPressure, position);
+        const bool passed = SolvePipe(branch, PipeFlowRate(branch), exitPressure, position);
+        if (Status() == kStatusOk) RecordSonicExitPoint(std::abs(branch));
+        return passed;
     } catch (const RunTimeError& failure) {
         if (!shell::GLOBAL.RunningCompiled) throw;
         RecordFailure(failure);

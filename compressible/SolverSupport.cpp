@@ -33,11 +33,10 @@ void CompressibleSolver::UpdateBoundaryJunctionStagnation(int junction, int pipe
 // The static back pressure at the end a branch's flow leaves by, raised with the exit state its
 // last pipe stored.
 void CompressibleSolver::UpdateBranchExitBoundaryStagnation(int branch, bool forward) {
-    const int junction = s_.BranchEndJunctions(branch, forward ? 2 : 1);
-    const int entry = s_.BranchPipes(branch, forward ? s_.BranchPipeCount(branch) : 1);
-    const int pipe = entry < 0 ? -entry : entry;
-    const int end = PipeEndAtJunction(pipe, junction);
-    if (end == 1 || end == 2) UpdateBoundaryJunctionStagnation(junction, pipe, end);
+    int pipe = 0, end = 0;
+    BranchExitEnd(branch, forward, pipe, end);
+    if (end == 1 || end == 2)
+        UpdateBoundaryJunctionStagnation(s_.BranchEndJunctions(branch, forward ? 2 : 1), pipe, end);
 }
 
 float CompressibleSolver::FlowTargetMassFlow(float volumetricFlow) {

@@ -67,7 +67,11 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             const double previous = pk;
             if (reached > pj && (upperBound == 0 || upperBound > pk)) upperBound = pk;
             if (reached < pj && lowerBound < pk) lowerBound = pk;
-            if (chokeBound != 0 && reached > pj && lowerBound == 0)
+            // Above the target with a choke known beneath: the pressure that meets it lies between
+            // the two. A lower bound under the choke (a march that arrived, or choked, below the
+            // target at a lower P(K)) tells nothing more, so the bisection goes on; a miss-based
+            // step would fall back below the choke and the search would swing between the two.
+            if (chokeBound != 0 && reached > pj && lowerBound <= chokeBound)
                 pk = 0.5 * upperBound + 0.5 * chokeBound;
             else if (reached <= 0)
                 pk = 1.2 * pk;

@@ -10,7 +10,6 @@
 #include "units/ConversionFactors.h"
 
 #include <QLineEdit>
-#include <QTimer>
 #include <cmath>
 
 namespace kaw::pipesizing {
@@ -74,15 +73,7 @@ void PipePanel::RefuseAndRestore(QLineEdit* box, const QString& message) {
     SelectWholeText(box);
 }
 
-void PipePanel::SelectWholeText(QLineEdit* box) {
-    box->setFocus(Qt::OtherFocusReason);
-    box->setSelection(0, static_cast<int>(box->text().size()));
-    // A refusal runs while the box is losing the focus; the box clears its selection when that
-    // focus change ends, so the selection is made again once it has.
-    QTimer::singleShot(0, box, [box] {
-        if (box->hasFocus()) box->setSelection(0, static_cast<int>(box->text().size()));
-    });
-}
+void PipePanel::SelectWholeText(QLineEdit* box) { shell::FocusWithTextSelected(box); }
 
 void PipePanel::RefuseEntry(QLineEdit* box, const QString& message) {
     platform::Beep();

@@ -37,4 +37,20 @@ StartResult StartProgram(ExternalProgram program, const QStringList& arguments) 
 
 ProgramStarter SetProgramStarter(ProgramStarter starter) { return std::exchange(Starter(), std::move(starter)); }
 
+namespace {
+std::optional<QString>& GivenArguments() {
+    static std::optional<QString> text;
+    return text;
+}
+}  // namespace
+
+QString CommandLineArguments() {
+    if (GivenArguments()) return *GivenArguments();
+    return QCoreApplication::arguments().mid(1).join(u' ');
+}
+
+std::optional<QString> SetCommandLineArguments(std::optional<QString> text) {
+    return std::exchange(GivenArguments(), std::move(text));
+}
+
 }  // namespace kaw::platform

@@ -58,6 +58,28 @@ PipeCase ChokedCase() {
     return c;
 }
 
+PipeCase ShortChokedPipe() {
+    PipeCase c;
+    c.unknown = 1;
+    c.fixedPressure = 150;
+    c.fixedStagnation = true;
+    c.exitPressure = 14.696;
+    c.diameterInches = 0.75;
+    c.lengthFeet = 6;
+    c.roughness = 0.022f;
+    return c;
+}
+
+PipeCase ChokedAssignedFlow() {
+    PipeCase c;
+    c.flow = 0.5;
+    c.fixedPressure = 1;
+    c.diameterInches = 1.5;
+    c.lengthFeet = 80;
+    c.roughness = 0.018f;
+    return c;
+}
+
 PipeCase SteamCase() {
     PipeCase c;
     c.flowOption = 1;

@@ -48,6 +48,12 @@ struct PipeCase {
 PipeCase SecondCase();
 // Flow unknown: 100 psia stagnation into a 1 in, 10 ft pipe, f 0.02, to 14.696 psia: choked.
 PipeCase ChokedCase();
+// Choked at the exit (Fanno, compressible/tests/reference_values.py, sonic_state): flow unknown,
+// 150 psia / 70 F stagnation into a 0.75 in, 6 ft pipe, f 0.022, to 14.696 psia static.
+PipeCase ShortChokedPipe();
+// Choked at the exit with the flow given: 0.5 lbm/s into a 1.5 in, 80 ft pipe, f 0.018, to
+// 1 psia static; the pressure drop unknown.
+PipeCase ChokedAssignedFlow();
 // Steam: 2 lbm/s at the exit, 150 psia / 500 F stagnation at the inlet, 4 in, 200 ft, f 0.018.
 PipeCase SteamCase();
 

@@ -10,7 +10,7 @@ Run:  /usr/bin/python3 compressible/tests/reference_values.py
 """
 import math
 
-from scipy.optimize import brentq
+from scipy.optimize import brentq, fsolve
 
 import fluids
 from fluids.friction import Colebrook
@@ -104,6 +104,39 @@ def choked_flow(p0, d, length, f, t0=T70):
     return flow_function(m_in) * area * p0 * 144 / math.sqrt(t0), m_in
 
 
+def sonic_state(flow, d, t0=T70):
+    """The sonic point of a flow of the test gas through diameter d (ft) with stagnation
+    temperature t0: T* = 2 T0/(k+1), V* = sqrt(k gc R T*), rho* = m/(A V*), P* = rho* R T* (psia)."""
+    area = math.pi / 4 * d * d
+    t = 2 * t0 / (K + 1)
+    v = math.sqrt(K * GC * R_FT * t)
+    rho = flow / (area * v)
+    p = rho * R_FT * t / 144
+    return dict(T=t, P=p, V=v, rho=rho, P0=p * g(1) ** (K / (K - 1)))
+
+
+def choked_with_flow(flow, d, length, f, t0=T70):
+    """Adiabatic pipe choked at its exit with the flow given: M1 from f L/D = fL*/D, the inlet
+    static pressure P1 = P* (P/P*)(M1) (Shapiro eq. 6.13)."""
+    m_in = brentq(lambda m: fanno_fld(m) - f * length / d, 1e-6, 0.999999)
+    star = sonic_state(flow, d, t0)
+    return dict(M1=m_in, P1=star['P'] * fanno_p_ratio(m_in), **star)
+
+
+def steam_sonic(flow, p0_psia, t0_f, d):
+    """The sonic point of a steam flow (lbm/s) through diameter d (ft) with the stagnation
+    enthalpy of (p0, t0), IF-97: h + w^2/2 = h0 and rho w = m/A. Returns P* psia and T* deg R."""
+    area = math.pi / 4 * (d * FT) ** 2
+    gflux = flow * LBM / area
+    h0 = iapws.IAPWS97(P=p0_psia * PSI / 1e6, T=(t0_f + 459.67) / 1.8).h * 1000
+
+    def residual(x):
+        st = iapws.IAPWS97(P=x[0] / 1e6, T=x[1])
+        return [st.h * 1000 + st.w * st.w / 2 - h0, st.rho * st.w - gflux]
+    p, t = fsolve(residual, [0.35 * p0_psia * PSI, (t0_f + 459.67) / 1.8 * 0.85])
+    return p / PSI, t * 1.8
+
+
 def steam_exit_flow(flow, p0_in, t0_in, d, length, f, steps=4000):
     """Adiabatic steam pipe (h0 constant), inlet stagnation state, real-gas momentum equation
     dP = -(G^2 f / (2 rho D)) dx - G^2 d(1/rho), marched in small steps with IF-97 (iapws)."""
@@ -184,6 +217,12 @@ if __name__ == '__main__':
     m_si = isothermal_gas(rho=rho_si, fd=0.015, P1=p1 * PSI, P2=50 * PSI, L=500 * FT, D=2 / 12 * FT)
     print('isothermal_gas flow lbm/s', m_si / LBM)
     print('choked flow lbm/s, M1', choked_flow(100, 1 / 12, 10, 0.02))
+    flow_a, _ = choked_flow(150, 0.75 / 12, 6, 0.022)
+    print('choked 150 psia, 0.75 in x 6 ft, f 0.022: flow', flow_a, 'sonic exit', sonic_state(flow_a, 0.75 / 12))
+    print('choked 0.5 lbm/s, 1.5 in x 80 ft, f 0.018', choked_with_flow(0.5, 1.5 / 12, 80, 0.018))
+    p_star, t_star = steam_sonic(0.57964, 150, 500, 0.75 / 12)
+    print('steam sonic exit, 0.57964 lbm/s, 150 psia / 500 F, 0.75 in: P*', p_star, 'P*/m', p_star / 0.57964,
+          'T* deg R', t_star)
     print('Redlich-Kwong Z(1.5, 1)', redlich_kwong_z(1.5, 1.0))
     print('Abbott Z(1, 1, 0)', abbott_z(1, 1, 0), 'Z(1.5, 1, 0.1)', abbott_z(1.5, 1, 0.1))
     print('Colebrook 1e5 smooth', Colebrook(1e5, 0), 'eD 1e-3', Colebrook(1e5, 1e-3))

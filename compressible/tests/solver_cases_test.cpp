@@ -333,6 +333,125 @@ TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
     }
 }
 
+// Choked pipes at the window's 20 segments and at 40 and 100. Trial flows past the choking flow
+// make the last segment creep towards Mach 1, and with the flow given, the inlet pressure search
+// closes on the choke from above; neither is a stall, so a run whose pressures converge asks
+// nothing. Both were asking (4 and 240 times at 20 segments).
+TEST(SolverCases, ChokedRunsFinishWithoutAQuestion) {
+    for (const bool flowGiven : {false, true}) {
+        for (const float segments : {20.0f, 40.0f, 100.0f}) {
+            PipeCase c = flowGiven ? ChokedAssignedFlow() : ShortChokedPipe();
+            c.segments = segments;
+            CaseRun run = Build(c);
+            FakeHost host;
+            QStringList lines;
+            CompressibleSolver solver;
+            kaw::platform::testing::MessageRecorder messages;
+            Solve(solver, run, host, lines);
+            const std::string label = (flowGiven ? "flow given, " : "flow unknown, ") + std::to_string(int(segments));
+            ASSERT_EQ(solver.State().SolverStatusCode, 0) << label << ": " << lines.join('|').toStdString();
+            EXPECT_TRUE(solver.IsFlowChoked()) << label;
+            EXPECT_TRUE(host.reports.empty()) << label << ": first code " << host.reports.front().code;
+            EXPECT_EQ(messages.count(), 0) << label;
+        }
+    }
+}
+
+// A segment whose end swings at Mach 1 without settling (a trial of the flow search in a pipe
+// cooled hard towards -100 F, marched in three segments) is a true stall: the run still asks.
+TEST(SolverCases, StallingSegmentStillAsks) {
+    PipeCase c = SecondCase();
+    c.segments = 3;
+    c.heatModel = kp::kGeneralHeatTransfer;
+    c.ambientF = -100;
+    c.heatValue = 20;
+    CaseRun run = Build(c);
+    FakeHost host;  // every dialog answered "&Ignore This Time"
+    QStringList lines;
+    CompressibleSolver solver;
+    Solve(solver, run, host, lines);
+    const auto stall = std::find_if(host.reports.begin(), host.reports.end(), [](const auto& r) { return r.code == 304; });
+    ASSERT_NE(stall, host.reports.end());
+    EXPECT_EQ(stall->propertyCaption, QStringLiteral("Convergence Parameter: Stagnation Pressure -- Code # 304"));
+    EXPECT_EQ(solver.State().SolverStatusCode, 0);
+}
+
+// A choked pipe's exit is the sonic point of its flow (reference_values.py sonic_state and
+// choked_with_flow; Shapiro eq. 6.12): Mach 1 at T* = 2 T0/(k+1) = 441.392 R, V* = 1029.93 ft/s,
+// P* = 50.974 psia and rho* = 0.31170 lbm/ft3 for Fanno's 0.98489 lbm/s from 150 psia, P* =
+// 6.4695 psia and rho* = 0.039560 lbm/ft3 for 0.5 lbm/s given. The march alone stops short of it
+// (Mach 0.975, 52.415 psia, and Mach 0.864, 7.650 psia, at 20 segments).
+TEST(SolverCases, ChokedPipesExitAtTheirSonicPoint) {
+    struct Row {
+        bool flowGiven;
+        int16_t method;
+        float steps;
+        double flow, pStar, rhoStar;
+    };
+    const Row rows[] = {{false, kp::kLengthMarch, 20, 0.98489, 50.974, 0.31170},
+                        {false, kp::kMachNumberMarch, 0.01f, 0.98489, 50.974, 0.31170},
+                        {true, kp::kLengthMarch, 20, 0.5, 6.4695, 0.039560},
+                        {true, kp::kMachNumberMarch, 0.01f, 0.5, 6.4695, 0.039560}};
+    for (const Row& row : rows) {
+        PipeCase c = row.flowGiven ? ChokedAssignedFlow() : ShortChokedPipe();
+        c.method = row.method;
+        c.segments = row.steps;
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        const std::string label = std::string(row.flowGiven ? "flow given, " : "flow unknown, ") +
+                                  (row.method == kp::kLengthMarch ? "length march" : "Mach march");
+        ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+        EXPECT_TRUE(r.choked) << label;
+        EXPECT_REL(r.flow, row.flow, 0.005) << label;
+        EXPECT_EQ(r.m2, 1.0) << label;
+        EXPECT_REL(r.p2, row.pStar, 0.005) << label;
+        EXPECT_REL(solver.PipeEndStaticTemperature(1, 2), 441.392, 1e-4) << label;
+        EXPECT_REL(solver.PipeEndVelocity(1, 2), 1029.93, 1e-4) << label;
+        EXPECT_REL(solver.PipeEndDensity(1, 2), row.rhoStar, 0.005) << label;
+        // The inlet is the march's, as before (Fanno: 133.40 and 31.970 psia static).
+        EXPECT_REL(r.p1, row.flowGiven ? 31.970 : 133.40, 0.006) << label;
+    }
+}
+
+// Real gases reach the sonic point of their own property model. Steam against IF-97
+// (reference_values.py steam_sonic: P*/m = 91.640 psia per lbm/s and T* = 822.86 R from
+// 150 psia / 500 F through 0.75 in); a Redlich-Kwong gas and a gas with the generalized
+// compressibility and enthalpy at -150 F by the sonic conditions: the velocity is the model's
+// sonic speed, rho a A carries the flow and h + a^2/(2 gc J) keeps the stagnation enthalpy.
+TEST(SolverCases, RealGasesExitAtTheSonicPointOfTheirModel) {
+    for (int model = 0; model < 3; ++model) {
+        PipeCase c = ShortChokedPipe();
+        if (model == 0) {
+            c.fluid = SteamFluid();
+            c.temperatureF = 500;
+        } else {
+            c.fluid.EquationOfState = model == 1 ? kRedlichKwong : kThreeParameter;
+            if (model == 2) c.fluid.EnthalpyModel = 2;  // Generalized
+            c.fluid.AcentricFactor = 0.04f;
+            c.fixedPressure = 400;
+            c.temperatureF = -150;
+        }
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        ASSERT_EQ(r.status, 0) << model << ": " << r.lines.join('|').toStdString();
+        EXPECT_TRUE(r.choked) << model;
+        EXPECT_EQ(r.m2, 1.0) << model;
+        const SolverState& s = solver.State();
+        const double t = solver.PipeEndStaticTemperature(1, 2), p = r.p2;
+        if (model == 0) {
+            EXPECT_REL(p / r.flow, 91.640, 0.005);
+            EXPECT_REL(t, 822.86, 0.002);
+        }
+        const double a = solver.MixtureSonicSpeed(1, t, p, s.PipeEndCompressibility(1, 2),
+                                                  s.PipeEndIsentropicExponent(1, 2), s.FluidGasConstant(1));
+        EXPECT_REL(solver.PipeEndVelocity(1, 2), a, 1e-6) << model;
+        EXPECT_REL(solver.FluidDensity(1, p, t) * a * s.PipeFlowArea(1), r.flow, 1e-4) << model;
+        float cp = 0;
+        EXPECT_NEAR(solver.FluidEnthalpy(t, p, cp, 1) + a * a / 2 / kGcJ, s.JunctionStagnationEnthalpy(1), 2e-3)
+            << model;
+    }
+}
+
 }  // namespace
 
 namespace {

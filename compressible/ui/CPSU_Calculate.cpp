@@ -16,6 +16,7 @@
 #include "core/RunTimeError.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
+#include "shell/ui/WindowHelpers.h"
 #include "units/Conversion.h"
 #include "units/ConversionFactors.h"
 
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace kaw::compressible {
 
@@ -53,6 +55,7 @@ struct Flag {
 void CPSU_PipeForm::BTN_Calculate_Click() {
     if (calculating_) return;  // a run is on: Calculate is not entered twice
     const int unknown = SelectedCompressibleUnknown();
+    if (!FixedConditionsAccepted(unknown)) return;
     CpsuToolState& state = CpsuState();
     state.model.ModelPipes.assign(1, pipe::CompressiblePipeRecord{});
     LST_Results->clear();
@@ -90,6 +93,46 @@ void CPSU_PipeForm::BTN_Calculate_Click() {
     BTN_InternalResults->setEnabled(true);
     LBL_Results->setText(QString::fromLatin1(kCalculationsDone));
     platform::SetDefaultPointer();
+}
+
+bool CPSU_PipeForm::FixedConditionAccepted(QLineEdit* box, FixedCondition kind, const platform::ComboBox* units) {
+    const QString text = box->text();
+    if (text.trimmed().isEmpty()) return true;
+    // The whole text is one number, or it is refused: a reader that takes the number in front
+    // would run "3OO" as 3 and "abc" as 0.
+    const std::optional<float> value = shell::LocaleTextToSingle(text);
+    QString message;
+    switch (kind) {
+    case FixedCondition::Flow:
+        if (!value)
+            message = QStringLiteral("Improper entry for flow rate.");
+        else if (!(*value > 0))
+            message = QStringLiteral("The flow rate must be greater than zero. Please enter a new flow rate.");
+        break;
+    case FixedCondition::Pressure:
+        if (!value)
+            message = QStringLiteral("Improper entry for pressure.");
+        else if (!(units::ConvertPressure(*value, units->currentText(), QStringLiteral("psia")) > 0))
+            message = QStringLiteral("Absolute pressures of zero or less are not physically possible. Please enter a "
+                                     "new pressure.");
+        break;
+    case FixedCondition::Temperature:
+        if (!value) message = QStringLiteral("Improper entry for temperature.");
+        break;
+    }
+    if (message.isEmpty()) return true;
+    platform::Beep();
+    platform::ShowMessage(message, GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
+    if (box->isEnabled() && box->isVisible()) shell::FocusWithTextSelected(box);
+    return false;
+}
+
+bool CPSU_PipeForm::FixedConditionsAccepted(int unknown) {
+    // The flow of the flow unknown and the exit pressure of the pressure-drop unknown are not read.
+    if (unknown != 0 && !FixedConditionAccepted(TXT_DP, FixedCondition::Pressure, CMB_DP)) return false;
+    if (unknown != 1 && !FixedConditionAccepted(TXT_Flow, FixedCondition::Flow)) return false;
+    return FixedConditionAccepted(TXT_InletPressure, FixedCondition::Pressure, CMB_InletPressure) &&
+           FixedConditionAccepted(TXT_InletTemperature, FixedCondition::Temperature);
 }
 
 bool CPSU_PipeForm::InletTemperatureInRange() {

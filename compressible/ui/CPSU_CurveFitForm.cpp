@@ -191,6 +191,7 @@ void CPSU_CurveFitForm::CMB_CurveOrder_Click() {
 }
 
 void CPSU_CurveFitForm::BTN_FitCurve_Click() {
+    if (!editor_->CheckPoints()) return;  // no fit on a cell that holds no number
     {
         platform::BusyCursor busy;
         for (QLineEdit* box : TXT_Constants) box->clear();
@@ -276,6 +277,7 @@ void CPSU_CurveFitForm::BTN_ImportFile_Click() {
 }
 
 bool CPSU_CurveFitForm::SaveRawDataFile() {
+    if (!editor_->CheckPoints()) return true;  // the dialog stays open on the cell to mend
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogKind::SaveAs;
     request.title = QStringLiteral("Save Raw Data As");

@@ -141,6 +141,7 @@ QString CPSU_FluidAddForm::PropertyReference(int index) const {
 }
 
 void CPSU_FluidAddForm::BTN_FitCurve_Click(int index) {
+    if (index == cfpEnthalpy && !enthalpyEditor_->CheckPoints()) return;
     const QString reference = PropertyReference(index);
     bool reuse = false;
     if (!reference.isEmpty()) {

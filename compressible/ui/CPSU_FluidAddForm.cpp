@@ -317,23 +317,27 @@ QWidget* CPSU_FluidAddForm::BuildMolecularWeightTab() {
     TXT_Pc = Box(page, QStringLiteral("TXT_Pc"));
     CMB_PcUnits = List(page, "CMB_PcUnits");
     TXT_w = Box(page, QStringLiteral("TXT_w"));
+    // A symbol with an access key ("&Z") is a plain caption with its box as buddy, as every other
+    // caption; the two without one are drawn as rich text (subscript, Greek letter).
     struct Row {
         const char* symbol;
+        bool accessKey;
         QLineEdit* box;
         QWidget* unit;
         const char* heading;
     };
     const Row rows[] = {
-        {"M<sub>w</sub>", TXT_Mw, Label(page, QStringLiteral("amu")), "(mol&ecular weight)"},
-        {"&amp;Z", TXT_Z, nullptr, "(compressibility factor)"},
-        {"&amp;T<sub>c</sub>", TXT_Tc, CMB_TcUnits, "(critical temperature)"},
-        {"&amp;P<sub>c</sub>", TXT_Pc, CMB_PcUnits, "(critical pressure)"},
-        {"&omega;", TXT_w, nullptr, "(&acentric factor)"},
+        {"M<sub>w</sub>", false, TXT_Mw, Label(page, QStringLiteral("amu")), "(mol&ecular weight)"},
+        {"&Z", true, TXT_Z, nullptr, "(compressibility factor)"},
+        {"&Tc", true, TXT_Tc, CMB_TcUnits, "(critical temperature)"},
+        {"&Pc", true, TXT_Pc, CMB_PcUnits, "(critical pressure)"},
+        {"&omega;", false, TXT_w, nullptr, "(&acentric factor)"},
     };
     int r = 0;
     for (const Row& row : rows) {
         QLabel* symbol = Label(page, QString::fromLatin1(row.symbol));
-        symbol->setTextFormat(Qt::RichText);
+        symbol->setTextFormat(row.accessKey ? Qt::PlainText : Qt::RichText);
+        if (row.accessKey) symbol->setBuddy(row.box);
         QLabel* heading = Label(page, QString::fromLatin1(row.heading));
         heading->setBuddy(row.box);
         grid->addWidget(symbol, r, 0);
@@ -417,6 +421,11 @@ void CPSU_FluidAddForm::BTN_OK_Click() {
         return Refuse(cfpEnthalpy, TXT_RefEnthalpy, "A reference enthalpy has not been specified.");
     if (TXT_RefTemperature->text().isEmpty())
         return Refuse(cfpEnthalpy, TXT_RefTemperature, "A reference temperature has not been specified.");
+    if (!enthalpyEditor_->PointsAreNumbers()) {
+        TAB_AddFluid->setCurrentIndex(cfpEnthalpy);
+        enthalpyEditor_->CheckPoints();
+        return;
+    }
     GLOBAL.CancelFlag = 0;
     accept();  // hides the dialog; its opener reads it
     SortEnthalpyCurves();

@@ -4,6 +4,7 @@
 
 #include "compressible/FluidEditing.h"
 #include "compressible/ui/CPSU_FluidAddForm.h"
+#include "compressible/ui/DataGridEditor.h"
 #include "compressible/ui/CPSU_FluidGraphForm.h"
 #include "fluids/CFluid.h"
 #include "fluids/SystemData.h"
@@ -138,6 +139,7 @@ void CPSU_FluidAddForm::BTN_Graph_Click() {
     const int tab = TAB_AddFluid->currentIndex();
     const bool enthalpy = tab == cfpEnthalpy;
     const int property = tab >= cfpConductivity && tab <= cfpSonicSpeed ? tab : cfpViscosity;
+    if (enthalpy && !enthalpyEditor_->CheckPoints()) return;
     Constants c{};
     for (int k = 0; k < 5; ++k) {
         if (enthalpy) GRD_Data->SetCol(k + 2);

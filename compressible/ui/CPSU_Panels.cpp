@@ -42,10 +42,7 @@ public:
     void SetText(const QString& text) override { box_->setText(text); }
     QString UnitsText() const override { return units_ ? units_->currentText() : QString(); }
     bool IsEnabledAndVisible() const override { return box_->isEnabled() && box_->isVisible(); }
-    void FocusAndSelectAll() override {
-        box_->setFocus(Qt::OtherFocusReason);
-        box_->selectAll();
-    }
+    void FocusAndSelectAll() override { shell::FocusWithTextSelected(box_); }
 
 private:
     QLineEdit* box_;
@@ -103,6 +100,12 @@ void CPSU_PipeForm::ConnectControls() {
     connect(CMB_TAmbUnits, &ComboBox::Click, this, [this] { TXT_TAmb_LostFocus(); });
     platform::OnLostFocus(TXT_TAmb, [this] { TXT_TAmb_LostFocus(); });
     platform::OnLostFocus(TXT_U, [this] { TXT_U_LostFocus(); });
+    platform::OnLostFocus(TXT_DP, [this] { FixedConditionAccepted(TXT_DP, FixedCondition::Pressure, CMB_DP); });
+    platform::OnLostFocus(TXT_Flow, [this] { FixedConditionAccepted(TXT_Flow, FixedCondition::Flow); });
+    platform::OnLostFocus(TXT_InletPressure,
+                          [this] { FixedConditionAccepted(TXT_InletPressure, FixedCondition::Pressure, CMB_InletPressure); });
+    platform::OnLostFocus(TXT_InletTemperature,
+                          [this] { FixedConditionAccepted(TXT_InletTemperature, FixedCondition::Temperature); });
     connect(CMB_DatabaseFluids, &ComboBox::Click, this, [this] {
         CMB_DatabaseFluids_Click();
         ResetResults();
@@ -242,6 +245,10 @@ void CPSU_PipeForm::BTN_EditFluids_Click() {
     ShowFluidDatabase(this);
     // The editor changed CompressibleFluids: list it again and read the chosen fluid afresh.
     FillDatabaseFluidList(name, source);
+    // The fluid shown before is gone (deleted or renamed in the editor): "Air", when it is listed.
+    const bool kept = CMB_DatabaseFluids->currentText() == name && CMB_DatabaseFluids->currentData().toInt() == source;
+    const int air = CMB_DatabaseFluids->findText(QStringLiteral("Air"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!kept && air >= 0 && air != CMB_DatabaseFluids->currentIndex()) CMB_DatabaseFluids->SetListIndex(air);
 }
 
 void CPSU_PipeForm::CMB_DatabaseFluids_Click() {

@@ -4,6 +4,7 @@
 
 #include "fluids/CompressibleFluids.h"
 #include "pipe/CompressibleTransfer.h"
+#include "pipe/LossCatalog.h"
 #include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PSU_MaterialEditForm.h"
 #include "pipesizing/PipePanel.h"
@@ -11,6 +12,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/OptionArray.h"
+#include "platform/Programs.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/ui/WindowHelpers.h"
@@ -383,17 +385,22 @@ void CPSU_PipeForm::BTN_Losses_Click() {
 }
 
 void CPSU_PipeForm::closeEvent(QCloseEvent* event) {
-    // Closing the window by its frame is File, Exit; a run in progress keeps the window.
+    // File, Exit and closing the window by its frame alike; a run in progress keeps the window.
     if (calculating_) {
         event->ignore();
         return;
     }
+    // The fittings dialog goes with the window; the material list, the fluid list and the
+    // fittings catalogue load again at the next use of the tool.
+    pipesizing::UnloadAddLossPipeForm(pipesizing::FittingsDialogKind::Compressible);
     fluids::NumberOfCpsuMaterials = 0;
     fluids::NumberOfCompressibleFluids = 0;
-    // The fittings dialog goes with the window.
-    pipesizing::UnloadAddLossPipeForm(pipesizing::FittingsDialogKind::Compressible);
+    pipe::ClearLossCatalog();
     QMainWindow::closeEvent(event);
     event->accept();
+    // Started with "1": the program starts itself again (by its own path, without the "1").
+    if (platform::CommandLineArguments().compare(QLatin1String("1"), Qt::CaseInsensitive) == 0)
+        platform::StartProgram(platform::ExternalProgram::Kaw);
 }
 
 void CPSU_PipeForm::SetCaption() {

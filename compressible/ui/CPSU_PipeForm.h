@@ -167,6 +167,14 @@ private:
     QLineEdit* ActiveTextBox() const;
 
     // Calculate's pieces (CPSU_Calculate.cpp).
+    // The fixed conditions refuse what no pipe can have, on leaving their box and again before a
+    // run: a flow that is not above zero, an absolute pressure that is not above zero, text that
+    // is not one number. A refusal beeps, shows its message and puts the focus back in the box
+    // with its text selected; an empty box passes (Calculate stays disabled for it).
+    enum class FixedCondition { Flow, Pressure, Temperature };
+    bool FixedConditionAccepted(QLineEdit* box, FixedCondition kind, const platform::ComboBox* units = nullptr);
+    // The boxes that the unknown's run reads, in the window's order; false at the first refusal.
+    bool FixedConditionsAccepted(int unknown);
     bool InletTemperatureInRange();
     void SetUpModel(int unknown);
     void SetUpFlowSolution();

@@ -228,7 +228,7 @@ void CPSU_PipeResultsForm::BTN_Export_Click() {
 void CPSU_PipeResultsForm::BTN_Print_Click() {
     QPrinter& printer = ResultsPrinter();
     printer.setDocName(QStringLiteral("Print Internal Pipe Results"));
-    if (!platform::ShowPrintDialog(printer, this)) return;
+    if (!platform::ShowPrintDialog(printer, this, QStringLiteral("Print Internal Pipe Results"))) return;
     std::vector<QStringList> cells = Cells();
     PrintInternalResults(printer, cells);
     platform::SetDefaultPointer();

@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -293,14 +292,7 @@ void CPSU_PipeForm::MNU_FileSaveAs_Click() {
 
 void CPSU_PipeForm::MNU_FileExit_Click() {
     if (calculating_) return;
-    // The lists load again at the next use of the tool.
-    fluids::NumberOfCpsuMaterials = 0;
-    fluids::NumberOfCompressibleFluids = 0;
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool restart = arguments.join(u' ').compare(QLatin1String("1"), Qt::CaseInsensitive) == 0;
-    close();
-    // Started with "1": the program starts itself again (by its own path, without the "1").
-    if (restart) platform::StartProgram(platform::ExternalProgram::Kaw);
+    close();  // the exit steps are the close's, so that closing by the frame is the same (closeEvent)
 }
 
 }  // namespace kaw::compressible

@@ -1,8 +1,13 @@
 #include "compressible/ui/DataGridEditor.h"
 
+#include "compressible/RawDataFile.h"
+#include "core/RunTimeError.h"
 #include "platform/Grid.h"
+#include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "shell/Global.h"
 #include "shell/Numbers.h"
+#include "shell/ui/WindowHelpers.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -12,6 +17,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
 
 namespace kaw::compressible {
 
@@ -120,6 +126,8 @@ void DataGridEditor::PlaceGridEditor() {
     }
     // The grid line right of and below the cell stays visible.
     editor_->setGeometry(cell.x(), cell.y(), cell.width() - 1, cell.height() - 1);
+    placedRow_ = row;
+    placedCol_ = col;
     editor_->setText(grid_->Text(row, col));
     editor_->show();
     editor_->raise();
@@ -135,15 +143,51 @@ void DataGridEditor::EditorChanged(const QString& text) {
 
 float DataGridEditor::GetLargestX() const {
     float largest = 0;
-    for (int row = 1; row <= LastRow() && !grid_->Text(row, 1).isEmpty(); ++row)
+    for (int row = 1; row <= LastRow() && !IsEmptyPointCell(grid_->Text(row, 1)); ++row)
         largest = std::max(largest, shell::TextToSingle(grid_->Text(row, 1)));
     return largest;
 }
 
 int DataGridEditor::PointCount() const {
     int n = 0;
-    while (n < LastRow() && !grid_->Text(n + 1, 1).isEmpty()) ++n;
+    while (n < LastRow() && !IsEmptyPointCell(grid_->Text(n + 1, 1))) ++n;
     return n;
+}
+
+bool DataGridEditor::CheckCell(int row, int col) {
+    const QString text = grid_->Text(row, col);
+    if (IsPointCellNumber(text)) return true;
+    platform::Beep();
+    platform::ShowMessage(QStringLiteral("The entry \"%1\" in row %2 is not a number that the table can hold. "
+                                         "Please enter a number between -3.4E+38 and 3.4E+38.")
+                              .arg(text.trimmed())
+                              .arg(row),
+                          shell::GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
+    if (!editor_) return false;
+    grid_->SetRow(row);
+    grid_->SetCol(col);
+    // The editor goes back onto the cell, scrolled into view, with the text selected.
+    const int page = PageRows();
+    if (row < grid_->TopRow() || row > grid_->TopRow() + page - 1)
+        ScrollTo(row < grid_->TopRow() ? row : row - page + 1);
+    else
+        PlaceGridEditor();
+    if (editor_->isVisible()) shell::FocusWithTextSelected(editor_);
+    return false;
+}
+
+bool DataGridEditor::PointsAreNumbers() const {
+    for (int row = 1; row <= LastRow(); ++row)
+        for (int col = 1; col <= LastCol(); ++col)
+            if (!IsPointCellNumber(grid_->Text(row, col))) return false;
+    return true;
+}
+
+bool DataGridEditor::CheckPoints() {
+    for (int row = 1; row <= LastRow(); ++row)
+        for (int col = 1; col <= LastCol(); ++col)
+            if (!CheckCell(row, col)) return false;
+    return true;
 }
 
 void DataGridEditor::ClearGridData() {
@@ -162,7 +206,25 @@ void DataGridEditor::ScrollTo(int value) {
         scrollBar_->setValue(value);
 }
 
+bool DataGridEditor::KeyLeavesCell(int key) const {
+    switch (key) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    case Qt::Key_Left: return editor_->cursorPosition() == 0 && grid_->Col() > 1;
+    case Qt::Key_Right: return editor_->cursorPosition() == editor_->text().size() && grid_->Col() < LastCol();
+    case Qt::Key_Up: return grid_->Row() >= 2;
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return grid_->Row() < LastRow();
+    default: return false;
+    }
+}
+
 bool DataGridEditor::EditorKey(int key, Qt::KeyboardModifiers modifiers) {
+    // A cell that holds no point stays current, the key consumed.
+    if (KeyLeavesCell(key) && !CheckCell(grid_->Row(), grid_->Col())) return true;
     const int page = PageRows();
     const bool ctrl = Held(modifiers) == Qt::ControlModifier;
     const int row = grid_->Row();
@@ -245,16 +307,46 @@ bool DataGridEditor::EditorKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void DataGridEditor::GridMouseUp() {
-    grid_->SetLeftCol(1);
-    if (GridLayoutChanged()) {
-        const int row = grid_->Row(), col = grid_->Col();
-        SetGridLayout();
-        grid_->SetRow(row);
-        grid_->SetCol(col);
+    const auto topRowToBar = [this](int value) {
+        scrollBar_->setValue(std::clamp(value, scrollBar_->minimum(), scrollBar_->maximum()));
+    };
+    const std::function<void()> steps[] = {
+        [this] { grid_->SetLeftCol(1); },
+        [this] {
+            if (!GridLayoutChanged()) return;
+            const int row = grid_->Row(), col = grid_->Col();
+            SetGridLayout();
+            grid_->SetRow(row);
+            grid_->SetCol(col);
+        },
+        [&] {
+            if (editor_) topRowToBar(grid_->TopRow());
+        },
+        [this] {
+            if (!editor_) return;
+            // A click away from a cell that holds no point takes the editor back to it.
+            const bool left = placedRow_ != grid_->Row() || placedCol_ != grid_->Col();
+            if (left && placedRow_ >= 1 && placedRow_ <= LastRow() && placedCol_ >= 1 && placedCol_ <= LastCol() &&
+                !CheckCell(placedRow_, placedCol_))
+                return;
+            PlaceGridEditor();
+        },
+    };
+    for (const std::function<void()>& step : steps) {
+        try {
+            step();
+        } catch (const RunTimeError& failure) {
+            // A value a control refuses (the scroll bar's) falls back to the row above the top
+            // row and the next step runs; any other failure ends the handler.
+            if (failure.number() == RunTimeError::kInvalidPropertyValue) {
+                topRowToBar(grid_->TopRow() - 1);
+                continue;
+            }
+            platform::ShowMessage(QStringLiteral("Unknown error during editing process."), shell::GLOBAL.MessageTitle,
+                                  platform::Buttons::Ok, platform::Icon::Exclamation);
+            return;
+        }
     }
-    if (!editor_) return;
-    scrollBar_->setValue(std::clamp(grid_->TopRow(), scrollBar_->minimum(), scrollBar_->maximum()));
-    PlaceGridEditor();
 }
 
 bool DataGridEditor::eventFilter(QObject* watched, QEvent* event) {

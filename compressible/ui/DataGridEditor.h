@@ -7,7 +7,9 @@
 // Every change of the editor's text goes straight into its cell. The editor keys move it
 // (Enter and Down, Up, Left and Right at the text's ends, Home, End, Page Up, Page Down and
 // their Ctrl forms); the focused grid cuts, copies, pastes and deletes blocks through the
-// clipboard. Cells hold free text; readers turn it into numbers with shell::TextToSingle.
+// clipboard. A cell holds nothing or one number that fits a single-precision value
+// (IsPointCellNumber): the editor does not leave a cell that holds anything else, and the
+// windows check the whole table (CheckPoints) before they use its points.
 //
 // A read-only table (the viewer) has the layout and the scroll bar but no editor and no keys.
 #include <QList>
@@ -59,10 +61,17 @@ public:
     // while the window loads); hides it when the cell is out of view.
     void PlaceGridEditor();
     void SetLoading(bool loading) { loading_ = loading; }
-    // The largest X among the points (column 1 from row 1 to the first empty X cell), never below 0.
+    // The largest X among the points (column 1 from row 1 to the first empty X cell, blanks
+    // counting as empty), never below 0.
     float GetLargestX() const;
     // The number of points: the rows from row 1 down to the first empty X cell.
     int PointCount() const;
+    // Every data cell, row by row, holds nothing or one number that fits a Single. The first one
+    // that does not is refused: a beep, a message naming its row, and the editor on it with its
+    // text selected. False then.
+    bool CheckPoints();
+    // The same test without a word: true when every data cell passes.
+    bool PointsAreNumbers() const;
     // Empties the data cells of rows 1..last (row numbers stay); row 1, column 1 becomes current.
     void ClearGridData();
 
@@ -77,6 +86,9 @@ protected:
 private:
     void EditorChanged(const QString& text);
     bool EditorKey(int key, Qt::KeyboardModifiers modifiers);  // true: consumed
+    bool KeyLeavesCell(int key) const;
+    // The cell's refusal when it holds what a point cannot be; true when it passes.
+    bool CheckCell(int row, int col);
     void ScrollTo(int value);
     void GridMouseUp();
     int LastRow() const;
@@ -87,6 +99,7 @@ private:
     QLineEdit* editor_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     bool loading_ = false;
+    int placedRow_ = 0, placedCol_ = 0;  // the cell the editor was last placed on
 };
 
 }  // namespace kaw::compressible

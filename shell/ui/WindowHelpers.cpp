@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 #include <cmath>
 
@@ -116,6 +117,14 @@ void SetTextBoxEnabled(QLineEdit* box, bool enable, bool setEnabled, bool clearT
     SetBackColour(box, enable);
     SetPointer(box, enable);
     SetTextBoxEditable(enable, box);
+}
+
+void FocusWithTextSelected(QLineEdit* box) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->setSelection(0, static_cast<int>(box->text().size()));
+    QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus()) box->setSelection(0, static_cast<int>(box->text().size()));
+    });
 }
 
 void PasteIntoTextBox(QLineEdit* box, const QString& text) {

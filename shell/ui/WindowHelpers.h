@@ -37,6 +37,10 @@ void SetComboBoxEnabled(QComboBox* box, bool enable, bool setEnabled);
 void SetTextBoxEnabled(QLineEdit* box, bool enable, bool setEnabled, bool clearText);
 void SetTextBoxEditable(bool editable, QLineEdit* box);
 void SetLabelActive(QLabel* label, bool active);
+// Gives the box the focus with its whole text selected. Called while the box is losing the focus
+// (a refusal on leaving it), the selection is made again once that focus change has ended, since
+// the box drops its selection then.
+void FocusWithTextSelected(QLineEdit* box);
 // Edit Paste into a text box: the text replaces the box's selection (or goes in at the caret),
 // and the caret stands where the selection began, before the pasted text.
 void PasteIntoTextBox(QLineEdit* box, const QString& text);

@@ -96,6 +96,66 @@ TEST_F(DialogHandOffs, ChangeSortsTheEnthalpyCurvesWithTheirRawData) {
     EXPECT_EQ(stored.EnthalpyCurveRawDataFile[4], "50000/h50.txt");
 }
 
+// The enthalpy table is a point table too: OK does not store a cell that holds no number (here
+// pasted in as 1e39, beyond a Single); it names the row, shows the table and stays open.
+TEST_F(DialogHandOffs, EnthalpyTableCellWithoutANumberStopsOK) {
+    CompressibleFluidRecord f = TestGas("Table");
+    f.EnthalpyCurvePressure = {100, 200, 0, 0, 0};
+    f.EnthalpyCurveCoefficients[0] = {1, 0, 0, 0, 0};
+    f.EnthalpyCurveCoefficients[1] = {2, 0, 0, 0, 0};
+    WriteBytes(GLOBAL.UserCompressibleDatabaseFile, Crlf(FluidSection({Line(f)})));
+    kaw::fluids::LoadCompressibleFluidList();
+    Open();
+    Select("Table", 0);
+    WithFluidDialog(window->BTN_ChangeFluidConstants, [&](CPSU_FluidAddForm* d) {
+        d->TAB_AddFluid->setCurrentIndex(0);
+        d->GRD_Data->SetText(2, 3, "1e39");
+        messages.clear();
+        Click(d->BTN_OK);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.contains("\"1e39\" in row 2 ")) << messages.last().text.toStdString();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->TAB_AddFluid->currentIndex(), cfpEnthalpy);
+        EXPECT_EQ(d->GRD_Data->Row(), 2);
+        EXPECT_EQ(d->GRD_Data->Col(), 3);
+        d->GRD_Data->SetText(2, 3, "0");
+        Click(d->BTN_OK);
+    });
+    CompressibleFluidRecord stored;
+    ASSERT_TRUE(kaw::fluids::FindCompressibleFluid("Table", stored, 0));
+    EXPECT_EQ(stored.EnthalpyCurveCoefficients[1][1], 0);
+}
+
+// The molecular-weight tab's symbols Z, Tc and Pc are captions with access keys: they show no
+// "&", and their keys take the focus to their boxes.
+TEST_F(DialogHandOffs, CriticalDataSymbolsCarryAccessKeys) {
+    auto d = ShownDialog();
+    d->TAB_AddFluid->setCurrentIndex(kMolecularWeightTab);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    struct Symbol {
+        const char* caption;
+        QLineEdit* box;
+        Qt::Key key;
+    };
+    for (const Symbol& s : {Symbol{"&Z", d->TXT_Z, Qt::Key_Z}, Symbol{"&Tc", d->TXT_Tc, Qt::Key_T}}) {
+        SCOPED_TRACE(s.caption);
+        QLabel* label = nullptr;
+        for (QLabel* l : d->findChildren<QLabel*>())
+            if (l->text() == s.caption) label = l;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->buddy(), s.box);
+        d->TXT_Mw->setFocus();
+        QTest::keyClick(d.get(), s.key, Qt::AltModifier);
+        EXPECT_TRUE(s.box->hasFocus());
+    }
+    QLabel* pc = nullptr;
+    for (QLabel* l : d->findChildren<QLabel*>())
+        if (l->text() == "&Pc") pc = l;
+    ASSERT_NE(pc, nullptr);
+    EXPECT_EQ(pc->buddy(), d->TXT_Pc);
+}
+
 // A row's remembered raw data, reused: the file read with its stored settings, the fit's constants
 // into the row, and the reference written back to describe the same file.
 TEST_F(DialogHandOffs, EnthalpyFitReusesTheRowsRawData) {

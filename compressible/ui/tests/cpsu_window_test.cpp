@@ -19,10 +19,14 @@
 #include "pipesizing/tests/FittingsDialogHands.h"
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
+#include "platform/ListBox.h"
 #include "platform/OptionArray.h"
+#include "platform/Programs.h"
+#include "pipe/LossCatalog.h"
 #include "platform/testing/Clicks.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/PdfPages.h"
+#include "platform/testing/QStringPrinter.h"
 #include "platform/testing/Responders.h"
 #include "shell/Global.h"
 #include "shell/testing/CommaLocale.h"
@@ -43,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -266,6 +271,79 @@ TEST_F(CpsuWindow, OpensFromTileZeroInTheDesignState) {
     const QByteArray html = helpFile.readAll();
     EXPECT_TRUE(html.contains("id=\"context-400\""));
     EXPECT_TRUE(html.contains("id=\"context-406\""));
+}
+
+// "&Edit Fluid List...": the fluid shown before stays chosen while it is listed; once deleted in
+// the editor, "Air" is chosen, and set up as the project fluid.
+TEST_F(CpsuWindow, EditFluidListKeepsTheFluidOrChoosesAir) {
+    // A user fluid listed ahead of "Air", so that the first fluid is not Air.
+    kaw::fluids::CompressibleFluidRecord first = test::TestGas();
+    first.Name = "Acetylene";
+    ASSERT_TRUE(kaw::fluids::AddCompressibleFluidToDatabase(first));
+    kaw::fluids::LoadCompressibleFluidList();
+    auto* fluids = child<ComboBox>("CMB_DatabaseFluids");
+    const auto closeEditor = [](QWidget* editor) {
+        QTest::mouseClick(editor->findChild<QPushButton*>("BTN_Close"), Qt::LeftButton);
+    };
+    pick("CMB_DatabaseFluids", "Methane");
+    WhenModal("CPSU_FluidEditListForm", closeEditor);
+    QTest::mouseClick(button("BTN_EditFluids"), Qt::LeftButton);
+    EXPECT_EQ(fluids->currentText(), "Methane");
+
+    pick("CMB_DatabaseFluids", "Test Air");
+    WhenModal("CPSU_FluidEditListForm", [&](QWidget* editor) {
+        auto* list = editor->findChild<kaw::platform::ListBox*>("LST_Fluid");
+        ASSERT_NE(list, nullptr);
+        const int i = list->findItems("Test Air", Qt::MatchExactly).isEmpty()
+                          ? -1
+                          : list->row(list->findItems("Test Air", Qt::MatchExactly).first());
+        ASSERT_GE(i, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+        ASSERT_EQ(list->ListIndex(), i);
+        messages.queueAnswer(kaw::platform::AnswerOk);
+        QTest::mouseClick(editor->findChild<QPushButton*>("BTN_DeleteFluid"), Qt::LeftButton);
+        ASSERT_TRUE(list->findItems("Test Air", Qt::MatchExactly).isEmpty());
+        closeEditor(editor);
+    });
+    QTest::mouseClick(button("BTN_EditFluids"), Qt::LeftButton);
+    EXPECT_EQ(fluids->itemText(0), "Acetylene");
+    EXPECT_EQ(fluids->findText("Test Air"), -1);
+    EXPECT_EQ(fluids->currentText(), "Air");
+    ASSERT_GE(kaw::fluids::ProjectFluids.size(), 2u);
+    EXPECT_EQ(kaw::fluids::ProjectFluids[1]->Name, "Air");
+}
+
+// File, Exit and the window's close box end the tool alike: its material list, fluid list and
+// the fittings catalogue ("LOSS.DAT") load again at its next opening, and a program started with
+// the command line "1" starts itself again.
+TEST_F(CpsuWindow, ExitAndTheCloseBoxEndTheToolAlike) {
+    for (const bool byFrame : {false, true}) {
+        for (const QString arguments : {QString(), QStringLiteral("1")}) {
+            SCOPED_TRACE((byFrame ? "close box, command line \"" : "Exit, command line \"") + arguments.toStdString() +
+                         "\"");
+            kaw::pipe::LoadLossCatalog();
+            ASSERT_GT(kaw::pipe::LossCatalogCount(), 0);
+            ASSERT_GT(kaw::fluids::NumberOfCompressibleFluids, 0);
+            kaw::platform::testing::ProgramRecorder programs;
+            const std::optional<QString> before = kaw::platform::SetCommandLineArguments(arguments);
+            if (byFrame)
+                w->windowHandle()->close();
+            else
+                menu("MNU_FileExit");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            kaw::platform::SetCommandLineArguments(before);
+            EXPECT_EQ(kaw::shell::ToolWindow(Tool::CompressiblePipeSizing), nullptr);
+            EXPECT_EQ(kaw::pipe::LossCatalogCount(), 0);
+            EXPECT_EQ(kaw::fluids::NumberOfCompressibleFluids, 0);
+            EXPECT_EQ(kaw::fluids::NumberOfCpsuMaterials, 0);
+            ASSERT_EQ(programs.starts().size(), arguments == "1" ? 1 : 0);
+            if (!programs.starts().isEmpty()) {
+                EXPECT_TRUE(programs.starts().front().second.isEmpty()) << "started again without the 1";
+            }
+            w = open();
+            ASSERT_NE(w, nullptr);
+        }
+    }
 }
 
 TEST_F(CpsuWindow, HeatTransferPanelAndTheInputKinds) {
@@ -806,6 +884,8 @@ TEST_F(CpsuWindow, InternalResultsAlongThePipe) {
         dialogs.queuePrintToPdf(pdf);
         QTest::mouseClick(form->BTN_Print, Qt::LeftButton);
         EXPECT_GE(kaw::platform::testing::PdfPageCount(pdf), 1);
+        ASSERT_FALSE(dialogs.printTitles().isEmpty());
+        EXPECT_EQ(dialogs.printTitles().last(), "Print Internal Pipe Results");
 
         if (const QString folder = qEnvironmentVariable("KAW_SCREENSHOT_DIR"); !folder.isEmpty()) {
             QDir().mkpath(folder);

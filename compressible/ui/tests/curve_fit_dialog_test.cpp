@@ -307,6 +307,39 @@ TEST_F(CurveFit, OrderFollowsThePoints) {
     EXPECT_EQ(graph.count(), 1);
 }
 
+// A cell that holds no number a point can have is refused with a message naming its row, and
+// no fit runs: through the editor (typed, then Fit Curve), whatever the entry.
+TEST_F(CurveFit, CellsWithoutANumberStopTheFit) {
+    for (const char* entry : {"abc", "3OO", "1e39"}) {
+        SCOPED_TRACE(entry);
+        open();
+        typePoints({{"10", "1"}, {"20", "3"}, {"30", "5"}});
+        clickCell(2, 2);
+        editor()->selectAll();
+        QTest::keyClicks(editor(), entry);
+        ASSERT_EQ(form->GRD_Data->Text(2, 2), entry);
+        messages.clear();
+        WhenModal graph("CPSU_FluidGraphForm", CloseGraph);
+        click(form->BTN_FitCurve);
+        EXPECT_EQ(graph.count(), 0);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("The entry \"%1\" in row 2 is not a number that the table can "
+                                                       "hold. Please enter a number between -3.4E+38 and 3.4E+38.")
+                                            .arg(entry));
+        EXPECT_EQ(messages.last().icon, kaw::platform::Icon::Exclamation);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(constant(k), "") << k;
+        // The editor is back on the cell, its text selected for the mend.
+        EXPECT_EQ(form->GRD_Data->Row(), 2);
+        EXPECT_EQ(form->GRD_Data->Col(), 2);
+        EXPECT_TRUE(editor()->hasFocus());
+        EXPECT_EQ(editor()->selectedText(), entry);
+        QTest::keyClicks(editor(), "3");
+        click(form->BTN_FitCurve);
+        EXPECT_EQ(graph.count(), 1);
+        EXPECT_NEAR(constantValue(1), 0.2, 1e-5);  // the line through the mended points
+    }
+}
+
 TEST_F(CurveFit, ImportsCommaBlankAndTabFilesXFirst) {
     struct Case {
         const char* name;

@@ -3,6 +3,9 @@
 // copies, pastes and deletes blocks through the clipboard, and a click restores a disturbed layout.
 #include "compressible/ui/DataGridEditor.h"
 
+#include "compressible/RawDataFile.h"
+#include "platform/testing/MessageRecorder.h"
+
 #include "platform/Clipboard.h"
 #include "platform/Grid.h"
 
@@ -161,6 +164,89 @@ TEST_F(PointTable, EditorKeysMoveAndScrollAsTheTableSays) {
         EXPECT_EQ(bar->value(), c.wantTopRow);
         ExpectEditorOnCurrentCell();
     }
+}
+
+// A cell holds nothing or one number that fits a Single: the editor does not leave a cell that
+// holds anything else (a key or a click away), with a message naming the row.
+TEST_F(PointTable, EditorLeavesOnlyCellsThatHoldANumber) {
+    kaw::platform::testing::MessageRecorder messages;
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {{"abc", false}, {"3OO", false}, {"1e39", false}, {"-1e39", false}, {"1.5 2", false},
+                          {"", true},     {"   ", true},  {"1.5", true},   {"-3.4e38", true}, {" 1e-3 ", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (const bool byClick : {false, true}) {
+            messages.clear();
+            grid->SetText(3, 1, "");
+            ClickCell(3, 1);
+            QTest::keyClicks(editor, c.typed);
+            ASSERT_EQ(grid->Text(3, 1), c.typed);
+            if (byClick) {
+                const QPoint at = grid->Viewport()->mapFrom(grid, grid->CellRect(5, 2).center());
+                QTest::mouseClick(grid->Viewport(), Qt::LeftButton, {}, at);
+            } else {
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            if (c.accepted) {
+                EXPECT_EQ(messages.count(), 0);
+                EXPECT_EQ(grid->Row(), byClick ? 5 : 4);
+            } else {
+                ASSERT_EQ(messages.count(), 1);
+                EXPECT_TRUE(messages.last().text.contains(" in row 3 ")) << messages.last().text.toStdString();
+                EXPECT_EQ(grid->Row(), 3);
+                EXPECT_EQ(grid->Col(), 1);
+                ExpectEditorOnCurrentCell();
+                EXPECT_EQ(editor->selectedText(), c.typed);
+            }
+        }
+    }
+    // A block pasted on the focused grid is not checked cell by cell: the table's check finds it.
+    grid->SetText(3, 1, "1");
+    grid->SetText(7, 2, "x7");
+    messages.clear();
+    EXPECT_FALSE(table->PointsAreNumbers());
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_FALSE(table->CheckPoints());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.contains("\"x7\" in row 7 ")) << messages.last().text.toStdString();
+    EXPECT_EQ(grid->Row(), 7);
+    EXPECT_EQ(grid->Col(), 2);
+}
+
+// A cell of blanks is an empty cell for every reader of the table: the point count, the largest
+// X and the raw-data file all end the points there.
+TEST_F(PointTable, BlankXCellEndsThePointsForEveryReader) {
+    const char* x[] = {"300", "350", "  ", "900"};
+    kaw::fluids::XYDataGrid points(51);
+    for (int r = 1; r <= 4; ++r) {
+        grid->SetText(r, 1, x[r - 1]);
+        grid->SetText(r, 2, "1");
+        points.X[r] = x[r - 1];
+        points.Y[r] = "1";
+    }
+    EXPECT_EQ(table->PointCount(), 2);
+    EXPECT_EQ(table->GetLargestX(), 350.0f);
+    EXPECT_EQ(kaw::compressible::RawDataFileBytes(points, {}).count("\r\n"), 2);  // two point lines
+}
+
+// A step of the mouse-up handler that fails for another reason than a refused value ends it with
+// the editing message (here a table without a data column, whose first column cannot be shown).
+TEST(PointTableFailure, MouseUpFailureIsReported) {
+    kaw::platform::testing::MessageRecorder messages;
+    QWidget window;
+    auto* grid = new Grid(&window);
+    grid->SetRows(11);
+    grid->SetCols(1);
+    new DataGridEditor(grid);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(grid->Viewport(), Qt::LeftButton, {}, grid->Viewport()->rect().center());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Unknown error during editing process.");
+    EXPECT_EQ(messages.last().icon, kaw::platform::Icon::Exclamation);
 }
 
 TEST_F(PointTable, WheelScrollsThroughTheBarAndTheEditorFollowsItsCell) {

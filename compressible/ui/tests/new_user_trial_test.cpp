@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace kaw::compressible;
 using kaw::platform::ComboBox;
@@ -100,19 +101,25 @@ protected:
         ASSERT_TRUE(kaw::platform::testing::ChooseOption(child<QRadioButton>(option)));
     }
     bool done() const { return child<QLabel>("LBL_Results")->text() == "Calculations Done."; }
-    // Presses Calculate when it is enabled; answers every incomplete-convergence dialog with
-    // "Stop Solver" so that a run never waits on a person.
-    bool calculate() {
+    // Presses Calculate when it is enabled (by a click, or with the focus left where it is, as its
+    // access key does); answers every incomplete-convergence dialog with "Ignore Always" so that
+    // a run never waits on a person.
+    bool calculate(bool keepFocus = false) {
         auto* b = child<QPushButton>("BTN_Calculate");
         if (!b->isEnabled()) return false;
         QTimer stopper;
-        QObject::connect(&stopper, &QTimer::timeout, [] {
+        QObject::connect(&stopper, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->objectName() == QLatin1String("CPSU_IncompleteConvergenceForm"))
+            if (modal && modal->objectName() == QLatin1String("CPSU_IncompleteConvergenceForm")) {
+                ++convergenceQuestions;
                 QTest::mouseClick(modal->findChild<QPushButton*>("BTN_AlwaysIgnore"), Qt::LeftButton);
+            }
         });
         stopper.start(5);
-        QTest::mouseClick(b, Qt::LeftButton);
+        if (keepFocus)
+            b->click();
+        else
+            QTest::mouseClick(b, Qt::LeftButton);
         return true;
     }
     // 0.8 lbm/sec into 50 ft of 1 in pipe, f 0.02, 50 psia static at the exit, 70 F.
@@ -124,19 +131,20 @@ protected:
         fillPipe();
     }
     // The test gas at 70 F in 50 ft of 1 in pipe with the friction factor 0.02.
-    void fillPipe() {
+    void fillPipe(const char* diameter = "1", const char* length = "50", const char* friction = "0.02") {
         pick("CMB_DatabaseFluids", "Test Air");
         w->TAB_Pipe->setCurrentIndex(3);
-        type("TXT_InnerDiameter", "1");
+        type("TXT_InnerDiameter", diameter);
         w->TAB_Pipe->setCurrentIndex(4);
-        type("TXT_Length", "50");
+        type("TXT_Length", length);
         w->TAB_Pipe->setCurrentIndex(2);
         pick("CMB_RoughnessType", "Explicit Friction Factor");
-        type("TXT_Roughness", "0.02");
+        type("TXT_Roughness", friction);
         type("TXT_InletTemperature", "70");
     }
 
     QTemporaryDir dir;
+    int convergenceQuestions = 0;  // incomplete-convergence dialogs shown by calculate()
     MessageRecorder messages;
     kaw::platform::testing::DialogResponder dialogs;
     std::unique_ptr<kaw::app::MainForm> launcher;
@@ -296,6 +304,162 @@ TEST_F(NewUserTrial, InternalResultsOfAChokedPipe) {
     QTest::mouseClick(child<QPushButton>("BTN_InternalResults"), Qt::LeftButton);
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
     EXPECT_GE(rows, 3);
+}
+
+
+// The internal results window's grid, read while it is open.
+std::vector<QStringList> InternalResultsRows(QPushButton* button) {
+    std::vector<QStringList> rows;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_TRUE(d && d->objectName() == "CPSU_PipeResultsForm") << (d ? qPrintable(d->objectName()) : "none");
+        const auto* g = d->findChild<kaw::platform::Grid*>("GRD_PipeResults");
+        ASSERT_NE(g, nullptr);
+        for (int r = 0; r < g->Rows(); ++r) {
+            QStringList row;
+            for (int c = 0; c < g->Cols(); ++c) row << g->Text(r, c);
+            rows.push_back(row);
+        }
+        d->close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    return rows;
+}
+
+double Number(QString cell) { return cell.remove(u',').toDouble(); }
+
+// Two pipes choked at the exit, at the window's 20 segments: Fanno's limit through 0.75 in x 6 ft
+// (f 0.022) from 150 psia / 70 F to 14.696 psia static, the flow unknown, and 0.5 lbm/s through
+// 1.5 in x 80 ft (f 0.018) to 1 psia static, the pressure drop unknown. Their exit is the sonic
+// point (reference_values.py sonic_state: T* 441.392 R = -18.278 F, V* 1029.93 ft/s, P* 50.974
+// and 6.4695 psia), the same in the report, in the ".out" file and in the last row of the
+// along-the-pipe table, and the run asks no question on the way.
+TEST_F(NewUserTrial, ChokedPipesReportTheirSonicExit) {
+    struct Case {
+        bool flowUnknown;
+        double pStar;   // psia
+        double length;  // feet
+    };
+    for (const Case& c : {Case{true, 50.974, 6}, Case{false, 6.4695, 80}}) {
+        SCOPED_TRACE(c.flowUnknown ? "flow unknown" : "pressure drop unknown");
+        if (c.flowUnknown) {
+            choose("opt_Unknown_1");
+            w->TAB_Pipe->setCurrentIndex(0);
+            type("TXT_DP", "14.696");
+            choose("OPT_ExitPressureType_1");
+            type("TXT_InletPressure", "150");
+            fillPipe("0.75", "6", "0.022");
+        } else {
+            choose("opt_Unknown_0");
+            w->TAB_Pipe->setCurrentIndex(1);
+            type("TXT_Flow", "0.5");
+            type("TXT_InletPressure", "1");
+            choose("OPT_PressureType_1");
+            fillPipe("1.5", "80", "0.018");
+        }
+        convergenceQuestions = 0;
+        messages.clear();
+        ASSERT_TRUE(calculate());
+        ASSERT_TRUE(done()) << Joined(results()).toStdString();
+        EXPECT_EQ(convergenceQuestions, 0);
+        EXPECT_EQ(messages.count(), 0);
+        EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
+        const QStringList list = Joined(results()).split(u'|');
+        EXPECT_TRUE(list.contains("  Mach Number Exit = 1.000"));
+        const double pStatic = LineValue(results(), "  Pressure Static Exit = ");
+        EXPECT_NEAR(pStatic, c.pStar, c.pStar * 0.005);
+        EXPECT_NEAR(LineValue(results(), "  Temperature Static Exit = "), -18.278, 0.05);
+        EXPECT_NEAR(LineValue(results(), "  Velocity Exit = "), 1029.93, 0.2);
+        EXPECT_NEAR(LineValue(results(), "  Delta Pressure Static = "),
+                    LineValue(results(), "  Pressure Static Inlet = ") - pStatic, 0.002);
+
+        const QString out = dir.filePath("choked.out");
+        dialogs.queuePath(out);
+        w->findChild<QAction*>("MNU_FileSaveResults")->trigger();
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList saved = QString::fromLatin1(file.readAll()).split("\r\n");
+        ASSERT_GE(saved.size(), 3 + list.size());
+        EXPECT_EQ(saved.mid(3, list.size()), list);
+
+        const std::vector<QStringList> rows = InternalResultsRows(child<QPushButton>("BTN_InternalResults"));
+        ASSERT_GE(rows.size(), 3u);
+        const QStringList& last = rows.back();
+        EXPECT_NEAR(Number(last[1]), c.length, 1e-3);  // x
+        EXPECT_EQ(Number(last[7]), 1.0);                // Mach #
+        EXPECT_NEAR(Number(last[4]), pStatic, pStatic * 1e-3);
+        EXPECT_NEAR(Number(last[2]), -18.278, 0.05);
+        for (size_t r = 2; r < rows.size(); ++r) EXPECT_LT(Number(rows[r - 1][7]), Number(rows[r][7])) << r;
+    }
+}
+
+
+// Entries no pipe can have, each refused when its box is left (message, the focus back in the
+// box with the text selected) and again by Calculate, which then starts no run. Typed through,
+// a flow of -0.5 lbm/s ran to an exit at 50.17 psia instead of the 50 psia given, an exit of
+// -30 psia to an inlet at -36 psia, and letters in the temperature box ran at 0 F.
+TEST_F(NewUserTrial, ImpossibleFixedConditionsStartNoRun) {
+    const QString flowMessage = "The flow rate must be greater than zero. Please enter a new flow rate.";
+    const QString pressureMessage =
+        "Absolute pressures of zero or less are not physically possible. Please enter a new pressure.";
+    const QString temperatureMessage = "Improper entry for temperature.";
+    struct Case {
+        bool flowUnknown;
+        const char* box;
+        const char* typed;
+        QString message;
+        bool calculable;  // Calculate enabled with the entry in place
+    };
+    const Case cases[] = {
+        {false, "TXT_Flow", "-0.5", flowMessage, true},
+        {false, "TXT_Flow", "0", flowMessage, false},
+        {false, "TXT_Flow", "0.5x", "Improper entry for flow rate.", true},
+        {false, "TXT_InletPressure", "-30", pressureMessage, true},
+        {true, "TXT_DP", "-30", pressureMessage, true},
+        {true, "TXT_InletPressure", "3OO", "Improper entry for pressure.", true},
+        {false, "TXT_InletTemperature", "abc", temperatureMessage, true},
+        {false, "TXT_InletTemperature", "7O", temperatureMessage, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        const QString good = QString::fromLatin1(c.box) == "TXT_Flow"               ? "0.8"
+                             : QString::fromLatin1(c.box) == "TXT_InletTemperature" ? "70"
+                             : c.flowUnknown && QString::fromLatin1(c.box) == "TXT_InletPressure" ? "125.23"
+                             : QString::fromLatin1(c.box) == "TXT_DP"                ? "14.7"
+                                                                                     : "50";
+        if (c.flowUnknown) {
+            choose("opt_Unknown_1");
+            w->TAB_Pipe->setCurrentIndex(0);
+            type("TXT_DP", "14.7");
+            type("TXT_InletPressure", "125.23");
+        } else {
+            choose("opt_Unknown_0");
+            w->TAB_Pipe->setCurrentIndex(1);
+            type("TXT_Flow", "0.8");
+            type("TXT_InletPressure", "50");
+        }
+        fillPipe();
+        if (QString::fromLatin1(c.box) == "TXT_Flow") w->TAB_Pipe->setCurrentIndex(1);
+        if (QString::fromLatin1(c.box) == "TXT_DP") w->TAB_Pipe->setCurrentIndex(0);
+        messages.clear();
+        type(c.box, c.typed);
+        auto* box = child<QLineEdit>(c.box);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, c.message);
+        EXPECT_EQ(messages.last().icon, kaw::platform::Icon::Exclamation);
+        EXPECT_EQ(messages.last().title, GLOBAL.MessageTitle);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), c.typed);
+        // Calculate with the focus still in the box: refused again.
+        EXPECT_EQ(calculate(true), c.calculable);
+        EXPECT_EQ(messages.count(), c.calculable ? 2 : 1);
+        EXPECT_EQ(messages.last().text, c.message);
+        EXPECT_FALSE(done());
+        EXPECT_EQ(results()->count(), 1);  // the heading alone: no run
+        type(c.box, good);
+        ASSERT_TRUE(calculate());
+        EXPECT_TRUE(done()) << Joined(results()).toStdString();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// The exit of a choked pipe. The flow search stops within 1 % of the choking flow and the march
+// ends short of Mach 1 (at 0.995 or at the last segment end before it), so the stored exit is the
+// last subsonic state. A choked pipe's exit is the sonic point of its flow instead: the state at
+// Mach 1 that carries the mass flow through the pipe's area with the exit's stagnation state.
+#include "compressible/CompressibleSolver.h"
+
+#include "compressible/FlowRelations.h"
+#include "compressible/SolverMath.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+CompressibleSolver::SonicPoint CompressibleSolver::SonicState(int pipe, double massFlow, double t0, double h0,
+                                                               const SonicPoint& guess) {
+    const int fluid = PipeFluid(pipe);
+    const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
+    const float r = PipeGasConstant(pipe);
+    const double area = s_.PipeFlowArea(pipe);
+    const double flow = std::fabs(massFlow);
+    SonicPoint sonic = guess;
+    if (s_.FluidIsSteam(fluid) == kFalse && record.EquationOfState == kIdealGas &&
+        record.SonicSpeedModel == kCalculatedSonicSpeed) {
+        // Ideal gas (Shapiro, vol. 1, eq. 4.14 and 6.12, the Fanno star state):
+        //   T* = 2 T0 / (k + 1),  V* = a* = sqrt(k R T* gc J),  rho* = m / (A V*),  P* = rho* R T*
+        // with k at T* (the specific heat may follow the temperature: a few passes settle it).
+        sonic.z = 1;
+        sonic.t0 = t0;
+        for (int pass = 0; pass < 50; ++pass) {
+            const double k = sonic.k;
+            sonic.t = Div(2 * t0, k + 1);
+            float cp = MixtureSpecificHeat(pipe, sonic.t, sonic.p);
+            sonic.k = IsentropicExponent(pipe, ToSingle(sonic.t), sonic.p, cp, 1);
+            if (std::fabs(sonic.k - k) < 1e-12) break;
+        }
+        sonic.t = Div(2 * t0, sonic.k + 1);
+        sonic.c = ToSingle(MixtureSonicSpeed(pipe, sonic.t, sonic.p, 1, sonic.k, r));
+        sonic.p = GasPressure(Div(flow, area * sonic.c), 1, sonic.t, r);
+    } else {
+        // A real gas or steam: the model's own relations at Mach 1, h + a^2 / (2 gc J) = h0 with
+        // rho a A = m (the stagnation-temperature solution; t0 enters as 0, so that its first
+        // pass never counts as converged and the subsonic guess is not kept).
+        sonic.t0 = 0;
+        SolveStagnationTemperature(pipe, h0, 1.0, sonic.t0, flow, sonic.t, sonic.p, sonic.z, sonic.k);
+        sonic.c = ToSingle(MixtureSonicSpeed(pipe, sonic.t, sonic.p, sonic.z, sonic.k, r));
+    }
+    sonic.p0 = StagnationPressure(sonic.p, 1.0, ToSingle(sonic.k));
+    return sonic;
+}
+
+void CompressibleSolver::BranchExitEnd(int branch, bool forward, int& pipe, int& end) const {
+    const int entry = s_.BranchPipes(branch, forward ? s_.BranchPipeCount(branch) : 1);
+    pipe = std::abs(entry);
+    end = PipeEndAtJunction(pipe, s_.BranchEndJunctions(branch, forward ? 2 : 1));
+}
+
+bool CompressibleSolver::StoreSonicExit(int branch) {
+    if (s_.PipeChoked(branch) == kFalse) return false;
+    int pipe = 0, end = 0;
+    BranchExitEnd(branch, s_.PipeMassFlow(branch) >= 0, pipe, end);
+    if (end != 1 && end != 2) return false;
+    // A flow demanded at the exit that chokes is more than the pipe can pass (the report warns
+    // that it cannot be supplied): there is no choked flow whose sonic point it could show.
+    if (IsAssignedFlowJunction(std::abs(s_.PipeEndJunctions(pipe, end)))) return false;
+    SonicPoint guess;
+    guess.t = PipeEndStaticTemperature(pipe, end);
+    guess.p = PipeEndStaticPressure(pipe, end);
+    guess.z = s_.PipeEndCompressibility(pipe, end);
+    guess.k = s_.PipeEndIsentropicExponent(pipe, end);
+    const SonicPoint sonic = SonicState(pipe, s_.PipeMassFlow(branch), s_.PipeEndStagnationTemperature(pipe, end),
+                                        s_.PipeEndEnthalpy(pipe, end), guess);
+    if (Status() != kStatusOk) return false;
+    s_.PipeEndMach(pipe, end) = 1;
+    s_.PipeEndStagnationTemperature(pipe, end) = sonic.t0;
+    s_.PipeEndStagnationPressure(pipe, end) = sonic.p0;
+    s_.PipeEndCompressibility(pipe, end) = sonic.z;
+    s_.PipeEndIsentropicExponent(pipe, end) = sonic.k;
+    s_.PipeEndSonicSpeed(pipe, end) = sonic.c;
+    return true;
+}
+
+void CompressibleSolver::StoreSonicExits() {
+    for (int b = 1; b <= s_.BranchCount && Status() == kStatusOk; ++b) StoreSonicExit(b);
+}
+
+void CompressibleSolver::RecordSonicExitPoint(int branch) {
+    if (!StoreSonicExit(branch)) return;
+    int pipe = 0, end = 0;
+    BranchExitEnd(branch, s_.PipeMassFlow(branch) >= 0, pipe, end);
+    std::vector<InternalPointResult>& points = s_.InternalResults;
+    // A length march that stopped at the choke leaves the points it never reached at zero.
+    while (points.size() > 1 && !(points.back().TStag > 0)) points.pop_back();
+    // The sonic exit takes the place of a last point at the exit, or follows the last point reached.
+    const float length = s_.PipeLengthFeet(pipe);
+    if (points.size() > 1 && points.back().X >= length * (1 - 1e-5f)) points.pop_back();
+    points.emplace_back();
+    StoreInternalPoint(static_cast<int>(points.size()) - 1, length, pipe, s_.PipeEndStagnationPressure(pipe, end),
+                       s_.PipeEndStagnationTemperature(pipe, end), s_.PipeEndEnthalpy(pipe, end),
+                       s_.PipeMassFlow(branch), 1.0, PipeEndStaticTemperature(pipe, end),
+                       PipeEndStaticPressure(pipe, end), s_.PipeEndCompressibility(pipe, end));
+}
+
+}  // namespace kaw::compressible

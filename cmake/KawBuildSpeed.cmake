@@ -18,6 +18,11 @@
 # from the headers themselves. Clang refuses a header made with other definitions instead of
 # falling back, so the fuzz build (clang) goes without.
 #
+# Meta-object compiler: only targets with a class of their own that Qt's moc must see (Q_OBJECT,
+# Q_GADGET or Q_NAMESPACE in a source or in the header beside it, the files automoc scans) keep
+# AUTOMOC on. The others would compile an empty generated file each, with the precompiled
+# header loaded for nothing.
+#
 # Optimisation in the sanitizer build: the engineering libraries and the programs keep -O1, the
 # level the sanitizers are made for, since their tests and benchmarks run their numerics hard;
 # window code and the test programs, which spend their time in Qt, compile at -O0. Every
@@ -82,6 +87,34 @@ function(_kaw_targets_below dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
+# Whether <target> has a source, or a header beside a source, that moc must see.
+function(_kaw_needs_moc target out)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\$<")
+      set(${out} TRUE PARENT_SCOPE)  # a generated list: leave it to automoc
+      return()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}" OUTPUT_VARIABLE path)
+    set(candidates "${path}")
+    if(path MATCHES "\\.cpp$")
+      string(REGEX REPLACE "\\.cpp$" ".h" header "${path}")
+      list(APPEND candidates "${header}")
+    endif()
+    foreach(file IN LISTS candidates)
+      if(EXISTS "${file}" AND NOT IS_DIRECTORY "${file}")
+        file(STRINGS "${file}" found REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+        if(found)
+          set(${out} TRUE PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # The optimisation level of a kind in the sanitizer build (empty: the build's own).
 function(_kaw_apply_sanitizer_level target kind)
   if(KAW_SANITIZE AND kind MATCHES "^(widgets|tests)$")
@@ -130,6 +163,14 @@ function(kaw_tune_build)
   foreach(target IN LISTS targets)
     if(target MATCHES "^kaw_pch_")
       continue()
+    endif()
+    get_target_property(type ${target} TYPE)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc AND type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      _kaw_needs_moc(${target} moc)
+      if(NOT moc)
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+      endif()
     endif()
     _kaw_target_kind(${target} kind)
     if(NOT kind)

@@ -28,8 +28,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <tuple>
-
 namespace kaw::pipesizing {
 
 using platform::ComboBox;
@@ -38,7 +36,6 @@ using fluids::SystemData;
 
 namespace {
 
-constexpr const char* kUnspecifiedMaterial = "(Unspecified)";
 constexpr const char* kPsuFilter = "Pipe Size Util. (*.psu)|*.psu";
 constexpr const char* kPsuOpenFilter = "Pipe Size Util. (*.psu)|*.psu|All (*.*)|*.*";
 
@@ -63,30 +60,20 @@ PsuProject PSU_PipeForm::CurrentProject() const {
             if (options->Button(i)->isChecked()) return i;
         return 0;
     };
-    auto typed = [](const QLineEdit* box, const ComboBox* list) { return PsuValue{BoxNumberForFile(box->text()), list->currentText()}; };
     const PipePanel& p = *panel_;
     project.dpForm = firstSet(OPT_DP);
-    project.dp = typed(TXT_DP, CMB_DP);
+    project.dp = BoxValue(TXT_DP, CMB_DP);
     project.flowForm = firstSet(OPT_Flow);
-    project.flow = typed(TXT_Flow, CMB_FlowUnits);
-    project.frictionModel = p.CMB_RoughnessType->currentIndex();
-    project.roughness = typed(p.TXT_Roughness, p.CMB_RoughnessUnits);
-    project.geometry = p.CMB_Geometry->currentIndex();
-    project.material = p.CMB_Material->currentText();
-    project.size = p.CMB_Size->currentText();
-    project.type = p.CMB_Type->currentText();
-    project.innerDiameter = typed(p.TXT_InnerDiameter, p.CMB_InnerDiameter);
-    project.nonCylinder1 = typed(p.TXT_NonCylinder1, p.CMB_NonCylinder1);
-    project.nonCylinder2 = typed(p.TXT_NonCylinder2, p.CMB_NonCylinder2);
-    project.length = typed(p.TXT_Length, p.CMB_Length);
+    project.flow = BoxValue(TXT_Flow, CMB_FlowUnits);
+    static_cast<PipePanelFields&>(project) = p.ProjectFields();
 
     const fluids::CFluid* fluid = SystemData.Fluids.size() > 1 ? SystemData.Fluids[1].get() : nullptr;
     project.fluidKind = fluid ? fluid->FluidType : 0;
     project.fluidName = fluid ? fluid->Fluidname : QStringLiteral("Unspecified");
     project.temperature = SystemData.Temperature;
     project.pressure = SystemData.Pressure;
-    project.density = typed(TXT_Density, CMB_DensityUnits);
-    project.viscosity = typed(TXT_Viscosity, CMB_ViscosityUnits);
+    project.density = BoxValue(TXT_Density, CMB_DensityUnits);
+    project.viscosity = BoxValue(TXT_Viscosity, CMB_ViscosityUnits);
     project.atmosphericPressure = SystemData.AtmosphericPressure;
     project.gravity = SystemData.Gravity;
     project.laminarReynolds = SystemData.LaminarFlowReynolds;
@@ -140,39 +127,15 @@ void PSU_PipeForm::ApplyProject(const PsuProject& project) {
     }
 
     OPT_DP->SetValue(project.dpForm);
-    TXT_DP->setText(FileNumberForBox(project.dp.value));
-    shell::SelectComboBoxItem(CMB_DP, project.dp.unit);
+    ShowBoxValue(TXT_DP, CMB_DP, project.dp);
 
     if (project.flowForm == OPT_Flow->Value())
         OPT_Flow_Click(project.flowForm);
     else
         OPT_Flow->SetValue(project.flowForm);
-    TXT_Flow->setText(FileNumberForBox(project.flow.value));
-    shell::SelectComboBoxItem(CMB_FlowUnits, project.flow.unit);
+    ShowBoxValue(TXT_Flow, CMB_FlowUnits, project.flow);
 
-    p.CMB_RoughnessType->SetListIndex(project.frictionModel);
-    p.TXT_Roughness->setText(FileNumberForBox(project.roughness.value));
-    shell::SelectComboBoxItem(p.CMB_RoughnessUnits, project.roughness.unit);
-
-    p.CMB_Geometry->SetListIndex(project.geometry);
-
-    if (project.material.compare(QLatin1String(kUnspecifiedMaterial), Qt::CaseInsensitive) != 0) {
-        shell::SelectComboBoxItem(p.CMB_Material, project.material);
-        shell::SelectComboBoxItem(p.CMB_Size, project.size);
-        shell::SelectComboBoxItem(p.CMB_Type, project.type);
-    }
-
-    p.TXT_InnerDiameter->setText(FileNumberForBox(project.innerDiameter.value));
-    shell::SelectComboBoxItem(p.CMB_InnerDiameter, project.innerDiameter.unit);
-    for (auto [value, box, list] : {std::tuple{&project.nonCylinder1, p.TXT_NonCylinder1, p.CMB_NonCylinder1},
-                                    std::tuple{&project.nonCylinder2, p.TXT_NonCylinder2, p.CMB_NonCylinder2}}) {
-        if (!value->value.isEmpty()) {
-            box->setText(FileNumberForBox(value->value));
-            shell::SelectComboBoxItem(list, value->unit);
-        }
-    }
-    p.TXT_Length->setText(FileNumberForBox(project.length.value));
-    shell::SelectComboBoxItem(p.CMB_Length, project.length.unit);
+    p.ApplyProjectFields(project);
 
     // The fluid goes through the fluid properties dialog, which starts the model afresh and turns
     // the restored controls into the system data on its OK, once the rest of the file is read.

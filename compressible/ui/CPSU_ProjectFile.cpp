@@ -27,10 +27,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <tuple>
-
 namespace kaw::compressible {
 
+using pipesizing::BoxNumberForFile;
+using pipesizing::FileNumberForBox;
 using platform::ComboBox;
 using shell::GLOBAL;
 
@@ -38,18 +38,6 @@ namespace {
 
 constexpr const char* kCpsFilter = "Comp. Pipe Sizer (*.cps)|*.cps";
 constexpr const char* kCpsOpenFilter = "Comp. Pipe Sizer (*.cps)|*.cps|All (*.*)|*.*";
-
-QString BoxNumberForFile(const QString& text) {
-    if (GLOBAL.DecimalSeparator == QStringLiteral(".") || !shell::IsLocaleNumber(text)) return text;
-    return shell::ConvertToDecimalPoint(shell::RemoveThousandsSeparators(text).trimmed());
-}
-
-QString FileNumberForBox(const QString& text) {
-    if (GLOBAL.DecimalSeparator == QStringLiteral(".") || !shell::FileTextToSingle(text)) return text;
-    return shell::ConvertToLocaleDecimal(text);
-}
-
-CpsValue Typed(const QLineEdit* box, const QComboBox* list) { return {BoxNumberForFile(box->text()), list->currentText()}; }
 
 // The first item equal to the text, else the first that begins with it (letter case ignored);
 // no match keeps the selection.
@@ -78,23 +66,14 @@ CpsProject CPSU_PipeForm::CurrentProject() const {
     for (int i = 0; i < kCpsOutputUnitCount; ++i) project.outputUnits[i] = OutputUnitText(OutputUnitLabelNames()[i]);
     project.unknown = std::max(0, SelectedCompressibleUnknown());
     project.unitSystem = MNU_OptionsEnglish->isChecked() ? 0 : MNU_OptionsSI->isChecked() ? 1 : 2;
-    project.exitPressure = Typed(TXT_DP, CMB_DP);
+    project.exitPressure = pipesizing::BoxValue(TXT_DP, CMB_DP);
     project.flowOption = std::max(0, OPT_Flow->Value());
-    project.flow = Typed(TXT_Flow, CMB_FlowUnits);
-    project.frictionModel = p.CMB_RoughnessType->currentIndex();
-    project.roughness = Typed(p.TXT_Roughness, p.CMB_RoughnessUnits);
-    project.geometry = p.CMB_Geometry->currentIndex();
-    project.material = p.CMB_Material->currentText();
-    project.size = p.CMB_Size->currentText();
-    project.type = p.CMB_Type->currentText();
-    project.innerDiameter = Typed(p.TXT_InnerDiameter, p.CMB_InnerDiameter);
-    project.nonCylinder1 = Typed(p.TXT_NonCylinder1, p.CMB_NonCylinder1);
-    project.nonCylinder2 = Typed(p.TXT_NonCylinder2, p.CMB_NonCylinder2);
-    project.length = Typed(p.TXT_Length, p.CMB_Length);
+    project.flow = pipesizing::BoxValue(TXT_Flow, CMB_FlowUnits);
+    static_cast<pipesizing::PipePanelFields&>(project) = p.ProjectFields();
     project.temperatureType = std::max(0, OPT_TemperatureType->Value());
-    project.inletTemperature = Typed(TXT_InletTemperature, CMB_InletTemperature);
+    project.inletTemperature = pipesizing::BoxValue(TXT_InletTemperature, CMB_InletTemperature);
     project.pressureType = std::max(0, OPT_PressureType->Value());
-    project.inletPressure = Typed(TXT_InletPressure, CMB_InletPressure);
+    project.inletPressure = pipesizing::BoxValue(TXT_InletPressure, CMB_InletPressure);
     project.heatTransferModel = CMB_HeatTransferModel->currentIndex();
     project.heatTransferValue = BoxNumberForFile(TXT_U->text());
     project.heatTransferUnits = CMB_HUnits->currentText();
@@ -129,39 +108,17 @@ void CPSU_PipeForm::ApplyProject(const CpsProject& project) {
     case 2: MNU_OptionsBoth_Click(); break;
     default: break;
     }
-    TXT_DP->setText(FileNumberForBox(project.exitPressure.value));
-    shell::SelectComboBoxItem(CMB_DP, project.exitPressure.unit);
+    pipesizing::ShowBoxValue(TXT_DP, CMB_DP, project.exitPressure);
     if (project.exitPressureType) OPT_ExitPressureType->SetValue(*project.exitPressureType);
 
     SetOption(OPT_Flow, project.flowOption, [this](int i) { OPT_Flow_Click(i); });
-    TXT_Flow->setText(FileNumberForBox(project.flow.value));
-    shell::SelectComboBoxItem(CMB_FlowUnits, project.flow.unit);
-    p.CMB_RoughnessType->SetListIndex(project.frictionModel);
-    p.TXT_Roughness->setText(FileNumberForBox(project.roughness.value));
-    shell::SelectComboBoxItem(p.CMB_RoughnessUnits, project.roughness.unit);
-    p.CMB_Geometry->SetListIndex(project.geometry);
-    if (project.material.compare(QLatin1String(kCpsUnspecifiedMaterial), Qt::CaseInsensitive) != 0) {
-        shell::SelectComboBoxItem(p.CMB_Material, project.material);
-        shell::SelectComboBoxItem(p.CMB_Size, project.size);
-        shell::SelectComboBoxItem(p.CMB_Type, project.type);
-    }
-    p.TXT_InnerDiameter->setText(FileNumberForBox(project.innerDiameter.value));
-    shell::SelectComboBoxItem(p.CMB_InnerDiameter, project.innerDiameter.unit);
-    for (auto [value, box, list] : {std::tuple{&project.nonCylinder1, p.TXT_NonCylinder1, p.CMB_NonCylinder1},
-                                    std::tuple{&project.nonCylinder2, p.TXT_NonCylinder2, p.CMB_NonCylinder2}}) {
-        if (value->value.trimmed().isEmpty()) continue;
-        box->setText(FileNumberForBox(value->value));
-        shell::SelectComboBoxItem(list, value->unit);
-    }
-    p.TXT_Length->setText(FileNumberForBox(project.length.value));
-    shell::SelectComboBoxItem(p.CMB_Length, project.length.unit);
+    pipesizing::ShowBoxValue(TXT_Flow, CMB_FlowUnits, project.flow);
+    p.ApplyProjectFields(project);
 
     SetOption(OPT_TemperatureType, project.temperatureType, [this](int i) { OPT_TemperatureType_Click(i); });
-    TXT_InletTemperature->setText(FileNumberForBox(project.inletTemperature.value));
-    shell::SelectComboBoxItem(CMB_InletTemperature, project.inletTemperature.unit);
+    pipesizing::ShowBoxValue(TXT_InletTemperature, CMB_InletTemperature, project.inletTemperature);
     SetOption(OPT_PressureType, project.pressureType, [this](int i) { OPT_PressureType_Click(i); });
-    TXT_InletPressure->setText(FileNumberForBox(project.inletPressure.value));
-    shell::SelectComboBoxItem(CMB_InletPressure, project.inletPressure.unit);
+    pipesizing::ShowBoxValue(TXT_InletPressure, CMB_InletPressure, project.inletPressure);
 
     if (project.heatTransferModel == CMB_HeatTransferModel->currentIndex())
         CMB_HeatTransferModel_Click();

@@ -1,29 +1,18 @@
-// PSU_PipeForm: the File menu's project commands and the mapping of the controls to and from the
-// ".psu" project value (PsuProject.h). Numbers typed into boxes are written with "." and no
-// grouping whatever the locale.
+// PSU_PipeForm: the File menu's New and Exit, what Open does after the file, and the mapping of
+// the controls to and from the ".psu" project value (PsuProject.h); the core opens and saves the
+// file (PipeSizingWindow). Numbers typed into boxes are written with "." and no grouping whatever
+// the locale.
 #include "pipesizing/PSU_PipeForm.h"
 
-#include "pipesizing/AddLossPipeForm.h"
-
 #include "fluids/SystemData.h"
+#include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PSU_FluidPropertiesForm.h"
 #include "pipesizing/PipePanel.h"
-#include "pipesizing/PipeWindowCommands.h"
-#include "platform/AtomicSave.h"
-#include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
-#include "platform/CommonDialog.h"
-#include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
-#include "core/RunTimeError.h"
 #include "shell/Global.h"
-#include "shell/Numbers.h"
-#include "shell/ui/WindowHelpers.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,9 +24,6 @@ using shell::GLOBAL;
 using fluids::SystemData;
 
 namespace {
-
-constexpr const char* kPsuFilter = "Pipe Size Util. (*.psu)|*.psu";
-constexpr const char* kPsuOpenFilter = "Pipe Size Util. (*.psu)|*.psu|All (*.*)|*.*";
 
 fluids::CFluid& SystemFluid() {
     if (SystemData.Fluids.size() < 2) SystemData.Fluids.resize(2);
@@ -174,89 +160,19 @@ void PSU_PipeForm::MNU_FileNew_Click() {
         LST_Results->clear();
     } catch (const std::exception&) {
     }
-    projectFileName_.clear();
-    projectFileTitle_.clear();
-    GLOBAL.IncompressibleProject.ProjectFileName.clear();
-    GLOBAL.IncompressibleProject.ProjectFileTitle.clear();
-    SetCaptionForProject();
+    ForgetProjectFile();
 }
 
-void PSU_PipeForm::MNU_FileOpen_Click() {
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::Open;
-    request.title = QStringLiteral("Open PSU Input");
-    request.filter = platform::QtFilterFromPipeFilter(QString::fromLatin1(kPsuOpenFilter));
-    request.parent = this;
-    const platform::FileDialogAnswer answer = platform::ShowFileDialog(request);
-    if (!answer.accepted) return;
+void PSU_PipeForm::ProjectFileChanged() {
+    GLOBAL.IncompressibleProject.ProjectFileName = ProjectFileName();
+    GLOBAL.IncompressibleProject.ProjectFileTitle = ProjectFileTitle();
+}
 
-    MNU_FileNew_Click();
-    projectFileName_ = answer.path;
-    projectFileTitle_ = QFileInfo(answer.path).fileName();
-    GLOBAL.IncompressibleProject.ProjectFileName = projectFileName_;
-    GLOBAL.IncompressibleProject.ProjectFileTitle = projectFileTitle_;
-    SetCaptionForProject();
-    const QString failure = ReadProjectFile(answer.path, [this](const QByteArray& content) { ReadProject(content); });
-    if (!failure.isEmpty()) {
-        // A project that could not be read is not the window's project: a later Save asks for a
-        // name instead of writing the partial inputs over the file.
-        projectFileName_.clear();
-        projectFileTitle_.clear();
-        GLOBAL.IncompressibleProject.ProjectFileName.clear();
-        GLOBAL.IncompressibleProject.ProjectFileTitle.clear();
-        SetCaptionForProject();
-        platform::SetDefaultPointer();
-        platform::ShowMessage(QStringLiteral("The following error occurred while opening file:\r\n\r\n      ") + failure,
-                              GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
-        return;
-    }
+void PSU_PipeForm::ProjectOpened(bool read) {
+    // A file that failed leaves the results and the fluid as the reading left them.
+    if (!read) return;
     ResetResults();
     ShowSystemData();
-}
-
-void PSU_PipeForm::ReportSaveFailure(const QString& description) {
-    platform::SetDefaultPointer();
-    platform::ShowMessage(QStringLiteral("The following error occurred while saving to disk:\r\n\r\n      ") + description,
-                          GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
-}
-
-bool PSU_PipeForm::WriteTextFile(const QString& path, const QByteArray& bytes, QString* error) const {
-    const QString cause = platform::SaveTextFileAtomically(path, bytes);
-    if (!cause.isEmpty() && error) *error = cause;
-    return cause.isEmpty();
-}
-
-void PSU_PipeForm::MNU_FileSave_Click() {
-    if (projectFileName_.isEmpty()) {
-        MNU_FileSaveAs_Click();
-        return;
-    }
-    QString error;
-    bool written = false;
-    {
-        platform::BusyCursor busy;
-        written = WriteTextFile(projectFileName_, ProjectText(), &error);
-    }
-    if (!written) ReportSaveFailure(error);
-}
-
-void PSU_PipeForm::MNU_FileSaveAs_Click() {
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::SaveAs;
-    request.title = QStringLiteral("Save Input As");
-    request.filter = platform::QtFilterFromPipeFilter(QString::fromLatin1(kPsuFilter));
-    request.confirmOverwrite = true;
-    request.parent = this;
-    const platform::FileDialogAnswer answer = platform::ShowFileDialog(request);
-    if (!answer.accepted) return;
-    QString path = answer.path;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".psu");
-    projectFileName_ = path;
-    projectFileTitle_ = QFileInfo(path).fileName();
-    GLOBAL.IncompressibleProject.ProjectFileName = projectFileName_;
-    GLOBAL.IncompressibleProject.ProjectFileTitle = projectFileTitle_;
-    SetCaptionForProject();
-    MNU_FileSave_Click();
 }
 
 void PSU_PipeForm::MNU_FileExit_Click() {

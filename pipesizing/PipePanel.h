@@ -45,6 +45,13 @@ struct PipePanelHooks {
     std::function<void()> AfterListsFilled;                 // FillFluidUnitLists / FillDatabaseFluidList
 };
 
+// Controls under their design names, as the panel and the pipe-sizing windows make them: a label
+// with its caption, a text box, and a selection-only drop-down list as wide as its items (and at
+// least minimumCharacters wide when that is above 0).
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption);
+QLineEdit* MakeBox(QWidget* parent, const char* name);
+platform::ComboBox* MakeList(QWidget* parent, const char* name, int minimumCharacters = 0);
+
 // A number box with its unit list as a project file holds them, and the project's value put back
 // into them (the unit looked up in the list, which keeps its selection when it lacks the unit).
 // The pipe-sizing windows map their own boxes with the same two.

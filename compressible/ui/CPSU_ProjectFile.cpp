@@ -1,5 +1,6 @@
-// CPSU_PipeForm: the File menu's project commands (New, Open, Save, Save As, Clear All Input,
-// Exit) and the mapping of the controls to and from the ".cps" project value (CpsProject.h).
+// CPSU_PipeForm: the File menu's New and Exit, Clear All Input, what Open does after the file, and
+// the mapping of the controls to and from the ".cps" project value (CpsProject.h); the core opens
+// and saves the file (pipesizing::PipeSizingWindow).
 // Numbers typed into boxes are written with "." and no grouping whatever the locale, and shown
 // in the locale's form again when a project is opened.
 #include "compressible/ui/CPSU_PipeForm.h"
@@ -7,23 +8,11 @@
 #include "fluids/CompressibleFluids.h"
 #include "fluids/SystemData.h"
 #include "pipesizing/PipePanel.h"
-#include "pipesizing/PipeWindowCommands.h"
-#include "platform/AtomicSave.h"
-#include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
-#include "platform/CommonDialog.h"
-#include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
-#include "platform/Programs.h"
-#include "shell/Global.h"
-#include "shell/Numbers.h"
-#include "shell/ui/WindowHelpers.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
-#include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -32,12 +21,8 @@ namespace kaw::compressible {
 using pipesizing::BoxNumberForFile;
 using pipesizing::FileNumberForBox;
 using platform::ComboBox;
-using shell::GLOBAL;
 
 namespace {
-
-constexpr const char* kCpsFilter = "Comp. Pipe Sizer (*.cps)|*.cps";
-constexpr const char* kCpsOpenFilter = "Comp. Pipe Sizer (*.cps)|*.cps|All (*.*)|*.*";
 
 // The first item equal to the text, else the first that begins with it (letter case ignored);
 // no match keeps the selection.
@@ -169,9 +154,7 @@ void CPSU_PipeForm::MNU_FileNew_Click() {
         CHK_InternalConvection->setChecked(false);
     } catch (const std::exception&) {
     }
-    projectFileName_.clear();
-    projectFileTitle_.clear();
-    SetCaption();
+    ForgetProjectFile();
 }
 
 void CPSU_PipeForm::MNU_FileClear_Click() {
@@ -181,70 +164,10 @@ void CPSU_PipeForm::MNU_FileClear_Click() {
         box->clear();
 }
 
-void CPSU_PipeForm::MNU_FileOpen_Click() {
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::Open;
-    request.title = QStringLiteral("Open Comp. Pipe Sizer Input");
-    request.filter = platform::QtFilterFromPipeFilter(QString::fromLatin1(kCpsOpenFilter));
-    request.parent = this;
-    const platform::FileDialogAnswer answer = platform::ShowFileDialog(request);
-    if (!answer.accepted) return;
-
-    MNU_FileNew_Click();
-    projectFileName_ = answer.path;
-    projectFileTitle_ = QFileInfo(answer.path).fileName();
-    SetCaption();
-    const QString failure = pipesizing::ReadProjectFile(answer.path, [this](const QByteArray& content) { ReadProject(content); });
-    if (!failure.isEmpty()) {
-        // A project that could not be read whole is not the window's project: Save asks for a
-        // name instead of writing the partial inputs over the file.
-        projectFileName_.clear();
-        projectFileTitle_.clear();
-        SetCaption();
-        ResetResults();
-        platform::SetDefaultPointer();
-        platform::ShowMessage(QStringLiteral("The following error occurred while opening file:\r\n\r\n      ") + failure,
-                              GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
-        return;
-    }
+void CPSU_PipeForm::ProjectOpened(bool) {
+    // Read or not, the results of the project before are gone: the list shows the heading of the
+    // unknown and the solver's arrays are erased.
     ResetResults();
-}
-
-void CPSU_PipeForm::ReportSaveFailure(const QString& header, const QString& description) {
-    platform::SetDefaultPointer();
-    platform::Beep();
-    platform::ShowMessage(header + QStringLiteral("\r\n\r\n      ") + description, GLOBAL.MessageTitle,
-                          platform::Buttons::Ok, platform::Icon::Information);
-}
-
-void CPSU_PipeForm::MNU_FileSave_Click() {
-    if (projectFileName_.isEmpty()) {
-        MNU_FileSaveAs_Click();
-        return;
-    }
-    QString error;
-    {
-        platform::BusyCursor busy;
-        error = platform::SaveTextFileAtomically(projectFileName_, ProjectText());
-    }
-    if (!error.isEmpty()) ReportSaveFailure(QStringLiteral("The following error occurred while saving to disk:"), error);
-}
-
-void CPSU_PipeForm::MNU_FileSaveAs_Click() {
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::SaveAs;
-    request.title = QStringLiteral("Save Input As");
-    request.filter = platform::QtFilterFromPipeFilter(QString::fromLatin1(kCpsFilter));
-    request.confirmOverwrite = true;
-    request.parent = this;
-    const platform::FileDialogAnswer answer = platform::ShowFileDialog(request);
-    if (!answer.accepted) return;
-    QString path = answer.path;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".cps");
-    projectFileName_ = path;
-    projectFileTitle_ = QFileInfo(path).fileName();
-    SetCaption();
-    MNU_FileSave_Click();
 }
 
 void CPSU_PipeForm::MNU_FileExit_Click() {

@@ -4,6 +4,7 @@
 #include "pipesizing/PanelNumbers.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/ComboBox.h"
+#include "platform/testing/Clicks.h"
 #include "platform/testing/MessageRecorder.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
@@ -98,19 +99,8 @@ struct TestWindow {
 
     void showTab(int index) { panel->Tabs()->setCurrentIndex(index); }
 
-    // A person chooses the entry of the list: the list takes the focus, its selection changes and
-    // it reports the choice as the user's (the popup itself is not opened: offscreen popups take
-    // the activation away from the window).
-    void pick(const char* listName, const QString& text) {
-        ComboBox* c = list(listName);
-        const int i = c->findText(text);
-        ASSERT_GE(i, 0) << listName << " has no " << text.toStdString();
-        c->setFocus(Qt::MouseFocusReason);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(c->currentIndex(), i) << listName;
-    }
+    // Chooses the entry of the list as a person does (platform::testing::PickEntry).
+    void pick(const char* listName, const QString& text) { ASSERT_TRUE(kaw::platform::testing::PickEntry(list(listName), text)); }
 
     // Types into a box (replacing its text) and leaves it with Tab.
     void type(const char* name, const QString& text) {

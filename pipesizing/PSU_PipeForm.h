@@ -21,7 +21,8 @@
 #include <QStringList>
 #include <array>
 
-// The Qt and platform classes of the controls are declared with the core's.
+// The classes of the controls (QLabel, QLineEdit, platform::ComboBox ...) are declared with the
+// core's.
 namespace kaw::pipesizing {
 
 class PSU_FluidPropertiesForm;

@@ -27,7 +27,8 @@
 #include <QString>
 #include <QStringList>
 
-// The Qt and platform classes of the controls are declared with the core's, but the check box.
+// The classes of the controls (QLabel, QLineEdit, platform::ComboBox ...) are declared with the
+// core's; the check box is the window's own.
 class QCheckBox;
 
 namespace kaw::compressible {

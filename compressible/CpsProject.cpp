@@ -112,7 +112,7 @@ CpsProject ReadCpsProject(const QByteArray& bytes) {
     p.roughness = in.IndexedValue(p.frictionModel, -1, kFrictionModelCount);
     p.geometry = InRange(IndexText(in.Field()), -1, kGeometryCount);
     p.material = in.Field();
-    if (p.material.compare(QLatin1String(kCpsUnspecifiedMaterial), Qt::CaseInsensitive) != 0) {
+    if (!pipesizing::IsUnspecifiedMaterial(p.material)) {
         p.size = in.Field();
         p.type = in.Field();
     } else {

@@ -27,6 +27,7 @@
 // A project file is untrusted input: a missing line throws kaw::RunTimeError "Input past end of
 // file", an index or number field that is no number "Type mismatch", an index outside its range
 // "Invalid property value".
+#include "pipesizing/PipePanelFields.h"
 #include "shell/RecordFields.h"
 
 #include <QByteArray>
@@ -44,16 +45,14 @@ inline constexpr shell::RecordPolicy kCpsPolicy{.quoted = true,
                                                .numbers = shell::NumberForm::SevenNoLeadingZero};
 
 inline constexpr int kCpsOutputUnitCount = 12;
-inline constexpr const char* kCpsUnspecifiedMaterial = "(Unspecified)";
 
 // A typed value and the unit chosen beside it, as the file holds them.
-struct CpsValue {
-    QString value;
-    QString unit;
-    bool operator==(const CpsValue&) const = default;
-};
+using CpsValue = pipesizing::ProjectValue;
 
-struct CpsProject {
+// Lines 17 to 25, the pipe, are the pipe panel's share, the base pipesizing::PipePanelFields (which
+// states the rules the two project formats share and where they differ); the friction model is
+// CompressibleFrictionModel 0..3.
+struct CpsProject : pipesizing::PipePanelFields {
     // Output units in file order (the hidden labels LBL_DeltaPUnits ... LBL_EnthalpyUnits).
     std::array<QString, kCpsOutputUnitCount> outputUnits;
     int unknown = 0;     // UnknownQuantity 0..4
@@ -61,12 +60,6 @@ struct CpsProject {
     CpsValue exitPressure;
     int flowOption = 0;  // OPT_Flow 0..3
     CpsValue flow;
-    int frictionModel = 0;  // CompressibleFrictionModel 0..3, -1 none
-    CpsValue roughness;
-    int geometry = 0;  // GeometryType 0..3, -1 none
-    QString material = QString::fromLatin1(kCpsUnspecifiedMaterial);
-    QString size, type;
-    CpsValue innerDiameter, nonCylinder1, nonCylinder2, length;
     int temperatureType = 0;  // 0 stagnation, 1 static
     CpsValue inletTemperature;
     int pressureType = 0;

@@ -7,10 +7,7 @@
 #include "fluids/SystemData.h"
 #include "pipe/ResultsText.h"
 #include "pipe/Solutions.h"
-#include "pipesizing/AddLossPipeForm.h"
-#include "pipesizing/PSU_MaterialEditForm.h"
 #include "pipesizing/PipePanel.h"
-#include "pipesizing/PipeWindowCommands.h"
 #include "platform/AtomicSave.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
@@ -28,7 +25,6 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,15 +44,27 @@ using fluids::SystemData;
 
 namespace {
 
+constexpr PipeWindowDesign kPsuDesign{
+    .variant = PanelVariant::Incompressible,
+    .untitledCaption = " - Untitled",
+    .openTitle = "Open PSU Input",
+    .openFilter = "Pipe Size Util. (*.psu)|*.psu|All (*.*)|*.*",
+    .projectFilter = "Pipe Size Util. (*.psu)|*.psu",
+    .projectExtension = ".psu",
+    .reportTitle = kPsuReportTitle,
+    .resultsFilter = "PSU Output (*.out)|*.out",
+    .resultsSaveError = "The following error occurred while saving to disk:",
+    .helpTopic = 300,
+    .beepOnSaveError = false,
+    .clipboardChecked = true,
+    .print = ReportPrint::ResultsInRegularType,
+};
+
 constexpr const char* kCalculationsDone = "Calculations Done.";
 constexpr const char* kUnspecifiedFluid = "Unspecified Fluid";
 constexpr const char* kPropertiesNotDefined = "Fluid Properties Not Defined";
 
 // Design captions of the hidden output-unit labels, in the order of the project file.
-struct OutputUnitDesign {
-    const char* name;
-    const char* caption;
-};
 constexpr OutputUnitDesign kOutputUnitDesign[] = {
     {"LBL_DeltaPUnits", "psid"},      {"LBL_DeltaHUnits", "feet"},       {"LBL_VelocityUnits", "feet/sec"},
     {"LBL_VolFlowUnits", "ft3/sec"},  {"LBL_MassFlowUnits", "lbm/sec"},  {"LBL_LengthUnits", "feet"},
@@ -86,23 +94,12 @@ void InitPipeSizer() {
     GLOBAL.RunningCompiled = true;
 }
 
-QFont& PrinterFont() {
-    static QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    return font;
-}
-
-QList<int> PrinterFontSizes() { return {6, 7, 8, 9, 10, 11, 12, 13, 14}; }
-
 const QStringList& PSU_PipeForm::OutputUnitLabelNames() {
-    static const QStringList names = [] {
-        QStringList n;
-        for (const auto& d : kOutputUnitDesign) n << QString::fromLatin1(d.name);
-        return n;
-    }();
+    static const QStringList names = OutputUnitNames(kOutputUnitDesign);
     return names;
 }
 
-PSU_PipeForm::PSU_PipeForm(QWidget* parent) : QMainWindow(parent) {
+PSU_PipeForm::PSU_PipeForm(QWidget* parent) : PipeSizingWindow(kPsuDesign, parent) {
     setObjectName(QStringLiteral("PSU_PipeForm"));
     for (const auto& d : kOutputUnitDesign) SetOutputUnitLabel(QString::fromLatin1(d.name), QString::fromLatin1(d.caption));
     BuildControls();
@@ -123,49 +120,21 @@ void PSU_PipeForm::BuildControls() {
     // The unknown.
     FRM_Unknowns = new QGroupBox(QStringLiteral("&Unknown"), central);
     FRM_Unknowns->setObjectName(QStringLiteral("FRM_Unknowns"));
-    OPT_Unknowns = new platform::OptionArray(FRM_Unknowns, QStringLiteral("OPT_Unknowns"), 5,
-                                             {QStringLiteral("Delta P"), QStringLiteral("Flow"), QStringLiteral("Friction"),
-                                              QStringLiteral("Diameter"), QStringLiteral("Length")});
-    {
-        auto* h = new QHBoxLayout(FRM_Unknowns);
-        for (QRadioButton* b : OPT_Unknowns->Buttons()) h->addWidget(b);
-        h->addStretch(1);
-    }
-    OPT_Unknowns->SetValue(0);
+    OPT_Unknowns = BuildUnknowns(FRM_Unknowns, "OPT_Unknowns");
 
     // The pipe panel with its tabs; the window's own inputs go on the first two pages.
-    PipePanelHooks hooks;
-    hooks.ResetResults = [this] { ResetResults(); };
-    hooks.BTN_Losses_Click = [this] { BTN_Losses_Click(); };
-    hooks.AfterListsFilled = [this] { FillFluidUnitLists(); };
-    hooks.ShowMaterialEditor = [this] {
-        PSU_MaterialEditForm editor(MaterialSide::Incompressible, this);
-        editor.exec();
-    };
-    panel_ = new PipePanel(PanelVariant::Incompressible, central, hooks);
-    TAB_Pipe = panel_->Tabs();
-    TAB_Pipe->setUsesScrollButtons(false);  // all five tabs in view
+    BuildPanel(central, [this] { FillFluidUnitLists(); });
 
-    auto makeBox = [](QWidget* parent, const char* name) {
-        auto* b = new QLineEdit(parent);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    auto makeList = [](QWidget* parent, const char* name) {
-        auto* c = new ComboBox(parent);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        c->setMinimumContentsLength(9);
-        return c;
-    };
+    // The window's lists are at least nine characters wide.
+    constexpr int kListCharacters = 9;
 
     {  // Pressure drop.
         QWidget* page = panel_->TabPage(0);
         OPT_DP = new platform::OptionArray(page, QStringLiteral("OPT_DP"), 2,
                                            {QStringLiteral("Delta Head"), QStringLiteral("Delta Pressure Friction")});
         OPT_DP->SetValue(1);
-        TXT_DP = makeBox(page, "TXT_DP");
-        CMB_DP = makeList(page, "CMB_DP");
+        TXT_DP = MakeBox(page, "TXT_DP");
+        CMB_DP = MakeList(page, "CMB_DP", kListCharacters);
         auto* g = new QGridLayout(page);
         g->addWidget(OPT_DP->Button(0), 0, 0, 1, 2);
         g->addWidget(OPT_DP->Button(1), 1, 0, 1, 2);
@@ -180,8 +149,8 @@ void PSU_PipeForm::BuildControls() {
                                              {QStringLiteral("&Velocity"), QStringLiteral("Volumetric Flo&w Rate"),
                                               QStringLiteral("M&ass Flow Rate")});
         OPT_Flow->SetValue(0);
-        TXT_Flow = makeBox(page, "TXT_Flow");
-        CMB_FlowUnits = makeList(page, "CMB_FlowUnits");
+        TXT_Flow = MakeBox(page, "TXT_Flow");
+        CMB_FlowUnits = MakeList(page, "CMB_FlowUnits", kListCharacters);
         auto* g = new QGridLayout(page);
         g->addWidget(OPT_Flow->Button(0), 0, 0, 1, 2);
         g->addWidget(OPT_Flow->Button(1), 1, 0, 1, 2);
@@ -199,12 +168,12 @@ void PSU_PipeForm::BuildControls() {
     BTN_FluidProperties->setObjectName(QStringLiteral("BTN_FluidProperties"));
     LBL_Density = new QLabel(QStringLiteral("&Density"), FRM_Fluid);
     LBL_Density->setObjectName(QStringLiteral("LBL_Density"));
-    TXT_Density = makeBox(FRM_Fluid, "TXT_Density");
-    CMB_DensityUnits = makeList(FRM_Fluid, "CMB_DensityUnits");
+    TXT_Density = MakeBox(FRM_Fluid, "TXT_Density");
+    CMB_DensityUnits = MakeList(FRM_Fluid, "CMB_DensityUnits", kListCharacters);
     LBL_Viscosity = new QLabel(QStringLiteral("Dynamic &Viscosity"), FRM_Fluid);
     LBL_Viscosity->setObjectName(QStringLiteral("LBL_Viscosity"));
-    TXT_Viscosity = makeBox(FRM_Fluid, "TXT_Viscosity");
-    CMB_ViscosityUnits = makeList(FRM_Fluid, "CMB_ViscosityUnits");
+    TXT_Viscosity = MakeBox(FRM_Fluid, "TXT_Viscosity");
+    CMB_ViscosityUnits = MakeList(FRM_Fluid, "CMB_ViscosityUnits", kListCharacters);
     LBL_Density->setBuddy(TXT_Density);
     LBL_Viscosity->setBuddy(TXT_Viscosity);
     LBL_FluidName = new QLabel(QString::fromLatin1(kUnspecifiedFluid), FRM_Fluid);
@@ -224,26 +193,8 @@ void PSU_PipeForm::BuildControls() {
     }
 
     // Instructions, Calculate and the results.
-    lbl_Instructions = new QLabel(central);
-    lbl_Instructions->setObjectName(QStringLiteral("lbl_Instructions"));
-    BTN_Calculate = new QPushButton(QStringLiteral("Calculate"), central);
-    BTN_Calculate->setObjectName(QStringLiteral("BTN_Calculate"));
-    BTN_Calculate->setEnabled(false);
-    BTN_Calculate->setDefault(true);
-    LBL_Result = new QLabel(QStringLiteral("Results"), central);
-    LBL_Result->setObjectName(QStringLiteral("LBL_Result"));
-    LST_Results = new QListWidget(central);
-    LST_Results->setObjectName(QStringLiteral("LST_Results"));
-    LST_Results->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    LST_Results->setMinimumWidth(QFontMetrics(LST_Results->font()).horizontalAdvance(QString(58, u'M')));
-    LBL_Results = new QLabel(central);
-    LBL_Results->setObjectName(QStringLiteral("LBL_Results"));
-    LBL_Input = new QLabel(central);
-    LBL_Input->setObjectName(QStringLiteral("LBL_Input"));
-    // The status line keeps its height while it is empty, so that its text never lands below the
-    // window's edge.
-    for (QLabel* l : {LBL_Results, LBL_Input}) l->setMinimumHeight(l->fontMetrics().height() + 4);
-    LBL_Result->setBuddy(LST_Results);
+    BuildCalculateButton(central);
+    LBL_Result = BuildResultsList(central, "LBL_Result", 58);
 
     auto* left = new QVBoxLayout;
     left->addWidget(FRM_Unknowns);
@@ -256,17 +207,7 @@ void PSU_PipeForm::BuildControls() {
     top->addWidget(lbl_Instructions, 1);
     top->addWidget(BTN_Calculate, 0, Qt::AlignBottom);
     right->addLayout(top);
-    right->addWidget(LBL_Result);
-    right->addWidget(LST_Results, 1);
-    auto* status = new QHBoxLayout;
-    status->addWidget(LBL_Results);
-    status->addStretch(1);
-    status->addWidget(LBL_Input);
-    right->addLayout(status);
-
-    auto* main = new QHBoxLayout(central);
-    main->addLayout(left, 0);
-    main->addLayout(right, 1);
+    LayOutColumns(central, left, right, LBL_Result);
 
     // Connections.
     connect(OPT_Unknowns, &platform::OptionArray::Click, this, [this](int i) { OPT_Unknowns_Click(i); });
@@ -292,26 +233,20 @@ void PSU_PipeForm::BuildControls() {
 
 void PSU_PipeForm::Form_Load() {
     // Every step runs on its own: a failing step is skipped and the load goes on.
-    auto step = [](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-        }
-    };
     platform::BusyCursor busy;
     lbl_Instructions->setText(QStringLiteral("Steps to use the Pipe Sizer:\r\n1. Select unknown parameter.\r\n"
                                              "2. Select fittings in pipe (if any).\r\n3. Select Fluid from database.\r\n"
                                              "4. Calculate results."));
-    step([] { InitPipeSizer(); });
+    RunStep([] { InitPipeSizer(); });
     LST_Results->clear();
     LST_Results->addItem(UnknownHeading(SelectedIncompressibleUnknown()));
-    step([] { shell::ReadControlFile(); });
-    step([this] { SetUpDatabaseFiles(); });
+    RunStep([] { shell::ReadControlFile(); });
+    RunStep([this] { SetUpDatabaseFiles(); });
     MNU_OptionsBoth->setEnabled(true);
-    step([this] { FillUnitLists(); });
-    step([] { fluids::SetUpDatabaseList(); });
-    step([this] { panel_->FillGeometryAndMaterialLists(); });
-    step([] { fluids::SetDefaultSystemData(SystemData); });
+    RunStep([this] { FillUnitLists(); });
+    RunStep([] { fluids::SetUpDatabaseList(); });
+    RunStep([this] { panel_->FillGeometryAndMaterialLists(); });
+    RunStep([] { fluids::SetDefaultSystemData(SystemData); });
     SetCaptionForProject();
     TAB_Pipe->setTabEnabled(0, false);
     TAB_Pipe->setCurrentIndex(1);
@@ -355,13 +290,6 @@ void PSU_PipeForm::closeEvent(QCloseEvent* event) {
     // of which is built yet) and then the window, asking nothing.
     QMainWindow::closeEvent(event);
     event->accept();
-}
-
-void PSU_PipeForm::SetCaptionForProject() {
-    if (projectFileName_.isEmpty())
-        setWindowTitle(GLOBAL.MessageTitle + QStringLiteral(" - Untitled"));
-    else
-        setWindowTitle(GLOBAL.MessageTitle + QStringLiteral(" - ") + projectFileTitle_.toUpper());
 }
 
 const QString& PSU_PipeForm::CurrentLossInputString() const { return panel_->CurrentLossInputString(); }
@@ -454,13 +382,7 @@ bool PSU_PipeForm::InputsComplete() const {
 void PSU_PipeForm::ResetResults() {
     if (!LST_Results || !BTN_Calculate || !OPT_Unknowns) return;  // still being built
     LST_Results->clear();
-    if (InputsComplete()) {
-        BTN_Calculate->setEnabled(true);
-    } else {
-        BTN_Calculate->setEnabled(false);
-        LBL_Results->clear();
-        LBL_Input->clear();
-    }
+    EnableCalculate(InputsComplete());
     LST_Results->addItem(UnknownHeading(SelectedIncompressibleUnknown()));
 }
 
@@ -505,8 +427,6 @@ void PSU_PipeForm::BTN_Calculate_Click() {
     LBL_Results->setText(QString::fromLatin1(kCalculationsDone));
 }
 
-bool PSU_PipeForm::HasResults() const { return !LBL_Results->text().isEmpty(); }
-
 PSU_FluidPropertiesForm* PSU_PipeForm::FluidDialog() {
     if (!fluidDialog_) {
         fluidDialog_ = new PSU_FluidPropertiesForm(this);
@@ -518,10 +438,6 @@ PSU_FluidPropertiesForm* PSU_PipeForm::FluidDialog() {
 void PSU_PipeForm::BTN_FluidProperties_Click() {
     FluidDialog()->ShowModally();
     setFocus(Qt::OtherFocusReason);
-}
-
-void PSU_PipeForm::BTN_Losses_Click() {
-    SelectFittingsForPanel(FittingsDialogKind::Incompressible, this, *panel_, [this] { return MNU_OptionsSI->isChecked(); });
 }
 
 // ---------------------------------------------------------------------------------------------

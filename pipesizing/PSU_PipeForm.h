@@ -1,45 +1,30 @@
 #pragma once
 // PSU_PipeForm: the window of the incompressible pipe-sizing tool.
 //
-// It carries the pipe panel (PipePanel: geometry, material, diameter, friction, length, fittings)
-// and its own inputs: the unknown (OPT_Unknowns), the pressure drop (OPT_DP, TXT_DP, CMB_DP) and the
-// flow (OPT_Flow, TXT_Flow, CMB_FlowUnits) on the first two pages of the panel's TAB_Pipe, and the
-// fluid frame (TXT_Density, TXT_Viscosity with their units, LBL_FluidName). Calculate solves pipe 1
-// through the pipe model, which reads the window through IPipeInputs, and lists the result lines in
-// LST_Results; the File menu keeps the inputs in ".psu" projects and puts the results out as a
-// ".out" file, on the clipboard and on the printer.
+// It derives from the window core both pipe-sizing windows share (PipeSizingWindow: the pipe
+// panel, the File menu with the results output, Edit, the unit systems, Output Preferences, Help
+// and About) and adds its own inputs: the unknown (OPT_Unknowns), the pressure drop (OPT_DP,
+// TXT_DP, CMB_DP) and the flow (OPT_Flow, TXT_Flow, CMB_FlowUnits) on the first two pages of the
+// panel's TAB_Pipe, and the fluid frame (TXT_Density, TXT_Viscosity with their units,
+// LBL_FluidName). Calculate solves pipe 1 through the pipe model, which reads the window through
+// IPipeInputs, and lists the result lines in LST_Results; its projects are ".psu" files.
 //
 // The handlers keep their design names. The files of the window:
 //   PSU_PipeForm.cpp      load, layout, options, results reset, Calculate, fluid display
-//   PSU_ProjectFile.cpp   File New / Open / Save / Save As / Exit and the ".psu" format
-//   PSU_ResultsOutput.cpp the report, ".out" file, clipboard, printing
-//   PSU_Menus.cpp         unit lists and unit systems, Edit, Options and Help menus
+//   PSU_ProjectFile.cpp   File New and Exit, the ".psu" mapping of the controls
+//   PSU_Menus.cpp         the menu bar, unit lists, Output Preferences
 #include "pipe/PipeInputs.h"
+#include "pipesizing/PipeSizingWindow.h"
 #include "pipesizing/PsuProject.h"
 
-#include <QFont>
-#include <QMainWindow>
 #include <QString>
 #include <QStringList>
 #include <array>
 
-class QAction;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-
-namespace kaw::platform {
-class ComboBox;
-class OptionArray;
-}  // namespace kaw::platform
-
+// The classes of the controls (QLabel, QLineEdit, platform::ComboBox ...) are declared with the
+// core's.
 namespace kaw::pipesizing {
 
-class PipePanel;
 class PSU_FluidPropertiesForm;
 
 // The tool's title: the title of its message boxes and the start of its caption.
@@ -52,12 +37,7 @@ QString UnknownHeading(int unknown);
 // Sets the program-wide MessageTitle to the tool's title and RunningCompiled.
 void InitPipeSizer();
 
-// The font of the program's printer service (the results print with it at 10 points).
-QFont& PrinterFont();
-// The point sizes the pipe windows offer for it: 6 to 14.
-QList<int> PrinterFontSizes();
-
-class PSU_PipeForm : public QMainWindow, public pipe::IPipeInputs {
+class PSU_PipeForm : public PipeSizingWindow, public pipe::IPipeInputs {
     Q_OBJECT
 public:
     explicit PSU_PipeForm(QWidget* parent = nullptr);  // the load sequence
@@ -75,25 +55,19 @@ public:
     void SetOutputUnitLabel(const QString& name, const QString& unit);
     static const QStringList& OutputUnitLabelNames();  // in the order of the project file
 
-    // Current project file.
-    const QString& ProjectFileName() const { return projectFileName_; }
-    const QString& ProjectFileTitle() const { return projectFileTitle_; }
     const QString& CurrentLossInputString() const;
-    PipePanel* Panel() const { return panel_; }
     // The fluid properties dialog, created (hidden) when there is none.
     PSU_FluidPropertiesForm* FluidDialog();
 
     // Part of the window's public operations.
     void ShowSystemData();
-    void ResetResults();
+    void ResetResults() override;
     bool InputsComplete() const;
     int SelectedIncompressibleUnknown() const;
-    QString ResultsReportText() const;
 
     // Handlers.
     void BTN_Calculate_Click();
     void BTN_FluidProperties_Click();
-    void BTN_Losses_Click();
     void OPT_Unknowns_Click(int index);
     void OPT_Flow_Click(int index);
     void OPT_DP_Click(int index);
@@ -106,39 +80,26 @@ public:
     void CMB_DensityUnits_Click();
     void CMB_ViscosityUnits_Click();
 
-    void MNU_FileNew_Click();
-    void MNU_FileOpen_Click();
-    void MNU_FileSave_Click();
-    void MNU_FileSaveAs_Click();
-    void MNU_FileSaveResults_Click();
-    void MNU_FileCopy_Click();
-    void MNU_FilePrint_Click();
-    void MNU_FilePrintSetup_Click();
-    void MNU_FileExit_Click();
-    void MNU_Edit_Click();
-    void MNU_EditCopy_Click();
-    void MNU_EditPaste_Click();
-    void MNU_EditDelete_Click();
-    void MNU_OptionsOutput_Click();
-    void MNU_OptionsFont_Click();
-    void MNU_OptionsEnglish_Click();
-    void MNU_OptionsSI_Click();
-    void MNU_OptionsBoth_Click();
-    void MNU_HelpContents_Click();
-    void MNU_HelpAbout_Click();
+    void MNU_FileNew_Click() override;
+    void MNU_FileExit_Click() override;
+    void MNU_OptionsOutput_Click() override;
 
     void FillUnitLists();
     void FillFluidUnitLists();
 
     // Reads a ".psu" project into the window; throws kaw::RunTimeError (or std::exception) on a
     // malformed file. Public for the tests of the format; Open calls it.
-    void ReadProject(const QByteArray& content);
+    void ReadProject(const QByteArray& content) override;
     // The ".psu" text of the window's project (CR LF line ends, the last line empty).
-    QByteArray ProjectText() const;
+    QByteArray ProjectText() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void FillUnitListsForUnitSystem() override;
+    void Reactivated() override { Form_Activate(); }
+    void ProjectFileChanged() override;
+    void ProjectOpened(bool read) override;
 
 private:
     void BuildControls();
@@ -146,23 +107,16 @@ private:
     void Form_Load();
     void SetUpDatabaseFiles();
     void Form_Activate();
-    void SetCaptionForProject();
     void ClearResultsAfterFailure();
     void RefuseFluidEntry(QLineEdit* box, const QString& message);
     void StoreTypedFluidProperty(bool density);
-    bool HasResults() const;
-    void ReportSaveFailure(const QString& description);
-    bool WriteTextFile(const QString& path, const QByteArray& bytes, QString* error) const;
-    void RefillKeepingUnit(platform::ComboBox* list, int family, QLineEdit* box, const QString& preferred = {});
-    void ApplyUnitSystem(int option, QAction* checked);
-    QLineEdit* ActiveTextBox() const;
     // The window's project as the ".psu" value, and the value put into the controls.
     PsuProject CurrentProject() const;
     void ApplyProject(const PsuProject& project);
 
 public:
-    // Controls of the window (the panel's are the panel's members and children of this window).
-    QLabel* lbl_Instructions = nullptr;
+    // Controls of the window (the core's and the panel's are theirs; all are children of this
+    // window).
     QGroupBox* FRM_Unknowns = nullptr;
     platform::OptionArray* OPT_Unknowns = nullptr;
     platform::OptionArray* OPT_DP = nullptr;
@@ -180,28 +134,10 @@ public:
     QLineEdit* TXT_Viscosity = nullptr;
     platform::ComboBox* CMB_ViscosityUnits = nullptr;
     QLabel* LBL_FluidName = nullptr;
-    QPushButton* BTN_Calculate = nullptr;
     QLabel* LBL_Result = nullptr;
-    QListWidget* LST_Results = nullptr;
-    QLabel* LBL_Results = nullptr;
-    QLabel* LBL_Input = nullptr;
-    QTabWidget* TAB_Pipe = nullptr;
-
-    QMenu* MNU_Edit = nullptr;
-    QAction* MNU_EditCopy = nullptr;
-    QAction* MNU_EditPaste = nullptr;
-    QAction* MNU_EditDelete = nullptr;
-    QAction* MNU_EditFluid = nullptr;
-    QAction* MNU_EditMaterials = nullptr;
-    QAction* MNU_OptionsEnglish = nullptr;
-    QAction* MNU_OptionsSI = nullptr;
-    QAction* MNU_OptionsBoth = nullptr;
 
 private:
-    PipePanel* panel_ = nullptr;
     std::array<QString, pipe::kPipeOutputUnitCount> outputUnits_;
-    QString projectFileName_;
-    QString projectFileTitle_;
     bool activated_ = false;
     PSU_FluidPropertiesForm* fluidDialog_ = nullptr;
 };

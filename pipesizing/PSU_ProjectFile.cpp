@@ -1,34 +1,21 @@
-// PSU_PipeForm: the File menu's project commands and the mapping of the controls to and from the
-// ".psu" project value (PsuProject.h). Numbers typed into boxes are written with "." and no
-// grouping whatever the locale.
+// PSU_PipeForm: the File menu's New and Exit, what Open does after the file, and the mapping of
+// the controls to and from the ".psu" project value (PsuProject.h); the core opens and saves the
+// file (PipeSizingWindow). Numbers typed into boxes are written with "." and no grouping whatever
+// the locale.
 #include "pipesizing/PSU_PipeForm.h"
 
-#include "pipesizing/AddLossPipeForm.h"
-
 #include "fluids/SystemData.h"
+#include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PSU_FluidPropertiesForm.h"
 #include "pipesizing/PipePanel.h"
-#include "pipesizing/PipeWindowCommands.h"
-#include "platform/AtomicSave.h"
-#include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
-#include "platform/CommonDialog.h"
-#include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
-#include "core/RunTimeError.h"
 #include "shell/Global.h"
-#include "shell/Numbers.h"
-#include "shell/ui/WindowHelpers.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-
-#include <tuple>
 
 namespace kaw::pipesizing {
 
@@ -37,10 +24,6 @@ using shell::GLOBAL;
 using fluids::SystemData;
 
 namespace {
-
-constexpr const char* kUnspecifiedMaterial = "(Unspecified)";
-constexpr const char* kPsuFilter = "Pipe Size Util. (*.psu)|*.psu";
-constexpr const char* kPsuOpenFilter = "Pipe Size Util. (*.psu)|*.psu|All (*.*)|*.*";
 
 fluids::CFluid& SystemFluid() {
     if (SystemData.Fluids.size() < 2) SystemData.Fluids.resize(2);
@@ -63,30 +46,20 @@ PsuProject PSU_PipeForm::CurrentProject() const {
             if (options->Button(i)->isChecked()) return i;
         return 0;
     };
-    auto typed = [](const QLineEdit* box, const ComboBox* list) { return PsuValue{BoxNumberForFile(box->text()), list->currentText()}; };
     const PipePanel& p = *panel_;
     project.dpForm = firstSet(OPT_DP);
-    project.dp = typed(TXT_DP, CMB_DP);
+    project.dp = BoxValue(TXT_DP, CMB_DP);
     project.flowForm = firstSet(OPT_Flow);
-    project.flow = typed(TXT_Flow, CMB_FlowUnits);
-    project.frictionModel = p.CMB_RoughnessType->currentIndex();
-    project.roughness = typed(p.TXT_Roughness, p.CMB_RoughnessUnits);
-    project.geometry = p.CMB_Geometry->currentIndex();
-    project.material = p.CMB_Material->currentText();
-    project.size = p.CMB_Size->currentText();
-    project.type = p.CMB_Type->currentText();
-    project.innerDiameter = typed(p.TXT_InnerDiameter, p.CMB_InnerDiameter);
-    project.nonCylinder1 = typed(p.TXT_NonCylinder1, p.CMB_NonCylinder1);
-    project.nonCylinder2 = typed(p.TXT_NonCylinder2, p.CMB_NonCylinder2);
-    project.length = typed(p.TXT_Length, p.CMB_Length);
+    project.flow = BoxValue(TXT_Flow, CMB_FlowUnits);
+    static_cast<PipePanelFields&>(project) = p.ProjectFields();
 
     const fluids::CFluid* fluid = SystemData.Fluids.size() > 1 ? SystemData.Fluids[1].get() : nullptr;
     project.fluidKind = fluid ? fluid->FluidType : 0;
     project.fluidName = fluid ? fluid->Fluidname : QStringLiteral("Unspecified");
     project.temperature = SystemData.Temperature;
     project.pressure = SystemData.Pressure;
-    project.density = typed(TXT_Density, CMB_DensityUnits);
-    project.viscosity = typed(TXT_Viscosity, CMB_ViscosityUnits);
+    project.density = BoxValue(TXT_Density, CMB_DensityUnits);
+    project.viscosity = BoxValue(TXT_Viscosity, CMB_ViscosityUnits);
     project.atmosphericPressure = SystemData.AtmosphericPressure;
     project.gravity = SystemData.Gravity;
     project.laminarReynolds = SystemData.LaminarFlowReynolds;
@@ -140,39 +113,15 @@ void PSU_PipeForm::ApplyProject(const PsuProject& project) {
     }
 
     OPT_DP->SetValue(project.dpForm);
-    TXT_DP->setText(FileNumberForBox(project.dp.value));
-    shell::SelectComboBoxItem(CMB_DP, project.dp.unit);
+    ShowBoxValue(TXT_DP, CMB_DP, project.dp);
 
     if (project.flowForm == OPT_Flow->Value())
         OPT_Flow_Click(project.flowForm);
     else
         OPT_Flow->SetValue(project.flowForm);
-    TXT_Flow->setText(FileNumberForBox(project.flow.value));
-    shell::SelectComboBoxItem(CMB_FlowUnits, project.flow.unit);
+    ShowBoxValue(TXT_Flow, CMB_FlowUnits, project.flow);
 
-    p.CMB_RoughnessType->SetListIndex(project.frictionModel);
-    p.TXT_Roughness->setText(FileNumberForBox(project.roughness.value));
-    shell::SelectComboBoxItem(p.CMB_RoughnessUnits, project.roughness.unit);
-
-    p.CMB_Geometry->SetListIndex(project.geometry);
-
-    if (project.material.compare(QLatin1String(kUnspecifiedMaterial), Qt::CaseInsensitive) != 0) {
-        shell::SelectComboBoxItem(p.CMB_Material, project.material);
-        shell::SelectComboBoxItem(p.CMB_Size, project.size);
-        shell::SelectComboBoxItem(p.CMB_Type, project.type);
-    }
-
-    p.TXT_InnerDiameter->setText(FileNumberForBox(project.innerDiameter.value));
-    shell::SelectComboBoxItem(p.CMB_InnerDiameter, project.innerDiameter.unit);
-    for (auto [value, box, list] : {std::tuple{&project.nonCylinder1, p.TXT_NonCylinder1, p.CMB_NonCylinder1},
-                                    std::tuple{&project.nonCylinder2, p.TXT_NonCylinder2, p.CMB_NonCylinder2}}) {
-        if (!value->value.isEmpty()) {
-            box->setText(FileNumberForBox(value->value));
-            shell::SelectComboBoxItem(list, value->unit);
-        }
-    }
-    p.TXT_Length->setText(FileNumberForBox(project.length.value));
-    shell::SelectComboBoxItem(p.CMB_Length, project.length.unit);
+    p.ApplyProjectFields(project);
 
     // The fluid goes through the fluid properties dialog, which starts the model afresh and turns
     // the restored controls into the system data on its OK, once the rest of the file is read.
@@ -211,89 +160,19 @@ void PSU_PipeForm::MNU_FileNew_Click() {
         LST_Results->clear();
     } catch (const std::exception&) {
     }
-    projectFileName_.clear();
-    projectFileTitle_.clear();
-    GLOBAL.IncompressibleProject.ProjectFileName.clear();
-    GLOBAL.IncompressibleProject.ProjectFileTitle.clear();
-    SetCaptionForProject();
+    ForgetProjectFile();
 }
 
-void PSU_PipeForm::MNU_FileOpen_Click() {
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::Open;
-    request.title = QStringLiteral("Open PSU Input");
-    request.filter = platform::QtFilterFromPipeFilter(QString::fromLatin1(kPsuOpenFilter));
-    request.parent = this;
-    const platform::FileDialogAnswer answer = platform::ShowFileDialog(request);
-    if (!answer.accepted) return;
+void PSU_PipeForm::ProjectFileChanged() {
+    GLOBAL.IncompressibleProject.ProjectFileName = ProjectFileName();
+    GLOBAL.IncompressibleProject.ProjectFileTitle = ProjectFileTitle();
+}
 
-    MNU_FileNew_Click();
-    projectFileName_ = answer.path;
-    projectFileTitle_ = QFileInfo(answer.path).fileName();
-    GLOBAL.IncompressibleProject.ProjectFileName = projectFileName_;
-    GLOBAL.IncompressibleProject.ProjectFileTitle = projectFileTitle_;
-    SetCaptionForProject();
-    const QString failure = ReadProjectFile(answer.path, [this](const QByteArray& content) { ReadProject(content); });
-    if (!failure.isEmpty()) {
-        // A project that could not be read is not the window's project: a later Save asks for a
-        // name instead of writing the partial inputs over the file.
-        projectFileName_.clear();
-        projectFileTitle_.clear();
-        GLOBAL.IncompressibleProject.ProjectFileName.clear();
-        GLOBAL.IncompressibleProject.ProjectFileTitle.clear();
-        SetCaptionForProject();
-        platform::SetDefaultPointer();
-        platform::ShowMessage(QStringLiteral("The following error occurred while opening file:\r\n\r\n      ") + failure,
-                              GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
-        return;
-    }
+void PSU_PipeForm::ProjectOpened(bool read) {
+    // A file that failed leaves the results and the fluid as the reading left them.
+    if (!read) return;
     ResetResults();
     ShowSystemData();
-}
-
-void PSU_PipeForm::ReportSaveFailure(const QString& description) {
-    platform::SetDefaultPointer();
-    platform::ShowMessage(QStringLiteral("The following error occurred while saving to disk:\r\n\r\n      ") + description,
-                          GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
-}
-
-bool PSU_PipeForm::WriteTextFile(const QString& path, const QByteArray& bytes, QString* error) const {
-    const QString cause = platform::SaveTextFileAtomically(path, bytes);
-    if (!cause.isEmpty() && error) *error = cause;
-    return cause.isEmpty();
-}
-
-void PSU_PipeForm::MNU_FileSave_Click() {
-    if (projectFileName_.isEmpty()) {
-        MNU_FileSaveAs_Click();
-        return;
-    }
-    QString error;
-    bool written = false;
-    {
-        platform::BusyCursor busy;
-        written = WriteTextFile(projectFileName_, ProjectText(), &error);
-    }
-    if (!written) ReportSaveFailure(error);
-}
-
-void PSU_PipeForm::MNU_FileSaveAs_Click() {
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::SaveAs;
-    request.title = QStringLiteral("Save Input As");
-    request.filter = platform::QtFilterFromPipeFilter(QString::fromLatin1(kPsuFilter));
-    request.confirmOverwrite = true;
-    request.parent = this;
-    const platform::FileDialogAnswer answer = platform::ShowFileDialog(request);
-    if (!answer.accepted) return;
-    QString path = answer.path;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".psu");
-    projectFileName_ = path;
-    projectFileTitle_ = QFileInfo(path).fileName();
-    GLOBAL.IncompressibleProject.ProjectFileName = projectFileName_;
-    GLOBAL.IncompressibleProject.ProjectFileTitle = projectFileTitle_;
-    SetCaptionForProject();
-    MNU_FileSave_Click();
 }
 
 void PSU_PipeForm::MNU_FileExit_Click() {

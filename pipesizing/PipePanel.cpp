@@ -29,8 +29,6 @@ namespace kaw::pipesizing {
 
 using platform::ComboBox;
 
-namespace {
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
     auto* l = new QLabel(QString::fromLatin1(caption), parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -43,13 +41,16 @@ QLineEdit* MakeBox(QWidget* parent, const char* name) {
     return b;
 }
 
-ComboBox* MakeList(QWidget* parent, const char* name) {
+ComboBox* MakeList(QWidget* parent, const char* name, int minimumCharacters) {
     auto* c = new ComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setEditable(false);  // selection-only drop-down lists
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    if (minimumCharacters > 0) c->setMinimumContentsLength(minimumCharacters);
     return c;
 }
+
+namespace {
 
 void SetBackground(QWidget* w, QPalette::ColorRole backgroundFrom, const QColor* text) {
     QPalette p = w->palette();

@@ -10,6 +10,7 @@
 // The controls are the store of the pipe inputs: the pipe model reads their texts and selections
 // (ControlText, ControlListIndex) when a calculation starts.
 #include "fluids/PipeMaterials.h"
+#include "pipesizing/PipePanelFields.h"
 
 #include <QObject>
 #include <QString>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -42,6 +44,19 @@ struct PipePanelHooks {
     std::function<void()> ShowMaterialEditor;               // the modal materials editor
     std::function<void()> AfterListsFilled;                 // FillFluidUnitLists / FillDatabaseFluidList
 };
+
+// Controls under their design names, as the panel and the pipe-sizing windows make them: a label
+// with its caption, a text box, and a selection-only drop-down list as wide as its items (and at
+// least minimumCharacters wide when that is above 0).
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption);
+QLineEdit* MakeBox(QWidget* parent, const char* name);
+platform::ComboBox* MakeList(QWidget* parent, const char* name, int minimumCharacters = 0);
+
+// A number box with its unit list as a project file holds them, and the project's value put back
+// into them (the unit looked up in the list, which keeps its selection when it lacks the unit).
+// The pipe-sizing windows map their own boxes with the same two.
+ProjectValue BoxValue(const QLineEdit* box, const QComboBox* units);
+void ShowBoxValue(QLineEdit* box, platform::ComboBox* units, const ProjectValue& value);
 
 // The three texts that the fittings dialog receives before it opens.
 struct FlowAreaTexts {
@@ -76,6 +91,13 @@ public:
     // (and so the diameter) stay while the edited list still holds them; a choice that is gone
     // moves, and a message names what went.
     void MNU_EditMaterials_Click();
+
+    // The panel's share of a project file: put into the controls in the order of both project
+    // files, each selection running its handler (PipePanelFields says how), and read back from
+    // them. The total loss factor and the fittings are not part of it: the windows restore them
+    // last, after the fluid.
+    void ApplyProjectFields(const PipePanelFields& fields);
+    PipePanelFields ProjectFields() const;
 
     // Window data of the fittings exchange.
     const QString& CurrentLossInputString() const { return currentLossInputString_; }

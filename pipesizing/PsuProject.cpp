@@ -3,7 +3,6 @@
 #include "core/RunTimeError.h"
 #include "fluids/CFluid.h"
 #include "fluids/CViscosityModel.h"
-#include "shell/Global.h"
 #include "shell/Numbers.h"
 
 #include <cmath>
@@ -12,7 +11,6 @@ namespace kaw::pipesizing {
 
 namespace {
 
-constexpr const char* kUnspecifiedMaterial = "(Unspecified)";
 // A whole line read as one number field.
 constexpr shell::RecordPolicy kPsuLinePolicy{.separator = u'\n',
                                              .lastSeparator = shell::LastSeparator::StartsField,
@@ -122,7 +120,7 @@ PsuProject ReadPsuProject(const QByteArray& bytes) {
     p.roughness = in.Value();
     p.geometry = InRange(in.IntegerField(), -1, kGeometryCount);
     p.material = in.Field();
-    if (p.material.compare(QLatin1String(kUnspecifiedMaterial), Qt::CaseInsensitive) != 0) {
+    if (!IsUnspecifiedMaterial(p.material)) {
         p.size = in.Field();
         p.type = in.Field();
     } else {
@@ -219,16 +217,6 @@ QByteArray WritePsuProject(const PsuProject& p) {
     QString text;
     for (const QString& l : lines) text += l + QStringLiteral("\r\n");
     return text.toLatin1();
-}
-
-QString BoxNumberForFile(const QString& text) {
-    if (shell::GLOBAL.DecimalSeparator == QStringLiteral(".") || !shell::IsLocaleNumber(text)) return text;
-    return shell::ConvertToDecimalPoint(shell::RemoveThousandsSeparators(text).trimmed());
-}
-
-QString FileNumberForBox(const QString& text) {
-    if (shell::GLOBAL.DecimalSeparator == QStringLiteral(".") || !shell::FileTextToSingle(text)) return text;
-    return shell::ConvertToLocaleDecimal(text);
 }
 
 int FindSavedFluidItem(const QStringList& items, const QString& name) {

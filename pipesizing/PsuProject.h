@@ -36,6 +36,7 @@
 //   phase (0 liquid, 1 gas), fraction basis (1 mass, 2 mole), property accuracy (1 high, 2 standard)
 //   the number of mixture components (0 for a pure fluid), then per component:
 //   compound number, fraction (0 to 1), name, alias
+#include "pipesizing/PipePanelFields.h"
 #include "shell/RecordFields.h"
 
 #include <QByteArray>
@@ -57,11 +58,7 @@ inline constexpr shell::RecordPolicy kPsuPolicy{.quoted = true,
 inline constexpr int kPsuOutputUnitCount = 10;
 
 // A typed value and the unit chosen beside it, as the file holds them.
-struct PsuValue {
-    QString value;
-    QString unit;
-    bool operator==(const PsuValue&) const = default;
-};
+using PsuValue = ProjectValue;
 
 // One component of a Databank mixture, as the details block holds it.
 struct PsuMixtureComponent {
@@ -81,7 +78,9 @@ struct PsuFluidDetails {
     bool operator==(const PsuFluidDetails&) const = default;
 };
 
-struct PsuProject {
+// Lines 15 to 23, the pipe, are the pipe panel's share, the base PipePanelFields (which states the
+// rules the two project formats share and where they differ); the friction model is FrictionModel.
+struct PsuProject : PipePanelFields {
     // Output units in file order: delta P, delta H, velocity, vol. flow, mass flow, length,
     // diameter, perimeter, roughness, area.
     std::array<QString, kPsuOutputUnitCount> outputUnits;
@@ -91,12 +90,6 @@ struct PsuProject {
     PsuValue dp;
     int flowForm = 0;     // 0 velocity, 1 volumetric flow, 2 mass flow
     PsuValue flow;
-    int frictionModel = 0;  // FrictionModel, -1 none
-    PsuValue roughness;
-    int geometry = 0;       // GeometryType, -1 none
-    QString material = QStringLiteral("(Unspecified)");
-    QString size, type;     // not read when the material is "(Unspecified)"
-    PsuValue innerDiameter, nonCylinder1, nonCylinder2, length;
     int fluidKind = 0;      // FluidType: 0 typed in, 1 database, 2 Databank compound, 3 Databank mixture
     QString fluidName = QStringLiteral("Unspecified");
     float temperature = 0, pressure = 0;
@@ -120,12 +113,6 @@ struct PsuProject {
 PsuProject ReadPsuProject(const QByteArray& bytes);
 // CR LF line ends, the last line empty.
 QByteArray WritePsuProject(const PsuProject& project);
-
-// The number boxes hold the user's number format (the locale's decimal and grouping separators);
-// the file holds "." and no grouping in every locale, so a project opens with the same values on
-// another machine. A text that is no number is kept as typed.
-QString BoxNumberForFile(const QString& text);
-QString FileNumberForBox(const QString& text);
 
 // The index of the saved fluid among the texts of a fluid list: the item equal to the name first,
 // then the first item that begins with it (the list's own find); -1 when none or the name is empty.

@@ -8,7 +8,6 @@
 #include "fluids/CompressibleFluids.h"
 #include "pipesizing/EntryValidators.h"
 #include "pipesizing/PipePanel.h"
-#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/LostFocus.h"
@@ -357,19 +356,9 @@ void CPSU_PipeForm::StoreThermoModelChoices() {
 // ---------------------------------------------------------------------------------------------
 // Unit lists
 
-void CPSU_PipeForm::RefillKeepingUnit(ComboBox* list, int family, QLineEdit* box, const QString& preferred) {
-    pipesizing::RefillKeepingUnit(list, family, box, preferred);
-}
-
 void CPSU_PipeForm::FillUnitLists() {
-    auto step = [](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-        }
-    };
-    step([this] { RefillKeepingUnit(CMB_DP, units::ufPressure, TXT_DP); });
-    step([this] {
+    RunStep([this] { RefillKeepingUnit(CMB_DP, units::ufPressure, TXT_DP); });
+    RunStep([this] {
         const QString kept = CMB_FlowUnits->currentText();
         OPT_Flow_Click(std::max(0, OPT_Flow->Value()));
         if (kept.isEmpty()) return;
@@ -381,10 +370,10 @@ void CPSU_PipeForm::FillUnitLists() {
             CMB_FlowUnits->SelectWithoutClick(CMB_FlowUnits->count() - 1);
         }
     });
-    step([this] { panel_->FillPanelUnitLists(); });
-    step([this] { RefillKeepingUnit(CMB_InletPressure, units::ufPressure, TXT_InletPressure); });
-    step([this] { RefillKeepingUnit(CMB_InletTemperature, units::ufTemperature, TXT_InletTemperature); });
-    step([this] {
+    RunStep([this] { panel_->FillPanelUnitLists(); });
+    RunStep([this] { RefillKeepingUnit(CMB_InletPressure, units::ufPressure, TXT_InletPressure); });
+    RunStep([this] { RefillKeepingUnit(CMB_InletTemperature, units::ufTemperature, TXT_InletTemperature); });
+    RunStep([this] {
         switch (CMB_HeatTransferModel->currentIndex()) {
         case pipe::kIsothermal: RefillKeepingUnit(CMB_TAmbUnits, units::ufTemperature, TXT_TAmb); break;
         case pipe::kGeneralHeatTransfer:

@@ -6,9 +6,7 @@
 #include "pipe/CompressibleTransfer.h"
 #include "pipe/LossCatalog.h"
 #include "pipesizing/AddLossPipeForm.h"
-#include "pipesizing/PSU_MaterialEditForm.h"
 #include "pipesizing/PipePanel.h"
-#include "pipesizing/PipeWindowCommands.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/OptionArray.h"
@@ -21,7 +19,6 @@
 #include <QCheckBox>
 #include <QAction>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,14 +33,26 @@
 namespace kaw::compressible {
 
 using platform::ComboBox;
-using shell::GLOBAL;
 
 namespace {
 
-struct OutputUnitDesign {
-    const char* name;
-    const char* caption;
+constexpr pipesizing::PipeWindowDesign kCpsuDesign{
+    .variant = pipesizing::PanelVariant::Compressible,
+    .untitledCaption = " - [Untitled]",
+    .openTitle = "Open Comp. Pipe Sizer Input",
+    .openFilter = "Comp. Pipe Sizer (*.cps)|*.cps|All (*.*)|*.*",
+    .projectFilter = "Comp. Pipe Sizer (*.cps)|*.cps",
+    .projectExtension = ".cps",
+    .reportTitle = kCpsuReportTitle,
+    .resultsFilter = "CPSU Output (*.out)|*.out",
+    .resultsSaveError = "The following error occurred while saving to file:",
+    .helpTopic = 400,
+    .beepOnSaveError = true,
+    .clipboardChecked = false,
+    .print = pipesizing::ReportPrint::ListInPrinterFont,
 };
+
+using pipesizing::OutputUnitDesign;
 constexpr OutputUnitDesign kOutputUnitDesign[] = {
     {"LBL_DeltaPUnits", "psid"},      {"LBL_PressureUnits", "psia"},     {"LBL_VelocityUnits", "feet/sec"},
     {"LBL_VolFlowUnits", "ft3/sec"},  {"LBL_MassFlowUnits", "lbm/sec"},  {"LBL_LengthUnits", "feet"},
@@ -63,15 +72,11 @@ CpsuToolState& CpsuState() {
 }
 
 const QStringList& CPSU_PipeForm::OutputUnitLabelNames() {
-    static const QStringList names = [] {
-        QStringList n;
-        for (const auto& d : kOutputUnitDesign) n << QString::fromLatin1(d.name);
-        return n;
-    }();
+    static const QStringList names = pipesizing::OutputUnitNames(kOutputUnitDesign);
     return names;
 }
 
-CPSU_PipeForm::CPSU_PipeForm(QWidget* parent) : QMainWindow(parent) {
+CPSU_PipeForm::CPSU_PipeForm(QWidget* parent) : PipeSizingWindow(kCpsuDesign, parent) {
     setObjectName(QStringLiteral("CPSU_PipeForm"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     BuildControls();
@@ -86,23 +91,10 @@ CPSU_PipeForm::~CPSU_PipeForm() = default;
 // Layout
 
 namespace {
-QLineEdit* MakeBox(QWidget* parent, const char* name) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-ComboBox* MakeList(QWidget* parent, const char* name) {
-    auto* c = new ComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    c->setMinimumContentsLength(9);
-    return c;
-}
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
-    auto* l = new QLabel(QString::fromLatin1(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
+using pipesizing::MakeBox;
+using pipesizing::MakeLabel;
+// The window's lists are at least nine characters wide.
+ComboBox* MakeList(QWidget* parent, const char* name) { return pipesizing::MakeList(parent, name, 9); }
 platform::OptionArray* StagnationStatic(QWidget* parent, const char* name) {
     auto* o = new platform::OptionArray(parent, QString::fromLatin1(name), 2,
                                         {QStringLiteral("Stagnation"), QStringLiteral("Static")});
@@ -118,51 +110,20 @@ void CPSU_PipeForm::BuildControls() {
 
     FRM_Unknown = new QGroupBox(QStringLiteral("Unknown"), central);
     FRM_Unknown->setObjectName(QStringLiteral("FRM_Unknown"));
-    opt_Unknown = new platform::OptionArray(FRM_Unknown, QStringLiteral("opt_Unknown"), 5,
-                                            {QStringLiteral("Delta P"), QStringLiteral("Flow"), QStringLiteral("Friction"),
-                                             QStringLiteral("Diameter"), QStringLiteral("Length")});
-    {
-        auto* h = new QHBoxLayout(FRM_Unknown);
-        for (QRadioButton* b : opt_Unknown->Buttons()) h->addWidget(b);
-        h->addStretch(1);
-    }
-    opt_Unknown->SetValue(0);
+    opt_Unknown = BuildUnknowns(FRM_Unknown, "opt_Unknown");
 
-    pipesizing::PipePanelHooks hooks;
-    hooks.ResetResults = [this] { ResetResults(); };
-    hooks.BTN_Losses_Click = [this] { BTN_Losses_Click(); };
-    hooks.AfterListsFilled = [this] { FillDatabaseFluidList(); };
-    hooks.ShowMaterialEditor = [this] {
-        pipesizing::PSU_MaterialEditForm editor(pipesizing::MaterialSide::Compressible, this);
-        editor.exec();
-    };
-    panel_ = new pipesizing::PipePanel(pipesizing::PanelVariant::Compressible, central, hooks);
-    TAB_Pipe = panel_->Tabs();
-    TAB_Pipe->setUsesScrollButtons(false);
+    BuildPanel(central, [this] { FillDatabaseFluidList(); });
     BuildTabPages();
 
     BuildFixedConditions(central);
     BuildHeatTransfer(central);
     BuildFluidFrame(central);
 
-    lbl_Instructions = new QLabel(central);
-    lbl_Instructions->setObjectName(QStringLiteral("lbl_Instructions"));
-    BTN_Calculate = new QPushButton(QStringLiteral("Calculate"), central);
-    BTN_Calculate->setObjectName(QStringLiteral("BTN_Calculate"));
-    BTN_Calculate->setEnabled(false);
-    BTN_Calculate->setDefault(true);
+    BuildCalculateButton(central);
     BTN_InternalResults = new QPushButton(QStringLiteral("Show Internal Results..."), central);
     BTN_InternalResults->setObjectName(QStringLiteral("BTN_InternalResults"));
     BTN_InternalResults->setEnabled(false);
-    auto* resultsLabel = MakeLabel(central, "LBL_ResultsCaption", "Results");
-    LST_Results = new QListWidget(central);
-    LST_Results->setObjectName(QStringLiteral("LST_Results"));
-    LST_Results->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    LST_Results->setMinimumWidth(QFontMetrics(LST_Results->font()).horizontalAdvance(QString(56, u'M')));
-    LBL_Results = MakeLabel(central, "LBL_Results", "");
-    LBL_Input = MakeLabel(central, "LBL_Input", "");
-    for (QLabel* l : {LBL_Results, LBL_Input}) l->setMinimumHeight(l->fontMetrics().height() + 4);
-    resultsLabel->setBuddy(LST_Results);
+    QLabel* resultsLabel = BuildResultsList(central, "LBL_ResultsCaption", 56);
 
     // The hidden output-unit labels that the report and the results grid read.
     for (const auto& d : kOutputUnitDesign) {
@@ -188,17 +149,7 @@ void CPSU_PipeForm::BuildControls() {
     top->addLayout(buttons);
     right->addLayout(top);
     right->addWidget(FRM_Fluid);
-    right->addWidget(resultsLabel);
-    right->addWidget(LST_Results, 1);
-    auto* status = new QHBoxLayout;
-    status->addWidget(LBL_Results);
-    status->addStretch(1);
-    status->addWidget(LBL_Input);
-    right->addLayout(status);
-
-    auto* main = new QHBoxLayout(central);
-    main->addLayout(left, 0);
-    main->addLayout(right, 1);
+    LayOutColumns(central, left, right, resultsLabel);
 }
 
 void CPSU_PipeForm::BuildTabPages() {
@@ -330,12 +281,7 @@ void CPSU_PipeForm::BuildFluidFrame(QWidget* parent) {
 // Load and lifetime
 
 void CPSU_PipeForm::Form_Load() {
-    auto step = [](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-        }
-    };
+    // Every step runs on its own: a failing step is skipped and the load goes on.
     platform::BusyCursor busy;
     pipe::InitCompressiblePipeSizer(CpsuState().settings);
     CpsuState().settings.SolverSegmentUnits = QStringLiteral("None");
@@ -348,18 +294,18 @@ void CPSU_PipeForm::Form_Load() {
     LST_Results->clear();
     LST_Results->addItem(CompressibleUnknownHeading(SelectedCompressibleUnknown()));
     fluids::NumberOfProjectFluids = 1;
-    step([this] { panel_->FillGeometryAndMaterialLists(); });
+    RunStep([this] { panel_->FillGeometryAndMaterialLists(); });
     MNU_OptionsBoth->setEnabled(true);
-    step([this] {
+    RunStep([this] {
         ComboBox::FillGuard guard(*CMB_HeatTransferModel);
         CMB_HeatTransferModel->clear();
         for (const char* m : {"Adiabatic (Perfectly Insulated)", "Isothermal", "General Heat Transfer", "Constant Heat Flux"})
             CMB_HeatTransferModel->addItem(QString::fromLatin1(m));
         CMB_HeatTransferModel->setCurrentIndex(-1);
     });
-    step([this] { CMB_HeatTransferModel->SetListIndex(0); });
-    step([this] { FillUnitLists(); });
-    SetCaption();
+    RunStep([this] { CMB_HeatTransferModel->SetListIndex(0); });
+    RunStep([this] { FillUnitLists(); });
+    SetCaptionForProject();
     TAB_Pipe->setTabEnabled(0, false);
     TAB_Pipe->setCurrentIndex(1);
     panel_->TXT_Length->clear();
@@ -379,11 +325,6 @@ void CPSU_PipeForm::resizeEvent(QResizeEvent* event) {
     // The window never becomes smaller than it was loaded (the minimum size holds it).
 }
 
-void CPSU_PipeForm::BTN_Losses_Click() {
-    pipesizing::SelectFittingsForPanel(pipesizing::FittingsDialogKind::Compressible, this, *panel_,
-                                       [this] { return MNU_OptionsSI->isChecked(); });
-}
-
 void CPSU_PipeForm::closeEvent(QCloseEvent* event) {
     // File, Exit and closing the window by its frame alike; a run in progress keeps the window.
     if (calculating_) {
@@ -401,13 +342,6 @@ void CPSU_PipeForm::closeEvent(QCloseEvent* event) {
     // Started with "1": the program starts itself again (by its own path, without the "1").
     if (platform::CommandLineArguments().compare(QLatin1String("1"), Qt::CaseInsensitive) == 0)
         platform::StartProgram(platform::ExternalProgram::Kaw);
-}
-
-void CPSU_PipeForm::SetCaption() {
-    if (projectFileName_.isEmpty())
-        setWindowTitle(GLOBAL.MessageTitle + QStringLiteral(" - [Untitled]"));
-    else
-        setWindowTitle(GLOBAL.MessageTitle + QStringLiteral(" - ") + projectFileTitle_.toUpper());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -519,16 +453,8 @@ void CPSU_PipeForm::ResetResults() {
     CpsuState().solver.ClearSolverArrays();
     // The arrays behind the internal results are gone with any change.
     DisableInternalResults();
-    if (InputsComplete()) {
-        BTN_Calculate->setEnabled(true);
-    } else {
-        BTN_Calculate->setEnabled(false);
-        LBL_Results->clear();
-        LBL_Input->clear();
-    }
+    EnableCalculate(InputsComplete());
     LST_Results->addItem(CompressibleUnknownHeading(SelectedCompressibleUnknown()));
 }
-
-bool CPSU_PipeForm::HasResults() const { return !LBL_Results->text().isEmpty(); }
 
 }  // namespace kaw::compressible

@@ -1,49 +1,35 @@
 #pragma once
 // CPSU_PipeForm: the window of the compressible pipe-sizing tool.
 //
-// It carries the pipe panel (PipePanel, compressible variant: geometry, material, diameter,
-// friction, length, fittings) and its own inputs: the unknown (opt_Unknown), the exit pressure
+// It derives from the window core both pipe-sizing windows share (pipesizing::PipeSizingWindow:
+// the pipe panel in its compressible variant, the File menu with the results output, Edit, the
+// unit systems, Output Preferences, Help and About) and adds its own inputs: the unknown
+// (opt_Unknown), the exit pressure
 // (TXT_DP, CMB_DP, OPT_ExitPressureType) and the flow (OPT_Flow, TXT_Flow, CMB_FlowUnits) on the
 // first two pages of the panel's TAB_Pipe, the fixed conditions (TXT_InletPressure and
 // TXT_InletTemperature with their kinds), the heat-transfer model and the fluid with its three
 // thermodynamic models. Calculate writes the compressible model for the unknown and runs the
 // solver inside the modal run window CPSU_CancelForm; the solver reads the window's choices
-// through ICompressibleInputs (answered by objectName). The File menu keeps the inputs in ".cps"
-// projects and puts the results out as a ".out" file, on the clipboard and on the printer.
+// through ICompressibleInputs (answered by objectName). Its projects are ".cps" files.
 //
 // The handlers keep their design names. The files of the window:
 //   CPSU_PipeForm.cpp       load, layout, read interface, unknown and tabs, results reset
 //   CPSU_Calculate.cpp      Calculate, the set-up by unknown, the run window host
 //   CPSU_Panels.cpp         heat-transfer panel, input-type options, fluid panel, unit lists
-//   CPSU_ProjectFile.cpp    File New / Open / Save / Save As / Clear / Exit and the ".cps" mapping
-//   CPSU_Menus.cpp          the menu bar, results output, Edit, Options and Help
+//   CPSU_ProjectFile.cpp    File New, Clear All Input and Exit, the ".cps" mapping of the controls
+//   CPSU_Menus.cpp          the menu bar, Solution Control and Output Preferences
 #include "compressible/CompressibleInputs.h"
 #include "compressible/CompressibleSolver.h"
 #include "compressible/CpsProject.h"
 #include "pipe/CompressibleModel.h"
+#include "pipesizing/PipeSizingWindow.h"
 
-#include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
-class QAction;
+// The classes of the controls (QLabel, QLineEdit, platform::ComboBox ...) are declared with the
+// core's; the check box is the window's own.
 class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-
-namespace kaw::platform {
-class ComboBox;
-class OptionArray;
-}  // namespace kaw::platform
-
-namespace kaw::pipesizing {
-class PipePanel;
-}
 
 namespace kaw::compressible {
 
@@ -59,7 +45,7 @@ struct CpsuToolState {
 };
 CpsuToolState& CpsuState();
 
-class CPSU_PipeForm : public QMainWindow, public ICompressibleInputs {
+class CPSU_PipeForm : public pipesizing::PipeSizingWindow, public ICompressibleInputs {
     Q_OBJECT
 public:
     explicit CPSU_PipeForm(QWidget* parent = nullptr);  // the load sequence
@@ -79,27 +65,21 @@ public:
     QString OutputUnitText(const QString& name) const;
     void SetOutputUnitText(const QString& name, const QString& unit);
 
-    const QString& ProjectFileName() const { return projectFileName_; }
-    const QString& ProjectFileTitle() const { return projectFileTitle_; }
-    pipesizing::PipePanel* Panel() const { return panel_; }
     int SelectedCompressibleUnknown() const;
     bool InputsComplete() const;
-    void ResetResults();
-    bool HasResults() const;
-    QString ResultsReportText() const;
+    void ResetResults() override;
     // True while a run is on (Calculate is not entered twice).
     bool Calculating() const { return calculating_; }
 
     // The window's project as the ".cps" value and the bytes of it; ReadProject puts a file's
     // bytes into the controls (throws kaw::RunTimeError on a damaged file).
     CpsProject CurrentProject() const;
-    QByteArray ProjectText() const { return WriteCpsProject(CurrentProject()); }
-    void ReadProject(const QByteArray& content);
+    QByteArray ProjectText() const override { return WriteCpsProject(CurrentProject()); }
+    void ReadProject(const QByteArray& content) override;
 
     // Handlers.
     void BTN_Calculate_Click();
     void BTN_InternalResults_Click();
-    void BTN_Losses_Click();
     void opt_Unknown_Click(int index);
     void TAB_Pipe_Click();
     void OPT_Flow_Click(int index);
@@ -121,32 +101,17 @@ public:
     int SelectedSonicSpeedModelCode() const;
     void FillUnitLists();
 
-    void MNU_FileNew_Click();
-    void MNU_FileOpen_Click();
-    void MNU_FileSave_Click();
-    void MNU_FileSaveAs_Click();
-    void MNU_FileSaveResults_Click();
-    void MNU_FileCopy_Click();
-    void MNU_FilePrint_Click();
-    void MNU_FilePrintSetup_Click();
+    void MNU_FileNew_Click() override;
     void MNU_FileClear_Click();
-    void MNU_FileExit_Click();
-    void MNU_Edit_Click();
-    void MNU_EditCopy_Click();
-    void MNU_EditPaste_Click();
-    void MNU_EditDelete_Click();
+    void MNU_FileExit_Click() override;
     void MNU_OptionsSolution_Click();
-    void MNU_OptionsOutput_Click();
-    void MNU_OptionsFont_Click();
-    void MNU_OptionsEnglish_Click();
-    void MNU_OptionsSI_Click();
-    void MNU_OptionsBoth_Click();
-    void MNU_HelpContents_Click();
-    void MNU_HelpAbout_Click();
+    void MNU_OptionsOutput_Click() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void FillUnitListsForUnitSystem() override { FillUnitLists(); }
+    void ProjectOpened(bool read) override;
 
 private:
     void BuildControls();
@@ -157,14 +122,9 @@ private:
     void BuildMenus();
     void ConnectControls();
     void Form_Load();
-    void SetCaption();
     void SetInletPressureCaption();
-    void RefillKeepingUnit(platform::ComboBox* list, int family, QLineEdit* box, const QString& preferred = {});
-    void ApplyUnitSystem(int option, QAction* checked);
     void ApplyProject(const CpsProject& project);
     void DisableInternalResults();
-    void ReportSaveFailure(const QString& header, const QString& description);
-    QLineEdit* ActiveTextBox() const;
 
     // Calculate's pieces (CPSU_Calculate.cpp).
     // The fixed conditions refuse what no pipe can have, on leaving their box and again before a
@@ -187,11 +147,10 @@ private:
     void WriteReport();
 
 public:
-    // Controls of the window (the panel's are the panel's members and children of this window).
-    QLabel* lbl_Instructions = nullptr;
+    // Controls of the window (the core's and the panel's are theirs; all are children of this
+    // window).
     QGroupBox* FRM_Unknown = nullptr;
     platform::OptionArray* opt_Unknown = nullptr;
-    QTabWidget* TAB_Pipe = nullptr;
     QLineEdit* TXT_DP = nullptr;
     platform::ComboBox* CMB_DP = nullptr;
     platform::OptionArray* OPT_ExitPressureType = nullptr;
@@ -223,27 +182,10 @@ public:
     platform::ComboBox* CMB_EnthalpyModel = nullptr;
     platform::ComboBox* CMB_SonicSpeedModel = nullptr;
     QListWidget* LST_ProjectFluids = nullptr;
-    QPushButton* BTN_Calculate = nullptr;
     QPushButton* BTN_InternalResults = nullptr;
-    QListWidget* LST_Results = nullptr;
-    QLabel* LBL_Results = nullptr;
-    QLabel* LBL_Input = nullptr;
-
-    QMenu* MNU_Edit = nullptr;
-    QAction* MNU_EditCopy = nullptr;
-    QAction* MNU_EditPaste = nullptr;
-    QAction* MNU_EditDelete = nullptr;
-    QAction* MNU_EditFluid = nullptr;
-    QAction* MNU_EditMaterials = nullptr;
-    QAction* MNU_OptionsEnglish = nullptr;
-    QAction* MNU_OptionsSI = nullptr;
-    QAction* MNU_OptionsBoth = nullptr;
 
 private:
-    pipesizing::PipePanel* panel_ = nullptr;
     fluids::CompressibleFluidRecord databaseFluidRecord_;
-    QString projectFileName_;
-    QString projectFileTitle_;
     QSize loadSize_;
     bool calculating_ = false;
     bool loaded_ = false;

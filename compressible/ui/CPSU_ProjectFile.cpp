@@ -1,5 +1,6 @@
-// CPSU_PipeForm: the File menu's project commands (New, Open, Save, Save As, Clear All Input,
-// Exit) and the mapping of the controls to and from the ".cps" project value (CpsProject.h).
+// CPSU_PipeForm: the File menu's New and Exit, Clear All Input, what Open does after the file, and
+// the mapping of the controls to and from the ".cps" project value (CpsProject.h); the core opens
+// and saves the file (pipesizing::PipeSizingWindow).
 // Numbers typed into boxes are written with "." and no grouping whatever the locale, and shown
 // in the locale's form again when a project is opened.
 #include "compressible/ui/CPSU_PipeForm.h"
@@ -7,49 +8,21 @@
 #include "fluids/CompressibleFluids.h"
 #include "fluids/SystemData.h"
 #include "pipesizing/PipePanel.h"
-#include "pipesizing/PipeWindowCommands.h"
-#include "platform/AtomicSave.h"
-#include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
-#include "platform/CommonDialog.h"
-#include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
-#include "platform/Programs.h"
-#include "shell/Global.h"
-#include "shell/Numbers.h"
-#include "shell/ui/WindowHelpers.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
-#include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <tuple>
-
 namespace kaw::compressible {
 
+using pipesizing::BoxNumberForFile;
+using pipesizing::FileNumberForBox;
 using platform::ComboBox;
-using shell::GLOBAL;
 
 namespace {
-
-constexpr const char* kCpsFilter = "Comp. Pipe Sizer (*.cps)|*.cps";
-constexpr const char* kCpsOpenFilter = "Comp. Pipe Sizer (*.cps)|*.cps|All (*.*)|*.*";
-
-QString BoxNumberForFile(const QString& text) {
-    if (GLOBAL.DecimalSeparator == QStringLiteral(".") || !shell::IsLocaleNumber(text)) return text;
-    return shell::ConvertToDecimalPoint(shell::RemoveThousandsSeparators(text).trimmed());
-}
-
-QString FileNumberForBox(const QString& text) {
-    if (GLOBAL.DecimalSeparator == QStringLiteral(".") || !shell::FileTextToSingle(text)) return text;
-    return shell::ConvertToLocaleDecimal(text);
-}
-
-CpsValue Typed(const QLineEdit* box, const QComboBox* list) { return {BoxNumberForFile(box->text()), list->currentText()}; }
 
 // The first item equal to the text, else the first that begins with it (letter case ignored);
 // no match keeps the selection.
@@ -78,23 +51,14 @@ CpsProject CPSU_PipeForm::CurrentProject() const {
     for (int i = 0; i < kCpsOutputUnitCount; ++i) project.outputUnits[i] = OutputUnitText(OutputUnitLabelNames()[i]);
     project.unknown = std::max(0, SelectedCompressibleUnknown());
     project.unitSystem = MNU_OptionsEnglish->isChecked() ? 0 : MNU_OptionsSI->isChecked() ? 1 : 2;
-    project.exitPressure = Typed(TXT_DP, CMB_DP);
+    project.exitPressure = pipesizing::BoxValue(TXT_DP, CMB_DP);
     project.flowOption = std::max(0, OPT_Flow->Value());
-    project.flow = Typed(TXT_Flow, CMB_FlowUnits);
-    project.frictionModel = p.CMB_RoughnessType->currentIndex();
-    project.roughness = Typed(p.TXT_Roughness, p.CMB_RoughnessUnits);
-    project.geometry = p.CMB_Geometry->currentIndex();
-    project.material = p.CMB_Material->currentText();
-    project.size = p.CMB_Size->currentText();
-    project.type = p.CMB_Type->currentText();
-    project.innerDiameter = Typed(p.TXT_InnerDiameter, p.CMB_InnerDiameter);
-    project.nonCylinder1 = Typed(p.TXT_NonCylinder1, p.CMB_NonCylinder1);
-    project.nonCylinder2 = Typed(p.TXT_NonCylinder2, p.CMB_NonCylinder2);
-    project.length = Typed(p.TXT_Length, p.CMB_Length);
+    project.flow = pipesizing::BoxValue(TXT_Flow, CMB_FlowUnits);
+    static_cast<pipesizing::PipePanelFields&>(project) = p.ProjectFields();
     project.temperatureType = std::max(0, OPT_TemperatureType->Value());
-    project.inletTemperature = Typed(TXT_InletTemperature, CMB_InletTemperature);
+    project.inletTemperature = pipesizing::BoxValue(TXT_InletTemperature, CMB_InletTemperature);
     project.pressureType = std::max(0, OPT_PressureType->Value());
-    project.inletPressure = Typed(TXT_InletPressure, CMB_InletPressure);
+    project.inletPressure = pipesizing::BoxValue(TXT_InletPressure, CMB_InletPressure);
     project.heatTransferModel = CMB_HeatTransferModel->currentIndex();
     project.heatTransferValue = BoxNumberForFile(TXT_U->text());
     project.heatTransferUnits = CMB_HUnits->currentText();
@@ -129,39 +93,17 @@ void CPSU_PipeForm::ApplyProject(const CpsProject& project) {
     case 2: MNU_OptionsBoth_Click(); break;
     default: break;
     }
-    TXT_DP->setText(FileNumberForBox(project.exitPressure.value));
-    shell::SelectComboBoxItem(CMB_DP, project.exitPressure.unit);
+    pipesizing::ShowBoxValue(TXT_DP, CMB_DP, project.exitPressure);
     if (project.exitPressureType) OPT_ExitPressureType->SetValue(*project.exitPressureType);
 
     SetOption(OPT_Flow, project.flowOption, [this](int i) { OPT_Flow_Click(i); });
-    TXT_Flow->setText(FileNumberForBox(project.flow.value));
-    shell::SelectComboBoxItem(CMB_FlowUnits, project.flow.unit);
-    p.CMB_RoughnessType->SetListIndex(project.frictionModel);
-    p.TXT_Roughness->setText(FileNumberForBox(project.roughness.value));
-    shell::SelectComboBoxItem(p.CMB_RoughnessUnits, project.roughness.unit);
-    p.CMB_Geometry->SetListIndex(project.geometry);
-    if (project.material.compare(QLatin1String(kCpsUnspecifiedMaterial), Qt::CaseInsensitive) != 0) {
-        shell::SelectComboBoxItem(p.CMB_Material, project.material);
-        shell::SelectComboBoxItem(p.CMB_Size, project.size);
-        shell::SelectComboBoxItem(p.CMB_Type, project.type);
-    }
-    p.TXT_InnerDiameter->setText(FileNumberForBox(project.innerDiameter.value));
-    shell::SelectComboBoxItem(p.CMB_InnerDiameter, project.innerDiameter.unit);
-    for (auto [value, box, list] : {std::tuple{&project.nonCylinder1, p.TXT_NonCylinder1, p.CMB_NonCylinder1},
-                                    std::tuple{&project.nonCylinder2, p.TXT_NonCylinder2, p.CMB_NonCylinder2}}) {
-        if (value->value.trimmed().isEmpty()) continue;
-        box->setText(FileNumberForBox(value->value));
-        shell::SelectComboBoxItem(list, value->unit);
-    }
-    p.TXT_Length->setText(FileNumberForBox(project.length.value));
-    shell::SelectComboBoxItem(p.CMB_Length, project.length.unit);
+    pipesizing::ShowBoxValue(TXT_Flow, CMB_FlowUnits, project.flow);
+    p.ApplyProjectFields(project);
 
     SetOption(OPT_TemperatureType, project.temperatureType, [this](int i) { OPT_TemperatureType_Click(i); });
-    TXT_InletTemperature->setText(FileNumberForBox(project.inletTemperature.value));
-    shell::SelectComboBoxItem(CMB_InletTemperature, project.inletTemperature.unit);
+    pipesizing::ShowBoxValue(TXT_InletTemperature, CMB_InletTemperature, project.inletTemperature);
     SetOption(OPT_PressureType, project.pressureType, [this](int i) { OPT_PressureType_Click(i); });
-    TXT_InletPressure->setText(FileNumberForBox(project.inletPressure.value));
-    shell::SelectComboBoxItem(CMB_InletPressure, project.inletPressure.unit);
+    pipesizing::ShowBoxValue(TXT_InletPressure, CMB_InletPressure, project.inletPressure);
 
     if (project.heatTransferModel == CMB_HeatTransferModel->currentIndex())
         CMB_HeatTransferModel_Click();
@@ -212,9 +154,7 @@ void CPSU_PipeForm::MNU_FileNew_Click() {
         CHK_InternalConvection->setChecked(false);
     } catch (const std::exception&) {
     }
-    projectFileName_.clear();
-    projectFileTitle_.clear();
-    SetCaption();
+    ForgetProjectFile();
 }
 
 void CPSU_PipeForm::MNU_FileClear_Click() {
@@ -224,70 +164,10 @@ void CPSU_PipeForm::MNU_FileClear_Click() {
         box->clear();
 }
 
-void CPSU_PipeForm::MNU_FileOpen_Click() {
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::Open;
-    request.title = QStringLiteral("Open Comp. Pipe Sizer Input");
-    request.filter = platform::QtFilterFromPipeFilter(QString::fromLatin1(kCpsOpenFilter));
-    request.parent = this;
-    const platform::FileDialogAnswer answer = platform::ShowFileDialog(request);
-    if (!answer.accepted) return;
-
-    MNU_FileNew_Click();
-    projectFileName_ = answer.path;
-    projectFileTitle_ = QFileInfo(answer.path).fileName();
-    SetCaption();
-    const QString failure = pipesizing::ReadProjectFile(answer.path, [this](const QByteArray& content) { ReadProject(content); });
-    if (!failure.isEmpty()) {
-        // A project that could not be read whole is not the window's project: Save asks for a
-        // name instead of writing the partial inputs over the file.
-        projectFileName_.clear();
-        projectFileTitle_.clear();
-        SetCaption();
-        ResetResults();
-        platform::SetDefaultPointer();
-        platform::ShowMessage(QStringLiteral("The following error occurred while opening file:\r\n\r\n      ") + failure,
-                              GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Information);
-        return;
-    }
+void CPSU_PipeForm::ProjectOpened(bool) {
+    // Read or not, the results of the project before are gone: the list shows the heading of the
+    // unknown and the solver's arrays are erased.
     ResetResults();
-}
-
-void CPSU_PipeForm::ReportSaveFailure(const QString& header, const QString& description) {
-    platform::SetDefaultPointer();
-    platform::Beep();
-    platform::ShowMessage(header + QStringLiteral("\r\n\r\n      ") + description, GLOBAL.MessageTitle,
-                          platform::Buttons::Ok, platform::Icon::Information);
-}
-
-void CPSU_PipeForm::MNU_FileSave_Click() {
-    if (projectFileName_.isEmpty()) {
-        MNU_FileSaveAs_Click();
-        return;
-    }
-    QString error;
-    {
-        platform::BusyCursor busy;
-        error = platform::SaveTextFileAtomically(projectFileName_, ProjectText());
-    }
-    if (!error.isEmpty()) ReportSaveFailure(QStringLiteral("The following error occurred while saving to disk:"), error);
-}
-
-void CPSU_PipeForm::MNU_FileSaveAs_Click() {
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::SaveAs;
-    request.title = QStringLiteral("Save Input As");
-    request.filter = platform::QtFilterFromPipeFilter(QString::fromLatin1(kCpsFilter));
-    request.confirmOverwrite = true;
-    request.parent = this;
-    const platform::FileDialogAnswer answer = platform::ShowFileDialog(request);
-    if (!answer.accepted) return;
-    QString path = answer.path;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".cps");
-    projectFileName_ = path;
-    projectFileTitle_ = QFileInfo(path).fileName();
-    SetCaption();
-    MNU_FileSave_Click();
 }
 
 void CPSU_PipeForm::MNU_FileExit_Click() {

@@ -4,6 +4,7 @@
 #include "pipesizing/PanelNumbers.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/ComboBox.h"
+#include "platform/testing/Clicks.h"
 #include "platform/testing/MessageRecorder.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
@@ -98,19 +99,8 @@ struct TestWindow {
 
     void showTab(int index) { panel->Tabs()->setCurrentIndex(index); }
 
-    // A person chooses the entry of the list: the list takes the focus, its selection changes and
-    // it reports the choice as the user's (the popup itself is not opened: offscreen popups take
-    // the activation away from the window).
-    void pick(const char* listName, const QString& text) {
-        ComboBox* c = list(listName);
-        const int i = c->findText(text);
-        ASSERT_GE(i, 0) << listName << " has no " << text.toStdString();
-        c->setFocus(Qt::MouseFocusReason);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(c->currentIndex(), i) << listName;
-    }
+    // Chooses the entry of the list as a person does (platform::testing::PickEntry).
+    void pick(const char* listName, const QString& text) { ASSERT_TRUE(kaw::platform::testing::PickEntry(list(listName), text)); }
 
     // Types into a box (replacing its text) and leaves it with Tab.
     void type(const char* name, const QString& text) {
@@ -712,4 +702,53 @@ TEST_F(PipePanelTest, StartUpFillSelectsEveryUnit) {
     TestWindow w;
     for (const char* name : {"CMB_Length", "CMB_NonCylinder2", "CMB_InnerDiameter", "CMB_RoughnessUnits"})
         EXPECT_FALSE(w.list(name)->currentText().isEmpty()) << name;
+}
+
+// A project's pipe put into the panel of either window, in the order of the files: the material
+// after the friction model (so its roughness stands), the type after the size, the diameter after
+// the type (so the saved text stands), a non-cylindrical dimension only when it holds more than
+// blanks; then read back. "(Unspecified)" in any letter case leaves the material lists alone.
+TEST_F(PipePanelTest, AProjectsPipeGoesIntoEitherPanelInTheFilesOrder) {
+    for (const PanelVariant variant : {PanelVariant::Incompressible, PanelVariant::Compressible}) {
+        SCOPED_TRACE(variant == PanelVariant::Compressible ? "compressible" : "incompressible");
+        TestWindow w(variant);
+        w.box("TXT_NonCylinder1")->setText("7");
+        PipePanelFields f;
+        f.frictionModel = 1;
+        f.roughness = {"0.002", "inches"};
+        f.geometry = kCylindricalPipe;
+        f.material = "Steel";
+        f.size = "2\"";
+        f.type = "XS";
+        f.innerDiameter = {"1.95", "inches"};
+        f.nonCylinder1 = {"  ", "inches"};
+        f.nonCylinder2 = {"2.5", "inches"};
+        f.length = {"300", "meters"};
+        w.panel->ApplyProjectFields(f);
+        EXPECT_EQ(w.list("CMB_Material")->currentText(), "Steel");
+        EXPECT_EQ(w.list("CMB_Size")->currentText(), "2\"");
+        EXPECT_EQ(w.list("CMB_Type")->currentText(), "XS");
+        EXPECT_EQ(w.box("TXT_InnerDiameter")->text(), "1.95");
+        EXPECT_EQ(w.list("CMB_RoughnessType")->currentIndex(), 0) << "the material's roughness model";
+        EXPECT_EQ(w.list("CMB_RoughnessUnits")->currentText(), "feet");
+        EXPECT_EQ(w.box("TXT_NonCylinder1")->text(), "7");
+        EXPECT_EQ(w.box("TXT_NonCylinder2")->text(), "2.5");
+        EXPECT_EQ(w.box("TXT_Length")->text(), "300");
+        EXPECT_EQ(w.list("CMB_Length")->currentText(), "meters");
+
+        const PipePanelFields back = w.panel->ProjectFields();
+        EXPECT_EQ(back.material, "Steel");
+        EXPECT_EQ(back.type, "XS");
+        EXPECT_EQ(back.innerDiameter, (ProjectValue{"1.95", "inches"}));
+        EXPECT_EQ(back.nonCylinder1.value, "7");
+        EXPECT_EQ(back.length, (ProjectValue{"300", "meters"}));
+
+        f.material = "(UNSPECIFIED)";
+        f.size = "4\"";
+        f.type = "STD";
+        w.panel->ApplyProjectFields(f);
+        EXPECT_EQ(w.list("CMB_Material")->currentText(), "Steel");
+        EXPECT_EQ(w.list("CMB_Size")->currentText(), "2\"");
+        EXPECT_EQ(w.list("CMB_Type")->currentText(), "XS");
+    }
 }

@@ -7,6 +7,7 @@
 #include "pipesizing/PSU_PipeForm.h"
 #include "pipesizing/tests/FittingsDialogHands.h"
 #include "pipesizing/tests/PsuWindowFixture.h"
+#include "platform/testing/QStringPrinter.h"
 
 #include "pipesizing/PipePanel.h"
 #include "platform/ComboBox.h"
@@ -24,8 +25,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace kaw::pipesizing;
 using kaw::platform::ComboBox;

@@ -5,16 +5,12 @@
 #include "pipesizing/PSU_PipeForm.h"
 #include "pipesizing/tests/PsuWindowFixture.h"
 
-#include "app/MainForm.h"
-#include "app/RegisterTools.h"
 #include "fluids/SystemData.h"
 #include "pipesizing/PipePanel.h"
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
 #include "platform/OptionArray.h"
 #include "platform/testing/Clicks.h"
-#include "platform/testing/MessageRecorder.h"
-#include "platform/testing/Responders.h"
 #include "shell/testing/CommaLocale.h"
 #include "shell/testing/FileSizeLimit.h"
 #include "shell/Global.h"
@@ -31,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -40,8 +35,6 @@
 
 using namespace kaw::pipesizing;
 using kaw::platform::ComboBox;
-using kaw::platform::testing::DialogResponder;
-using kaw::platform::testing::MessageRecorder;
 using kaw::shell::GLOBAL;
 using kaw::shell::Tool;
 
@@ -82,22 +75,8 @@ double LineValue(const QListWidget* list, const QString& label) {
     return 0;
 }
 
-QStringList Items(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
 class PsuWindow : public kaw::pipesizing::testing::PsuWindowFixture {
 protected:
-    QListWidget* results() const { return child<QListWidget>(QStringLiteral("LST_Results")); }
-
-    void choose(const char* option) { ASSERT_TRUE(kaw::platform::testing::ChooseOption(child<QRadioButton>(QString::fromLatin1(option)))); }
-    void calculate() {
-        auto* b = child<QPushButton>(QStringLiteral("BTN_Calculate"));
-        ASSERT_TRUE(b->isEnabled());
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
     // The reference pipe typed in, the unknown Delta P.
     void fillReferencePipe() {
         showTab(3);

@@ -2,8 +2,11 @@
 // Clicks as a person makes them, for the window tests. A radio button or check box reacts only
 // to clicks inside its clickable area (indicator and text); a wide button with short text is
 // missed by a click in its middle, so these click the indicator and say whether the click took.
+// A drop-down list's entry is chosen as a person chooses it, without its popup.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -36,6 +39,23 @@ inline ::testing::AssertionResult ChooseOption(QRadioButton* button) {
     ClickIndicator(button);
     if (!button->isChecked())
         return ::testing::AssertionFailure() << button->objectName().toStdString() << " is not chosen after its click";
+    return ::testing::AssertionSuccess();
+}
+
+// A person chooses the entry of the list: the list takes the focus, its selection changes and it
+// reports the choice as the user's (the popup itself is not opened: offscreen popups take the
+// activation away from the window); then the events the choice posted are handled. Says whether
+// the list has the entry and still shows it afterwards: ASSERT_TRUE(PickEntry(list, "inches")).
+inline ::testing::AssertionResult PickEntry(QComboBox* list, const QString& text) {
+    if (!list) return ::testing::AssertionFailure() << "no such list";
+    const int i = list->findText(text);
+    if (i < 0) return ::testing::AssertionFailure() << list->objectName().toStdString() << " has no " << text.toStdString();
+    list->setFocus(Qt::MouseFocusReason);
+    list->setCurrentIndex(i);
+    emit list->activated(i);
+    QCoreApplication::processEvents();
+    if (list->currentIndex() != i)
+        return ::testing::AssertionFailure() << list->objectName().toStdString() << " left " << text.toStdString();
     return ::testing::AssertionSuccess();
 }
 

@@ -6,8 +6,6 @@
 // form and IF-97 numbers of compressible/tests/reference_values.py.
 #include "compressible/ui/CPSU_PipeForm.h"
 
-#include "app/MainForm.h"
-#include "app/RegisterTools.h"
 #include "compressible/tests/GasCase.h"
 #include "compressible/ui/tests/ReportLines.h"
 #include "compressible/ui/CPSU_PipeResultsForm.h"
@@ -17,6 +15,7 @@
 #include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PipePanel.h"
 #include "pipesizing/tests/FittingsDialogHands.h"
+#include "pipesizing/tests/PipeWindowFixture.h"
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
@@ -24,7 +23,6 @@
 #include "platform/Programs.h"
 #include "pipe/LossCatalog.h"
 #include "platform/testing/Clicks.h"
-#include "platform/testing/MessageRecorder.h"
 #include "platform/testing/PdfPages.h"
 #include "platform/testing/QStringPrinter.h"
 #include "platform/testing/Responders.h"
@@ -44,7 +42,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -55,20 +52,12 @@
 
 using namespace kaw::compressible;
 using kaw::platform::ComboBox;
-using kaw::platform::testing::DialogResponder;
-using kaw::platform::testing::MessageRecorder;
 using kaw::shell::GLOBAL;
 using kaw::shell::Tool;
 
 namespace {
 
 #define EXPECT_REL(actual, expected, tolerance) EXPECT_NEAR((actual), (expected), std::fabs(expected) * (tolerance))
-
-QStringList Items(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
 
 using kaw::compressible::test::LineValue;
 
@@ -111,84 +100,18 @@ private:
     QTimer timer_;
 };
 
-class CpsuWindow : public ::testing::Test {
+class CpsuWindow : public kaw::pipesizing::testing::PipeWindowFixture<CPSU_PipeForm, Tool::CompressiblePipeSizing> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
         // The test gas in the user's compressible database.
         kaw::fluids::SetCpsuDatabasePaths();
         QFile::remove(GLOBAL.UserCompressibleDatabaseFile);
         ASSERT_TRUE(kaw::fluids::AddCompressibleFluidToDatabase(test::TestGas()));
-        kaw::app::RegisterBuiltTools();
-        launcher = std::make_unique<kaw::app::MainForm>();
-        launcher->show();
-        w = open();
+        PipeWindowFixture::SetUp();
         ASSERT_NE(w, nullptr);
         messages.clear();
     }
-    void TearDown() override {
-        kaw::shell::DestroyToolWindows();
-        launcher.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
-    CPSU_PipeForm* open() {
-        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_0"));
-        EXPECT_NE(tile, nullptr);
-        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-        auto* form = qobject_cast<CPSU_PipeForm*>(kaw::shell::ToolWindow(Tool::CompressiblePipeSizing));
-        EXPECT_NE(form, nullptr);
-        if (form) {
-            EXPECT_TRUE(form->isVisible());
-            QApplication::setActiveWindow(form);
-        }
-        return form;
-    }
-
-    template <typename T>
-    T* child(const QString& name) const {
-        T* c = w->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << qPrintable(name);
-        return c;
-    }
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(QString::fromLatin1(name)); }
-    QListWidget* results() const { return child<QListWidget>(QStringLiteral("LST_Results")); }
-    QPushButton* button(const char* name) const { return child<QPushButton>(QString::fromLatin1(name)); }
-    void showTab(int i) { w->TAB_Pipe->setCurrentIndex(i); }
-    void pick(const char* listName, const QString& text) {
-        auto* c = child<ComboBox>(QString::fromLatin1(listName));
-        const int i = c->findText(text);
-        ASSERT_GE(i, 0) << listName << " has no " << text.toStdString();
-        c->setFocus(Qt::MouseFocusReason);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(c->currentIndex(), i) << listName;
-    }
-    void type(const char* name, const QString& text) {
-        QLineEdit* b = box(name);
-        ASSERT_TRUE(b->isEnabled()) << name;
-        b->setFocus(Qt::MouseFocusReason);
-        b->selectAll();
-        if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
-        QTest::keyClicks(b, text);
-        ASSERT_EQ(b->text(), text) << name << ": the box refused a keystroke";
-        QTest::keyClick(b, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
-    void choose(const char* option) {
-        ASSERT_TRUE(kaw::platform::testing::ChooseOption(child<QRadioButton>(QString::fromLatin1(option))));
-    }
-    void calculate() {
-        QPushButton* b = button("BTN_Calculate");
-        ASSERT_TRUE(b->isEnabled());
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void menu(const char* name) {
-        auto* a = child<QAction>(QString::fromLatin1(name));
-        ASSERT_TRUE(a->isEnabled()) << name;
-        a->trigger();
-    }
     bool done() const { return child<QLabel>(QStringLiteral("LBL_Results"))->text() == "Calculations Done."; }
 
     // The pipe of the test cases: D, L, explicit friction factor, inlet temperature, test gas.
@@ -230,12 +153,6 @@ protected:
         type("TXT_InletPressure", "125.230");
         ASSERT_TRUE(child<QRadioButton>("OPT_PressureType_0")->isChecked());
     }
-
-    QTemporaryDir dir;
-    MessageRecorder messages;
-    DialogResponder dialogs;
-    std::unique_ptr<kaw::app::MainForm> launcher;
-    CPSU_PipeForm* w = nullptr;
 };
 
 TEST_F(CpsuWindow, OpensFromTileZeroInTheDesignState) {

@@ -1,0 +1,95 @@
+#pragma once
+// The fixture of the two pipe-sizing window tests: the tool's window opened from its launcher tile
+// as a person opens it (app/testing/ToolWindowTest.h), and the hands that work it as a person
+// does, each checking that its step took effect: typing into a box and leaving it with Tab,
+// choosing in a list or an option, the tabs of TAB_Pipe, menu commands and Calculate. A temporary
+// folder `dir` holds the test's files; file, print and font dialogs are answered by `dialogs`.
+#include "app/testing/ToolWindowTest.h"
+#include "platform/ComboBox.h"
+#include "platform/testing/Clicks.h"
+#include "platform/testing/Responders.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace kaw::pipesizing::testing {
+
+// Form: the tool's window class; kTool: the tool whose tile opens it.
+template <typename Form, shell::Tool kTool>
+class PipeWindowFixture : public app::testing::ToolWindowTest<Form> {
+protected:
+    using ComboBox = platform::ComboBox;
+    using Tool = shell::Tool;
+    using Base = app::testing::ToolWindowTest<Form>;
+    using Base::w;
+
+    // The launcher, then the tool's window from its tile.
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        Base::SetUp();
+        w = open();
+    }
+
+    // The tool's tile clicked; the window it opens, made the active one.
+    Form* open() { return this->OpenTool(kTool); }
+
+    template <typename T>
+    T* child(const QString& name) const {
+        return Base::template child<T>(name);
+    }
+    template <typename T>
+    T* child(const char* name) const {
+        return Base::template child<T>(QString::fromLatin1(name));
+    }
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    QListWidget* results() const { return child<QListWidget>("LST_Results"); }
+    static QStringList Items(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
+    void showTab(int i) { w->TAB_Pipe->setCurrentIndex(i); }
+
+    // Chooses the entry of the list as a person does (platform::testing::PickEntry).
+    void pick(const char* listName, const QString& text) {
+        ASSERT_TRUE(platform::testing::PickEntry(child<ComboBox>(listName), text)) << listName;
+    }
+    // Types into the box, replacing its text, and leaves it with Tab.
+    void type(const char* name, const QString& text) {
+        QLineEdit* b = box(name);
+        ASSERT_TRUE(b->isEnabled()) << name;
+        b->setFocus(Qt::MouseFocusReason);
+        b->selectAll();
+        if (!b->text().isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, text);
+        ASSERT_EQ(b->text(), text) << name << ": the box refused a keystroke";
+        QTest::keyClick(b, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    // Clicks the option button (OPT_Unknowns_1 ...) and checks that it is chosen.
+    void choose(const char* option) {
+        ASSERT_TRUE(platform::testing::ChooseOption(child<QRadioButton>(QString::fromLatin1(option))));
+    }
+    void calculate() {
+        QPushButton* b = button("BTN_Calculate");
+        ASSERT_TRUE(b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void menu(const char* name) {
+        auto* a = child<QAction>(QString::fromLatin1(name));
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+    }
+
+    QTemporaryDir dir;
+    platform::testing::DialogResponder dialogs;
+};
+
+}  // namespace kaw::pipesizing::testing

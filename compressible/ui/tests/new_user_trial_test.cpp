@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -276,9 +277,10 @@ TEST_F(NewUserTrial, EqualEndPressuresLeaveTheGasStill) {
 // Calculate with a fluid the person defined in the fluid editor, its conductivity, sonic speed
 // and critical constants left empty as the editor allows (the test gas's data: viscosity
 // 1.2e-5 lbm/s-ft, cp 0.2399665 Btu/lbm-R, M 28.9644, 0 Btu/lbm at 0 F): no word about units,
-// and the report of the same fluid with those two properties given as zero constants in "None".
-// The editor stores an empty unit for a property without constants, and every run warned of
-// "unknown units" for the thermal conductivity and the velocity conversions before its answer.
+// and the report of the same fluid with those two properties given as zero constants in "None";
+// with internal convection, only the refusal for the conductivity it needs. The editor stores an
+// empty unit for a property without constants, and every run warned of "unknown units" for the
+// thermal conductivity and the velocity conversions before its answer.
 TEST_F(NewUserTrial, AFluidWithoutConductivityOrSonicSpeedRunsWithoutAUnitWarning) {
     using materials_test::Click;
     using materials_test::Type;
@@ -344,6 +346,19 @@ TEST_F(NewUserTrial, AFluidWithoutConductivityOrSonicSpeedRunsWithoutAUnitWarnin
         reports[i] = Joined(results()).replace(fluid, "<fluid>").split(u'|');
     }
     EXPECT_EQ(reports[0], reports[1]);
+
+    // Internal convection needs the conductivity the fluid does not give: the one word is that.
+    pick("CMB_DatabaseFluids", "Typed Air");
+    pick("CMB_HeatTransferModel", "General Heat Transfer");
+    ASSERT_TRUE(child<QCheckBox>("CHK_InternalConvection")->isChecked());
+    type("TXT_U", "5");
+    type("TXT_TAmb", "70");
+    messages.clear();
+    ASSERT_TRUE(calculate());
+    EXPECT_FALSE(done());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Internal pipe convection was selected for pipe 1, but no thermal conductivity has "
+                                    "been entered for the fluid Typed Air. Cannot run model.");
 }
 
 // "Show Internal Results..." after a choked pipe solved for its flow (Fanno's limit from

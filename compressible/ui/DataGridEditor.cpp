@@ -188,7 +188,9 @@ bool DataGridEditor::CheckCell(int row, int col, bool keepCaret) {
 bool DataGridEditor::RefusesCharacter(const QKeyEvent& key) const {
     const QString typed = key.text();
     if (typed.isEmpty() || !typed.front().isPrint()) return false;
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    // The keys the text box types (Ctrl and Ctrl+Shift with a letter are its commands).
+    const Qt::KeyboardModifiers held = Held(key.modifiers());
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
     QString text = editor_->text();
     if (editor_->hasSelectedText())
         text.replace(editor_->selectionStart(), editor_->selectionLength(), typed);

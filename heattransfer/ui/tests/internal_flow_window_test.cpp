@@ -447,6 +447,46 @@ TEST_F(InternalWindow, ShortPipeCalculatesGraphsAndPrintsAndTheCloseBoxLeavesThe
     EXPECT_EQ(CalculatorWindow(Calculator::InternalFlow), nullptr);
 }
 
+// Each short pipe takes the larger of the laminar terms its reference text names, here the
+// developing-flow 0.664 (Re Pr d/L)^0.5 / Pr^(1/6) at Gz 1000 (a typed gas at Re 2000, wall and bulk
+// at 100 F, so no wall correction): 16.163 and 19.53 were the first terms alone.
+TEST_F(InternalWindow, ShortPipesTakeTheLargerOfTheTermsTheirReferenceNames) {
+    struct ShortPipeCase {
+        const char* correlation;
+        const char *cp, *k, *prandtl, *lengthRatio;
+        const char* term;  // the reference text's term that rules
+        double nusselt;    // heattransfer/tests/forced_convection_references.py
+        const char* shown;
+    };
+    const ShortPipeCase cases[] = {
+        {"Short Pipe with Wall Temperature Constant", "0.5", "0.72", "2.500E+00", "5", "iii) Nu = 0.664 A^0.5/(Pr^(1/6))",
+         18.02373282, "1.802E+01"},
+        {"Short Pipe with Wall Heat Flux Constant", "0.7", "3.6", "7.000E-01", "1.4", "ii) Nu = 0.664 (Re Pr d/L)^0.5/(Pr^(1/6))",
+         22.28358592, "2.228E+01"},
+    };
+    pick(w->FluidOptions, QStringLiteral("User Input-Gas"));
+    enter({{w->InputWallTemperature, "100"}, {w->InputFluidTemperature, "100"}, {w->InputCharLength, "1"}, {w->InputVelocity, "2"},
+           {w->InputDensity, "1"}, {w->InputViscosity, "3.6"}});
+    ASSERT_TRUE(platform::testing::ChooseOption(w->PipesAndDucts));
+    for (const ShortPipeCase& c : cases) {
+        SCOPED_TRACE(c.correlation);
+        enter({{w->InputSpecificHeat, c.cp}, {w->InputThermalConductivity, c.k}});
+        ASSERT_EQ(w->InputPrandtl->text(), QString::fromLatin1(c.prandtl));
+        ASSERT_EQ(w->GroupValue->text(), QStringLiteral("2.000E+03"));
+        choose(w->HTCoefficientList, QString::fromLatin1(c.correlation));
+        const QStringList reference = w->ReferenceText.split(QStringLiteral("\r\n"));
+        EXPECT_TRUE(reference.contains(QStringLiteral("Laminar Nu is the larger of ")));
+        EXPECT_TRUE(reference.contains(QString::fromLatin1(c.term)));
+        messages.clear();
+        messages.queueInput(QString::fromLatin1(c.lengthRatio));
+        click(w->CalcButton);
+        ASSERT_EQ(messages.prompts().size(), 1);
+        EXPECT_EQ(messages.count(), 0);
+        EXPECT_NEAR(HT.NusseltResult.Number(), c.nusselt, 2e-6 * c.nusselt);
+        EXPECT_EQ(w->NusseltValue->text(), QString::fromLatin1(c.shown));
+    }
+}
+
 TEST_F(InternalWindow, ContextHelpOfPipesComesAsTheKeyGoesDown) {
     const QString optionHelp = QStringLiteral(
         "The geometry selection is performed in two steps.\r\n\r\n1) Select the GENERAL geometry from the option buttons, such as "

@@ -80,6 +80,49 @@ protected:
             click(child<QPushButton>(&d, "CancelButton"));
         });
     }
+    // Another tool from its launcher tile, shown and made the active window.
+    QWidget* OpenTool(shell::Tool tool) {
+        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_%1").arg(static_cast<int>(tool)));
+        EXPECT_TRUE(tile && tile->isEnabled());
+        if (!tile) return nullptr;
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        QWidget* window = shell::ToolWindow(tool);
+        EXPECT_TRUE(window && window->isVisible());
+        if (window) Activate(window);
+        return window;
+    }
+    static void Activate(QWidget* window) {
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    // Back in this calculator: a long pipe calculated and printed; the box that says so is titled
+    // as the heat-transfer tool, which names no title of its own (the product's). Then, back in
+    // the friction factor calculator, a refused keystroke is titled as that tool.
+    void ExpectEachToolsMessagesUnderItsOwnTitle(QWidget* friction) {
+        Activate(w);
+        TypedGas();
+        ASSERT_TRUE(platform::testing::ChooseOption(w->PipesAndDucts));
+        choose(w->HTCoefficientList, QStringLiteral("Long Pipe with Wall Temperature Constant"));
+        click(w->CalcButton);
+        ASSERT_TRUE(w->PrintButton->isEnabled());
+        QTemporaryDir dir;
+        messages.clear();
+        EXPECT_EQ(PrintEverySection(w->PrintButton, dir.filePath(QStringLiteral("internal.pdf"))), 2);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("Print job sent to your printer."));
+        EXPECT_EQ(messages.last().title, QStringLiteral("Velmora"));
+
+        Activate(friction);
+        auto* reynolds = friction->findChild<QLineEdit*>(QStringLiteral("TXT_Reynolds"));
+        ASSERT_NE(reynolds, nullptr);
+        QTest::mouseClick(reynolds, Qt::LeftButton, {}, reynolds->rect().center());
+        ASSERT_TRUE(reynolds->hasFocus());
+        messages.clear();
+        QTest::keyClicks(reynolds, QStringLiteral("x"));
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("Enter only numeric values for Reynolds number."));
+        EXPECT_EQ(messages.last().title, QStringLiteral("Friction Factor Calculator"));
+    }
     static QStringList Items(const platform::ComboBox* list) {
         QStringList items;
         for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
@@ -485,6 +528,28 @@ TEST_F(InternalWindow, ShortPipesTakeTheLargerOfTheTermsTheirReferenceNames) {
         EXPECT_NEAR(HT.NusseltResult.Number(), c.nusselt, 2e-6 * c.nusselt);
         EXPECT_EQ(w->NusseltValue->text(), QString::fromLatin1(c.shown));
     }
+}
+
+// Each tool's messages carry its own title, not that of the tool loaded last: the friction
+// factor calculator opened before the heat-transfer tool...
+TEST_F(InternalWindow, MessagesKeepTheirToolsTitleWithTheFrictionFactorOpenedBefore) {
+    w->close();  // the calculator unloads and the menu shows; closing the menu closes the tool
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(LauncherWindow(), nullptr);
+    QWidget* friction = OpenTool(shell::Tool::FrictionFactor);
+    ASSERT_NE(friction, nullptr);
+    ASSERT_NE(OpenTool(shell::Tool::HeatTransfer), nullptr);
+    menu = LauncherWindow();
+    Open();
+    ExpectEachToolsMessagesUnderItsOwnTitle(friction);
+}
+
+// ...and after it.
+TEST_F(InternalWindow, MessagesKeepTheirToolsTitleWithTheFrictionFactorOpenedAfter) {
+    QWidget* friction = OpenTool(shell::Tool::FrictionFactor);
+    ASSERT_NE(friction, nullptr);
+    ExpectEachToolsMessagesUnderItsOwnTitle(friction);
 }
 
 TEST_F(InternalWindow, ContextHelpOfPipesComesAsTheKeyGoesDown) {

@@ -142,6 +142,70 @@ TEST_F(FrictionTest, PowerLawWithUnitIndexAndBinghamWithoutYieldAreNewtonian) {
     EXPECT_NEAR(FrictionFactor(*pipe_, flow, -1), newtonian, 1e-7);
 }
 
+// The power law by its Metzner-Reed number, the Bingham plastic by its plastic number: laminar
+// below 2300, turbulent from 4000 on (Dodge-Metzner, Darby), the straight line between, with no
+// step at either bound. The pipe: 2.067 in, the fluid 62.37 lbm/ft3.
+TEST_F(FrictionTest, PowerLawAndBinghamAcrossTheTransitionRange) {
+    fl::SystemData.Density = 62.37f;
+    fl::SystemData.DensityUnits = "lbm/ft3";
+    auto& model = *fl::SystemData.ViscosityModel;
+    struct Case {
+        int model;
+        double c1, c2;  // K and n, or Rc and Sy
+    };
+    for (const Case& c : {Case{fl::kPowerLaw, 0.336, 0.6}, Case{fl::kBinghamPlastic, 0.01344, 6.72}}) {
+        model.SetViscosityModel(c.model);
+        const bool bingham = c.model == fl::kBinghamPlastic;
+        const double d = pipe_->IDFeet(), rho = 62.37, area = pipe_->Area();
+        (bingham ? model.RcBinghamSolver : model.KPowerLawSolver) = float(c.c1);
+        (bingham ? model.SyBinghamSolver : model.nPowerLawSolver) = float(c.c2);
+        const double n = bingham ? 1.0 : c.c2;
+        const double he = rho * c.c2 * d * d / (c.c1 * c.c1);
+        // The velocity of a Reynolds number: Re_B = rho V D / Rc; Re_MR = rho V^(2-n) D^n / (K 8^(n-1) ((3n+1)/(4n))^n).
+        auto flowAt = [&](double re) {
+            const double v = bingham ? re * c.c1 / (rho * d)
+                                     : std::pow(re * c.c1 * std::pow(8.0, n - 1) * std::pow((3 * n + 1) / (4 * n), n) /
+                                                    (rho * std::pow(d, n)),
+                                                1 / (2 - n));
+            return v * rho * area;
+        };
+        auto laminar = [&](double re) { return 64 / re * (bingham ? 1 + he / (6 * re) : 1.0); };
+        const double turbulentAt4000 = bingham ? DarbyBinghamTurbulentDarcy(4000, he) : DodgeMetznerDarcy(4000, n);
+        SCOPED_TRACE(bingham ? "Bingham" : "power law");
+        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(1000), 0), laminar(1000), 1e-5 * laminar(1000));
+        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(2299.99), 0), laminar(2300), 1e-4 * laminar(2300));
+        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(2300), 0), laminar(2300), 1e-4 * laminar(2300));
+        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(3150), 0), 0.5 * (laminar(2300) + turbulentAt4000), 1e-4 * turbulentAt4000);
+        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(3999.99), 0), turbulentAt4000, 1e-4 * turbulentAt4000);
+        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(4000.01), 0), turbulentAt4000, 1e-4 * turbulentAt4000);
+        const double turbulentAt1e5 = bingham ? DarbyBinghamTurbulentDarcy(1e5, he) : DodgeMetznerDarcy(1e5, n);
+        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(1e5), 0), turbulentAt1e5, 1e-4 * turbulentAt1e5);
+    }
+}
+
+// The automatic Duffy correction reads the system temperature, and only one that was entered.
+TEST_F(FrictionTest, DuffysAutomaticCorrectionNeedsAnEnteredTemperature) {
+    auto& model = *fl::SystemData.ViscosityModel;
+    model.SetViscosityModel(fl::kPaperStockDuffy);
+    model.SetViscosityConstant(1, 3.0f);
+    const double flow = 2.0 * pipe_->Area() * pipe_->Rho();  // 2 ft/s, below the onset of 5.7 m/s
+    model.SetViscosityConstant(2, 1.0f);
+    const float f1 = FrictionFactor(*pipe_, flow, 0);
+    model.SetViscosityConstant(2, -1.0f);
+    for (const char* none : {"None", "", "Percent"}) {
+        fl::SystemData.TemperatureUnits = none;
+        try {
+            FrictionFactor(*pipe_, flow, 0);
+            ADD_FAILURE() << "no error without a temperature unit '" << none << "'";
+        } catch (const kaw::RunTimeError& e) {
+            EXPECT_STREQ(e.what(), kDuffyNeedsTemperature);
+        }
+    }
+    fl::SystemData.Temperature = 20;
+    fl::SystemData.TemperatureUnits = "deg. C";
+    EXPECT_NEAR(FrictionFactor(*pipe_, flow, 0) / f1, 1.15, 1e-5);
+}
+
 TEST_F(FrictionTest, BrechtHellerStockFactors) {
     auto& model = *fl::SystemData.ViscosityModel;
     model.SetViscosityModel(fl::kPaperStockBrechtHeller);

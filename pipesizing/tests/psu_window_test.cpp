@@ -369,17 +369,18 @@ TEST_F(PsuWindow, FailuresLeaveNoResultsAndAreReported) {
     calculate();
     ASSERT_EQ(child<QLabel>("LBL_Results")->text(), "Calculations Done.");
 
-    // A flow iteration that does not converge (power law with an index near 0 in 100 ft of
-    // 2-inch pipe without fittings).
+    // A pressure drop that no flow gives (a Bingham plastic of Rc 20 cP and Sy 10 Pa, held at rest
+    // below 4.49 psid and never below 2.5 psid in turbulent flow, in 100 ft of 2-inch pipe
+    // without fittings).
     showTab(3);
     type("TXT_InnerDiameter", "2.067");
     showTab(4);
     type("TXT_Length", "100");
     type("TXT_TotalLosses", "0");
     auto& model = *kaw::fluids::SystemData.ViscosityModel;
-    model.SetViscosityModel(kaw::fluids::kPowerLaw);
-    model.KPowerLawSolver = 0.5f;
-    model.nPowerLawSolver = 0.02f;
+    model.SetViscosityModel(kaw::fluids::kBinghamPlastic);
+    model.RcBinghamSolver = 0.0134394f;
+    model.SyBinghamSolver = 6.71969f;
     choose("OPT_Unknowns_1");
     showTab(0);
     type("TXT_DP", "2");

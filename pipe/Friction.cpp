@@ -46,15 +46,21 @@ float GeneralFrictionFactor(CPipe& pipe, double massFlow) {
 // The factor of a non-Newtonian fluid by its own Reynolds number, on the pattern of the general
 // method: its laminar law below SystemData.LaminarFlowReynolds, its turbulent correlation from
 // SystemData.TurbulentFlowReynolds on, and between them the straight line from the laminar law at
-// the lower bound to the turbulent correlation at the upper bound. laminarFactor is the laminar law
-// at the flow's own Reynolds number; laminarAt and turbulentAt give each law at a Reynolds number.
+// the lower bound to the turbulent correlation at the upper bound; above the lower bound never less
+// than the laminar law. A flow is turbulent only where its turbulent friction exceeds its laminar
+// friction: a Bingham plastic of a large Hedstrom number stays laminar far beyond the bounds (its
+// transition rises with the Hedstrom number; Darby's complete correlation, which blends the two
+// laws, does the same). laminarFactor is the laminar law at the flow's own Reynolds number;
+// laminarAt and turbulentAt give each law at a Reynolds number.
 template <class Laminar, class Turbulent>
 float NonNewtonianByFlowRegime(double reynolds, float laminarFactor, Laminar laminarAt, Turbulent turbulentAt) {
     const float laminar = fluids::SystemData.LaminarFlowReynolds, turbulent = fluids::SystemData.TurbulentFlowReynolds;
     if (reynolds < laminar) return laminarFactor;
-    if (reynolds >= turbulent) return ToSingle(turbulentAt(reynolds));
-    return TransitionLine(ToSingle(reynolds), laminar, turbulent, ToSingle(laminarAt(laminar)),
-                          ToSingle(turbulentAt(turbulent)));
+    const float general = reynolds >= turbulent
+                              ? ToSingle(turbulentAt(reynolds))
+                              : TransitionLine(ToSingle(reynolds), laminar, turbulent, ToSingle(laminarAt(laminar)),
+                                               ToSingle(turbulentAt(turbulent)));
+    return std::max(laminarFactor, general);
 }
 
 // Power law by the Metzner-Reed Reynolds number: 64 / Re_MR laminar, Dodge-Metzner turbulent.

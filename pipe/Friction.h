@@ -41,8 +41,10 @@ int PipeNumber(const CPipe& pipe);
 // plastic follow the general method's regimes and bounds with a Reynolds number of their own: the
 // power law the Metzner-Reed number (64 / Re_MR laminar, Dodge-Metzner turbulent), the Bingham
 // plastic the plastic number rho V D / Rc with the system density (the laminar law of BinghamDarcy,
-// Darby's turbulent correlation); both are smooth-pipe laws, and both store massFlow in the pipe's
-// OutputFlowPipe. Duffy's automatic temperature correction needs the system temperature: with none
+// Darby's turbulent correlation). Above the laminar bound the factor is never below the laminar
+// law's, so that a Bingham plastic of a large Hedstrom number stays laminar beyond the bounds as
+// long as its laminar friction is the larger. Both are smooth-pipe laws, and both store massFlow
+// in the pipe's OutputFlowPipe. Duffy's automatic temperature correction needs the system temperature: with none
 // entered (a unit that is not a temperature unit: "None", empty, "Percent") it throws
 // kaw::RunTimeError with kDuffyNeedsTemperature rather than read 0 deg. R. Duffy above
 // its turbulent onset gives the Newtonian factor and re-types the pipe's roughness (a relative

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 using namespace kaw::pipe;
 namespace fl = kaw::fluids;
@@ -143,8 +145,10 @@ TEST_F(FrictionTest, PowerLawWithUnitIndexAndBinghamWithoutYieldAreNewtonian) {
 }
 
 // The power law by its Metzner-Reed number, the Bingham plastic by its plastic number: laminar
-// below 2300, turbulent from 4000 on (Dodge-Metzner, Darby), the straight line between, with no
-// step at either bound. The pipe: 2.067 in, the fluid 62.37 lbm/ft3.
+// below 2300, the turbulent correlation (Dodge-Metzner, Darby) from 4000 on, the straight line
+// between; from 2300 on never below the laminar law (a Bingham plastic of a large Hedstrom
+// number, here 68,840, is laminar beyond Re_B 7000, one of 688 is not); no step anywhere.
+// The pipe: 2.067 in, the fluid 62.37 lbm/ft3.
 TEST_F(FrictionTest, PowerLawAndBinghamAcrossTheTransitionRange) {
     fl::SystemData.Density = 62.37f;
     fl::SystemData.DensityUnits = "lbm/ft3";
@@ -153,7 +157,8 @@ TEST_F(FrictionTest, PowerLawAndBinghamAcrossTheTransitionRange) {
         int model;
         double c1, c2;  // K and n, or Rc and Sy
     };
-    for (const Case& c : {Case{fl::kPowerLaw, 0.336, 0.6}, Case{fl::kBinghamPlastic, 0.01344, 6.72}}) {
+    for (const Case& c : {Case{fl::kPowerLaw, 0.336, 0.6}, Case{fl::kBinghamPlastic, 0.01344, 0.0672},
+                          Case{fl::kBinghamPlastic, 0.01344, 6.72}}) {
         model.SetViscosityModel(c.model);
         const bool bingham = c.model == fl::kBinghamPlastic;
         const double d = pipe_->IDFeet(), rho = 62.37, area = pipe_->Area();
@@ -170,17 +175,24 @@ TEST_F(FrictionTest, PowerLawAndBinghamAcrossTheTransitionRange) {
             return v * rho * area;
         };
         auto laminar = [&](double re) { return 64 / re * (bingham ? 1 + he / (6 * re) : 1.0); };
-        const double turbulentAt4000 = bingham ? DarbyBinghamTurbulentDarcy(4000, he) : DodgeMetznerDarcy(4000, n);
-        SCOPED_TRACE(bingham ? "Bingham" : "power law");
-        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(1000), 0), laminar(1000), 1e-5 * laminar(1000));
-        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(2299.99), 0), laminar(2300), 1e-4 * laminar(2300));
-        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(2300), 0), laminar(2300), 1e-4 * laminar(2300));
-        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(3150), 0), 0.5 * (laminar(2300) + turbulentAt4000), 1e-4 * turbulentAt4000);
-        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(3999.99), 0), turbulentAt4000, 1e-4 * turbulentAt4000);
-        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(4000.01), 0), turbulentAt4000, 1e-4 * turbulentAt4000);
-        const double turbulentAt1e5 = bingham ? DarbyBinghamTurbulentDarcy(1e5, he) : DodgeMetznerDarcy(1e5, n);
-        EXPECT_NEAR(FrictionFactor(*pipe_, flowAt(1e5), 0), turbulentAt1e5, 1e-4 * turbulentAt1e5);
+        auto turbulent = [&](double re) { return bingham ? DarbyBinghamTurbulentDarcy(re, he) : DodgeMetznerDarcy(re, n); };
+        auto expected = [&](double re) {
+            if (re < 2300) return laminar(re);
+            const double general = re >= 4000 ? turbulent(re) : laminar(2300) + (re - 2300) / 1700 * (turbulent(4000) - laminar(2300));
+            return std::max(laminar(re), general);
+        };
+        SCOPED_TRACE(bingham ? "Bingham He " + std::to_string(he) : "power law");
+        for (double re : {1000.0, 2299.99, 2300.0, 3150.0, 3999.99, 4000.01, 6000.0, 8000.0, 1e5}) {
+            const double f = FrictionFactor(*pipe_, flowAt(re), 0);
+            EXPECT_NEAR(f, expected(re), 1e-4 * expected(re)) << re;
+        }
+        EXPECT_NEAR(expected(2299.99), expected(2300), 1e-4 * expected(2300));
+        EXPECT_NEAR(expected(3999.99), expected(4000.01), 1e-4 * expected(4000));
     }
+    // Buckingham's laminar factor at Re_B 7000 of the large Hedstrom number, 0.02413, and Darby's
+    // turbulent one at 8000, 0.02237 (python3).
+    EXPECT_NEAR(FrictionFactor(*pipe_, 7000 * 0.01344 * pipe_->Area() / pipe_->IDFeet(), 0), 0.02413, 1e-5);
+    EXPECT_NEAR(FrictionFactor(*pipe_, 8000 * 0.01344 * pipe_->Area() / pipe_->IDFeet(), 0), 0.02237, 1e-5);
 }
 
 // The automatic Duffy correction reads the system temperature, and only one that was entered.

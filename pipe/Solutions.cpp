@@ -179,9 +179,11 @@ bool SolveFlowRate(const PipeCase& c, QStringList& results) {
 
     // The flow is the lowest at which the loss reaches the pressure drop: the flow a fluid that
     // starts from rest settles at. The iteration above finds it where it converges and the loss
-    // rises with the flow (every Newtonian pipe); a slow iteration (a laminar power-law or Bingham
-    // fluid contracts by (2 - n) / 2 per pass or less), or a loss that falls in the transition band
-    // of a Bingham plastic, so that a higher flow gives the same loss, is settled by the search.
+    // rises with the flow (every Newtonian pipe with the usual bounds). A slow iteration (a laminar
+    // power-law fluid contracts by (2 - n) / 2 per pass, a Bingham plastic held by its yield stress
+    // more slowly still), or a loss that falls somewhere as the flow rises (the steep transition
+    // line of a Bingham plastic, a paper stock above its head-loss maximum), so that a higher flow
+    // gives the same loss, is settled by the search.
     auto loss = [&](double flow) {
         pipe.OutputFlowPipe = flow;
         const float k = TotalLossFactor(pipe);

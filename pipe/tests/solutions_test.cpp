@@ -181,8 +181,8 @@ TEST_F(SolutionsTest, AFlowIsFoundWhereOneExistsAndTheMessageShownWhereNone) {
     EXPECT_NEAR(LineValue(Calculate(forward), "Delta Pressure"), 2.0, 2e-3);
     EXPECT_EQ(messages_.count(), 0);
 
-    // A Bingham plastic (Rc 20 cP, Sy 10 Pa) needs 16 Sy L / (3 D) = 4.49 psid to move at all,
-    // and at least 2.5 psid in turbulent flow: 2 psid gives no flow.
+    // A Bingham plastic (Rc 20 cP, Sy 10 Pa) needs 16 Sy L / (3 D) = 4.49 psid to move at all:
+    // 2 psid gives no flow.
     model.SetViscosityModel(fl::kBinghamPlastic);
     model.RcBinghamSolver = 0.0134394f;
     model.SyBinghamSolver = 6.71969f;

@@ -110,19 +110,7 @@ protected:
     }
     // The pipe on the panel; the flow box takes a velocity in ft/s.
     void FillPipe() {
-        showTab(3);
-        type("TXT_InnerDiameter", "2.067");
-        ASSERT_EQ(child<ComboBox>("CMB_InnerDiameter")->currentText(), "inches");
-        showTab(4);
-        type("TXT_Length", "100");
-        ASSERT_EQ(child<ComboBox>("CMB_Length")->currentText(), "feet");
-        showTab(2);
-        ASSERT_EQ(child<ComboBox>("CMB_RoughnessType")->currentText(), "Absolute Roughness");
-        type("TXT_Roughness", "0.0018");
-        pick("CMB_RoughnessUnits", "inches");
-        showTab(1);
-        ASSERT_TRUE(child<QRadioButton>("OPT_Flow_0")->isChecked());
-        ASSERT_EQ(child<ComboBox>("CMB_FlowUnits")->currentText(), "feet/sec");
+        fillSteelPipe("2.067", "100");
         type("TXT_TotalLosses", "0");
     }
     // The pressure drop at the velocity, psid.
@@ -177,10 +165,9 @@ TEST_F(NonNewtonianPipe, TurbulentFlowTakesTheTurbulentCorrelations) {
 }
 
 // From a pressure drop the window finds the flow of the forward case, laminar (where the
-// iteration from 62 lbm/s needs more passes than it has: 1.2192 psid is the power law at 0.5 ft/s)
-// and turbulent; the laminar Bingham flow also where a turbulent flow gives the same drop
-// (7.18 ft/s). A drop below what the yield stress holds (16 Sy L / (3 D) = 4.49 psid) and below
-// the least turbulent drop (2.5 psid) moves nothing.
+// iteration from 62 lbm/s needs more passes than it has: 1.2192 psid is the power law at 0.5 ft/s,
+// and the Bingham plastic takes some 170) and turbulent. A drop below what the yield stress holds
+// (16 Sy L / (3 D) = 4.49 psid) moves nothing.
 TEST_F(NonNewtonianPipe, TheFlowOfAPressureDropIsTheForwardCasesFlow) {
     struct Case {
         const Model& model;

@@ -8,8 +8,10 @@
 #include "platform/ComboBox.h"
 #include "platform/testing/Clicks.h"
 #include "platform/testing/Responders.h"
+#include "shell/testing/PeakMemory.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -86,6 +88,40 @@ protected:
         auto* a = child<QAction>(QString::fromLatin1(name));
         ASSERT_TRUE(a->isEnabled()) << name;
         a->trigger();
+    }
+
+    // Files far longer than any project, opened as a person opens them (name given with the
+    // project's extension): 100 MB of line ends, and the valid project followed by as many. Each
+    // is refused with the open-error message, leaving no results and no project file, and the
+    // peak memory stays within 50 MB of the memory before.
+    void expectHugeFilesRefused(const QString& extension, const QByteArray& validProject) {
+        const QByteArray lineEnds(1 << 20, '\n');
+        const struct {
+            const char* name;
+            QByteArray head;
+        } files[] = {{"line-ends", {}}, {"project-then-line-ends", validProject}};
+        for (const auto& f : files) {
+            SCOPED_TRACE(f.name);
+            const QString path = dir.filePath(QString::fromLatin1(f.name) + extension);
+            {
+                QFile out(path);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                out.write(f.head);
+                for (int i = 0; i < 100; ++i) ASSERT_EQ(out.write(lineEnds), lineEnds.size());
+            }
+            this->messages.clear();
+            const qint64 before = shell::testing::ResetPeakMemory();
+            ASSERT_GT(before, 0) << "the peak memory cannot be reset here";
+            dialogs.queuePath(path);
+            menu("MNU_FileOpen");
+            EXPECT_LT(shell::testing::PeakMemoryGrowth(before), 50 << 20);
+            ASSERT_EQ(this->messages.count(), 1);
+            EXPECT_EQ(this->messages.last().text,
+                      "The following error occurred while opening file:\r\n\r\n      The file is too large to be a project file.");
+            EXPECT_TRUE(w->ProjectFileName().isEmpty());
+            for (const QString& line : Items(results())) EXPECT_FALSE(line.contains(" = ")) << qPrintable(line);
+            QFile::remove(path);
+        }
     }
 
     QTemporaryDir dir;

@@ -596,6 +596,70 @@ TEST_F(CpsuWindow, FittingsChosenFromTheCompressibleWindow) {
     EXPECT_EQ(LoadedAddLossPipeForm(FittingsDialogKind::Compressible), nullptr);
 }
 
+// A project reopens to the pipe it saved: its friction model and roughness win over the defaults
+// of its database material (Steel 4 in sch 40: 4.026 in, 0.00015 ft), for each friction model.
+TEST_F(CpsuWindow, AReopenedProjectKeepsItsFrictionOverItsMaterials) {
+    fillFannoCase();
+    showTab(3);
+    pick("CMB_Material", "Steel");
+    pick("CMB_Size", "4");
+    pick("CMB_Type", "40");
+    ASSERT_EQ(box("TXT_InnerDiameter")->text(), "4.026");
+    showTab(1);
+    type("TXT_Flow", "5");
+    struct Case {
+        const char* model;
+        const char* value;  // nullptr: the model takes none
+        const char* unit;   // nullptr: no unit
+    };
+    const Case cases[] = {
+        {"Absolute Roughness", "0.01", "inches"},    // an old pipe
+        {"Absolute Roughness", "0.0018", "inches"},  // the material's own roughness in another unit
+        {"Relative Roughness", "0.001", nullptr},
+        {"Hydraulically Smooth", nullptr, nullptr},
+        {"Explicit Friction Factor", "0.02", nullptr},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + (c.value ? c.value : ""));
+        showTab(2);
+        pick("CMB_RoughnessType", c.model);
+        if (c.value) type("TXT_Roughness", c.value);
+        if (c.unit) pick("CMB_RoughnessUnits", c.unit);
+        calculate();
+        ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+        const QStringList before = Items(results());
+        const QString roughness = box("TXT_Roughness")->text(), unit = child<ComboBox>("CMB_RoughnessUnits")->currentText();
+        const QString path = dir.filePath(QStringLiteral("friction%1.cps").arg(n++));
+        dialogs.queuePath(path);
+        menu("MNU_FileSaveAs");
+        menu("MNU_FileNew");
+        ASSERT_EQ(child<ComboBox>("CMB_Material")->currentText(), "(Unspecified)");
+        dialogs.queuePath(path);
+        menu("MNU_FileOpen");
+        ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_EQ(child<ComboBox>("CMB_Material")->currentText(), "Steel");
+        EXPECT_EQ(box("TXT_InnerDiameter")->text(), "4.026");
+        EXPECT_EQ(child<ComboBox>("CMB_RoughnessType")->currentText(), c.model);
+        EXPECT_EQ(box("TXT_Roughness")->text(), roughness);
+        EXPECT_EQ(child<ComboBox>("CMB_RoughnessUnits")->currentText(), unit);
+        calculate();
+        ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+        EXPECT_EQ(Items(results()), before);
+    }
+}
+
+// A file far longer than any project is refused before it is read.
+TEST_F(CpsuWindow, AHugeFileIsRefusedUnread) {
+    fillFannoCase();
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    const QString project = dir.filePath("valid.cps");
+    dialogs.queuePath(project);
+    menu("MNU_FileSaveAs");
+    expectHugeFilesRefused(".cps", Bytes(project));
+}
+
 TEST_F(CpsuWindow, ProjectFaultsAreMended) {
     const QString path = dir.filePath("p.cps");
     fillFannoCase();

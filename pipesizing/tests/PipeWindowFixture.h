@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <initializer_list>
+#include <string>
+
 namespace kaw::pipesizing::testing {
 
 // Form: the tool's window class; kTool: the tool whose tile opens it.
@@ -88,6 +91,51 @@ protected:
         auto* a = child<QAction>(QString::fromLatin1(name));
         ASSERT_TRUE(a->isEnabled()) << name;
         a->trigger();
+    }
+
+    // A friction model as chosen on the Friction tab, with the value typed and the unit picked
+    // (nullptr: the model takes none).
+    struct FrictionChoice {
+        const char* model;
+        const char* value;
+        const char* unit;
+    };
+    // For each choice on the pipe in the panel: chosen, calculated, saved (a project with the
+    // window's extension), New, opened again: the panel shows the material, diameter, friction
+    // model, roughness and unit it saved, and Calculate gives the same results list.
+    void expectEachFrictionReopens(const QString& extension, std::initializer_list<FrictionChoice> choices) {
+        auto calculated = [this] {
+            calculate();
+            return this->label("LBL_Results")->text() == QLatin1String("Calculations Done.");
+        };
+        const QString material = child<ComboBox>("CMB_Material")->currentText(),
+                      diameter = box("TXT_InnerDiameter")->text();
+        int n = 0;
+        for (const FrictionChoice& c : choices) {
+            SCOPED_TRACE(std::string(c.model) + " " + (c.value ? c.value : ""));
+            showTab(2);
+            pick("CMB_RoughnessType", QString::fromLatin1(c.model));
+            if (c.value) type("TXT_Roughness", QString::fromLatin1(c.value));
+            if (c.unit) pick("CMB_RoughnessUnits", QString::fromLatin1(c.unit));
+            ASSERT_TRUE(calculated()) << Items(results()).join('|').toStdString();
+            const QStringList before = Items(results());
+            const QString roughness = box("TXT_Roughness")->text(), unit = child<ComboBox>("CMB_RoughnessUnits")->currentText();
+            const QString path = dir.filePath(QStringLiteral("friction%1").arg(n++) + extension);
+            dialogs.queuePath(path);
+            menu("MNU_FileSaveAs");
+            menu("MNU_FileNew");
+            ASSERT_EQ(child<ComboBox>("CMB_Material")->currentText(), "(Unspecified)");
+            dialogs.queuePath(path);
+            menu("MNU_FileOpen");
+            ASSERT_EQ(this->messages.count(), 0) << qPrintable(this->messages.last().text);
+            EXPECT_EQ(child<ComboBox>("CMB_Material")->currentText(), material);
+            EXPECT_EQ(box("TXT_InnerDiameter")->text(), diameter);
+            EXPECT_EQ(child<ComboBox>("CMB_RoughnessType")->currentText(), c.model);
+            EXPECT_EQ(box("TXT_Roughness")->text(), roughness);
+            EXPECT_EQ(child<ComboBox>("CMB_RoughnessUnits")->currentText(), unit);
+            ASSERT_TRUE(calculated()) << Items(results()).join('|').toStdString();
+            EXPECT_EQ(Items(results()), before);
+        }
     }
 
     // Files far longer than any project, opened as a person opens them (name given with the

@@ -286,52 +286,24 @@ TEST_F(PsuWindow, AReopenedProjectKeepsItsFrictionOverItsMaterials) {
     type("TXT_Viscosity", "1.12");
     pick("CMB_ViscosityUnits", "centipoise");
 
-    struct Case {
-        const char* model;
-        const char* value;  // nullptr: the model takes none
-        const char* unit;   // nullptr: no unit
-    };
-    const Case cases[] = {
+    // The old pipe against Colebrook.
+    showTab(2);
+    type("TXT_Roughness", "0.01");
+    pick("CMB_RoughnessUnits", "inches");
+    calculate();
+    const Reference oldPipe{.d = 4.026 / 12.0, .l = 200.0, .v = 10.0, .eps = 0.01 / 12.0, .k = 0.0};
+    EXPECT_NEAR(LineValue(results(), "Delta Pressure"), oldPipe.DeltaPPsi(), 0.005 * oldPipe.DeltaPPsi());
+    EXPECT_NEAR(oldPipe.DeltaPPsi(), 10.19, 0.01);
+
+    expectEachFrictionReopens(".psu", {
         {"Absolute Roughness", "0.01", "inches"},    // an old pipe
-        {"Absolute Roughness", "0.0018", "inches"},  // the material's own roughness in another unit
+        {"Absolute Roughness", "0.0018", "inches"},  // the material's own, in inches
         {"Absolute Roughness", "0.05", "mm"},
         {"Relative Roughness", "0.001", nullptr},
         {"Hydraulically Smooth", nullptr, nullptr},
         {"Hazen-Williams Factor", "100", nullptr},
         {"Explicit Friction Factor", "0.03", nullptr},
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.model) + " " + (c.value ? c.value : ""));
-        showTab(2);
-        pick("CMB_RoughnessType", c.model);
-        if (c.value) type("TXT_Roughness", c.value);
-        if (c.unit) pick("CMB_RoughnessUnits", c.unit);
-        calculate();
-        ASSERT_EQ(child<QLabel>("LBL_Results")->text(), "Calculations Done.") << Items(results()).join("\n").toStdString();
-        const QStringList before = Items(results());
-        const QString roughness = box("TXT_Roughness")->text(), unit = child<ComboBox>("CMB_RoughnessUnits")->currentText();
-        if (n == 0) {
-            const Reference oldPipe{.d = 4.026 / 12.0, .l = 200.0, .v = 10.0, .eps = 0.01 / 12.0, .k = 0.0};
-            EXPECT_NEAR(LineValue(results(), "Delta Pressure"), oldPipe.DeltaPPsi(), 0.005 * oldPipe.DeltaPPsi());
-            EXPECT_NEAR(oldPipe.DeltaPPsi(), 10.19, 0.01);
-        }
-        const QString path = dir.filePath(QStringLiteral("friction%1.psu").arg(n++));
-        dialogs.queuePath(path);
-        menu("MNU_FileSaveAs");
-        menu("MNU_FileNew");
-        ASSERT_EQ(child<ComboBox>("CMB_Material")->currentText(), "(Unspecified)");
-        dialogs.queuePath(path);
-        menu("MNU_FileOpen");
-        ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
-        EXPECT_EQ(child<ComboBox>("CMB_Material")->currentText(), "Steel");
-        EXPECT_EQ(box("TXT_InnerDiameter")->text(), "4.026");
-        EXPECT_EQ(child<ComboBox>("CMB_RoughnessType")->currentText(), c.model);
-        EXPECT_EQ(box("TXT_Roughness")->text(), roughness);
-        EXPECT_EQ(child<ComboBox>("CMB_RoughnessUnits")->currentText(), unit);
-        calculate();
-        EXPECT_EQ(Items(results()), before);
-    }
+    });
 }
 
 // A file far longer than any project is refused before it is read (it was read whole and split

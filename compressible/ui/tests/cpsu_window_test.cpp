@@ -607,46 +607,14 @@ TEST_F(CpsuWindow, AReopenedProjectKeepsItsFrictionOverItsMaterials) {
     ASSERT_EQ(box("TXT_InnerDiameter")->text(), "4.026");
     showTab(1);
     type("TXT_Flow", "5");
-    struct Case {
-        const char* model;
-        const char* value;  // nullptr: the model takes none
-        const char* unit;   // nullptr: no unit
-    };
-    const Case cases[] = {
+    expectEachFrictionReopens(".cps", {
         {"Absolute Roughness", "0.01", "inches"},    // an old pipe
-        {"Absolute Roughness", "0.0018", "inches"},  // the material's own roughness in another unit
+        {"Absolute Roughness", "0.0018", "inches"},  // the material's own, in inches
+        {"Absolute Roughness", "0.05", "mm"},
         {"Relative Roughness", "0.001", nullptr},
         {"Hydraulically Smooth", nullptr, nullptr},
         {"Explicit Friction Factor", "0.02", nullptr},
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.model) + " " + (c.value ? c.value : ""));
-        showTab(2);
-        pick("CMB_RoughnessType", c.model);
-        if (c.value) type("TXT_Roughness", c.value);
-        if (c.unit) pick("CMB_RoughnessUnits", c.unit);
-        calculate();
-        ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
-        const QStringList before = Items(results());
-        const QString roughness = box("TXT_Roughness")->text(), unit = child<ComboBox>("CMB_RoughnessUnits")->currentText();
-        const QString path = dir.filePath(QStringLiteral("friction%1.cps").arg(n++));
-        dialogs.queuePath(path);
-        menu("MNU_FileSaveAs");
-        menu("MNU_FileNew");
-        ASSERT_EQ(child<ComboBox>("CMB_Material")->currentText(), "(Unspecified)");
-        dialogs.queuePath(path);
-        menu("MNU_FileOpen");
-        ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
-        EXPECT_EQ(child<ComboBox>("CMB_Material")->currentText(), "Steel");
-        EXPECT_EQ(box("TXT_InnerDiameter")->text(), "4.026");
-        EXPECT_EQ(child<ComboBox>("CMB_RoughnessType")->currentText(), c.model);
-        EXPECT_EQ(box("TXT_Roughness")->text(), roughness);
-        EXPECT_EQ(child<ComboBox>("CMB_RoughnessUnits")->currentText(), unit);
-        calculate();
-        ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
-        EXPECT_EQ(Items(results()), before);
-    }
+    });
 }
 
 // A file far longer than any project is refused before it is read.

@@ -15,15 +15,18 @@
 
 namespace kaw::fuzz {
 
-// "" when the property holds for the bytes (or the reader refuses them), else what failed.
+// "" when the property holds for the bytes (or the reader refuses them), else what failed;
+// `accepted`, when given, says whether the reader took the bytes.
 template <typename Read, typename Write>
-std::string ReadWriteReadFault(const QByteArray& bytes, Read read, Write write) {
+std::string ReadWriteReadFault(const QByteArray& bytes, Read read, Write write, bool* accepted = nullptr) {
     decltype(read(bytes)) project;
     try {
         project = read(bytes);
     } catch (const RunTimeError&) {
+        if (accepted) *accepted = false;
         return {};
     }
+    if (accepted) *accepted = true;
     const QByteArray written = write(project);
     try {
         const auto again = read(written);
@@ -83,16 +86,12 @@ CorpusSweep SweepCorpusAndLineMutations(const QString& folder, Read read, Write 
         const QByteArray seed = f.readAll();
         for (const QByteArray& bytes : QList<QByteArray>{seed} + LineMutations(seed)) {
             ++sweep.inputs;
-            if (const std::string fault = ReadWriteReadFault(bytes, read, write); !fault.empty()) {
+            bool accepted = false;
+            const std::string fault = ReadWriteReadFault(bytes, read, write, &accepted);
+            sweep.accepted += accepted ? 1 : 0;
+            if (!fault.empty())
                 sweep.faults << name + QStringLiteral(": ") + QString::fromStdString(fault) + QStringLiteral("\n") +
                                     QString::fromLatin1(bytes);
-                continue;
-            }
-            try {
-                read(bytes);
-                ++sweep.accepted;
-            } catch (const RunTimeError&) {
-            }
         }
     }
     return sweep;

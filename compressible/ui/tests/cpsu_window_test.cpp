@@ -596,6 +596,38 @@ TEST_F(CpsuWindow, FittingsChosenFromTheCompressibleWindow) {
     EXPECT_EQ(LoadedAddLossPipeForm(FittingsDialogKind::Compressible), nullptr);
 }
 
+// A project reopens to the pipe it saved: its friction model and roughness win over the defaults
+// of its database material (Steel 4 in sch 40: 4.026 in, 0.00015 ft), for each friction model.
+TEST_F(CpsuWindow, AReopenedProjectKeepsItsFrictionOverItsMaterials) {
+    fillFannoCase();
+    showTab(3);
+    pick("CMB_Material", "Steel");
+    pick("CMB_Size", "4");
+    pick("CMB_Type", "40");
+    ASSERT_EQ(box("TXT_InnerDiameter")->text(), "4.026");
+    showTab(1);
+    type("TXT_Flow", "5");
+    expectEachFrictionReopens(".cps", {
+        {"Absolute Roughness", "0.01", "inches"},    // an old pipe
+        {"Absolute Roughness", "0.0018", "inches"},  // the material's own, in inches
+        {"Absolute Roughness", "0.05", "mm"},
+        {"Relative Roughness", "0.001", nullptr},
+        {"Hydraulically Smooth", nullptr, nullptr},
+        {"Explicit Friction Factor", "0.02", nullptr},
+    });
+}
+
+// A file far longer than any project is refused before it is read.
+TEST_F(CpsuWindow, AHugeFileIsRefusedUnread) {
+    fillFannoCase();
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    const QString project = dir.filePath("valid.cps");
+    dialogs.queuePath(project);
+    menu("MNU_FileSaveAs");
+    expectHugeFilesRefused(".cps", Bytes(project));
+}
+
 TEST_F(CpsuWindow, ProjectFaultsAreMended) {
     const QString path = dir.filePath("p.cps");
     fillFannoCase();

@@ -144,6 +144,15 @@ protected:
         type("TXT_Roughness", friction);
         type("TXT_InletTemperature", "70");
     }
+    // Calculate: the run finishes without an incomplete-convergence question or any message.
+    void calculateWithoutQuestions() {
+        convergenceQuestions = 0;
+        messages.clear();
+        ASSERT_TRUE(calculate());
+        ASSERT_TRUE(done()) << Joined(results()).toStdString();
+        EXPECT_EQ(convergenceQuestions, 0);
+        EXPECT_EQ(messages.count(), 0);
+    }
 
     QTemporaryDir dir;
     std::vector<kaw::fluids::CompressibleFluidRecord> moreFluids;  // database fluids besides the test gas
@@ -360,12 +369,7 @@ TEST_F(NewUserTrial, ChokedPipesReportTheirSonicExit) {
             choose("OPT_PressureType_1");
             fillPipe("1.5", "80", "0.018");
         }
-        convergenceQuestions = 0;
-        messages.clear();
-        ASSERT_TRUE(calculate());
-        ASSERT_TRUE(done()) << Joined(results()).toStdString();
-        EXPECT_EQ(convergenceQuestions, 0);
-        EXPECT_EQ(messages.count(), 0);
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
         EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
         const QStringList list = Joined(results()).split(u'|');
         EXPECT_TRUE(list.contains("  Mach Number Exit = 1.000"));
@@ -506,13 +510,8 @@ protected:
     // Calculate with the segments given: the run finishes without an incomplete-convergence
     // question and says it marched that many segments.
     void calculateQuietly(int segments) {
-        setSegments(QString::number(segments));
-        convergenceQuestions = 0;
-        messages.clear();
-        ASSERT_TRUE(calculate());
-        ASSERT_TRUE(done()) << Joined(results()).toStdString();
-        EXPECT_EQ(convergenceQuestions, 0);
-        EXPECT_EQ(messages.count(), 0);
+        ASSERT_NO_FATAL_FAILURE(setSegments(QString::number(segments)));
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
         EXPECT_TRUE(Joined(results()).split(u'|').contains("  Segments Per Pipe= " + QString::number(segments)));
     }
     void expectChokedAtMachOne() {
@@ -550,8 +549,8 @@ TEST_F(RealGasTrial, RealGasChokesFinishWithoutAQuestion) {
             type("TXT_DP", "14.696");
             choose("OPT_ExitPressureType_1");
             type("TXT_InletPressure", "300");
-            fillRealGasPipe("100", c.state);
-            calculateQuietly(segments);
+            ASSERT_NO_FATAL_FAILURE(fillRealGasPipe("100", c.state));
+            ASSERT_NO_FATAL_FAILURE(calculateQuietly(segments));
             expectChokedAtMachOne();
             EXPECT_NEAR(LineValue(results(), "  Mass Flow Rate = "), c.flow, c.flow * 0.005);
             if (c.pStar > 0) {
@@ -600,8 +599,8 @@ TEST_F(RealGasTrial, DenseRealGasPipesFinishWithoutAQuestion) {
                     type("TXT_InletPressure", "800");
                     choose("OPT_PressureType_1");
                 }
-                fillRealGasPipe("-100", c.state);
-                calculateQuietly(segments);
+                ASSERT_NO_FATAL_FAILURE(fillRealGasPipe("-100", c.state));
+                ASSERT_NO_FATAL_FAILURE(calculateQuietly(segments));
                 if (choked) expectChokedAtMachOne();
                 const double inlet = choked ? c.chokedInlet : c.unchokedInlet;
                 EXPECT_NEAR(LineValue(results(), "  Pressure Static Inlet = "), inlet, inlet * 0.005);

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kaw::compound {
@@ -110,9 +111,9 @@ private:
     void ReadGeneralizedTables();
     void ReadCompoundData();
     void ReadSpecialCompoundData();
-    void DeriveCompoundConstants();
+    void DeriveCompoundConstants(std::optional<float> acentricFactor = std::nullopt);
     void ComputeSaturationPressure();
-    void ComputePressureLimits();
+    void ComputePressureLimits(std::optional<float> dewPressureAtMinTemp = std::nullopt);
 
     // Thermodynamic core (CompoundCore.cpp)
     void ComputeCompoundProperties();
@@ -139,7 +140,7 @@ private:
     // Mixture (MixtureCompound.cpp)
     void ConvertMixtureFractions();
     void BuildMixtureCompound();
-    void StoreMixtureSlot();
+    void StoreMixtureSlot(std::optional<float> dewPressureAtMinTemp = std::nullopt);
     bool LoadMixtureSlot();
     void SizeComponentArrays();
     void SizeMixtureArrays();
@@ -186,6 +187,7 @@ private:
     struct SlotEntry {
         bool filled = false;
         DatabankCompoundConstants compound;
+        std::optional<float> dewPressureAtMinTemp;  // a mixture of several components
     };
     std::vector<SlotEntry> mixtureSlot_;
     int mixtureValidationCode_ = 0;

@@ -73,10 +73,12 @@ public:
 
     // One property of the current compound (DatabankPropertyCode), at pressure (psia) and temperature
     // (deg R), at saturation or a limit (DatabankValueType), for a phase (DatabankPhase). rangeError
-    // receives a DatabankRangeError; the value is computed even when a range error is reported.
-    // A value that cannot be computed (no compound loaded, a state where the formulas fail, a property
-    // the compound has no data for) is returned as 0.
+    // receives a DatabankRangeError, found before any calculation; the value is computed even when a
+    // range error is reported. A value that cannot be computed (no compound loaded, a state that is not
+    // a number or where the formulas fail, a property the compound has no data for) is returned as 0,
+    // and LastValueMissing() then says that this 0 is no value.
     double DatabankProperty(int code, double pressure, double temperature, int valueType, int& rangeError, int phase);
+    bool LastValueMissing() const { return valueMissing_; }
 
     // Where the system data's accuracy and fraction basis come from (read at every property call).
     void SetSystemDataSource(std::function<SystemDataSettings()> source) { systemData_ = std::move(source); }
@@ -100,11 +102,12 @@ private:
 
     // Property interface (DatabankInterface.cpp)
     void DeriveRequestFlags();
+    void CheckStateRange();
     void DatabankStateDispatch();
     int ValidateMixture();
     void ReloadCurrentCompound();
     void ReadComponentData();
-    double SelectResult(int code, int valueType, int phase) const;
+    std::optional<double> SelectResult(int code, int valueType, int phase) const;
     void StoreViolatedLimit();
 
     // Data files (DatabankFiles.cpp)
@@ -157,6 +160,7 @@ private:
     float WorkingTemperature = 0, WorkingPressure = 0, SaturationPressure = 0, SaturationTemperature = 0;
     float ReducedTemperature = 0, ReducedPressure = 0;
     int StateKind = 1, PhaseKind = 1, SaturationInput = 0, RangeErrorCode = 0;
+    bool valueMissing_ = true;  // the last DatabankProperty call had no value to return
     int InterpolationAccuracy = 2, FractionBasis = 1;
     PropertyRequest request_;
     PropertyResults results_;

@@ -181,6 +181,7 @@ protected:
             if (m->isVisible()) m->reject();
         });
         Click(d.BTN_CreateMixture);
+        QApplication::setActiveWindow(&d);  // back from the mixture dialog, as the window manager does
         ASSERT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);
     }
 
@@ -331,18 +332,20 @@ TEST_F(FluidDialog, DatabankGasMixtureOnBothFractionBases) {
 // 789.61 kg/m3; water 997.047 kg/m3 (IAPWS-95). A 50 / 50 mole % mixture boils at Raoult's bubble
 // pressure, 8.222 kPa for benzene + toluene, a nearly ideal pair (8.247 kPa from the rounded 12.7
 // and 3.79 kPa), and has the density of ideal mixing M / sum(x_i M_i / rho_i), 868.05 and
-// 853.52 kg/m3. A component of fraction 0 changes nothing.
+// 853.52 kg/m3; its liquid range ends at the bubble point at 1 atm, 365.30 K = 197.87 deg. F by
+// Raoult (benzene alone boils at 353.28 K = 176.23 deg. F). A component of fraction 0 changes nothing.
 TEST_F(FluidDialog, DatabankLiquidMixturesMixAtOneTemperature) {
     struct Case {
         QStringList names, fractions;  // one name: the compound alone
         double vapourKPa;              // 0: not checked (methanol + water is no ideal pair)
         double density;                // kg/m3
+        double boilingF;               // 0: not checked
     };
     const std::vector<Case> cases = {
-        {{"Benzene"}, {}, 12.640, 872.99},
-        {{"Benzene", "Toluene"}, {"50", "50"}, 8.222, 868.05},
-        {{"Benzene", "Methanol", "Toluene"}, {"50", "0", "50"}, 8.222, 868.05},
-        {{"Methanol", "Water"}, {"50", "50"}, 0, 853.52},
+        {{"Benzene"}, {}, 12.640, 872.99, 176.23},
+        {{"Benzene", "Toluene"}, {"50", "50"}, 8.222, 868.05, 197.87},
+        {{"Benzene", "Methanol", "Toluene"}, {"50", "0", "50"}, 8.222, 868.05, 197.87},
+        {{"Methanol", "Water"}, {"50", "50"}, 0, 853.52, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names.join(" + ").toStdString());
@@ -358,6 +361,7 @@ TEST_F(FluidDialog, DatabankLiquidMixturesMixAtOneTemperature) {
             Pick(d.CMB_PressureUnits, "psia");
             Type(d.TXT_Pressure, "14.696");
             Pick(d.CMB_TemperatureUnits, "deg. F");
+            if (c.boilingF > 0) EXPECT_NEAR(d.LBL_TempRange->text().section(' ', 3, 3).toDouble(), c.boilingF, 1.0) << qPrintable(d.LBL_TempRange->text());
             Type(d.TXT_Temperature, "77");
             Pick(d.CMB_DensityUnits, "kg/m3");
             Pick(d.CMB_VaporPressureUnits, "kPa");

@@ -251,8 +251,8 @@ private:
     // cannot take it (its data do not load, or its fractions make no usable mixture).
     bool PassMixtureToDatabank();
     // The model's fluid brought up to date and handed to the estimator, the accuracy option put in
-    // force (the former value in savedAccuracy); false when the model has no fluid or the estimator
-    // cannot take it.
+    // force (the former value in savedAccuracy); false when the model has no Databank fluid or the
+    // estimator cannot take it.
     bool PrepareEstimator(int16_t& savedAccuracy);
     void DatabankTemperatureLimits();
     void ClearComputedProperties();

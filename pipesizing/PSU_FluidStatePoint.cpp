@@ -183,6 +183,7 @@ bool PSU_FluidPropertiesForm::PassMixtureToDatabank() {
     SystemData.MixtureFractionBasis = savedBasis;
     // A fluid the estimator cannot take has no properties: it says why, rather than show a 0.
     if (code != compound::mvOk) {
+        ClearComputedProperties();
         QString why = QStringLiteral("its components and fractions make no mixture that can be calculated");
         if (!loaded && count > 0) why = compound::Estimator().LastLoadError();
         else if (code == compound::mvNoComponents) why = QStringLiteral("no component has a fraction above zero");
@@ -197,6 +198,9 @@ bool PSU_FluidPropertiesForm::PassMixtureToDatabank() {
 }
 
 bool PSU_FluidPropertiesForm::PrepareEstimator(int16_t& savedAccuracy) {
+    // Only a Databank fluid or mixture goes to the estimator (the accuracy option and the pressure
+    // box are set while a project of any fluid is shown).
+    if (const int source = SelectedSource(); source != kSourceDatabank && source != kSourceMixture) return false;
     StoreProjectFluids();
     if (SystemData.NumberOfFluids == 0) return false;
     if (!mixturePassed_ && !PassMixtureToDatabank()) return false;
@@ -222,10 +226,7 @@ void PSU_FluidPropertiesForm::CalculateDatabankProperties() {
                                 : units::ConvertPressure(*typedPressure, CMB_PressureUnits->currentText(), QStringLiteral("psia"));
     const double temperature = units::ConvertTemperature(*t, CMB_TemperatureUnits->currentText(), QStringLiteral("deg. R"));
     int16_t savedAccuracy = 0;
-    if (!PrepareEstimator(savedAccuracy)) {
-        ClearComputedProperties();
-        return;
-    }
+    if (!PrepareEstimator(savedAccuracy)) return;
     // A property the estimator cannot compute at this state is said so and shows no value.
     auto cannot = [&](const char* property) {
         platform::SetDefaultPointer();

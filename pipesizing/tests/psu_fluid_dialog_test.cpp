@@ -140,6 +140,29 @@ protected:
         ASSERT_EQ(list->currentItem(), found[0]);
     }
     static double Number(const QLineEdit* b) { return kaw::shell::TextToDouble(b->text()); }
+    static void ExpectNoValues(const PSU_FluidPropertiesForm& d) {
+        for (const QLineEdit* box : {d.TXT_Density, d.TXT_Viscosity, d.TXT_VaporPressure})
+            EXPECT_TRUE(box->text().isEmpty()) << qPrintable(box->objectName()) << " shows " << qPrintable(box->text());
+    }
+
+    // Text that is no number typed into a state box and left: the box's message; then Calculate
+    // says that message (leaving the box for the button says it too) and nothing else, the focus
+    // is back in the box and no value is shown.
+    void ExpectNoNumberStopsCalculate(PSU_FluidPropertiesForm& d, QLineEdit* box, const char* typed, const QString& message) {
+        messages.clear();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, message);
+        messages.clear();
+        Click(d.BTN_Calculate);
+        ASSERT_GE(messages.count(), 1);
+        for (const auto& m : messages.messages()) EXPECT_EQ(m.text, message);
+        ExpectNoValues(d);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
 
     // Database "Water" added and calculated at 68 deg. F.
     void DatabaseWaterAt68(PSU_FluidPropertiesForm& d) {
@@ -153,6 +176,19 @@ protected:
         Pick(d.CMB_ViscosityUnits, "centipoise");
         Pick(d.CMB_VaporPressureUnits, "psia");
         Click(d.BTN_Calculate);
+    }
+
+    // The Databank compound added to the model, and a state typed in psia and deg. F.
+    void AddCompound(PSU_FluidPropertiesForm& d, const QString& name) {
+        Choose(d.opt_Database, kSourceDatabank);
+        ClickItem(d.LVW_AvailableFluids, name);
+        Click(d.BTN_Add);
+    }
+    void EnterState(PSU_FluidPropertiesForm& d, const QString& psia, const QString& fahrenheit) {
+        Pick(d.CMB_PressureUnits, "psia");
+        Type(d.TXT_Pressure, psia);
+        Pick(d.CMB_TemperatureUnits, "deg. F");
+        Type(d.TXT_Temperature, fahrenheit);
     }
 
     // A Databank mixture of the named compounds through the mixture dialog, with the fractions (%)
@@ -350,19 +386,11 @@ TEST_F(FluidDialog, DatabankLiquidMixturesMixAtOneTemperature) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names.join(" + ").toStdString());
         WithDialog([&](PSU_FluidPropertiesForm& d) {
-            if (c.names.size() == 1) {
-                Choose(d.opt_Database, kSourceDatabank);
-                ClickItem(d.LVW_AvailableFluids, c.names[0]);
-                Click(d.BTN_Add);
-            } else {
-                CreateMixture(d, 2, c.names, c.fractions);
-            }
+            if (c.names.size() == 1) AddCompound(d, c.names[0]);
+            else CreateMixture(d, 2, c.names, c.fractions);
             ASSERT_TRUE(d.OPT_Phase->Button(0)->isChecked());
-            Pick(d.CMB_PressureUnits, "psia");
-            Type(d.TXT_Pressure, "14.696");
-            Pick(d.CMB_TemperatureUnits, "deg. F");
+            EnterState(d, "14.696", "77");
             if (c.boilingF > 0) EXPECT_NEAR(d.LBL_TempRange->text().section(' ', 3, 3).toDouble(), c.boilingF, 1.0) << qPrintable(d.LBL_TempRange->text());
-            Type(d.TXT_Temperature, "77");
             Pick(d.CMB_DensityUnits, "kg/m3");
             Pick(d.CMB_VaporPressureUnits, "kPa");
             messages.clear();
@@ -394,22 +422,16 @@ TEST_F(FluidDialog, NoZeroIsShownForAStateTheEstimatorCannotCalculate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fahrenheit);
         WithDialog([&](PSU_FluidPropertiesForm& d) {
-            Choose(d.opt_Database, kSourceDatabank);
-            ClickItem(d.LVW_AvailableFluids, c.compound);
-            Click(d.BTN_Add);
+            AddCompound(d, c.compound);
             ASSERT_TRUE(d.OPT_Phase->Button(0)->isChecked());
-            Pick(d.CMB_PressureUnits, "psia");
-            Type(d.TXT_Pressure, "14.696");
-            Pick(d.CMB_TemperatureUnits, "deg. F");
-            Type(d.TXT_Temperature, c.fahrenheit);
+            EnterState(d, "14.696", c.fahrenheit);
             messages.clear();
             messages.queueAnswer(kaw::platform::AnswerYes);
             Click(d.BTN_Calculate);
             ASSERT_EQ(messages.count(), 2);
             EXPECT_TRUE(messages.messages()[0].text.startsWith("Temperature is outside range of ")) << qPrintable(messages.messages()[0].text);
             EXPECT_EQ(messages.last().text, c.message);
-            for (const QLineEdit* box : {d.TXT_Density, d.TXT_Viscosity, d.TXT_VaporPressure})
-                EXPECT_TRUE(box->text().isEmpty()) << qPrintable(box->objectName()) << " shows " << qPrintable(box->text());
+            ExpectNoValues(d);
             Click(d.BTN_Cancel);
         });
     }
@@ -420,9 +442,7 @@ TEST_F(FluidDialog, NoZeroIsShownForAStateTheEstimatorCannotCalculate) {
 TEST_F(FluidDialog, AMixtureWithoutFractionsShowsNoValues) {
     WithDialog([&](PSU_FluidPropertiesForm& d) {
         CreateMixture(d, 2, {"Benzene", "Toluene"}, {"50", "50"});
-        Pick(d.CMB_PressureUnits, "psia");
-        Type(d.TXT_Pressure, "14.696");
-        Type(d.TXT_Temperature, "77");
+        EnterState(d, "14.696", "77");
         Click(d.BTN_Calculate);
         ASSERT_FALSE(d.TXT_Density->text().isEmpty());
         Click(d.BTN_OK);
@@ -449,8 +469,7 @@ TEST_F(FluidDialog, AMixtureWithoutFractionsShowsNoValues) {
         ASSERT_GE(messages.count(), 1);
         for (const auto& m : messages.messages())
             EXPECT_EQ(m.text, "Cannot calculate the properties of New Mixture 1: no component has a fraction above zero.");
-        for (const QLineEdit* box : {d.TXT_Density, d.TXT_Viscosity, d.TXT_VaporPressure})
-            EXPECT_TRUE(box->text().isEmpty()) << qPrintable(box->objectName()) << " shows " << qPrintable(box->text());
+        ExpectNoValues(d);
         Click(d.BTN_Cancel);
     });
 }
@@ -460,33 +479,17 @@ TEST_F(FluidDialog, AMixtureWithoutFractionsShowsNoValues) {
 // property option asks for the values again.
 TEST_F(FluidDialog, APressureThatIsNoNumberCalculatesNothing) {
     WithDialog([&](PSU_FluidPropertiesForm& d) {
-        Choose(d.opt_Database, kSourceDatabank);
-        ClickItem(d.LVW_AvailableFluids, "Water");
-        Click(d.BTN_Add);
-        Pick(d.CMB_PressureUnits, "psia");
-        Type(d.TXT_Pressure, "14.696");
-        Type(d.TXT_Temperature, "68");
+        AddCompound(d, "Water");
+        EnterState(d, "14.696", "68");
         for (const char* typed : {"abc", "1e39"}) {
             SCOPED_TRACE(typed);
             Click(d.BTN_Calculate);
             ASSERT_FALSE(d.TXT_Density->text().isEmpty());
-            messages.clear();
-            d.TXT_Pressure->setFocus();
-            d.TXT_Pressure->selectAll();
-            QTest::keyClicks(d.TXT_Pressure, typed);
-            QTest::keyClick(d.TXT_Pressure, Qt::Key_Tab);
-            ASSERT_EQ(messages.count(), 1);
-            EXPECT_EQ(messages.last().text, "Improper entry for pressure.");
-            messages.clear();
-            Click(d.BTN_Calculate);
-            ASSERT_GE(messages.count(), 1);
-            for (const auto& m : messages.messages()) EXPECT_EQ(m.text, "Improper entry for pressure.");
-            EXPECT_EQ(QApplication::focusWidget(), d.TXT_Pressure);
+            ExpectNoNumberStopsCalculate(d, d.TXT_Pressure, typed, "Improper entry for pressure.");
             messages.clear();  // leaving the box says it again; the option calculates nothing
             Choose(d.OPT_PropertyAccuracy, d.OPT_PropertyAccuracy->Button(1)->isChecked() ? 2 : 1);
             for (const auto& m : messages.messages()) EXPECT_EQ(m.text, "Improper entry for pressure.");
-            for (const QLineEdit* box : {d.TXT_Density, d.TXT_Viscosity, d.TXT_VaporPressure})
-                EXPECT_TRUE(box->text().isEmpty()) << qPrintable(box->objectName()) << " shows " << qPrintable(box->text());
+            ExpectNoValues(d);
             d.TXT_Pressure->setText("14.696");
         }
         Click(d.BTN_Cancel);
@@ -660,20 +663,7 @@ TEST_F(FluidDialog, ATemperatureThatIsNoNumberCalculatesNothing) {
         Click(d.BTN_Add);
         for (const char* typed : {"abc", "1e39"}) {
             SCOPED_TRACE(typed);
-            messages.clear();
-            d.TXT_Temperature->setFocus();
-            d.TXT_Temperature->selectAll();
-            QTest::keyClicks(d.TXT_Temperature, typed);
-            QTest::keyClick(d.TXT_Temperature, Qt::Key_Tab);
-            ASSERT_EQ(messages.count(), 1);
-            EXPECT_EQ(messages.last().text, "Improper entry for temperature.");
-            messages.clear();
-            Click(d.BTN_Calculate);
-            ASSERT_GE(messages.count(), 1);
-            for (const auto& m : messages.messages()) EXPECT_EQ(m.text, "Improper entry for temperature.");
-            EXPECT_TRUE(d.TXT_Density->text().isEmpty());
-            EXPECT_TRUE(d.TXT_Viscosity->text().isEmpty());
-            EXPECT_EQ(QApplication::focusWidget(), d.TXT_Temperature);
+            ExpectNoNumberStopsCalculate(d, d.TXT_Temperature, typed, "Improper entry for temperature.");
         }
     });
 }

@@ -10,6 +10,7 @@ Run:  /usr/bin/python3 compressible/tests/reference_values.py
 """
 import math
 
+from scipy.integrate import solve_ivp
 from scipy.optimize import brentq, fsolve
 
 import fluids
@@ -19,6 +20,7 @@ import iapws
 
 # The test gas: ideal, MW 28.9644, cp 0.2399665 Btu/lbm-R (k = 1.4).
 K = 1.4
+CP = 0.2399665                              # Btu/lbm-R
 R_BTU = 1.9858532979618 / 28.9644          # Btu/lbm-R
 J = 778.169262                              # ft-lbf/Btu
 GC = 32.17404
@@ -192,6 +194,32 @@ def redlich_kwong_z(tr, pr):
     return z_new
 
 
+def heat_flux_pipe(flow, p_exit, d, length, f, q, t0_in):
+    """Pipe of the test gas with friction and a constant wall heat flux q (Btu/s-ft2, into the
+    gas), inlet stagnation temperature t0_in (deg R), exit static pressure p_exit (psia): the
+    Mach number integrated along the pipe from Shapiro's influence coefficients (table 8.2),
+    dM2/M2 = k M2 (1 + (k-1)/2 M2)/(1 - M2) f dx/D + (1 + k M2)(1 + (k-1)/2 M2)/(1 - M2) dT0/T0,
+    with T0 rising linearly by q pi D dx/(m cp); the static pressure from the mass flux."""
+    area = math.pi / 4 * d * d
+    t0_slope = q * math.pi * d / (flow * CP)
+
+    def rhs(x, y):
+        m2 = y[0]
+        gm = 1 + (K - 1) / 2 * m2
+        return [m2 * gm / (1 - m2) * (K * m2 * f / d + (1 + K * m2) * t0_slope / (t0_in + t0_slope * x))]
+
+    def static_p(m, t0):
+        return flow / (area * m) * math.sqrt(R_FT * t0 / g(m) / (K * GC)) / 144
+
+    def exit_state(m_in):
+        m_out = math.sqrt(solve_ivp(rhs, (0, length), [m_in * m_in], rtol=1e-11, atol=1e-13).y[0][-1])
+        return static_p(m_out, t0_in + t0_slope * length), m_out
+
+    m_in = brentq(lambda m: exit_state(m)[0] - p_exit, 0.02, 0.9)
+    p_in = static_p(m_in, t0_in)
+    return dict(M1=m_in, M2=exit_state(m_in)[1], P1=p_in, P01=p_in * g(m_in) ** (K / (K - 1)))
+
+
 def abbott_z(tr, pr, w):
     b0 = 0.083 - 0.422 / tr ** 1.6
     b1 = 0.139 - 0.172 / tr ** 4.2
@@ -225,5 +253,8 @@ if __name__ == '__main__':
           'T* deg R', t_star)
     print('Redlich-Kwong Z(1.5, 1)', redlich_kwong_z(1.5, 1.0))
     print('Abbott Z(1, 1, 0)', abbott_z(1, 1, 0), 'Z(1.5, 1, 0.1)', abbott_z(1.5, 1, 0.1))
+    for q, length in ((-0.15, 100), (0.15, 100), (-0.15, 0.4)):
+        print('heat flux', q, 'Btu/s-ft2, 0.36 lbm/s, 300 F, 1 in x', length, 'ft, f 0.02, 30 psia static exit',
+              heat_flux_pipe(0.36, 30, 1 / 12, length, 0.02, q, 300 + 459.67))
     print('Colebrook 1e5 smooth', Colebrook(1e5, 0), 'eD 1e-3', Colebrook(1e5, 1e-3))
     print('steam dP static psid', steam_exit_flow(2, 150, 500, 4 / 12, 200, 0.018, steps=400))

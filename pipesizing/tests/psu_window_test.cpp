@@ -79,20 +79,8 @@ class PsuWindow : public kaw::pipesizing::testing::PsuWindowFixture {
 protected:
     // The reference pipe typed in, the unknown Delta P.
     void fillReferencePipe() {
-        showTab(3);
-        type("TXT_InnerDiameter", "4.026");
-        ASSERT_EQ(child<ComboBox>("CMB_InnerDiameter")->currentText(), "inches");
-        showTab(4);
-        type("TXT_Length", "250");
-        ASSERT_EQ(child<ComboBox>("CMB_Length")->currentText(), "feet");
-        showTab(2);
-        ASSERT_EQ(child<ComboBox>("CMB_RoughnessType")->currentText(), "Absolute Roughness");
-        type("TXT_Roughness", "0.0018");
-        pick("CMB_RoughnessUnits", "inches");
-        showTab(1);
-        ASSERT_TRUE(child<QRadioButton>("OPT_Flow_0")->isChecked());
+        fillSteelPipe("4.026", "250");
         type("TXT_Flow", "6");
-        ASSERT_EQ(child<ComboBox>("CMB_FlowUnits")->currentText(), "feet/sec");
         type("TXT_TotalLosses", "2.5");
         type("TXT_Density", "62.37");
         ASSERT_EQ(child<ComboBox>("CMB_DensityUnits")->currentText(), "lbm/ft3");
@@ -369,17 +357,17 @@ TEST_F(PsuWindow, FailuresLeaveNoResultsAndAreReported) {
     calculate();
     ASSERT_EQ(child<QLabel>("LBL_Results")->text(), "Calculations Done.");
 
-    // A flow iteration that does not converge (power law with an index near 0 in 100 ft of
-    // 2-inch pipe without fittings).
+    // A pressure drop that no flow gives (a Bingham plastic of Rc 20 cP and Sy 10 Pa, held at rest
+    // below 4.49 psid in 100 ft of 2-inch pipe without fittings).
     showTab(3);
     type("TXT_InnerDiameter", "2.067");
     showTab(4);
     type("TXT_Length", "100");
     type("TXT_TotalLosses", "0");
     auto& model = *kaw::fluids::SystemData.ViscosityModel;
-    model.SetViscosityModel(kaw::fluids::kPowerLaw);
-    model.KPowerLawSolver = 0.5f;
-    model.nPowerLawSolver = 0.02f;
+    model.SetViscosityModel(kaw::fluids::kBinghamPlastic);
+    model.RcBinghamSolver = 0.0134394f;
+    model.SyBinghamSolver = 6.71969f;
     choose("OPT_Unknowns_1");
     showTab(0);
     type("TXT_DP", "2");

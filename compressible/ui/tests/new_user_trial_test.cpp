@@ -5,6 +5,9 @@
 #include "compressible/ui/CPSU_PipeForm.h"
 
 #include "app/MainForm.h"
+#include "compressible/ui/CPSU_FluidAddForm.h"
+#include "compressible/ui/CPSU_FluidEditListForm.h"
+#include "pipesizing/tests/MaterialEditorFixture.h"
 #include "app/RegisterTools.h"
 #include "compressible/tests/GasCase.h"
 #include "compressible/ui/tests/ReportLines.h"
@@ -19,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -268,6 +272,93 @@ TEST_F(NewUserTrial, EqualEndPressuresLeaveTheGasStill) {
                               "  Vol. Flow Rate Exit = ", "  Delta Pressure Stag. = ", "  Delta Pressure Static = "})
         EXPECT_EQ(LineValue(results(), label), 0.0) << label;
     EXPECT_EQ(LineValue(results(), "  Pressure Static Exit = "), 125.23);
+}
+
+// Calculate with a fluid the person defined in the fluid editor, its conductivity, sonic speed
+// and critical constants left empty as the editor allows (the test gas's data: viscosity
+// 1.2e-5 lbm/s-ft, cp 0.2399665 Btu/lbm-R, M 28.9644, 0 Btu/lbm at 0 F): no word about units,
+// and the report of the same fluid with those two properties given as zero constants in "None";
+// with internal convection, only the refusal for the conductivity it needs. The editor stores an
+// empty unit for a property without constants, and every run warned of "unknown units" for the
+// thermal conductivity and the velocity conversions before its answer.
+TEST_F(NewUserTrial, AFluidWithoutConductivityOrSonicSpeedRunsWithoutAUnitWarning) {
+    using materials_test::Click;
+    using materials_test::Type;
+    const auto editFluids = [this](std::function<void(CPSU_FluidEditListForm*)> act) {
+        bool shown = false;
+        materials_test::WhenShown<CPSU_FluidEditListForm>([&](CPSU_FluidEditListForm* list) {
+            shown = true;
+            act(list);
+            Click(list->BTN_Close);
+        });
+        QTest::mouseClick(child<QPushButton>("BTN_EditFluids"), Qt::LeftButton);
+        ASSERT_TRUE(shown);
+    };
+    editFluids([](CPSU_FluidEditListForm* list) {
+        materials_test::WhenShown<CPSU_FluidAddForm>([](CPSU_FluidAddForm* d) {
+            Type(d->TXT_FluidName, "Typed Air");
+            materials_test::Pick(d->CMB_TemperatureUnits, "deg. F");
+            Type(d->TXT_MaxTemp, "1000");
+            Type(d->TXT_MinTemp, "-200");
+            d->TAB_AddFluid->setCurrentIndex(cfpViscosity);
+            materials_test::Pick(d->PropertyUnits(cfpViscosity), "lbm/s-ft");
+            Type(d->ConstantBox(cfpViscosity, 0), "1.2E-05");
+            d->TAB_AddFluid->setCurrentIndex(cfpSpecificHeat);
+            materials_test::Pick(d->PropertyUnits(cfpSpecificHeat), "Btu/lbm-R");
+            Type(d->ConstantBox(cfpSpecificHeat, 0), "0.2399665");
+            d->TAB_AddFluid->setCurrentIndex(cfpEnthalpy);
+            materials_test::Pick(d->CMB_EnthalpyUnits, "Btu/lbm");
+            Type(d->TXT_RefEnthalpy, "0");
+            Type(d->TXT_RefTemperature, "0");
+            d->TAB_AddFluid->setCurrentIndex(kMolecularWeightTab);
+            Type(d->TXT_Mw, "28.9644");
+            EXPECT_TRUE(d->TXT_Tc->text().isEmpty());
+            EXPECT_TRUE(d->TXT_Pc->text().isEmpty());
+            Click(d->BTN_OK);
+        });
+        Click(list->BTN_AddFluid);
+    });
+    kaw::fluids::CompressibleFluidRecord typed;
+    ASSERT_TRUE(kaw::fluids::FindCompressibleFluid("Typed Air", typed, 0));
+    ASSERT_EQ(typed.ConductivityUnits, "");
+    ASSERT_EQ(typed.SonicSpeedUnits, "");
+    kaw::fluids::CompressibleFluidRecord twin = typed;
+    twin.Name = "Air Given None";
+    twin.ConductivityUnits = twin.SonicSpeedUnits = "None";
+    ASSERT_TRUE(kaw::fluids::AddCompressibleFluidToDatabase(twin));
+    kaw::fluids::LoadCompressibleFluidList();
+    editFluids([](CPSU_FluidEditListForm*) {});  // the window lists the fluids anew
+
+    QStringList reports[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString fluid = i == 0 ? "Typed Air" : "Air Given None";
+        SCOPED_TRACE(fluid.toStdString());
+        fillFanno();
+        pick("CMB_DatabaseFluids", fluid);
+        ASSERT_EQ(child<ComboBox>("CMB_SonicSpeedModel")->currentText(), "Calculated");
+        messages.clear();
+        ASSERT_TRUE(calculate());
+        ASSERT_TRUE(done()) << Joined(results()).toStdString();
+        EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_EQ(convergenceQuestions, 0);
+        // Fanno: 121.471 psia static at the inlet for 50 psia at the exit (reference_values.py).
+        EXPECT_NEAR(LineValue(results(), "  Delta Pressure Static = "), 71.471, 71.471 * 0.005);
+        reports[i] = Joined(results()).replace(fluid, "<fluid>").split(u'|');
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+
+    // Internal convection needs the conductivity the fluid does not give: the one word is that.
+    pick("CMB_DatabaseFluids", "Typed Air");
+    pick("CMB_HeatTransferModel", "General Heat Transfer");
+    ASSERT_TRUE(child<QCheckBox>("CHK_InternalConvection")->isChecked());
+    type("TXT_U", "5");
+    type("TXT_TAmb", "70");
+    messages.clear();
+    ASSERT_TRUE(calculate());
+    EXPECT_FALSE(done());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Internal pipe convection was selected for pipe 1, but no thermal conductivity has "
+                                    "been entered for the fluid Typed Air. Cannot run model.");
 }
 
 // "Show Internal Results..." after a choked pipe solved for its flow (Fanno's limit from

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kaw::compound {
@@ -72,10 +73,12 @@ public:
 
     // One property of the current compound (DatabankPropertyCode), at pressure (psia) and temperature
     // (deg R), at saturation or a limit (DatabankValueType), for a phase (DatabankPhase). rangeError
-    // receives a DatabankRangeError; the value is computed even when a range error is reported.
-    // A value that cannot be computed (no compound loaded, a state where the formulas fail, a property
-    // the compound has no data for) is returned as 0.
+    // receives a DatabankRangeError, found before any calculation; the value is computed even when a
+    // range error is reported. A value that cannot be computed (no compound loaded, a state that is not
+    // a number or where the formulas fail, a property the compound has no data for) is returned as 0,
+    // and LastValueMissing() then says that this 0 is no value.
     double DatabankProperty(int code, double pressure, double temperature, int valueType, int& rangeError, int phase);
+    bool LastValueMissing() const { return valueMissing_; }
 
     // Where the system data's accuracy and fraction basis come from (read at every property call).
     void SetSystemDataSource(std::function<SystemDataSettings()> source) { systemData_ = std::move(source); }
@@ -99,20 +102,21 @@ private:
 
     // Property interface (DatabankInterface.cpp)
     void DeriveRequestFlags();
+    void CheckStateRange();
     void DatabankStateDispatch();
     int ValidateMixture();
     void ReloadCurrentCompound();
     void ReadComponentData();
-    double SelectResult(int code, int valueType, int phase) const;
+    std::optional<double> SelectResult(int code, int valueType, int phase) const;
     void StoreViolatedLimit();
 
     // Data files (DatabankFiles.cpp)
     void ReadGeneralizedTables();
     void ReadCompoundData();
     void ReadSpecialCompoundData();
-    void DeriveCompoundConstants();
+    void DeriveCompoundConstants(std::optional<float> acentricFactor = std::nullopt);
     void ComputeSaturationPressure();
-    void ComputePressureLimits();
+    void ComputePressureLimits(std::optional<float> dewPressureAtMinTemp = std::nullopt);
 
     // Thermodynamic core (CompoundCore.cpp)
     void ComputeCompoundProperties();
@@ -139,7 +143,7 @@ private:
     // Mixture (MixtureCompound.cpp)
     void ConvertMixtureFractions();
     void BuildMixtureCompound();
-    void StoreMixtureSlot();
+    void StoreMixtureSlot(std::optional<float> dewPressureAtMinTemp = std::nullopt);
     bool LoadMixtureSlot();
     void SizeComponentArrays();
     void SizeMixtureArrays();
@@ -156,6 +160,7 @@ private:
     float WorkingTemperature = 0, WorkingPressure = 0, SaturationPressure = 0, SaturationTemperature = 0;
     float ReducedTemperature = 0, ReducedPressure = 0;
     int StateKind = 1, PhaseKind = 1, SaturationInput = 0, RangeErrorCode = 0;
+    bool valueMissing_ = true;  // the last DatabankProperty call had no value to return
     int InterpolationAccuracy = 2, FractionBasis = 1;
     PropertyRequest request_;
     PropertyResults results_;
@@ -186,6 +191,7 @@ private:
     struct SlotEntry {
         bool filled = false;
         DatabankCompoundConstants compound;
+        std::optional<float> dewPressureAtMinTemp;  // a mixture of several components
     };
     std::vector<SlotEntry> mixtureSlot_;
     int mixtureValidationCode_ = 0;

@@ -18,6 +18,8 @@ CompoundEstimator& Estimator();
 bool DatabankLoad(const QString& dataFolder, const std::vector<int>& numbers, int count);
 int DatabankSetMixture(const FractionArray& fractions, int count, int column, int unused = 0);
 double DatabankProperty(int code, double pressure, double temperature, int valueType, int& rangeError, int phase);
+// Whether the 0 that the last DatabankProperty returned is no value (CompoundEstimator::LastValueMissing).
+bool DatabankValueMissing();
 
 // The program's estimator reads the accuracy and fraction basis of fluids::SystemData at every
 // property call, and the free DatabankProperty leaves the violated limit of a range error in the

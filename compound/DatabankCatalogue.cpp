@@ -86,6 +86,7 @@ double DatabankProperty(int code, double pressure, double temperature, int value
     }
     return value;
 }
+bool DatabankValueMissing() { return Estimator().LastValueMissing(); }
 
 QString DatabankDataFolder() {
     if (FolderProvider()) return FolderProvider()();

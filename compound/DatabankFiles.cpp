@@ -218,20 +218,27 @@ void CompoundEstimator::ComputeSaturationPressure() {
 }
 
 // Pressure limits of a compound with a vapour-pressure table: 20 Pc above; below, the larger of
-// 100 Pa and the vapour pressure at MinTemp when MinTemp lies below Tc (else 100 Pa).
-void CompoundEstimator::ComputePressureLimits() {
+// 100 Pa and the lowest pressure at which the fluid has liquid at MinTemp, when MinTemp lies below Tc
+// (else 100 Pa). For a compound that is its vapour pressure there; a mixture passes its dew
+// pressure, which lies below the bubble pressure of its table (a gas of nitrogen and carbon
+// dioxide has liquid at its MinTemp only from some 2 MPa of bubble pressure, but from kPa of dew).
+void CompoundEstimator::ComputePressureLimits(std::optional<float> dewPressureAtMinTemp) {
     cc_.UpperPressureLimit = 20.0f * cc_.CriticalPressure;
     cc_.LowerPressureLimit = 100.0f;
     if (cc_.MinTemp < cc_.CriticalTemp) {
         WorkingTemperature = cc_.MinTemp;
         ComputeSaturationPressure();
-        cc_.LowerPressureLimit = SaturationPressure < 100.0f ? 100.0f : SaturationPressure;
+        const float lowest = dewPressureAtMinTemp ? *dewPressureAtMinTemp : SaturationPressure;
+        cc_.LowerPressureLimit = lowest < 100.0f ? 100.0f : lowest;
     }
 }
 
 // Steps shared by a compound read from the files and the pseudo-compound loaded from the slot:
 // gas constant, table step, acentric factor, polar parameter, reference-fluid weights, critical Z.
-void CompoundEstimator::DeriveCompoundConstants() {
+// A compound's acentric factor comes from its vapour-pressure table; a mixture passes the one of its
+// mixing rule, since its table is the bubble-pressure curve, whose slope is no corresponding-states
+// parameter (a wide-boiling mixture would get an acentric factor far below any of its components').
+void CompoundEstimator::DeriveCompoundConstants(std::optional<float> acentricFactor) {
     if (!(cc_.MolecularWeight > 0) || !(cc_.CriticalTemp > 0) || !(cc_.CriticalPressure > 0) ||
         !(cc_.MaxTemp > cc_.MinTemp))
         throw DataFileError(QStringLiteral("The constants of Databank compound %1 are not usable").arg(cc_.CompoundNumber));
@@ -239,11 +246,14 @@ void CompoundEstimator::DeriveCompoundConstants() {
     cc_.TableStep = (cc_.MaxTemp - cc_.MinTemp) / 10.0f;
 
     // Acentric factor from its definition, omega = -log10(Psat(0.7 Tc)/Pc) - 1.
-    WorkingTemperature = 0.7f * cc_.CriticalTemp;
-    ComputeSaturationPressure();
-    const float omega =
-        -0.434294f * static_cast<float>(CheckedLog(static_cast<double>(SaturationPressure / cc_.CriticalPressure))) - 1.0f;
-    cc_.AcentricFactor = CheckFinite(omega);
+    if (!acentricFactor) {
+        WorkingTemperature = 0.7f * cc_.CriticalTemp;
+        ComputeSaturationPressure();
+        acentricFactor =
+            -0.434294f * static_cast<float>(CheckedLog(static_cast<double>(SaturationPressure / cc_.CriticalPressure))) - 1.0f;
+    }
+    const float omega = CheckFinite(*acentricFactor);
+    cc_.AcentricFactor = omega;
 
     // Polar parameter from the saturated-liquid compressibility at 0.8 Tc.
     WorkingTemperature = 0.8f * cc_.CriticalTemp;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <cmath>
+#include <optional>
 
 namespace kaw::compound {
 
@@ -32,19 +33,13 @@ double CompoundEstimator::DatabankProperty(int code, double pressure, double tem
                                            int phase) {
     rangeError = dreNone;
     RangeErrorCode = dreNone;
+    valueMissing_ = true;
     // A state that is not a number in single precision has no value.
     const double t = temperature / 1.8, p = pressure / 0.0001450377;
     if (!compoundReady_ || !(std::fabs(t) < 3e38) || !(std::fabs(p) < 3e38)) return 0.0;
     WorkingTemperature = static_cast<float>(t);
     WorkingPressure = static_cast<float>(p);
     StateKind = 1;
-    bool failed = false;
-    try {
-        // A liquid-only compound has no vapour-pressure data.
-        if (phase == dphLiquid && !IsSpecialCompound()) ComputeSaturationPressure();
-    } catch (const kaw::RunTimeError&) {
-        failed = true;
-    }
     SaturationInput = 0;
     if (valueType != dvtState) {
         StateKind = 2;
@@ -76,45 +71,55 @@ double CompoundEstimator::DatabankProperty(int code, double pressure, double tem
     InterpolationAccuracy = sys.InterpolationAccuracy;
     FractionBasis = sys.FractionBasis;
     DeriveRequestFlags();
+    // The range checks read only the state and the compound's constants, so they come before any
+    // arithmetic that can fail: a state far outside the range (where the extrapolated vapour
+    // pressure overflows) still reports the limit it breaks.
+    CheckStateRange();
+    if (valueType >= 1 && valueType <= 4) RangeErrorCode = dreNone;  // a limit query has no state to check
+    rangeError = RangeErrorCode;
+    StoreViolatedLimit();
+    bool failed = false;
     try {
-        if (!failed) DatabankStateDispatch();
+        // A liquid-only compound has no vapour-pressure data.
+        if (phase == dphLiquid && !IsSpecialCompound()) ComputeSaturationPressure();
+        DatabankStateDispatch();
     } catch (const kaw::RunTimeError&) {
         failed = true;  // the formulas fail at this state: the value is missing
     }
     // A limit does not depend on the state, so it is returned even when the state fails.
     const bool limitQuery = (code == dpcPressure || code == dpcTemperature) &&
                             (valueType == dvtUpperLimit || valueType == dvtLowerLimit);
-    double value = failed && !limitQuery ? 0.0 : SelectResult(code, valueType, phase);
-    if (valueType >= 1 && valueType <= 4) RangeErrorCode = dreNone;
-    rangeError = RangeErrorCode;
-    StoreViolatedLimit();
-    if (!std::isfinite(value)) value = 0.0;
-    return value;
+    const std::optional<double> value = failed && !limitQuery ? std::nullopt : SelectResult(code, valueType, phase);
+    if (!value || !std::isfinite(*value)) return 0.0;
+    valueMissing_ = false;
+    return *value;
 }
 
-double CompoundEstimator::SelectResult(int code, int valueType, int phase) const {
+// The value of the property asked for, in its English unit; none for a property the compound has no
+// data for (the saturation and gas values of a liquid-only compound) or that the call does not name.
+std::optional<double> CompoundEstimator::SelectResult(int code, int valueType, int phase) const {
     const PropertyResults& r = results_;
-    // Liquid-only compounds have no saturation pressure or temperature and no gas-phase values.
     const bool special = IsSpecialCompound();
     switch (code) {
         case dpcPressure:
-            if (valueType == dvtSaturation) return special ? 0.0 : static_cast<double>(SaturationPressure) * kPaToPsia;
+            if (valueType == dvtSaturation && !special) return static_cast<double>(SaturationPressure) * kPaToPsia;
             if (valueType == dvtUpperLimit) return static_cast<double>(cc_.UpperPressureLimit) * kPaToPsia;
             if (valueType == dvtLowerLimit) return static_cast<double>(cc_.LowerPressureLimit) * kPaToPsia;
-            return 0.0;
+            return std::nullopt;
         case dpcTemperature:
-            if (valueType == dvtSaturation) return special ? 0.0 : static_cast<double>(SaturationTemperature) * kKelvinToRankine;
+            if (valueType == dvtSaturation && !special) return static_cast<double>(SaturationTemperature) * kKelvinToRankine;
             if (valueType == dvtUpperLimit)
                 return static_cast<double>(phase == dphLiquid ? cc_.MaxTemp : kGasUpperTemperature) * kKelvinToRankine;
             if (valueType == dvtLowerLimit) return static_cast<double>(cc_.MinTemp) * kKelvinToRankine;
-            return 0.0;
+            return std::nullopt;
         default: break;
     }
-    if (special && phase != dphLiquid) return 0.0;
+    if (special && phase != dphLiquid) return std::nullopt;
     switch (code) {
         case dpcDensity: {
             const float v = phase == dphLiquid ? r.LiquidSpecificVolume : r.VapourSpecificVolume;
-            return v != 0.0f ? (1.0 / static_cast<double>(v)) * kDensityToLbmPerFt3 : 0.0;
+            if (v == 0.0f) return std::nullopt;
+            return (1.0 / static_cast<double>(v)) * kDensityToLbmPerFt3;
         }
         case dpcEnthalpy: return static_cast<double>(r.Enthalpy) * kEnthalpyToBtuPerLbm;
         case dpcEntropy: return static_cast<double>(r.Entropy) * kEntropyToBtuPerLbmR;
@@ -122,7 +127,7 @@ double CompoundEstimator::SelectResult(int code, int valueType, int phase) const
         case dpcViscosity:
             return static_cast<double>(phase == dphLiquid ? r.LiquidViscosity : r.VapourViscosity) * kViscosityToLbmPerFtS;
         case dpcThermalConductivity: return static_cast<double>(r.ThermalConductivity) * kConductivityToBtuPerHrFtF;
-        default: return 0.0;
+        default: return std::nullopt;
     }
 }
 
@@ -155,35 +160,47 @@ void CompoundEstimator::DeriveRequestFlags() {
     if (request_.GasConductivity) request_.VapourDensity = 1;
 }
 
-// Range checks (the last violated one is reported; the calculation goes on), then the calculation.
-// Compounds without pressure limits (both 0) are not checked for pressure.
-void CompoundEstimator::DatabankStateDispatch() {
-    float& t = WorkingTemperature;
-    float& p = WorkingPressure;
+// Range checks of the state (the last violated one is reported; the calculation goes on). They read
+// the state and the compound's constants only. Compounds without pressure limits (both 0) are not
+// checked for pressure.
+void CompoundEstimator::CheckStateRange() {
+    const float t = WorkingTemperature, p = WorkingPressure;
     const bool pressureLimits = cc_.UpperPressureLimit > 0.0f;
     if (IsSpecialCompound()) {
         if (t < cc_.MinTemp) RangeErrorCode = dreTemperatureBelow;
         if (t > cc_.MaxTemp) RangeErrorCode = dreTemperatureAbove;
-        ComputeSpecialCompoundProperties();
     } else if (StateKind == 1) {
         if (t < cc_.MinTemp) RangeErrorCode = dreTemperatureBelow;
         if (t > kGasUpperTemperature) RangeErrorCode = dreTemperatureAbove;
         if (pressureLimits && p < cc_.LowerPressureLimit) RangeErrorCode = drePressureBelow;
         if (pressureLimits && p > cc_.UpperPressureLimit) RangeErrorCode = drePressureAbove;
+    } else if (SaturationInput == 1) {
+        if (t < cc_.MinTemp) RangeErrorCode = dreTemperatureBelow;
+        if (t > cc_.CriticalTemp) RangeErrorCode = dreTemperatureAbove;
+    } else {
+        if (pressureLimits && p < cc_.LowerPressureLimit) RangeErrorCode = drePressureBelow;
+        if (p > cc_.CriticalPressure) RangeErrorCode = drePressureAbove;
+    }
+}
+
+// The calculation of the state: at (P, T), at saturation for a given temperature, or at
+// saturation for a given pressure.
+void CompoundEstimator::DatabankStateDispatch() {
+    float& t = WorkingTemperature;
+    float& p = WorkingPressure;
+    if (IsSpecialCompound()) {
+        ComputeSpecialCompoundProperties();
+    } else if (StateKind == 1) {
         ReducedTemperature = t / cc_.CriticalTemp;
         ReducedPressure = p / cc_.CriticalPressure;
         ComputeCompoundProperties();
     } else if (SaturationInput == 1) {
-        if (t < cc_.MinTemp) RangeErrorCode = dreTemperatureBelow;
-        if (t > cc_.CriticalTemp) RangeErrorCode = dreTemperatureAbove;
         ReducedTemperature = t / cc_.CriticalTemp;
         ComputeSaturationPressure();
         p = SaturationPressure;
         ReducedPressure = p / cc_.CriticalPressure;
         ComputeCompoundProperties();
     } else {
-        if (pressureLimits && p < cc_.LowerPressureLimit) RangeErrorCode = drePressureBelow;
-        if (p > cc_.CriticalPressure) RangeErrorCode = drePressureAbove;
         ReducedPressure = p / cc_.CriticalPressure;
         ComputeSaturationTemperature();
         t = SaturationTemperature;

@@ -167,20 +167,55 @@ void CompoundEstimator::BuildMixtureCompound() {
         mix.GasViscosityTable[kk] = mu;
         mix.GasConductivityTable[kk] = lambda;
 
-        // Vapour pressure (ln Pr, point by point) and the ideal-gas tables (mass-weighted).
-        float lnPr = 0.0f, cp0 = 0.0f, h0 = 0.0f, s0 = 0.0f;
+        // The ideal-gas tables (mass-weighted).
+        float cp0 = 0.0f, h0 = 0.0f, s0 = 0.0f;
         for (int i = 1; i <= n; ++i) {
             const float xm = at(x, i) * c(i).MolecularWeight;
-            lnPr += at(x, i) * c(i).VapourPressureTable[kk];
             cp0 += xm * c(i).IdealGasHeatCapacityTable[kk];
             h0 += xm * c(i).IdealGasEnthalpyTable[kk];
             s0 += xm * c(i).IdealGasEntropyTable[kk];
         }
-        mix.VapourPressureTable[kk] = lnPr;
         mix.IdealGasHeatCapacityTable[kk] = cp0 / m;
         mix.IdealGasEnthalpyTable[kk] = h0 / m;
         mix.IdealGasEntropyTable[kk] = s0 / m;
     }
+
+    // Vapour pressure: the bubble pressure of the liquid by Raoult's law at each mixture temperature,
+    // P(T_k) = sum_i x_i Psat_i(T_k), kept as ln(P/Pc) like a compound's table. The components' tables
+    // lie on grids of their own, so each Psat_i is taken at T_k itself: by the four-point rule inside
+    // the component's table and, beyond it (a light component above its critical temperature, a heavy
+    // one below its triple point), with ln Psat continued linearly in 1/T through the end interval
+    // (Clausius-Clapeyron), which stays finite and rising where the end cubic would not.
+    auto lnVapourPressureAt = [&](int i, float t) {
+        const DatabankCompoundConstants& ci = c(i);
+        const DatabankPropertyTable& v = ci.VapourPressureTable;
+        const float tEnd = ci.MinTemp + 10.0f * ci.TableStep;
+        double lnPr = 0.0;
+        if (t >= ci.MinTemp && t <= tEnd) {
+            lnPr = TableWeightsAt(t, ci.MinTemp, ci.TableStep).interpolate(v);
+        } else {
+            const bool below = t < ci.MinTemp;
+            const double t1 = below ? ci.MinTemp : tEnd - ci.TableStep, t2 = below ? ci.MinTemp + ci.TableStep : tEnd;
+            const double y1 = v[below ? 1 : 10], y2 = v[below ? 2 : 11];
+            const double slope = CheckedDivide(y2 - y1, CheckedDivide(1.0, t2) - CheckedDivide(1.0, t1));
+            lnPr = (below ? y1 : y2) + slope * (CheckedDivide(1.0, static_cast<double>(t)) - CheckedDivide(1.0, below ? t1 : t2));
+        }
+        return lnPr + CheckedLog(static_cast<double>(ci.CriticalPressure));
+    };
+    for (int k = 1; k <= kTablePoints; ++k) {
+        const float tk = tMin + static_cast<float>(k - 1) * (tc - tMin) / 10.0f;
+        double bubble = 0.0;
+        for (int i = 1; i <= n; ++i)
+            if (at(x, i) > 0.0f) bubble += static_cast<double>(at(x, i)) * std::exp(lnVapourPressureAt(i, tk));
+        mix.VapourPressureTable[static_cast<size_t>(k)] =
+            CheckFinite(static_cast<float>(CheckedLog(bubble) - CheckedLog(static_cast<double>(mix.CriticalPressure))));
+    }
+    // The dew pressure at MinTemp, 1 / P = sum_i x_i / Psat_i: below it the mixture has no liquid
+    // anywhere in its temperature range (the lower pressure limit).
+    double inverseDew = 0.0;
+    for (int i = 1; i <= n; ++i)
+        if (at(x, i) > 0.0f) inverseDew += static_cast<double>(at(x, i)) * std::exp(-lnVapourPressureAt(i, tMin));
+    const float dewAtMinTemp = CheckFinite(static_cast<float>(CheckedDivide(1.0, inverseDew)));
 
     // Component liquid values at the eleven mixture temperatures and at the eleven points of the
     // component's corresponding-states grid (the same reduced temperatures as the mixture's).
@@ -248,18 +283,20 @@ void CompoundEstimator::BuildMixtureCompound() {
         mix.LiquidViscosityTable[kk] = Exp(lnMu);
         mix.LiquidDensityTable[kk] = CheckedDivide(m, volume);
     }
-    StoreMixtureSlot();
+    StoreMixtureSlot(dewAtMinTemp);
 }
 
-void CompoundEstimator::StoreMixtureSlot() {
+void CompoundEstimator::StoreMixtureSlot(std::optional<float> dewPressureAtMinTemp) {
     SlotEntry& e = mixtureSlot_[static_cast<size_t>(MemorySlot)];
     e.compound = cc_;
     e.compound.PresentFlag = 1;
+    e.dewPressureAtMinTemp = dewPressureAtMinTemp;
     e.filled = true;
 }
 
 // Makes the stored pseudo-compound current and derives its remaining constants as for a compound
-// read from the files; its reference state is always computed. False when nothing is stored.
+// read from the files, with the acentric factor of the mixing rule; its reference state is always
+// computed. False when nothing is stored.
 bool CompoundEstimator::LoadMixtureSlot() {
     if (MemorySlot < 1 || MemorySlot > MemorySlotCount || MemorySlot >= static_cast<int>(mixtureSlot_.size())) return false;
     const SlotEntry& e = mixtureSlot_[static_cast<size_t>(MemorySlot)];
@@ -287,8 +324,8 @@ bool CompoundEstimator::LoadMixtureSlot() {
     cc_.GasConductivityTable = s.GasConductivityTable;
     cc_.ViscosityCriticals = s.ViscosityCriticals;
     cc_.SecondCriticals = s.SecondCriticals;
-    DeriveCompoundConstants();
-    ComputePressureLimits();
+    DeriveCompoundConstants(s.AcentricFactor);
+    ComputePressureLimits(e.dewPressureAtMinTemp);
     ComputeReferenceState();
     return true;
 }

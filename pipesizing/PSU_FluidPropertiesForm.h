@@ -248,9 +248,12 @@ private:
     bool IsTemperatureOutOfRange();
     void ShowDatabaseFluidValues();
     void CalculateDatabankProperties();
-    void PassMixtureToDatabank();
+    // Hands the model's Databank fluid to the estimator; false, after saying why, when the estimator
+    // cannot take it (its data do not load, or its fractions make no usable mixture).
+    bool PassMixtureToDatabank();
     // The model's fluid brought up to date and handed to the estimator, the accuracy option put in
-    // force (the former value in savedAccuracy); false when the model has no fluid.
+    // force (the former value in savedAccuracy); false when the model has no Databank fluid or the
+    // estimator cannot take it.
     bool PrepareEstimator(int16_t& savedAccuracy);
     void DatabankTemperatureLimits();
     void ClearComputedProperties();

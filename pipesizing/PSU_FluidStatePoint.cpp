@@ -58,12 +58,18 @@ void PSU_FluidPropertiesForm::BTN_Calculate_Click() {
         }
         return false;
     };
-    // A temperature that does not read as a number would be calculated as 0 degrees: Calculate
-    // stops with the message its box gives on leaving, and no values are shown.
+    // A temperature or pressure that does not read as a number would be calculated as 0 degrees or
+    // 0 psia: Calculate stops with the message its box gives on leaving, and no values are shown.
     auto temperatureRefused = [&] {
         if (shell::LocaleTextToSingle(TXT_Temperature->text())) return false;
         ClearComputedProperties();
         TXT_Temperature_LostFocus();
+        return true;
+    };
+    auto pressureRefused = [&] {
+        if (CheckLiquidOnlyCompound() || shell::LocaleTextToSingle(TXT_Pressure->text())) return false;
+        ClearComputedProperties();
+        TXT_Pressure_LostFocus();
         return true;
     };
     if (source == kSourceDatabase) {
@@ -91,7 +97,7 @@ void PSU_FluidPropertiesForm::BTN_Calculate_Click() {
             FocusIfUsable(TXT_Temperature);
             return;
         }
-        if (temperatureRefused() || outOfRangeDeclined(QStringLiteral("Temperature"))) return;
+        if (pressureRefused() || temperatureRefused() || outOfRangeDeclined(QStringLiteral("Temperature"))) return;
         CalculateDatabankProperties();
     }
 }
@@ -149,16 +155,23 @@ void PSU_FluidPropertiesForm::ShowDatabaseFluidValues() {
         list->setProperty("Tag", list->currentText());
 }
 
-void PSU_FluidPropertiesForm::PassMixtureToDatabank() {
+bool PSU_FluidPropertiesForm::PassMixtureToDatabank() {
     int16_t status = 0;
-    compound::LoadDatabankComponents(1, 1, status);
+    const bool loaded = compound::LoadDatabankComponents(1, 1, status);
     const int source = SelectedSource();
     const fluids::CFluid& fluid = *SystemData.Fluids[1];
-    const int count = source == kSourceDatabank ? 1 : source == kSourceMixture ? fluid.CPNumFluidsInMixture() : 0;
+    // The loader takes the mixture items with a fraction above zero, each name once: each loaded
+    // component gets the fraction of its own items, so an item of fraction 0 shifts no fraction
+    // onto the next component.
+    const compound::DatabankComponentList& components = compound::DatabankComponents();
+    const int count = source == kSourceDatabank ? 1 : source == kSourceMixture ? components.Count : 0;
     compound::FractionArray fractions(1, std::max(1, count));
     if (source == kSourceDatabank) fractions(1, 1) = 1.0;
     if (source == kSourceMixture)
-        for (int i = 1; i <= count; ++i) fractions(1, i) = fluid.CPMixture(i)->MixtureFraction;
+        for (int i = 1; i <= count; ++i)
+            for (int item = 1; item <= fluid.CPNumFluidsInMixture(); ++item)
+                if (const auto m = fluid.CPMixture(item); m && m->MixtureFraction > 0 && m->Fluidname == components.Names[static_cast<size_t>(i)])
+                    fractions(1, i) += m->MixtureFraction;
     // The estimator takes the fraction basis of the system data at a property call and normalises
     // the fractions on it when they are set: a limit query hands it the dialog's basis first.
     const int16_t savedBasis = SystemData.MixtureFractionBasis;
@@ -166,15 +179,31 @@ void PSU_FluidPropertiesForm::PassMixtureToDatabank() {
         SystemData.MixtureFractionBasis = static_cast<int16_t>(basis);
     int error = 0;
     compound::DatabankProperty(kTemperatureCode, 14.696, 0, kUpperLimit, error, 0);
-    compound::DatabankSetMixture(fractions, count, 1);
+    const int code = loaded && count > 0 ? compound::DatabankSetMixture(fractions, count, 1) : compound::mvNoComponents;
     SystemData.MixtureFractionBasis = savedBasis;
+    // A fluid the estimator cannot take has no properties: it says why, rather than show a 0.
+    if (code != compound::mvOk) {
+        ClearComputedProperties();
+        QString why = QStringLiteral("its components and fractions make no mixture that can be calculated");
+        if (!loaded && count > 0) why = compound::Estimator().LastLoadError();
+        else if (code == compound::mvNoComponents) why = QStringLiteral("no component has a fraction above zero");
+        else if (code == compound::mvBadCompoundNumber) why = QStringLiteral("a component is not a Databank compound that mixes");
+        platform::SetDefaultPointer();
+        platform::ShowMessage(QStringLiteral("Cannot calculate the properties of ") + fluid.Fluidname + QStringLiteral(": ") + why + u'.',
+                              GLOBAL.ProgramTitle, platform::Buttons::Ok, platform::Icon::Critical);
+        return false;
+    }
     mixturePassed_ = true;
+    return true;
 }
 
 bool PSU_FluidPropertiesForm::PrepareEstimator(int16_t& savedAccuracy) {
+    // Only a Databank fluid or mixture goes to the estimator (the accuracy option and the pressure
+    // box are set while a project of any fluid is shown).
+    if (const int source = SelectedSource(); source != kSourceDatabank && source != kSourceMixture) return false;
     StoreProjectFluids();
     if (SystemData.NumberOfFluids == 0) return false;
-    if (!mixturePassed_) PassMixtureToDatabank();
+    if (!mixturePassed_ && !PassMixtureToDatabank()) return false;
     // The estimator reads the accuracy of the system data: the dialog's choice while it works.
     savedAccuracy = SystemData.PropertyAccuracy;
     SystemData.PropertyAccuracy = static_cast<int16_t>(shell::GetSelectedOptionIndex(*OPT_PropertyAccuracy));
@@ -184,14 +213,26 @@ bool PSU_FluidPropertiesForm::PrepareEstimator(int16_t& savedAccuracy) {
 void PSU_FluidPropertiesForm::CalculateDatabankProperties() {
     platform::BusyCursor busy;
     const int phase = shell::GetSelectedOptionIndex(*OPT_Phase);
-    const float t = shell::TextToSingle(TXT_Temperature->text());
     const bool liquidOnly = CheckLiquidOnlyCompound();
+    // A state entry that is no number has had its message when its box was left: nothing is
+    // calculated at 0 degrees or 0 psia (the option handlers come here without Calculate's checks).
+    const std::optional<float> t = shell::LocaleTextToSingle(TXT_Temperature->text());
+    const std::optional<float> typedPressure = shell::LocaleTextToSingle(TXT_Pressure->text());
+    if (!t || (!liquidOnly && !typedPressure)) {
+        ClearComputedProperties();
+        return;
+    }
     const double p = liquidOnly ? kLiquidOnlyPressurePsia
-                                : units::ConvertPressure(shell::TextToSingle(TXT_Pressure->text()), CMB_PressureUnits->currentText(),
-                                                         QStringLiteral("psia"));
-    const double temperature = units::ConvertTemperature(t, CMB_TemperatureUnits->currentText(), QStringLiteral("deg. R"));
+                                : units::ConvertPressure(*typedPressure, CMB_PressureUnits->currentText(), QStringLiteral("psia"));
+    const double temperature = units::ConvertTemperature(*t, CMB_TemperatureUnits->currentText(), QStringLiteral("deg. R"));
     int16_t savedAccuracy = 0;
     if (!PrepareEstimator(savedAccuracy)) return;
+    // A property the estimator cannot compute at this state is said so and shows no value.
+    auto cannot = [&](const char* property) {
+        platform::SetDefaultPointer();
+        platform::ShowMessage(QStringLiteral("Cannot calculate %1 at this state.").arg(QLatin1String(property)), GLOBAL.ProgramTitle,
+                              platform::Buttons::Ok, platform::Icon::Critical);
+    };
     int error = 0;
     const double density = compound::DatabankProperty(kDensityCode, p, temperature, kAtState, error, phase);
     if (error != 0) {
@@ -199,26 +240,41 @@ void PSU_FluidPropertiesForm::CalculateDatabankProperties() {
         compound::FormatDatabankRangeError(error, message, 1);
         return;
     }
+    if (compound::DatabankValueMissing()) {
+        ClearComputedProperties();
+        cannot("density");
+        return;
+    }
     double viscosity = compound::DatabankProperty(kViscosityCode, p, temperature, kAtState, error, phase);
     if (viscosity == 0 && phase == fluids::kLiquidPhase)
         viscosity = compound::DatabankProperty(kViscosityCode, p, temperature, kAtState, error, fluids::kGasPhase);
-    double vapour = 0;
-    if (phase == fluids::kLiquidPhase) vapour = compound::DatabankProperty(kPressureCode, 0, temperature, kSaturation, error, 0);
+    const bool viscosityMissing = compound::DatabankValueMissing();
+    std::optional<double> vapour;
+    if (phase == fluids::kLiquidPhase) {
+        vapour = compound::DatabankProperty(kPressureCode, 0, temperature, kSaturation, error, 0);
+        // No saturation pressure (a liquid-only compound has no data for it) leaves the optional box empty.
+        if (compound::DatabankValueMissing()) vapour.reset();
+    }
     if (error == 2) {
         QString message;
         compound::FormatDatabankRangeError(2, message, 0);
         platform::SetDefaultPointer();
         platform::ShowMessage(message + QStringLiteral("\r\n\r\nAbove critical point. Cannot calculate vapor pressure."),
                               GLOBAL.ProgramTitle, platform::Buttons::Ok, platform::Icon::Critical);
-        vapour = 0;
+        vapour.reset();  // no vapour pressure above the critical point: the box stays empty, not 0
     }
     TXT_Density->setText(StandardText(static_cast<float>(density) * units::GetDensityFromBaseFactor(CMB_DensityUnits->currentText())));
-    TXT_Viscosity->setText(
-        StandardText(static_cast<float>(viscosity) * units::GetViscosityFromBaseFactor(CMB_ViscosityUnits->currentText())));
-    if (phase == fluids::kGasPhase)
+    if (viscosityMissing) {
+        TXT_Viscosity->clear();
+        cannot("viscosity");
+    } else {
+        TXT_Viscosity->setText(
+            StandardText(static_cast<float>(viscosity) * units::GetViscosityFromBaseFactor(CMB_ViscosityUnits->currentText())));
+    }
+    if (!vapour)
         TXT_VaporPressure->clear();
     else
-        TXT_VaporPressure->setText(StandardText(units::ConvertPressure(static_cast<float>(vapour), QString(), CMB_VaporPressureUnits->currentText())));
+        TXT_VaporPressure->setText(StandardText(units::ConvertPressure(static_cast<float>(*vapour), QString(), CMB_VaporPressureUnits->currentText())));
     for (platform::ComboBox* list : {CMB_DensityUnits, CMB_ViscosityUnits, CMB_VaporPressureUnits})
         list->setProperty("Tag", list->currentText());
     SystemData.PropertyAccuracy = savedAccuracy;

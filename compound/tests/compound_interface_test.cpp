@@ -87,6 +87,47 @@ TEST(DatabankProperty, RangeErrorsLeaveTheViolatedLimit) {
     EXPECT_EQ(e.Limits().DatabankUpperPressureLimit, static_cast<float>(static_cast<double>(4e6f) * kPsia));
 }
 
+// The range checks come before the calculation: far above the range, where the extrapolated vapour
+// pressure of the liquid overflows (ln Pr = 5.526 (T - 500 K)/300 K), the temperature error is still
+// reported with its limit (1300 K for a state, Tc at saturation), and the value is missing.
+TEST(DatabankProperty, RangeErrorsComeBeforeTheArithmetic) {
+    DatabankFixture fx;
+    CompoundEstimator e = Loaded(fx);
+    int err = -1;
+    for (double t : {1400.0, 1e4, 1e6}) {
+        SCOPED_TRACE(t);
+        for (int code : {2, 6}) {
+            e.Limits() = DatabankLimits{};
+            e.DatabankProperty(code, 14.696, t * 1.8, 0, err, 0);
+            EXPECT_EQ(err, 2);
+            EXPECT_EQ(e.Limits().DatabankUpperTempLimit, 2340.0f);
+            if (t > 1400) EXPECT_TRUE(e.LastValueMissing());
+        }
+        e.DatabankProperty(0, 0, t * 1.8, -1, err, 0);
+        EXPECT_EQ(err, 2);
+        EXPECT_EQ(e.Limits().DatabankUpperTempLimit, 900.0f);
+    }
+}
+
+// The 0 of a value that cannot be computed is told from a 0 that is a value.
+TEST(DatabankProperty, AMissingValueIsToldFromAZero) {
+    DatabankFixture fx;
+    CompoundEstimator e = Loaded(fx);
+    int err = -1;
+    EXPECT_GT(e.DatabankProperty(2, 14.696, 300 * 1.8, 0, err, 0), 0.0);
+    EXPECT_FALSE(e.LastValueMissing());
+    // Zero enthalpy at the reference state (saturated liquid at 273.15 K) is a value.
+    EXPECT_NEAR(e.DatabankProperty(3, 0, 273.15 * 1.8, -1, err, 0), 0.0, 1e-4);
+    EXPECT_FALSE(e.LastValueMissing());
+    // A state that is no number; the liquid viscosity above Tc, where the Lucas pressure correction
+    // has no value ((1.0039 - Tr^2.573)^0.2906 of a negative number), inside the state's range.
+    EXPECT_EQ(e.DatabankProperty(2, 14.696, std::nan(""), 0, err, 0), 0.0);
+    EXPECT_TRUE(e.LastValueMissing());
+    EXPECT_EQ(e.DatabankProperty(6, 14.696, 600 * 1.8, 0, err, 0), 0.0);
+    EXPECT_EQ(err, 0);
+    EXPECT_TRUE(e.LastValueMissing());
+}
+
 TEST(DatabankProperty, StatesThatAreNotNumbersGiveZero) {
     DatabankFixture fx;
     CompoundEstimator e = Loaded(fx);
@@ -105,6 +146,7 @@ TEST(DatabankProperty, NothingLoadedGivesZero) {
     CompoundEstimator e;
     int err = -1;
     EXPECT_EQ(e.DatabankProperty(2, 14.7, 600, 0, err, 0), 0.0);
+    EXPECT_TRUE(e.LastValueMissing());
     EXPECT_EQ(err, 0);
 }
 
@@ -198,6 +240,7 @@ TEST(Transport, LiquidOnlyCompound) {
     EXPECT_EQ(err, 0);  // no pressure limits
     EXPECT_NEAR(e.DatabankProperty(5, 14.7, 300 * 1.8, 0, err, 0) / 0.0002390080349842631, 1200 / (1 - 0.5), 1e-2);
     EXPECT_EQ(e.DatabankProperty(0, 0, 350 * 1.8, -1, err, 0), 0.0);  // not the previous compound's
+    EXPECT_TRUE(e.LastValueMissing());
     EXPECT_EQ(err, 0);
     EXPECT_EQ(e.DatabankProperty(1, 14.7, 0, -1, err, 0), 0.0);
     e.DatabankProperty(2, 14.7, 460 * 1.8, 0, err, 0);

@@ -100,14 +100,18 @@ TEST(Mixture, IdenticalComponentsGiveTheComponentBack) {
     }
 }
 
-// The acentric factor of the loaded pseudo-compound comes from its own vapour-pressure table.
-TEST(Mixture, LoadedPseudoCompoundDerivesItsAcentricFactor) {
+// The fixture's vapour-pressure tables rise linearly in ln Pr from -5.526 at MinTemp to 0 at Tc.
+double FixtureLnPr(double t, double tMin, double tc) { return -5.526 * (1 - (t - tMin) / (tc - tMin)); }
+
+// The loaded pseudo-compound keeps the acentric factor of the mixing rule, omega = sum x_i omega_i,
+// each omega_i = -log10(Psat_i(0.7 Tc_i)/Pc_i) - 1 of the component's own table; its
+// vapour-pressure table is the bubble curve, whose slope is no corresponding-states parameter.
+TEST(Mixture, LoadedPseudoCompoundKeepsTheMixingRuleAcentricFactor) {
     Binary b({Component(1, 20, 200, 500, 4e6f, 1e-5f), Component(2, 80, 250, 600, 3e6f, 2e-5f)});
     ASSERT_EQ(b.Set({0.3, 0.7}), 0);
     const DatabankCompoundConstants& c = b.e.Compound();
-    CompoundEstimatorProbe probe(b.e);
-    const float lnPr = probe.TableWeights(0.7f * c.CriticalTemp).interpolate(c.VapourPressureTable);
-    EXPECT_NEAR(c.AcentricFactor, -0.434294 * lnPr - 1, 1e-5);
+    auto omega = [](double tMin, double tc) { return -0.434294 * FixtureLnPr(0.7 * tc, tMin, tc) - 1; };
+    EXPECT_NEAR(c.AcentricFactor, b.e.MixtureFraction(2, 1) * omega(200, 500) + b.e.MixtureFraction(2, 2) * omega(250, 600), 1e-5);
     EXPECT_EQ(c.MaxTemp, c.CriticalTemp);
     EXPECT_EQ(c.UpperPressureLimit, 20 * c.CriticalPressure);
     // The same fractions again give the same current compound.
@@ -116,6 +120,40 @@ TEST(Mixture, LoadedPseudoCompoundDerivesItsAcentricFactor) {
     EXPECT_EQ(b.e.Compound().CriticalPressure, first.CriticalPressure);
     EXPECT_EQ(b.e.Compound().LiquidDensityTable, first.LiquidDensityTable);
     EXPECT_EQ(b.e.Compound().ResidualEnthalpyAtReference, first.ResidualEnthalpyAtReference);
+}
+
+// The vapour pressure of a mixture is its bubble pressure by Raoult's law, P = sum x_i Psat_i(T),
+// with each component's Psat at the same temperature although the components' tables lie on
+// different grids (200-500 K and 250-600 K).
+TEST(Mixture, VapourPressureIsTheBubblePressureAtOneTemperature) {
+    Binary b({Component(1, 20, 200, 500, 4e6f, 1e-5f), Component(2, 80, 250, 600, 3e6f, 2e-5f)});
+    b.basis = 2;
+    ASSERT_EQ(b.Set({0.5, 0.5}), 0);
+    int err = -1;
+    for (double t : {262.0, 300.0, 350.0, 420.0, 480.0}) {
+        const double raoult = 0.5 * 4e6 * std::exp(FixtureLnPr(t, 200, 500)) + 0.5 * 3e6 * std::exp(FixtureLnPr(t, 250, 600));
+        EXPECT_NEAR(b.e.DatabankProperty(0, 0, t * 1.8, -1, err, 0) / kPsia / raoult, 1.0, 0.005) << t;
+        EXPECT_EQ(err, 0) << t;
+    }
+}
+
+// Below the dew pressure at MinTemp, 1/P = sum x_i / Psat_i, the mixture has no liquid in its range:
+// that is its lower pressure limit, not the bubble pressure of its table. At MinTemp 200 K the light
+// component's vapour pressure is 4 MPa e^-5.526 = 15917 Pa, the heavy one's 3 MPa e^-10 = 136.2 Pa:
+// dew 270.1 Pa, bubble 8027 Pa. A gas between the two is inside the range.
+TEST(Mixture, TheLowerPressureLimitIsTheDewPressureAtMinTemp) {
+    FixtureCompound light = Component(1, 20, 200, 300, 4e6f, 1e-5f), heavy = Component(2, 80, 200, 600, 3e6f, 2e-5f);
+    heavy.vapourPressure = Linear(-10, 0);
+    Binary b({light, heavy});
+    b.basis = 2;
+    ASSERT_EQ(b.Set({0.5, 0.5}), 0);
+    const double dew = 1 / (0.5 / (4e6 * std::exp(-5.526)) + 0.5 / (3e6 * std::exp(-10.0)));
+    int err = -1;
+    EXPECT_NEAR(b.e.DatabankProperty(0, 0, 600, 2, err, 0) / kPsia / dew, 1.0, 1e-4);
+    EXPECT_GT(b.e.DatabankProperty(2, 1000 * kPsia, 400 * 1.8, 0, err, 1), 0.0);
+    EXPECT_EQ(err, 0);
+    b.e.DatabankProperty(2, 200 * kPsia, 400 * 1.8, 0, err, 1);
+    EXPECT_EQ(err, 3);
 }
 
 // A one-component mixture is the component, with fraction 1 and a computed reference state.

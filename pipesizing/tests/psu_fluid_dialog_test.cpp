@@ -140,6 +140,29 @@ protected:
         ASSERT_EQ(list->currentItem(), found[0]);
     }
     static double Number(const QLineEdit* b) { return kaw::shell::TextToDouble(b->text()); }
+    static void ExpectNoValues(const PSU_FluidPropertiesForm& d) {
+        for (const QLineEdit* box : {d.TXT_Density, d.TXT_Viscosity, d.TXT_VaporPressure})
+            EXPECT_TRUE(box->text().isEmpty()) << qPrintable(box->objectName()) << " shows " << qPrintable(box->text());
+    }
+
+    // Text that is no number typed into a state box and left: the box's message; then Calculate
+    // says that message (leaving the box for the button says it too) and nothing else, the focus
+    // is back in the box and no value is shown.
+    void ExpectNoNumberStopsCalculate(PSU_FluidPropertiesForm& d, QLineEdit* box, const char* typed, const QString& message) {
+        messages.clear();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, message);
+        messages.clear();
+        Click(d.BTN_Calculate);
+        ASSERT_GE(messages.count(), 1);
+        for (const auto& m : messages.messages()) EXPECT_EQ(m.text, message);
+        ExpectNoValues(d);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
 
     // Database "Water" added and calculated at 68 deg. F.
     void DatabaseWaterAt68(PSU_FluidPropertiesForm& d) {
@@ -155,26 +178,53 @@ protected:
         Click(d.BTN_Calculate);
     }
 
-    // Methane / ethane / propane through the mixture dialog with the fractions given, basis
-    // 1 mass or 2 mole, gas at 200 psia and 80 deg. F; calculated.
-    void GasMixture(PSU_FluidPropertiesForm& d, int basis, const QStringList& fractions, const QString& alias = {}) {
+    // The Databank compound added to the model, and a state typed in psia and deg. F.
+    void AddCompound(PSU_FluidPropertiesForm& d, const QString& name) {
+        Choose(d.opt_Database, kSourceDatabank);
+        ClickItem(d.LVW_AvailableFluids, name);
+        Click(d.BTN_Add);
+    }
+    void EnterState(PSU_FluidPropertiesForm& d, const QString& psia, const QString& fahrenheit) {
+        Pick(d.CMB_PressureUnits, "psia");
+        Type(d.TXT_Pressure, psia);
+        Pick(d.CMB_TemperatureUnits, "deg. F");
+        Type(d.TXT_Temperature, fahrenheit);
+    }
+
+    // A Databank mixture of the named compounds through the mixture dialog, with the fractions (%)
+    // given on basis 1 mass or 2 mole. A fraction "0", which the dialog refuses typed, is added as 1
+    // and then made the remainder of the others' 100 %.
+    void CreateMixture(PSU_FluidPropertiesForm& d, int basis, const QStringList& names, const QStringList& fractions) {
         Choose(d.opt_Database, kSourceMixture);
         Choose(d.OPT_MixtureFraction, basis);
         QTimer::singleShot(0, [&] {
             auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
             ASSERT_NE(m, nullptr);
-            const QStringList names = {"Methane", "Ethane", "Propane"};
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < names.size(); ++i) {
                 ClickItem(m->LVW_AvailableFluids, names[i]);
-                m->CMB_Fraction->setEditText(fractions[i]);
+                m->CMB_Fraction->setEditText(fractions[i] == "0" ? QStringLiteral("1") : fractions[i]);
                 Click(m->BTN_AddtoMixture);
             }
-            EXPECT_EQ(m->ComponentCount(), 3);
+            for (int i = 0; i < names.size(); ++i)
+                if (fractions[i] == "0") {
+                    m->GRD_Data->SetRow(i + 1);
+                    m->GRD_Data->SetCol(2);
+                    Click(m->BTN_Remainder);
+                    EXPECT_EQ(m->GRD_Data->Text(i + 1, 2), "0");
+                }
+            EXPECT_EQ(m->ComponentCount(), names.size());
             Click(m->BTN_OK);
             if (m->isVisible()) m->reject();
         });
         Click(d.BTN_CreateMixture);
+        QApplication::setActiveWindow(&d);  // back from the mixture dialog, as the window manager does
         ASSERT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);
+    }
+
+    // Methane / ethane / propane through the mixture dialog with the fractions given, basis
+    // 1 mass or 2 mole, gas at 200 psia and 80 deg. F; calculated.
+    void GasMixture(PSU_FluidPropertiesForm& d, int basis, const QStringList& fractions, const QString& alias = {}) {
+        CreateMixture(d, basis, {"Methane", "Ethane", "Propane"}, fractions);
         if (!alias.isEmpty()) {
             QTreeWidgetItem* methane = d.TVW_ProjectFluids->topLevelItem(0)->child(0);
             d.TVW_ProjectFluids->setCurrentItem(methane);
@@ -310,6 +360,140 @@ TEST_F(FluidDialog, DatabankGasMixtureOnBothFractionBases) {
         Click(d.BTN_OK);
     });
     EXPECT_EQ(SystemData.MixtureFractionBasis, 1);
+}
+
+// Databank liquids at 77 deg. F (298.15 K) and 14.696 psia against the pure liquids of the data
+// set's own sources, Perry's 8th ed.: vapour pressures (DIPPR eq. 101) of benzene 12.640 kPa and
+// toluene 3.804 kPa, densities (DIPPR eq. 105) of benzene 872.99, toluene 863.91 and methanol
+// 789.61 kg/m3; water 997.047 kg/m3 (IAPWS-95). A 50 / 50 mole % mixture boils at Raoult's bubble
+// pressure, 8.222 kPa for benzene + toluene, a nearly ideal pair (8.247 kPa from the rounded 12.7
+// and 3.79 kPa), and has the density of ideal mixing M / sum(x_i M_i / rho_i), 868.05 and
+// 853.52 kg/m3; its liquid range ends at the bubble point at 1 atm, 365.30 K = 197.87 deg. F by
+// Raoult (benzene alone boils at 353.28 K = 176.23 deg. F). A component of fraction 0 changes nothing.
+TEST_F(FluidDialog, DatabankLiquidMixturesMixAtOneTemperature) {
+    struct Case {
+        QStringList names, fractions;  // one name: the compound alone
+        double vapourKPa;              // 0: not checked (methanol + water is no ideal pair)
+        double density;                // kg/m3
+        double boilingF;               // 0: not checked
+    };
+    const std::vector<Case> cases = {
+        {{"Benzene"}, {}, 12.640, 872.99, 176.23},
+        {{"Benzene", "Toluene"}, {"50", "50"}, 8.222, 868.05, 197.87},
+        {{"Benzene", "Methanol", "Toluene"}, {"50", "0", "50"}, 8.222, 868.05, 197.87},
+        {{"Methanol", "Water"}, {"50", "50"}, 0, 853.52, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.join(" + ").toStdString());
+        WithDialog([&](PSU_FluidPropertiesForm& d) {
+            if (c.names.size() == 1) AddCompound(d, c.names[0]);
+            else CreateMixture(d, 2, c.names, c.fractions);
+            ASSERT_TRUE(d.OPT_Phase->Button(0)->isChecked());
+            EnterState(d, "14.696", "77");
+            if (c.boilingF > 0) EXPECT_NEAR(d.LBL_TempRange->text().section(' ', 3, 3).toDouble(), c.boilingF, 1.0) << qPrintable(d.LBL_TempRange->text());
+            Pick(d.CMB_DensityUnits, "kg/m3");
+            Pick(d.CMB_VaporPressureUnits, "kPa");
+            messages.clear();
+            Click(d.BTN_Calculate);
+            EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+            EXPECT_NEAR(Number(d.TXT_Density), c.density, 0.005 * c.density);
+            if (c.vapourKPa > 0) EXPECT_NEAR(Number(d.TXT_VaporPressure), c.vapourKPa, 0.02 * c.vapourKPa);
+            Click(d.BTN_Cancel);
+        });
+    }
+}
+
+// No 0 is shown for a state the estimator cannot calculate, answered Yes to calculating outside
+// the range: liquid water at 1 atm and 1700 K or about 10^6 K reports the range of a liquid state
+// (up to 1300 K = 1880.33 deg. F); liquid methane at 1000 K, inside that range, has a vapour
+// pressure extrapolated beyond any number.
+TEST_F(FluidDialog, NoZeroIsShownForAStateTheEstimatorCannotCalculate) {
+    struct Case {
+        const char* compound;
+        const char* fahrenheit;
+        QString message;
+    };
+    const QString above = "Temperature is above upper range of 1880.33 deg. F";
+    const std::vector<Case> cases = {
+        {"Water", "2600.33", above},
+        {"Water", "1799540", above},
+        {"Methane", "1340.33", "Cannot calculate density at this state."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fahrenheit);
+        WithDialog([&](PSU_FluidPropertiesForm& d) {
+            AddCompound(d, c.compound);
+            ASSERT_TRUE(d.OPT_Phase->Button(0)->isChecked());
+            EnterState(d, "14.696", c.fahrenheit);
+            messages.clear();
+            messages.queueAnswer(kaw::platform::AnswerYes);
+            Click(d.BTN_Calculate);
+            ASSERT_EQ(messages.count(), 2);
+            EXPECT_TRUE(messages.messages()[0].text.startsWith("Temperature is outside range of ")) << qPrintable(messages.messages()[0].text);
+            EXPECT_EQ(messages.last().text, c.message);
+            ExpectNoValues(d);
+            Click(d.BTN_Cancel);
+        });
+    }
+}
+
+// A mixture the estimator cannot take says so and shows no value: a project whose mixture fractions
+// were all edited to 0 is opened and its System Properties shown.
+TEST_F(FluidDialog, AMixtureWithoutFractionsShowsNoValues) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        CreateMixture(d, 2, {"Benzene", "Toluene"}, {"50", "50"});
+        EnterState(d, "14.696", "77");
+        Click(d.BTN_Calculate);
+        ASSERT_FALSE(d.TXT_Density->text().isEmpty());
+        Click(d.BTN_OK);
+    });
+    const QString path = dir.filePath("no-fractions.psu");
+    QByteArray bytes = SaveNewOpen(path);
+    const qsizetype details = bytes.indexOf("[Fluid]");
+    ASSERT_GT(details, 0);
+    QString text = QString::fromLatin1(bytes.mid(details));
+    text.replace(QRegularExpression("\\r\\n(\\d+),0\\.5,"), "\r\n\\1,0,");
+    ASSERT_EQ(text.count(",0,"), 2) << qPrintable(text);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes.left(details) + text.toLatin1());
+    f.close();
+    w->MNU_FileNew_Click();
+    messages.clear();
+    responder.queuePath(path);
+    w->MNU_FileOpen_Click();
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        ASSERT_EQ(d.TVW_ProjectFluids->topLevelItemCount(), 1);
+        EXPECT_EQ(d.TVW_ProjectFluids->topLevelItem(0)->child(0)->text(0), "Benzene (0%)");
+        Click(d.BTN_Calculate);
+        ASSERT_GE(messages.count(), 1);
+        for (const auto& m : messages.messages())
+            EXPECT_EQ(m.text, "Cannot calculate the properties of New Mixture 1: no component has a fraction above zero.");
+        ExpectNoValues(d);
+        Click(d.BTN_Cancel);
+    });
+}
+
+// A pressure that is no number stops Calculate with its box's message, as a temperature does: no
+// calculation at 0 psia with a second, misleading range message, and no properties; nor when a
+// property option asks for the values again.
+TEST_F(FluidDialog, APressureThatIsNoNumberCalculatesNothing) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        AddCompound(d, "Water");
+        EnterState(d, "14.696", "68");
+        for (const char* typed : {"abc", "1e39"}) {
+            SCOPED_TRACE(typed);
+            Click(d.BTN_Calculate);
+            ASSERT_FALSE(d.TXT_Density->text().isEmpty());
+            ExpectNoNumberStopsCalculate(d, d.TXT_Pressure, typed, "Improper entry for pressure.");
+            messages.clear();  // leaving the box says it again; the option calculates nothing
+            Choose(d.OPT_PropertyAccuracy, d.OPT_PropertyAccuracy->Button(1)->isChecked() ? 2 : 1);
+            for (const auto& m : messages.messages()) EXPECT_EQ(m.text, "Improper entry for pressure.");
+            ExpectNoValues(d);
+            d.TXT_Pressure->setText("14.696");
+        }
+        Click(d.BTN_Cancel);
+    });
 }
 
 TEST_F(FluidDialog, EachSourceSavesReopensAndSavesTheSameBytes) {
@@ -479,20 +663,7 @@ TEST_F(FluidDialog, ATemperatureThatIsNoNumberCalculatesNothing) {
         Click(d.BTN_Add);
         for (const char* typed : {"abc", "1e39"}) {
             SCOPED_TRACE(typed);
-            messages.clear();
-            d.TXT_Temperature->setFocus();
-            d.TXT_Temperature->selectAll();
-            QTest::keyClicks(d.TXT_Temperature, typed);
-            QTest::keyClick(d.TXT_Temperature, Qt::Key_Tab);
-            ASSERT_EQ(messages.count(), 1);
-            EXPECT_EQ(messages.last().text, "Improper entry for temperature.");
-            messages.clear();
-            Click(d.BTN_Calculate);
-            ASSERT_GE(messages.count(), 1);
-            for (const auto& m : messages.messages()) EXPECT_EQ(m.text, "Improper entry for temperature.");
-            EXPECT_TRUE(d.TXT_Density->text().isEmpty());
-            EXPECT_TRUE(d.TXT_Viscosity->text().isEmpty());
-            EXPECT_EQ(QApplication::focusWidget(), d.TXT_Temperature);
+            ExpectNoNumberStopsCalculate(d, d.TXT_Temperature, typed, "Improper entry for temperature.");
         }
     });
 }

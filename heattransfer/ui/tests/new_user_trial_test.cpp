@@ -3,6 +3,8 @@
 #include "heattransfer/ui/ZORO_Condensation.h"
 #include "heattransfer/ui/tests/HeatTransferFixture.h"
 
+#include <functional>
+
 namespace kaw::heattransfer::testing {
 namespace {
 
@@ -51,6 +53,89 @@ TEST_F(CondensationTrial, SuperheatEmptiedAndTypedAgainAsZeroIsKept) {
         EXPECT_NEAR(HT.CoefficientValue.Number(), 3020.9, 3020.9 * 1e-3) << zero;
         EXPECT_FALSE(w->HTCoeffValue->text().isEmpty()) << zero;
     }
+}
+
+// The four calculators from the menu, each correlation of each geometry chosen as a person
+// chooses it, and the full printout of each: the reference texts run to about 130 characters a
+// line, longer than a line of the page in most faces.
+class EveryPrintout : public HeatTransferWindows {
+protected:
+    struct Tool {
+        const char* button;
+        Calculator kind;
+    };
+    static constexpr Tool kTools[] = {{"CondButton", Calculator::Condensation},
+                                      {"FCExternalButton", Calculator::ExternalFlow},
+                                      {"FCInternalButton", Calculator::InternalFlow},
+                                      {"NatlConvectionButton", Calculator::FreeConvection}};
+
+    CalculatorFrame* Open(const Tool& tool) {
+        click(child<QPushButton>(menu, tool.button));
+        CalculatorFrame* w = CalculatorWindow(tool.kind);
+        EXPECT_TRUE(w && w->isVisible()) << tool.button;
+        if (w) QApplication::setActiveWindow(w);
+        return w;
+    }
+    void BackToMenu(CalculatorFrame* w) {
+        click(w->ReturnButton);
+        ASSERT_TRUE(menu->isVisible());
+    }
+    // Runs check for every correlation of every geometry option of the window; the geometry
+    // dialogs that an option opens are cancelled.
+    void ForEachCorrelation(CalculatorFrame* w, const std::function<void()>& check) {
+        SetModalDriver([this](QDialog& d) {
+            messages.queueAnswer(platform::AnswerYes);
+            if (auto* cancel = d.findChild<QPushButton*>(QStringLiteral("CancelButton")))
+                click(cancel);
+            else
+                d.reject();
+        });
+        for (QRadioButton* option : w->GeometryFrame->findChildren<QRadioButton*>()) {
+            ASSERT_TRUE(platform::testing::ChooseOption(option)) << option->objectName().toStdString();
+            for (int i = 0; i < w->HTCoefficientList->count(); ++i) {
+                pick(w->HTCoefficientList, w->HTCoefficientList->itemText(i));
+                SCOPED_TRACE(w->HTCoefficientList->currentText().toStdString());
+                check();
+            }
+        }
+        SetModalDriver({});
+    }
+};
+
+// In the face the print set-up offers and in a fixed-pitch face (the widest lines of the
+// installed faces), on A4 and on Letter, every text of the printout ends inside the printable
+// width and every word of the reference text is printed, in order.
+TEST_F(EveryPrintout, KeepsEveryWordOfEachReferenceInsideThePage) {
+    for (int i = 0; i < 5; ++i) HT.PrintSectionFlags[i] = 1;
+    const QString offered = HT.PrinterFontName;
+    ASSERT_FALSE(offered.isEmpty());
+    int reports = 0;
+    for (const Tool& tool : kTools) {
+        SCOPED_TRACE(tool.button);
+        CalculatorFrame* w = Open(tool);
+        ASSERT_NE(w, nullptr);
+        ForEachCorrelation(w, [&] {
+            const QString words = w->ReferenceText.simplified();
+            ASSERT_FALSE(words.isEmpty());
+            for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter})
+                for (const QString& face : {offered, QStringLiteral("DejaVu Sans Mono")}) {
+                    SCOPED_TRACE((face + u' ' + QPageSize::name(size)).toStdString());
+                    const PrintedReport report(*w, QPageSize(size), face);
+                    ++reports;
+                    QStringList printed;
+                    for (const platform::LinePrinter::Entry& e : report.out->Record()) {
+                        if (e.kind != platform::LinePrinter::Entry::Kind::Text) continue;
+                        EXPECT_LE(e.right, report.out->PrintableWidth() + 0.01) << "page " << e.page << ", row " << e.row << ": "
+                                                                                  << e.text.toStdString();
+                        printed << e.text;
+                    }
+                    const QString all = u' ' + printed.join(u' ').simplified() + u' ';
+                    EXPECT_TRUE(all.contains(u' ' + words + u' ')) << words.toStdString();
+                }
+        });
+        BackToMenu(w);
+    }
+    EXPECT_GT(reports, 4 * 4 * 4);
 }
 
 }  // namespace

@@ -314,8 +314,8 @@ TEST_F(Dialogs, VelocityHelpRefusesFlowDataOfZeroOrBelow) {
 // --- print set-up and printout ---------------------------------------------------------------
 
 TEST_F(Dialogs, PrinterFontPreselection) {
-    // Where neither a preferred face nor a stand-in is offered: the platform's general face,
-    // never the alphabetically first family (a wide serif such as "C059" on many machines).
+    // Where neither a preferred face, a stand-in nor DejaVu Sans is offered: the platform's general
+    // face, never the alphabetically first family (a wide serif such as "C059" on many machines).
     const QString general = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
     struct Case {
         QStringList fonts;
@@ -329,6 +329,10 @@ TEST_F(Dialogs, PrinterFontPreselection) {
         {{"C059", "Liberation Serif", "Liberation Mono [1ASC]"}, "Liberation Mono [1ASC]"},
         {{"Zapf", "ARIAL Black", "Bitstream", "C059"}, nullptr},  // capitals do not match
         {{"Liberation Sans Narrow", "C059"}, nullptr},
+        // Then DejaVu Sans, which every installation has, before whatever the general face is.
+        {{"C059", "DejaVu Sans", "DejaVu Serif", "Noto Sans"}, "DejaVu Sans"},
+        {{"DejaVu Sans", "Liberation Serif"}, "Liberation Serif"},
+        {{"DejaVu Sans Mono", "C059"}, nullptr},
     };
     for (const Case& c : cases) {
         platform::SetPrinterFontSource([&] { return c.fonts; });

@@ -138,5 +138,97 @@ TEST_F(EveryPrintout, KeepsEveryWordOfEachReferenceInsideThePage) {
     EXPECT_GT(reports, 4 * 4 * 4);
 }
 
+// A calculation in each calculator and its Print button with the print set-up as it comes: the
+// set-up offers DejaVu Sans where none of the faces before it in its order is installed, whatever
+// the machine's general face is, and in the face it offers the printout keeps its plan on A4 and
+// on Letter: the four sections on page 1, the table with its heading and its 50 rows on page 2.
+// (CTest runs this once more on a font set-up whose general face is another one, as Noto Sans is
+// on a machine with fonts-noto-core: heattransfer/ui/tests/other-general-face.conf.)
+TEST_F(EveryPrintout, TakesTwoPagesInTheFaceThePrintSetUpOffers) {
+    struct Case {
+        Tool tool;
+        const char* option;
+        const char* fluid;
+        QList<std::pair<const char*, const char*>> inputs;
+        bool lookUpProperties;
+    };
+    const QList<std::pair<const char*, const char*>> typedGas = {
+        {"InputWallTemperature", "100"}, {"InputFluidTemperature", "100"}, {"InputCharLength", "1"}, {"InputVelocity", "10"},
+        {"InputDensity", "1"},           {"InputViscosity", "3.6"},       {"InputSpecificHeat", "0.7"}, {"InputThermalConductivity", "3.6"}};
+    const Case cases[] = {
+        {kTools[0], "CylsAndSphere", "User Input",
+         {{"InputCharLength", "0.1"}, {"InputTsat", "212"}, {"InputWallTemperature", "200"}, {"InputThermalConductivity", "0.393"},
+          {"InputSpecificHeat", "1"}, {"InputViscosity", "0.70"}, {"InputHfg", "970.3"}, {"InputDensity", "59.9"},
+          {"InputDensityVapor", "0.0373"}, {"InputSpecificHeatVapor", "0.48"}},
+         false},
+        {kTools[1], "FlatPlate", "User Input-Gas", typedGas, false},
+        {kTools[2], "PipesAndDucts", "User Input-Gas", typedGas, false},
+        {kTools[3], "VertandInclPlatesCylinders", "Air",
+         {{"InputWallTemperature", "150"}, {"InputFluidTemperature", "70"}, {"InputCharLength", "1"}}, true},
+    };
+    QString expectedFace = QStringLiteral("DejaVu Sans");
+    for (const QString& face : platform::PrinterFontNames())
+        for (const char* earlier : {"Arial", "Couri", "Times", "Liberation Sans", "Liberation Mono", "Liberation Serif"})
+            if (face.startsWith(QLatin1String(earlier))) expectedFace.clear();  // a face the set-up prefers is installed
+    if (!expectedFace.isEmpty()) EXPECT_EQ(HT.PrinterFontName, expectedFace);
+    const QString offered = HT.PrinterFontName;
+
+    QPrinter& printer = platform::CurrentPrinter();
+    const QPageSize pageBefore = printer.pageLayout().pageSize();
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool.button);
+        CalculatorFrame* w = Open(c.tool);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(platform::testing::ChooseOption(child<QRadioButton>(w, c.option)));
+        pick(w->FluidOptions, QString::fromLatin1(c.fluid));
+        for (const auto& [name, text] : c.inputs) {
+            type(child<QLineEdit>(w, name), QString::fromLatin1(text));
+            leaveTo(w->ShowButton);
+        }
+        if (c.lookUpProperties) click(w->CalculatePropertiesButton);
+        messages.clear();
+        click(w->CalcButton);
+        ASSERT_TRUE(w->PrintButton->isEnabled()) << messages.last().text.toStdString();
+
+        for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+            SCOPED_TRACE(QPageSize::name(size).toStdString());
+            printer.setPageSize(QPageSize(size));
+            const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(c.tool.button).arg(size));
+            platform::SetPdfOutput(printer, pdf);
+            SetModalDriver([](QDialog& d) {
+                auto* setup = qobject_cast<ZORO_PrintSetup*>(&d);
+                ASSERT_NE(setup, nullptr);
+                for (int i = 0; i < 5; ++i) ASSERT_TRUE(setup->Check1(i)->isChecked());
+                click(child<QPushButton>(setup, "UseButton"));
+            });
+            click(w->PrintButton);
+            SetModalDriver({});
+            EXPECT_EQ(HT.PrinterFontName, offered);
+            EXPECT_EQ(messages.last().text, QStringLiteral("Print job sent to your printer."));
+            EXPECT_EQ(platform::testing::PdfPageCount(pdf), 2);
+
+            // What went where, in that face.
+            const PrintedReport report(*w, QPageSize(size), offered);
+            ASSERT_EQ(report.Pages(), 2);
+            QStringList first;
+            for (const auto& e : report.Page(1)) first << e.text;
+            for (const char* heading : {"Heat Transfer Correlation -- ", "Geometry", "Temperatures and Pressure",
+                                        "Nusselt Number and Heat Transfer Coefficient"})
+                EXPECT_TRUE(first.contains(QString::fromLatin1(heading))) << heading;
+            const QList<platform::LinePrinter::Entry> second = report.Page(2);
+            ASSERT_FALSE(second.isEmpty());
+            EXPECT_EQ(second.first().text, QStringLiteral("Heat Transfer Coefficient Output"));
+            EXPECT_EQ(second.last().text, Sci(HT.GraphCoefficientValues.Value(100)));
+            int rows = 0;
+            for (const auto& e : second)
+                if (e.column == 5 && (e.text.contains(QStringLiteral("E+")) || e.text.contains(QStringLiteral("E-")))) ++rows;
+            EXPECT_EQ(rows, 50);
+        }
+        BackToMenu(w);
+    }
+    printer.setPageSize(pageBefore);
+}
+
 }  // namespace
 }  // namespace kaw::heattransfer::testing

@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kZoneWidth = 14;  // columns per print zone
 constexpr int kContinuationIndent = 2;  // columns a broken text's continuation stands in
+// A window image: the resolution it is drawn at on paper, and at most this many image pixels per
+// screen pixel.
+constexpr double kWindowImageDpi = 300;
+constexpr double kMaxWindowImageRatio = 3;
 constexpr double kDefaultFontSize = 10;
 // The page of a recording-only printer: letter paper less quarter-inch margins, at 600 dpi.
 constexpr double kRecordingDpi = 600;
@@ -316,12 +320,17 @@ void LinePrinter::PrintImage(const QImage& image) {
 }
 
 void LinePrinter::PrintWindowImage(QWidget& window) {
-    PlaceImage(window.size(), [&window](QPainter& painter, QRectF target) {
-        painter.save();
-        painter.translate(target.topLeft());
-        painter.scale(target.width() / window.width(), target.height() / window.height());
-        window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        painter.restore();
+    PlaceImage(window.size(), [this, &window](QPainter& painter, QRectF target) {
+        // Rendered straight onto the printer's painter, Qt would draw the window into an image of
+        // the whole target in printer pixels (at 1200 dpi over 300 MB, copied again by the PDF
+        // writer). An image of about 300 dpi on paper looks the same and takes a few MB.
+        const double pixelsAcross = kWindowImageDpi * target.width() / Device()->logicalDpiX();
+        const double ratio = std::clamp(pixelsAcross / window.width(), 1.0, kMaxWindowImageRatio);
+        QImage image((QSizeF(window.size()) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        window.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.drawImage(target, image);
     });
 }
 

@@ -95,8 +95,9 @@ public:
     int Page() const { return page_; }
 
     // An image on a page of its own, scaled to fit the printable area; what follows starts the
-    // next page. PrintWindowImage prints a window as it stands (rendered at the printer's
-    // resolution, so text stays sharp).
+    // next page. PrintWindowImage prints a window as it stands: drawn into an image of up to three
+    // pixels per screen pixel, about 300 dpi on the paper (sharp text, a few MB), which is then
+    // scaled onto the page.
     void PrintImage(const QImage& image);
     void PrintWindowImage(QWidget& window);
 

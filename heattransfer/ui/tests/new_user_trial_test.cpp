@@ -104,7 +104,8 @@ protected:
 
 // In the face the print set-up offers and in a fixed-pitch face (the widest lines of the
 // installed faces), on A4 and on Letter, every text of the printout ends inside the printable
-// width and every word of the reference text is printed, in order.
+// width and every word of the reference text is printed, in order; in the face offered the
+// printout keeps its two pages.
 TEST_F(EveryPrintout, KeepsEveryWordOfEachReferenceInsideThePage) {
     for (int i = 0; i < 5; ++i) HT.PrintSectionFlags[i] = 1;
     const QString offered = HT.PrinterFontName;
@@ -131,6 +132,7 @@ TEST_F(EveryPrintout, KeepsEveryWordOfEachReferenceInsideThePage) {
                     }
                     const QString all = u' ' + printed.join(u' ').simplified() + u' ';
                     EXPECT_TRUE(all.contains(u' ' + words + u' ')) << words.toStdString();
+                    if (face == offered) EXPECT_EQ(report.Pages(), 2);  // the sections on page 1, the table on page 2
                 }
         });
         BackToMenu(w);

@@ -14,8 +14,8 @@
 #include "platform/Printing.h"
 #include "platform/testing/Clicks.h"
 #include "platform/testing/PdfPages.h"
-#include "platform/testing/PeakMemory.h"
 #include "platform/testing/Responders.h"
+#include "shell/testing/PeakMemory.h"
 
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -23,7 +23,7 @@
 namespace kaw::app::testing {
 namespace {
 
-constexpr qint64 kAllowedRiseKb = 100 * 1024;
+constexpr qint64 kAllowedGrowth = qint64(100) << 20;  // bytes
 
 class WindowImagePrint : public ToolWindowTest<QWidget> {
 protected:
@@ -34,10 +34,12 @@ protected:
     }
     // Runs the print; its peak resident memory stays within the allowance above the level before.
     static void ExpectModestPeak(const std::function<void()>& print) {
-        const platform::testing::MemoryRise rise = platform::testing::PeakMemoryRise(print);
-        ASSERT_GT(rise.beforeKb, 0) << "/proc/self/status could not be read";
-        EXPECT_LE(rise.RiseKb(), kAllowedRiseKb) << "resident " << rise.beforeKb / 1024 << " MB before the print, "
-                                                 << rise.peakKb / 1024 << " MB at its peak";
+        const qint64 before = shell::testing::ResetPeakMemory();
+        ASSERT_GT(before, 0) << "/proc/self cannot reset or read the peak";
+        print();
+        const qint64 growth = shell::testing::PeakMemoryGrowth(before);
+        EXPECT_LE(growth, kAllowedGrowth) << "resident " << (before >> 20) << " MB before the print, " << ((before + growth) >> 20)
+                                          << " MB at its peak";
     }
 
     QTemporaryDir dir;

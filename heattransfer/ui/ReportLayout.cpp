@@ -51,18 +51,7 @@ int ReportLayout::RowsPerPage() const {
 
 int ReportLayout::RowsLeft() const { return std::max(0, RowsPerPage() - (out_.Row() - 1)); }
 
-int ReportLayout::RowsOf(const ReportLine& line) const {
-    const QFontMetricsF metrics(out_.Font(), &page_);
-    const double column = std::max(1.0, metrics.averageCharWidth());
-    double x = 0;
-    int rows = 1;
-    for (const ReportLine::Text& t : line.texts) {
-        const double target = std::max(0, t.column - 1) * column;
-        if (x > target + 0.5) ++rows;
-        x = target + metrics.horizontalAdvance(t.text);
-    }
-    return rows;
-}
+int ReportLayout::RowsOf(const ReportLine& line) const { return out_.LinesOf(line.texts); }
 
 int ReportLayout::RowsOf(const ReportLines& lines, qsizetype from, qsizetype to) const {
     int rows = 0;

@@ -8,22 +8,19 @@
 //
 // The printer's font is set before the layout measures anything; the layout measures lines in
 // that font on the page device the printer prints on.
+#include "platform/LinePrinter.h"
+
 #include <QList>
 #include <QString>
 
 class QPaintDevice;
-
-namespace kaw::platform { class LinePrinter; }
 
 namespace kaw::heattransfer {
 
 // One printed line: texts at character columns (column 1 is the left margin). A line without
 // texts is an empty line.
 struct ReportLine {
-    struct Text {
-        int column = 1;
-        QString text;
-    };
+    using Text = platform::LinePrinter::ColumnText;
     QList<Text> texts;
     bool heading = false;  // stays on a page with the line after it
 };
@@ -55,7 +52,8 @@ public:
     int RowsPerPage() const;
     int RowsLeft() const;
     // The printed lines a report line takes: a text that reaches past the next text's column
-    // pushes that text to its column on the following line.
+    // pushes that text to its column on the following line, and a text that would pass the right
+    // edge goes on in the next line (LinePrinter::LinesOf).
     int RowsOf(const ReportLine& line) const;
 
 private:

@@ -24,14 +24,18 @@ constexpr const char* kSections[] = {"Correlation reference", "Input parameters"
 // The report's face: the first face whose name begins "Arial", else "Couri", else "Times" (exact
 // case), as on the desktops the reports were laid out for. Where none is installed, the faces
 // that stand in for them on this platform (Liberation Sans, Mono, Serif: the same widths), else
-// the platform's general face: always a readable text face, whatever fonts happen to be
-// installed besides (the alphabetically first one can be anything, a script or a wide display
-// face).
+// DejaVu Sans, which every installation has (scripts/install-deps.sh), else the platform's
+// general face: always a readable text face, whatever fonts happen to be installed besides (the
+// alphabetically first one can be anything, a script or a wide display face). DejaVu Sans comes
+// before the general face because the page plan (the four sections on page 1, the 100-point
+// table on a page of its own) holds in it on A4 and Letter, and the general face is whatever the
+// machine's font set-up prefers: Noto Sans, where installed, has lines a sixth taller and runs
+// the table onto a third page.
 QString PreferredPrinterFont(const QStringList& faces) {
     for (const char* prefix : {"Arial", "Couri", "Times"})
         for (const QString& face : faces)
             if (face.left(5) == QLatin1String(prefix)) return face;
-    for (const char* standIn : {"Liberation Sans", "Liberation Mono", "Liberation Serif"}) {
+    for (const char* standIn : {"Liberation Sans", "Liberation Mono", "Liberation Serif", "DejaVu Sans"}) {
         const QString name = QString::fromLatin1(standIn);
         for (const QString& face : faces)  // a face may carry its foundry: "Liberation Sans [1ASC]"
             if (face == name || face.startsWith(name + QStringLiteral(" ["))) return face;

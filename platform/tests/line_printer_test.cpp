@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -126,6 +127,94 @@ TEST(LinePrinter, ARowBrokenOntoANewPageKeepsItsColumns) {
     EXPECT_EQ(second[0].row, 1);
     EXPECT_NEAR(second[0].column, 10, 1e-9);
     EXPECT_NEAR(second[1].column, 30, 1e-9);
+}
+
+// Texts too long for the line, in faces of three widths on A4 and Letter: every piece ends inside
+// the printable width, nothing is lost, a text breaks at blanks where it has them and goes on two
+// columns in from where it began (from column 3 when that began past the middle), and LinesOf
+// counts the lines the printer takes.
+TEST(LinePrinter, TextsThatWouldPassTheRightEdgeBreakInsideIt) {
+    const QString sentence = QStringLiteral(
+        "Laminar film condensation of a pure vapor on the OD of a horizontal or inclined tube with negligible vapor shear.  "
+        "Constant wall temperature, with Pr >= 10 for the fluid at its film temperature.");
+    struct Case {
+        int column;
+        QString text;
+        int continuationColumn;  // 0: no continuation expected; -1: a continuation at any column
+        bool atBlanks;           // broken at blanks only
+    };
+    const QList<Case> cases = {
+        {1, sentence, 3, true},
+        {35, sentence, 37, true},
+        {60, sentence, 3, true},
+        {1, QString(400, u'x'), 3, false},            // one word longer than a line: split where the line ends
+        {300, QStringLiteral("1.000E+00"), -1, true},  // a column past the edge: a line further down
+        {86, QStringLiteral("1.000E+00"), 0, true},   // the right half of a table row fits
+    };
+    QTemporaryDir dir;
+    for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+        for (const char* face : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"}) {
+            SCOPED_TRACE(QStringLiteral("%1 on %2").arg(QLatin1String(face), QPageSize::name(size)).toStdString());
+            QPrinter device(QPrinter::HighResolution);
+            device.setPageSize(QPageSize(size));
+            SetPdfOutput(device, dir.filePath(QStringLiteral("wide.pdf")));
+            LinePrinter printer(device);
+            printer.SetFontName(QString::fromLatin1(face));
+            printer.SetFontSize(10);
+            const double width = printer.PrintableWidth();
+            EXPECT_NEAR(width, QPageSize(size).rectPoints().width() - 20, 30);  // the page less its margins
+            for (const Case& c : cases) {
+                SCOPED_TRACE(QStringLiteral("column %1: %2").arg(c.column).arg(c.text.left(20)).toStdString());
+                const qsizetype first = printer.Record().size();
+                const int row = printer.Row();
+                const int lines = printer.LinesOf({{c.column, c.text}});
+                printer.PrintAt(c.column, c.text);
+                printer.EndLine();
+                const QList<Entry> pieces = printer.Record().mid(first);
+                ASSERT_FALSE(pieces.isEmpty());
+                QString joined, kept;
+                for (const Entry& e : pieces) {
+                    EXPECT_LE(e.right, width + 0.01) << e.text.toStdString();
+                    joined += (joined.isEmpty() ? QString() : QStringLiteral(" ")) + e.text;
+                    kept += e.text;
+                }
+                if (c.atBlanks)
+                    EXPECT_EQ(joined.simplified(), c.text.simplified());
+                else
+                    EXPECT_EQ(kept, c.text);
+                EXPECT_EQ(pieces.last().row - row + 1, lines);
+                if (c.column < 200) EXPECT_DOUBLE_EQ(pieces.first().column, c.column);
+                if (c.continuationColumn == 0) {
+                    EXPECT_EQ(lines, 1);
+                    EXPECT_DOUBLE_EQ(pieces.first().column, c.column);
+                } else {
+                    EXPECT_GE(lines, 2);
+                    if (c.continuationColumn > 0) EXPECT_DOUBLE_EQ(pieces.last().column, c.continuationColumn);
+                }
+            }
+        }
+    }
+}
+
+// A table row wider than the page (A6 holds 54 columns of DejaVu Sans): its right half goes on
+// in the next line, 52 columns to the left, each cell as far from the one before as on the left.
+TEST(LinePrinter, ATableRowWiderThanThePageGoesOnBelowInItsOwnSpacing) {
+    QTemporaryDir dir;
+    QPrinter device(QPrinter::HighResolution);
+    device.setPageSize(QPageSize(QPageSize::A6));
+    SetPdfOutput(device, dir.filePath(QStringLiteral("narrow.pdf")));
+    LinePrinter printer(device);
+    printer.SetFontName(QStringLiteral("DejaVu Sans"));
+    printer.SetFontSize(10);
+    const QList<LinePrinter::ColumnText> row = {{5, "1.000E+01"}, {20, "2.000E+01"}, {35, "3.000E+01"},
+                                                {56, "4.000E+01"}, {71, "5.000E+01"}, {86, "6.000E+01"}};
+    EXPECT_EQ(printer.LinesOf(row), 2);
+    for (const LinePrinter::ColumnText& cell : row) printer.PrintAt(cell.column, cell.text);
+    printer.EndLine();
+    printer.PrintAt(5, "next row");
+    EXPECT_EQ(Places(printer),
+              (QList<QPair<double, int>>{{5.0, 1}, {20.0, 1}, {35.0, 1}, {4.0, 2}, {19.0, 2}, {34.0, 2}, {5.0, 3}}));
+    for (const Entry& e : printer.Record()) EXPECT_LE(e.right, printer.PrintableWidth() + 0.01) << e.text.toStdString();
 }
 
 TEST(LinePrinter, AWindowImageHasAPageOfItsOwn) {

@@ -226,10 +226,11 @@ protected:
         return platform::testing::PdfPageCount(pdf);
     }
     // The report of a window with the sections of PrintSectionFlags, printed to a PDF file on a
-    // page of the given size; out records what went where.
+    // page of the given size in the face; out records what went where.
     struct PrintedReport {
-        explicit PrintedReport(const CalculatorFrame& w, const QPageSize& size = QPageSize(QPageSize::A4)) {
-            HT.PrinterFontName = QString::fromLatin1(kTestPrinterFace);
+        explicit PrintedReport(const CalculatorFrame& w, const QPageSize& size = QPageSize(QPageSize::A4),
+                               const QString& face = QString::fromLatin1(kTestPrinterFace)) {
+            HT.PrinterFontName = face;
             printer.setPageSize(size);
             platform::SetPdfOutput(printer, dir.filePath(QStringLiteral("report.pdf")));
             out = std::make_unique<platform::LinePrinter>(printer);

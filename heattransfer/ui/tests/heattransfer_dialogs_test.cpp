@@ -314,8 +314,8 @@ TEST_F(Dialogs, VelocityHelpRefusesFlowDataOfZeroOrBelow) {
 // --- print set-up and printout ---------------------------------------------------------------
 
 TEST_F(Dialogs, PrinterFontPreselection) {
-    // Where neither a preferred face nor a stand-in is offered: the platform's general face,
-    // never the alphabetically first family (a wide serif such as "C059" on many machines).
+    // Where neither a preferred face, a stand-in nor DejaVu Sans is offered: the platform's general
+    // face, never the alphabetically first family (a wide serif such as "C059" on many machines).
     const QString general = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
     struct Case {
         QStringList fonts;
@@ -329,6 +329,10 @@ TEST_F(Dialogs, PrinterFontPreselection) {
         {{"C059", "Liberation Serif", "Liberation Mono [1ASC]"}, "Liberation Mono [1ASC]"},
         {{"Zapf", "ARIAL Black", "Bitstream", "C059"}, nullptr},  // capitals do not match
         {{"Liberation Sans Narrow", "C059"}, nullptr},
+        // Then DejaVu Sans, which every installation has, before whatever the general face is.
+        {{"C059", "DejaVu Sans", "DejaVu Serif", "Noto Sans"}, "DejaVu Sans"},
+        {{"DejaVu Sans", "Liberation Serif"}, "Liberation Serif"},
+        {{"DejaVu Sans Mono", "C059"}, nullptr},
     };
     for (const Case& c : cases) {
         platform::SetPrinterFontSource([&] { return c.fonts; });
@@ -430,7 +434,10 @@ TEST_F(Printout, InputsAndTableTakeTwoPagesAndCancelPrintsNothing) {
 // Pages too small for the report, in whatever face was picked: A6 holds each section but not
 // page 1 or the table; a 2.5-inch page holds not even the input section. The report makes every
 // break itself, keeps a section whole where the page holds it, never ends a page on a heading,
-// heads every page of the table with its column heading and keeps every row in its columns.
+// heads every page of the table with its column heading and keeps every row in its columns. Both
+// pages are narrower than the table's 95 columns: a row's right half goes on in the next line, in
+// its own spacing near the left edge, on the row's page; every text stays inside the printable
+// width.
 TEST_F(Printout, SmallPagesKeepSectionsWholeAndHeadEveryPageOfTheTable) {
     for (int i = 0; i < 5; ++i) HT.PrintSectionFlags[i] = 1;
     const QString title = QStringLiteral("Heat Transfer Coefficient Output");
@@ -473,8 +480,13 @@ TEST_F(Printout, SmallPagesKeepSectionsWholeAndHeadEveryPageOfTheTable) {
         ASSERT_GT(tablePage, 1);
         const QList<platform::LinePrinter::Entry> first = report.Page(1);
         ASSERT_FALSE(first.isEmpty());
-        EXPECT_EQ(first.first().text, title);
+        QStringList firstTexts;
+        for (const auto& e : first) firstTexts << e.text;
+        EXPECT_TRUE(firstTexts.join(u' ').startsWith(title));  // broken in two where the page is too narrow for it
         EXPECT_DOUBLE_EQ(first.first().column, 24);
+        for (const auto& e : record)
+            if (e.kind == platform::LinePrinter::Entry::Kind::Text)
+                EXPECT_LE(e.right, report.out->PrintableWidth() + 0.01) << e.text.toStdString();
 
         int rows = 0;
         for (int page = 1; page <= report.Pages(); ++page) {
@@ -488,20 +500,29 @@ TEST_F(Printout, SmallPagesKeepSectionsWholeAndHeadEveryPageOfTheTable) {
             EXPECT_EQ(texts[2].text, QStringLiteral("   Re"));
             EXPECT_DOUBLE_EQ(texts[2].column, 5);
         }
-        // Every row once, in order, in its six columns.
-        for (int page = tablePage; page <= report.Pages(); ++page) {
-            QMap<int, QList<platform::LinePrinter::Entry>> byRow;
-            for (const auto& e : report.Page(page))
-                if (e.text.contains(QStringLiteral("E+")) || e.text.contains(QStringLiteral("E-"))) byRow[e.row].append(e);
-            for (const auto& cells : byRow) {
-                ++rows;
-                ASSERT_EQ(cells.size(), 6) << "page " << page;
-                QList<double> columns;
-                for (const auto& e : cells) columns.append(e.column);
-                EXPECT_EQ(columns, (QList<double>{5, 20, 35, 56, 71, 86})) << "page " << page;
-                EXPECT_EQ(cells[0].text, Sci(HT.GraphAbscissaValues.Value(rows)));
-                EXPECT_EQ(cells[3].text, Sci(HT.GraphAbscissaValues.Value(rows + 50)));
-            }
+        // Every row once, in order, in its six columns: the left half at 5, 20 and 35, the right
+        // half on the line below, 15 columns apart as on a wide page, where every other row has it.
+        QList<platform::LinePrinter::Entry> cells;
+        for (const auto& e : record)
+            if (e.kind == platform::LinePrinter::Entry::Kind::Text && e.page >= tablePage &&
+                (e.text.contains(QStringLiteral("E+")) || e.text.contains(QStringLiteral("E-"))))
+                cells.append(e);
+        ASSERT_EQ(cells.size(), 300);
+        for (qsizetype i = 0; i < cells.size(); i += 6) {
+            ++rows;
+            SCOPED_TRACE(rows);
+            QList<double> columns;
+            for (qsizetype k = i; k < i + 6; ++k) columns.append(cells[k].column);
+            const double right = cells[3].column;
+            EXPECT_LT(right, 10);
+            EXPECT_EQ(right, cells.last().column - 30);
+            EXPECT_EQ(columns, (QList<double>{5, 20, 35, right, right + 15, right + 30}));
+            EXPECT_EQ(cells[i].row, cells[i + 2].row);
+            EXPECT_EQ(cells[i + 3].row, cells[i].row + 1);
+            EXPECT_EQ(cells[i + 5].row, cells[i].row + 1);
+            EXPECT_EQ(cells[i + 5].page, cells[i].page);
+            EXPECT_EQ(cells[i].text, Sci(HT.GraphAbscissaValues.Value(rows)));
+            EXPECT_EQ(cells[i + 3].text, Sci(HT.GraphAbscissaValues.Value(rows + 50)));
         }
         EXPECT_EQ(rows, 50);
     }

@@ -452,6 +452,75 @@ TEST(SolverCases, RealGasesExitAtTheSonicPointOfTheirModel) {
     }
 }
 
+// An isothermal pipe chokes where the velocity reaches the isothermal sonic speed
+// sqrt(gc (dP/drho)_T) of its gas, at the pipe's temperature: for an ideal gas sqrt(gc R T), Mach
+// 1/sqrt(k); for a real gas by its own equation of state. The flow unknown, to 14.696 psia static,
+// f 0.02, 1 in x 20 ft held at the inlet's static temperature; the real-gas momentum equation
+// integrated to the limit (reference_values.py isothermal_density_choke):
+// from 1000 psia at -100 F, 11.4695 lbm/s, P* = 356.642 psia, V* = 785.748 ft/s for the ideal gas
+// (as the closed form isothermal_choke), 12.0320 lbm/s, P* = 373.665 psia, Z* = 0.93658, V* =
+// 736.842 ft/s for Redlich-Kwong; steam from 150 psia at 500 F, IF-97: 0.83836 lbm/s, P* = 54.000
+// psia, V* = 1607.72 ft/s (0.87062 of the sonic speed). The adiabatic sonic point put these exits
+// at Mach 1, some 20 F below the pipe.
+TEST(SolverCases, IsothermalPipesChokeAtTheLimitOfTheirGas) {
+    enum Gas { kIdeal, kRk, kSteam };
+    struct Row {
+        Gas gas;
+        int16_t method;
+        float steps;
+        double flow, pStar, vStar, machStar;
+    };
+    const Row rows[] = {{kIdeal, kp::kLengthMarch, 20, 11.4695, 356.642, 785.748, 0.84515},
+                        {kIdeal, kp::kMachNumberMarch, 0.01f, 11.4695, 356.642, 785.748, 0.84515},
+                        {kRk, kp::kLengthMarch, 20, 12.0320, 373.665, 736.842, 0},
+                        {kRk, kp::kMachNumberMarch, 0.01f, 12.0320, 373.665, 736.842, 0},
+                        {kSteam, kp::kLengthMarch, 20, 0.83836, 54.000, 1607.72, 0.87062}};
+    for (const Row& row : rows) {
+        PipeCase c;
+        c.unknown = 1;
+        c.temperatureStagnation = false;
+        c.exitPressure = 14.696;
+        c.lengthFeet = 20;
+        c.heatModel = kp::kIsothermal;
+        if (row.gas == kSteam) {
+            c.fluid = SteamFluid();
+            c.fixedPressure = 150;
+            c.temperatureF = c.ambientF = 500;
+        } else {
+            c.fluid.EquationOfState = row.gas == kRk ? kRedlichKwong : kIdealGas;
+            c.fixedPressure = 1000;
+            c.temperatureF = c.ambientF = -100;
+        }
+        c.method = row.method;
+        c.segments = row.steps;
+        CaseRun run = Build(c);
+        FakeHost host;
+        QStringList lines;
+        CompressibleSolver solver;
+        Solve(solver, run, host, lines);
+        const std::string label = std::string(row.gas == kIdeal ? "ideal gas, " : row.gas == kRk ? "Redlich-Kwong, " : "steam, ") +
+                                  (row.method == kp::kLengthMarch ? "length march" : "Mach march");
+        const SolverState& s = solver.State();
+        ASSERT_EQ(s.SolverStatusCode, 0) << label << ": " << lines.join('|').toStdString();
+        EXPECT_TRUE(solver.IsFlowChoked()) << label;
+        EXPECT_TRUE(host.reports.empty()) << label << ": first code " << host.reports.front().code;
+        EXPECT_REL(s.PipeMassFlow(1), row.flow, 0.01) << label;
+        const double t = solver.PipeEndStaticTemperature(1, 2), p = solver.PipeEndStaticPressure(1, 2);
+        EXPECT_NEAR(t, c.ambientF + 459.67, 1e-3) << label;
+        EXPECT_REL(p, row.pStar, 0.01) << label;
+        EXPECT_REL(solver.PipeEndVelocity(1, 2), row.vStar, 2e-3) << label;
+        if (row.machStar > 0) {
+            EXPECT_NEAR(s.PipeEndMach(1, 2), row.machStar, 5e-4) << label;
+        }
+        if (row.gas == kRk) {
+            EXPECT_REL(s.PipeEndCompressibility(1, 2), 0.93658, 1e-3) << label;
+        }
+        EXPECT_REL(solver.FluidDensity(1, p, t) * solver.PipeEndVelocity(1, 2) * s.PipeFlowArea(1), s.PipeMassFlow(1),
+                   1e-4)
+            << label;
+    }
+}
+
 }  // namespace
 
 namespace {

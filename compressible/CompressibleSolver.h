@@ -224,15 +224,20 @@ private:
     // returns at once when the status is then -5.
     bool StallEndsLoop(const QString& parameterText, int code, double errorValue, double tolerance, int16_t& counter,
                        double& bestError);
+    // True when StallEndsLoop with these values would find a stall (and report it).
+    bool StallDue(double errorValue, double tolerance, int16_t counter, double bestError) const;
     // The pass loop of a local iteration: repeats pass() while the relative change it returns is
     // at least the tolerance and the pass count is within the local limit (at most limit + 1
     // passes); pass() returns nullopt to end the loop at once. The stall detector watches each
     // change, except after a pass for which advancing() is true: an iterate that moves steadily
     // towards its bound is making progress, however its change compares with the smallest one.
+    // When the detector would find a stall, settled() is asked first: true when the iterate has
+    // settled as far as its problem allows, so the loop ends there without a question and the
+    // caller takes it from there.
     // False when the run stops (the detector left -5); the passes made are in passes.
-    template <class Pass, class Advancing>
+    template <class Pass, class Advancing, class Settled>
     bool LocalIteration(const QString& parameterText, int stallCode, double tolerance, int32_t& passes, double& error,
-                        Pass pass, Advancing advancing) {
+                        Pass pass, Advancing advancing, Settled settled) {
         int16_t counter = -1;
         double best = 0;
         passes = 0;
@@ -243,10 +248,16 @@ private:
             if (!change) break;
             error = *change;
             if (advancing()) counter = -1;  // the detector counts its passes anew
+            if (StallDue(error, tolerance, counter, best) && settled()) break;
             if (StallEndsLoop(parameterText, stallCode, error, tolerance, counter, best))
                 return s_.SolverStatusCode != kStatusLocalLoopFailed;
         } while (error >= tolerance && passes <= LocalIterationLimit());
         return true;
+    }
+    template <class Pass, class Advancing>
+    bool LocalIteration(const QString& parameterText, int stallCode, double tolerance, int32_t& passes, double& error,
+                        Pass pass, Advancing advancing) {
+        return LocalIteration(parameterText, stallCode, tolerance, passes, error, pass, advancing, [] { return false; });
     }
     template <class Pass>
     bool LocalIteration(const QString& parameterText, int stallCode, double tolerance, int32_t& passes, double& error,

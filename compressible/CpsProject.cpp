@@ -95,8 +95,15 @@ QString Joined(const QStringList& fields) {
     return out.join(u',');
 }
 
+// Seven significant digits, as the format writes its numbers, or the shortest digits that read
+// back to the value where seven do not (20.000002 would come back as 20).
 QString PrintedSingle(float value) {
-    return shell::PrintedNumberText(shell::RecordSingleText(value, shell::NumberForm::SevenNoLeadingZero));
+    const QString seven = shell::RecordSingleText(value, shell::NumberForm::SevenNoLeadingZero);
+    try {
+        if (SingleText(seven) == value) return shell::PrintedNumberText(seven);
+    } catch (const RunTimeError&) {  // seven digits rounded beyond the largest Single
+    }
+    return shell::PrintedNumberText(shell::RecordSingleText(value, shell::NumberForm::Shortest));
 }
 
 }  // namespace

@@ -69,11 +69,11 @@ double CompressibilityFromDensity(double pressure, double density, double temper
     return Div(pressure, kGasLawFactor * density * temperature * gasConstant);
 }
 
-double ThreeParameterZ(float reducedTemperature, float reducedPressure, float acentricFactor) {
+double ThreeParameterZ(double reducedTemperature, double reducedPressure, float acentricFactor) {
     const double tr = reducedTemperature;
     const double b0 = 0.083 - Div(0.422, Pow(tr, 1.6));
     const double b1 = 0.139 - Div(0.172, Pow(tr, 4.2));
-    return 1.0 + (b0 + double(acentricFactor) * b1) * Div(double(reducedPressure), tr);
+    return 1.0 + (b0 + double(acentricFactor) * b1) * Div(reducedPressure, tr);
 }
 
 double RedlichKwongZ(double reducedTemperature, double reducedPressure, double guess, int32_t limit, int32_t& passes) {

@@ -68,7 +68,10 @@ double CompressibilityFromDensity(double pressure, double density, double temper
 // about 1 near Tr 1.5). Smith, Van Ness & Abbott, Introduction to Chemical Engineering
 // Thermodynamics, 5th ed. (1996), eq. 3.48-3.51 (M. M. Abbott, 1975).
 // Example: Tr 1, Pr 1, w 0 gives 0.661.
-double ThreeParameterZ(float reducedTemperature, float reducedPressure, float acentricFactor);
+// Tr and Pr are taken in double precision: the isentropic exponent differences Z over +-1 psi,
+// which multiplies the rounding of a single-precision Pr (6e-8) by about P/2 psi, some 4e-6 in k
+// at 800 psia, more than the local solutions' tolerance of 1e-6 on the Mach number.
+double ThreeParameterZ(double reducedTemperature, double reducedPressure, float acentricFactor);
 
 // Redlich-Kwong compressibility factor (Redlich & Kwong, Chem. Rev. 44 (1949) 233), the cubic
 // written for the fixed-point solution in Z:

@@ -120,21 +120,55 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
     // march then ends at the choke point). Such a creep is not a stall.
     double machBefore = g.M2;
     int rises = 0;
+    // At the sonic point the drop may find nothing to settle on: the local solution meets Mach 1
+    // at a state that moves a little with the pass (a real gas, or a constant Z, whose sonic speed
+    // and flow function disagree there), or the end swings between the sonic point and just below
+    // it. The drop then hovers, while the segment's end stagnation pressure, which is what the
+    // march takes from a choked segment, stays put. When it has stayed within the detector's band
+    // (100 times the tolerance) on each of the detector's last 21 passes and the end was at the
+    // sonic point on one of them, the segment has settled at its choke point: the loop ends at the
+    // last such pass, and the march ends there, without a question. Pressures that swing wider
+    // are a stall.
+    constexpr int kWindow = 21;
+    constexpr double kChokePoint = 0.995;  // the march's end of a choked pipe
+    int steadyPasses = 0, sinceSonic = kWindow;
+    SegmentState atSonic;
+    float fEffAtSonic = fEff;
+    double dropAtSonic = drop;
     auto pass = [&]() -> std::optional<double> {
         g.P02 = g.P01 - drop;
         const double previousDrop = drop;
+        const double previousEnd = g.P02;
         LengthMarchStep(pipe, massFlow, g, dx, fEff);
         if (Status() == kStatusLocalLoopFailed || g.M2 >= stopMach) return std::nullopt;
         rises = g.M2 > machBefore ? rises + 1 : 0;
         machBefore = g.M2;
         g.P02 = StagnationPressureRatio(g, fEff, dx, d) * g.P01;
         drop = g.P01 - g.P02;
+        steadyPasses = RelativeChange(g.P02, previousEnd) < 100 * tolerance ? steadyPasses + 1 : 0;
+        if (g.M2 >= kChokePoint) {
+            sinceSonic = 0;
+            atSonic = g;
+            fEffAtSonic = fEff;
+            dropAtSonic = drop;
+        } else {
+            ++sinceSonic;
+        }
         return RelativeChange(drop, previousDrop);
     };
+    const auto settledAtChoke = [&] { return steadyPasses >= kWindow && sinceSonic < kWindow; };
+    bool settled = false;
     const bool goOn = LocalIteration(QStringLiteral("Stagnation Pressure"), stallCode, tolerance, passes, error, pass,
-                                     [&] { return rises >= 2; });
-    if (goOn && Status() == kStatusOk && passes > LocalIterationLimit())
+                                     [&] { return rises >= 2; }, [&] { return settled = settledAtChoke(); });
+    if (!goOn || Status() != kStatusOk) return error;
+    if (passes > LocalIterationLimit() && settledAtChoke()) settled = true;
+    if (settled) {
+        g = atSonic;
+        fEff = fEffAtSonic;
+        drop = dropAtSonic;
+    } else if (passes > LocalIterationLimit()) {
         ReportLimitReached(QStringLiteral("Stagnation Pressure"), limitCode, error, tolerance);
+    }
     return error;
 }
 

@@ -92,6 +92,12 @@ void CompressibleSolver::CheckLocalStall(const QString& parameterText, int code,
     }
 }
 
+bool CompressibleSolver::StallDue(double errorValue, double tolerance, int16_t counter, double bestError) const {
+    // The detector's own rule (StallEndsLoop, CheckLocalStall): tested within 100 times the
+    // tolerance, the 21st tested pass in a row without a new smallest error.
+    return s_.AutoDetectLocalConvergence && 100.0 * tolerance > errorValue && counter >= 20 && !(errorValue < bestError);
+}
+
 bool CompressibleSolver::StallEndsLoop(const QString& parameterText, int code, double errorValue, double tolerance,
                                        int16_t& counter, double& bestError) {
     if (!(s_.AutoDetectLocalConvergence && 100.0 * tolerance > errorValue)) return false;

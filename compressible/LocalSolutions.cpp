@@ -12,6 +12,7 @@
 #include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kaw::compressible {
@@ -36,6 +37,25 @@ double StagnationFromStatic(double p, double mach, double k) { return p * Pow(Ma
 bool AcceptedNearSonic(double mach, double previous) {
     return mach > 0.99 && previous > 0.99 && std::fabs(mach - previous) < 0.0001;
 }
+
+// A Mach-number iteration that moves the same way on every pass, by no more than on the pass
+// before, is approaching its fixed point however slowly. Near the sonic point the passes of a
+// real gas contract slowly (each step some 0.95 of the last, the flow per area hardly changing
+// with M there), and a first pass that hardly moved from the flow function's estimate may leave a
+// smallest change that the converging passes only undercut after more than the stall detector's
+// 21 passes. Steady() is that monotone approach, which the detector does not count as a stall.
+class SteadyApproach {
+public:
+    void Pass(double step) {
+        steady_ = step != 0 && last_ != 0 && (step > 0) == (last_ > 0) && std::fabs(step) <= std::fabs(last_);
+        last_ = step;
+    }
+    bool Steady() const { return steady_; }
+
+private:
+    double last_ = 0;
+    bool steady_ = false;
+};
 
 void Restore(double& value, double entry) {
     if (!RelativeChangeExceeds(value, entry, kRestoreTolerance)) value = entry;
@@ -70,6 +90,17 @@ public:
     }
     void KOnly(double t, double p) { k_ = s_.IsentropicExponent(pipe_, ToSingle(t), p, cp_, z_); }
     void CpOnly(double t, double p) { cp_ = s_.MixtureSpecificHeat(pipe_, t, p); }
+    // The change of a Mach-number pass that ended at (t, p) with the relative change machChange
+    // in M. The pass works with cp and k of the state it started from; after the flow function's
+    // estimate these can be well off the state it finds (a real gas's k by 1e-4 at 700 psia) while
+    // M hardly moves, and a first pass that ended the loop would leave the estimate's exponent in
+    // the state. So a change within the tolerance stands only when the exponent of the state found
+    // agrees as well; otherwise the exponent's change is the pass's. The state is not changed.
+    double MachPassChange(double machChange, double t, double p) {
+        if (!(machChange < kTolerance)) return machChange;
+        float cp = s_.MixtureSpecificHeat(pipe_, t, p);
+        return std::max(machChange, RelativeChange(s_.IsentropicExponent(pipe_, ToSingle(t), p, cp, z_), k_));
+    }
     float Sonic(double t, double p) { return ToSingle(s_.MixtureSonicSpeed(pipe_, t, p, z_, k_, r_)); }
     void ZAt(double p, double t) { z_ = s_.CompressibilityFactor(pipe_, 0, p, t, z_); }
     double Density(double p, double t) { return s_.FluidDensity(pipe_, p, t); }
@@ -153,6 +184,7 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
 
     int32_t n = 0;
     double error = 0;
+    SteadyApproach approach;
     const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 303, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
         st.CpAndK(t, p);
@@ -165,8 +197,9 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
         if (mach == 0) return std::nullopt;
         if (mach > 1) mach = 1;
         if (AcceptedNearSonic(mach, previous)) return std::nullopt;
-        return RelativeChange(mach, previous);
-    });
+        approach.Pass(mach - previous);
+        return st.MachPassChange(RelativeChange(mach, previous), t, p);
+    }, [&] { return approach.Steady(); });
     if (!goOn) return;
     if (RelativeChangeExceeds(mach, machIn, kTolerance)) {
         if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 203, error, kTolerance);
@@ -194,6 +227,7 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
     double error = 0;
     const bool isothermal = st.Isothermal();
     if (isothermal) t = st.Ambient();
+    SteadyApproach approach;
     const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 302, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
         if (isothermal) {
@@ -216,8 +250,9 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
             if (mach > 1) mach = 1;
             if (AcceptedNearSonic(mach, previous)) return std::nullopt;
         }
-        return RelativeChange(mach, previous);
-    });
+        approach.Pass(mach - previous);
+        return st.MachPassChange(RelativeChange(mach, previous), t, p);
+    }, [&] { return approach.Steady(); });
     if (!goOn) return;
     if (RelativeChangeExceeds(mach, machIn, kTolerance)) {
         if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 202, error, kTolerance);

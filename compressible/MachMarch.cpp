@@ -89,7 +89,10 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         }
         if (g.M2 >= 1) return;  // Mach 1 inside the pipe: choked
 
-        if (ToSingle(x + dx) > length) {
+        // A step that reaches the exit is the last one (with constant heat flux its length was
+        // cut to the rest of the pipe above): its Mach number follows from its length, so that
+        // the march ends in the exit state and not in a whole increment over a cut step.
+        if (ToSingle(x + dx) >= length) {
             if (x > 0) {
                 // The final step: the rest of the pipe, the exit Mach number solved for.
                 g.M2 = g.M1;

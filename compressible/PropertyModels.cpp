@@ -36,8 +36,8 @@ double CompressibleSolver::EquationOfStateZ(int fluid, double pressure, double t
     case kConstantZ: return record.Z;
     case kIdealGas: return 1.0;
     case kThreeParameter:
-        return ThreeParameterZ(ToSingle(Div(temperature, double(s_.FluidCriticalTemperature(fluid)))),
-                               ToSingle(Div(pressure, double(s_.FluidCriticalPressure(fluid)))), record.AcentricFactor);
+        return ThreeParameterZ(Div(temperature, double(s_.FluidCriticalTemperature(fluid))),
+                               Div(pressure, double(s_.FluidCriticalPressure(fluid))), record.AcentricFactor);
     case kRedlichKwong: {
         int32_t passes = 0;
         const double z = RedlichKwongZ(Div(temperature, double(s_.FluidCriticalTemperature(fluid))),

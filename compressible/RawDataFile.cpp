@@ -48,6 +48,12 @@ bool IsPointCellNumber(const QString& text) {
     return IsEmptyPointCell(text) || shell::LocaleTextToSingle(text).has_value();
 }
 
+bool CouldBecomePointCellNumber(const QString& text) {
+    // A sign, a decimal separator, an exponent letter or its sign, or a grouping separator that
+    // still waits for its digit: one more digit makes a number of it.
+    return IsEmptyPointCell(text) || shell::IsLocaleNumber(text) || shell::IsLocaleNumber(text + u'0');
+}
+
 QByteArray RawDataFileBytes(const fluids::XYDataGrid& grid, const RawDataFormat& format) {
     QStringList lines;
     if (format.skipFirstLine == 1) lines << QStringLiteral(" ");

@@ -38,6 +38,10 @@ bool IsEmptyPointCell(const QString& text);
 // What a cell of a point table may hold: nothing (blanks), or one number in the locale's form,
 // the whole text, that fits a single-precision value ("3OO", "abc" and "1e39" do not).
 bool IsPointCellNumber(const QString& text);
+// What typing may make of a cell: text that is, or can still become by typing on at its end, a
+// number in the locale's form ("", "-", ".", "1e", "1e-", "1e39" but not "3O" or "1 2"). The
+// range of a Single is left to IsPointCellNumber, whose refusal names it.
+bool CouldBecomePointCellNumber(const QString& text);
 
 // The bytes of the file for grid rows 1..50 up to the first empty X cell. Cells hold typed text
 // in the user's locale; each is written with "." as the decimal point whatever the locale (so a

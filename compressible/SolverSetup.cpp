@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace kaw::compressible {
 
@@ -30,14 +31,17 @@ int16_t TemperatureUnitCode(const QString& units) {
 }
 
 // One property polynomial of a fluid record in working units; no curve when the units are "None".
+// The unit's factor is looked up only for a non-zero coefficient: a property the fluid does not
+// give (all coefficients 0, its unit "None" or empty) converts nothing and warns of no unit.
 PropertyPolynomial ConvertPolynomial(const QString& units, const std::array<float, 5>& coefficients,
                                      float (*toBase)(const QString&)) {
     PropertyPolynomial curve;
     if (IsNone(units)) return curve;
-    const float factor = toBase(units);
+    std::optional<float> factor;
     for (int m = 0; m < 5; ++m) {
         if (coefficients[static_cast<size_t>(m)] == 0) continue;
-        curve.c[static_cast<size_t>(m)] = ToSingle(double(coefficients[static_cast<size_t>(m)]) * factor);
+        if (!factor) factor = toBase(units);
+        curve.c[static_cast<size_t>(m)] = ToSingle(double(coefficients[static_cast<size_t>(m)]) * *factor);
         if (curve.c[static_cast<size_t>(m)] != 0) curve.Order = static_cast<int16_t>(m);
     }
     return curve;

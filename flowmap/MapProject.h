@@ -19,6 +19,7 @@
 // first fault: 62 "Input past end of file" for a missing line, 13 "Type mismatch" for an item of
 // the wrong form or size or a sixteenth point line, 380 "Invalid property value" for a list
 // position below -1.
+#include "shell/Files.h"
 #include "shell/RecordFields.h"
 
 #include <QByteArray>
@@ -73,6 +74,6 @@ QByteArray WriteMapProject(const MapProject& project);
 MapProject ReadMapProject(const QByteArray& bytes);
 
 // The longest file the reader accepts (longer files are refused unread).
-inline constexpr qint64 kMapLongestFile = 64 * 1024;
+inline constexpr qint64 kMapLongestFile = shell::kLongestProjectFile;
 
 }  // namespace kaw::flowmap

@@ -113,7 +113,8 @@ void CViscosityModel::UpdateSolverConstants() {
     } else if (model_ == kBinghamPlastic && n >= 2) {
         if (HasUnit(units_[0])) RcBinghamSolver = constants_[0] * units::GetViscosityToBaseFactor(units_[0]);
         if (HasUnit(units_[1])) {
-            const double psi = units::ConvertPressure(constants_[1], units_[1], QString());
+            // A stress: by the unit's factor alone, a gauge unit like its absolute form.
+            const double psi = units::PressureDifferenceInPsi(constants_[1], units_[1]);
             SyBinghamSolver = static_cast<float>(psi / kPsiPerLbmFtS2);
         }
     }

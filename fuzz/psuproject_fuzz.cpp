@@ -1,26 +1,20 @@
 // The ".psu" project reader over any bytes. It may refuse the file only with kaw::RunTimeError;
-// a project it reads writes bytes that read back to the same project.
-#include "core/RunTimeError.h"
+// a project it reads writes bytes that read back to the same project (ProjectRoundTrip.h).
+#include "fuzz/ProjectRoundTrip.h"
 #include "pipesizing/PsuProject.h"
 
 #include <QByteArray>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kaw::pipesizing;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    PsuProject project;
-    try {
-        project = ReadPsuProject(bytes);
-    } catch (const kaw::RunTimeError&) {
-        return 0;
-    }
-    const QByteArray written = WritePsuProject(project);
-    try {
-        if (WritePsuProject(ReadPsuProject(written)) != written) std::abort();
-    } catch (const kaw::RunTimeError&) {
+    const std::string fault = kaw::fuzz::ReadWriteReadFault(bytes, ReadPsuProject, WritePsuProject);
+    if (!fault.empty()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
         std::abort();
     }
     return 0;

@@ -102,41 +102,53 @@ double GnielinskiNusselt(double re, double pr, double lengthRatio, double length
                          1 + 12.7 * Pow(f8, 0.5) * (Pow(pr, 0.66667) - 1));
 }
 
-// Laminar pipe at constant wall temperature: (3.66^3 + 1.61^3 Gz)^(1/3) for Gz > 0.1; below, a
-// short pipe (L/D < 10) takes the largest of that, Stephan's 3.66 + 0.19 Gz^0.8 / (1 + 0.117 Gz^0.467)
-// and Pohlhausen's 0.664 Gz^0.5 / Pr^(1/6); a longer one warns and keeps the first.
-double LaminarWallTemperatureNusselt(Call& call, double gz, double lengthRatio) {
+// Laminar pipe at constant wall temperature. A = (3.66^3 + 1.61^3 Gz)^(1/3), Graetz's 3.66 with
+// Leveque's 1.61 Gz^(1/3), is the long pipe's value. A short pipe, thermally and hydrodynamically
+// developing, takes the largest of A, Stephan's 3.66 + 0.19 Gz^0.8 / (1 + 0.117 Gz^0.467) and
+// Pohlhausen's 0.664 Gz^0.5 / Pr^(1/6) at every Gz (the developing-flow superposition; the last
+// one rules above Gz of about 200 Pr). At Gz 0.1 and below, where the three are within 1 % of
+// 3.66, a pipe of L/D 10 or more warns and takes A.
+double LaminarWallTemperatureNusselt(Call& call, double gz, double lengthRatio, bool shortPipe) {
     const double a = Pow(3.66 * 3.66 * 3.66 + 1.61 * 1.61 * 1.61 * gz, 1.0 / 3.0);
-    if (gz > 0.1) return a;
-    if (CheckedDivide(1.0, lengthRatio) > 0.1) {
+    const bool developing = gz > 0.1 ? shortPipe : CheckedDivide(1.0, lengthRatio) > 0.1;
+    if (developing) {
         const double b = 3.66 + CheckedDivide(0.19 * Pow(gz, 0.8), 1 + 0.117 * Pow(gz, 0.467));
         const double c = CheckedDivide(0.664 * Pow(gz, 0.5), Pow(call.pr, 1.0 / 6.0));
-        if (a > b && a > c) return a;
-        return b > c ? b : c;
+        return std::max({a, b, c});
     }
+    if (gz > 0.1) return a;
     call.Warn("You have input either a very short pipe length or a very low velocity. The short pipe correlation "
               "has been used for this computation.",
               "Laminar Flow Regime Error");
     return a;
 }
 
-// Laminar pipe at constant wall heat flux: 1.953 Gz^(1/3) above Gz 100, 4.36 below Gz 10; between,
-// 4.36 for L/D above 10, otherwise the short-pipe value with a warning titled `title`.
-double LaminarHeatFluxNusselt(Call& call, double gz, double lengthRatio, const char* title) {
-    if (gz > 100) return 1.953 * Pow(gz, 1.0 / 3.0);
-    if (gz < 10 || lengthRatio > 10) return 4.36;
-    call.Warn("The correlation is between short- and long-pipe regime.  Long pipe correlation used.", title);
-    return 1.953 * Pow(gz, 1.0 / 3.0);
+// Laminar pipe at constant wall heat flux. The long pipe: 1.953 Gz^(1/3) above Gz 100, 4.36 below
+// Gz 10; between, 4.36 for L/D above 10, otherwise 1.953 Gz^(1/3) with a warning titled `title`.
+// A short pipe takes the larger of that and Pohlhausen's developing-flow 0.664 Gz^0.5 / Pr^(1/6);
+// the warning stands only when the long-pipe value is the one taken.
+double LaminarHeatFluxNusselt(Call& call, double gz, double lengthRatio, bool shortPipe, const char* title) {
+    const bool between = gz >= 10 && gz <= 100 && lengthRatio <= 10;
+    const double longPipe = gz > 100 || between ? 1.953 * Pow(gz, 1.0 / 3.0) : 4.36;
+    if (shortPipe) {
+        const double developing = CheckedDivide(0.664 * Pow(gz, 0.5), Pow(call.pr, 1.0 / 6.0));
+        if (developing > longPipe) return developing;
+    }
+    if (between) call.Warn("The correlation is between short- and long-pipe regime.  Long pipe correlation used.", title);
+    return longPipe;
 }
 
-// Correlations 1 and 2, circular pipes: laminar below Re 2300 (then the viscosity correction),
-// the larger of the laminar and Gnielinski values up to 10,000, Gnielinski above; then (2 only)
-// the high-Reynolds warning, and the wall correction. False when the call ended at once.
+// Correlations 1 and 2, circular pipes, long (no L/D given) or short: laminar below Re 2300 (then
+// the viscosity correction), the larger of the laminar and Gnielinski values up to 10,000,
+// Gnielinski above; then (2 only) the high-Reynolds warning, and the wall correction. False when
+// the call ended at once.
 bool PipeNusselt(Call& call, bool heatFlux, double geometryRatio) {
-    const double ld = geometryRatio != 0 ? geometryRatio : kLongPipeLengthRatio;
+    const bool shortPipe = geometryRatio != 0;
+    const double ld = shortPipe ? geometryRatio : kLongPipeLengthRatio;
     const double gz = CheckedDivide(call.pe, ld);
     auto laminar = [&](const char* heatFluxTitle) {
-        return heatFlux ? LaminarHeatFluxNusselt(call, gz, ld, heatFluxTitle) : LaminarWallTemperatureNusselt(call, gz, ld);
+        return heatFlux ? LaminarHeatFluxNusselt(call, gz, ld, shortPipe, heatFluxTitle)
+                        : LaminarWallTemperatureNusselt(call, gz, ld, shortPipe);
     };
     if (call.re < kLaminarLimit) {
         call.nu = laminar("Laminar Flow Regime Warning");

@@ -8,7 +8,9 @@
 #include "units/Conversion.h"
 #include "units/ConversionFactors.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kaw::pipe {
 
@@ -16,6 +18,8 @@ namespace kaw::pipe {
 namespace {
 
 constexpr double kGc = 32.17404;  // lbm ft / (lbf s2)
+// The units of a temperature (units::ConvertTemperature).
+constexpr const char* kTemperatureUnits[] = {"deg. C", "deg. F", "deg. K", "deg. R"};
 
 float ToSingle(double v) { return CheckFinite(static_cast<float>(v)); }
 
@@ -39,23 +43,60 @@ float GeneralFrictionFactor(CPipe& pipe, double massFlow) {
     return r.factor;
 }
 
+// The factor of a non-Newtonian fluid by its own Reynolds number, on the pattern of the general
+// method: its laminar law below SystemData.LaminarFlowReynolds, its turbulent correlation from
+// SystemData.TurbulentFlowReynolds on, and between them the straight line from the laminar law at
+// the lower bound to the turbulent correlation at the upper bound; above the lower bound never less
+// than the laminar law. A flow is turbulent only where its turbulent friction exceeds its laminar
+// friction: a Bingham plastic of a large Hedstrom number stays laminar far beyond the bounds (its
+// transition rises with the Hedstrom number; Darby's complete correlation, which blends the two
+// laws, does the same). laminarFactor is the laminar law at the flow's own Reynolds number;
+// laminarAt and turbulentAt give each law at a Reynolds number.
+template <class Laminar, class Turbulent>
+float NonNewtonianByFlowRegime(double reynolds, float laminarFactor, Laminar laminarAt, Turbulent turbulentAt) {
+    const float laminar = fluids::SystemData.LaminarFlowReynolds, turbulent = fluids::SystemData.TurbulentFlowReynolds;
+    if (reynolds < laminar) return laminarFactor;
+    const float general = reynolds >= turbulent
+                              ? ToSingle(turbulentAt(reynolds))
+                              : TransitionLine(ToSingle(reynolds), laminar, turbulent, ToSingle(laminarAt(laminar)),
+                                               ToSingle(turbulentAt(turbulent)));
+    return std::max(laminarFactor, general);
+}
+
+// Power law by the Metzner-Reed Reynolds number: 64 / Re_MR laminar, Dodge-Metzner turbulent.
 float PowerLawFrictionFactor(CPipe& pipe, double massFlow) {
     const float rhoS = SystemDensity();
     const fluids::CViscosityModel& model = *fluids::SystemData.ViscosityModel;
     pipe.OutputFlowPipe = massFlow;
     const float v = ToSingle(CheckedDivide(std::fabs(pipe.OutputFlowPipe), double(pipe.Area()) * rhoS));
     if (v <= 0) return 1.0f;
-    return ToSingle(PowerLawDarcy(model.KPowerLawSolver, model.nPowerLawSolver, v, pipe.IDFeet(), pipe.Area(),
-                                  pipe.OutputFlowPipe));
+    const double k = model.KPowerLawSolver, n = model.nPowerLawSolver;
+    const float laminar = ToSingle(PowerLawDarcy(k, n, v, pipe.IDFeet(), pipe.Area(), pipe.OutputFlowPipe));
+    // A consistency of 0 (a K without a viscosity unit) has no Reynolds number: the laminar law's 0.
+    if (laminar == 0) return laminar;
+    const double reynolds =
+        MassFlowReynolds(pipe.OutputFlowPipe, pipe.IDFeet(), pipe.Area(), PowerLawApparentViscosity(k, n, v, pipe.IDFeet()));
+    return NonNewtonianByFlowRegime(
+        reynolds, laminar, [](double re) { return LaminarDarcy(re); }, [n](double re) { return DodgeMetznerDarcy(re, n); });
 }
 
+// Bingham plastic by the plastic Reynolds number rho V D / Rc: Buckingham's law without its
+// fourth-power term laminar, the turbulent part of Darby's correlation turbulent.
 float BinghamFrictionFactor(CPipe& pipe, double massFlow) {
     const float rhoS = SystemDensity();
     const fluids::CViscosityModel& model = *fluids::SystemData.ViscosityModel;
     pipe.OutputFlowPipe = massFlow;
     const float v = ToSingle(CheckedDivide(std::fabs(massFlow), double(pipe.Area()) * rhoS));
     if (v <= 0) return 1.0f;
-    return ToSingle(BinghamDarcy(model.SyBinghamSolver, model.RcBinghamSolver, rhoS, v, pipe.IDFeet()));
+    const double sy = model.SyBinghamSolver, rc = model.RcBinghamSolver, d = pipe.IDFeet();
+    const float laminar = ToSingle(BinghamDarcy(sy, rc, rhoS, v, d));
+    // A rigidity of 0 (an Rc without a viscosity unit) has no Reynolds number: the laminar law stands.
+    if (rc <= 0) return laminar;
+    const double hedstrom = HedstromNumber(rhoS, sy, d, rc);
+    return NonNewtonianByFlowRegime(
+        BinghamReynolds(rhoS, v, d, rc), laminar,
+        [&](double re) { return BinghamDarcy(sy, rc, rhoS, CheckedDivide(re * rc, double(rhoS) * d), d); },
+        [hedstrom](double re) { return DarbyBinghamTurbulentDarcy(re, hedstrom); });
 }
 
 // Mean velocity of the pipe's own density, ft/s.
@@ -75,9 +116,16 @@ float DuffyFrictionFactor(CPipe& pipe, double massFlow) {
     const DuffyCoefficients stock = DuffyCoefficientsFor(model.PulpType);
     const float c = model.ViscosityConstant(1);
     float t = model.NumViscosityConstants() >= 2 ? model.ViscosityConstant(2) : 0.0f;
-    if (t < 0)
-        t = DuffyTemperatureFactor(units::ConvertTemperature(fluids::SystemData.Temperature,
-                                                             fluids::SystemData.TemperatureUnits, QStringLiteral("deg. C")));
+    if (t < 0) {
+        // The automatic correction reads the fluid's temperature. A fluid without one (a typed-in
+        // fluid, an empty temperature box: unit "None") would be read at 0 deg. R, and a fluid
+        // described by its solids concentration (unit "Percent") at its concentration.
+        const QString unit = fluids::SystemData.TemperatureUnits.trimmed();
+        const bool temperature = std::any_of(std::begin(kTemperatureUnits), std::end(kTemperatureUnits),
+                                             [&](const char* u) { return unit.compare(QLatin1String(u), Qt::CaseInsensitive) == 0; });
+        if (!temperature) throw RunTimeError(RunTimeError::kInvalidCall, kDuffyNeedsTemperature);
+        t = DuffyTemperatureFactor(units::ConvertTemperature(fluids::SystemData.Temperature, unit, QStringLiteral("deg. C")));
+    }
     const float v = ToSingle(PipeVelocity(pipe, massFlow));
     if (ToSingle(v / 3.28084) > DuffyTurbulentOnset(c)) {
         // Turbulent stock flows like water. A rough pipe keeps its roughness: a relative roughness

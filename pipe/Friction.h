@@ -19,6 +19,11 @@ namespace kaw::pipe {
 
 class CPipe;
 
+// The error of a Duffy stock whose automatic temperature correction finds no fluid temperature.
+inline constexpr const char* kDuffyNeedsTemperature =
+    "The automatic paper-stock correction factor is worked out from the fluid temperature, and the fluid has "
+    "none. Enter the correction factor (or a fluid with a temperature) in System Properties.";
+
 // Number of a pipe: its element of PipeObjects; throws kaw::RunTimeError (subscript out of range)
 // for a pipe that is not in the list.
 int PipeNumber(const CPipe& pipe);
@@ -32,10 +37,18 @@ int PipeNumber(const CPipe& pipe);
 // with eD = eps / IDFeet; a helical tube above the laminar bound is given Ito's curvature factor
 // with the pipe's Coil_D_Ratio (ItoCurvatureFactor). Roughness type 3: the Hazen-Williams
 // conversion; 4: the pipe's Roughness; 5, 6: the crude-oil formulas; 7: 0. Non-Newtonian models:
-// Duffy and Brecht & Heller paper stock, power law, Bingham plastic. The power-law and Bingham
-// factors store massFlow in the pipe's OutputFlowPipe; Duffy above its turbulent onset gives the
-// Newtonian factor and re-types the pipe's roughness (a relative roughness stays relative, any other
-// becomes absolute, a pipe without roughness hydraulically smooth).
+// Duffy and Brecht & Heller paper stock, power law, Bingham plastic. The power law and the Bingham
+// plastic follow the general method's regimes and bounds with a Reynolds number of their own: the
+// power law the Metzner-Reed number (64 / Re_MR laminar, Dodge-Metzner turbulent), the Bingham
+// plastic the plastic number rho V D / Rc with the system density (the laminar law of BinghamDarcy,
+// Darby's turbulent correlation). Above the laminar bound the factor is never below the laminar
+// law's, so that a Bingham plastic of a large Hedstrom number stays laminar beyond the bounds as
+// long as its laminar friction is the larger. Both are smooth-pipe laws, and both store massFlow
+// in the pipe's OutputFlowPipe. Duffy's automatic temperature correction needs the system temperature: with none
+// entered (a unit that is not a temperature unit: "None", empty, "Percent") it throws
+// kaw::RunTimeError with kDuffyNeedsTemperature rather than read 0 deg. R. Duffy above
+// its turbulent onset gives the Newtonian factor and re-types the pipe's roughness (a relative
+// roughness stays relative, any other becomes absolute, a pipe without roughness hydraulically smooth).
 float FrictionFactor(CPipe& pipe, double massFlow, int forceNewtonian);
 
 // |massFlow| x IDFeet / (Area x mu) of the pipe, with its Newtonian viscosity; 0 for no flow.

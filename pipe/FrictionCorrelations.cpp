@@ -52,6 +52,8 @@ constexpr ValidityRange kValidityRanges[] = {
     {"HazenWilliamsFrictionFactor", "V", 0, 10, "usual limits of the Hazen-Williams formula, water"},
     {"PowerLawDarcy", "Re_MR", 0, 2100, "laminar flow, Metzner & Reed (1955)"},
     {"BinghamDarcy", "Re_B", 0, 2100, "laminar flow; the transition rises with the Hedstrom number"},
+    {"DodgeMetznerDarcy", "Re_MR", 2900, 36000, "the data of Dodge & Metzner (1959)"},
+    {"DodgeMetznerDarcy", "n", 0.36, 1, "the data of Dodge & Metzner (1959)"},
     {"DuffyDarcy", "Vm / (a C^b)", 0, 1, "up to the head-loss maximum of the stock, Duffy (1976)"},
     {"SayboltUniversalSeconds", "S", 32, kOpen, "the lowest reading of the Saybolt Universal viscometer"},
     {"ModifiedReynoldsPressureGradient", "R", 4000, 1e8, "the smooth-pipe law's range, Techo et al. (1965)"},
@@ -85,10 +87,14 @@ ColebrookResult ColebrookDarcy(double reynolds, double relativeRoughness) {
     return {f, passes};
 }
 
+float TransitionLine(float reynolds, float laminarReynolds, float turbulentReynolds, float laminarFactor,
+                     float turbulentFactor) {
+    return shell::LinearInterpolate(reynolds, laminarReynolds, turbulentReynolds, laminarFactor, turbulentFactor);
+}
+
 float TransitionDarcy(float reynolds, float laminarReynolds, float turbulentReynolds, float turbulentFactor) {
     // The laminar end as the laminar law gives it, unchecked: a bound of 0 overflows.
-    return shell::LinearInterpolate(reynolds, laminarReynolds, turbulentReynolds, ToSingle(64.0 / laminarReynolds),
-                                    turbulentFactor);
+    return TransitionLine(reynolds, laminarReynolds, turbulentReynolds, ToSingle(64.0 / laminarReynolds), turbulentFactor);
 }
 
 RoughPipeResult RoughPipeDarcy(float reynolds, double roughness, double diameter, float laminarReynolds,
@@ -119,15 +125,46 @@ float EquivalentHazenWilliamsFactor(float f, double diameter, float velocity) {
     return ToSingle(Pow(inner, 0.54));
 }
 
+double PowerLawApparentViscosity(double k, double n, double velocity, double diameter) {
+    return k * Pow(3.0 + CheckedDivide(1.0, n), n) * Pow(2.0, n - 3.0) * Pow(CheckedDivide(velocity, diameter), n - 1.0);
+}
+
 double PowerLawDarcy(double k, double n, double velocity, double diameter, double area, double massFlow) {
-    const double apparent = k * Pow(3.0 + CheckedDivide(1.0, n), n) * Pow(2.0, n - 3.0) *
-                            Pow(CheckedDivide(velocity, diameter), n - 1.0);
+    const double apparent = PowerLawApparentViscosity(k, n, velocity, diameter);
     return std::fabs(CheckedDivide(apparent * 64.0 * area, diameter * massFlow));
 }
 
 double BinghamDarcy(double yieldStress, double plasticViscosity, double density, double velocity, double diameter) {
     const double term = CheckedDivide(yieldStress, 6.0 * velocity) + CheckedDivide(plasticViscosity, diameter);
     return term * CheckedDivide(64.0, density * velocity);
+}
+
+double BinghamReynolds(double density, double velocity, double diameter, double plasticViscosity) {
+    return CheckedDivide(density * velocity * diameter, plasticViscosity);
+}
+
+double HedstromNumber(double density, double yieldStress, double diameter, double plasticViscosity) {
+    return CheckedDivide(density * yieldStress * diameter * diameter, plasticViscosity * plasticViscosity);
+}
+
+double DodgeMetznerDarcy(double reynolds, double n) {
+    const double a = CheckedDivide(4.0, Pow(n, 0.75)), b = CheckedDivide(0.4, Pow(n, 1.2));
+    const double logRe = Log10d(reynolds);
+    // With fF = 1/x^2: g(x) = x - a (log10 Re - (2 - n) log10 x) + b, rising in x for n < 2.
+    auto g = [&](double x) { return x - a * (logRe - (2.0 - n) * Log10d(x)) + b; };
+    double lo = 1e-6, hi = 1e6;
+    if (!(g(lo) < 0 && g(hi) > 0)) throw RunTimeError::InvalidCall();
+    for (int i = 0; i < 200 && hi - lo > 1e-15 * hi; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (g(mid) < 0 ? lo : hi) = mid;
+    }
+    const double x = 0.5 * (lo + hi);
+    return 4.0 / (x * x);
+}
+
+double DarbyBinghamTurbulentDarcy(double reynolds, double hedstrom) {
+    const double a = -1.47 * (1.0 + 0.146 * std::exp(-2.9e-5 * hedstrom));
+    return 4.0 * Pow(10.0, a) * Pow(reynolds, -0.193);
 }
 
 float BrechtHellerDarcy(float stockFactor, double consistency, double diameter, double velocity, double density) {

@@ -58,9 +58,12 @@ struct ColebrookResult {
 };
 ColebrookResult ColebrookDarcy(double reynolds, double relativeRoughness);
 
-// The transition band: a straight line in Re from the laminar value 64/ReL at ReL to the turbulent
+// The transition band: a straight line in Re from the laminar factor fL at ReL to the turbulent
 // factor fT at ReT (the straight-line rule of the model; correlations of the band are unreliable).
+// TransitionLine takes both ends; TransitionDarcy is the line of a Newtonian fluid, fL = 64/ReL.
 // Example: Re 3000, ReL 2300, ReT 4000, fT 0.03993 gives 0.03281.
+float TransitionLine(float reynolds, float laminarReynolds, float turbulentReynolds, float laminarFactor,
+                     float turbulentFactor);
 float TransitionDarcy(float reynolds, float laminarReynolds, float turbulentReynolds, float turbulentFactor);
 
 // The general method of a Newtonian fluid: LaminarDarcy below ReL; ColebrookDarcy from ReT up;
@@ -97,10 +100,14 @@ float EquivalentHazenWilliamsFactor(float f, double diameter, float velocity);
 
 // ---- Non-Newtonian fluids, laminar flow ----
 
-// Power-law fluid (tau = K gamma^n): 64 / Re_MR with the Reynolds number of Metzner & Reed
-// (AIChE J. 1 (1955) 434), Re_MR = D W / (A mu_a), formed with the apparent viscosity
+// The apparent viscosity of a power-law fluid (tau = K gamma^n) in a round pipe, the viscosity of
+// the Reynolds number of Metzner & Reed (AIChE J. 1 (1955) 434), Re_MR = D W / (A mu_a):
 //   mu_a = K ((3n + 1) / (4n))^n (8 V / D)^(n - 1) = K (3 + 1/n)^n 2^(n - 3) (V / D)^(n - 1),
 // K in lbm s^(n-2)/ft, V the mean velocity, W the mass flow and A the flow area (W / A = rho V).
+// Example: K 0.5, n 0.5, V 3 ft/s, D 0.5 ft gives 0.0806872 lbm/(ft s).
+double PowerLawApparentViscosity(double k, double n, double velocity, double diameter);
+
+// Power-law fluid, laminar flow: 64 / Re_MR, Re_MR formed with PowerLawApparentViscosity.
 // Valid for laminar flow, Re_MR below about 2100. Example: K 0.5, n 0.5, V 3 ft/s, D 0.5 ft,
 // rho 62.4 lbm/ft3 (Re_MR 1160) gives 0.055171.
 double PowerLawDarcy(double k, double n, double velocity, double diameter, double area, double massFlow);
@@ -112,6 +119,30 @@ double PowerLawDarcy(double k, double n, double velocity, double diameter, doubl
 // mu_p the plastic viscosity. Valid for laminar flow well above the yield stress, Re_B below about
 // 2100. Example: tau_y 0.5, mu_p 0.05, rho 62.4, V 3 ft/s, D 0.5 ft (Re 1872, He 3120) gives 0.043685.
 double BinghamDarcy(double yieldStress, double plasticViscosity, double density, double velocity, double diameter);
+
+// The Reynolds number of a Bingham plastic, formed with its plastic viscosity: Re_B = rho V D / mu_p.
+// Example: rho 62.4, V 3 ft/s, D 0.5 ft, mu_p 0.05 gives 1872.
+double BinghamReynolds(double density, double velocity, double diameter, double plasticViscosity);
+// The Hedstrom number of a Bingham plastic in a pipe: He = rho tau_y D^2 / mu_p^2, independent of the
+// flow. Example: rho 62.4, tau_y 0.5, D 0.5 ft, mu_p 0.05 gives 3120.
+double HedstromNumber(double density, double yieldStress, double diameter, double plasticViscosity);
+
+// ---- Non-Newtonian fluids, turbulent flow (smooth pipes: the roughness does not enter) ----
+
+// Power-law fluid (Dodge & Metzner, AIChE J. 5 (1959) 189):
+//   1/sqrt(fF) = (4 / n^0.75) log10(Re_MR fF^(1 - n/2)) - 0.4 / n^1.2,
+// fF the Fanning factor, returned as the Darcy factor 4 fF; Re_MR the Metzner-Reed Reynolds number
+// (PowerLawApparentViscosity). n = 1 is the smooth-pipe law of Prandtl and von Karman. Solved for
+// x = 1/sqrt(fF) by bisection to double precision (the residual rises with x: one root). Fitted
+// to data for 0.36 <= n <= 1 and 2900 <= Re_MR <= 36000. Example: Re_MR 6000, n 0.6 gives 0.025859.
+double DodgeMetznerDarcy(double reynolds, double n);
+
+// Bingham plastic, the turbulent part of the correlation of Darby, Mun & Boger (Chem. Eng. 99:9
+// (1992) 116, revising Darby & Melson, Chem. Eng. 88:26 (1981) 59):
+//   fF = 10^a Re_B^-0.193,  a = -1.47 (1 + 0.146 exp(-2.9E-5 He)),
+// fF the Fanning factor, returned as the Darcy factor 4 fF; Re_B and He as BinghamReynolds and
+// HedstromNumber give them. Example: Re_B 12000, He 68880 gives 0.020685.
+double DarbyBinghamTurbulentDarcy(double reynolds, double hedstrom);
 
 // ---- Paper stock ----
 

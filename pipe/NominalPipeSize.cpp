@@ -33,6 +33,19 @@ struct Span {
     }
 };
 
+// The bores of each nominal size, by size ascending.
+std::map<float, Span> SpansBySize(const std::vector<PipeBore>& bores) {
+    std::map<float, Span> spans;
+    for (const PipeBore& b : bores) {
+        auto [it, added] = spans.try_emplace(b.nominalInches, Span{b.innerInches, b.innerInches, {}});
+        Span& s = it->second;
+        s.low = std::min(s.low, b.innerInches);
+        s.high = std::max(s.high, b.innerInches);
+        s.bores.push_back(b.innerInches);
+    }
+    return spans;
+}
+
 }  // namespace
 
 std::optional<float> NominalSizeInches(const QString& sizeText) {
@@ -75,14 +88,7 @@ std::vector<PipeBore> ShippedPipeBores(const std::vector<fluids::MaterialRecord>
 
 float NominalSizeForBore(float innerInches, const std::vector<PipeBore>& bores) {
     if (!(innerInches > 0)) return 0;
-    std::map<float, Span> spans;  // by nominal size, ascending
-    for (const PipeBore& b : bores) {
-        auto [it, added] = spans.try_emplace(b.nominalInches, Span{b.innerInches, b.innerInches, {}});
-        Span& s = it->second;
-        s.low = std::min(s.low, b.innerInches);
-        s.high = std::max(s.high, b.innerInches);
-        s.bores.push_back(b.innerInches);
-    }
+    const std::map<float, Span> spans = SpansBySize(bores);
     float best = 0;
     bool bestHolds = false;
     float bestMeasure = INFINITY;
@@ -100,8 +106,13 @@ float NominalSizeForBore(float innerInches, const std::vector<PipeBore>& bores) 
 }
 
 float PipeNominalSize(const QString& chosenSizeText, float innerInches, const std::vector<PipeBore>& bores) {
-    if (!chosenSizeText.isEmpty())
-        if (const std::optional<float> n = NominalSizeInches(chosenSizeText)) return *n;
+    // A size text is free text ("200" for DN 200, "DN150", "8 in"): it names the nominal size only
+    // where the shipped pipes of that size have bores spanning the pipe's.
+    if (const std::optional<float> named = NominalSizeInches(chosenSizeText)) {
+        const std::map<float, Span> spans = SpansBySize(bores);
+        const auto span = spans.find(*named);
+        if (span != spans.end() && span->second.Holds(innerInches)) return *named;
+    }
     return NominalSizeForBore(innerInches, bores);
 }
 

@@ -4,9 +4,10 @@
 // ranges of nominal size, so a pipe is placed in a range by its nominal size, never by its bore:
 // thin-wall 8-inch pipe (sch 5S, 8.407 in) is still 8-inch pipe although its bore exceeds 8 in.
 //
-// The nominal size comes from the chosen material entry when the pipe has one ("8", "1-1/2",
-// "3/4", "2\""), otherwise from the bores of the shipped pipe data: the size whose bores, across
-// its schedules, span the diameter, or the nearest such span for a diameter between two spans.
+// The nominal size comes from the chosen material entry when the pipe has one whose size text
+// names a nominal size ("8", "1-1/2", "3/4", "2\"") that the entry's bore fits, otherwise from the
+// bores of the shipped pipe data: the size whose bores, across its schedules, span the diameter,
+// or the nearest such span for a diameter between two spans.
 #include "fluids/PipeMaterials.h"
 
 #include <QString>
@@ -37,7 +38,9 @@ std::vector<PipeBore> ShippedPipeBores(const std::vector<fluids::MaterialRecord>
 float NominalSizeForBore(float innerInches, const std::vector<PipeBore>& bores);
 
 // The nominal size of the pipe for the fittings dialog: the size text of the chosen material
-// entry when it reads as one, else NominalSizeForBore. 0 when neither gives a size.
+// entry when it reads as a nominal size whose bores span the pipe's bore (a "4" entry of 4.026 in),
+// else NominalSizeForBore: a user entry "200" of 8.13 in (DN 200) is 8-inch pipe, not 200-inch.
+// 0 when neither gives a size.
 float PipeNominalSize(const QString& chosenSizeText, float innerInches, const std::vector<PipeBore>& bores);
 
 // The standard nominal size after `nominalInches` (ASME B36.10M: ... 8, 10, 12, 14, 16 ...);

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace kaw::pipe {
 
@@ -33,6 +34,49 @@ double VelocityHeadPsi(double w, double area, double rho) {
 void StartSolve(const PipeCase& c) {
     PipeLossFactors.assign(2, 0.0f);
     PipeLossFactors[1] = c.totalLosses.value;
+}
+
+// The search for the flow of a pressure drop: the loss in psi of the pipe and its fittings at a
+// mass flow (lbm/s) is stepped up by 2 percent at a time, from the flow of a mean velocity of
+// 1E-6 ft/s to that of 1E6 ft/s (beyond anything the tool sizes either way), to the first step at
+// which it reaches the pressure drop; that step is then bisected.
+constexpr double kLowestVelocity = 1e-6, kHighestVelocity = 1e6, kFlowStep = 1.02;
+struct FlowBracket {
+    double low, high;  // the loss is below the pressure drop at low and not below it at high
+};
+
+// The first step at which the loss reaches dp from below, the flows for the lowest and highest
+// velocity given; none when the loss is not below dp even at the lowest flow (the yield stress of
+// a Bingham plastic holds the fluid at rest) or stays below it up to the highest. A flow at which
+// a correlation fails (an overflow far outside its range) is stepped over.
+template <class Loss>
+std::optional<FlowBracket> FirstRisingCrossing(Loss loss, double dp, double lowestFlow, double highestFlow) {
+    std::optional<double> low;
+    for (double flow = lowestFlow; flow <= highestFlow; flow *= kFlowStep) {
+        bool below;
+        try {
+            below = loss(flow) < dp;
+        } catch (const RunTimeError&) {
+            continue;
+        }
+        if (below) low = flow;
+        else if (low) return FlowBracket{*low, flow};
+        else return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The flow within the bracket at which the loss equals dp, by bisection; none when the loss jumps
+// across dp there (no flow gives it).
+template <class Loss>
+std::optional<double> FlowInBracket(Loss loss, double dp, FlowBracket b) {
+    for (int i = 0; i < 100 && b.high - b.low > 1e-12 * b.high; ++i) {
+        const double mid = 0.5 * (b.low + b.high);
+        (loss(mid) < dp ? b.low : b.high) = mid;
+    }
+    const double w = 0.5 * (b.low + b.high);
+    if (std::fabs(loss(w) - dp) > 1e-3 * dp) return std::nullopt;
+    return w;
 }
 
 void ReportNoConvergence() {
@@ -131,9 +175,40 @@ bool SolveFlowRate(const PipeCase& c, QStringList& results) {
         w = CheckedSqrt(CheckedDivide(double(dp), kPsiPerPsf * sum * CheckedDivide(0.5, double(a) * a * rho * kGc)));
         passes += 20;
     }
-    if (passes > 500) {
+    const bool converged = passes <= 500;
+
+    // The flow is the lowest at which the loss reaches the pressure drop: the flow a fluid that
+    // starts from rest settles at. The iteration above finds it where it converges and the loss
+    // rises with the flow (every Newtonian pipe with the usual bounds). A slow iteration (a laminar
+    // power-law fluid contracts by (2 - n) / 2 per pass, a Bingham plastic held by its yield stress
+    // more slowly still), or a loss that falls somewhere as the flow rises (the steep transition
+    // line of a Bingham plastic, a paper stock above its head-loss maximum), so that a higher flow
+    // gives the same loss, is settled by the search.
+    auto loss = [&](double flow) {
+        pipe.OutputFlowPipe = flow;
+        const float k = TotalLossFactor(pipe);
+        const float f = FrictionFactor(pipe, flow, 0);
+        return VelocityHeadPsi(flow, a, rho) * (CheckedDivide(double(l), double(d)) * f + k);
+    };
+    const double iterationFlow = pipe.OutputFlowPipe;
+    const double flowPerVelocity = double(rho) * a;  // lbm/s per ft/s
+    const std::optional<FlowBracket> lowest =
+        FirstRisingCrossing(loss, dp, kLowestVelocity * flowPerVelocity, kHighestVelocity * flowPerVelocity);
+    if (!lowest) {
         ReportNoConvergence();
         return false;
+    }
+    if (!converged || w < lowest->low * (1 - 1e-3) || w > lowest->high * (1 + 1e-3)) {
+        const std::optional<double> found = FlowInBracket(loss, dp, *lowest);
+        if (!found) {
+            ReportNoConvergence();
+            return false;
+        }
+        w = *found;
+        re = MassFlowReynoldsNumber(ToSingle(w), d, a, mu);
+        pipe.OutputFlowPipe = w;
+    } else {
+        pipe.OutputFlowPipe = iterationFlow;
     }
     results << ResultLine("Velocity", w / (double(rho) * a) * units::GetVelocityFromBaseFactor(c.OutputUnit(PipeOutputUnit::Velocity)),
                           c.OutputUnit(PipeOutputUnit::Velocity));

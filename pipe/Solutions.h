@@ -41,6 +41,10 @@ inline constexpr const char* kNoConvergenceMessage = "Could not converge on a fl
 void SetUpCalculationPipe(const PipeCase& c);
 
 bool SolveDeltaP(const PipeCase& c, QStringList& results);
+// The flow: the lowest flow at which the loss reaches the pressure drop, found by successive
+// substitution from 62 lbm/s (25 passes at most), and by a search upwards from a vanishing flow
+// with a bisection where that does not converge or where a lower flow gives the same loss. No flow
+// (a pressure drop below what the yield stress of a Bingham plastic holds): the message.
 bool SolveFlowRate(const PipeCase& c, QStringList& results);
 bool SolveFriction(const PipeCase& c, QStringList& results);
 bool SolveDiameter(const PipeCase& c, QStringList& results);

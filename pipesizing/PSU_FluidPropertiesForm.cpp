@@ -706,6 +706,7 @@ bool PSU_FluidPropertiesForm::ValidatePropertyInputs() {
     case fluids::kPaperStockDuffy:
         positive(TXT_Correction, "Correction Factor");
         positive(TXT_Dryness, "Pulp & Dryness", 100, shell::kBoundStrict);
+        CheckDuffyCorrection(ok);
         break;
     case fluids::kPaperStockBrechtHeller: positive(TXT_Dryness, "Pulp & Dryness", 100, shell::kBoundStrict); break;
     case fluids::kPowerLaw: positive(TXT_ViscModelValue[1], "K value"); break;
@@ -717,6 +718,37 @@ bool PSU_FluidPropertiesForm::ValidatePropertyInputs() {
     }
     entriesValid_ = ok;
     return ok;
+}
+
+// The Duffy correction factor comes from somewhere: the user's factor from its box (an empty box
+// would store a factor of 0, a pipe without friction), the automatic one from the fluid's
+// temperature, which a typed-in fluid, a fluid described by its solids concentration and an empty
+// temperature box do not give (the model would read 0 deg. R).
+void PSU_FluidPropertiesForm::CheckDuffyCorrection(bool& ok) {
+    QString message;
+    QWidget* focus = nullptr;
+    const int source = TVW_ProjectFluids->topLevelItemCount() == 0 ? kSourceUnspecified : SelectedSource();
+    if (OPT_CorrectionFactor->Value() == 1) {
+        if (!TXT_Correction->text().isEmpty()) return;
+        message = QStringLiteral("The Correction Factor must be greater than zero. Please enter a new Correction Factor.");
+        focus = TXT_Correction;
+    } else if (source == kSourceUnspecified ||
+               (source == kSourceDatabase && currentFluid_ && currentFluid_->IndependentVariableType == 1)) {
+        message = QStringLiteral("The automatic Correction Factor is worked out from the fluid temperature, and this fluid "
+                                 "has none. Please choose User Specified and enter a Correction Factor.");
+        focus = OPT_CorrectionFactor->Button(1);
+    } else if (TXT_Temperature->text().isEmpty()) {
+        message = QStringLiteral("The automatic Correction Factor is worked out from the fluid temperature. Please enter "
+                                 "a temperature, or choose User Specified and enter a Correction Factor.");
+        focus = TXT_Temperature;
+    } else {
+        return;
+    }
+    platform::Beep();
+    platform::SetDefaultPointer();
+    platform::ShowMessage(message, GLOBAL.ProgramTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
+    FocusIfUsable(focus);
+    ok = false;
 }
 
 }  // namespace kaw::pipesizing

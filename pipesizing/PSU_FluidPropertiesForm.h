@@ -217,6 +217,7 @@ private:
     void ShowTemperatureRange();
     void ShowIndependentVariable();
     bool ValidatePropertyInputs();
+    void CheckDuffyCorrection(bool& ok);
     void SSTab_Click(int previous);
     void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void SetStateBoxEditable(QLineEdit* box, QLabel* label, platform::ComboBox* units, bool editable);

@@ -18,14 +18,16 @@ void ShowBoxValue(QLineEdit* box, platform::ComboBox* units, const ProjectValue&
 }
 
 void PipePanel::ApplyProjectFields(const PipePanelFields& f) {
-    CMB_RoughnessType->SetListIndex(f.frictionModel);
-    ShowBoxValue(TXT_Roughness, CMB_RoughnessUnits, f.roughness);
     CMB_Geometry->SetListIndex(f.geometry);
     if (!IsUnspecifiedMaterial(f.material)) {
         shell::SelectComboBoxItem(CMB_Material, f.material);
         shell::SelectComboBoxItem(CMB_Size, f.size);
         shell::SelectComboBoxItem(CMB_Type, f.type);
     }
+    // After the material: choosing a material entry puts its own friction model, roughness and
+    // diameter into the panel, and the project's saved ones replace them.
+    CMB_RoughnessType->SetListIndex(f.frictionModel);
+    ShowBoxValue(TXT_Roughness, CMB_RoughnessUnits, f.roughness);
     ShowBoxValue(TXT_InnerDiameter, CMB_InnerDiameter, f.innerDiameter);
     if (!f.nonCylinder1.value.trimmed().isEmpty()) ShowBoxValue(TXT_NonCylinder1, CMB_NonCylinder1, f.nonCylinder1);
     if (!f.nonCylinder2.value.trimmed().isEmpty()) ShowBoxValue(TXT_NonCylinder2, CMB_NonCylinder2, f.nonCylinder2);

@@ -5,15 +5,17 @@
 // (PipePanel::ApplyProjectFields) and reads it back (PipePanel::ProjectFields), so both windows
 // map the pipe through the same two functions. The value knows nothing of widgets.
 //
-// Both files keep these fields on consecutive lines in this order, and both windows apply them
-// in it, each selection running its handler as the user's choice would: the friction model, then
-// the roughness and its unit; the geometry; the material, then its size, then its type (each
-// refills the list after it), all three passed over for the material "(Unspecified)" in any
-// letter case; the inner diameter and its unit (after the type, so the saved text replaces the
-// diameter the type put there); each non-cylindrical dimension with its unit, only when the
-// value, trimmed, is not empty (both files ask for the trimmed test, and both readers trim the
-// value before it); the length and its unit. A unit that its list does not hold leaves the list's
-// selection as it was.
+// Both files keep these fields on consecutive lines in this order: the friction model, then the
+// roughness and its unit; the geometry; the material, its size and its type; the inner diameter;
+// the two non-cylindrical dimensions; the length. Both windows apply them with each selection
+// running its handler as the user's choice would: the geometry; the material, then its size, then
+// its type (each refills the list after it), all three passed over for the material
+// "(Unspecified)" in any letter case; then the friction model, the roughness and its unit, and the
+// inner diameter and its unit (after the type, so the saved values replace the ones the material
+// entry put there: a project reopens to the pipe it saved); each non-cylindrical dimension with
+// its unit, only when the value, trimmed, is not empty (both files ask for the trimmed test, and
+// both readers trim the value before it); the length and its unit. A unit that its list does not
+// hold leaves the list's selection as it was.
 //
 // Where the two formats differ, each reader and writer keeps its own rule (PsuProject.cpp,
 // CpsProject.cpp):

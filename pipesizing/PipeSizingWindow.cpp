@@ -13,6 +13,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
+#include "shell/Files.h"
 #include "shell/Global.h"
 #include "shell/ui/WindowHelpers.h"
 #include "units/UnitLists.h"
@@ -43,13 +44,18 @@ namespace {
 bool Compressible(const PipeWindowDesign& d) { return d.variant == PanelVariant::Compressible; }
 
 // Reads the project file at path under the busy pointer and hands its bytes to read; gives "" or
-// the cause of the failure (the file's error, or the message of what read threw).
+// the cause of the failure (the file's error, one too long to be a project, or the message of what
+// read threw). A file longer than any project is refused before it is read, and no more than a
+// project can hold is ever read (a file whose size is not known beforehand, or that grows).
 QString ReadProjectFile(const QString& path, const std::function<void(const QByteArray&)>& read) {
     platform::BusyCursor busy;
+    const QString tooLong = QStringLiteral("The file is too large to be a project file.");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-    const QByteArray content = file.readAll();
+    if (file.size() > shell::kLongestProjectFile) return tooLong;
+    const QByteArray content = file.read(shell::kLongestProjectFile + 1);
     file.close();
+    if (content.size() > shell::kLongestProjectFile) return tooLong;
     try {
         read(content);
     } catch (const std::exception& e) {

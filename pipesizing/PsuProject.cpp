@@ -160,7 +160,9 @@ QByteArray WritePsuProject(const PsuProject& p) {
     };
     for (const QString& unit : p.outputUnits) lines << line().Text(unit).Line();
     lines << QString::number(std::max(0, p.unknown));
-    if (p.unitSystem >= 0) lines << QString::number(p.unitSystem);
+    // Every unit system is written, "no choice" (-1) and the numbers that choose none included: a
+    // line left out would move every later line up one.
+    lines << QString::number(p.unitSystem);
     formAndValue(p.dpForm, p.dp);
     formAndValue(p.flowForm, p.flow);
     lines << line()

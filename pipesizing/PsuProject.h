@@ -85,7 +85,7 @@ struct PsuProject : PipePanelFields {
     // diameter, perimeter, roughness, area.
     std::array<QString, kPsuOutputUnitCount> outputUnits;
     int unknown = 0;      // 0 pressure drop, 1 flow, 2 friction, 3 diameter, 4 length
-    int unitSystem = 2;   // 0 English, 1 SI, 2 both; -1 writes no line (no choice made)
+    int unitSystem = 2;   // 0 English, 1 SI, 2 both; another number (-1: no choice made) chooses none
     int dpForm = 0;       // 0 typed as a head, 1 as a pressure difference
     PsuValue dp;
     int flowForm = 0;     // 0 velocity, 1 volumetric flow, 2 mass flow

@@ -3,6 +3,7 @@
 // (platform::UserFolder), the program folder is platform::ProgramFolder. There is no system folder
 // on this platform: GetSystemFolder gives "".
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 
 namespace kaw::shell {
@@ -23,6 +24,10 @@ QString GetFileLocation(const QString& fileName, int16_t locationCode, int16_t* 
 // True when the path names a file that can be opened for reading (opened and closed again).
 // A folder, a missing file, an unreadable file and an empty path give false.
 bool FileExists(const QString& path);
+
+// The longest project file a window opens: 64 KiB, far beyond any project the windows write (a
+// few kilobytes). A longer file is refused unread, so a huge file opened by mistake costs no memory.
+inline constexpr qint64 kLongestProjectFile = 64 * 1024;
 
 QString GetWindowsFolder();  // the per-user folder, without a final "/"
 QString GetSystemFolder();   // "" (no such folder here)

@@ -36,7 +36,7 @@ struct GlobalVariables {
     bool RunningCompiled = true;               // true: handlers trap run-time errors and go on
     std::array<std::shared_ptr<CPathObj>, 13> PathObjects;  // index 7: the Databank data folder
     int32_t GeneralDebugFlag = 0;              // 5: ReadControlFile writes its trace
-    QString MessageTitle = QStringLiteral("Velmora");        // title of the tools' message boxes
+    QString MessageTitle = QStringLiteral("Velmora");        // the active tool's message title (ToolRegistry.h)
     QString ProgramTitle = QStringLiteral("QVX Velmora");    // title of the helpers' boxes, about box
     QString ProductVersionName = QStringLiteral("Velmora 2.0");
     QString ProgramCaption = QStringLiteral("QVX Velmora 2.0");  // launcher caption

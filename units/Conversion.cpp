@@ -167,4 +167,15 @@ float ConvertPressure(float value, const QString& fromUnit, const QString& toUni
     return toSingle(p / row->psiaPerUnit);
 }
 
+float PressureDifferenceInPsi(float value, const QString& unit) {
+    const QString name = unit.trimmed();
+    if (name.isEmpty()) return value;
+    const PressureRow* row = findPressure(name);
+    if (!row) {
+        detail::ReportUnknownUnit("pressure", name);
+        return value;
+    }
+    return toSingle(double(value) * row->psiaPerUnit);
+}
+
 }  // namespace kaw::units

@@ -19,4 +19,9 @@ float ConvertTemperature(float value, const QString& fromUnit, const QString& to
 // "psia". An unknown unit name: the warning and the value unchanged.
 float ConvertPressure(float value, const QString& fromUnit, const QString& toUnit);
 
+// A pressure difference or a stress in psi: the value times the unit's psi per unit, a gauge unit
+// like its absolute form (a difference has no atmosphere to read from). An empty name means psi.
+// An unknown unit name: the warning and the value unchanged.
+float PressureDifferenceInPsi(float value, const QString& unit);
+
 }  // namespace kaw::units

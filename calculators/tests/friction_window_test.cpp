@@ -368,6 +368,30 @@ TEST_F(FrictionWindow, ClearAllEmptiesEveryBoxAndPasteWithoutTextSaysSo) {
     EXPECT_EQ(messages.last().icon, Icon::Information);
 }
 
+// Each tool's messages and captions carry its own title, whichever tool loaded last: a refusal
+// here after the incompressible pipe-sizing tool loaded, and that tool's caption after New there
+// once this calculator has loaded again.
+TEST_F(FrictionWindow, MessagesAndCaptionsKeepTheirToolsTitleWhicheverToolLoadedLast) {
+    QWidget* pipes = OpenFromTile(kaw::shell::Tool::IncompressiblePipeSizing);
+    ASSERT_NE(pipes, nullptr);
+    Activate(w);
+    messages.clear();
+    type("TXT_Reynolds", "x");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Enter only numeric values for Reynolds number.");
+    EXPECT_EQ(messages.last().title, "Friction Factor Calculator");
+
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    Activate(pipes);
+    auto* fileNew = pipes->findChild<QAction*>("MNU_FileNew");
+    ASSERT_NE(fileNew, nullptr);
+    fileNew->trigger();
+    EXPECT_EQ(pipes->windowTitle(), "QVX Zudo Zarizi Vidazuz - Untitled");
+}
+
 TEST_F(FrictionWindow, TheInfoWindowHoldsThirtyThreeLinesAndScrollsFifteen) {
     choose("MNU_HelpInfo");
     Friction_HelpForm* info = FrictionInfoWindow();

@@ -4,6 +4,7 @@
 #include "compressible/CpsProject.h"
 
 #include "core/RunTimeError.h"
+#include "fuzz/ProjectRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,16 @@ TEST(CpsProject, DamagedFilesAreRefused) {
         EXPECT_THROW(ReadCpsProject(Join(l)), kaw::RunTimeError) << c.what;
     }
     EXPECT_THROW(ReadCpsProject(QByteArray("\x00\xff\x13garbage", 10)), kaw::RunTimeError);
+}
+
+// Every project the reader accepts writes a file that reads back to the same project: the fuzz
+// corpus and each line of it replaced, removed or doubled.
+TEST(CpsProject, EveryAcceptedProjectReadsBackAfterAWrite) {
+    const kaw::fuzz::CorpusSweep sweep = kaw::fuzz::SweepCorpusAndLineMutations(
+        qEnvironmentVariable("KAW_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/cps_project"), ReadCpsProject, WriteCpsProject);
+    ASSERT_GE(sweep.files, 4);
+    EXPECT_GT(sweep.accepted, sweep.inputs / 4);  // the mutations reach the writer, not only the refusals
+    EXPECT_EQ(sweep.faults.size(), 0) << sweep.faults.mid(0, 3).join("\n\n").toStdString();
 }
 
 }  // namespace

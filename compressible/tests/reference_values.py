@@ -10,7 +10,8 @@ Run:  /usr/bin/python3 compressible/tests/reference_values.py
 """
 import math
 
-from scipy.optimize import brentq, fsolve
+from scipy.integrate import quad, solve_ivp
+from scipy.optimize import brentq, fsolve, minimize_scalar
 
 import fluids
 from fluids.friction import Colebrook
@@ -19,6 +20,7 @@ import iapws
 
 # The test gas: ideal, MW 28.9644, cp 0.2399665 Btu/lbm-R (k = 1.4).
 K = 1.4
+CP = 0.2399665                              # Btu/lbm-R
 R_BTU = 1.9858532979618 / 28.9644          # Btu/lbm-R
 J = 778.169262                              # ft-lbf/Btu
 GC = 32.17404
@@ -241,10 +243,128 @@ def redlich_kwong_z(tr, pr):
     return z_new
 
 
+def heat_flux_pipe(flow, p_exit, d, length, f, q, t0_in):
+    """Pipe of the test gas with friction and a constant wall heat flux q (Btu/s-ft2, into the
+    gas), inlet stagnation temperature t0_in (deg R), exit static pressure p_exit (psia): the
+    Mach number integrated along the pipe from Shapiro's influence coefficients (table 8.2),
+    dM2/M2 = k M2 (1 + (k-1)/2 M2)/(1 - M2) f dx/D + (1 + k M2)(1 + (k-1)/2 M2)/(1 - M2) dT0/T0,
+    with T0 rising linearly by q pi D dx/(m cp); the static pressure from the mass flux."""
+    area = math.pi / 4 * d * d
+    t0_slope = q * math.pi * d / (flow * CP)
+
+    def rhs(x, y):
+        m2 = y[0]
+        gm = 1 + (K - 1) / 2 * m2
+        return [m2 * gm / (1 - m2) * (K * m2 * f / d + (1 + K * m2) * t0_slope / (t0_in + t0_slope * x))]
+
+    def static_p(m, t0):
+        return flow / (area * m) * math.sqrt(R_FT * t0 / g(m) / (K * GC)) / 144
+
+    def exit_state(m_in):
+        m_out = math.sqrt(solve_ivp(rhs, (0, length), [m_in * m_in], rtol=1e-11, atol=1e-13).y[0][-1])
+        return static_p(m_out, t0_in + t0_slope * length), m_out
+
+    m_in = brentq(lambda m: exit_state(m)[0] - p_exit, 0.02, 0.9)
+    p_in = static_p(m_in, t0_in)
+    return dict(M1=m_in, M2=exit_state(m_in)[1], P1=p_in, P01=p_in * g(m_in) ** (K / (K - 1)))
+
+
 def abbott_z(tr, pr, w):
     b0 = 0.083 - 0.422 / tr ** 1.6
     b1 = 0.139 - 0.172 / tr ** 4.2
     return 1 + (b0 + w * b1) * pr / tr
+
+
+# A real-gas pipe with the test gas's ideal enthalpy h = cp (T - Tref) and the density of a
+# compressibility factor, rho = P / (Z(Tr, Pr) R T) (Tc 238.5 R, Pc 547.0 psia): the conservation
+# laws of steady adiabatic flow in a pipe of constant area, written with the velocity V as the
+# independent variable. Continuity rho V = G and the energy equation cp T + V^2/(2 gc) = cp T0 give
+# the state at each V, so P(V); the momentum equation dP + (G/gc) dV + f G V/(2 gc D) dx = 0 then
+# gives the length dx/dV = -(dP/dV + G/gc) 2 gc D / (f G V). The choke point is where dx/dV = 0
+# (the model's own sonic condition). The inlet of a stagnation state is reached without friction:
+# dP/dV = -rho V / gc from V = 0.
+CP_FT = 0.2399665 * J                       # ft-lbf/lbm-R
+TC_GAS, PC_GAS = 238.5, 547.0
+
+
+class RealGasPipe:
+    def __init__(self, z_of, t0, d, f):
+        self.z_of, self.t0, self.d, self.f = z_of, t0, d, f
+
+    def temperature(self, v):
+        return self.t0 - v * v / (2 * GC * CP_FT)
+
+    def density(self, p_psf, t):
+        return p_psf / (self.z_of(t / TC_GAS, p_psf / 144 / PC_GAS) * R_FT * t)
+
+    def pressure(self, rho, t):
+        ideal = rho * R_FT * t
+        z = lambda p: self.z_of(t / TC_GAS, p / 144 / PC_GAS)
+        return brentq(lambda p: p - rho * z(p) * R_FT * t, 0.2 * ideal, 5 * ideal, xtol=1e-12, rtol=1e-15)
+
+    def length_slope(self, g_flux, v):
+        h = v * 1e-5
+        p = lambda u: self.pressure(g_flux / u, self.temperature(u))
+        dpdv = (p(v + h) - p(v - h)) / (2 * h)
+        return (-dpdv - g_flux / GC) * 2 * GC * self.d / (self.f * g_flux * v)
+
+    def nozzle(self, p0, v_end):
+        rhs = lambda v, y: [-self.density(y[0], self.temperature(v)) * v / GC]
+        return solve_ivp(rhs, [0, v_end], [p0 * 144], rtol=1e-11, atol=1e-6, max_step=2, dense_output=True).sol
+
+    def inlet(self, p0, g_flux):
+        """Inlet velocity and static pressure (psf) of a stagnation state p0 for the flux G."""
+        sol = self.nozzle(p0, 2000)
+        flux = lambda v: self.density(sol(v)[0], self.temperature(v)) * v
+        v_max = minimize_scalar(lambda v: -flux(v), bounds=(100, 1999), method='bounded', options={'xatol': 1e-6}).x
+        v1 = brentq(lambda v: flux(v) - g_flux, 1e-3, v_max, xtol=1e-12)
+        return v1, sol(v1)[0]
+
+    def choked(self, p0, length):
+        """The flow that chokes at the exit of the pipe from p0 (psia): flow (lbm/s), P* (psia)."""
+        area = math.pi / 4 * self.d ** 2
+
+        def choke_length(g_flux):
+            v1, _ = self.inlet(p0, g_flux)
+            hi = v1 * 1.01
+            while self.length_slope(g_flux, hi) > 0:
+                hi *= 1.01
+            v_star = brentq(lambda v: self.length_slope(g_flux, v), hi / 1.01, hi, xtol=1e-9)
+            l_star = quad(lambda v: self.length_slope(g_flux, v), v1, v_star, epsabs=1e-10, epsrel=1e-10, limit=200)[0]
+            return l_star, v_star
+
+        sol = self.nozzle(p0, 2000)
+        g_max = -minimize_scalar(lambda v: -self.density(sol(v)[0], self.temperature(v)) * v, bounds=(100, 1999),
+                                 method='bounded', options={'xatol': 1e-6}).fun
+        g_flux = brentq(lambda g: choke_length(g)[0] - length, 0.05 * g_max, 0.999 * g_max, xtol=1e-10)
+        v1, p1 = self.inlet(p0, g_flux)
+        _, v_star = choke_length(g_flux)
+        p_star = self.pressure(g_flux / v_star, self.temperature(v_star))
+        return dict(flow=g_flux * area, P1=p1 / 144, Pstar=p_star / 144)
+
+    def given_flow(self, flow, p_exit, length):
+        """The inlet of the pipe that carries flow (lbm/s) to the exit static pressure p_exit (psia):
+        static and stagnation pressures (psia)."""
+        g_flux = flow / (math.pi / 4 * self.d ** 2)
+        v2 = brentq(lambda v: self.density(p_exit * 144, self.temperature(v)) * v - g_flux, 1, 1000)
+        marched = lambda v1: quad(lambda v: self.length_slope(g_flux, v), v1, v2, epsabs=1e-10, epsrel=1e-10,
+                                  limit=200)[0]
+        v1 = brentq(lambda v: marched(v) - length, 0.5 * v2, 0.99999 * v2)
+        p1 = self.pressure(g_flux / v1, self.temperature(v1))
+        back = solve_ivp(lambda v, y: [-self.density(y[0], self.temperature(v)) * v / GC], [v1, 0], [p1], rtol=1e-11,
+                         atol=1e-6, max_step=2)
+        return dict(P1=p1 / 144, P01=back.y[0][-1] / 144)
+
+
+def real_gas_cases():
+    """The real-gas pipes of the window trial: 1 in x 20 ft, f 0.02."""
+    models = {'ideal': lambda tr, pr: 1.0, 'constant Z 0.95': lambda tr, pr: 0.95, 'Redlich-Kwong': redlich_kwong_z,
+              'three-parameter w 0.035': lambda tr, pr: abbott_z(tr, pr, 0.035)}
+    for name, z_of in models.items():
+        print(name, 'choked from 300 psia / 100 F:', RealGasPipe(z_of, 559.67, 1 / 12, 0.02).choked(300, 20))
+        cold = RealGasPipe(z_of, 359.67, 1 / 12, 0.02)
+        print(name, '7 lbm/s at -100 F to 800 psia:', cold.given_flow(7, 800, 20))
+        print(name, 'choked from 1000 psia / -100 F:', cold.choked(1000, 20))
 
 
 if __name__ == '__main__':
@@ -296,5 +416,9 @@ if __name__ == '__main__':
           'T* deg R', t_star)
     print('Redlich-Kwong Z(1.5, 1)', redlich_kwong_z(1.5, 1.0))
     print('Abbott Z(1, 1, 0)', abbott_z(1, 1, 0), 'Z(1.5, 1, 0.1)', abbott_z(1.5, 1, 0.1))
+    for q, length in ((-0.15, 100), (0.15, 100), (-0.15, 0.4)):
+        print('heat flux', q, 'Btu/s-ft2, 0.36 lbm/s, 300 F, 1 in x', length, 'ft, f 0.02, 30 psia static exit',
+              heat_flux_pipe(0.36, 30, 1 / 12, length, 0.02, q, 300 + 459.67))
     print('Colebrook 1e5 smooth', Colebrook(1e5, 0), 'eD 1e-3', Colebrook(1e5, 1e-3))
     print('steam dP static psid', steam_exit_flow(2, 150, 500, 4 / 12, 200, 0.018, steps=400))
+    real_gas_cases()

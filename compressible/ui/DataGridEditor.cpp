@@ -154,9 +154,10 @@ int DataGridEditor::PointCount() const {
     return n;
 }
 
-bool DataGridEditor::CheckCell(int row, int col) {
+bool DataGridEditor::CheckCell(int row, int col, bool keepCaret) {
     const QString text = grid_->Text(row, col);
     if (IsPointCellNumber(text)) return true;
+    const int caret = editor_ ? editor_->cursorPosition() : 0;
     platform::Beep();
     platform::ShowMessage(QStringLiteral("The entry \"%1\" in row %2 is not a number that the table can hold. "
                                          "Please enter a number between -3.4E+38 and 3.4E+38.")
@@ -172,8 +173,30 @@ bool DataGridEditor::CheckCell(int row, int col) {
         ScrollTo(row < grid_->TopRow() ? row : row - page + 1);
     else
         PlaceGridEditor();
-    if (editor_->isVisible()) shell::FocusWithTextSelected(editor_);
+    if (!editor_->isVisible()) return false;
+    if (keepCaret) {
+        // A key refused in the cell leaves the caret where it was: the keys typed next go on
+        // from there, as they would have without the message.
+        editor_->setCursorPosition(caret);
+        editor_->setFocus(Qt::OtherFocusReason);
+    } else {
+        shell::FocusWithTextSelected(editor_);
+    }
     return false;
+}
+
+bool DataGridEditor::RefusesCharacter(const QKeyEvent& key) const {
+    const QString typed = key.text();
+    if (typed.isEmpty() || !typed.front().isPrint()) return false;
+    // The keys the text box types (Ctrl and Ctrl+Shift with a letter are its commands).
+    const Qt::KeyboardModifiers held = Held(key.modifiers());
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    QString text = editor_->text();
+    if (editor_->hasSelectedText())
+        text.replace(editor_->selectionStart(), editor_->selectionLength(), typed);
+    else
+        text.insert(editor_->cursorPosition(), typed);
+    return !CouldBecomePointCellNumber(text);
 }
 
 bool DataGridEditor::PointsAreNumbers() const {
@@ -224,7 +247,7 @@ bool DataGridEditor::KeyLeavesCell(int key) const {
 
 bool DataGridEditor::EditorKey(int key, Qt::KeyboardModifiers modifiers) {
     // A cell that holds no point stays current, the key consumed.
-    if (KeyLeavesCell(key) && !CheckCell(grid_->Row(), grid_->Col())) return true;
+    if (KeyLeavesCell(key) && !CheckCell(grid_->Row(), grid_->Col(), true)) return true;
     const int page = PageRows();
     const bool ctrl = Held(modifiers) == Qt::ControlModifier;
     const int row = grid_->Row();
@@ -355,6 +378,12 @@ bool DataGridEditor::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (EditorKey(key->key(), key->modifiers())) return true;
+            // A character that no number can hold where it is typed is refused with a beep: the
+            // cell keeps its text and the caret stays.
+            if (RefusesCharacter(*key)) {
+                platform::Beep();
+                return true;
+            }
             break;
         }
         case QEvent::KeyRelease: {

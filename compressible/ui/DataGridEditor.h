@@ -8,13 +8,16 @@
 // (Enter and Down, Up, Left and Right at the text's ends, Home, End, Page Up, Page Down and
 // their Ctrl forms); the focused grid cuts, copies, pastes and deletes blocks through the
 // clipboard. A cell holds nothing or one number that fits a single-precision value
-// (IsPointCellNumber): the editor does not leave a cell that holds anything else, and the
-// windows check the whole table (CheckPoints) before they use its points.
+// (IsPointCellNumber): a typed character that no number can hold there is refused with a beep
+// (CouldBecomePointCellNumber; the text and the caret stay), the editor does not leave a cell
+// that holds anything else (an unfinished number such as "1e", one beyond a Single, or pasted
+// text), and the windows check the whole table (CheckPoints) before they use its points.
 //
 // A read-only table (the viewer) has the layout and the scroll bar but no editor and no keys.
 #include <QList>
 #include <QObject>
 
+class QKeyEvent;
 class QLineEdit;
 class QScrollBar;
 
@@ -87,8 +90,12 @@ private:
     void EditorChanged(const QString& text);
     bool EditorKey(int key, Qt::KeyboardModifiers modifiers);  // true: consumed
     bool KeyLeavesCell(int key) const;
-    // The cell's refusal when it holds what a point cannot be; true when it passes.
-    bool CheckCell(int row, int col);
+    // The cell's refusal when it holds what a point cannot be; true when it passes. keepCaret:
+    // refused as a key in the editor, which stays on the cell with its caret where it was; else
+    // the editor goes back onto the cell with its text selected.
+    bool CheckCell(int row, int col, bool keepCaret = false);
+    // The typed character would leave a text that typing on cannot make a number.
+    bool RefusesCharacter(const QKeyEvent& key) const;
     void ScrollTo(int value);
     void GridMouseUp();
     int LastRow() const;

@@ -5,8 +5,10 @@
 #include "flowmap/FlowMapModel.h"
 #include "flowmap/ui/FlowMapDrawing.h"
 #include "flowmap/tests/FlowMapCases.h"
+#include "flowmap/tests/SquareInk.h"
 #include "flowmap/ui/FlowMapPrint.h"
 #include "platform/DrawingSurface.h"
+#include "platform/PictureBox.h"
 #include "platform/testing/MessageRecorder.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,10 @@ using platform::RecordingSurface;
 using Kind = DrawnPrimitive::Kind;
 using testing::AirWaterWithPoints;
 using testing::SteamWater;
+using testing::EdgeDistances;
+using testing::InkDistances;
+using testing::IsRedInk;
+using testing::SquareOnDevice;
 
 const DrawnPrimitive* TextPrimitive(const RecordingSurface& s, const QString& text) {
     for (const DrawnPrimitive& p : s.Primitives())
@@ -220,6 +226,72 @@ TEST(MapDrawing, NothingOfEitherMapStandsOutsideTheSquare) {
         inputs.mapType = MapType::VerticalUpward;
         PrintVerticalFlowMap(v, inputs, data);
         ExpectInsideTheSquare(v, size.width() > size.height() ? "vertical, landscape" : "vertical, portrait");
+    }
+}
+
+// Points on every edge and corner of the square, (0.01, 50) and (0.011, 0.011) among them.
+FlowPoints PointsOnTheEdges() {
+    const std::pair<float, float> at[] = {{0.01f, 50}, {0.011f, 0.011f}, {99.9f, 1}, {99.9f, 99.9f},
+                                          {99.9f, 0.01f}, {1, 99.9f}, {1, 0.01f}, {0.01f, 99.9f}};
+    FlowPoints points;
+    for (int i = 0; i < 8; ++i) {
+        points.gas[i + 1] = at[i].first;
+        points.liquid[i + 1] = at[i].second;
+    }
+    return points;
+}
+
+// Every point number's ink stays clear of every edge of the square and of the frame line drawn on
+// it: 2 pixels from the edge on pictures of three sizes (the frame line reaches 1 pixel in), 3 on
+// both page orientations at 96 dpi (it reaches 2), on either map. The numbers at Jg 0.01 keep
+// their leading blank; the ink is measured, not the text box.
+TEST(MapDrawing, PointNumbersKeepTheirInkOffEveryEdgeOfTheSquare) {
+    FlowMapData data;
+    ASSERT_EQ(ConvertInputsToWorkingUnits(AirWaterWithPoints(), data).outcome, ConversionOutcome::Converted);
+    data.points = PointsOnTheEdges();
+    ComputeHorizontalMap(data.working, data.plotUnitFactor, data.horizontal);
+    ComputeVerticalMap(testing::AirWaterRiser(), 1, data.vertical);
+    const auto expectClear = [](const EdgeDistances& d, double least, const std::string& what) {
+        EXPECT_GE(d.left, least) << what;
+        EXPECT_GE(d.right, least) << what;
+        EXPECT_GE(d.top, least) << what;
+        EXPECT_GE(d.bottom, least) << what;
+        EXPECT_LT(d.Least(), 40) << what << ": no number found near an edge";
+    };
+    for (const bool horizontal : {true, false}) {
+        const std::string map = horizontal ? "horizontal" : "vertical";
+        for (const QSize size : {QSize(400, 270), QSize(615, 417), QSize(1400, 950)}) {
+            platform::PictureBox picture;
+            picture.setFixedSize(size);
+            picture.SetBackColor(Qt::white);
+            picture.Clear();
+            DrawMapAxes(picture, "meters/sec");
+            if (horizontal) DrawHorizontalBoundaries(picture, data.horizontal, Medium::Screen);
+            else DrawVerticalBoundaries(picture, data.vertical, Medium::Screen);
+            DrawFlowPointNumbers(picture, data.points, Medium::Screen);
+            const QImage image = picture.Picture();
+            expectClear(InkDistances(image, SquareOnDevice(picture), [&](int x, int y) { return IsRedInk(image.pixel(x, y)); }), 2,
+                        map + " picture " + std::to_string(size.width()));
+        }
+        // On paper the numbers are black like the rest: their ink is what a page without them lacks.
+        MapPrintInputs inputs = PrintedAirWaterWithPoints();
+        inputs.mapType = horizontal ? MapType::Horizontal : MapType::VerticalUpward;
+        FlowMapData withoutPoints = data;
+        withoutPoints.points = FlowPoints();
+        for (const QSize size : {QSize(1056, 816), QSize(816, 1056)}) {
+            platform::PictureBox page, bare;
+            for (platform::PictureBox* p : {&page, &bare}) {
+                p->setFixedSize(size);
+                p->SetBackColor(Qt::white);
+                p->Clear();
+                const FlowMapData& drawn = p == &page ? data : withoutPoints;
+                if (horizontal) PrintHorizontalFlowMap(*p, inputs, drawn);
+                else PrintVerticalFlowMap(*p, inputs, drawn);
+            }
+            const QImage with = page.Picture(), without = bare.Picture();
+            expectClear(InkDistances(with, SquareOnDevice(page), [&](int x, int y) { return with.pixel(x, y) != without.pixel(x, y); }), 3,
+                        map + (size.width() > size.height() ? " landscape page" : " portrait page"));
+        }
     }
 }
 

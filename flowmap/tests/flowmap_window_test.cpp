@@ -1,6 +1,7 @@
 // The flow-map window from tile 6: the checks of View Map, the header limit, both maps drawn in
 // the plot window, printing, the ".map" project round trip (and its save on a full disk) and help.
 #include "flowmap/tests/FlowMapWindowFixture.h"
+#include "flowmap/tests/SquareInk.h"
 
 #include "flowmap/FlowMapModel.h"
 #include "flowmap/ui/FlowMapDrawing.h"
@@ -299,6 +300,42 @@ TEST_F(FlowMapWindow, ThePrintoutShowsWhatWasTypedAndNumbersStayInsideTheSquare)
     ASSERT_EQ(numbers.size(), 1);
     EXPECT_EQ(numbers[0].text, " 1");
     EXPECT_GE(numbers[0].from.y() - picture.TextHeight(numbers[0].text), -2 - 1e-9);
+}
+
+// View Map with points on every edge and corner of the square, (0.01, 50) and (0.011, 0.011)
+// among them: on either map, every number's red ink is at least 2 pixels from every edge, clear of
+// the frame line drawn on it.
+TEST_F(FlowMapWindow, PointNumbersKeepTheirInkOffEveryEdgeOfTheSquare) {
+    const std::pair<const char*, const char*> points[] = {{"0.01", "50"}, {"0.011", "0.011"}, {"99.9", "1"}, {"99.9", "99.9"},
+                                                          {"99.9", "0.01"}, {"1", "99.9"}, {"1", "0.01"}, {"0.01", "99.9"}};
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal map" : "vertical map");
+        if (horizontal) {
+            enterAirWater();
+        } else {
+            enterSteamWater();
+            choose("CMB_Out_Units", "meters/sec");
+            choose("CMB_GUnits", "meters/sec");
+            choose("CMB_LUnits", "meters/sec");
+        }
+        for (int row = 1; row <= 8; ++row) {
+            cell(row, 1, points[row - 1].first);
+            cell(row, 2, points[row - 1].second);
+        }
+        click("Command1");
+        ASSERT_EQ(messages.count(), 0);
+        ASSERT_NE(w->PlotWindow(), nullptr);
+        platform::PictureBox& picture = *w->PlotWindow()->Picture1();
+        const QImage image = picture.Picture();
+        const EdgeDistances d = InkDistances(image, SquareOnDevice(picture), [&](int x, int y) { return IsRedInk(image.pixel(x, y)); });
+        EXPECT_GE(d.left, 2);
+        EXPECT_GE(d.right, 2);
+        EXPECT_GE(d.top, 2);
+        EXPECT_GE(d.bottom, 2);
+        EXPECT_LT(d.Least(), 40);  // the numbers were found, at an edge
+        w->PlotWindow()->close();
+        Activate(w);
+    }
 }
 
 TEST_F(FlowMapWindow, ProjectRoundTripMovesPointsUpAndKeepsTheHeader) {

@@ -81,9 +81,22 @@ bool UnitText(const QString& plotUnit, const AxisStyle& style, QString& text) {
 // The map square, to which the boundaries are clipped and in which every name and number stands.
 void ClipToSquare(DrawingSurface& s) { s.SetClip(-2, 2, 2, -2); }
 
-// Prints the text at (x, y), moved the least that keeps it inside the map square.
-void PrintInside(DrawingSurface& s, const QString& text, double x, double y, bool endLine = false) {
-    const QPointF at = s.TextPositionWithin(text, x, y, -2, 2, 2, -2);
+// The frame line lies on the square's edges, half of it inside. A text kept inside the square
+// stands this many device pixels from the edges: that half and 1.5 pt (2 pixels of a 96 dpi
+// screen) more, so that no glyph of any face touches the line. (A text's box holds its digits'
+// and letters' ink.)
+double EdgeClearance(const DrawingSurface& s, Medium medium) {
+    const AxisStyle& style = medium == Medium::Screen ? kScreenAxes : kPaperAxes;
+    return style.frameWidth / 2.0 + 1.5 * s.DotsPerInchX() / 72.0;
+}
+
+// Prints the text at (x, y), moved the least that keeps it inside the map square, clear of the
+// frame line.
+void PrintInside(DrawingSurface& s, Medium medium, const QString& text, double x, double y, bool endLine = false) {
+    const double c = EdgeClearance(s, medium);
+    const QRectF room = QRectF(s.ToDevice({-2, 2}), s.ToDevice({2, -2})).normalized().adjusted(c, c, -c, -c);
+    const QPointF corner = s.FromDevice(room.topLeft()), opposite = s.FromDevice(room.bottomRight());
+    const QPointF at = s.TextPositionWithin(text, x, y, corner.x(), corner.y(), opposite.x(), opposite.y());
     s.MoveTo(at.x(), at.y());
     if (endLine) s.PrintLine(text);
     else s.Print(text);
@@ -91,8 +104,8 @@ void PrintInside(DrawingSurface& s, const QString& text, double x, double y, boo
 
 // A region name at (x, y) inside the square; an anchor that is missing keeps the surface's
 // position on that axis.
-void Label(DrawingSurface& s, const char* text, std::optional<double> x, std::optional<double> y) {
-    PrintInside(s, QString::fromLatin1(text), x.value_or(s.CurrentX()), y.value_or(s.CurrentY()));
+void Label(DrawingSurface& s, Medium medium, const char* text, std::optional<double> x, std::optional<double> y) {
+    PrintInside(s, medium, QString::fromLatin1(text), x.value_or(s.CurrentX()), y.value_or(s.CurrentY()));
 }
 
 // log10 of an anchor value, none when it is not positive.
@@ -205,21 +218,21 @@ void DrawHorizontalBoundaries(DrawingSurface& s, const HorizontalMapArrays& a, M
     s.SetFontBold(true);
     const double th = s.TextHeight();
     const std::optional<double> stratified = LogOf(st[10]);
-    Label(s, "Stratified", -1.9, stratified ? std::optional(*stratified - th) : std::nullopt);
-    Label(s, "Intermittent", -1.9, stratified ? std::optional(*stratified + 3 * th) : std::nullopt);
+    Label(s, medium, "Stratified", -1.9, stratified ? std::optional(*stratified - th) : std::nullopt);
+    Label(s, medium, "Intermittent", -1.9, stratified ? std::optional(*stratified + 3 * th) : std::nullopt);
     for (int n = 1; n <= kHorizontalGridPoints; ++n)
         if (dg[n] > 0.05f && dl[n] > 0.01f && dl[n] < 100.0f) {
-            Label(s, "Dispersed", -1.9, MapLog10(dl[n]) + th);
+            Label(s, medium, "Dispersed", -1.9, MapLog10(dl[n]) + th);
             break;
         }
     for (int n = 1; n <= kHorizontalGridPoints; ++n)
         if (wv[n] > 0.001f) {
             const std::optional<double> x = LogOf(jg[n]);
-            Label(s, "Wavy", x ? std::optional(*x + 0.25) : std::nullopt, MapLog10(wv[n]) - 0.25);
+            Label(s, medium, "Wavy", x ? std::optional(*x + 0.25) : std::nullopt, MapLog10(wv[n]) - 0.25);
             break;
         }
     const std::optional<double> annular = LogOf(an[400]);
-    Label(s, "Annular", 1.5, annular ? std::optional(*annular - 1.25) : std::nullopt);
+    Label(s, medium, "Annular", 1.5, annular ? std::optional(*annular - 1.25) : std::nullopt);
 }
 
 void DrawVerticalBoundaries(DrawingSurface& s, const VerticalMapResults& r, Medium medium) {
@@ -244,16 +257,16 @@ void DrawVerticalBoundaries(DrawingSurface& s, const VerticalMapResults& r, Medi
     const double th = s.TextHeight();
     const auto shifted = [](std::optional<double> v, double by) { return v ? std::optional(*v + by) : std::nullopt; };
     const std::optional<double> bubble = VerticalAnchor(r.dispersedBubble[1], medium);
-    Label(s, "Bubble", -1.9, shifted(bubble, -th));
-    Label(s, "Dispersed", -1.9, shifted(bubble, 2 * th));
+    Label(s, medium, "Bubble", -1.9, shifted(bubble, -th));
+    Label(s, medium, "Dispersed", -1.9, shifted(bubble, 2 * th));
     // Right of the annular transition, or left of it where the square has no room.
     const double annularWidth = s.TextWidth(QStringLiteral("Annular"));
     std::optional<double> annularX = shifted(annular, 0.1);
     if (annularX && *annularX + annularWidth > 2) annularX = *annular - 0.1 - annularWidth;
-    Label(s, "Annular", annularX, 1.75);
-    Label(s, "Slug", shifted(VerticalAnchor(r.bubbleSlugStartGas, medium), 0.1), -2 + 2 * th);
+    Label(s, medium, "Annular", annularX, 1.75);
+    Label(s, medium, "Slug", shifted(VerticalAnchor(r.bubbleSlugStartGas, medium), 0.1), -2 + 2 * th);
     if (r.churnLinePresent)
-        Label(s, "Churn", VerticalAnchor(r.churnLabelGas, medium),
+        Label(s, medium, "Churn", VerticalAnchor(r.churnLabelGas, medium),
               shifted(VerticalAnchor(r.churnLabelLiquid, medium), 1.5 * th));
 }
 
@@ -269,9 +282,9 @@ void DrawFlowPointNumbers(DrawingSurface& s, const FlowPoints& points, Medium me
         if (!(g >= 0.01f && g < 100.0f && l >= 0.01f && l < 100.0f)) continue;
         const QString number = QString::number(i);
         const double x = MapLog10(g), y = MapLog10(l);
-        // Below and left of the point on screen, left of it on paper; inside the square.
-        if (screen) PrintInside(s, PrintForm(i), x - s.TextWidth(number), y - 0.5 * s.TextHeight(number));
-        else PrintInside(s, PrintForm(i), x - 1.5 * s.TextWidth(number), y + 0.5 * s.TextHeight(number), true);
+        // Below and left of the point on screen, left of it on paper; inside the square, clear of its frame.
+        if (screen) PrintInside(s, medium, PrintForm(i), x - s.TextWidth(number), y - 0.5 * s.TextHeight(number));
+        else PrintInside(s, medium, PrintForm(i), x - 1.5 * s.TextWidth(number), y + 0.5 * s.TextHeight(number), true);
     }
 }
 

@@ -5,7 +5,7 @@
 // each (line widths, fonts, the gates that differ). Velocities are in the plot unit; a point
 // (Jg, Jl) lies at x = log10 Jg, y = log10 Jl, the map square -2..2 on both axes (0.01 to 100).
 // Texts are placed by their top-left corner, y upwards. The boundary lines are clipped to the map
-// square, and every region name and point number is kept inside it.
+// square, and every region name and point number is kept inside it, clear of its frame line.
 #include "flowmap/HorizontalMap.h"
 #include "flowmap/VerticalMap.h"
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace kaw::fluids;
 
 namespace {
@@ -67,6 +69,14 @@ TEST(ViscosityModel, BinghamYieldStressInWorkingUnits) {
     m.SetViscosityConstantUnits(2, "None");
     EXPECT_EQ(m.SyBinghamSolver, 0);
     EXPECT_FLOAT_EQ(m.RcBinghamSolver, 3);
+    // A stress has no atmosphere to read from: a gauge unit is its absolute form
+    // (1 psi = 6894.757 Pa = 0.06894757 bar).
+    for (auto [value, unit] : {std::pair{1.0f, "psig"}, std::pair{1.0f, "psia"}, std::pair{6894.757f, "Pascals (g)"},
+                               std::pair{6894.757f, "Pascals"}, std::pair{0.06894757f, "barG"}}) {
+        m.SetViscosityConstant(2, value);
+        m.SetViscosityConstantUnits(2, unit);
+        EXPECT_NEAR(m.SyBinghamSolver, 4633.06, 0.01) << unit;
+    }
 }
 
 TEST(ViscosityModel, ModelCodesConstantsAndIndexes) {

@@ -120,6 +120,26 @@ show("short pipe Gz 0.1 L/D 5: A", a)
 show("short pipe Gz 0.1 L/D 5: B", b)
 show("short pipe Gz 0.1 L/D 5: C", c)
 show("short pipe Gz 0.1 L/D 10: A", laminar_T(0.1))
+# Short pipes, thermally and hydrodynamically developing: the larger of the reference text's terms
+# at every Gz. Wall temperature: the combined value, Stephan's form and Pohlhausen's 0.664 Gz^0.5
+# Pr^-1/6; heat flux: the long-tube value and Pohlhausen's term.
+def short_T(gz, pr):
+    return max(laminar_T(gz), 3.66 + 0.19 * gz ** 0.8 / (1 + 0.117 * gz ** 0.467), 0.664 * gz ** 0.5 / pr ** (1 / 6))
+
+
+def short_q(gz, pr, l_over_d):
+    long_tube = 1.953 * gz ** (1 / 3) if gz > 100 or (10 <= gz and l_over_d <= 10) else 4.36
+    return max(long_tube, 0.664 * gz ** 0.5 / pr ** (1 / 6))
+
+
+show("short pipe T Re 2000 Pr 2.5 L/D 5 (Gz 1000): Pohlhausen", short_T(1000, 2.5))
+show("short pipe T Re 2000 Pr 2.5 L/D 5: the combined value alone", laminar_T(1000))
+show("short pipe T Re 20 Pr 2.5 L/D 5 (Gz 10): Stephan", short_T(10, 2.5))
+show("long pipe T Re 2000 Pr 2.5 (Gz 5)", laminar_T(5))
+show("short pipe q Re 2000 Pr 0.7 L/D 1.4 (Gz 1000): Pohlhausen", short_q(1000, 0.7, 1.4))
+show("short pipe q Re 2000 Pr 0.7 L/D 1.4: 1.953 Gz^1/3 alone", 1.953 * 1000 ** (1 / 3))
+show("short pipe q Re 2000 Pr 0.01 L/D 0.4 (Gz 50): Pohlhausen", short_q(50, 0.01, 0.4))
+show("short pipe q Re 2000 Pr 0.01 L/D 0.4: 1.953 Gz^1/3 alone", 1.953 * 50 ** (1 / 3))
 # Re 2300, Pr 100, liquid mu/muw 2, Prw = Pr: laminar would be A*2^0.14, transition max(A, NuG).
 show("Re 2300 Pr 100 long: A", laminar_T(2300 * 100 / 1000))
 show("Re 2300 Pr 100 long: NuG", gnielinski(2300, 100, 1e-3))
@@ -211,3 +231,10 @@ pr_annulus = f32(2.42) / f32(0.35)
 show("window annulus 3 ri 0.5 L/Dh 120 at Re 7736, Pr 6.914",
      0.86 / 0.5 ** 0.16 * gnielinski(re_annulus, pr_annulus, (1 / 12) / 10))
 show("window short pipe Re 1e4 Pr 0.7 L/D 5", gnielinski(1e4, 0.7, 1 / 5))
+# The reference text's case: a typed gas rho 1, mu 3.6, cp 0.5, k 0.72 (Pr 2.5) at 2 ft/s in 1 ft
+# (Re 2000), L/D 5 (Gz 1000); with cp 0.7, k 3.6 (Pr 0.7) and L/D 1.4 the heat-flux short pipe.
+re_gas = 3600 * 1 * 2 * f32(1) / f32(3.6)
+pr_T, pr_q = f32(3.6) * f32(0.5) / f32(0.72), f32(3.6) * f32(0.7) / f32(3.6)
+show("window short pipe T, Re 2000 Pr 2.5 L/D 5", short_T(re_gas * pr_T / 5, pr_T))
+show("window short pipe q, Re 2000 Pr 0.7 L/D 1.4", short_q(re_gas * pr_q / f32(1.4), pr_q, 1.4))
+

@@ -73,6 +73,30 @@ TEST(InternalFlowNusselt, PipeAndTubeFormsGiveTheirPublishedValues) {
             << "correlation " << c.number << ", Re " << c.re << ", Pr " << c.pr << ": " << c.source;
 }
 
+// A short pipe takes the larger of its reference text's terms at every Gz, not only below Gz 0.1;
+// a long pipe keeps its one value. Where a developing-flow term wins, the heat-flux pipe does not
+// say that the long-pipe correlation was used.
+TEST(InternalFlowNusselt, ShortPipesTakeTheLargerOfTheirReferenceTermsAtEveryGz) {
+    struct ShortPipeCase {
+        int number;
+        double re, pr, ratio, expected;
+        const char* source;
+    };
+    const ShortPipeCase cases[] = {
+        {1, 2000, 2.5, 5, 18.02373297, "Gz 1000: Pohlhausen 0.664 Gz^0.5 / Pr^1/6 (the combined value alone 16.163)"},
+        {1, 20, 2.5, 5, 4.552699383, "Gz 10: Stephan 3.66 + 0.19 Gz^0.8 / (1 + 0.117 Gz^0.467)"},
+        {1, 2000, 2.5, 0, 4.119209894, "long pipe, Gz 5: (3.66^3 + 1.61^3 Gz)^1/3 alone"},
+        {2, 2000, 0.7, 1.4, 22.28358556, "Gz 1000: Pohlhausen (1.953 Gz^1/3 alone 19.53)"},
+        {2, 2000, 0.01, 0.4, 10.11547812, "Gz 50 between the regimes: Pohlhausen (1.953 Gz^1/3 alone 7.195)"},
+        {2, 2000, 0.01, 0, 4.36, "long pipe, Gz 0.02"},
+    };
+    for (const ShortPipeCase& c : cases) {
+        const ForcedConvectionResult r = Call(c.number, c.re, c.pr, c.ratio, Liquid(c.pr));
+        EXPECT_NEAR(r.nusselt.value_or(NAN), c.expected, 1e-8 * c.expected) << c.number << ": " << c.source;
+        EXPECT_TRUE(r.message.isEmpty()) << c.number << ": " << c.source << ": " << r.message.text.toStdString();
+    }
+}
+
 TEST(InternalFlowNusselt, CoilTransitionStartsAtSchmidtsCriticalNumber) {
     // fluids.friction.helical_transition_Re_Schmidt(1, 20) = 7437.629586198897
     EXPECT_NEAR(HelicalCoilCriticalReynolds(0.05), 7437.629586198897, 1e-8);

@@ -131,8 +131,14 @@ TEST(NominalPipeSize, SizeTextsAndTheShippedBores) {
     };
     for (const Bore& b : rows) EXPECT_EQ(NominalSizeForBore(b.inches, bores), b.nominal) << b.inches;
     EXPECT_EQ(NominalSizeForBore(8.0f, {}), 0);
-    // A chosen entry's size wins over its bore.
-    EXPECT_EQ(PipeNominalSize("10", 8.5f, bores), 10);
+    // A chosen entry's size text names the nominal size when the shipped bores of that size span
+    // the pipe's bore, as for every built-in entry; otherwise the bore decides: a user's metric
+    // "200" of 206.5 mm (8.130 in, DN 200) is 8-inch pipe.
+    for (const kaw::fluids::MaterialRecord& r : shipped)
+        if (const std::optional<float> nominal = NominalSizeInches(r.Size); nominal && r.DiameterUnits.trimmed() == "inches")
+            EXPECT_EQ(PipeNominalSize(r.Size, r.Diameter, bores), *nominal) << r.Material.toStdString() << ' ' << r.Size.toStdString();
+    EXPECT_EQ(PipeNominalSize("4\"", 4.026f, bores), 4);
+    EXPECT_EQ(PipeNominalSize("200", 206.5f / 25.4f, bores), 8);
     EXPECT_EQ(PipeNominalSize("DN200", 8.407f, bores), 8);
     EXPECT_EQ(NextNominalSize(8), 10);
     EXPECT_EQ(NextNominalSize(14), 16);

@@ -171,6 +171,27 @@ TEST(FrictionCorrelations, PowerLawAndBinghamLaminarFactors) {
     EXPECT_THROW(BinghamDarcy(0.5, 0.05, 0.0, v, d), kaw::RunTimeError);
 }
 
+TEST(FrictionCorrelations, PowerLawAndBinghamTurbulentFactors) {
+    // Dodge & Metzner, 1/sqrt(fF) = 4/n^0.75 log10(Re fF^(1-n/2)) - 0.4/n^1.2, solved by bisection
+    // with python3 (exact log10) and given as Darcy factors 4 fF.
+    struct Row { double n, re, f; };
+    const Row rows[] = {
+        {0.4, 4000, 0.0229901}, {0.4, 1e4, 0.0167072}, {0.4, 1e5, 0.00858454},
+        {0.6, 4000, 0.0295216}, {0.6, 6000, 0.0258594}, {0.6, 1e5, 0.0120228},
+        {1.0, 4000, 0.0399439}, {1.0, 1e4, 0.0309085}, {1.0, 1e5, 0.0180015},
+    };
+    for (const Row& r : rows) EXPECT_LT(Relative(DodgeMetznerDarcy(r.re, r.n), r.f), 1e-5) << r.n << " " << r.re;
+    // n = 1 is the Newtonian smooth-pipe law: within 0.3 % of Colebrook's smooth pipe.
+    EXPECT_LT(Relative(DodgeMetznerDarcy(1e5, 1.0), ExactColebrook114(1e5, 0)), 3e-3);
+
+    // Darby, Mun & Boger: 4 x 10^a Re^-0.193, a = -1.47 (1 + 0.146 exp(-2.9E-5 He)); the Hedstrom
+    // number raises the factor from 4 x 10^(-1.47 x 1.146) Re^-0.193 towards 4 x 10^-1.47 Re^-0.193.
+    EXPECT_LT(Relative(DarbyBinghamTurbulentDarcy(12000, 68880), 0.0206852), 1e-5);
+    EXPECT_LT(Relative(DarbyBinghamTurbulentDarcy(12000, 0), 0.0134945), 1e-5);
+    EXPECT_LT(Relative(DarbyBinghamTurbulentDarcy(12000, 1e6), 0.0221196), 1e-5);
+    EXPECT_THROW(DodgeMetznerDarcy(6000, 0.0), kaw::RunTimeError);
+}
+
 TEST(FrictionCorrelations, PaperStock) {
     const double d = 2.067 / 12;
     // Brecht & Heller, 2 g_c 3.97 x^-1.636 F with x = D^0.205 V rho / C^1.157: F 1, C 3 %, V 2 ft/s,
@@ -228,6 +249,7 @@ TEST(FrictionCorrelations, ValidityRangesCoverTheWorkedExamples) {
         {"ItoCurvatureFactor", "Re (d/Dc)^2", 1000},
         {"HazenWilliamsFrictionFactor", "D", 1}, {"HazenWilliamsFrictionFactor", "V", 5},
         {"PowerLawDarcy", "Re_MR", 1160},      {"BinghamDarcy", "Re_B", 1872},
+        {"DodgeMetznerDarcy", "Re_MR", 6000},  {"DodgeMetznerDarcy", "n", 0.6},
         {"DuffyDarcy", "Vm / (a C^b)", 0.1524 / 0.24},
         {"SayboltUniversalSeconds", "S", 100}, {"ModifiedReynoldsPressureGradient", "R", 7379.5},
     };

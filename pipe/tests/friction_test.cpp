@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 using namespace kaw::pipe;
 namespace fl = kaw::fluids;
@@ -140,6 +142,80 @@ TEST_F(FrictionTest, PowerLawWithUnitIndexAndBinghamWithoutYieldAreNewtonian) {
     EXPECT_NEAR(FrictionFactor(*pipe_, flow, 0), newtonian * apparent / pipe_->mu(), 1e-4 * newtonian * apparent / pipe_->mu());
     // Forced Newtonian ignores the model.
     EXPECT_NEAR(FrictionFactor(*pipe_, flow, -1), newtonian, 1e-7);
+}
+
+// The power law by its Metzner-Reed number, the Bingham plastic by its plastic number: laminar
+// below 2300, the turbulent correlation (Dodge-Metzner, Darby) from 4000 on, the straight line
+// between; from 2300 on never below the laminar law (a Bingham plastic of a large Hedstrom
+// number, here 68,840, is laminar beyond Re_B 7000, one of 688 is not); no step anywhere.
+// The pipe: 2.067 in, the fluid 62.37 lbm/ft3.
+TEST_F(FrictionTest, PowerLawAndBinghamAcrossTheTransitionRange) {
+    fl::SystemData.Density = 62.37f;
+    fl::SystemData.DensityUnits = "lbm/ft3";
+    auto& model = *fl::SystemData.ViscosityModel;
+    struct Case {
+        int model;
+        double c1, c2;  // K and n, or Rc and Sy
+    };
+    for (const Case& c : {Case{fl::kPowerLaw, 0.336, 0.6}, Case{fl::kBinghamPlastic, 0.01344, 0.0672},
+                          Case{fl::kBinghamPlastic, 0.01344, 6.72}}) {
+        model.SetViscosityModel(c.model);
+        const bool bingham = c.model == fl::kBinghamPlastic;
+        const double d = pipe_->IDFeet(), rho = 62.37, area = pipe_->Area();
+        (bingham ? model.RcBinghamSolver : model.KPowerLawSolver) = float(c.c1);
+        (bingham ? model.SyBinghamSolver : model.nPowerLawSolver) = float(c.c2);
+        const double n = bingham ? 1.0 : c.c2;
+        const double he = rho * c.c2 * d * d / (c.c1 * c.c1);
+        // The velocity of a Reynolds number: Re_B = rho V D / Rc; Re_MR = rho V^(2-n) D^n / (K 8^(n-1) ((3n+1)/(4n))^n).
+        auto flowAt = [&](double re) {
+            const double v = bingham ? re * c.c1 / (rho * d)
+                                     : std::pow(re * c.c1 * std::pow(8.0, n - 1) * std::pow((3 * n + 1) / (4 * n), n) /
+                                                    (rho * std::pow(d, n)),
+                                                1 / (2 - n));
+            return v * rho * area;
+        };
+        auto laminar = [&](double re) { return 64 / re * (bingham ? 1 + he / (6 * re) : 1.0); };
+        auto turbulent = [&](double re) { return bingham ? DarbyBinghamTurbulentDarcy(re, he) : DodgeMetznerDarcy(re, n); };
+        auto expected = [&](double re) {
+            if (re < 2300) return laminar(re);
+            const double general = re >= 4000 ? turbulent(re) : laminar(2300) + (re - 2300) / 1700 * (turbulent(4000) - laminar(2300));
+            return std::max(laminar(re), general);
+        };
+        SCOPED_TRACE(bingham ? "Bingham He " + std::to_string(he) : "power law");
+        for (double re : {1000.0, 2299.99, 2300.0, 3150.0, 3999.99, 4000.01, 6000.0, 8000.0, 1e5}) {
+            const double f = FrictionFactor(*pipe_, flowAt(re), 0);
+            EXPECT_NEAR(f, expected(re), 1e-4 * expected(re)) << re;
+        }
+        EXPECT_NEAR(expected(2299.99), expected(2300), 1e-4 * expected(2300));
+        EXPECT_NEAR(expected(3999.99), expected(4000.01), 1e-4 * expected(4000));
+    }
+    // Buckingham's laminar factor at Re_B 7000 of the large Hedstrom number, 0.02413, and Darby's
+    // turbulent one at 8000, 0.02237 (python3).
+    EXPECT_NEAR(FrictionFactor(*pipe_, 7000 * 0.01344 * pipe_->Area() / pipe_->IDFeet(), 0), 0.02413, 1e-5);
+    EXPECT_NEAR(FrictionFactor(*pipe_, 8000 * 0.01344 * pipe_->Area() / pipe_->IDFeet(), 0), 0.02237, 1e-5);
+}
+
+// The automatic Duffy correction reads the system temperature, and only one that was entered.
+TEST_F(FrictionTest, DuffysAutomaticCorrectionNeedsAnEnteredTemperature) {
+    auto& model = *fl::SystemData.ViscosityModel;
+    model.SetViscosityModel(fl::kPaperStockDuffy);
+    model.SetViscosityConstant(1, 3.0f);
+    const double flow = 2.0 * pipe_->Area() * pipe_->Rho();  // 2 ft/s, below the onset of 5.7 m/s
+    model.SetViscosityConstant(2, 1.0f);
+    const float f1 = FrictionFactor(*pipe_, flow, 0);
+    model.SetViscosityConstant(2, -1.0f);
+    for (const char* none : {"None", "", "Percent"}) {
+        fl::SystemData.TemperatureUnits = none;
+        try {
+            FrictionFactor(*pipe_, flow, 0);
+            ADD_FAILURE() << "no error without a temperature unit '" << none << "'";
+        } catch (const kaw::RunTimeError& e) {
+            EXPECT_STREQ(e.what(), kDuffyNeedsTemperature);
+        }
+    }
+    fl::SystemData.Temperature = 20;
+    fl::SystemData.TemperatureUnits = "deg. C";
+    EXPECT_NEAR(FrictionFactor(*pipe_, flow, 0) / f1, 1.15, 1e-5);
 }
 
 TEST_F(FrictionTest, BrechtHellerStockFactors) {

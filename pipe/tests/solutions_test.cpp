@@ -164,16 +164,28 @@ TEST_F(SolutionsTest, PaperStockCorrectionIsTakenAtTheIterationFlow) {
     EXPECT_NEAR(LineValue(Calculate(back), "Velocity"), 11.0, 0.02);
 }
 
-TEST_F(SolutionsTest, NoConvergenceShowsTheMessageAndWritesNothing) {
-    // A power-law index near 0 makes the flow iteration contract by (2 - n) / 2 per pass: too slow.
+TEST_F(SolutionsTest, AFlowIsFoundWhereOneExistsAndTheMessageShownWhereNone) {
     fl::SystemData.Density = 62.37f;
     fl::SystemData.DensityUnits = "lbm/ft3";
     auto& model = *fl::SystemData.ViscosityModel;
+    // A power-law index near 0 makes the iteration contract by (2 - n) / 2 per pass, far too slowly
+    // for its 25 passes: the search finds the flow, whose pressure drop is the one given.
     model.SetViscosityModel(fl::kPowerLaw);
     model.KPowerLawSolver = 0.5f;
     model.nPowerLawSolver = 0.02f;
     PipeInputValues in = WaterPipe(kUnknownFlow);
     in.SetBox(PipeBox::DP, "2");
+    const double v = LineValue(Calculate(in), "Velocity");
+    PipeInputValues forward = WaterPipe(kUnknownPressureDrop);
+    forward.SetBox(PipeBox::Flow, QString::number(v, 'g', 9));
+    EXPECT_NEAR(LineValue(Calculate(forward), "Delta Pressure"), 2.0, 2e-3);
+    EXPECT_EQ(messages_.count(), 0);
+
+    // A Bingham plastic (Rc 20 cP, Sy 10 Pa) needs 16 Sy L / (3 D) = 4.49 psid to move at all:
+    // 2 psid gives no flow.
+    model.SetViscosityModel(fl::kBinghamPlastic);
+    model.RcBinghamSolver = 0.0134394f;
+    model.SyBinghamSolver = 6.71969f;
     SetUpCalculationPipe(in);
     QStringList lines;
     EXPECT_FALSE(SolveFlowRate(in, lines));

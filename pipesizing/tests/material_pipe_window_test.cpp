@@ -8,6 +8,7 @@
 #include "pipesizing/AddLossPipeForm.h"
 #include "pipesizing/PSU_PipeForm.h"
 #include "pipesizing/PipePanel.h"
+#include "pipesizing/tests/FittingsDialogHands.h"
 #include "shell/ui/ToolRegistry.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 using namespace materials_test;
+using namespace kaw::pipesizing::testing;
 using kaw::shell::Tool;
 
 namespace {
@@ -187,6 +189,47 @@ TEST_F(PipeWindowMaterials, ClosingTheEditorKeepsTheChosenPipe) {
     EXPECT_EQ(diameter->text(), "4.026");
     EXPECT_EQ(w->findChild<ComboBox*>("CMB_Type")->currentText(), "40");
     EXPECT_EQ(deltaP(), before);
+}
+
+// A metric entry of the user's: its size text "200" (DN 200) is no nominal size in inches, so the
+// fittings dialog sizes Crane's valves by its bore, 206.5 mm (8.130 in): the butterfly valve of
+// 2 to 8 in, 45 fT with fT 0.014 (Crane TP-410 ), where "200 in" offered 16 to 24 in
+// and K 0.35.
+TEST_F(PipeWindowMaterials, AMetricSizeTextIsNoNominalSizeInInches) {
+    EditMaterials([](PSU_MaterialEditForm* e) {
+        WhenShown<PSU_MatNameForm>([](PSU_MatNameForm* d) {
+            Type(d->TXT_Material, "Metric Steel");
+            Type(d->TXT_Size, "200");
+            Type(d->TXT_Type, "DN");
+            Type(d->TXT_Diameter, "206.5");
+            Pick(d->CMB_DiameterUnits, "mm");
+            Click(d->BTN_OK);
+        });
+        Click(e->BTN_Add);
+    });
+    w->TAB_Pipe->setCurrentIndex(3);
+    pick("CMB_Material", "Metric Steel");
+    ASSERT_EQ(w->findChild<ComboBox*>("CMB_Size")->currentText(), "200");
+    ASSERT_EQ(w->findChild<ComboBox*>("CMB_Type")->currentText(), "DN");
+    ASSERT_EQ(w->findChild<QLineEdit*>("TXT_InnerDiameter")->text(), "206.5");
+    ASSERT_EQ(w->findChild<ComboBox*>("CMB_InnerDiameter")->currentText(), "mm");
+    QStringList butterfly;
+    QTimer::singleShot(0, [&butterfly] {
+        AddLossPipeForm* d = LoadedAddLossPipeForm(FittingsDialogKind::Incompressible);
+        ASSERT_TRUE(d && d->isVisible());
+        ShowFittingsTab(d, kValvesTab);
+        auto* available = d->findChild<ListBox*>("LST_AvailableValves");
+        for (int i = 0; i < available->count(); ++i) {
+            if (!available->item(i)->text().startsWith("Butterfly valve, ")) continue;
+            ClickRow(available, i);
+            butterfly << available->item(i)->text() << d->findChild<QLabel*>("LBL_ValveLoss")->text();
+        }
+        PressButton(d, "BTN_Cancel");
+    });
+    auto* losses = w->findChild<QPushButton*>("BTN_Losses");
+    ASSERT_TRUE(losses->isEnabled());
+    QTest::mouseClick(losses, Qt::LeftButton);
+    EXPECT_EQ(butterfly, (QStringList{"Butterfly valve, 2 to 8 in (C)", "0.63"}));
 }
 
 TEST_F(PipeWindowMaterials, CompressibleWindowOpensItsOwnEditor) {

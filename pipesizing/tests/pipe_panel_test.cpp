@@ -704,10 +704,9 @@ TEST_F(PipePanelTest, StartUpFillSelectsEveryUnit) {
         EXPECT_FALSE(w.list(name)->currentText().isEmpty()) << name;
 }
 
-// A project's pipe put into the panel of either window, in the order of the files: the material
-// after the friction model (so its roughness stands), the type after the size, the diameter after
-// the type (so the saved text stands), a non-cylindrical dimension only when it holds more than
-// blanks; then read back. "(Unspecified)" in any letter case leaves the material lists alone.
+// A project's pipe put into the panel of either window: the type after the size, the friction
+// model, roughness and diameter after the material's type (so the saved ones stand over the
+// material's), a non-cylindrical dimension only when it holds more than blanks; then read back. "(Unspecified)" in any letter case leaves the material lists alone.
 TEST_F(PipePanelTest, AProjectsPipeGoesIntoEitherPanelInTheFilesOrder) {
     for (const PanelVariant variant : {PanelVariant::Incompressible, PanelVariant::Compressible}) {
         SCOPED_TRACE(variant == PanelVariant::Compressible ? "compressible" : "incompressible");
@@ -729,14 +728,16 @@ TEST_F(PipePanelTest, AProjectsPipeGoesIntoEitherPanelInTheFilesOrder) {
         EXPECT_EQ(w.list("CMB_Size")->currentText(), "2\"");
         EXPECT_EQ(w.list("CMB_Type")->currentText(), "XS");
         EXPECT_EQ(w.box("TXT_InnerDiameter")->text(), "1.95");
-        EXPECT_EQ(w.list("CMB_RoughnessType")->currentIndex(), 0) << "the material's roughness model";
-        EXPECT_EQ(w.list("CMB_RoughnessUnits")->currentText(), "feet");
+        EXPECT_EQ(w.list("CMB_RoughnessType")->currentIndex(), 1) << "the file's friction model, not the material's";
+        EXPECT_EQ(w.box("TXT_Roughness")->text(), "0.002");
         EXPECT_EQ(w.box("TXT_NonCylinder1")->text(), "7");
         EXPECT_EQ(w.box("TXT_NonCylinder2")->text(), "2.5");
         EXPECT_EQ(w.box("TXT_Length")->text(), "300");
         EXPECT_EQ(w.list("CMB_Length")->currentText(), "meters");
 
         const PipePanelFields back = w.panel->ProjectFields();
+        EXPECT_EQ(back.frictionModel, 1);
+        EXPECT_EQ(back.roughness, (ProjectValue{"0.002", "inches"}));
         EXPECT_EQ(back.material, "Steel");
         EXPECT_EQ(back.type, "XS");
         EXPECT_EQ(back.innerDiameter, (ProjectValue{"1.95", "inches"}));

@@ -528,7 +528,10 @@ TEST_F(FluidDialog, EntriesAreCheckedBeforeOK) {
                                       std::pair{"TXT_ViscModelValue_1", "1"}, std::pair{"TXT_ViscModelValue_2", "1"},
                                       std::pair{"TXT_Dryness", "100"}})
                 d.findChild<QLineEdit*>(name)->setText(text);
-            if (c.model == 1) Choose(d.OPT_CorrectionFactor, 0);
+            if (c.model == 1) {  // a typed-in fluid has no temperature for the automatic factor
+                Choose(d.OPT_CorrectionFactor, 1);
+                d.TXT_Correction->setText("1.2");
+            }
             if (QString(c.box) == "TXT_Turbulent") d.TXT_Laminar->clear();  // else refused against 0 too
             QLineEdit* box = d.findChild<QLineEdit*>(c.box);
             box->setText(c.text);
@@ -566,7 +569,7 @@ TEST_F(FluidDialog, EntriesAreCheckedBeforeOK) {
     });
     EXPECT_FLOAT_EQ(SystemData.Viscosity, 2);
     EXPECT_EQ(SystemData.ViscosityModel->ViscosityModel(), kaw::fluids::kPaperStockDuffy);
-    EXPECT_FLOAT_EQ(SystemData.ViscosityModel->ViscosityConstant(2), -1);  // automatic correction
+    EXPECT_FLOAT_EQ(SystemData.ViscosityModel->ViscosityConstant(2), 1.2f);  // the user's correction
 }
 
 // The data version: only the first and third characters count; another version leaves the list

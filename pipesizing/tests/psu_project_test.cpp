@@ -6,6 +6,7 @@
 #include "core/RunTimeError.h"
 #include "fluids/CViscosityModel.h"
 #include "app/tests/GoldenFiles.h"
+#include "fuzz/ProjectRoundTrip.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -205,6 +206,17 @@ TEST(PsuProjectFile, AMixtureKeepsItsComponentsAndAliases) {
     EXPECT_EQ(ReadPsuProject(bytes), p);
     p.fluidDetails = {};
     EXPECT_EQ(ReadPsuProject(WritePsuProject(p)), p);
+}
+
+// Every project the reader accepts writes a file that reads back to the same project: the fuzz
+// corpus and each line of it replaced, removed or doubled (a unit system of -1, -2 or -5 chooses
+// none, and was once left out of the written file, moving every later line up one).
+TEST(PsuProjectFile, EveryAcceptedProjectReadsBackAfterAWrite) {
+    const kaw::fuzz::CorpusSweep sweep = kaw::fuzz::SweepCorpusAndLineMutations(
+        qEnvironmentVariable("KAW_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/psuproject"), ReadPsuProject, WritePsuProject);
+    ASSERT_GE(sweep.files, 10);
+    EXPECT_GT(sweep.accepted, sweep.inputs / 4);  // the mutations reach the writer, not only the refusals
+    EXPECT_EQ(sweep.faults.size(), 0) << sweep.faults.mid(0, 3).join("\n\n").toStdString();
 }
 
 TEST(PsuProjectFile, TheSavedFluidIsFoundByItsWholeNameFirst) {

@@ -79,20 +79,8 @@ class PsuWindow : public kaw::pipesizing::testing::PsuWindowFixture {
 protected:
     // The reference pipe typed in, the unknown Delta P.
     void fillReferencePipe() {
-        showTab(3);
-        type("TXT_InnerDiameter", "4.026");
-        ASSERT_EQ(child<ComboBox>("CMB_InnerDiameter")->currentText(), "inches");
-        showTab(4);
-        type("TXT_Length", "250");
-        ASSERT_EQ(child<ComboBox>("CMB_Length")->currentText(), "feet");
-        showTab(2);
-        ASSERT_EQ(child<ComboBox>("CMB_RoughnessType")->currentText(), "Absolute Roughness");
-        type("TXT_Roughness", "0.0018");
-        pick("CMB_RoughnessUnits", "inches");
-        showTab(1);
-        ASSERT_TRUE(child<QRadioButton>("OPT_Flow_0")->isChecked());
+        fillSteelPipe("4.026", "250");
         type("TXT_Flow", "6");
-        ASSERT_EQ(child<ComboBox>("CMB_FlowUnits")->currentText(), "feet/sec");
         type("TXT_TotalLosses", "2.5");
         type("TXT_Density", "62.37");
         ASSERT_EQ(child<ComboBox>("CMB_DensityUnits")->currentText(), "lbm/ft3");
@@ -266,6 +254,62 @@ TEST_F(PsuWindow, EndToEndEachUnknownSavedReopenedAndPutOut) {
     EXPECT_EQ(Items(results()), lengthResults);
 }
 
+// A project reopens to the pipe it saved: its friction model and roughness win over the defaults
+// of its database material (Steel 4 in sch 40: 4.026 in, 0.00015 ft), for each friction model.
+// Water (62.37 lbm/ft3, 1.12 cP) at 10 ft/s in 200 ft, no fittings; an old pipe of 0.01 in gives
+// 10.19 psi (Colebrook), where the material's roughness gives 7.224 psi.
+TEST_F(PsuWindow, AReopenedProjectKeepsItsFrictionOverItsMaterials) {
+    ASSERT_TRUE(w);
+    showTab(3);
+    pick("CMB_Material", "Steel");
+    pick("CMB_Size", "4");
+    pick("CMB_Type", "40");
+    ASSERT_EQ(box("TXT_InnerDiameter")->text(), "4.026");
+    showTab(4);
+    type("TXT_Length", "200");
+    type("TXT_TotalLosses", "0");
+    showTab(1);
+    type("TXT_Flow", "10");
+    type("TXT_Density", "62.37");
+    type("TXT_Viscosity", "1.12");
+    pick("CMB_ViscosityUnits", "centipoise");
+
+    // The old pipe against Colebrook.
+    showTab(2);
+    type("TXT_Roughness", "0.01");
+    pick("CMB_RoughnessUnits", "inches");
+    calculate();
+    const Reference oldPipe{.d = 4.026 / 12.0, .l = 200.0, .v = 10.0, .eps = 0.01 / 12.0, .k = 0.0};
+    EXPECT_NEAR(LineValue(results(), "Delta Pressure"), oldPipe.DeltaPPsi(), 0.005 * oldPipe.DeltaPPsi());
+    EXPECT_NEAR(oldPipe.DeltaPPsi(), 10.19, 0.01);
+
+    expectEachFrictionReopens(".psu", {
+        {"Absolute Roughness", "0.01", "inches"},    // an old pipe
+        {"Absolute Roughness", "0.0018", "inches"},  // the material's own, in inches
+        {"Absolute Roughness", "0.05", "mm"},
+        {"Relative Roughness", "0.001", nullptr},
+        {"Hydraulically Smooth", nullptr, nullptr},
+        {"Hazen-Williams Factor", "100", nullptr},
+        {"Explicit Friction Factor", "0.03", nullptr},
+    });
+}
+
+// A file far longer than any project is refused before it is read (it was read whole and split
+// into lines: gigabytes of memory, and a valid project followed by line ends opened silently).
+TEST_F(PsuWindow, AHugeFileIsRefusedUnread) {
+    ASSERT_TRUE(w);
+    fillReferencePipe();
+    calculate();
+    ASSERT_EQ(child<QLabel>("LBL_Results")->text(), "Calculations Done.");
+    const QString project = dir.filePath("valid.psu");
+    dialogs.queuePath(project);
+    menu("MNU_FileSaveAs");
+    QFile saved(project);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    expectHugeFilesRefused(".psu", saved.readAll());
+    EXPECT_EQ(child<QLabel>("LBL_Results")->text(), "");
+}
+
 TEST_F(PsuWindow, AFailedOpenLeavesNoProjectFileBehind) {
     ASSERT_TRUE(w);
     fillReferencePipe();
@@ -369,17 +413,17 @@ TEST_F(PsuWindow, FailuresLeaveNoResultsAndAreReported) {
     calculate();
     ASSERT_EQ(child<QLabel>("LBL_Results")->text(), "Calculations Done.");
 
-    // A flow iteration that does not converge (power law with an index near 0 in 100 ft of
-    // 2-inch pipe without fittings).
+    // A pressure drop that no flow gives (a Bingham plastic of Rc 20 cP and Sy 10 Pa, held at rest
+    // below 4.49 psid in 100 ft of 2-inch pipe without fittings).
     showTab(3);
     type("TXT_InnerDiameter", "2.067");
     showTab(4);
     type("TXT_Length", "100");
     type("TXT_TotalLosses", "0");
     auto& model = *kaw::fluids::SystemData.ViscosityModel;
-    model.SetViscosityModel(kaw::fluids::kPowerLaw);
-    model.KPowerLawSolver = 0.5f;
-    model.nPowerLawSolver = 0.02f;
+    model.SetViscosityModel(kaw::fluids::kBinghamPlastic);
+    model.RcBinghamSolver = 0.0134394f;
+    model.SyBinghamSolver = 6.71969f;
     choose("OPT_Unknowns_1");
     showTab(0);
     type("TXT_DP", "2");

@@ -7,6 +7,12 @@
 // window: created on first use, shown modeless and without owner, brought forward while it is
 // open, destroyed when it is closed (so the next use starts again from the defaults).
 //
+// Each tool's messages carry its own title. The title a tool's load leaves in GLOBAL.MessageTitle
+// is kept as the tool's (a tool whose load sets none carries the product name), and
+// GLOBAL.MessageTitle follows the active window from then on: a tool's window, a window it owns,
+// or a window without owner shown while the tool was being worked in. So the tool loaded last
+// does not name the messages of the others.
+//
 // Every tool is registered in one place, kaw::app::RegisterBuiltTools() (app/RegisterTools.cpp),
 // with one line, for example
 //     RegisterTool(Tool::UnitConverter, [] { return new units::UnitCnvt_MainForm; });
@@ -55,7 +61,8 @@ QWidget* ToolWindow(Tool tool);
 QWidget* LoadToolWindow(Tool tool);
 
 // Shows the tool's window modeless and without owner, loading it first when needed, and brings
-// it to the front (a minimised window is restored). Throws as LoadToolWindow.
+// it to the front (a minimised window is restored); the tool's title becomes the message title.
+// Throws as LoadToolWindow.
 QWidget* ShowToolWindow(Tool tool);
 
 // Destroys every loaded tool window at once, without close events: their own closing steps do

@@ -142,6 +142,112 @@ protected:
     CPSU_PipeForm* pipe = nullptr;
 };
 
+// The curve-fit table typed key by key from row 1, X: "3", then "O" twice (a letter O for a
+// zero), Right, "1.0397", Down, Home, "1000", Right, "1.1670", Down. A character no number can
+// hold where it is typed is refused with a beep and leaves the cell's text and caret as they
+// were, so Right at the end of "3" takes the next value to the Y cell; a key that would leave a
+// cell holding an unfinished number ("1e") is refused with its message and the caret stays, so
+// the next keys go on at the caret. Fit at order 1 then runs through (3, 1.0397) and (1000,
+// 1.167). The refused entries once sent "1.0397" over the selected X cell: row 1 lost its 3 and
+// the fit ran through (1.0397, 0). The enthalpy table of the fluid dialog types alike.
+TEST_F(NitrogenFromTheLauncher, RefusedKeysKeepThePointTableInStep) {
+    bool listShown = false;
+    WhenShown<CPSU_FluidEditListForm>([&](CPSU_FluidEditListForm* w) {
+        listShown = true;
+        WhenShown<CPSU_FluidAddForm>([&](CPSU_FluidAddForm* d) {
+            d->TAB_AddFluid->setCurrentIndex(cfpSpecificHeat);
+            bool fitted = false;
+            WhenShown<CPSU_CurveFitForm>([&](CPSU_CurveFitForm* fit) {
+                fitted = true;
+                kaw::platform::Grid* grid = fit->GRD_Data;
+                auto* editor = fit->findChild<QLineEdit*>("TXT_GridInput");
+                QApplication::setActiveWindow(fit);
+                // The editor on the cell, with the keyboard focus.
+                const auto at = [&](int row, int col) {
+                    EXPECT_EQ(grid->Row(), row);
+                    EXPECT_EQ(grid->Col(), col);
+                    EXPECT_TRUE(editor->hasFocus());
+                    EXPECT_EQ(editor->pos(), grid->CellRect(row, col).topLeft());
+                };
+                // Types the keys; the cell then reads cell (the keys when empty).
+                const auto typeKeys = [&](const QString& keys, int row, int col, const QString& cell = {}) {
+                    QTest::keyClicks(editor, keys);
+                    EXPECT_EQ(grid->Text(row, col), cell.isEmpty() ? keys : cell);
+                };
+                ClickCell(grid, 1, 1);
+                at(1, 1);
+                messages.clear();
+                typeKeys("3", 1, 1);
+                for (int refused = 1; refused <= 2; ++refused) {
+                    QTest::keyClicks(editor, "O");
+                    EXPECT_EQ(grid->Text(1, 1), "3");
+                    EXPECT_EQ(editor->cursorPosition(), 1);
+                    EXPECT_EQ(messages.beeps(), refused);
+                }
+                QTest::keyClick(editor, Qt::Key_Right);
+                at(1, 2);
+                typeKeys("1.0397", 1, 2);
+                QTest::keyClick(editor, Qt::Key_Down);
+                at(2, 2);
+                QTest::keyClick(editor, Qt::Key_Home);
+                at(2, 1);
+                typeKeys("1000", 2, 1);
+                QTest::keyClick(editor, Qt::Key_Right);
+                at(2, 2);
+                typeKeys("1.1670", 2, 2);
+                QTest::keyClick(editor, Qt::Key_Down);
+                at(3, 2);
+                EXPECT_EQ(messages.count(), 0);
+                EXPECT_EQ(grid->Text(1, 1), "3");
+                EXPECT_EQ(grid->Text(1, 2), "1.0397");
+
+                fit->CMB_CurveOrder->SetListIndex(1);
+                ASSERT_EQ(fit->CMB_CurveOrder->currentText(), "1");
+                WhenShown<CPSU_FluidGraphForm>([](CPSU_FluidGraphForm* g) { Click(g->BTN_Close); });
+                Click(fit->BTN_FitCurve);
+                EXPECT_EQ(messages.count(), 0);
+                QApplication::setActiveWindow(fit);
+                // The line through the two points: b = 0.1273/997, a = 1.0397 - 3 b.
+                const double b = 0.1273 / 997, a = 1.0397 - 3 * b;
+                EXPECT_NEAR(kaw::shell::TextToDouble(fit->TXT_Constants[0]->text()), a, a * 1e-4);
+                EXPECT_NEAR(kaw::shell::TextToDouble(fit->TXT_Constants[1]->text()), b, b * 1e-4);
+
+                // An unfinished number refused by Right: the caret stays at its end.
+                ClickCell(grid, 3, 1);
+                at(3, 1);
+                typeKeys("1e", 3, 1);
+                QTest::keyClick(editor, Qt::Key_Right);
+                ASSERT_EQ(messages.count(), 1);
+                EXPECT_TRUE(messages.last().text.startsWith("The entry \"1e\" in row 3 ")) << qPrintable(messages.last().text);
+                at(3, 1);
+                EXPECT_FALSE(editor->hasSelectedText());
+                EXPECT_EQ(editor->cursorPosition(), 2);
+                typeKeys("3", 3, 1, "1e3");
+                QTest::keyClick(editor, Qt::Key_Right);
+                at(3, 2);
+                typeKeys("2", 3, 2);
+                EXPECT_EQ(messages.count(), 1);
+                Click(fit->BTN_Cancel);
+            });
+            Click(d->BTN_FitCurve[cfpSpecificHeat]);
+            ASSERT_TRUE(fitted);
+
+            d->TAB_AddFluid->setCurrentIndex(cfpEnthalpy);
+            ClickCell(d->GRD_Data, 1, 1);
+            auto* editor = d->findChild<QLineEdit*>("TXT_GridInput");
+            messages.clear();
+            QTest::keyClicks(editor, "14O");
+            EXPECT_EQ(d->GRD_Data->Text(1, 1), "14");
+            EXPECT_EQ(messages.beeps(), 1);
+            Click(d->BTN_Cancel);
+        });
+        Click(w->BTN_AddFluid);
+        Click(w->BTN_Close);
+    });
+    Click(pipe->findChild<QPushButton*>("BTN_EditFluids"));
+    EXPECT_TRUE(listShown);
+}
+
 // Change Fluid Data and OK without an edit; the user file afterwards.
 QByteArray ChangeWithoutEditing(CPSU_FluidEditListForm* w) {
     WhenShown<CPSU_FluidAddForm>([](CPSU_FluidAddForm* d) { Click(d->BTN_OK); });

@@ -596,6 +596,38 @@ TEST_F(CpsuWindow, FittingsChosenFromTheCompressibleWindow) {
     EXPECT_EQ(LoadedAddLossPipeForm(FittingsDialogKind::Compressible), nullptr);
 }
 
+// A project reopens to the pipe it saved: its friction model and roughness win over the defaults
+// of its database material (Steel 4 in sch 40: 4.026 in, 0.00015 ft), for each friction model.
+TEST_F(CpsuWindow, AReopenedProjectKeepsItsFrictionOverItsMaterials) {
+    fillFannoCase();
+    showTab(3);
+    pick("CMB_Material", "Steel");
+    pick("CMB_Size", "4");
+    pick("CMB_Type", "40");
+    ASSERT_EQ(box("TXT_InnerDiameter")->text(), "4.026");
+    showTab(1);
+    type("TXT_Flow", "5");
+    expectEachFrictionReopens(".cps", {
+        {"Absolute Roughness", "0.01", "inches"},    // an old pipe
+        {"Absolute Roughness", "0.0018", "inches"},  // the material's own, in inches
+        {"Absolute Roughness", "0.05", "mm"},
+        {"Relative Roughness", "0.001", nullptr},
+        {"Hydraulically Smooth", nullptr, nullptr},
+        {"Explicit Friction Factor", "0.02", nullptr},
+    });
+}
+
+// A file far longer than any project is refused before it is read.
+TEST_F(CpsuWindow, AHugeFileIsRefusedUnread) {
+    fillFannoCase();
+    calculate();
+    ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+    const QString project = dir.filePath("valid.cps");
+    dialogs.queuePath(project);
+    menu("MNU_FileSaveAs");
+    expectHugeFilesRefused(".cps", Bytes(project));
+}
+
 TEST_F(CpsuWindow, ProjectFaultsAreMended) {
     const QString path = dir.filePath("p.cps");
     fillFannoCase();
@@ -816,6 +848,71 @@ TEST_F(CpsuWindow, InternalResultsAlongThePipe) {
     QTest::mouseClick(button("BTN_InternalResults"), Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+}
+
+// The Mach-number march (increment 0.01, chosen in Solution Control) through pipes with a
+// constant wall heat flux, 0.36 lbm/s at 300 F stagnation into 1 in pipe, f 0.02, to 30 psia
+// static: the last step ends on the pipe's exit, so the table's last row is the report's exit
+// state; a pipe shorter than one step is that last step alone. The inlet pressure and exit Mach
+// number against a 1-D integration of friction and wall heat (reference_values.py
+// heat_flux_pipe). The last step once kept its whole Mach increment over its cut length: the
+// table ended at 29.852 psia (30.109 heated) under a report of 30.000, and the cooled pipe asked.
+TEST_F(CpsuWindow, MachMarchEndsOnTheExitOfAHeatFluxPipe) {
+    IgnoreIncompleteConvergence person;
+    bool controlled = false;
+    WhenModal("CPSU_ConvergenceForm", [&](QWidget* dialog) {
+        controlled = true;
+        ASSERT_TRUE(kaw::platform::testing::ChooseOption(dialog->findChild<QRadioButton*>("OPT_SolutionMethod_2")));
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("TXT_Segments")->text(), ".01");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+    });
+    menu("MNU_OptionsSolution");
+    ASSERT_TRUE(controlled);
+    ASSERT_EQ(CpsuState().settings.SolverMethod, kaw::pipe::kMachNumberMarch);
+
+    struct Case {
+        const char* flux;  // Btu/s-ft2
+        const char* length;  // ft
+        double inletStatic, exitMach;  // psia; heat_flux_pipe
+    };
+    for (const Case& c : {Case{"-0.15", "100", 86.465, 0.43617}, Case{"0.15", "100", 89.273, 0.46207},
+                          Case{"-0.15", "0.4", 30.541, 0.44928}}) {
+        SCOPED_TRACE(std::string(c.flux) + " Btu/s-ft2, " + c.length + " ft");
+        showTab(1);
+        type("TXT_Flow", "0.36");
+        type("TXT_InletPressure", "30");
+        choose("OPT_PressureType_1");
+        fillPipe("1", c.length, "0.02", "Test Air", "300");
+        ASSERT_TRUE(child<QRadioButton>("OPT_TemperatureType_0")->isChecked());
+        pick("CMB_HeatTransferModel", "Constant Heat Flux");
+        type("TXT_TAmb", c.flux);
+        ASSERT_EQ(child<ComboBox>("CMB_TAmbUnits")->currentText(), "Btu/s-ft2");
+        person.answered = 0;
+        messages.clear();
+        calculate();
+        ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+        EXPECT_EQ(person.answered, 0);
+        EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_REL(LineValue(results(), "  Pressure Static Inlet = "), c.inletStatic, 0.005);
+        const double exitMach = LineValue(results(), "  Mach Number Exit = ");
+        EXPECT_REL(exitMach, c.exitMach, 0.005);
+        const double exitPressure = LineValue(results(), "  Pressure Static Exit = ");
+        ASSERT_EQ(exitPressure, 30.0);
+
+        bool shown = false;
+        WhenModal("CPSU_PipeResultsForm", [&](QWidget* modal) {
+            shown = true;
+            kaw::platform::Grid* grid = qobject_cast<CPSU_PipeResultsForm*>(modal)->GRD_PipeResults;
+            const int last = grid->Rows() - 1;
+            const auto number = [&](int col) { return grid->Text(last, col).remove(u',').toDouble(); };
+            EXPECT_NEAR(number(1), QString(c.length).toDouble(), 1e-3);  // x, ft
+            EXPECT_NEAR(number(4), exitPressure, 0.01);                  // P Static, psia
+            EXPECT_NEAR(number(7), exitMach, 0.001);                     // Mach #
+            QTest::mouseClick(qobject_cast<CPSU_PipeResultsForm*>(modal)->BTN_Close, Qt::LeftButton);
+        });
+        QTest::mouseClick(button("BTN_InternalResults"), Qt::LeftButton);
+        EXPECT_TRUE(shown);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "compressible/ui/DataGridEditor.h"
 #include "compressible/ui/tests/NitrogenCp.h"
 
+#include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
 #include "platform/Graph.h"
 #include "platform/Grid.h"
@@ -308,7 +309,8 @@ TEST_F(CurveFit, OrderFollowsThePoints) {
 }
 
 // A cell that holds no number a point can have is refused with a message naming its row, and
-// no fit runs: through the editor (typed, then Fit Curve), whatever the entry.
+// no fit runs: through the editor (pasted over the cell's text, as no key can type the first two,
+// then Fit Curve), whatever the entry.
 TEST_F(CurveFit, CellsWithoutANumberStopTheFit) {
     for (const char* entry : {"abc", "3OO", "1e39"}) {
         SCOPED_TRACE(entry);
@@ -316,7 +318,8 @@ TEST_F(CurveFit, CellsWithoutANumberStopTheFit) {
         typePoints({{"10", "1"}, {"20", "3"}, {"30", "5"}});
         clickCell(2, 2);
         editor()->selectAll();
-        QTest::keyClicks(editor(), entry);
+        kaw::platform::SetClipboardText(entry);
+        QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(form->GRD_Data->Text(2, 2), entry);
         messages.clear();
         WhenModal graph("CPSU_FluidGraphForm", CloseGraph);

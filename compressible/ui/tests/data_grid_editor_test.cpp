@@ -167,23 +167,33 @@ TEST_F(PointTable, EditorKeysMoveAndScrollAsTheTableSays) {
 }
 
 // A cell holds nothing or one number that fits a Single: the editor does not leave a cell that
-// holds anything else (a key or a click away), with a message naming the row.
+// holds anything else (a key or a click away), with a message naming the row. Typed, a cell can
+// hold an unfinished number or one beyond a Single; other text comes only by a paste.
 TEST_F(PointTable, EditorLeavesOnlyCellsThatHoldANumber) {
     kaw::platform::testing::MessageRecorder messages;
     struct Case {
         const char* typed;
         bool accepted;
+        bool pasted = false;  // into the editor (Ctrl+V): no number can be typed so
     };
-    const Case cases[] = {{"abc", false}, {"3OO", false}, {"1e39", false}, {"-1e39", false}, {"1.5 2", false},
-                          {"", true},     {"   ", true},  {"1.5", true},   {"-3.4e38", true}, {" 1e-3 ", true}};
+    const Case cases[] = {{"abc", false, true}, {"3OO", false, true}, {"1.5 2", false, true}, {"1e39", false},
+                          {"-1e39", false},     {"-", false},         {"1e-", false},        {".", false},
+                          {"", true},           {"   ", true},        {"1.5", true},         {"-3.4e38", true},
+                          {" 1e-3 ", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         for (const bool byClick : {false, true}) {
             messages.clear();
             grid->SetText(3, 1, "");
             ClickCell(3, 1);
-            QTest::keyClicks(editor, c.typed);
+            if (c.pasted) {
+                kaw::platform::SetClipboardText(c.typed);
+                QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(editor, c.typed);
+            }
             ASSERT_EQ(grid->Text(3, 1), c.typed);
+            EXPECT_EQ(messages.beeps(), 0);
             if (byClick) {
                 const QPoint at = grid->Viewport()->mapFrom(grid, grid->CellRect(5, 2).center());
                 QTest::mouseClick(grid->Viewport(), Qt::LeftButton, {}, at);
@@ -199,7 +209,14 @@ TEST_F(PointTable, EditorLeavesOnlyCellsThatHoldANumber) {
                 EXPECT_EQ(grid->Row(), 3);
                 EXPECT_EQ(grid->Col(), 1);
                 ExpectEditorOnCurrentCell();
-                EXPECT_EQ(editor->selectedText(), c.typed);
+                // Back from a click, the text selected for the mend; a refused key leaves the
+                // caret where it was, so that the next keys go on from there.
+                if (byClick) {
+                    EXPECT_EQ(editor->selectedText(), c.typed);
+                } else {
+                    EXPECT_FALSE(editor->hasSelectedText());
+                    EXPECT_EQ(editor->cursorPosition(), editor->text().size());
+                }
             }
         }
     }
@@ -260,6 +277,44 @@ TEST_F(PointTable, WheelScrollsThroughTheBarAndTheEditorFollowsItsCell) {
         EXPECT_EQ(editor->pos(), grid->CellRect(6, 1).topLeft());
     } else {
         EXPECT_FALSE(editor->isVisible());
+    }
+}
+
+// A character that no number can hold where it is typed is refused with a beep: the cell keeps
+// its text and the caret stays, so the next keys go where they say. What a number may still
+// become stays open (a sign, a point, an exponent waiting for its digits, blanks after it).
+TEST_F(PointTable, CharactersNoNumberCanHoldAreRefused) {
+    kaw::platform::testing::MessageRecorder messages;
+    struct Case {
+        const char* text;
+        int caret;           // -1: the whole text selected
+        const char* typed;   // one character
+        const char* after;   // the cell's text
+    };
+    const Case cases[] = {
+        {"3", 1, "O", "3"},        {"", 0, "e", ""},           {"1.5", 3, ".", "1.5"},     {"1e5", 3, "e", "1e5"},
+        {"1.5 ", 4, "2", "1.5 "},  {"15", 1, "x", "15"},       {"12", 0, "-", "-12"},      {"15", 1, ".", "1.5"},
+        {"1e", 2, "-", "1e-"},     {"1.5", 3, " ", "1.5 "},    {"", 0, "-", "-"},          {"", 0, ".", "."},
+        {"abc", -1, "7", "7"},     {"abc", 3, "7", "abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " + " + c.typed);
+        messages.clear();
+        grid->SetText(4, 1, c.text);
+        PutEditor(4, 1, 1);
+        if (c.caret < 0)
+            editor->selectAll();
+        else
+            editor->setCursorPosition(c.caret);
+        QTest::keyClicks(editor, c.typed);
+        EXPECT_EQ(grid->Text(4, 1), c.after);
+        EXPECT_EQ(editor->text(), c.after);
+        const bool refused = QString(c.after) == c.text;
+        EXPECT_EQ(messages.beeps(), refused ? 1 : 0);
+        EXPECT_EQ(messages.count(), 0);
+        if (refused && c.caret >= 0) EXPECT_EQ(editor->cursorPosition(), c.caret);
+        EXPECT_EQ(grid->Row(), 4);
+        EXPECT_EQ(grid->Col(), 1);
     }
 }
 

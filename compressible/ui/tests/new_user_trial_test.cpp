@@ -5,6 +5,9 @@
 #include "compressible/ui/CPSU_PipeForm.h"
 
 #include "app/MainForm.h"
+#include "compressible/ui/CPSU_FluidAddForm.h"
+#include "compressible/ui/CPSU_FluidEditListForm.h"
+#include "pipesizing/tests/MaterialEditorFixture.h"
 #include "app/RegisterTools.h"
 #include "compressible/tests/GasCase.h"
 #include "compressible/ui/tests/ReportLines.h"
@@ -21,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +59,7 @@ protected:
         kaw::fluids::SetCpsuDatabasePaths();
         QFile::remove(GLOBAL.UserCompressibleDatabaseFile);
         ASSERT_TRUE(kaw::fluids::AddCompressibleFluidToDatabase(test::TestGas()));
+        for (const auto& f : moreFluids) ASSERT_TRUE(kaw::fluids::AddCompressibleFluidToDatabase(f));
         kaw::app::RegisterBuiltTools();
         launcher = std::make_unique<kaw::app::MainForm>();
         launcher->show();
@@ -133,8 +138,9 @@ protected:
         fillPipe();
     }
     // The test gas at 70 F in 50 ft of 1 in pipe with the friction factor 0.02.
-    void fillPipe(const char* diameter = "1", const char* length = "50", const char* friction = "0.02") {
-        pick("CMB_DatabaseFluids", "Test Air");
+    void fillPipe(const char* diameter = "1", const char* length = "50", const char* friction = "0.02",
+                  const QString& fluid = "Test Air") {
+        pick("CMB_DatabaseFluids", fluid);
         w->TAB_Pipe->setCurrentIndex(3);
         type("TXT_InnerDiameter", diameter);
         w->TAB_Pipe->setCurrentIndex(4);
@@ -143,6 +149,15 @@ protected:
         pick("CMB_RoughnessType", "Explicit Friction Factor");
         type("TXT_Roughness", friction);
         type("TXT_InletTemperature", "70");
+    }
+    // Calculate: the run finishes without an incomplete-convergence question or any message.
+    void calculateWithoutQuestions() {
+        convergenceQuestions = 0;
+        messages.clear();
+        ASSERT_TRUE(calculate());
+        ASSERT_TRUE(done()) << Joined(results()).toStdString();
+        EXPECT_EQ(convergenceQuestions, 0);
+        EXPECT_EQ(messages.count(), 0);
     }
 
     // The pipe held at 70 F: the "Isothermal" heat-transfer model with its fluid temperature.
@@ -153,6 +168,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    std::vector<kaw::fluids::CompressibleFluidRecord> moreFluids;  // database fluids besides the test gas
     int convergenceQuestions = 0;  // incomplete-convergence dialogs shown by calculate()
     MessageRecorder messages;
     kaw::platform::testing::DialogResponder dialogs;
@@ -279,6 +295,93 @@ TEST_F(NewUserTrial, EqualEndPressuresLeaveTheGasStill) {
     EXPECT_EQ(LineValue(results(), "  Pressure Static Exit = "), 125.23);
 }
 
+// Calculate with a fluid the person defined in the fluid editor, its conductivity, sonic speed
+// and critical constants left empty as the editor allows (the test gas's data: viscosity
+// 1.2e-5 lbm/s-ft, cp 0.2399665 Btu/lbm-R, M 28.9644, 0 Btu/lbm at 0 F): no word about units,
+// and the report of the same fluid with those two properties given as zero constants in "None";
+// with internal convection, only the refusal for the conductivity it needs. The editor stores an
+// empty unit for a property without constants, and every run warned of "unknown units" for the
+// thermal conductivity and the velocity conversions before its answer.
+TEST_F(NewUserTrial, AFluidWithoutConductivityOrSonicSpeedRunsWithoutAUnitWarning) {
+    using materials_test::Click;
+    using materials_test::Type;
+    const auto editFluids = [this](std::function<void(CPSU_FluidEditListForm*)> act) {
+        bool shown = false;
+        materials_test::WhenShown<CPSU_FluidEditListForm>([&](CPSU_FluidEditListForm* list) {
+            shown = true;
+            act(list);
+            Click(list->BTN_Close);
+        });
+        QTest::mouseClick(child<QPushButton>("BTN_EditFluids"), Qt::LeftButton);
+        ASSERT_TRUE(shown);
+    };
+    editFluids([](CPSU_FluidEditListForm* list) {
+        materials_test::WhenShown<CPSU_FluidAddForm>([](CPSU_FluidAddForm* d) {
+            Type(d->TXT_FluidName, "Typed Air");
+            materials_test::Pick(d->CMB_TemperatureUnits, "deg. F");
+            Type(d->TXT_MaxTemp, "1000");
+            Type(d->TXT_MinTemp, "-200");
+            d->TAB_AddFluid->setCurrentIndex(cfpViscosity);
+            materials_test::Pick(d->PropertyUnits(cfpViscosity), "lbm/s-ft");
+            Type(d->ConstantBox(cfpViscosity, 0), "1.2E-05");
+            d->TAB_AddFluid->setCurrentIndex(cfpSpecificHeat);
+            materials_test::Pick(d->PropertyUnits(cfpSpecificHeat), "Btu/lbm-R");
+            Type(d->ConstantBox(cfpSpecificHeat, 0), "0.2399665");
+            d->TAB_AddFluid->setCurrentIndex(cfpEnthalpy);
+            materials_test::Pick(d->CMB_EnthalpyUnits, "Btu/lbm");
+            Type(d->TXT_RefEnthalpy, "0");
+            Type(d->TXT_RefTemperature, "0");
+            d->TAB_AddFluid->setCurrentIndex(kMolecularWeightTab);
+            Type(d->TXT_Mw, "28.9644");
+            EXPECT_TRUE(d->TXT_Tc->text().isEmpty());
+            EXPECT_TRUE(d->TXT_Pc->text().isEmpty());
+            Click(d->BTN_OK);
+        });
+        Click(list->BTN_AddFluid);
+    });
+    kaw::fluids::CompressibleFluidRecord typed;
+    ASSERT_TRUE(kaw::fluids::FindCompressibleFluid("Typed Air", typed, 0));
+    ASSERT_EQ(typed.ConductivityUnits, "");
+    ASSERT_EQ(typed.SonicSpeedUnits, "");
+    kaw::fluids::CompressibleFluidRecord twin = typed;
+    twin.Name = "Air Given None";
+    twin.ConductivityUnits = twin.SonicSpeedUnits = "None";
+    ASSERT_TRUE(kaw::fluids::AddCompressibleFluidToDatabase(twin));
+    kaw::fluids::LoadCompressibleFluidList();
+    editFluids([](CPSU_FluidEditListForm*) {});  // the window lists the fluids anew
+
+    QStringList reports[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString fluid = i == 0 ? "Typed Air" : "Air Given None";
+        SCOPED_TRACE(fluid.toStdString());
+        fillFanno();
+        pick("CMB_DatabaseFluids", fluid);
+        ASSERT_EQ(child<ComboBox>("CMB_SonicSpeedModel")->currentText(), "Calculated");
+        messages.clear();
+        ASSERT_TRUE(calculate());
+        ASSERT_TRUE(done()) << Joined(results()).toStdString();
+        EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_EQ(convergenceQuestions, 0);
+        // Fanno: 121.471 psia static at the inlet for 50 psia at the exit (reference_values.py).
+        EXPECT_NEAR(LineValue(results(), "  Delta Pressure Static = "), 71.471, 71.471 * 0.005);
+        reports[i] = Joined(results()).replace(fluid, "<fluid>").split(u'|');
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+
+    // Internal convection needs the conductivity the fluid does not give: the one word is that.
+    pick("CMB_DatabaseFluids", "Typed Air");
+    pick("CMB_HeatTransferModel", "General Heat Transfer");
+    ASSERT_TRUE(child<QCheckBox>("CHK_InternalConvection")->isChecked());
+    type("TXT_U", "5");
+    type("TXT_TAmb", "70");
+    messages.clear();
+    ASSERT_TRUE(calculate());
+    EXPECT_FALSE(done());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Internal pipe convection was selected for pipe 1, but no thermal conductivity has "
+                                    "been entered for the fluid Typed Air. Cannot run model.");
+}
+
 // "Show Internal Results..." after a choked pipe solved for its flow (Fanno's limit from
 // 125.23 psia through fL/D = 12 to 14.7 psia stagnation): the march that ends at the choke is the
 // pipe's state, so the grid shows it from the inlet stagnation pressure on, every row a point
@@ -366,12 +469,7 @@ TEST_F(NewUserTrial, ChokedPipesReportTheirSonicExit) {
             choose("OPT_PressureType_1");
             fillPipe("1.5", "80", "0.018");
         }
-        convergenceQuestions = 0;
-        messages.clear();
-        ASSERT_TRUE(calculate());
-        ASSERT_TRUE(done()) << Joined(results()).toStdString();
-        EXPECT_EQ(convergenceQuestions, 0);
-        EXPECT_EQ(messages.count(), 0);
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
         EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
         const QStringList list = Joined(results()).split(u'|');
         EXPECT_TRUE(list.contains("  Mach Number Exit = 1.000"));
@@ -583,6 +681,146 @@ TEST_F(NewUserTrial, ImpossibleFixedConditionsStartNoRun) {
         type(c.box, good);
         ASSERT_TRUE(calculate());
         EXPECT_TRUE(done()) << Joined(results()).toStdString();
+    }
+}
+
+// The test gas with what its real-gas models need besides Tc 238.5 R and Pc 547.0 psia: the
+// acentric factor 0.035 and a constant compressibility factor of 0.95.
+kaw::fluids::CompressibleFluidRecord RealTestGas() {
+    kaw::fluids::CompressibleFluidRecord f = test::TestGas();
+    f.Name = QStringLiteral("Real Test Air");
+    f.AcentricFactor = 0.035f;
+    f.Z = 0.95f;
+    return f;
+}
+
+class RealGasTrial : public NewUserTrial {
+protected:
+    RealGasTrial() { moreFluids.push_back(RealTestGas()); }
+    // Options, Solution Control: the segments per pipe typed and OK.
+    void setSegments(const QString& segments) {
+        bool typed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_TRUE(d && d->objectName() == "CPSU_ConvergenceForm") << (d ? qPrintable(d->objectName()) : "none");
+            auto* box = d->findChild<QLineEdit*>("TXT_Segments");
+            box->setFocus(Qt::MouseFocusReason);
+            box->selectAll();
+            QTest::keyClicks(box, segments);
+            typed = box->text() == segments;
+            QTest::mouseClick(d->findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+        });
+        w->findChild<QAction*>("MNU_OptionsSolution")->trigger();
+        ASSERT_TRUE(typed) << segments.toStdString();
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    // The real test gas in 20 ft of 1 in pipe with the friction factor 0.02, the inlet temperature
+    // typed and the equation of state chosen.
+    void fillRealGasPipe(const char* temperature, const QString& state) {
+        fillPipe("1", "20", "0.02", "Real Test Air");
+        type("TXT_InletTemperature", temperature);
+        pick("CMB_EquationOfState", state);
+        ASSERT_EQ(child<ComboBox>("CMB_EquationOfState")->currentText(), state);
+    }
+    // Calculate with the segments given: the run finishes without an incomplete-convergence
+    // question and says it marched that many segments.
+    void calculateQuietly(int segments) {
+        ASSERT_NO_FATAL_FAILURE(setSegments(QString::number(segments)));
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+        EXPECT_TRUE(Joined(results()).split(u'|').contains("  Segments Per Pipe= " + QString::number(segments)));
+    }
+    void expectChokedAtMachOne() {
+        EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
+        EXPECT_TRUE(Joined(results()).split(u'|').contains("  Mach Number Exit = 1.000"));
+    }
+};
+
+// A routine choke of the real test gas, under every equation of state the window offers for it:
+// flow unknown, 300 psia / 100 F stagnation into the pipe, 14.696 psia static at the exit, at
+// 20, 40 and 100 segments. Near the sonic point a real gas's Mach-number passes converge slowly
+// and steadily, which the stall detector took for a stall: Redlich-Kwong asked three times at 20
+// segments, 16 at 40 and 151 at 100 (code 302); a constant Z, whose last segment hovers at the
+// choke point, asked two to nine times from 30 segments on (code 304). References: a march of the
+// conservation laws with the same Z and enthalpy (compressible/tests/reference_values.py,
+// real_gas_cases; Fanno's closed form for the ideal gas), choking where its own length slope
+// vanishes. The solver's sonic speed sqrt(k Z R T) is not quite that: it puts Redlich-Kwong's
+// P* 0.3 % higher (80.73 psia) at many segments, within the 0.5 % checked, and a constant Z's
+// 1.3 % lower (with the ideal-gas enthalpy its k stays cp/(cp - R)), so that one is held to its
+// flow alone.
+TEST_F(RealGasTrial, RealGasChokesFinishWithoutAQuestion) {
+    struct Case {
+        const char* state;
+        double flow, pStar;  // lbm/s, psia (0: not checked)
+    };
+    const Case cases[] = {{"Redlich-Kwong", 2.69563, 80.499},
+                          {"Ideal Gas", 2.68861, 80.459},
+                          {"Constant Z", 2.75299, 0},
+                          {"Three-parameter", 2.69396, 80.429}};
+    for (const Case& c : cases) {
+        for (const int segments : {20, 40, 100}) {
+            SCOPED_TRACE(std::string(c.state) + ", " + std::to_string(segments) + " segments");
+            choose("opt_Unknown_1");
+            w->TAB_Pipe->setCurrentIndex(0);
+            type("TXT_DP", "14.696");
+            choose("OPT_ExitPressureType_1");
+            type("TXT_InletPressure", "300");
+            ASSERT_NO_FATAL_FAILURE(fillRealGasPipe("100", c.state));
+            ASSERT_NO_FATAL_FAILURE(calculateQuietly(segments));
+            expectChokedAtMachOne();
+            EXPECT_NEAR(LineValue(results(), "  Mass Flow Rate = "), c.flow, c.flow * 0.005);
+            if (c.pStar > 0) {
+                EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), c.pStar, c.pStar * 0.005);
+            }
+        }
+    }
+}
+
+// The cold, dense pipes of the three-parameter model, and every other equation of state on them:
+// 7 lbm/s at the inlet at -100 F stagnation to 800 psia static at the exit (the pressure drop
+// unknown), and the flow unknown from 1000 psia / -100 F stagnation to 14.696 psia static, at 20
+// and 100 segments. The three-parameter model asked 13 and 144 times unchoked, 32 and 333 times
+// choked (codes 302, 304, 318), its single-precision reduced pressure leaving a noise in the
+// isentropic exponent above the Mach number's tolerance; Redlich-Kwong asked on the choked pipe
+// from 55 segments on, a first Mach-number pass ending with the exponent of its start estimate.
+// The inlet static pressure against the conservation-law march with the same Z model
+// (reference_values.py, real_gas_cases). At these densities the solver's choking flows lie up to
+// 1.3 % under that march's (its sonic speed sqrt(k Z R T) is not the model's own), so the choked
+// pipes are held to their inlet, the sonic exit and the questions.
+TEST_F(RealGasTrial, DenseRealGasPipesFinishWithoutAQuestion) {
+    struct Case {
+        const char* state;
+        double unchokedInlet, chokedInlet;  // psia static
+    };
+    const Case cases[] = {{"Three-parameter", 920.266, 939.265},
+                          {"Redlich-Kwong", 920.340, 938.799},
+                          {"Ideal Gas", 938.137, 935.061},
+                          {"Constant Z", 931.491, 935.239}};
+    for (const Case& c : cases) {
+        for (const bool choked : {false, true}) {
+            for (const int segments : {20, 100}) {
+                SCOPED_TRACE(std::string(c.state) + (choked ? ", choked, " : ", unchoked, ") +
+                             std::to_string(segments) + " segments");
+                if (choked) {
+                    choose("opt_Unknown_1");
+                    w->TAB_Pipe->setCurrentIndex(0);
+                    type("TXT_DP", "14.696");
+                    choose("OPT_ExitPressureType_1");
+                    type("TXT_InletPressure", "1000");
+                    choose("OPT_PressureType_0");
+                } else {
+                    choose("opt_Unknown_0");
+                    w->TAB_Pipe->setCurrentIndex(1);
+                    type("TXT_Flow", "7");
+                    type("TXT_InletPressure", "800");
+                    choose("OPT_PressureType_1");
+                }
+                ASSERT_NO_FATAL_FAILURE(fillRealGasPipe("-100", c.state));
+                ASSERT_NO_FATAL_FAILURE(calculateQuietly(segments));
+                if (choked) expectChokedAtMachOne();
+                const double inlet = choked ? c.chokedInlet : c.unchokedInlet;
+                EXPECT_NEAR(LineValue(results(), "  Pressure Static Inlet = "), inlet, inlet * 0.005);
+            }
+        }
     }
 }
 

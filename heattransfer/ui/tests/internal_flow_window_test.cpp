@@ -80,6 +80,49 @@ protected:
             click(child<QPushButton>(&d, "CancelButton"));
         });
     }
+    // Another tool from its launcher tile, shown and made the active window.
+    QWidget* OpenTool(shell::Tool tool) {
+        QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_%1").arg(static_cast<int>(tool)));
+        EXPECT_TRUE(tile && tile->isEnabled());
+        if (!tile) return nullptr;
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        QWidget* window = shell::ToolWindow(tool);
+        EXPECT_TRUE(window && window->isVisible());
+        if (window) Activate(window);
+        return window;
+    }
+    static void Activate(QWidget* window) {
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    // Back in this calculator: a long pipe calculated and printed; the box that says so is titled
+    // as the heat-transfer tool, which names no title of its own (the product's). Then, back in
+    // the friction factor calculator, a refused keystroke is titled as that tool.
+    void ExpectEachToolsMessagesUnderItsOwnTitle(QWidget* friction) {
+        Activate(w);
+        TypedGas();
+        ASSERT_TRUE(platform::testing::ChooseOption(w->PipesAndDucts));
+        choose(w->HTCoefficientList, QStringLiteral("Long Pipe with Wall Temperature Constant"));
+        click(w->CalcButton);
+        ASSERT_TRUE(w->PrintButton->isEnabled());
+        QTemporaryDir dir;
+        messages.clear();
+        EXPECT_EQ(PrintEverySection(w->PrintButton, dir.filePath(QStringLiteral("internal.pdf"))), 2);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("Print job sent to your printer."));
+        EXPECT_EQ(messages.last().title, QStringLiteral("Velmora"));
+
+        Activate(friction);
+        auto* reynolds = friction->findChild<QLineEdit*>(QStringLiteral("TXT_Reynolds"));
+        ASSERT_NE(reynolds, nullptr);
+        QTest::mouseClick(reynolds, Qt::LeftButton, {}, reynolds->rect().center());
+        ASSERT_TRUE(reynolds->hasFocus());
+        messages.clear();
+        QTest::keyClicks(reynolds, QStringLiteral("x"));
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("Enter only numeric values for Reynolds number."));
+        EXPECT_EQ(messages.last().title, QStringLiteral("Friction Factor Calculator"));
+    }
     static QStringList Items(const platform::ComboBox* list) {
         QStringList items;
         for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
@@ -445,6 +488,68 @@ TEST_F(InternalWindow, ShortPipeCalculatesGraphsAndPrintsAndTheCloseBoxLeavesThe
     EXPECT_NE(HeatGraphWindow(), nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(CalculatorWindow(Calculator::InternalFlow), nullptr);
+}
+
+// Each short pipe takes the larger of the laminar terms its reference text names, here the
+// developing-flow 0.664 (Re Pr d/L)^0.5 / Pr^(1/6) at Gz 1000 (a typed gas at Re 2000, wall and bulk
+// at 100 F, so no wall correction): 16.163 and 19.53 were the first terms alone.
+TEST_F(InternalWindow, ShortPipesTakeTheLargerOfTheTermsTheirReferenceNames) {
+    struct ShortPipeCase {
+        const char* correlation;
+        const char *cp, *k, *prandtl, *lengthRatio;
+        const char* term;  // the reference text's term that rules
+        double nusselt;    // heattransfer/tests/forced_convection_references.py
+        const char* shown;
+    };
+    const ShortPipeCase cases[] = {
+        {"Short Pipe with Wall Temperature Constant", "0.5", "0.72", "2.500E+00", "5", "iii) Nu = 0.664 A^0.5/(Pr^(1/6))",
+         18.02373282, "1.802E+01"},
+        {"Short Pipe with Wall Heat Flux Constant", "0.7", "3.6", "7.000E-01", "1.4", "ii) Nu = 0.664 (Re Pr d/L)^0.5/(Pr^(1/6))",
+         22.28358592, "2.228E+01"},
+    };
+    pick(w->FluidOptions, QStringLiteral("User Input-Gas"));
+    enter({{w->InputWallTemperature, "100"}, {w->InputFluidTemperature, "100"}, {w->InputCharLength, "1"}, {w->InputVelocity, "2"},
+           {w->InputDensity, "1"}, {w->InputViscosity, "3.6"}});
+    ASSERT_TRUE(platform::testing::ChooseOption(w->PipesAndDucts));
+    for (const ShortPipeCase& c : cases) {
+        SCOPED_TRACE(c.correlation);
+        enter({{w->InputSpecificHeat, c.cp}, {w->InputThermalConductivity, c.k}});
+        ASSERT_EQ(w->InputPrandtl->text(), QString::fromLatin1(c.prandtl));
+        ASSERT_EQ(w->GroupValue->text(), QStringLiteral("2.000E+03"));
+        choose(w->HTCoefficientList, QString::fromLatin1(c.correlation));
+        const QStringList reference = w->ReferenceText.split(QStringLiteral("\r\n"));
+        EXPECT_TRUE(reference.contains(QStringLiteral("Laminar Nu is the larger of ")));
+        EXPECT_TRUE(reference.contains(QString::fromLatin1(c.term)));
+        messages.clear();
+        messages.queueInput(QString::fromLatin1(c.lengthRatio));
+        click(w->CalcButton);
+        ASSERT_EQ(messages.prompts().size(), 1);
+        EXPECT_EQ(messages.count(), 0);
+        EXPECT_NEAR(HT.NusseltResult.Number(), c.nusselt, 2e-6 * c.nusselt);
+        EXPECT_EQ(w->NusseltValue->text(), QString::fromLatin1(c.shown));
+    }
+}
+
+// Each tool's messages carry its own title, not that of the tool loaded last: the friction
+// factor calculator opened before the heat-transfer tool...
+TEST_F(InternalWindow, MessagesKeepTheirToolsTitleWithTheFrictionFactorOpenedBefore) {
+    w->close();  // the calculator unloads and the menu shows; closing the menu closes the tool
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(LauncherWindow(), nullptr);
+    QWidget* friction = OpenTool(shell::Tool::FrictionFactor);
+    ASSERT_NE(friction, nullptr);
+    ASSERT_NE(OpenTool(shell::Tool::HeatTransfer), nullptr);
+    menu = LauncherWindow();
+    Open();
+    ExpectEachToolsMessagesUnderItsOwnTitle(friction);
+}
+
+// ...and after it.
+TEST_F(InternalWindow, MessagesKeepTheirToolsTitleWithTheFrictionFactorOpenedAfter) {
+    QWidget* friction = OpenTool(shell::Tool::FrictionFactor);
+    ASSERT_NE(friction, nullptr);
+    ExpectEachToolsMessagesUnderItsOwnTitle(friction);
 }
 
 TEST_F(InternalWindow, ContextHelpOfPipesComesAsTheKeyGoesDown) {

@@ -533,18 +533,14 @@ TEST_F(NewUserTrial, PipesNearTheirLimitMeetTheirExitAtTheDefaultSegments) {
     fillPipe("1", "100");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " " + c.flow);
-        if (QString::fromLatin1(c.model) == "Isothermal")
-            holdAt70F();
-        else
+        if (QString::fromLatin1(c.model) == "Isothermal") {
+            ASSERT_NO_FATAL_FAILURE(holdAt70F());
+        } else {
             pick("CMB_HeatTransferModel", c.model);
+        }
         w->TAB_Pipe->setCurrentIndex(1);
         type("TXT_Flow", c.flow);
-        convergenceQuestions = 0;
-        messages.clear();
-        ASSERT_TRUE(calculate());
-        ASSERT_TRUE(done()) << Joined(results()).toStdString();
-        EXPECT_EQ(convergenceQuestions, 0);
-        EXPECT_EQ(messages.count(), 0);
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
         const QStringList list = Joined(results()).split(u'|');
         ASSERT_TRUE(list.contains("  Segments Per Pipe= 20"));
         EXPECT_FALSE(list.contains("  *** Flow is choked at exit ***"));
@@ -570,13 +566,8 @@ TEST_F(NewUserTrial, ChokedIsothermalPipeEndsInItsLimitState) {
     choose("OPT_PressureType_1");
     ASSERT_TRUE(child<QRadioButton>("OPT_TemperatureType_1")->isChecked());
     fillPipe("1", "100");
-    holdAt70F();
-    convergenceQuestions = 0;
-    messages.clear();
-    ASSERT_TRUE(calculate());
-    ASSERT_TRUE(done()) << Joined(results()).toStdString();
-    EXPECT_EQ(convergenceQuestions, 0);
-    EXPECT_EQ(messages.count(), 0);
+    ASSERT_NO_FATAL_FAILURE(holdAt70F());
+    ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
     const QStringList list = Joined(results()).split(u'|');
     ASSERT_TRUE(list.contains("  Segments Per Pipe= 20"));
     EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");

@@ -126,11 +126,10 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
     // it. The drop then hovers, while the segment's end stagnation pressure, which is what the
     // march takes from a choked segment, stays put. When it has stayed within the detector's band
     // (100 times the tolerance) on each of the detector's last 21 passes and the end was at the
-    // sonic point on one of them, the segment has settled at its choke point: the loop ends at the
-    // last such pass, and the march ends there, without a question. Pressures that swing wider
-    // are a stall.
+    // choke point (the sonic point; an isothermal pipe's limit) on one of them, the segment has
+    // settled at its choke point: the loop ends at the last such pass, and the march ends there,
+    // without a question. Pressures that swing wider are a stall.
     constexpr int kWindow = 21;
-    constexpr double kChokePoint = 0.995;  // the march's end of a choked pipe
     int steadyPasses = 0, sinceSonic = kWindow;
     SegmentState atSonic;
     float fEffAtSonic = fEff;
@@ -146,7 +145,7 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
         g.P02 = StagnationPressureRatio(g, fEff, dx, d) * g.P01;
         drop = g.P01 - g.P02;
         steadyPasses = RelativeChange(g.P02, previousEnd) < 100 * tolerance ? steadyPasses + 1 : 0;
-        if (g.M2 >= kChokePoint) {
+        if (MarchChoked(pipe, g)) {  // the march's end of a choked pipe
             sinceSonic = 0;
             atSonic = g;
             fEffAtSonic = fEff;
@@ -183,11 +182,11 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
 //
 // Trials run without asking: a trial that is thrown away asks nothing. One that did not settle
 // is run again as any segment is, under the run's own incomplete-convergence choice, when it is
-// kept (the shortest sub-step) or when it ended on the stall detector. Within 3 % of the limit
-// the Mach number reacts to the last digits of the properties, and what is left of the pipe to
-// the limit is an fL/D below 0.002 (ideal gas, Shapiro ch. 7): a trial there that chokes at the
-// shortest sub-step, or does not settle, has reached the choke point, and the march ends in the
-// isothermal limit state.
+// kept (the shortest sub-step) or when it ended on the stall detector. Within 5 % of the limit
+// the Mach number reacts to the last digits of the properties (a dense real gas's sub-steps stall
+// from some 3.5 % below it on), and what is left of the pipe to the limit is an fL/D below 0.006
+// (ideal gas, Shapiro ch. 7): a trial there that chokes at the shortest sub-step, or does not
+// settle, has reached the choke point, and the march ends in the isothermal limit state.
 void CompressibleSolver::MarchIsothermalSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
                                                 double& drop) {
     const double shortest = dx * kShortestIsothermalStep;
@@ -208,7 +207,7 @@ void CompressibleSolver::MarchIsothermalSegment(int pipe, double massFlow, Segme
         }
         if (Status() == kStatusLocalLoopFailed) return;
         const bool choked = trial.M2 >= stopMach || MarchChoked(pipe, trial);
-        const bool nearLimit = g.M1 >= 0.97 / 0.995 * stopMach;
+        const bool nearLimit = g.M1 >= 0.95 / 0.995 * stopMach;
         const bool settled = change < kSegmentTolerance;
         const bool stalled = !settled && change < 100 * kSegmentTolerance;  // at the detector's floor
         const double rise = trial.M2 - g.M1;

@@ -394,10 +394,12 @@ if __name__ == '__main__':
         print('isothermal 1 in x 100 ft to 20 psia: flow', flow, 'P1', p1, 'exit Mach',
               isothermal_exit_mach(flow, 20, 1 / 12), 'isothermal_gas flow', back)
     print('isothermal choke from 100 psia, 1 in x 100 ft, f 0.02', isothermal_choke(100, 1 / 12, 100, 0.02))
-    # Isothermal chokes from the gas's own density: the test gas at -100 F from 1000 psia, ideal and
-    # Redlich-Kwong (Tc 238.5 R, Pc 547 psia), and steam (IF-97) at 500 F from 150 psia; 1 in x 20 ft.
+    # Isothermal chokes from the gas's own density: the test gas at -100 F from 1000 psia, ideal,
+    # Redlich-Kwong and three-parameter Z (Tc 238.5 R, Pc 547 psia, acentric factor 0.035), and steam
+    # (IF-97) at 500 F from 150 psia; 1 in x 20 ft.
     cold = 359.67
-    for name, z in (('ideal', lambda p: 1.0), ('Redlich-Kwong', lambda p: redlich_kwong_z(cold / 238.5, p / 547.0))):
+    for name, z in (('ideal', lambda p: 1.0), ('Redlich-Kwong', lambda p: redlich_kwong_z(cold / 238.5, p / 547.0)),
+                    ('three-parameter', lambda p: abbott_z(cold / 238.5, p / 547.0, 0.035))):
         gas = lambda pa, z=z: pa / PSI * 144 / (z(pa / PSI) * R_FT * cold) * LBM / FT ** 3
         choke = isothermal_density_choke(gas, 1000, 1 / 12, 20, 0.02, 11.5)
         print('isothermal choke, -100 F, 1000 psia,', name, choke, 'Z*', z(choke['P_limit']))

@@ -160,6 +160,18 @@ protected:
         EXPECT_EQ(messages.count(), 0);
     }
 
+    // File, Save Results to name in the test folder: the lines of the file written.
+    QStringList saveResults(const char* name) {
+        const QString out = dir.filePath(name);
+        dialogs.queuePath(out);
+        w->findChild<QAction*>("MNU_FileSaveResults")->trigger();
+        QFile file(out);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no results file " << name;
+            return {};
+        }
+        return QString::fromLatin1(file.readAll()).split("\r\n");
+    }
     // The pipe held at 70 F: the "Isothermal" heat-transfer model with its fluid temperature.
     void holdAt70F() {
         pick("CMB_HeatTransferModel", "Isothermal");
@@ -480,12 +492,7 @@ TEST_F(NewUserTrial, ChokedPipesReportTheirSonicExit) {
         EXPECT_NEAR(LineValue(results(), "  Delta Pressure Static = "),
                     LineValue(results(), "  Pressure Static Inlet = ") - pStatic, 0.002);
 
-        const QString out = dir.filePath("choked.out");
-        dialogs.queuePath(out);
-        w->findChild<QAction*>("MNU_FileSaveResults")->trigger();
-        QFile file(out);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QStringList saved = QString::fromLatin1(file.readAll()).split("\r\n");
+        const QStringList saved = saveResults("choked.out");
         ASSERT_GE(saved.size(), 3 + list.size());
         EXPECT_EQ(saved.mid(3, list.size()), list);
 
@@ -578,12 +585,7 @@ TEST_F(NewUserTrial, ChokedIsothermalPipeEndsInItsLimitState) {
     EXPECT_NEAR(LineValue(results(), "  Temperature Static Exit = "), 70, 0.005);
     EXPECT_NEAR(LineValue(results(), "  Velocity Exit = "), 953.53, 953.53 * 0.002);
 
-    const QString out = dir.filePath("isothermal.out");
-    dialogs.queuePath(out);
-    w->findChild<QAction*>("MNU_FileSaveResults")->trigger();
-    QFile file(out);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList saved = QString::fromLatin1(file.readAll()).split("\r\n");
+    const QStringList saved = saveResults("isothermal.out");
     ASSERT_GE(saved.size(), 3 + list.size());
     EXPECT_EQ(saved.mid(3, list.size()).join(u'|').toStdString(), list.join(u'|').toStdString());
 

@@ -33,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -165,10 +166,25 @@ private:
         double t0 = 0, p0 = 0;  // stagnation temperature and pressure
         double z = 1, k = 1.4;  // compressibility factor and isentropic exponent
         float c = 0;            // sonic speed, ft/s
+        double mach = 1;        // 1, or the isothermal limit V*/c
+        double h0 = 0;          // stagnation enthalpy, Btu/lbm (of the isothermal limit)
     };
-    // The state at Mach 1 of massFlow through the pipe's area with the stagnation temperature t0
-    // and enthalpy h0, by the pipe fluid's property model; guess is the state to start from.
+    // The choke point of massFlow through the pipe's area, by the pipe fluid's property model:
+    // the state at Mach 1 with the stagnation temperature t0 and enthalpy h0, or for an isothermal
+    // pipe its limit state at the pipe temperature (IsothermalLimit); guess is the state to start
+    // from.
     SonicPoint SonicState(int pipe, double massFlow, double t0, double h0, const SonicPoint& guess);
+    // An isothermal pipe chokes where the velocity reaches the isothermal sonic speed
+    // V* = sqrt(gc (dP/drho)_T), at which the pressure gradient of isothermal flow with friction,
+    // dP (1 - V^2 / (dP/drho)_T) = -friction, grows without bound (Shapiro, vol. 1, ch. 7);
+    // for an ideal gas V* = sqrt(gc R T), the Mach number 1/sqrt(k). The state there at the
+    // temperature t: rho* = m / (A V*), P* from the equation of state.
+    SonicPoint IsothermalLimit(int pipe, double massFlow, double t, const SonicPoint& guess);
+    // V*/c at a state of the pipe's fluid: the Mach number of the isothermal limit.
+    double IsothermalLimitMach(int pipe, double t, double p, double z, double k);
+    // Whether a march's end state is its pipe's choke point: Mach 0.995, or 0.995 of the
+    // isothermal limit in an isothermal pipe.
+    bool MarchChoked(int pipe, const SegmentState& g);
     // The last pipe of a branch walked forward (from end junction 1) or backward, and its end at
     // the branch's exit junction.
     void BranchExitEnd(int branch, bool forward, int& pipe, int& end) const;
@@ -258,8 +274,14 @@ private:
     // One length-march segment: the end stagnation pressure iterated on the momentum equation to
     // 5e-5, reported under "Stagnation Pressure" with the codes given; drop carries the segment's
     // stagnation-pressure drop in (the estimate) and out.
-    void MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff, double& drop,
-                            int limitCode, int stallCode);
+    // A pass whose end Mach number reaches stopMach ends the iteration there. Returns the relative
+    // change of the drop in the last pass.
+    double MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff, double& drop,
+                            int limitCode, int stallCode, double stopMach = HUGE_VAL);
+    // One length-march segment of an isothermal pipe, in sub-steps short enough for the Mach
+    // number to rise little in each; ends at the choke point (the isothermal limit state) when
+    // the flow reaches it inside the segment.
+    void MarchIsothermalSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff, double& drop);
     float EffectiveFrictionFactor(int pipe, double massFlow, double t, double p);
     double HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx);
 

@@ -16,6 +16,45 @@ namespace kaw::compressible {
 
 using namespace math;
 
+namespace {
+
+// The next segment starts where this one ended, its stagnation pressure taken from the end's
+// static state (not the iterated one).
+void StartFromEnd(SegmentState& g) {
+    g.P01 = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
+    g.T01 = g.T02;
+    g.h01 = g.h02;
+    g.M1 = g.M2;
+    g.T1 = g.T2;
+    g.P1 = g.P2;
+    g.Z1 = g.Z2;
+    g.k1 = g.k2;
+}
+
+// The tolerance of a segment's stagnation-pressure drop; the stall detector watches changes below
+// 100 times it.
+constexpr double kSegmentTolerance = 5e-05;
+// The largest rise of the Mach number over one sub-step of an isothermal segment, and the
+// shortest sub-step, as a fraction of the segment.
+constexpr double kIsothermalMachRise = 0.01;
+constexpr double kShortestIsothermalStep = 1.0 / 4096;
+
+// For its lifetime, an incomplete local convergence is neither asked about nor stops the run
+// (the "ignore always" choice); the run's own choice comes back after.
+class Quietly {
+public:
+    explicit Quietly(int16_t& choice) : choice_(choice), saved_(choice) { choice = kIgnoreLocalConvergenceAlways; }
+    ~Quietly() { choice_ = saved_; }
+    Quietly(const Quietly&) = delete;
+    Quietly& operator=(const Quietly&) = delete;
+
+private:
+    int16_t& choice_;
+    int16_t saved_;
+};
+
+}  // namespace
+
 double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter) {
     const double kb = (g.k1 + g.k2) / 2, mb = (g.M1 + g.M2) / 2;
     return Exp(-(kb / 2) * mb * mb *
@@ -53,29 +92,26 @@ void CompressibleSolver::LengthMarch(int pipe, int position, double massFlow, Se
     // First estimate of a segment's stagnation-pressure drop (Fanno, one step), below P01.
     double drop = std::min(g.P01 * g.k1 * g.M1 * g.M1 / 2 * fEff * Div(double(dx), d), 0.5 * g.P01);
 
+    const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
     for (int segment = 1; segment <= n; ++segment) {
-        MarchLengthSegment(pipe, massFlow, g, dx, fEff, drop, 204, 304);
+        if (isothermal)
+            MarchIsothermalSegment(pipe, massFlow, g, dx, fEff, drop);
+        else
+            MarchLengthSegment(pipe, massFlow, g, dx, fEff, drop, 204, 304);
         if (Status() == kStatusLocalLoopFailed) return;
-        if (g.M2 >= 0.995) return;  // the choke point
+        if (MarchChoked(pipe, g)) return;  // the choke point
 
-        g.P01 = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
-        g.T01 = g.T02;
-        g.h01 = g.h02;
-        g.M1 = g.M2;
-        g.T1 = g.T2;
-        g.P1 = g.P2;
-        g.Z1 = g.Z2;
-        g.k1 = g.k2;
+        StartFromEnd(g);
         if (position < 0)
             StoreInternalPoint(segment, double(segment) * dx, pipe, g.P02, g.T02, g.h02, massFlow, g.M2, g.T2, g.P2,
                                g.Z2);
     }
 }
 
-void CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
-                                            double& drop, int limitCode, int stallCode) {
+double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
+                                            double& drop, int limitCode, int stallCode, double stopMach) {
     const double d = s_.PipeHydraulicDiameter(pipe);
-    const double tolerance = 5e-05;
+    const double tolerance = kSegmentTolerance;
     int32_t passes = 0;
     double error = 0;
     // A segment that the flow chokes has no subsonic end state: its passes creep towards the
@@ -90,11 +126,10 @@ void CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentSt
     // it. The drop then hovers, while the segment's end stagnation pressure, which is what the
     // march takes from a choked segment, stays put. When it has stayed within the detector's band
     // (100 times the tolerance) on each of the detector's last 21 passes and the end was at the
-    // sonic point on one of them, the segment has settled at its choke point: the loop ends at the
-    // last such pass, and the march ends there, without a question. Pressures that swing wider
-    // are a stall.
+    // choke point (the sonic point; an isothermal pipe's limit) on one of them, the segment has
+    // settled at its choke point: the loop ends at the last such pass, and the march ends there,
+    // without a question. Pressures that swing wider are a stall.
     constexpr int kWindow = 21;
-    constexpr double kChokePoint = 0.995;  // the march's end of a choked pipe
     int steadyPasses = 0, sinceSonic = kWindow;
     SegmentState atSonic;
     float fEffAtSonic = fEff;
@@ -104,13 +139,13 @@ void CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentSt
         const double previousDrop = drop;
         const double previousEnd = g.P02;
         LengthMarchStep(pipe, massFlow, g, dx, fEff);
-        if (Status() == kStatusLocalLoopFailed) return std::nullopt;
+        if (Status() == kStatusLocalLoopFailed || g.M2 >= stopMach) return std::nullopt;
         rises = g.M2 > machBefore ? rises + 1 : 0;
         machBefore = g.M2;
         g.P02 = StagnationPressureRatio(g, fEff, dx, d) * g.P01;
         drop = g.P01 - g.P02;
         steadyPasses = RelativeChange(g.P02, previousEnd) < 100 * tolerance ? steadyPasses + 1 : 0;
-        if (g.M2 >= kChokePoint) {
+        if (MarchChoked(pipe, g)) {  // the march's end of a choked pipe
             sinceSonic = 0;
             atSonic = g;
             fEffAtSonic = fEff;
@@ -124,7 +159,7 @@ void CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentSt
     bool settled = false;
     const bool goOn = LocalIteration(QStringLiteral("Stagnation Pressure"), stallCode, tolerance, passes, error, pass,
                                      [&] { return rises >= 2; }, [&] { return settled = settledAtChoke(); });
-    if (!goOn || Status() != kStatusOk) return;
+    if (!goOn || Status() != kStatusOk) return error;
     if (passes > LocalIterationLimit() && settledAtChoke()) settled = true;
     if (settled) {
         g = atSonic;
@@ -133,6 +168,88 @@ void CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentSt
     } else if (passes > LocalIterationLimit()) {
         ReportLimitReached(QStringLiteral("Stagnation Pressure"), limitCode, error, tolerance);
     }
+    return error;
+}
+
+// The momentum relation of a segment takes the Mach number at its mean, which holds while the
+// Mach number changes little across it. In an isothermal pipe it climbs ever more steeply towards
+// the isothermal limit (dM/dx grows as 1/(1 - k M^2)), so that near the limit one segment of a
+// coarse march spans most of the climb: its mean-value step then has no end state short of the
+// limit, the march chokes where the pipe does not, and a pressure search on such marches finds
+// no inlet pressure that meets the exit. The segment is therefore marched in sub-steps in which
+// the Mach number rises by at most kIsothermalMachRise: a trial sub-step that rises more, chokes
+// or does not settle is halved, one that rises little lets the next one double.
+//
+// Trials run without asking: a trial that is thrown away asks nothing. One that did not settle
+// is run again as any segment is, under the run's own incomplete-convergence choice, when it is
+// kept (the shortest sub-step) or when it ended on the stall detector. Within 5 % of the limit
+// the Mach number reacts to the last digits of the properties (a dense real gas's sub-steps stall
+// from some 3.5 % below it on), and what is left of the pipe to the limit is an fL/D below 0.006
+// (ideal gas, Shapiro ch. 7): a trial there that chokes at the shortest sub-step, or does not
+// settle, has reached the choke point, and the march ends in the isothermal limit state.
+void CompressibleSolver::MarchIsothermalSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
+                                                double& drop) {
+    const double shortest = dx * kShortestIsothermalStep;
+    // A trial whose passes carry the end past the limit has no end state short of it: it ends
+    // there, rather than creep on to the pass limit.
+    const double stopMach = 0.995 * IsothermalLimitMach(pipe, g.T1, g.P1, g.Z1, g.k1);
+    double marched = 0, step = dx;
+    double dropLength = dx;  // the length over which drop was found
+    for (;;) {
+        step = std::min(step, dx - marched);
+        SegmentState trial = g;
+        float trialFriction = fEff;
+        double trialDrop = drop * Div(step, dropLength);
+        double change;
+        {
+            const Quietly quietly(s_.IgnoreLocalConvergence);
+            change = MarchLengthSegment(pipe, massFlow, trial, step, trialFriction, trialDrop, 204, 304, stopMach);
+        }
+        if (Status() == kStatusLocalLoopFailed) return;
+        const bool choked = trial.M2 >= stopMach || MarchChoked(pipe, trial);
+        const bool nearLimit = g.M1 >= 0.95 / 0.995 * stopMach;
+        const bool settled = change < kSegmentTolerance;
+        const bool stalled = !settled && change < 100 * kSegmentTolerance;  // at the detector's floor
+        const double rise = trial.M2 - g.M1;
+        const bool tooLong = choked || rise > kIsothermalMachRise || (!settled && !stalled && !nearLimit);
+        if (tooLong && step > shortest) {
+            step /= 2;
+            continue;
+        }
+        if (choked || (!settled && nearLimit)) {
+            SonicPoint start;
+            start.p = g.P1;
+            start.z = g.Z1;
+            start.k = g.k1;
+            const SonicPoint limit = IsothermalLimit(pipe, massFlow, g.T1, start);
+            g.M2 = limit.mach;
+            g.T2 = limit.t;
+            g.P2 = limit.p;
+            g.Z2 = limit.z;
+            g.k2 = limit.k;
+            g.T02 = limit.t0;
+            g.P02 = limit.p0;
+            g.h02 = limit.h0;
+            return;
+        }
+        if (!settled) {
+            // Kept though it did not settle: judged as any segment is.
+            trial = g;
+            trialFriction = fEff;
+            trialDrop = drop * Div(step, dropLength);
+            MarchLengthSegment(pipe, massFlow, trial, step, trialFriction, trialDrop, 204, 304);
+            if (Status() == kStatusLocalLoopFailed) return;
+        }
+        g = trial;
+        fEff = trialFriction;
+        drop = trialDrop;
+        dropLength = step;
+        marched += step;
+        if (marched >= dx * (1 - 1e-9)) break;
+        StartFromEnd(g);
+        if (rise < kIsothermalMachRise / 2) step *= 2;
+    }
+    drop *= Div(dx, dropLength);  // the next segment's estimate
 }
 
 double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx) {

@@ -162,7 +162,7 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         if (Status() != kStatusOk) return true;
 
         // Choked at the exit: the outlet end is not stored.
-        if (g.M2 >= 0.995) {
+        if (MarchChoked(pipe, g)) {
             exitPressure = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
             position = static_cast<int16_t>(pipe);
             return false;

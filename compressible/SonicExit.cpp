@@ -1,7 +1,8 @@
 // The exit of a choked pipe. The flow search stops within 1 % of the choking flow and the march
 // ends short of Mach 1 (at 0.995 or at the last segment end before it), so the stored exit is the
 // last subsonic state. A choked pipe's exit is the sonic point of its flow instead: the state at
-// Mach 1 that carries the mass flow through the pipe's area with the exit's stagnation state.
+// Mach 1 that carries the mass flow through the pipe's area with the exit's stagnation state; in
+// an isothermal pipe, whose flow chokes before Mach 1, the limit state at the pipe temperature.
 #include "compressible/CompressibleSolver.h"
 
 #include "compressible/FlowRelations.h"
@@ -16,6 +17,8 @@ using namespace math;
 
 CompressibleSolver::SonicPoint CompressibleSolver::SonicState(int pipe, double massFlow, double t0, double h0,
                                                                const SonicPoint& guess) {
+    if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal)
+        return IsothermalLimit(pipe, massFlow, s_.PipeAmbientTemperature(pipe), guess);
     const int fluid = PipeFluid(pipe);
     const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
     const float r = PipeGasConstant(pipe);
@@ -51,6 +54,57 @@ CompressibleSolver::SonicPoint CompressibleSolver::SonicState(int pipe, double m
     return sonic;
 }
 
+namespace {
+
+// sqrt(gc (dP/drho)_T) of a state with compressibility factor z, in ft/s: (dP/drho)_T is
+// factor P/rho, factor = (rho/P)(dP/drho)_T (1 for an ideal gas), and P/rho = z R T.
+double IsothermalSonicSpeed(double factor, double t, double z, double gasConstant) {
+    return std::sqrt(std::fabs(factor * z * gasConstant * t * kGcJ));
+}
+
+}  // namespace
+
+CompressibleSolver::SonicPoint CompressibleSolver::IsothermalLimit(int pipe, double massFlow, double t,
+                                                                   const SonicPoint& guess) {
+    const float r = PipeGasConstant(pipe);
+    const double area = s_.PipeFlowArea(pipe);
+    const double flow = std::fabs(massFlow);
+    SonicPoint limit = guess;
+    limit.t = t;
+    if (!(limit.p > 0)) limit.p = kDefaultPressure;
+    if (!(limit.z > 0)) limit.z = 1;
+    // The pressure sets Z and (dP/drho)_T, which set V* and with it the pressure: for an ideal gas
+    // the first pass is the answer, a real gas settles in a few.
+    double v = 0;
+    for (int pass = 0; pass < 100; ++pass) {
+        const double previous = limit.p;
+        limit.z = CompressibilityFactor(pipe, 0, limit.p, t, limit.z);
+        v = IsothermalSonicSpeed(RealGasExponentFactor(pipe, limit.p, t), t, limit.z, r);
+        limit.p = GasPressure(Div(flow, area * v), limit.z, t, r);
+        if (Status() != kStatusOk || std::fabs(limit.p - previous) <= 1e-12 * limit.p) break;
+    }
+    float cp = MixtureSpecificHeat(pipe, t, limit.p);
+    limit.k = IsentropicExponent(pipe, ToSingle(t), limit.p, cp, limit.z);
+    limit.c = ToSingle(MixtureSonicSpeed(pipe, t, limit.p, limit.z, limit.k, r));
+    limit.mach = Div(v, double(limit.c));
+    limit.t0 = StagnationTemperature(t, limit.mach, ToSingle(limit.k));
+    limit.p0 = StagnationPressure(limit.p, limit.mach, ToSingle(limit.k));
+    float cpAtLimit = 0;
+    limit.h0 = FluidEnthalpy(t, limit.p, cpAtLimit, pipe) + KineticEnergy(v);
+    return limit;
+}
+
+double CompressibleSolver::IsothermalLimitMach(int pipe, double t, double p, double z, double k) {
+    const float r = PipeGasConstant(pipe);
+    return Div(IsothermalSonicSpeed(RealGasExponentFactor(pipe, p, t), t, z, r),
+               MixtureSonicSpeed(pipe, t, p, z, k, r));
+}
+
+bool CompressibleSolver::MarchChoked(int pipe, const SegmentState& g) {
+    if (s_.PipeHeatTransferModel(pipe) != pipe::kIsothermal) return g.M2 >= 0.995;
+    return g.M2 >= 0.995 * IsothermalLimitMach(pipe, g.T2, g.P2, g.Z2, g.k2);
+}
+
 void CompressibleSolver::BranchExitEnd(int branch, bool forward, int& pipe, int& end) const {
     const int entry = s_.BranchPipes(branch, forward ? s_.BranchPipeCount(branch) : 1);
     pipe = std::abs(entry);
@@ -73,7 +127,8 @@ bool CompressibleSolver::StoreSonicExit(int branch) {
     const SonicPoint sonic = SonicState(pipe, s_.PipeMassFlow(branch), s_.PipeEndStagnationTemperature(pipe, end),
                                         s_.PipeEndEnthalpy(pipe, end), guess);
     if (Status() != kStatusOk) return false;
-    s_.PipeEndMach(pipe, end) = 1;
+    s_.PipeEndMach(pipe, end) = sonic.mach;
+    if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) s_.PipeEndEnthalpy(pipe, end) = sonic.h0;
     s_.PipeEndStagnationTemperature(pipe, end) = sonic.t0;
     s_.PipeEndStagnationPressure(pipe, end) = sonic.p0;
     s_.PipeEndCompressibility(pipe, end) = sonic.z;
@@ -99,7 +154,7 @@ void CompressibleSolver::RecordSonicExitPoint(int branch) {
     points.emplace_back();
     StoreInternalPoint(static_cast<int>(points.size()) - 1, length, pipe, s_.PipeEndStagnationPressure(pipe, end),
                        s_.PipeEndStagnationTemperature(pipe, end), s_.PipeEndEnthalpy(pipe, end),
-                       s_.PipeMassFlow(branch), 1.0, PipeEndStaticTemperature(pipe, end),
+                       s_.PipeMassFlow(branch), s_.PipeEndMach(pipe, end), PipeEndStaticTemperature(pipe, end),
                        PipeEndStaticPressure(pipe, end), s_.PipeEndCompressibility(pipe, end));
 }
 

@@ -62,6 +62,13 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         if (!passed && reached > pj) {
             if (chokeBound == 0 || chokeBound < pk) chokeBound = pk;
             pk = upperBound != 0 ? 0.5 * upperBound + 0.5 * chokeBound : 1.2 * chokeBound;
+        } else if (!passed) {
+            // Choked (or its pressure gone) below the target: the flow does not pass at this
+            // P(K), so the pressure that meets the target lies above it. The pressure at the
+            // choke point is no arrival: a search that took it for one closed on the P(K) whose
+            // choke point happens to sit at the target, a low inlet pressure reported as converged.
+            if (lowerBound < pk) lowerBound = pk;
+            pk = upperBound != 0 ? 0.5 * (lowerBound + upperBound) : 1.2 * pk;
         } else {
             miss = pj > 0 ? std::fabs(reached - pj) / pj : 0;
             const double previous = pk;

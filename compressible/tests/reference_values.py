@@ -99,6 +99,55 @@ def isothermal_inlet(flow, p_exit, d, length, f, t=T70):
     return p1 / 144
 
 
+def isothermal_exit_mach(flow, p_exit, d, t=T70):
+    """Mach number of the flow at static pressure p_exit (psia) and temperature t: V / sqrt(k gc R T)."""
+    area = math.pi / 4 * d * d
+    rho = p_exit * 144 / (R_FT * t)
+    return flow / (area * rho) / math.sqrt(K * GC * R_FT * t)
+
+
+def isothermal_choke(p_in, d, length, f, t=T70):
+    """Isothermal pipe choked at its exit from inlet static p_in (psia) at t (Shapiro ch. 7): the
+    limit Mach number 1/sqrt(k), M1 from f L/D = (1 - k M1^2)/(k M1^2) + ln(k M1^2),
+    the flow P1 A M1 sqrt(k gc/(R T)) and the exit P* = P1 M1 sqrt(k)."""
+    area = math.pi / 4 * d * d
+    fld = lambda m: (1 - K * m * m) / (K * m * m) + math.log(K * m * m)
+    m_in = brentq(lambda m: fld(m) - f * length / d, 1e-6, 1 / math.sqrt(K) * (1 - 1e-12))
+    flow = p_in * 144 * area * m_in * math.sqrt(K * GC / (R_FT * t))
+    return dict(flow=flow, M1=m_in, M_limit=1 / math.sqrt(K), P_limit=p_in * m_in * math.sqrt(K),
+                V_limit=math.sqrt(GC * R_FT * t))
+
+
+def isothermal_density_choke(rho, p_in, d, length, f, flow_guess):
+    """An isothermal pipe of any gas whose density rho(P) (kg/m3, P in Pa) its equation of state
+    gives, choked at its exit from inlet static p_in (psia): the momentum equation
+    dP (1 - G^2/(rho^2 (dP/drho)_T)) = -f G^2/(2 rho D) dx integrated in P (Simpson) from the limit,
+    where the velocity is sqrt((dP/drho)_T), up to p_in, and the flow whose length to the limit is
+    the pipe's. Returns the flow (lbm/s) and the limit P* (psia) and V* (ft/s). d, length in ft."""
+    area = math.pi / 4 * (d * FT) ** 2
+    p1 = p_in * PSI
+    dp_drho = lambda p: 2 * 50.0 / (rho(p + 50.0) - rho(p - 50.0))
+    beyond = lambda gflux, p: gflux * gflux - rho(p) ** 2 * dp_drho(p)  # > 0 past the limit
+
+    def choke_length(flow, n=400):
+        gflux = flow * LBM / area
+        if beyond(gflux, p1) >= 0:
+            return 0  # the inlet is at the limit already
+        ps = brentq(lambda p: beyond(gflux, p), 0.01 * p1, p1)
+        h = (p1 - ps) / n
+        total = 0
+        for i in range(n + 1):
+            p = ps + i * h
+            weight = 1 if i in (0, n) else (4 if i % 2 else 2)
+            total += weight * -beyond(gflux, p) / dp_drho(p) * 2 * d * FT / (f * gflux * gflux * rho(p))
+        return total * h / 3
+
+    flow = brentq(lambda m: choke_length(m) - length * FT, 0.5 * flow_guess, 2 * flow_guess)
+    gflux = flow * LBM / area
+    ps = brentq(lambda p: beyond(gflux, p), 0.01 * p1, p1)
+    return dict(flow=flow, P_limit=ps / PSI, V_limit=gflux / rho(ps) / FT)
+
+
 def choked_flow(p0, d, length, f, t0=T70):
     """Flow of a pipe choked at its exit from inlet stagnation p0: M1 from f L/D = fL*/D."""
     area = math.pi / 4 * d * d
@@ -336,6 +385,30 @@ if __name__ == '__main__':
     rho_si = p1 * 144 / (R_FT * T70) * LBM / FT ** 3
     m_si = isothermal_gas(rho=rho_si, fd=0.015, P1=p1 * PSI, P2=50 * PSI, L=500 * FT, D=2 / 12 * FT)
     print('isothermal_gas flow lbm/s', m_si / LBM)
+    # Isothermal at 70 F, 1 in x 100 ft, f 0.02, 20 psia static at the exit: inlet static P1, exit
+    # Mach number, and fluids.isothermal_gas's flow back from P1.
+    for flow in (0.3, 0.4, 0.45, 0.5, 0.5017):
+        p1 = isothermal_inlet(flow, 20, 1 / 12, 100, 0.02)
+        rho_si = p1 * 144 / (R_FT * T70) * LBM / FT ** 3
+        back = isothermal_gas(rho=rho_si, fd=0.02, P1=p1 * PSI, P2=20 * PSI, L=100 * FT, D=1 / 12 * FT) / LBM
+        print('isothermal 1 in x 100 ft to 20 psia: flow', flow, 'P1', p1, 'exit Mach',
+              isothermal_exit_mach(flow, 20, 1 / 12), 'isothermal_gas flow', back)
+    print('isothermal choke from 100 psia, 1 in x 100 ft, f 0.02', isothermal_choke(100, 1 / 12, 100, 0.02))
+    # Isothermal chokes from the gas's own density: the test gas at -100 F from 1000 psia, ideal,
+    # Redlich-Kwong and three-parameter Z (Tc 238.5 R, Pc 547 psia, acentric factor 0.035), and steam
+    # (IF-97) at 500 F from 150 psia; 1 in x 20 ft.
+    cold = 359.67
+    for name, z in (('ideal', lambda p: 1.0), ('Redlich-Kwong', lambda p: redlich_kwong_z(cold / 238.5, p / 547.0)),
+                    ('three-parameter', lambda p: abbott_z(cold / 238.5, p / 547.0, 0.035))):
+        gas = lambda pa, z=z: pa / PSI * 144 / (z(pa / PSI) * R_FT * cold) * LBM / FT ** 3
+        choke = isothermal_density_choke(gas, 1000, 1 / 12, 20, 0.02, 11.5)
+        print('isothermal choke, -100 F, 1000 psia,', name, choke, 'Z*', z(choke['P_limit']))
+    print('  ideal gas closed form', isothermal_choke(1000, 1 / 12, 20, 0.02, cold))
+    hot = (500 + 459.67) / 1.8
+    steam = lambda pa: iapws.IAPWS97(P=pa / 1e6, T=hot).rho
+    choke = isothermal_density_choke(steam, 150, 1 / 12, 20, 0.02, 0.8)
+    print('isothermal choke, steam, 500 F, 150 psia', choke, 'V*/w',
+          choke['V_limit'] * FT / iapws.IAPWS97(P=choke['P_limit'] * PSI / 1e6, T=hot).w)
     print('choked flow lbm/s, M1', choked_flow(100, 1 / 12, 10, 0.02))
     flow_a, _ = choked_flow(150, 0.75 / 12, 6, 0.022)
     print('choked 150 psia, 0.75 in x 6 ft, f 0.022: flow', flow_a, 'sonic exit', sonic_state(flow_a, 0.75 / 12))

@@ -452,6 +452,84 @@ TEST(SolverCases, RealGasesExitAtTheSonicPointOfTheirModel) {
     }
 }
 
+// An isothermal pipe chokes where the velocity reaches the isothermal sonic speed
+// sqrt(gc (dP/drho)_T) of its gas, at the pipe's temperature: for an ideal gas sqrt(gc R T), Mach
+// 1/sqrt(k); for a real gas by its own equation of state. The flow unknown, to 14.696 psia static,
+// f 0.02, 1 in x 20 ft held at the inlet's static temperature; the real-gas momentum equation
+// integrated to the limit (reference_values.py isothermal_density_choke):
+// from 1000 psia at -100 F, 11.4695 lbm/s, P* = 356.642 psia, V* = 785.748 ft/s for the ideal gas
+// (as the closed form isothermal_choke), 12.0320 lbm/s, P* = 373.665 psia, Z* = 0.93658, V* =
+// 736.842 ft/s for Redlich-Kwong, 12.0125 lbm/s, P* = 373.527 psia, Z* = 0.94027, V* = 738.816
+// ft/s for the three-parameter Z (acentric factor 0.035; abbott_z); steam from 150 psia at 500 F,
+// IF-97: 0.83836 lbm/s, P* = 54.000 psia, V* = 1607.72 ft/s (0.87062 of the sonic speed). The
+// march's real-gas relations carry the flow and P* some 0.5 to 0.9 % low. The adiabatic sonic
+// point put these exits at Mach 1, some 20 F below the pipe. At 100 segments the three-parameter
+// march's last sub-steps before the limit, from 0.966 of its Mach number on, settle no closer than
+// the properties' last digits allow, which asked once.
+TEST(SolverCases, IsothermalPipesChokeAtTheLimitOfTheirGas) {
+    enum Gas { kIdeal, kRk, kThree, kSteam };
+    struct Row {
+        Gas gas;
+        int16_t method;
+        float steps;
+        double flow, pStar, vStar, machStar, zStar;
+    };
+    const Row rows[] = {{kIdeal, kp::kLengthMarch, 20, 11.4695, 356.642, 785.748, 0.84515, 1},
+                        {kIdeal, kp::kMachNumberMarch, 0.01f, 11.4695, 356.642, 785.748, 0.84515, 1},
+                        {kRk, kp::kLengthMarch, 20, 12.0320, 373.665, 736.842, 0, 0.93658},
+                        {kRk, kp::kMachNumberMarch, 0.01f, 12.0320, 373.665, 736.842, 0, 0.93658},
+                        {kThree, kp::kLengthMarch, 100, 12.0125, 373.527, 738.816, 0, 0.94027},
+                        {kSteam, kp::kLengthMarch, 20, 0.83836, 54.000, 1607.72, 0.87062, 0}};
+    for (const Row& row : rows) {
+        PipeCase c;
+        c.unknown = 1;
+        c.temperatureStagnation = false;
+        c.exitPressure = 14.696;
+        c.lengthFeet = 20;
+        c.heatModel = kp::kIsothermal;
+        if (row.gas == kSteam) {
+            c.fluid = SteamFluid();
+            c.fixedPressure = 150;
+            c.temperatureF = c.ambientF = 500;
+        } else {
+            c.fluid.EquationOfState = row.gas == kRk ? kRedlichKwong : row.gas == kThree ? kThreeParameter : kIdealGas;
+            c.fluid.AcentricFactor = 0.035f;
+            c.fixedPressure = 1000;
+            c.temperatureF = c.ambientF = -100;
+        }
+        c.method = row.method;
+        c.segments = row.steps;
+        CaseRun run = Build(c);
+        FakeHost host;
+        QStringList lines;
+        CompressibleSolver solver;
+        Solve(solver, run, host, lines);
+        const char* gas = row.gas == kIdeal ? "ideal gas, "
+                          : row.gas == kRk  ? "Redlich-Kwong, "
+                          : row.gas == kThree ? "three-parameter, "
+                                              : "steam, ";
+        const std::string label = gas + std::string(row.method == kp::kLengthMarch ? "length march" : "Mach march");
+        const SolverState& s = solver.State();
+        ASSERT_EQ(s.SolverStatusCode, 0) << label << ": " << lines.join('|').toStdString();
+        EXPECT_TRUE(solver.IsFlowChoked()) << label;
+        EXPECT_TRUE(host.reports.empty()) << label << ": first code " << host.reports.front().code;
+        EXPECT_REL(s.PipeMassFlow(1), row.flow, 0.01) << label;
+        const double t = solver.PipeEndStaticTemperature(1, 2), p = solver.PipeEndStaticPressure(1, 2);
+        EXPECT_NEAR(t, c.ambientF + 459.67, 1e-3) << label;
+        EXPECT_REL(p, row.pStar, 0.01) << label;
+        EXPECT_REL(solver.PipeEndVelocity(1, 2), row.vStar, 2e-3) << label;
+        if (row.machStar > 0) {
+            EXPECT_NEAR(s.PipeEndMach(1, 2), row.machStar, 5e-4) << label;
+        }
+        if (row.zStar > 0) {
+            EXPECT_REL(s.PipeEndCompressibility(1, 2), row.zStar, 1e-3) << label;
+        }
+        EXPECT_REL(solver.FluidDensity(1, p, t) * solver.PipeEndVelocity(1, 2) * s.PipeFlowArea(1), s.PipeMassFlow(1),
+                   1e-4)
+            << label;
+    }
+}
+
 }  // namespace
 
 namespace {

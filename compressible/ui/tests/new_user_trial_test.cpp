@@ -12,10 +12,12 @@
 #include "compressible/tests/GasCase.h"
 #include "compressible/ui/tests/ReportLines.h"
 #include "fluids/CompressibleFluids.h"
+#include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
 #include "platform/Grid.h"
 #include "platform/testing/Clicks.h"
 #include "platform/testing/MessageRecorder.h"
+#include "platform/testing/PdfPages.h"
 #include "platform/testing/Responders.h"
 #include "shell/Global.h"
 #include "shell/ui/ToolRegistry.h"
@@ -156,6 +158,25 @@ protected:
         ASSERT_TRUE(done()) << Joined(results()).toStdString();
         EXPECT_EQ(convergenceQuestions, 0);
         EXPECT_EQ(messages.count(), 0);
+    }
+
+    // File, Save Results to name in the test folder: the lines of the file written.
+    QStringList saveResults(const char* name) {
+        const QString out = dir.filePath(name);
+        dialogs.queuePath(out);
+        w->findChild<QAction*>("MNU_FileSaveResults")->trigger();
+        QFile file(out);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no results file " << name;
+            return {};
+        }
+        return QString::fromLatin1(file.readAll()).split("\r\n");
+    }
+    // The pipe held at 70 F: the "Isothermal" heat-transfer model with its fluid temperature.
+    void holdAt70F() {
+        pick("CMB_HeatTransferModel", "Isothermal");
+        type("TXT_TAmb", "70");
+        ASSERT_EQ(child<ComboBox>("CMB_TAmbUnits")->currentText(), "deg. F");
     }
 
     QTemporaryDir dir;
@@ -471,12 +492,7 @@ TEST_F(NewUserTrial, ChokedPipesReportTheirSonicExit) {
         EXPECT_NEAR(LineValue(results(), "  Delta Pressure Static = "),
                     LineValue(results(), "  Pressure Static Inlet = ") - pStatic, 0.002);
 
-        const QString out = dir.filePath("choked.out");
-        dialogs.queuePath(out);
-        w->findChild<QAction*>("MNU_FileSaveResults")->trigger();
-        QFile file(out);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QStringList saved = QString::fromLatin1(file.readAll()).split("\r\n");
+        const QStringList saved = saveResults("choked.out");
         ASSERT_GE(saved.size(), 3 + list.size());
         EXPECT_EQ(saved.mid(3, list.size()), list);
 
@@ -489,6 +505,107 @@ TEST_F(NewUserTrial, ChokedPipesReportTheirSonicExit) {
         EXPECT_NEAR(Number(last[2]), -18.278, 0.05);
         for (size_t r = 2; r < rows.size(); ++r) EXPECT_LT(Number(rows[r - 1][7]), Number(rows[r][7])) << r;
     }
+}
+
+
+// Pipes solved for their inlet pressure at the window's 20 segments: 1 in x 100 ft, f 0.02, 20
+// psia static at the exit, the flow rising towards the pipe's limit. Held at 70 F, the exact
+// isothermal flow, P1^2 - P2^2 = (G^2 R T/gc)(fL/D + 2 ln P1/P2) (Shapiro eq. 7.5;
+// reference_values.py isothermal_inlet and isothermal_exit_mach; fluids.isothermal_gas gives each
+// flow back), up to the isothermal limit at exit Mach 1/sqrt(k) = 0.845: from 0.4 lbm/s on, the
+// coarse segments near the limit choked the march short of the exit, and the inlet-pressure
+// search took such a march, whose choke point sat at the exit pressure, for one that arrived
+// there: an inlet of 28.7 psia, an exit at Mach 0.100 and 68.94 F, no word. Adiabatic at 0.5
+// lbm/s (Fanno, reference_values.py fanno_exit_static; the 20 segments carry +0.5 %), the same
+// search, misled by the marches that choked below, missed the exit by 13 % and asked twice.
+TEST_F(NewUserTrial, PipesNearTheirLimitMeetTheirExitAtTheDefaultSegments) {
+    struct Case {
+        const char* model;
+        const char* flow;  // lbm/sec
+        double p1;         // psia, static
+        double tolerance;  // relative, on p1
+        double exitMach;
+        double exitF;      // static exit temperature, deg. F
+    };
+    const Case cases[] = {{"Isothermal", "0.3", 61.342, 0.005, 0.4784, 70},
+                          {"Isothermal", "0.4", 80.641, 0.005, 0.6378, 70},
+                          {"Isothermal", "0.45", 90.502, 0.005, 0.7176, 70},
+                          {"Isothermal", "0.5", 100.461, 0.005, 0.7973, 70},
+                          {"Isothermal", "0.5017", 100.801, 0.005, 0.8000, 70},
+                          {"Adiabatic (Perfectly Insulated)", "0.5", 99.263, 0.01, 0.7554, 15.75}};
+    w->TAB_Pipe->setCurrentIndex(1);
+    ASSERT_TRUE(child<QRadioButton>("OPT_Flow_0")->isChecked());
+    type("TXT_InletPressure", "20");
+    choose("OPT_PressureType_1");
+    fillPipe("1", "100");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.flow);
+        if (QString::fromLatin1(c.model) == "Isothermal") {
+            ASSERT_NO_FATAL_FAILURE(holdAt70F());
+        } else {
+            pick("CMB_HeatTransferModel", c.model);
+        }
+        w->TAB_Pipe->setCurrentIndex(1);
+        type("TXT_Flow", c.flow);
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+        const QStringList list = Joined(results()).split(u'|');
+        ASSERT_TRUE(list.contains("  Segments Per Pipe= 20"));
+        EXPECT_FALSE(list.contains("  *** Flow is choked at exit ***"));
+        EXPECT_NEAR(LineValue(results(), "  Pressure Static Inlet = "), c.p1, c.p1 * c.tolerance);
+        EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), c.exitMach, 0.005);
+        EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), 20, 1e-3);
+        EXPECT_NEAR(LineValue(results(), "  Temperature Static Exit = "), c.exitF, 0.05);
+    }
+}
+
+// The isothermal pipe choked: 100 psia static at 70 F into 1 in x 100 ft, f 0.02, held at 70 F,
+// to 14.696 psia static, the flow unknown. An isothermal pipe chokes where the velocity reaches
+// sqrt(gc R T), Mach 1/sqrt(k), at the pipe's temperature (Shapiro ch. 7; reference_values.py
+// isothermal_choke: 0.49777 lbm/s, P* = P1 M1 sqrt(k) = 18.783 psia, V* 953.53 ft/s), and the
+// report, the ".out" file, the last row of the along-the-pipe table and the printouts give that
+// state. The adiabatic sonic point (T* = 2 T0/(k + 1)) made the exit 24.2 F at Mach 1.
+TEST_F(NewUserTrial, ChokedIsothermalPipeEndsInItsLimitState) {
+    choose("opt_Unknown_1");
+    w->TAB_Pipe->setCurrentIndex(0);
+    type("TXT_DP", "14.696");
+    choose("OPT_ExitPressureType_1");
+    type("TXT_InletPressure", "100");
+    choose("OPT_PressureType_1");
+    ASSERT_TRUE(child<QRadioButton>("OPT_TemperatureType_1")->isChecked());
+    fillPipe("1", "100");
+    ASSERT_NO_FATAL_FAILURE(holdAt70F());
+    ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+    const QStringList list = Joined(results()).split(u'|');
+    ASSERT_TRUE(list.contains("  Segments Per Pipe= 20"));
+    EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
+    EXPECT_NEAR(LineValue(results(), "  Mass Flow Rate = "), 0.49777, 0.49777 * 0.01);
+    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), 0.84515, 5e-5);
+    const double pStatic = LineValue(results(), "  Pressure Static Exit = ");
+    EXPECT_NEAR(pStatic, 18.783, 18.783 * 0.01);
+    EXPECT_NEAR(LineValue(results(), "  Temperature Static Exit = "), 70, 0.005);
+    EXPECT_NEAR(LineValue(results(), "  Velocity Exit = "), 953.53, 953.53 * 0.002);
+
+    const QStringList saved = saveResults("isothermal.out");
+    ASSERT_GE(saved.size(), 3 + list.size());
+    EXPECT_EQ(saved.mid(3, list.size()).join(u'|').toStdString(), list.join(u'|').toStdString());
+
+    // The printout is the report's text, as Copy puts it on the clipboard.
+    w->findChild<QAction*>("MNU_FileCopy")->trigger();
+    EXPECT_EQ(kaw::platform::ClipboardText().split("\r\n").mid(3, list.size()).join(u'|').toStdString(),
+              list.join(u'|').toStdString());
+    const QString reportPdf = dir.filePath("report.pdf");
+    dialogs.queuePrintToPdf(reportPdf);
+    w->findChild<QAction*>("MNU_FilePrint")->trigger();
+    EXPECT_GE(kaw::platform::testing::PdfPageCount(reportPdf), 1);
+
+    const std::vector<QStringList> rows = InternalResultsRows(child<QPushButton>("BTN_InternalResults"));
+    ASSERT_EQ(rows.size(), 22u);  // the heading and the points 0 to 20
+    const QStringList& last = rows.back();
+    EXPECT_NEAR(Number(last[1]), 100, 1e-3);  // x
+    EXPECT_NEAR(Number(last[7]), 0.84515, 5e-5);  // Mach #
+    EXPECT_NEAR(Number(last[4]), pStatic, pStatic * 1e-3);
+    for (size_t r = 1; r < rows.size(); ++r) EXPECT_NEAR(Number(rows[r][2]), 70, 5e-4) << "T Static of row " << r;
+    for (size_t r = 2; r < rows.size(); ++r) EXPECT_LT(Number(rows[r - 1][7]), Number(rows[r][7])) << r;
 }
 
 

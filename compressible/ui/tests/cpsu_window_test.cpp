@@ -235,7 +235,7 @@ TEST_F(CpsuWindow, EditFluidListKeepsTheFluidOrChoosesAir) {
 // the command line "1" starts itself again.
 TEST_F(CpsuWindow, ExitAndTheCloseBoxEndTheToolAlike) {
     for (const bool byFrame : {false, true}) {
-        for (const QString arguments : {QString(), QStringLiteral("1")}) {
+        for (const QString& arguments : {QString(), QStringLiteral("1")}) {
             SCOPED_TRACE((byFrame ? "close box, command line \"" : "Exit, command line \"") + arguments.toStdString() +
                          "\"");
             kaw::pipe::LoadLossCatalog();

@@ -312,7 +312,9 @@ TEST_F(PointTable, CharactersNoNumberCanHoldAreRefused) {
         const bool refused = QString(c.after) == c.text;
         EXPECT_EQ(messages.beeps(), refused ? 1 : 0);
         EXPECT_EQ(messages.count(), 0);
-        if (refused && c.caret >= 0) EXPECT_EQ(editor->cursorPosition(), c.caret);
+        if (refused && c.caret >= 0) {
+            EXPECT_EQ(editor->cursorPosition(), c.caret);
+        }
         EXPECT_EQ(grid->Row(), 4);
         EXPECT_EQ(grid->Col(), 1);
     }

@@ -284,7 +284,9 @@ TEST_F(NewUserTrial, OutputUnitsScaleEveryReportedValue) {
         const double si = LineValue(results(), l.label);
         // 1e-3: the report carries four or five figures, the program's Btu-to-kJ constant 0.07 %.
         EXPECT_NEAR(si, english[k] * l.factor, std::fabs(english[k] * l.factor) * 1e-3) << l.label;
-        if (l.unit) EXPECT_EQ(LineUnit(results(), l.label), l.unit) << l.label;
+        if (l.unit) {
+            EXPECT_EQ(LineUnit(results(), l.label), l.unit) << l.label;
+        }
     }
 }
 

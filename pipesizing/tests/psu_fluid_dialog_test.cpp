@@ -7,6 +7,7 @@
 #include "pipesizing/PSU_FluidPropertiesForm.h"
 #include "pipesizing/PSU_AboutForm.h"
 #include "pipesizing/PSU_PipeForm.h"
+#include "pipesizing/tests/FluidDialogHands.h"
 
 #include "app/MainForm.h"
 #include "app/RegisterTools.h"
@@ -95,22 +96,8 @@ protected:
     }
 
     // Clicks "Specify Fluid Properties..." and runs the body on the open dialog, which the body
-    // ends with OK or Cancel (a dialog still open afterwards is cancelled, so a failure cannot hang).
-    void WithDialog(const std::function<void(PSU_FluidPropertiesForm&)>& body) {
-        ASSERT_TRUE(w->BTN_FluidProperties->isEnabled());
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<PSU_FluidPropertiesForm*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            ran = true;
-            dialog = d;
-            QApplication::setActiveWindow(d);
-            body(*d);
-            if (d->isVisible()) d->reject();
-        });
-        QTest::mouseClick(w->BTN_FluidProperties, Qt::LeftButton);
-        EXPECT_TRUE(ran);
-    }
+    // ends with OK or Cancel.
+    void WithDialog(const std::function<void(PSU_FluidPropertiesForm&)>& body) { kaw::pipesizing::testing::WithFluidDialog(w, body); }
     void Click(QPushButton* b) {
         ASSERT_TRUE(b->isEnabled() && b->isVisible()) << qPrintable(b->objectName());
         QTest::mouseClick(b, Qt::LeftButton);
@@ -258,7 +245,6 @@ protected:
     DialogResponder responder;
     std::unique_ptr<kaw::app::MainForm> launcher;
     PSU_PipeForm* w = nullptr;
-    PSU_FluidPropertiesForm* dialog = nullptr;
 };
 
 // IAPWS-95 (python3-iapws 1.5.3) at 293.15 K, 0.101325 MPa: 998.21 kg/m3 = 62.316 lbm/ft3,
@@ -390,14 +376,18 @@ TEST_F(FluidDialog, DatabankLiquidMixturesMixAtOneTemperature) {
             else CreateMixture(d, 2, c.names, c.fractions);
             ASSERT_TRUE(d.OPT_Phase->Button(0)->isChecked());
             EnterState(d, "14.696", "77");
-            if (c.boilingF > 0) EXPECT_NEAR(d.LBL_TempRange->text().section(' ', 3, 3).toDouble(), c.boilingF, 1.0) << qPrintable(d.LBL_TempRange->text());
+            if (c.boilingF > 0) {
+                EXPECT_NEAR(d.LBL_TempRange->text().section(' ', 3, 3).toDouble(), c.boilingF, 1.0) << qPrintable(d.LBL_TempRange->text());
+            }
             Pick(d.CMB_DensityUnits, "kg/m3");
             Pick(d.CMB_VaporPressureUnits, "kPa");
             messages.clear();
             Click(d.BTN_Calculate);
             EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
             EXPECT_NEAR(Number(d.TXT_Density), c.density, 0.005 * c.density);
-            if (c.vapourKPa > 0) EXPECT_NEAR(Number(d.TXT_VaporPressure), c.vapourKPa, 0.02 * c.vapourKPa);
+            if (c.vapourKPa > 0) {
+                EXPECT_NEAR(Number(d.TXT_VaporPressure), c.vapourKPa, 0.02 * c.vapourKPa);
+            }
             Click(d.BTN_Cancel);
         });
     }

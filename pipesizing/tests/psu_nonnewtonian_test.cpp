@@ -21,6 +21,7 @@
 //     dP = rho g h L / 100 = 13.047 psid with a correction factor of 1.
 #include "pipesizing/PSU_FluidPropertiesForm.h"
 #include "pipesizing/PSU_PipeForm.h"
+#include "pipesizing/tests/FluidDialogHands.h"
 #include "pipesizing/tests/PsuWindowFixture.h"
 
 #include "fluids/SystemData.h"
@@ -60,20 +61,8 @@ const Model kBingham{"Bingham Plastic", "20", "centipoise", "10", "Pascals"};
 class NonNewtonianPipe : public kaw::pipesizing::testing::PsuWindowFixture {
 protected:
     // Opens "System Properties" with its button and runs the body on the dialog, which the body
-    // ends with OK (a dialog still open afterwards is cancelled, so a failure cannot hang).
-    void WithDialog(const std::function<void(PSU_FluidPropertiesForm&)>& body) {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<PSU_FluidPropertiesForm*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            ran = true;
-            QApplication::setActiveWindow(d);
-            body(*d);
-            if (d->isVisible()) d->reject();
-        });
-        QTest::mouseClick(w->BTN_FluidProperties, Qt::LeftButton);
-        EXPECT_TRUE(ran);
-    }
+    // ends with OK.
+    void WithDialog(const std::function<void(PSU_FluidPropertiesForm&)>& body) { kaw::pipesizing::testing::WithFluidDialog(w, body); }
     static void Fill(QLineEdit* b, const QString& text) {
         b->setFocus(Qt::MouseFocusReason);
         b->selectAll();

@@ -1,0 +1,310 @@
+// Pipes at and near their limit, driven from the launcher through the compressible window:
+// adiabatic pipes choked at the sonic point, isothermal pipes near and at their limit Mach
+// number 1/sqrt(k) at the default segments, and real-gas chokes and dense real-gas pipes under
+// every equation of state, each finishing without an incomplete-convergence question.
+// References: compressible/tests/reference_values.py (Shapiro's Fanno and isothermal relations,
+// python3-fluids isothermal_gas, real-gas marches of the same compressibility models).
+#include "compressible/ui/tests/NewUserTrialFixture.h"
+
+using namespace kaw::compressible;
+using namespace kaw::compressible::trial;
+
+namespace {
+
+// Two pipes choked at the exit, at the window's 20 segments: Fanno's limit through 0.75 in x 6 ft
+// (f 0.022) from 150 psia / 70 F to 14.696 psia static, the flow unknown, and 0.5 lbm/s through
+// 1.5 in x 80 ft (f 0.018) to 1 psia static, the pressure drop unknown. Their exit is the sonic
+// point (reference_values.py sonic_state: T* 441.392 R = -18.278 F, V* 1029.93 ft/s, P* 50.974
+// and 6.4695 psia), the same in the report, in the ".out" file and in the last row of the
+// along-the-pipe table, and the run asks no question on the way.
+TEST_F(NewUserTrial, ChokedPipesReportTheirSonicExit) {
+    struct Case {
+        bool flowUnknown;
+        double pStar;   // psia
+        double length;  // feet
+    };
+    for (const Case& c : {Case{true, 50.974, 6}, Case{false, 6.4695, 80}}) {
+        SCOPED_TRACE(c.flowUnknown ? "flow unknown" : "pressure drop unknown");
+        if (c.flowUnknown) {
+            choose("opt_Unknown_1");
+            w->TAB_Pipe->setCurrentIndex(0);
+            type("TXT_DP", "14.696");
+            choose("OPT_ExitPressureType_1");
+            type("TXT_InletPressure", "150");
+            fillPipe("0.75", "6", "0.022");
+        } else {
+            choose("opt_Unknown_0");
+            w->TAB_Pipe->setCurrentIndex(1);
+            type("TXT_Flow", "0.5");
+            type("TXT_InletPressure", "1");
+            choose("OPT_PressureType_1");
+            fillPipe("1.5", "80", "0.018");
+        }
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+        EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
+        const QStringList list = Joined(results()).split(u'|');
+        EXPECT_TRUE(list.contains("  Mach Number Exit = 1.000"));
+        const double pStatic = LineValue(results(), "  Pressure Static Exit = ");
+        EXPECT_NEAR(pStatic, c.pStar, c.pStar * 0.005);
+        EXPECT_NEAR(LineValue(results(), "  Temperature Static Exit = "), -18.278, 0.05);
+        EXPECT_NEAR(LineValue(results(), "  Velocity Exit = "), 1029.93, 0.2);
+        EXPECT_NEAR(LineValue(results(), "  Delta Pressure Static = "),
+                    LineValue(results(), "  Pressure Static Inlet = ") - pStatic, 0.002);
+
+        const QStringList saved = saveResults("choked.out");
+        ASSERT_GE(saved.size(), 3 + list.size());
+        EXPECT_EQ(saved.mid(3, list.size()), list);
+
+        const std::vector<QStringList> rows = InternalResultsRows(child<QPushButton>("BTN_InternalResults"));
+        ASSERT_GE(rows.size(), 3u);
+        const QStringList& last = rows.back();
+        EXPECT_NEAR(Number(last[1]), c.length, 1e-3);  // x
+        EXPECT_EQ(Number(last[7]), 1.0);                // Mach #
+        EXPECT_NEAR(Number(last[4]), pStatic, pStatic * 1e-3);
+        EXPECT_NEAR(Number(last[2]), -18.278, 0.05);
+        for (size_t r = 2; r < rows.size(); ++r) EXPECT_LT(Number(rows[r - 1][7]), Number(rows[r][7])) << r;
+    }
+}
+
+
+// Pipes solved for their inlet pressure at the window's 20 segments: 1 in x 100 ft, f 0.02, 20
+// psia static at the exit, the flow rising towards the pipe's limit. Held at 70 F, the exact
+// isothermal flow, P1^2 - P2^2 = (G^2 R T/gc)(fL/D + 2 ln P1/P2) (Shapiro eq. 7.5;
+// reference_values.py isothermal_inlet and isothermal_exit_mach; fluids.isothermal_gas gives each
+// flow back), up to the isothermal limit at exit Mach 1/sqrt(k) = 0.845: from 0.4 lbm/s on, the
+// coarse segments near the limit choked the march short of the exit, and the inlet-pressure
+// search took such a march, whose choke point sat at the exit pressure, for one that arrived
+// there: an inlet of 28.7 psia, an exit at Mach 0.100 and 68.94 F, no word. Adiabatic at 0.5
+// lbm/s (Fanno, reference_values.py fanno_exit_static; the 20 segments carry +0.5 %), the same
+// search, misled by the marches that choked below, missed the exit by 13 % and asked twice.
+TEST_F(NewUserTrial, PipesNearTheirLimitMeetTheirExitAtTheDefaultSegments) {
+    struct Case {
+        const char* model;
+        const char* flow;  // lbm/sec
+        double p1;         // psia, static
+        double tolerance;  // relative, on p1
+        double exitMach;
+        double exitF;      // static exit temperature, deg. F
+    };
+    const Case cases[] = {{"Isothermal", "0.3", 61.342, 0.005, 0.4784, 70},
+                          {"Isothermal", "0.4", 80.641, 0.005, 0.6378, 70},
+                          {"Isothermal", "0.45", 90.502, 0.005, 0.7176, 70},
+                          {"Isothermal", "0.5", 100.461, 0.005, 0.7973, 70},
+                          {"Isothermal", "0.5017", 100.801, 0.005, 0.8000, 70},
+                          {"Adiabatic (Perfectly Insulated)", "0.5", 99.263, 0.01, 0.7554, 15.75}};
+    w->TAB_Pipe->setCurrentIndex(1);
+    ASSERT_TRUE(child<QRadioButton>("OPT_Flow_0")->isChecked());
+    type("TXT_InletPressure", "20");
+    choose("OPT_PressureType_1");
+    fillPipe("1", "100");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.flow);
+        if (QString::fromLatin1(c.model) == "Isothermal") {
+            ASSERT_NO_FATAL_FAILURE(holdAt70F());
+        } else {
+            pick("CMB_HeatTransferModel", c.model);
+        }
+        w->TAB_Pipe->setCurrentIndex(1);
+        type("TXT_Flow", c.flow);
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+        const QStringList list = Joined(results()).split(u'|');
+        ASSERT_TRUE(list.contains("  Segments Per Pipe= 20"));
+        EXPECT_FALSE(list.contains("  *** Flow is choked at exit ***"));
+        EXPECT_NEAR(LineValue(results(), "  Pressure Static Inlet = "), c.p1, c.p1 * c.tolerance);
+        EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), c.exitMach, 0.005);
+        EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), 20, 1e-3);
+        EXPECT_NEAR(LineValue(results(), "  Temperature Static Exit = "), c.exitF, 0.05);
+    }
+}
+
+// The isothermal pipe choked: 100 psia static at 70 F into 1 in x 100 ft, f 0.02, held at 70 F,
+// to 14.696 psia static, the flow unknown. An isothermal pipe chokes where the velocity reaches
+// sqrt(gc R T), Mach 1/sqrt(k), at the pipe's temperature (Shapiro ch. 7; reference_values.py
+// isothermal_choke: 0.49777 lbm/s, P* = P1 M1 sqrt(k) = 18.783 psia, V* 953.53 ft/s), and the
+// report, the ".out" file, the last row of the along-the-pipe table and the printouts give that
+// state. The adiabatic sonic point (T* = 2 T0/(k + 1)) made the exit 24.2 F at Mach 1.
+TEST_F(NewUserTrial, ChokedIsothermalPipeEndsInItsLimitState) {
+    choose("opt_Unknown_1");
+    w->TAB_Pipe->setCurrentIndex(0);
+    type("TXT_DP", "14.696");
+    choose("OPT_ExitPressureType_1");
+    type("TXT_InletPressure", "100");
+    choose("OPT_PressureType_1");
+    ASSERT_TRUE(child<QRadioButton>("OPT_TemperatureType_1")->isChecked());
+    fillPipe("1", "100");
+    ASSERT_NO_FATAL_FAILURE(holdAt70F());
+    ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+    const QStringList list = Joined(results()).split(u'|');
+    ASSERT_TRUE(list.contains("  Segments Per Pipe= 20"));
+    EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
+    EXPECT_NEAR(LineValue(results(), "  Mass Flow Rate = "), 0.49777, 0.49777 * 0.01);
+    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), 0.84515, 5e-5);
+    const double pStatic = LineValue(results(), "  Pressure Static Exit = ");
+    EXPECT_NEAR(pStatic, 18.783, 18.783 * 0.01);
+    EXPECT_NEAR(LineValue(results(), "  Temperature Static Exit = "), 70, 0.005);
+    EXPECT_NEAR(LineValue(results(), "  Velocity Exit = "), 953.53, 953.53 * 0.002);
+
+    const QStringList saved = saveResults("isothermal.out");
+    ASSERT_GE(saved.size(), 3 + list.size());
+    EXPECT_EQ(saved.mid(3, list.size()).join(u'|').toStdString(), list.join(u'|').toStdString());
+
+    // The printout is the report's text, as Copy puts it on the clipboard.
+    w->findChild<QAction*>("MNU_FileCopy")->trigger();
+    EXPECT_EQ(kaw::platform::ClipboardText().split("\r\n").mid(3, list.size()).join(u'|').toStdString(),
+              list.join(u'|').toStdString());
+    const QString reportPdf = dir.filePath("report.pdf");
+    dialogs.queuePrintToPdf(reportPdf);
+    w->findChild<QAction*>("MNU_FilePrint")->trigger();
+    EXPECT_GE(kaw::platform::testing::PdfPageCount(reportPdf), 1);
+
+    const std::vector<QStringList> rows = InternalResultsRows(child<QPushButton>("BTN_InternalResults"));
+    ASSERT_EQ(rows.size(), 22u);  // the heading and the points 0 to 20
+    const QStringList& last = rows.back();
+    EXPECT_NEAR(Number(last[1]), 100, 1e-3);  // x
+    EXPECT_NEAR(Number(last[7]), 0.84515, 5e-5);  // Mach #
+    EXPECT_NEAR(Number(last[4]), pStatic, pStatic * 1e-3);
+    for (size_t r = 1; r < rows.size(); ++r) EXPECT_NEAR(Number(rows[r][2]), 70, 5e-4) << "T Static of row " << r;
+    for (size_t r = 2; r < rows.size(); ++r) EXPECT_LT(Number(rows[r - 1][7]), Number(rows[r][7])) << r;
+}
+
+// The test gas with what its real-gas models need besides Tc 238.5 R and Pc 547.0 psia: the
+// acentric factor 0.035 and a constant compressibility factor of 0.95.
+kaw::fluids::CompressibleFluidRecord RealTestGas() {
+    kaw::fluids::CompressibleFluidRecord f = test::TestGas();
+    f.Name = QStringLiteral("Real Test Air");
+    f.AcentricFactor = 0.035f;
+    f.Z = 0.95f;
+    return f;
+}
+
+class RealGasTrial : public NewUserTrial {
+protected:
+    RealGasTrial() { moreFluids.push_back(RealTestGas()); }
+    // Options, Solution Control: the segments per pipe typed and OK.
+    void setSegments(const QString& segments) {
+        bool typed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_TRUE(d && d->objectName() == "CPSU_ConvergenceForm") << (d ? qPrintable(d->objectName()) : "none");
+            auto* box = d->findChild<QLineEdit*>("TXT_Segments");
+            box->setFocus(Qt::MouseFocusReason);
+            box->selectAll();
+            QTest::keyClicks(box, segments);
+            typed = box->text() == segments;
+            QTest::mouseClick(d->findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+        });
+        w->findChild<QAction*>("MNU_OptionsSolution")->trigger();
+        ASSERT_TRUE(typed) << segments.toStdString();
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    // The real test gas in 20 ft of 1 in pipe with the friction factor 0.02, the inlet temperature
+    // typed and the equation of state chosen.
+    void fillRealGasPipe(const char* temperature, const QString& state) {
+        fillPipe("1", "20", "0.02", "Real Test Air");
+        type("TXT_InletTemperature", temperature);
+        pick("CMB_EquationOfState", state);
+        ASSERT_EQ(child<ComboBox>("CMB_EquationOfState")->currentText(), state);
+    }
+    // Calculate with the segments given: the run finishes without an incomplete-convergence
+    // question and says it marched that many segments.
+    void calculateQuietly(int segments) {
+        ASSERT_NO_FATAL_FAILURE(setSegments(QString::number(segments)));
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+        EXPECT_TRUE(Joined(results()).split(u'|').contains("  Segments Per Pipe= " + QString::number(segments)));
+    }
+    void expectChokedAtMachOne() {
+        EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
+        EXPECT_TRUE(Joined(results()).split(u'|').contains("  Mach Number Exit = 1.000"));
+    }
+};
+
+// A routine choke of the real test gas, under every equation of state the window offers for it:
+// flow unknown, 300 psia / 100 F stagnation into the pipe, 14.696 psia static at the exit, at
+// 20, 40 and 100 segments. Near the sonic point a real gas's Mach-number passes converge slowly
+// and steadily, which the stall detector took for a stall: Redlich-Kwong asked three times at 20
+// segments, 16 at 40 and 151 at 100 (code 302); a constant Z, whose last segment hovers at the
+// choke point, asked two to nine times from 30 segments on (code 304). References: a march of the
+// conservation laws with the same Z and enthalpy (compressible/tests/reference_values.py,
+// real_gas_cases; Fanno's closed form for the ideal gas), choking where its own length slope
+// vanishes. The solver's sonic speed sqrt(k Z R T) is not quite that: it puts Redlich-Kwong's
+// P* 0.3 % higher (80.73 psia) at many segments, within the 0.5 % checked, and a constant Z's
+// 1.3 % lower (with the ideal-gas enthalpy its k stays cp/(cp - R)), so that one is held to its
+// flow alone.
+TEST_F(RealGasTrial, RealGasChokesFinishWithoutAQuestion) {
+    struct Case {
+        const char* state;
+        double flow, pStar;  // lbm/s, psia (0: not checked)
+    };
+    const Case cases[] = {{"Redlich-Kwong", 2.69563, 80.499},
+                          {"Ideal Gas", 2.68861, 80.459},
+                          {"Constant Z", 2.75299, 0},
+                          {"Three-parameter", 2.69396, 80.429}};
+    for (const Case& c : cases) {
+        for (const int segments : {20, 40, 100}) {
+            SCOPED_TRACE(std::string(c.state) + ", " + std::to_string(segments) + " segments");
+            choose("opt_Unknown_1");
+            w->TAB_Pipe->setCurrentIndex(0);
+            type("TXT_DP", "14.696");
+            choose("OPT_ExitPressureType_1");
+            type("TXT_InletPressure", "300");
+            ASSERT_NO_FATAL_FAILURE(fillRealGasPipe("100", c.state));
+            ASSERT_NO_FATAL_FAILURE(calculateQuietly(segments));
+            expectChokedAtMachOne();
+            EXPECT_NEAR(LineValue(results(), "  Mass Flow Rate = "), c.flow, c.flow * 0.005);
+            if (c.pStar > 0) {
+                EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), c.pStar, c.pStar * 0.005);
+            }
+        }
+    }
+}
+
+// The cold, dense pipes of the three-parameter model, and every other equation of state on them:
+// 7 lbm/s at the inlet at -100 F stagnation to 800 psia static at the exit (the pressure drop
+// unknown), and the flow unknown from 1000 psia / -100 F stagnation to 14.696 psia static, at 20
+// and 100 segments. The three-parameter model asked 13 and 144 times unchoked, 32 and 333 times
+// choked (codes 302, 304, 318), its single-precision reduced pressure leaving a noise in the
+// isentropic exponent above the Mach number's tolerance; Redlich-Kwong asked on the choked pipe
+// from 55 segments on, a first Mach-number pass ending with the exponent of its start estimate.
+// The inlet static pressure against the conservation-law march with the same Z model
+// (reference_values.py, real_gas_cases). At these densities the solver's choking flows lie up to
+// 1.3 % under that march's (its sonic speed sqrt(k Z R T) is not the model's own), so the choked
+// pipes are held to their inlet, the sonic exit and the questions.
+TEST_F(RealGasTrial, DenseRealGasPipesFinishWithoutAQuestion) {
+    struct Case {
+        const char* state;
+        double unchokedInlet, chokedInlet;  // psia static
+    };
+    const Case cases[] = {{"Three-parameter", 920.266, 939.265},
+                          {"Redlich-Kwong", 920.340, 938.799},
+                          {"Ideal Gas", 938.137, 935.061},
+                          {"Constant Z", 931.491, 935.239}};
+    for (const Case& c : cases) {
+        for (const bool choked : {false, true}) {
+            for (const int segments : {20, 100}) {
+                SCOPED_TRACE(std::string(c.state) + (choked ? ", choked, " : ", unchoked, ") +
+                             std::to_string(segments) + " segments");
+                if (choked) {
+                    choose("opt_Unknown_1");
+                    w->TAB_Pipe->setCurrentIndex(0);
+                    type("TXT_DP", "14.696");
+                    choose("OPT_ExitPressureType_1");
+                    type("TXT_InletPressure", "1000");
+                    choose("OPT_PressureType_0");
+                } else {
+                    choose("opt_Unknown_0");
+                    w->TAB_Pipe->setCurrentIndex(1);
+                    type("TXT_Flow", "7");
+                    type("TXT_InletPressure", "800");
+                    choose("OPT_PressureType_1");
+                }
+                ASSERT_NO_FATAL_FAILURE(fillRealGasPipe("-100", c.state));
+                ASSERT_NO_FATAL_FAILURE(calculateQuietly(segments));
+                if (choked) expectChokedAtMachOne();
+                const double inlet = choked ? c.chokedInlet : c.unchokedInlet;
+                EXPECT_NEAR(LineValue(results(), "  Pressure Static Inlet = "), inlet, inlet * 0.005);
+            }
+        }
+    }
+}
+
+}  // namespace

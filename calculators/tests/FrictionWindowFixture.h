@@ -44,7 +44,9 @@ protected:
     // Chooses a menu item and checks a marked item took the mark.
     void choose(const QString& name) {
         CalculatorWindowDriver::choose(name);
-        if (item(name)->isCheckable()) EXPECT_TRUE(item(name)->isChecked()) << qPrintable(name);
+        if (item(name)->isCheckable()) {
+            EXPECT_TRUE(item(name)->isChecked()) << qPrintable(name);
+        }
     }
     bool calculateEnabled() const { return button(QStringLiteral("BTN_Calculate"))->isEnabled(); }
 

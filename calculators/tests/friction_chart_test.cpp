@@ -185,11 +185,14 @@ TEST_F(FrictionChart, NothingOfTheChartStandsOutsideItsFrame) {
             EXPECT_GE(label.top(), frame.top() - 1e-9) << i;
             EXPECT_LE(label.bottom(), frame.bottom() + 1e-9) << i;
             const bool inside = i < 2;  // the curves that leave the frame early
-            if (inside) EXPECT_TRUE(tolerant.contains(label)) << i;
+            if (inside) {
+                EXPECT_TRUE(tolerant.contains(label)) << i;
+            }
             // On the axis labels never; on another curve label only in the column beside the frame.
             for (const DrawnPrimitive& other : texts)
-                if ((inside || !isCurveLabel(other)) && !(other.from == c.curveLabels[i].from))
+                if ((inside || !isCurveLabel(other)) && !(other.from == c.curveLabels[i].from)) {
                     EXPECT_FALSE(label.intersects(rectOf(other))) << i << " on " << other.text.toStdString();
+                }
         }
 
         // The legend's upper line within two lines under the title's lower edge; on paper its
@@ -203,7 +206,9 @@ TEST_F(FrictionChart, NothingOfTheChartStandsOutsideItsFrame) {
         ASSERT_TRUE(title && upper && lower);
         const double line = rectOf(*upper).height();
         EXPECT_GE(rectOf(*upper).bottom(), rectOf(*title).top() - 2 * line);
-        if (d.device == ChartDevice::Printer) EXPECT_GT(rectOf(*lower).top() - (s.ScaleTop() + s.ScaleHeight()), 4 * line);
+        if (d.device == ChartDevice::Printer) {
+            EXPECT_GT(rectOf(*lower).top() - (s.ScaleTop() + s.ScaleHeight()), 4 * line);
+        }
     }
 }
 

@@ -70,8 +70,9 @@ TEST_F(FrictionWindow, EveryCaptionShowsWhole) {
             const QRect text = l->geometry();
             EXPECT_TRUE(client->rect().contains(text)) << name;
             for (QWidget* other : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (other != l && other->isVisible())
+                if (other != l && other->isVisible()) {
                     EXPECT_FALSE(text.intersects(other->geometry())) << name << " under " << other->objectName().toStdString();
+                }
         }
     }
 }

@@ -101,7 +101,9 @@ TEST(DatabankProperty, RangeErrorsComeBeforeTheArithmetic) {
             e.DatabankProperty(code, 14.696, t * 1.8, 0, err, 0);
             EXPECT_EQ(err, 2);
             EXPECT_EQ(e.Limits().DatabankUpperTempLimit, 2340.0f);
-            if (t > 1400) EXPECT_TRUE(e.LastValueMissing());
+            if (t > 1400) {
+                EXPECT_TRUE(e.LastValueMissing());
+            }
         }
         e.DatabankProperty(0, 0, t * 1.8, -1, err, 0);
         EXPECT_EQ(err, 2);

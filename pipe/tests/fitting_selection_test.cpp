@@ -135,8 +135,9 @@ TEST(NominalPipeSize, SizeTextsAndTheShippedBores) {
     // the pipe's bore, as for every built-in entry; otherwise the bore decides: a user's metric
     // "200" of 206.5 mm (8.130 in, DN 200) is 8-inch pipe.
     for (const kaw::fluids::MaterialRecord& r : shipped)
-        if (const std::optional<float> nominal = NominalSizeInches(r.Size); nominal && r.DiameterUnits.trimmed() == "inches")
+        if (const std::optional<float> nominal = NominalSizeInches(r.Size); nominal && r.DiameterUnits.trimmed() == "inches") {
             EXPECT_EQ(PipeNominalSize(r.Size, r.Diameter, bores), *nominal) << r.Material.toStdString() << ' ' << r.Size.toStdString();
+        }
     EXPECT_EQ(PipeNominalSize("4\"", 4.026f, bores), 4);
     EXPECT_EQ(PipeNominalSize("200", 206.5f / 25.4f, bores), 8);
     EXPECT_EQ(PipeNominalSize("DN200", 8.407f, bores), 8);

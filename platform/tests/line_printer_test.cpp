@@ -183,13 +183,17 @@ TEST(LinePrinter, TextsThatWouldPassTheRightEdgeBreakInsideIt) {
                 else
                     EXPECT_EQ(kept, c.text);
                 EXPECT_EQ(pieces.last().row - row + 1, lines);
-                if (c.column < 200) EXPECT_DOUBLE_EQ(pieces.first().column, c.column);
+                if (c.column < 200) {
+                    EXPECT_DOUBLE_EQ(pieces.first().column, c.column);
+                }
                 if (c.continuationColumn == 0) {
                     EXPECT_EQ(lines, 1);
                     EXPECT_DOUBLE_EQ(pieces.first().column, c.column);
                 } else {
                     EXPECT_GE(lines, 2);
-                    if (c.continuationColumn > 0) EXPECT_DOUBLE_EQ(pieces.last().column, c.continuationColumn);
+                    if (c.continuationColumn > 0) {
+                        EXPECT_DOUBLE_EQ(pieces.last().column, c.continuationColumn);
+                    }
                 }
             }
         }

@@ -485,8 +485,9 @@ TEST_F(Printout, SmallPagesKeepSectionsWholeAndHeadEveryPageOfTheTable) {
         EXPECT_TRUE(firstTexts.join(u' ').startsWith(title));  // broken in two where the page is too narrow for it
         EXPECT_DOUBLE_EQ(first.first().column, 24);
         for (const auto& e : record)
-            if (e.kind == platform::LinePrinter::Entry::Kind::Text)
+            if (e.kind == platform::LinePrinter::Entry::Kind::Text) {
                 EXPECT_LE(e.right, report.out->PrintableWidth() + 0.01) << e.text.toStdString();
+            }
 
         int rows = 0;
         for (int page = 1; page <= report.Pages(); ++page) {

@@ -132,7 +132,9 @@ TEST_F(EveryPrintout, KeepsEveryWordOfEachReferenceInsideThePage) {
                     }
                     const QString all = u' ' + printed.join(u' ').simplified() + u' ';
                     EXPECT_TRUE(all.contains(u' ' + words + u' ')) << words.toStdString();
-                    if (face == offered) EXPECT_EQ(report.Pages(), 2);  // the sections on page 1, the table on page 2
+                    if (face == offered) {
+                        EXPECT_EQ(report.Pages(), 2);  // the sections on page 1, the table on page 2
+                    }
                 }
         });
         BackToMenu(w);
@@ -172,7 +174,9 @@ TEST_F(EveryPrintout, TakesTwoPagesInTheFaceThePrintSetUpOffers) {
     for (const QString& face : platform::PrinterFontNames())
         for (const char* earlier : {"Arial", "Couri", "Times", "Liberation Sans", "Liberation Mono", "Liberation Serif"})
             if (face.startsWith(QLatin1String(earlier))) expectedFace.clear();  // a face the set-up prefers is installed
-    if (!expectedFace.isEmpty()) EXPECT_EQ(HT.PrinterFontName, expectedFace);
+    if (!expectedFace.isEmpty()) {
+        EXPECT_EQ(HT.PrinterFontName, expectedFace);
+    }
     const QString offered = HT.PrinterFontName;
 
     QPrinter& printer = platform::CurrentPrinter();

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace kaw::pipe {
 
@@ -18,8 +17,6 @@ namespace kaw::pipe {
 namespace {
 
 constexpr double kGc = 32.17404;  // lbm ft / (lbf s2)
-// The units of a temperature (units::ConvertTemperature).
-constexpr const char* kTemperatureUnits[] = {"deg. C", "deg. F", "deg. K", "deg. R"};
 
 float ToSingle(double v) { return CheckFinite(static_cast<float>(v)); }
 
@@ -120,10 +117,8 @@ float DuffyFrictionFactor(CPipe& pipe, double massFlow) {
         // The automatic correction reads the fluid's temperature. A fluid without one (a typed-in
         // fluid, an empty temperature box: unit "None") would be read at 0 deg. R, and a fluid
         // described by its solids concentration (unit "Percent") at its concentration.
-        const QString unit = fluids::SystemData.TemperatureUnits.trimmed();
-        const bool temperature = std::any_of(std::begin(kTemperatureUnits), std::end(kTemperatureUnits),
-                                             [&](const char* u) { return unit.compare(QLatin1String(u), Qt::CaseInsensitive) == 0; });
-        if (!temperature) throw RunTimeError(RunTimeError::kInvalidCall, kDuffyNeedsTemperature);
+        const QString& unit = fluids::SystemData.TemperatureUnits;
+        if (!units::IsTemperatureUnit(unit)) throw RunTimeError(RunTimeError::kInvalidCall, kDuffyNeedsTemperature);
         t = DuffyTemperatureFactor(units::ConvertTemperature(fluids::SystemData.Temperature, unit, QStringLiteral("deg. C")));
     }
     const float v = ToSingle(PipeVelocity(pipe, massFlow));

@@ -109,6 +109,13 @@ float GetConversionFactor(int family, const QString& fromUnit, const QString& to
     return toSingle(CheckedDivide(double(from), double(to)));
 }
 
+bool IsTemperatureUnit(const QString& unit) {
+    const QString name = unit.trimmed();
+    for (const char* u : {"deg. C", "deg. F", "deg. K", "deg. R"})
+        if (equalIgnoringCase(name, u)) return true;
+    return false;
+}
+
 float ConvertTemperature(float value, const QString& fromUnit, const QString& toUnit) {
     QString from = fromUnit.trimmed(), to = toUnit.trimmed();
     if (from.isEmpty() || from == QLatin1String("None")) from = QStringLiteral("deg. R");

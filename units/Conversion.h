@@ -15,6 +15,10 @@ float GetConversionFactor(int family, const QString& fromUnit, const QString& to
 // An unknown fromUnit: the warning and the value unchanged; an unknown toUnit: the Rankine value.
 float ConvertTemperature(float value, const QString& fromUnit, const QString& toUnit);
 
+// Whether the name is one of the four temperature units above (a blank or "None", which the
+// conversion reads as deg. R, is not: it gives no temperature).
+bool IsTemperatureUnit(const QString& unit);
+
 // Pressures convert through psia; gauge units add or take off 14.69 psi. An empty name means
 // "psia". An unknown unit name: the warning and the value unchanged.
 float ConvertPressure(float value, const QString& fromUnit, const QString& toUnit);

@@ -40,6 +40,8 @@ protected:
         // OD) typed and used; a dialog that refuses them is left by its Cancel.
         SetModalDriver([this](QDialog& d) {
             QApplication::setActiveWindow(&d);
+            QCoreApplication::processEvents();
+            ExpectWrappedLabelsWhole(&d);
             int size = 1;
             for (QLineEdit* box : d.findChildren<QLineEdit*>())
                 if (box->isVisible() && !box->isReadOnly()) type(box, QString::number(size++));
@@ -50,6 +52,15 @@ protected:
                 click(child<QPushButton>(&d, "CancelButton"));
             }
         });
+    }
+
+    // Each word-wrapped label of the window has the height its text takes at its width.
+    static void ExpectWrappedLabelsWhole(QWidget* window) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->wordWrap() || !label->isVisibleTo(window) || label->text().isEmpty()) continue;
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << window->objectName().toStdString() << " / " << label->objectName().toStdString() << " at width " << label->width();
+        }
     }
 
     // Where each shown control a person aims at (push button, entry box, drop-down list) stands,

@@ -76,9 +76,11 @@ protected:
     }
 
     // Records the controls' places after a step and checks each against where it first stood; and
-    // checks that the shown sketch overlaps no other control of the geometry group.
+    // checks that the wrapped captions are whole and the shown sketch overlaps no other control of
+    // the geometry group.
     void Step(CalculatorFrame* w, const QString& step) {
         QCoreApplication::processEvents();
+        ExpectWrappedLabelsWhole(w);
         for (auto [name, at] : ControlPlaces(w).asKeyValueRange()) {
             auto first = first_.find(name);
             if (first == first_.end()) {

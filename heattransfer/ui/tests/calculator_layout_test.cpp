@@ -1,16 +1,16 @@
 // The four calculators keep their controls in place while a person works through them: every
 // geometry option, every correlation of its list and the fluid choices leave each push button,
-// entry box and list where it was when the window opened (within 3 px), and the geometry sketch never lies over
-// another control of the geometry group. Run once with DejaVu Sans and once with Noto Sans as the
-// platform's general face (KAW_EXPECT_GENERAL_FACE names the face a run needs).
+// entry box and list where it was when the window opened (within 3 px); the geometry sketch never
+// lies over another control of the geometry group, and word-wrapped captions (the calculators'
+// and those of the annulus and plate-duct dialogs) have the height their text needs. Run once
+// with DejaVu Sans and once with Noto Sans as the platform's general face
+// (KAW_EXPECT_GENERAL_FACE names the face a run needs).
 #include "heattransfer/ui/tests/HeatTransferFixture.h"
 
-#include "heattransfer/ui/ZORO_AnnulusInput.h"
 #include "heattransfer/ui/ZORO_Condensation.h"
 #include "heattransfer/ui/ZORO_ForConEx.h"
 #include "heattransfer/ui/ZORO_ForConv1.h"
 #include "heattransfer/ui/ZORO_FreeConv.h"
-#include "heattransfer/ui/ZORO_ParallelPlateForm.h"
 
 #include <QDialog>
 #include <QFontInfo>
@@ -18,8 +18,6 @@
 #include <QMap>
 
 #include <cstdlib>
-#include <functional>
-#include <string>
 
 namespace kaw::heattransfer::testing {
 namespace {
@@ -32,8 +30,8 @@ protected:
         if (const char* face = std::getenv("KAW_EXPECT_GENERAL_FACE")) {
             const QString family = QFontInfo(QApplication::font()).family();
             if (family != QString::fromLatin1(face))
-                GTEST_SKIP() << face << " is not the general face on this machine (it is " << family.toStdString()
-                             << "): install fonts-noto-core to run this half";
+                GTEST_SKIP() << face << " is not installed as the general face here (it is " << family.toStdString()
+                             << "): this face's half is skipped (fonts-noto-core gives Noto Sans)";
         }
         HeatTransferWindows::SetUp();
         // The dimension dialogs of the annulus and the plate duct: growing sizes (an ID below its

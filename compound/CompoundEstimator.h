@@ -72,7 +72,8 @@ public:
     int DatabankSetMixture(const FractionArray& fractions, int count, int column, int unused = 0);
 
     // One property of the current compound (DatabankPropertyCode), at pressure (psia) and temperature
-    // (deg R), at saturation or a limit (DatabankValueType), for a phase (DatabankPhase). rangeError
+    // (deg R), at saturation or a limit (DatabankValueType), for a phase (DatabankPhase); a mixture's
+    // liquid saturates on its bubble curve, its gas on its dew curve. rangeError
     // receives a DatabankRangeError, found before any calculation; the value is computed even when a
     // range error is reported. A value that cannot be computed (no compound loaded, a state that is not
     // a number or where the formulas fail, a property the compound has no data for) is returned as 0,

@@ -710,11 +710,11 @@ bool PSU_FluidPropertiesForm::ValidatePropertyInputs() {
         break;
     case fluids::kPaperStockBrechtHeller: positive(TXT_Dryness, "Pulp & Dryness", 100, shell::kBoundStrict); break;
     case fluids::kPowerLaw:
-        positive(TXT_ViscModelValue[1], "K value");
-        CheckPowerLawIndex(ok);
+        CheckModelConstant(TXT_ViscModelValue[1], QStringLiteral("K value"), ok);
+        CheckModelConstant(TXT_ViscModelValue[2], QStringLiteral("n value"), ok);
         break;
     case fluids::kBinghamPlastic:
-        positive(TXT_ViscModelValue[1], "Coefficent of Rigidity");
+        CheckModelConstant(TXT_ViscModelValue[1], QStringLiteral("Coefficent of Rigidity"), ok);
         positive(TXT_ViscModelValue[2], "Yield Stress");
         break;
     default: break;
@@ -750,16 +750,19 @@ void PSU_FluidPropertiesForm::CheckDuffyCorrection(bool& ok) {
     RefuseEntry(message, focus, ok);
 }
 
-// The flow behaviour index n of a power-law fluid, tau = K (du/dy)^n, divides in its Reynolds
-// number and friction laws: no fluid has n of 0 or less, and an empty box would store 0.
-void PSU_FluidPropertiesForm::CheckPowerLawIndex(bool& ok) {
-    const QString name = QStringLiteral("n value");
-    if (!TXT_ViscModelValue[2]->text().isEmpty()) {
-        shell::ValidateTextBoxValue(TXT_ViscModelValue[2], name, 0.0f, shell::kBoundInclusive, 0, shell::kBoundOff, ok);
+// The constants that divide in a model's Reynolds number and friction laws: the consistency K and
+// the flow behaviour index n of a power-law fluid, tau = K (du/dy)^n, and the coefficient of
+// rigidity of a Bingham plastic. No fluid has one of 0 or less, and an empty box would store 0
+// (an empty K said "Division by zero" at Calculate, an empty rigidity gave the yield stress's
+// plug drop alone), so an empty box is refused like a 0. An empty yield stress stays accepted: a
+// Bingham plastic without one is the Newtonian fluid of its rigidity.
+void PSU_FluidPropertiesForm::CheckModelConstant(QLineEdit* box, const QString& name, bool& ok) {
+    if (!box->text().isEmpty()) {
+        shell::ValidateTextBoxValue(box, name, 0.0f, shell::kBoundInclusive, 0, shell::kBoundOff, ok);
         return;
     }
     RefuseEntry(QStringLiteral("The ") + name + QStringLiteral(" must be greater than zero. Please enter a new ") + name + u'.',
-                TXT_ViscModelValue[2], ok);
+                box, ok);
 }
 
 void PSU_FluidPropertiesForm::RefuseEntry(const QString& message, QWidget* focus, bool& ok) {

@@ -218,7 +218,7 @@ private:
     void ShowIndependentVariable();
     bool ValidatePropertyInputs();
     void CheckDuffyCorrection(bool& ok);
-    void CheckPowerLawIndex(bool& ok);
+    void CheckModelConstant(QLineEdit* box, const QString& name, bool& ok);
     // A refused entry: the beep, the message and the focus in the entry; ok is cleared.
     void RefuseEntry(const QString& message, QWidget* focus, bool& ok);
     void SSTab_Click(int previous);

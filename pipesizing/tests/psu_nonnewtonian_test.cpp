@@ -202,29 +202,53 @@ TEST_F(NonNewtonianPipe, AYieldStressInAGaugeUnitIsTheSameStress) {
     }
 }
 
-// The flow behaviour index n of a power law divides in Metzner and Reed's Reynolds number and in
-// the friction laws: n of 0 or below is no fluid (Calculate said "Division by zero"). It is
-// refused at OK as a K of 0 is, with the focus in its box and the Newtonian model kept; so is an
-// empty box, which stored n = 0.
-TEST_F(NonNewtonianPipe, APowerLawIndexOfZeroOrBelowIsRefusedAtOK) {
+// The constants that divide in the models' Reynolds numbers and friction laws: n of a power law
+// in Metzner and Reed's Reynolds number (n of 0 or below is no fluid; Calculate said "Division by
+// zero"), its K, and the Bingham plastic's coefficient of rigidity. Each is refused at OK when 0
+// or below, with the focus in its box and the Newtonian model kept; so is an empty box, which
+// stored 0 (an empty K said "Division by zero", an empty rigidity gave 4.49 psid at 2 ft/s, the
+// plug drop of the yield stress with no viscosity at all).
+TEST_F(NonNewtonianPipe, AConstantThatDividesIsRefusedAtOKWhenZeroOrBelowOrEmpty) {
+    struct Case {
+        Model model;
+        int box;  // the value box refused
+        const char* name;
+    };
+    const Case cases[] = {
+        {{"Power Law", "0.5", "Pa-sec", "-0.5", ""}, 2, "n value"},
+        {{"Power Law", "0.5", "Pa-sec", "0", ""}, 2, "n value"},
+        {{"Power Law", "0.5", "Pa-sec", "", ""}, 2, "n value"},
+        {{"Power Law", "", "Pa-sec", "0.6", ""}, 1, "K value"},
+        {{"Bingham Plastic", "", "centipoise", "10", "Pascals"}, 1, "Coefficent of Rigidity"},
+    };
     FillPipe();
-    for (const char* n : {"-0.5", "0", ""}) {
-        SCOPED_TRACE(n);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model.name) + " [" + c.model.value1 + "|" + c.model.value2 + "]");
         WithDialog([&](PSU_FluidPropertiesForm& d) {
             TypedFluid(d);
-            ChooseModel(d, {"Power Law", "0.5", "Pa-sec", n, ""});
+            ChooseModel(d, c.model);
             messages.clear();
             QTest::mouseClick(d.BTN_OK, Qt::LeftButton);
             ASSERT_EQ(messages.count(), 1);
-            EXPECT_EQ(messages.last().text, "The n value must be greater than zero. Please enter a new n value.");
+            EXPECT_EQ(messages.last().text, QString("The %1 must be greater than zero. Please enter a new %1.").arg(c.name));
             EXPECT_EQ(messages.beeps(), 1);
             EXPECT_TRUE(d.isVisible());
-            EXPECT_EQ(QApplication::focusWidget(), d.TXT_ViscModelValue[2]);
+            EXPECT_EQ(QApplication::focusWidget(), d.TXT_ViscModelValue[c.box]);
             EXPECT_EQ(kaw::fluids::SystemData.ViscosityModel->ViscosityModel(), kaw::fluids::kNewtonian);
             QTest::mouseClick(d.BTN_Cancel, Qt::LeftButton);
         });
         EXPECT_EQ(kaw::fluids::SystemData.ViscosityModel->ViscosityModel(), kaw::fluids::kNewtonian);
     }
+}
+
+// A Bingham plastic without a yield stress is the Newtonian fluid of its rigidity: an empty yield
+// stress is taken as 0 and 20 cP at 2 ft/s gives the Newtonian drop, 0.6257 psid (Re 1599.6,
+// f = 64/Re, the pipe above).
+TEST_F(NonNewtonianPipe, ABinghamPlasticWithoutAYieldStressIsNewtonian) {
+    FillPipe();
+    GiveFluid({"Bingham Plastic", "20", "centipoise", "", "Pascals"});
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_LT(Relative(DeltaPAt("2"), 0.6257), 2e-3);
 }
 
 // The automatic Duffy correction is worked out from the fluid temperature: a typed-in fluid has

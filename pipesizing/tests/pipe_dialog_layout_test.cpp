@@ -1,12 +1,15 @@
 // The dialogs both pipe-sizing windows share, opened from each window as a person opens them and
 // measured against their texts in the platform's general face, once in DejaVu Sans and once in
 // Noto Sans: "Output Preferences" (Ctrl+T) shows every unit list's current and longest unit
-// whole, and the abbreviations legend of "Select Fittings" sets each abbreviation on a line of its
-// own beside its meaning, inside the legend's frame.
+// whole, the abbreviations legend of "Select Fittings" sets each abbreviation on a line of its
+// own beside its meaning, inside the legend's frame, and "Materials Database" keeps its buttons
+// in place when a material is chosen.
 #include "app/testing/ToolWindowTest.h"
+#include "pipesizing/tests/FittingsDialogHands.h"
 #include "pipesizing/tests/GeneralFace.h"
 
 #include "platform/ComboBox.h"
+#include "platform/ListBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <functional>
 
 using kaw::platform::ComboBox;
+using kaw::platform::ListBox;
 using kaw::shell::Tool;
 using namespace kaw::pipesizing::testing;
 
@@ -169,6 +173,35 @@ TEST_P(PipeDialogLayout, TheFittingsLegendSetsEachAbbreviationBesideItsMeaning) 
                           }
                           EXPECT_TRUE(inside.contains(abbreviation->geometry())) << "outside the legend";
                           EXPECT_TRUE(inside.contains(meaning->geometry())) << "outside the legend";
+                      }
+                  });
+    }
+}
+
+// "Materials Database": the diameter and roughness readouts, which appear when a material is
+// chosen, and "Read Only" take no room from the buttons: each stays where it was.
+TEST_P(PipeDialogLayout, TheMaterialsDatabaseKeepsItsButtonsWhereTheReadoutsAppear) {
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        QWidget* w = open(window.tool);
+        ASSERT_NE(w, nullptr);
+        auto* item = w->findChild<QAction*>("MNU_EditMaterials");
+        ASSERT_TRUE(item && item->isEnabled());
+        WithModal([item] { item->trigger(); },
+                  [&](QWidget& d) {
+                      EXPECT_EQ(d.windowTitle(), "Materials Database");
+                      auto* materials = d.findChild<ListBox*>("LST_Material");
+                      auto* roughness = d.findChild<QLabel*>("LBL_Roughness");
+                      ASSERT_TRUE(materials && roughness);
+                      ASSERT_GE(materials->count(), 2);
+                      ButtonPlaces places(&d);
+                      places.Check("nothing chosen");
+                      for (int row = 0; row < materials->count(); ++row) {
+                          ClickRow(materials, row);
+                          const std::string chosen = materials->item(row)->text().toStdString();
+                          ASSERT_TRUE(roughness->isVisible()) << chosen;
+                          EXPECT_TRUE(LabelShowsWhole(roughness)) << chosen;
+                          places.Check(chosen);
                       }
                   });
     }

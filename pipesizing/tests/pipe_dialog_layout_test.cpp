@@ -6,7 +6,7 @@
 // in place when a material is chosen.
 #include "app/testing/ToolWindowTest.h"
 #include "pipesizing/tests/FittingsDialogHands.h"
-#include "pipesizing/tests/GeneralFace.h"
+#include "pipesizing/tests/LayoutChecks.h"
 
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"

@@ -8,7 +8,7 @@
 #include "pipesizing/PSU_AboutForm.h"
 #include "pipesizing/PSU_PipeForm.h"
 #include "pipesizing/tests/FluidDialogHands.h"
-#include "pipesizing/tests/GeneralFace.h"
+#include "pipesizing/tests/LayoutChecks.h"
 
 #include "app/MainForm.h"
 #include "app/RegisterTools.h"

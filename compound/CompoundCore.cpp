@@ -39,12 +39,11 @@ GridWeights CompoundEstimator::TableWeightsAt(float t, float t0, float step) con
 
 void CompoundEstimator::ComputeTableWeights() { compoundGrid_ = TableWeightsAt(WorkingTemperature, cc_.MinTemp, cc_.TableStep); }
 
-// Saturation temperature from the table of ln(Psat/Pc): the cubic through the four points around
+// Saturation temperature from a table of ln(Psat/Pc): the cubic through the four points around
 // ln Pr is inverted by ten Newton steps. At or below the first value the result is MinTemp, at or
 // above the last it is the critical temperature.
-void CompoundEstimator::ComputeSaturationTemperature() {
+void CompoundEstimator::ComputeSaturationTemperature(const DatabankPropertyTable& v) {
     const float y = Ln(ReducedPressure);
-    const DatabankPropertyTable& v = cc_.VapourPressureTable;
     if (y <= v[1]) {
         SaturationTemperature = cc_.MinTemp;
         return;

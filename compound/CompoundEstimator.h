@@ -72,7 +72,8 @@ public:
     int DatabankSetMixture(const FractionArray& fractions, int count, int column, int unused = 0);
 
     // One property of the current compound (DatabankPropertyCode), at pressure (psia) and temperature
-    // (deg R), at saturation or a limit (DatabankValueType), for a phase (DatabankPhase). rangeError
+    // (deg R), at saturation or a limit (DatabankValueType), for a phase (DatabankPhase); a mixture's
+    // liquid saturates on its bubble curve, its gas on its dew curve. rangeError
     // receives a DatabankRangeError, found before any calculation; the value is computed even when a
     // range error is reported. A value that cannot be computed (no compound loaded, a state that is not
     // a number or where the formulas fail, a property the compound has no data for) is returned as 0,
@@ -115,14 +116,21 @@ private:
     void ReadCompoundData();
     void ReadSpecialCompoundData();
     void DeriveCompoundConstants(std::optional<float> acentricFactor = std::nullopt);
-    void ComputeSaturationPressure();
+    void ComputeSaturationPressure(const DatabankPropertyTable& lnReducedPressure);
+    void ComputeSaturationPressure() { ComputeSaturationPressure(cc_.VapourPressureTable); }
+    // The table a state at saturation lies on: a mixture's gas on its dew curve, else the
+    // vapour-pressure table (a mixture's bubble curve).
+    const DatabankPropertyTable& SaturationTable() const {
+        return PhaseKind == 2 && dewPressureTable_ ? *dewPressureTable_ : cc_.VapourPressureTable;
+    }
     void ComputePressureLimits(std::optional<float> dewPressureAtMinTemp = std::nullopt);
 
     // Thermodynamic core (CompoundCore.cpp)
     void ComputeCompoundProperties();
     void ComputeTableWeights();
     GridWeights TableWeightsAt(float t, float t0, float step) const;
-    void ComputeSaturationTemperature();
+    void ComputeSaturationTemperature(const DatabankPropertyTable& lnReducedPressure);
+    void ComputeSaturationTemperature() { ComputeSaturationTemperature(cc_.VapourPressureTable); }
     void LocateReducedState();
     float InterpolateGeneralizedTable(const GeneralizedTable& table) const;
     void ComputeDepartureFunctions();
@@ -143,7 +151,8 @@ private:
     // Mixture (MixtureCompound.cpp)
     void ConvertMixtureFractions();
     void BuildMixtureCompound();
-    void StoreMixtureSlot(std::optional<float> dewPressureAtMinTemp = std::nullopt);
+    void StoreMixtureSlot(std::optional<float> dewPressureAtMinTemp = std::nullopt,
+                          std::optional<DatabankPropertyTable> dewTable = std::nullopt);
     bool LoadMixtureSlot();
     void SizeComponentArrays();
     void SizeMixtureArrays();
@@ -192,7 +201,11 @@ private:
         bool filled = false;
         DatabankCompoundConstants compound;
         std::optional<float> dewPressureAtMinTemp;  // a mixture of several components
+        std::optional<DatabankPropertyTable> dewPressureTable;  // ln(Pdew/Pc), the same
     };
+    // The dew-pressure table of the current mixture; none for a compound, whose vapour saturates
+    // on its vapour-pressure table.
+    std::optional<DatabankPropertyTable> dewPressureTable_;
     std::vector<SlotEntry> mixtureSlot_;
     int mixtureValidationCode_ = 0;
 

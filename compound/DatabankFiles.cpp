@@ -211,9 +211,9 @@ void ReadTables(const QString& folder, int n, const TableFile (&files)[N], Datab
 
 // ComputeSaturationPressure: Psat = Pc exp(S), S the four-point interpolation of the table of
 // ln(Psat/Pc) at WorkingTemperature on the compound's grid (extrapolating beyond its ends).
-void CompoundEstimator::ComputeSaturationPressure() {
+void CompoundEstimator::ComputeSaturationPressure(const DatabankPropertyTable& lnReducedPressure) {
     const GridWeights w = TableWeightsAt(WorkingTemperature, cc_.MinTemp, cc_.TableStep);
-    const float s = w.interpolate(cc_.VapourPressureTable);
+    const float s = w.interpolate(lnReducedPressure);
     SaturationPressure = CheckFinite(static_cast<float>(cc_.CriticalPressure * std::exp(static_cast<double>(s))));
 }
 

@@ -196,13 +196,13 @@ void CompoundEstimator::DatabankStateDispatch() {
         ComputeCompoundProperties();
     } else if (SaturationInput == 1) {
         ReducedTemperature = t / cc_.CriticalTemp;
-        ComputeSaturationPressure();
+        ComputeSaturationPressure(SaturationTable());
         p = SaturationPressure;
         ReducedPressure = p / cc_.CriticalPressure;
         ComputeCompoundProperties();
     } else {
         ReducedPressure = p / cc_.CriticalPressure;
-        ComputeSaturationTemperature();
+        ComputeSaturationTemperature(SaturationTable());
         t = SaturationTemperature;
         ReducedTemperature = t / cc_.CriticalTemp;
         ComputeCompoundProperties();
@@ -282,6 +282,7 @@ void CompoundEstimator::ReadComponentData() {
 bool CompoundEstimator::DatabankLoad(const QString& dataFolder, const std::vector<int>& numbers, int count) {
     dataFolder_ = QDir(dataFolder).absolutePath();
     compoundReady_ = false;
+    dewPressureTable_.reset();
     loadError_.clear();
     LoadKind = 0;
     componentCount_ = 0;

@@ -202,13 +202,21 @@ void CompoundEstimator::BuildMixtureCompound() {
         }
         return lnPr + CheckedLog(static_cast<double>(ci.CriticalPressure));
     };
+    // The dew pressure of the vapour, 1 / P = sum_i x_i / Psat_i(T_k), is kept in a table of its own on
+    // the same grid: a gas of the mixture saturates on it, and condenses below its dew temperature.
+    DatabankPropertyTable dew{};
     for (int k = 1; k <= kTablePoints; ++k) {
         const float tk = tMin + static_cast<float>(k - 1) * (tc - tMin) / 10.0f;
-        double bubble = 0.0;
+        double bubble = 0.0, inverseDew = 0.0;
         for (int i = 1; i <= n; ++i)
-            if (at(x, i) > 0.0f) bubble += static_cast<double>(at(x, i)) * std::exp(lnVapourPressureAt(i, tk));
-        mix.VapourPressureTable[static_cast<size_t>(k)] =
-            CheckFinite(static_cast<float>(CheckedLog(bubble) - CheckedLog(static_cast<double>(mix.CriticalPressure))));
+            if (at(x, i) > 0.0f) {
+                const double lnPsat = lnVapourPressureAt(i, tk);
+                bubble += static_cast<double>(at(x, i)) * std::exp(lnPsat);
+                inverseDew += static_cast<double>(at(x, i)) * std::exp(-lnPsat);
+            }
+        const double lnPc = CheckedLog(static_cast<double>(mix.CriticalPressure));
+        mix.VapourPressureTable[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(CheckedLog(bubble) - lnPc));
+        dew[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(-CheckedLog(inverseDew) - lnPc));
     }
     // The dew pressure at MinTemp, 1 / P = sum_i x_i / Psat_i: below it the mixture has no liquid
     // anywhere in its temperature range (the lower pressure limit).
@@ -283,14 +291,15 @@ void CompoundEstimator::BuildMixtureCompound() {
         mix.LiquidViscosityTable[kk] = Exp(lnMu);
         mix.LiquidDensityTable[kk] = CheckedDivide(m, volume);
     }
-    StoreMixtureSlot(dewAtMinTemp);
+    StoreMixtureSlot(dewAtMinTemp, dew);
 }
 
-void CompoundEstimator::StoreMixtureSlot(std::optional<float> dewPressureAtMinTemp) {
+void CompoundEstimator::StoreMixtureSlot(std::optional<float> dewPressureAtMinTemp, std::optional<DatabankPropertyTable> dewTable) {
     SlotEntry& e = mixtureSlot_[static_cast<size_t>(MemorySlot)];
     e.compound = cc_;
     e.compound.PresentFlag = 1;
     e.dewPressureAtMinTemp = dewPressureAtMinTemp;
+    e.dewPressureTable = dewTable;
     e.filled = true;
 }
 
@@ -324,6 +333,7 @@ bool CompoundEstimator::LoadMixtureSlot() {
     cc_.GasConductivityTable = s.GasConductivityTable;
     cc_.ViscosityCriticals = s.ViscosityCriticals;
     cc_.SecondCriticals = s.SecondCriticals;
+    dewPressureTable_ = e.dewPressureTable;
     DeriveCompoundConstants(s.AcentricFactor);
     ComputePressureLimits(e.dewPressureAtMinTemp);
     ComputeReferenceState();

@@ -13,10 +13,31 @@ namespace kaw::pipe {
 
 namespace {
 
-// Standard nominal pipe sizes in inches (ASME B36.10M, B36.19M).
-constexpr float kNominalSizes[] = {0.125f, 0.25f, 0.375f, 0.5f, 0.75f, 1,  1.25f, 1.5f, 2,  2.5f, 3,  3.5f, 4,  5,  6,
-                                   8,      10,    12,     14,   16,    18, 20,    22,   24, 26,   28, 30,   32, 34, 36,
-                                   42,     48};
+// The standard nominal pipe sizes in inches with the outside diameter and the thinnest and the
+// heaviest wall of the standard schedules of each (ASME B36.10M-2018 Table 1: schedules 10 to 160,
+// STD, XS, XXS; ASME B36.19M-2018 Table 1: 5S to 80S), in inches. Below 1/2 in the thinnest is
+// 10S, from 26 in schedule 10 (5S at 30 in), 42 and 48 in have STD and XS only; the heaviest is
+// XXS up to 6 in (XS for 1/8 to 3/8 and 3-1/2 in, which have no XXS), schedule 160 from 8 to
+// 24 in, and schedule 20, 30 or 40 above.
+struct StandardPipe {
+    float nominal, outside, thinnestWall, heaviestWall;
+};
+constexpr StandardPipe kStandardPipes[] = {
+    {0.125f, 0.405f, 0.049f, 0.095f}, {0.25f, 0.540f, 0.065f, 0.119f}, {0.375f, 0.675f, 0.065f, 0.126f},
+    {0.5f, 0.840f, 0.065f, 0.294f},   {0.75f, 1.050f, 0.065f, 0.308f}, {1, 1.315f, 0.065f, 0.358f},
+    {1.25f, 1.660f, 0.065f, 0.382f},  {1.5f, 1.900f, 0.065f, 0.400f},  {2, 2.375f, 0.065f, 0.436f},
+    {2.5f, 2.875f, 0.083f, 0.552f},   {3, 3.500f, 0.083f, 0.600f},     {3.5f, 4.000f, 0.083f, 0.318f},
+    {4, 4.500f, 0.083f, 0.674f},      {5, 5.563f, 0.109f, 0.750f},     {6, 6.625f, 0.109f, 0.864f},
+    {8, 8.625f, 0.109f, 0.906f},      {10, 10.750f, 0.134f, 1.125f},   {12, 12.750f, 0.156f, 1.312f},
+    {14, 14.000f, 0.156f, 1.406f},    {16, 16.000f, 0.165f, 1.594f},   {18, 18.000f, 0.165f, 1.781f},
+    {20, 20.000f, 0.188f, 1.969f},    {22, 22.000f, 0.188f, 2.125f},   {24, 24.000f, 0.218f, 2.344f},
+    {26, 26.000f, 0.312f, 0.500f},    {28, 28.000f, 0.312f, 0.625f},   {30, 30.000f, 0.250f, 0.625f},
+    {32, 32.000f, 0.312f, 0.688f},    {34, 34.000f, 0.312f, 0.688f},   {36, 36.000f, 0.312f, 0.750f},
+    {42, 42.000f, 0.375f, 0.500f},    {48, 48.000f, 0.375f, 0.500f},
+};
+
+// A bore typed to two decimals (6.81 for the 6.813 in of 8-inch schedule 160) still fits its wall.
+constexpr float kTypedBoreRounding = 0.005f;
 
 // Relative allowance for the rounding of bores converted between units.
 constexpr float kBoreTolerance = 1e-6f;
@@ -44,6 +65,16 @@ std::map<float, Span> SpansBySize(const std::vector<PipeBore>& bores) {
         s.bores.push_back(b.innerInches);
     }
     return spans;
+}
+
+// Whether a bore fits the outside diameter of the nominal size with one of its standard walls.
+bool FitsStandardWall(float nominalInches, float innerInches) {
+    for (const StandardPipe& p : kStandardPipes) {
+        if (std::fabs(p.nominal - nominalInches) > p.nominal * kBoreTolerance) continue;
+        const float heaviest = p.outside - 2 * p.heaviestWall, thinnest = p.outside - 2 * p.thinnestWall;
+        return innerInches >= heaviest - kTypedBoreRounding && innerInches <= thinnest + kTypedBoreRounding;
+    }
+    return false;
 }
 
 }  // namespace
@@ -107,8 +138,11 @@ float NominalSizeForBore(float innerInches, const std::vector<PipeBore>& bores) 
 
 float PipeNominalSize(const QString& chosenSizeText, float innerInches, const std::vector<PipeBore>& bores) {
     // A size text is free text ("200" for DN 200, "DN150", "8 in"): it names the nominal size only
-    // where the shipped pipes of that size have bores spanning the pipe's.
+    // where the pipe's bore is one of that size, a standard wall inside its outside diameter or a
+    // bore of the shipped pipes of that size. The bore alone cannot place heavy walls: 12-inch
+    // schedule 160 (10.126 in) lies among the shipped 10-inch bores.
     if (const std::optional<float> named = NominalSizeInches(chosenSizeText)) {
+        if (FitsStandardWall(*named, innerInches)) return *named;
         const std::map<float, Span> spans = SpansBySize(bores);
         const auto span = spans.find(*named);
         if (span != spans.end() && span->second.Holds(innerInches)) return *named;
@@ -117,8 +151,8 @@ float PipeNominalSize(const QString& chosenSizeText, float innerInches, const st
 }
 
 float NextNominalSize(float nominalInches) {
-    for (float s : kNominalSizes)
-        if (s > nominalInches * (1 + kBoreTolerance)) return s;
+    for (const StandardPipe& p : kStandardPipes)
+        if (p.nominal > nominalInches * (1 + kBoreTolerance)) return p.nominal;
     return nominalInches;
 }
 

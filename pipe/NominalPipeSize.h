@@ -7,7 +7,9 @@
 // The nominal size comes from the chosen material entry when the pipe has one whose size text
 // names a nominal size ("8", "1-1/2", "3/4", "2\"") that the entry's bore fits, otherwise from the
 // bores of the shipped pipe data: the size whose bores, across its schedules, span the diameter,
-// or the nearest such span for a diameter between two spans.
+// or the nearest such span for a diameter between two spans. A bore fits a named size when it
+// lies between the heaviest and the thinnest standard wall of that size's outside diameter
+// (ASME B36.10M, B36.19M: schedule 160 and XXS down to 5S) or among the shipped bores of it.
 #include "fluids/PipeMaterials.h"
 
 #include <QString>
@@ -38,8 +40,9 @@ std::vector<PipeBore> ShippedPipeBores(const std::vector<fluids::MaterialRecord>
 float NominalSizeForBore(float innerInches, const std::vector<PipeBore>& bores);
 
 // The nominal size of the pipe for the fittings dialog: the size text of the chosen material
-// entry when it reads as a nominal size whose bores span the pipe's bore (a "4" entry of 4.026 in),
-// else NominalSizeForBore: a user entry "200" of 8.13 in (DN 200) is 8-inch pipe, not 200-inch.
+// entry when it reads as a nominal size that the pipe's bore fits (a "4" entry of 4.026 in, a
+// "10" of 8.500 in, 10-inch schedule 160), else NominalSizeForBore: a user entry "200" of 8.13 in
+// (DN 200) is 8-inch pipe, not 200-inch.
 // 0 when neither gives a size.
 float PipeNominalSize(const QString& chosenSizeText, float innerInches, const std::vector<PipeBore>& bores);
 

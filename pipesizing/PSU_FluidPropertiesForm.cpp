@@ -730,7 +730,10 @@ bool PSU_FluidPropertiesForm::ValidatePropertyInputs() {
         CheckDuffyCorrection(ok);
         break;
     case fluids::kPaperStockBrechtHeller: positive(TXT_Dryness, "Pulp & Dryness", 100, shell::kBoundStrict); break;
-    case fluids::kPowerLaw: positive(TXT_ViscModelValue[1], "K value"); break;
+    case fluids::kPowerLaw:
+        positive(TXT_ViscModelValue[1], "K value");
+        CheckPowerLawIndex(ok);
+        break;
     case fluids::kBinghamPlastic:
         positive(TXT_ViscModelValue[1], "Coefficent of Rigidity");
         positive(TXT_ViscModelValue[2], "Yield Stress");
@@ -765,6 +768,22 @@ void PSU_FluidPropertiesForm::CheckDuffyCorrection(bool& ok) {
     } else {
         return;
     }
+    RefuseEntry(message, focus, ok);
+}
+
+// The flow behaviour index n of a power-law fluid, tau = K (du/dy)^n, divides in its Reynolds
+// number and friction laws: no fluid has n of 0 or less, and an empty box would store 0.
+void PSU_FluidPropertiesForm::CheckPowerLawIndex(bool& ok) {
+    const QString name = QStringLiteral("n value");
+    if (!TXT_ViscModelValue[2]->text().isEmpty()) {
+        shell::ValidateTextBoxValue(TXT_ViscModelValue[2], name, 0.0f, shell::kBoundInclusive, 0, shell::kBoundOff, ok);
+        return;
+    }
+    RefuseEntry(QStringLiteral("The ") + name + QStringLiteral(" must be greater than zero. Please enter a new ") + name + u'.',
+                TXT_ViscModelValue[2], ok);
+}
+
+void PSU_FluidPropertiesForm::RefuseEntry(const QString& message, QWidget* focus, bool& ok) {
     platform::Beep();
     platform::SetDefaultPointer();
     platform::ShowMessage(message, GLOBAL.ProgramTitle, platform::Buttons::Ok, platform::Icon::Exclamation);

@@ -218,6 +218,9 @@ private:
     void ShowIndependentVariable();
     bool ValidatePropertyInputs();
     void CheckDuffyCorrection(bool& ok);
+    void CheckPowerLawIndex(bool& ok);
+    // A refused entry: the beep, the message and the focus in the entry; ok is cleared.
+    void RefuseEntry(const QString& message, QWidget* focus, bool& ok);
     void SSTab_Click(int previous);
     void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void SetStateBoxEditable(QLineEdit* box, QLabel* label, platform::ComboBox* units, bool editable);

@@ -137,6 +137,38 @@ TEST(Mixture, VapourPressureIsTheBubblePressureAtOneTemperature) {
     }
 }
 
+// A liquid of the mixture boils at its bubble point, sum x_i Psat_i(T) = P; its vapour begins to
+// condense at its dew point, sum x_i / Psat_i(T) = 1 / P, which lies above. The saturation of the
+// gas phase is the dew curve, that of the liquid the bubble curve, each against the closed form of
+// the fixture's tables (found by bisection): at 100 kPa bubble 325.48 K, dew 353.65 K; at 500 kPa
+// 415.14 and 452.83 K. A compound alone saturates at one temperature in either phase.
+TEST(Mixture, TheGasSaturatesAtTheDewPointAndTheLiquidAtTheBubblePoint) {
+    Binary b({Component(1, 20, 200, 500, 4e6f, 1e-5f), Component(2, 80, 250, 600, 3e6f, 2e-5f)});
+    b.basis = 2;
+    ASSERT_EQ(b.Set({0.5, 0.5}), 0);
+    auto psat1 = [](double t) { return 4e6 * std::exp(FixtureLnPr(t, 200, 500)); };
+    auto psat2 = [](double t) { return 3e6 * std::exp(FixtureLnPr(t, 250, 600)); };
+    auto root = [](const auto& f) {  // f rising from 250 to 500 K
+        double lo = 250, hi = 500;
+        for (int i = 0; i < 60; ++i) (f((lo + hi) / 2) < 0 ? lo : hi) = (lo + hi) / 2;
+        return (lo + hi) / 2;
+    };
+    int err = -1;
+    for (double p : {1e5, 5e5}) {
+        const double bubble = root([&](double t) { return 0.5 * psat1(t) + 0.5 * psat2(t) - p; });
+        const double dew = root([&](double t) { return 1 / p - 0.5 / psat1(t) - 0.5 / psat2(t); });
+        EXPECT_NEAR(b.e.DatabankProperty(1, p * kPsia, 0, -1, err, 0) / 1.8, bubble, 0.3) << p;
+        EXPECT_NEAR(b.e.DatabankProperty(1, p * kPsia, 0, -1, err, 1) / 1.8, dew, 0.3) << p;
+        EXPECT_EQ(err, 0);
+        // The gas's saturation pressure at its dew temperature is the pressure again.
+        EXPECT_NEAR(b.e.DatabankProperty(0, 0, dew * 1.8, -1, err, 1) / kPsia / p, 1.0, 0.005) << p;
+    }
+    ASSERT_EQ(b.Set({1, 0}), 0);
+    const double light = root([&](double t) { return psat1(t) - 1e5; });
+    EXPECT_NEAR(b.e.DatabankProperty(1, 1e5 * kPsia, 0, -1, err, 1) / 1.8, light, 0.3);
+    EXPECT_NEAR(b.e.DatabankProperty(1, 1e5 * kPsia, 0, -1, err, 0) / 1.8, light, 0.3);
+}
+
 // Below the dew pressure at MinTemp, 1/P = sum x_i / Psat_i, the mixture has no liquid in its range:
 // that is its lower pressure limit, not the bubble pressure of its table. At MinTemp 200 K the light
 // component's vapour pressure is 4 MPa e^-5.526 = 15917 Pa, the heavy one's 3 MPa e^-10 = 136.2 Pa:

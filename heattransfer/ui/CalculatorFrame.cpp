@@ -87,17 +87,22 @@ void CalculatorFrame::Build() {
     geometryLayout_ = new QGridLayout(GeometryFrame);
     optionLayout_ = new QGridLayout;
     geometryLayout_->addLayout(optionLayout_, 0, 0, 1, 3);
-    auto* imageRow = new QHBoxLayout;
-    for (int i = 0; i < traits_.geometryImageCount; ++i) {
-        auto* image = Named(new QLabel, QStringLiteral("GeometryImage_%1").arg(i));
-        image->setProperty("index", i);
-        image->setFixedSize(200, 120);
-        image->setAlignment(Qt::AlignCenter);
-        image->hide();
-        GeometryImage.append(image);
-        imageRow->addWidget(image);
+    // The sketches lie on one spot of the frame, which keeps its size whether one of them is shown
+    // or none: choosing a geometry or a correlation changes the picture and moves nothing else.
+    if (traits_.geometryImageCount > 0) {
+        const QSize sketchSize(200, 120);
+        auto* sketchSpot = Named(new QWidget, QStringLiteral("GeometrySketches"));
+        sketchSpot->setFixedSize(sketchSize);
+        for (int i = 0; i < traits_.geometryImageCount; ++i) {
+            auto* image = Named(new QLabel(sketchSpot), QStringLiteral("GeometryImage_%1").arg(i));
+            image->setProperty("index", i);
+            image->setGeometry(QRect(QPoint(0, 0), sketchSize));
+            image->setAlignment(Qt::AlignCenter);
+            image->hide();
+            GeometryImage.append(image);
+        }
+        geometryLayout_->addWidget(sketchSpot, 1, 0, 1, 3, Qt::AlignCenter);
     }
-    geometryLayout_->addLayout(imageRow, 1, 0, 1, 3);
     HTCoefficientList = Named(new platform::ComboBox, QStringLiteral("HTCoefficientList"));
     HTCoefficientList->setMinimumWidth(320);
     geometryLayout_->addWidget(HTCoefficientList, 2, 0, 1, 2);
@@ -305,6 +310,25 @@ void CalculatorFrame::SetReynoldsInputs(QLineEdit* density, QLineEdit* velocity,
     reV_ = velocity;
     reL_ = length;
     reMu_ = viscosity;
+}
+
+void CalculatorFrame::ReserveLengthCaptions(const QStringList& captions) {
+    QLabel* label = CharacteristicLengthLabel;
+    const QString shown = label->text();
+    QStringList all = captions;
+    all << shown;
+    QSize room;
+    for (const QString& caption : all) {
+        label->setText(caption);
+        room = room.expandedTo(label->sizeHint());
+    }
+    if (label->wordWrap())
+        for (const QString& caption : all) {
+            label->setText(caption);
+            room.setHeight(std::max(room.height(), label->heightForWidth(room.width())));
+        }
+    label->setText(shown);
+    label->setMinimumSize(room);
 }
 
 void CalculatorFrame::SetTabOrder(const QList<QWidget*>& order) { NumberTabOrder(order); }

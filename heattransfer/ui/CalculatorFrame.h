@@ -252,6 +252,10 @@ protected:
     void SetInputTexts(QLineEdit* box, const QString& invalidMessage, const QString& help);
     void SetPrandtlInputs(QLineEdit* conductivity, QLineEdit* specificHeat, QLineEdit* viscosity);
     void SetReynoldsInputs(QLineEdit* density, QLineEdit* velocity, QLineEdit* length, QLineEdit* viscosity);
+    // The captions the characteristic length takes besides its first: its label keeps the room of
+    // the largest of them (word-wrapped: the widest it chooses, and the height the longest needs at
+    // that width), so that a correlation's caption moves nothing beside or below it.
+    void ReserveLengthCaptions(const QStringList& captions);
     // tabIndex 0..n-1 in this order, and the Tab order with it.
     void SetTabOrder(const QList<QWidget*>& order);
     // The layouts the subclass may add to: the property grid (label, box, list) and the column

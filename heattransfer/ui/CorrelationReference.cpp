@@ -20,6 +20,13 @@ bool ApplyCorrelationReference(CalculatorFrame& window, std::span<const Correlat
     return false;
 }
 
+QStringList LengthCaptions(std::span<const CorrelationReference> table) {
+    QStringList captions;
+    for (const CorrelationReference& r : table)
+        if (!captions.contains(QLatin1String(r.prompt))) captions << QString::fromLatin1(r.prompt);
+    return captions;
+}
+
 int CorrelationNumberOf(std::span<const CorrelationNumbering> numbers, const QString& listText) {
     for (const auto& [text, number] : numbers)
         if (listText == *text) return number;

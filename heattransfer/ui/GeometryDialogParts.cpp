@@ -17,6 +17,10 @@ namespace kaw::heattransfer {
 GeometryDialogLayout BuildGeometryDialog(QDialog* dialog, const QString& sketch) {
     GeometryDialogLayout result;
     auto* outer = new QHBoxLayout(dialog);
+    // A dialog of fixed size, as tall as its word-wrapped captions need at the width its layout
+    // gives them (a size chosen by the window system, or cut to a share of a small screen, would
+    // leave their last lines out).
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     auto* frame = new QGroupBox(QStringLiteral("Dimensions"));
     frame->setObjectName(QStringLiteral("Frame1"));
     result.dimensions = new QGridLayout(frame);

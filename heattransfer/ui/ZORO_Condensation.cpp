@@ -149,6 +149,9 @@ ZORO_Condensation::ZORO_Condensation() : CalculatorFrame(CondensationTraits()) {
     TubeBundleOption = AddGeometryOption(QStringLiteral("TubeBundleOption"), QStringLiteral("Horizontal tube bundle"), {kSmallBundle, kLargeBundle});
     const char* images[] = {"vertical-tube.svg", "vertical-plate.svg", "inclined-tube.svg", "tube-bundle-small.svg", "tube-bundle-large.svg"};
     for (int i = 0; i < 5; ++i) SetGeometryImage(i, QStringLiteral(":/images/heattransfer/") + QString::fromLatin1(images[i]));
+    QStringList lengthCaptions;
+    for (const CorrelationEntry& c : kCorrelations) lengthCaptions << QString::fromLatin1(c.lengthCaption);
+    ReserveLengthCaptions(lengthCaptions);
     BuildInputs();
     Form_Load();
     InputFluidTemperature->setText(QStringLiteral("0"));

@@ -130,6 +130,7 @@ ZORO_ForConEx::ZORO_ForConEx() : ForcedConvectionWindow(ForcedFlow::External, Ex
     CylsAndSphere = AddGeometryOption(QStringLiteral("CylsAndSphere"), QStringLiteral("Cylinder and sphere"),
                                       {kTextCylinder, kTextCylinderWhitaker, kTextInclinedCylinder, kTextSphere, kTextSphereWaterOils, kTextSphereWhitaker});
     for (int i = 0; i < GeometryImage.size(); ++i) SetGeometryImage(i, QString::fromLatin1(kSketches[i]));
+    ReserveLengthCaptions(LengthCaptions(kReferences));
     FinishLoad({GeometryFrame, FlatPlate, CylsAndSphere, ShowButton, HTCoefficientList, CharacteristicLengthLabel, InputCharLength,
                 CharLenghtUnitsConverter});
 }

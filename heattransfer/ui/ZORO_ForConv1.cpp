@@ -121,6 +121,7 @@ ZORO_ForConv1::ZORO_ForConv1() : ForcedConvectionWindow(ForcedFlow::Internal, In
     GeometryLayout()->addWidget(AnnulusGeometryButton, 5, 0, 1, 3);
     connect(AnnulusGeometryButton, &QPushButton::clicked, this, [this] { AnnulusGeometryButton_Click(); });
     CharacteristicLengthLabel->setWordWrap(true);  // "Annulus hydraulic diameter (OD - ID)"
+    ReserveLengthCaptions(LengthCaptions(InternalFlowReferences()));
     const std::span<const char* const> sketches = InternalFlowSketches();
     for (int i = 0; i < GeometryImage.size() && i < static_cast<int>(sketches.size()); ++i)
         SetGeometryImage(i, QString::fromLatin1(sketches[static_cast<size_t>(i)]));

@@ -148,9 +148,13 @@ ZORO_FreeConv::ZORO_FreeConv() : CalculatorFrame(FreeConvectionTraits()) {
                                       QStringLiteral("Horizontal plates\n(up-facing heated or down-facing cooled surfaces)"),
                                       QStringLiteral("Enclosed spaces")};
     QList<QWidget*> order;
+    QStringList lengthCaptions;
     for (int c = 0; c < 4; ++c) {
         QStringList texts;
-        for (const FreeConvectionEntry& e : FreeConvectionEntries(c)) texts << QString::fromLatin1(e.text);
+        for (const FreeConvectionEntry& e : FreeConvectionEntries(c)) {
+            texts << QString::fromLatin1(e.text);
+            lengthCaptions << QString::fromLatin1(e.lengthCaption);
+        }
         order << AddGeometryOption(optionNames[c], optionCaptions[c], texts, [this] { UpdateInputTexts(); });
     }
     static const char* const kSketches[] = {"vertical-plates-temperature", "vertical-plates-flux", "inclined-plate", "horizontal-plate-up",
@@ -159,6 +163,7 @@ ZORO_FreeConv::ZORO_FreeConv() : CalculatorFrame(FreeConvectionTraits()) {
                                             "gap-vertical"};
     for (int i = 0; i < 14; ++i)
         SetGeometryImage(i, QStringLiteral(":/images/heattransfer/free-") + QLatin1String(kSketches[i]) + QStringLiteral(".svg"));
+    ReserveLengthCaptions(lengthCaptions);
 
     BindInputBox(InputCharLength, CharLenghtUnitsConverter, {});
     BindInputBox(InputWallTemperature, TemperatureUnitsConverter,

@@ -146,6 +146,31 @@ TEST(NominalPipeSize, SizeTextsAndTheShippedBores) {
     EXPECT_EQ(NextNominalSize(48), 48);
 }
 
+// Heavy walls are not shipped, so the bore alone puts them a size or two low; a size text that
+// names the nominal size is taken when the bore fits that size's outside diameter with a standard
+// wall. ASME B36.10M-2018 Table 1 (the same in python3-fluids 1.0.22 fluids.piping to its mm
+// rounding): OD 6.625, 8.625, 10.75, 12.75, 16 in; schedule 160 walls 0.719, 0.906, 1.125, 1.312,
+// 1.594 in (bores 5.187, 6.813, 8.500, 10.126, 12.812 in), XXS walls 0.864, 0.875, 1.000, 1.000 in
+// (bores 4.897, 6.875, 8.750, 10.750 in). 12-inch schedule 160 lies among the shipped 10-inch
+// bores. A bore heavier than any standard wall of the named size leaves the bore to decide.
+TEST(NominalPipeSize, EveryStandardWallOfANamedSizeKeepsThatSize) {
+    std::vector<kaw::fluids::MaterialRecord> shipped;
+    int16_t count = 0;
+    kaw::fluids::AppendMaterialsFromFile(qEnvironmentVariable("KAW_SOURCE_DIR") + "/data/KAW2.dat", 2, shipped, count);
+    const std::vector<PipeBore> bores = ShippedPipeBores(shipped);
+    struct Row { const char* text; float inches, named, byBore; } rows[] = {
+        {"6", 5.187f, 6, 5},     {"6", 4.897f, 6, 5},   {"8", 6.813f, 8, 6},    {"8", 6.875f, 8, 6},
+        {"10", 8.500f, 10, 8},   {"10", 8.750f, 10, 8}, {"12", 10.126f, 12, 10}, {"12", 10.750f, 12, 10},
+        {"16", 12.812f, 16, 14}, {"8", 6.81f, 8, 6},    // typed to two decimals
+        {"12", 10.02f, 10, 10},  {"10", 8.40f, 8, 8},   // heavier than 12-inch and 10-inch schedule 160
+        {"10\"", 8.5f, 10, 8},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(NominalSizeForBore(r.inches, bores), r.byBore) << r.inches;
+        EXPECT_EQ(PipeNominalSize(r.text, r.inches, bores), r.named) << r.text << ' ' << r.inches;
+    }
+}
+
 TEST_F(FittingSelection, ChosenKCarriesFtForCraneValvesOnly) {
     const float fourInch = 4.0f / 12.0f;  // fT 0.017 (Crane TP-410 A-26)
     EXPECT_EQ(LossKText(ChosenFittingK(FittingCategory::Valves, 7, fourInch)), "0.14");     // 8 fT, source "c"

@@ -232,6 +232,64 @@ TEST_F(PipeWindowMaterials, AMetricSizeTextIsNoNominalSizeInInches) {
     EXPECT_EQ(butterfly, (QStringList{"Butterfly valve, 2 to 8 in (C)", "0.63"}));
 }
 
+// Heavy-wall entries of the user's, imported from a comma file: 10-inch schedule 160 (8.500 in)
+// and 16-inch schedule 160 (12.812 in; ASME B36.10M OD 10.75 and 16 in, walls 1.125 and 1.594 in)
+// are no shipped bores, and by the bore alone they were 8-inch and 14-inch pipe. Their size texts
+// name their nominal sizes, so Crane's valves come from the ranges of 10 and 16 in (TP-410 A-27,
+// the butterfly valve of 10 to 14 in, 35 fT, and the 5-degree tilting-disc check of 10 to
+// 14 in, 30 fT, with fT 0.014 at 8.5 in; the check of 16 to 48 in, 20 fT, with fT 0.013 at
+// 12.8 in.
+TEST_F(PipeWindowMaterials, HeavyWallEntriesTakeTheValveRangesOfTheirNominalSize) {
+    const QString file = user.filePath("heavy.csv");
+    WriteBytes(file, "Heavy Steel,10,160,8.5\r\nHeavy Steel,16,160,12.812\r\n");
+    EditMaterials([&](PSU_MaterialEditForm* e) {
+        dialogs.queuePath(file);
+        WhenShown<PSU_ImportMaterialForm>([](PSU_ImportMaterialForm* f) {
+            Pick(f->CMB_DiameterUnits, "inches");
+            Type(f->TXT_Roughness, "0.00015");
+            Pick(f->CMB_RoughnessUnits, "feet");
+            Click(f->BTN_Import);
+        });
+        Click(e->BTN_ImportFile);
+    });
+    // The rows of the valves and check-valves lists that start with the texts, each with its K.
+    auto offered = [this](const QString& valve, const QString& check) {
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            AddLossPipeForm* d = LoadedAddLossPipeForm(FittingsDialogKind::Incompressible);
+            ASSERT_TRUE(d && d->isVisible());
+            const struct { int tab; const char* list; const char* k; const QString& start; } tabs[] = {
+                {kValvesTab, "LST_AvailableValves", "LBL_ValveLoss", valve},
+                {kCheckValvesTab, "LST_AvailableCheckValves", "LBL_CheckValveLoss", check},
+            };
+            for (const auto& t : tabs) {
+                ShowFittingsTab(d, t.tab);
+                auto* available = d->findChild<ListBox*>(t.list);
+                for (int i = 0; i < available->count(); ++i) {
+                    if (!available->item(i)->text().startsWith(t.start)) continue;
+                    ClickRow(available, i);
+                    shown << available->item(i)->text() << d->findChild<QLabel*>(t.k)->text();
+                }
+            }
+            PressButton(d, "BTN_Cancel");
+        });
+        QTest::mouseClick(w->findChild<QPushButton*>("BTN_Losses"), Qt::LeftButton);
+        return shown;
+    };
+    w->TAB_Pipe->setCurrentIndex(3);
+    struct Row { const char* size; const char* bore; QStringList expected; } rows[] = {
+        {"10", "8.5", {"Butterfly valve, 10 to 14 in (C)", "0.49", "Tilting disc check, 5 deg., 10 to 14 in (C)", "0.42"}},
+        {"16", "12.812", {"Butterfly valve, 16 to 24 in (C)", "0.33", "Tilting disc check, 5 deg., 16 to 48 in (C)", "0.26"}},
+    };
+    for (const Row& r : rows) {
+        pick("CMB_Material", "Heavy Steel");
+        pick("CMB_Size", r.size);
+        pick("CMB_Type", "160");
+        ASSERT_EQ(w->findChild<QLineEdit*>("TXT_InnerDiameter")->text(), r.bore);
+        EXPECT_EQ(offered("Butterfly valve, ", "Tilting disc check, 5 deg., "), r.expected) << r.size;
+    }
+}
+
 TEST_F(PipeWindowMaterials, CompressibleWindowOpensItsOwnEditor) {
     QWidget* tile = launcher->findChild<QWidget*>(QStringLiteral("IMG_Prog_0"));
     ASSERT_NE(tile, nullptr);

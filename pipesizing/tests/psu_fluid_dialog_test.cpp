@@ -394,6 +394,41 @@ TEST_F(FluidDialog, DatabankLiquidMixturesMixAtOneTemperature) {
     }
 }
 
+// A gas of benzene + toluene, 50 / 50 mole %, at 1 atm exists only above its dew point; its liquid
+// only below its bubble point. Raoult's law on the Antoine equations of Smith, Van Ness and Abbott
+// (Introduction to Chemical Engineering Thermodynamics, 7th ed., Table B.2: ln(P/kPa) = A - B /
+// (t + C), t in deg. C; benzene 13.7819, 2726.81, 217.572; toluene 13.9320, 3056.96, 217.625),
+// solved with python3: bubble 92.03 C = 197.66 deg. F, dew 98.72 C = 209.70 deg. F (the NIST Chemistry
+// WebBook's Antoine constants give 197.71 and 209.70 deg. F). A gas at 205 deg. F, partly liquid,
+// is outside the range and gets its question.
+TEST_F(FluidDialog, AGasMixtureLiesAboveItsDewPointAndItsLiquidBelowItsBubblePoint) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        CreateMixture(d, 2, {"Benzene", "Toluene"}, {"50", "50"});
+        Choose(d.OPT_Phase, 1);
+        EnterState(d, "14.696", "250");
+        const QString range = d.LBL_TempRange->text();
+        EXPECT_NEAR(range.section(' ', 1, 1).toDouble(), 209.70, 0.3) << qPrintable(range);
+        EXPECT_TRUE(range.endsWith(" to 1880.33 deg. F")) << qPrintable(range);
+        messages.clear();
+        Click(d.BTN_Calculate);
+        EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        EXPECT_FALSE(d.TXT_Density->text().isEmpty());
+
+        Type(d.TXT_Temperature, "205");
+        messages.clear();
+        messages.queueAnswer(kaw::platform::AnswerNo);
+        Click(d.BTN_Calculate);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, "Temperature is outside range of " + range + ". Do you want to calculate properties anyway?");
+        ExpectNoValues(d);
+
+        Choose(d.OPT_Phase, 0);
+        const QString liquid = d.LBL_TempRange->text();
+        EXPECT_NEAR(liquid.section(' ', 3, 3).toDouble(), 197.66, 0.3) << qPrintable(liquid);
+        Click(d.BTN_Cancel);
+    });
+}
+
 // No 0 is shown for a state the estimator cannot calculate, answered Yes to calculating outside
 // the range: liquid water at 1 atm and 1700 K or about 10^6 K reports the range of a liquid state
 // (up to 1300 K = 1880.33 deg. F); liquid methane at 1000 K, inside that range, has a vapour

@@ -202,6 +202,31 @@ TEST_F(NonNewtonianPipe, AYieldStressInAGaugeUnitIsTheSameStress) {
     }
 }
 
+// The flow behaviour index n of a power law divides in Metzner and Reed's Reynolds number and in
+// the friction laws: n of 0 or below is no fluid (Calculate said "Division by zero"). It is
+// refused at OK as a K of 0 is, with the focus in its box and the Newtonian model kept; so is an
+// empty box, which stored n = 0.
+TEST_F(NonNewtonianPipe, APowerLawIndexOfZeroOrBelowIsRefusedAtOK) {
+    FillPipe();
+    for (const char* n : {"-0.5", "0", ""}) {
+        SCOPED_TRACE(n);
+        WithDialog([&](PSU_FluidPropertiesForm& d) {
+            TypedFluid(d);
+            ChooseModel(d, {"Power Law", "0.5", "Pa-sec", n, ""});
+            messages.clear();
+            QTest::mouseClick(d.BTN_OK, Qt::LeftButton);
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().text, "The n value must be greater than zero. Please enter a new n value.");
+            EXPECT_EQ(messages.beeps(), 1);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), d.TXT_ViscModelValue[2]);
+            EXPECT_EQ(kaw::fluids::SystemData.ViscosityModel->ViscosityModel(), kaw::fluids::kNewtonian);
+            QTest::mouseClick(d.BTN_Cancel, Qt::LeftButton);
+        });
+        EXPECT_EQ(kaw::fluids::SystemData.ViscosityModel->ViscosityModel(), kaw::fluids::kNewtonian);
+    }
+}
+
 // The automatic Duffy correction is worked out from the fluid temperature: a typed-in fluid has
 // none, so OK asks for the factor instead of storing a stock that the model would read at 0 deg. R
 // (a factor of 4.08); an empty factor is refused too (it was stored as 0, a pipe without friction).

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kaw::pipesizing {
 
@@ -111,6 +115,34 @@ QWidget* ColumnTitles(QWidget* parent, int index, const QString& componentTitle)
     return row;
 }
 
+// A column of the abbreviations legend: its entries, which its text separates by two blanks, one
+// per line ("D=  PO=" shows "D=" above "PO="). It is as wide as its widest entry in its font, so
+// that no two entries share a line and none is broken, and wraps its words at that width; two
+// columns of the same number of entries, top-aligned in one row, set their entries side by side.
+class LegendColumn : public QLabel {
+public:
+    LegendColumn(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setWordWrap(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override {
+        const int width = EntryWidth();
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int EntryWidth() const {
+        const QFontMetricsF metrics(font());
+        qreal widest = 0;
+        for (const QString& entry : text().split(QStringLiteral("  "), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(entry.trimmed()));
+        const QMargins frame = contentsMargins();
+        return static_cast<int>(std::ceil(widest)) + 2 * margin() + frame.left() + frame.right();
+    }
+};
+
 }  // namespace
 
 AddLossPipeForm::AddLossPipeForm(FittingsDialogKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
@@ -137,6 +169,7 @@ AddLossPipeForm::~AddLossPipeForm() = default;
 
 void AddLossPipeForm::BuildControls() {
     TAB_Losses = Named(new QTabWidget(this), QStringLiteral("TAB_Losses"));
+    TAB_Losses->setUsesScrollButtons(false);  // the eight tabs in one row, each whole: the dialog is as wide as they are
     TXT_InputString = Named(new QLineEdit(this), QStringLiteral("TXT_InputString"));
     TXT_InputString->hide();
 
@@ -165,13 +198,18 @@ void AddLossPipeForm::BuildControls() {
     QFont underlined = title->font();
     underlined.setUnderline(true);
     title->setFont(underlined);
-    lg->addWidget(title, 0, 0, 1, 6);
+    lg->addWidget(title, 0, 0, 1, 8);
+    // Each pair of columns sets its abbreviations beside their meanings, one pair per line.
     const char* pairs[][3] = {{"1", "D=  PO=", "Diameter  Percent Open"}, {"3", "AR=  deg.=", "Area Ratio  degrees"},
                               {"5", "(C)=  (I)=  (M)=", "Crane  Idelchik  Miller"}};
     const char* meaning[] = {"2", "6", "4"};
     for (int p = 0; p < 3; ++p) {
-        lg->addWidget(MakeLabel(QString::fromLatin1(pairs[p][1]), legend, QStringLiteral("LBL_Abbreviations_") + QLatin1String(pairs[p][0])), 1, 2 * p);
-        lg->addWidget(MakeLabel(QString::fromLatin1(pairs[p][2]), legend, QStringLiteral("LBL_Abbreviations_") + QLatin1String(meaning[p])), 1, 2 * p + 1);
+        for (int side = 0; side < 2; ++side) {
+            auto* column = new LegendColumn(QString::fromLatin1(pairs[p][1 + side]), legend);
+            column->setObjectName(QStringLiteral("LBL_Abbreviations_") + QLatin1String(side == 0 ? pairs[p][0] : meaning[p]));
+            lg->addWidget(column, 1, 3 * p + side, Qt::AlignTop);
+        }
+        if (p < 2) lg->setColumnMinimumWidth(3 * p + 2, 2 * std::max(lg->horizontalSpacing(), 6));  // the pairs apart
     }
 
     auto* buttons = new QGridLayout;

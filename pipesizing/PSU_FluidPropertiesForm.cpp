@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -176,6 +177,10 @@ QWidget* PSU_FluidPropertiesForm::BuildFluidTab() {
     auto row = [&](QLabel*& label, QLineEdit*& box, platform::ComboBox*& units, const char* l, const char* b,
                    const char* u, const QString& caption) {
         box = MakeBox(FRM_Constant, b);
+        // Wide enough for the longest value shown, seven digits with an exponent ("4.035941E-11"),
+        // however narrow the screen makes the dialog.
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-8.888888E-88")) + 4 +
+                             2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box));
         units = MakeList(FRM_Constant, u);
         label = MakeLabel(FRM_Constant, l, caption, box);
     };
@@ -191,6 +196,7 @@ QWidget* PSU_FluidPropertiesForm::BuildFluidTab() {
         "CMB_VaporPressureUnits", QStringLiteral("Vapor Pre&ssure:"));
     LBL_Optional = MakeLabel(FRM_Constant, "LBL_Optional", QStringLiteral("(optional)"));
     LBL_TempRange = MakeLabel(FRM_Constant, "LBL_TempRange", QString());
+    LBL_TempRange->setMinimumHeight(LBL_TempRange->fontMetrics().height());  // one line, also while empty
     BTN_Calculate = MakeButton(FRM_Constant, "BTN_Calculate", QStringLiteral("&Calculate Properties"));
     OPT_Constant = new platform::OptionArray(FRM_Constant, QStringLiteral("OPT_Constant"), 3,
                                              {QStringLiteral("Constant &Fluid Properties"),
@@ -216,6 +222,9 @@ QWidget* PSU_FluidPropertiesForm::BuildFluidTab() {
         g->addWidget(BTN_Calculate, r + 1, 0, 1, 3);
         for (int i = 0; i < 3; ++i) g->addWidget(OPT_Constant->Button(i), r + 2 + i, 0, 1, 3);
         g->addWidget(CHK_ConstantDensity, r + 5, 0, 1, 3);
+        // The rows stand at the top of the frame whatever it shows; the room it has to spare
+        // goes below them.
+        g->setRowStretch(r + 6, 1);
     }
 
     auto* g = new QGridLayout(tab);
@@ -228,12 +237,18 @@ QWidget* PSU_FluidPropertiesForm::BuildFluidTab() {
     g->addLayout(sources, 0, 0, 6, 1);
     g->addWidget(LBL_AvailableFluids, 0, 1, 1, 2);
     g->addWidget(LVW_AvailableFluids, 1, 1, 1, 2);
+    // The buttons under the list: Add and Search for the database and the Databank, and in the
+    // same place the two mixture buttons, which only the Databank mixture shows.
     auto* addRow = new QHBoxLayout;
     addRow->addWidget(BTN_Add);
     addRow->addWidget(BTN_Search);
-    addRow->addWidget(BTN_CreateMixture);
-    addRow->addWidget(BTN_EditMixture);
+    addRow->addStretch(1);
+    auto* mixtureRow = new QHBoxLayout;
+    mixtureRow->addWidget(BTN_CreateMixture);
+    mixtureRow->addWidget(BTN_EditMixture);
+    mixtureRow->addStretch(1);
     g->addLayout(addRow, 2, 1, 1, 2);
+    g->addLayout(mixtureRow, 2, 1, 1, 2);
     g->addWidget(LBL_ProjectFluids, 3, 1, 1, 2);
     g->addWidget(TVW_ProjectFluids, 4, 1);
     g->addWidget(BTN_Remove, 4, 2, Qt::AlignTop);
@@ -245,6 +260,12 @@ QWidget* PSU_FluidPropertiesForm::BuildFluidTab() {
     g->addWidget(FRM_Constant, 0, 3, 6, 1);
     g->addWidget(LBL_PropNote, 6, 0, 1, 4);
     g->addWidget(BTN_AddToDatabase, 7, 0);
+    // What a fluid source or the viscosity model shows and hides keeps its room, so that the
+    // columns, the rows and the buttons in them stay where they are.
+    shell::KeepPlaceWhenHidden({FRM_MixFractionBasis, FRM_PropertyAccuracy, FRM_DatabankPhase, LBL_AvailableFluids,
+                                LVW_AvailableFluids, BTN_Add, BTN_Search, BTN_CreateMixture, BTN_EditMixture,
+                                LBL_ProjectFluids, TVW_ProjectFluids, BTN_Remove, BTN_ResetAlias, LBL_TempRange,
+                                LBL_VaporPressure, TXT_VaporPressure, CMB_VaporPressureUnits, LBL_Optional});
     return tab;
 }
 

@@ -11,6 +11,7 @@
 #include "shell/Numbers.h"
 #include "shell/ui/WindowHelpers.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kaw::pipesizing {
 
@@ -96,6 +99,20 @@ void PSU_MaterialEditForm::BuildControls() {
     red.setColor(QPalette::WindowText, Qt::red);
     LBL_ReadOnly->setPalette(red);
     for (QLabel* l : {LBL_Diameter, LBL_Roughness, LBL_ReadOnly}) l->hide();
+    // The readouts appear when a pipe is chosen, "Read Only" with a built-in material; their room
+    // is kept while they are hidden, so that the buttons beside and under them stay where they
+    // are: a line for the diameter, and for the roughness two lines at a width that holds its
+    // longest caption in two ("Explicit Friction Factor=" above its value).
+    {
+        const QFontMetrics metrics(LBL_Roughness->font());
+        LBL_Diameter->setMinimumHeight(metrics.height());
+        LBL_Roughness->setMinimumWidth(std::max({LBL_Roughness->minimumWidth(),
+                                                 metrics.horizontalAdvance(QStringLiteral("Explicit Friction Factor=")),
+                                                 metrics.horizontalAdvance(QStringLiteral("-8.888888E-88 inches"))}));
+        LBL_Roughness->setMinimumHeight(2 * metrics.lineSpacing());
+        LBL_Roughness->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        shell::KeepPlaceWhenHidden({LBL_Diameter, LBL_Roughness, LBL_ReadOnly});
+    }
     BTN_ChangeDiameter = button("BTN_ChangeDiameter", "Chan&ge Diameter...", this);
     BTN_ChangeRoughness = button("BTN_ChangeRoughness", "Change &Roughness...", this);
     BTN_ImportFile = button("BTN_ImportFile", "&Import From File...", this);

@@ -78,11 +78,12 @@ PSU_OutputPrefForm::PSU_OutputPrefForm(OutputPrefRows rows, LabelReader read, La
     connect(ok, &QPushButton::clicked, this, [this] { BTN_OK_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { BTN_Cancel_Click(); });
 
-    // Form_Load.
+    // Form_Load. The lists are filled before the dialog takes its size, so that it is sized for
+    // their units (each list as wide as its longest unit) and not for empty lists.
     shell::TrimSystemMenu(this);
+    FillOutputUnitLists();
     adjustSize();
     shell::CenterFormUpperThird(this);
-    FillOutputUnitLists();
 }
 
 void PSU_OutputPrefForm::FillOutputUnitLists() {

@@ -158,6 +158,14 @@ void SetFrameEnabled(QWidget* window, QWidget* container, bool enable, bool skip
     container->setEnabled(enable);
 }
 
+void KeepPlaceWhenHidden(std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls) {
+        QSizePolicy policy = control->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        control->setSizePolicy(policy);
+    }
+}
+
 void CenterForm(QWidget* window) {
     if (!window || !window->screen()) return;
     const QRect screen = window->screen()->geometry();

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -49,6 +51,10 @@ void PasteIntoTextBox(QLineEdit* box, const QString& text);
 void SetBackColour(QWidget* control, bool normal);
 // Keeps the window above all others (or releases it), where it is and as it is shown.
 void SetAlwaysOnTop(QWidget* window, bool onTop);
+
+// Controls that an option shows and hides keep their room in the layout while hidden, so that the
+// controls around them stay where they are.
+void KeepPlaceWhenHidden(std::initializer_list<QWidget*> controls);
 
 void CenterForm(QWidget* window);
 void CenterFormUpperThird(QWidget* window);

@@ -1,0 +1,76 @@
+// The Reynolds number window, opened from its tile and stepped through its options as a person
+// steps: after every step each caption and every unit of every list shows whole and no push
+// button has left its place. CTest runs this once with DejaVu Sans and once
+// with Noto Sans as the general face; a run whose face is not installed is skipped.
+#include "calculators/tests/LayoutFit.h"
+#include "calculators/tests/ReynoldsWindowFixture.h"
+
+namespace kaw::calculators::testing {
+namespace {
+
+// The run's face in use, or the test skipped where it is not installed.
+void RequireIntendedFace() {
+    const QString face = IntendedGeneralFace();
+    if (face.isEmpty()) return;
+    if (!FaceInstalled(face)) GTEST_SKIP() << face.toStdString() << " is not installed here, so this run checks nothing";
+    ASSERT_EQ(GeneralFace(), face) << "the run's font set-up did not make it the general face";
+}
+
+// The checks after each step of a visit of one window.
+class Visit {
+public:
+    explicit Visit(QWidget* window) : window_(window) {}
+    void Check(const char* step) {
+        QCoreApplication::processEvents();
+        const QStringList cut = CutTexts(window_);
+        EXPECT_TRUE(cut.isEmpty()) << "cut after " << step << ": " << cut.join(u"; ").toStdString();
+        const QStringList moved = places_.Moved(window_);
+        EXPECT_TRUE(moved.isEmpty()) << "moved after " << step << ": " << moved.join(u"; ").toStdString();
+    }
+
+private:
+    QWidget* window_;
+    ButtonPlaces places_;
+};
+
+class ReynoldsLayout : public ReynoldsWindowTest {
+protected:
+    void SetUp() override {
+        ReynoldsWindowTest::SetUp();
+        RequireIntendedFace();
+    }
+};
+
+TEST_F(ReynoldsLayout, TextsWholeAndButtonsInPlaceThroughTheModesHintsAndUnitSystems) {
+    Visit visit(w);
+    visit.Check("loading");
+    choose("MNU_OptionsNon");
+    ASSERT_EQ(label("LBL_GeometrySelect")->text(), "(Select Item 2 or Items 3 and 4)");
+    ASSERT_EQ(label("LBL_Geometry_1")->text(), "Hydraulic Diam.");
+    visit.Check("Non-Cylinder");
+    enter("TXT_Flow_1", "2");
+    ASSERT_EQ(label("LBL_GeometrySelect")->text(), "(Select 2 of 3 Items)");
+    visit.Check("a volumetric flow in a non-circular conduit");
+    erase("TXT_Flow_1");
+    enter("TXT_Flow_2", "2");
+    ASSERT_EQ(label("LBL_FluidSelect")->text(), "(Select Items 1 and 3 or Item 2)");
+    visit.Check("a mass flow");
+    erase("TXT_Flow_2");
+    choose("MNU_OptionsCylinder");
+    ASSERT_EQ(label("LBL_GeometrySelect")->text(), "(Select 1 of 4)");
+    visit.Check("back to Cylinder");
+
+    // A diameter in inches keeps its unit, appended to the SI list.
+    enter("TXT_Geometry_1", "12");
+    pick("CMB_Geometry_1", "inches");
+    for (const char* system : {"MNU_OptionsEnglish", "MNU_OptionsSI", "MNU_OptionsBoth"}) {
+        choose(system);
+        ASSERT_TRUE(item(system)->isChecked());
+        ASSERT_EQ(list("CMB_Geometry_1")->currentText(), "inches");
+        visit.Check(system);
+    }
+    EXPECT_EQ(messages.count(), 0);
+}
+
+}  // namespace
+}  // namespace kaw::calculators::testing

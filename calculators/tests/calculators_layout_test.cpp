@@ -1,9 +1,13 @@
-// The Reynolds number window, opened from its tile and stepped through its options as a person
-// steps: after every step each caption and every unit of every list shows whole and no push
-// button has left its place. CTest runs this once with DejaVu Sans and once
+// The Reynolds number and flow-meter windows, opened from their tiles and stepped through their
+// options as a person steps: after every step each caption and every unit of every list shows
+// whole and no push button has left its place. CTest runs this once with DejaVu Sans and once
 // with Noto Sans as the general face; a run whose face is not installed is skipped.
 #include "calculators/tests/LayoutFit.h"
 #include "calculators/tests/ReynoldsWindowFixture.h"
+#include "calculators/tests/ZidWindowFixture.h"
+#include "platform/testing/Clicks.h"
+
+#include <QCheckBox>
 
 namespace kaw::calculators::testing {
 namespace {
@@ -70,6 +74,64 @@ TEST_F(ReynoldsLayout, TextsWholeAndButtonsInPlaceThroughTheModesHintsAndUnitSys
         visit.Check(system);
     }
     EXPECT_EQ(messages.count(), 0);
+}
+
+class ZidLayout : public ZidWindow {
+protected:
+    void SetUp() override {
+        ZidWindow::SetUp();
+        RequireIntendedFace();
+    }
+    void check(QAbstractButton* box) {
+        platform::testing::ClickIndicator(box);
+        ASSERT_TRUE(box->isChecked()) << box->objectName().toStdString();
+    }
+};
+
+TEST_F(ZidLayout, TextsWholeAndButtonsInPlaceThroughTheAnalysesElementsFluidsAndUnitSystems) {
+    Visit visit(w);
+    visit.Check("loading, the throat unknown");
+    menu("MNU_AnalysisPressureDrop");
+    ASSERT_TRUE(box("TXT_dInput")->isVisible() && !box("TXT_MaxDP")->isVisible());
+    visit.Check("the pressure drop unknown");
+    menu("MNU_AnalysisFlowRate");
+    ASSERT_TRUE(label("TXT_VolFlowOut")->isVisible() && !box("TXT_MaxFlow")->isVisible());
+    visit.Check("the flow rate unknown");
+
+    // A flow computed: the curve-kind list comes up beside the buttons.
+    type("TXT_PipeID", "6.065");
+    choose("PipeIDUnits", "inches");
+    type("TXT_Density", "62.37");
+    choose("DensityUnits", "lbm/ft3");
+    type("TXT_Viscosity", "1.12");
+    choose("ViscosityUnits", "centipoise");
+    type("TXT_MaxDP", "2");
+    choose("MaxDPUnits", "psid");
+    type("TXT_dInput", "4.436687");
+    choose("dInputUnits", "inches");
+    click("CalcBoreButton");
+    ASSERT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    ASSERT_FALSE(caption("TXT_MassFlowOut").isEmpty());
+    ASSERT_TRUE(list("FlowType")->isVisible());
+    visit.Check("the flow rate computed");
+    menu("MNU_AnalysisThroat");
+    ASSERT_TRUE(label("TXT_dReturn")->isVisible() && !label("TXT_VolFlowOut")->isVisible());
+    visit.Check("back to the throat unknown");
+
+    for (const char* element : {"Venturi (Classical)", "Nozzle (Long Radius)", "Orifice (Thin, Concentric)"}) {
+        choose("FlowElementType", element);
+        visit.Check(element);
+    }
+    choose("FluidTypeOptions", "Gas");
+    check(child<QCheckBox>("GECheck"));
+    visit.Check("a gas with its expansion");
+    check(child<QCheckBox>("TECheck"));
+    visit.Check("thermal expansion");
+    for (const char* system : {"MNU_OptionsSIUnits", "MNU_OptionsBoth", "MNU_OptionsEnglishUnits"}) {
+        menu(system);
+        ASSERT_TRUE(item(system)->isChecked());
+        visit.Check(system);
+    }
 }
 
 }  // namespace

@@ -134,5 +134,23 @@ TEST_F(ZidLayout, TextsWholeAndButtonsInPlaceThroughTheAnalysesElementsFluidsAnd
     }
 }
 
+// The lists as another window's English-only choice leaves them at loading, then every choice.
+TEST_F(ZidLayout, ListsLoadedWithEnglishUnitsShowEveryUnitOfTheOtherChoices) {
+    menu("MNU_FileExit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    units::ApplyUnitSystemStatuses(units::usEnglish);
+    w = OpenTool(shell::Tool::FlowMeter);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(item("MNU_OptionsEnglishUnits")->isChecked());
+    ASSERT_EQ(list("DensityUnits")->findText("gram/cm3"), -1);
+    Visit visit(w);
+    visit.Check("loading with English units");
+    for (const char* system : {"MNU_OptionsSIUnits", "MNU_OptionsBoth", "MNU_OptionsEnglishUnits"}) {
+        menu(system);
+        ASSERT_TRUE(item(system)->isChecked());
+        visit.Check(system);
+    }
+}
+
 }  // namespace
 }  // namespace kaw::calculators::testing

@@ -382,6 +382,8 @@ void ZIDForm::Form_Load() {
     mnuOptionsSI_->setChecked(unitSystem_ == suSI);
     mnuOptionsBoth_->setChecked(unitSystem_ == suBoth);
     setWindowTitle(GLOBAL.MessageTitle + QStringLiteral(" - [Untitled]"));
+    for (const UnitListRow& row : kInputUnitLists) units::ReserveRoomForEveryUnit(List(row.list), row.family);
+    for (const UnitListRow& row : kResultUnitLists) units::ReserveRoomForEveryUnit(List(row.list), row.family);
     FillSizerUnitLists();
 
     {

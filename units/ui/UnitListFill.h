@@ -32,6 +32,11 @@ void FillUnitList(QListWidget* control, int family);
 // list's value box holds a typed value (which keeps its unit), else the family's default stays.
 void RefillUnitListKeepingUnit(platform::ComboBox* control, int family, bool valueTyped);
 
+// Keeps room in the drop-down list for the widest unit of the family that any unit-system choice
+// lists, so that the list shows each unit whole and keeps its width in its layout whichever
+// choice fills it (a list sized to the units listed at loading would keep that size).
+void ReserveRoomForEveryUnit(QComboBox* control, int family);
+
 // The one-family fillers.
 #define KAW_UNIT_FILLER(Name, Family)                                              \
     inline void Name(platform::ComboBox* control) { FillUnitList(control, Family); } \

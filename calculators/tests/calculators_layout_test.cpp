@@ -2,23 +2,19 @@
 // options as a person steps: after every step each caption and every unit of every list shows
 // whole and no push button has left its place. CTest runs this once with DejaVu Sans and once
 // with Noto Sans as the general face; a run whose face is not installed is skipped.
-#include "calculators/tests/LayoutFit.h"
 #include "calculators/tests/ReynoldsWindowFixture.h"
 #include "calculators/tests/ZidWindowFixture.h"
 #include "platform/testing/Clicks.h"
+#include "platform/testing/LayoutFit.h"
 
 #include <QCheckBox>
 
 namespace kaw::calculators::testing {
 namespace {
 
-// The run's face in use, or the test skipped where it is not installed.
-void RequireIntendedFace() {
-    const QString face = IntendedGeneralFace();
-    if (face.isEmpty()) return;
-    if (!FaceInstalled(face)) GTEST_SKIP() << face.toStdString() << " is not installed here, so this run checks nothing";
-    ASSERT_EQ(GeneralFace(), face) << "the run's font set-up did not make it the general face";
-}
+using platform::testing::ButtonPlaces;
+using platform::testing::CutTexts;
+using platform::testing::RequireIntendedFace;
 
 // The checks after each step of a visit of one window.
 class Visit {

@@ -1,5 +1,5 @@
 #pragma once
-// What the calculator window tests check of a window's layout as a person sees it: every caption
+// What a window test checks of a window's layout as a person sees it: every caption
 // and every item of every drop-down list shows whole, and the push buttons stay where the user aims
 // while options change. Texts are measured by font metrics against the room the style gives them,
 // not from pictures; a word-wrapped caption by the height its text takes at its width.
@@ -14,17 +14,26 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace kaw::calculators::testing {
+namespace kaw::platform::testing {
 
-// The face a run of the test is meant for (the font set-up of its CTest entry puts it first), or
-// empty where the run takes whatever face the machine gives.
+// The face a run of the test is meant for, KAW_GENERAL_FACE (kaw_test_in_both_faces gives each run
+// its font set-up and names its face), or empty where the run takes whatever face the machine gives.
 inline QString IntendedGeneralFace() { return qEnvironmentVariable("KAW_GENERAL_FACE"); }
-inline bool FaceInstalled(const QString& face) { return QFontDatabase::families().contains(face); }
-inline QString GeneralFace() { return QFontInfo(QApplication::font()).family(); }
+
+// In a fixture's SetUp: the test skipped where the run's face is not installed, and failed where
+// the font set-up did not make it the general face.
+inline void RequireIntendedFace() {
+    const QString face = IntendedGeneralFace();
+    if (face.isEmpty()) return;
+    if (!QFontDatabase::families().contains(face))
+        GTEST_SKIP() << face.toStdString() << " is not installed here, so this run checks nothing";
+    ASSERT_EQ(QFontInfo(QApplication::font()).family(), face) << "the run's font set-up did not make it the general face";
+}
 
 // The text a caption shows: the access-key marks taken out where it names a buddy.
 inline QString ShownText(const QLabel* label) {
@@ -124,4 +133,4 @@ private:
     QList<Place> places_;
 };
 
-}  // namespace kaw::calculators::testing
+}  // namespace kaw::platform::testing

@@ -12,26 +12,8 @@
 namespace kaw::calculators::testing {
 namespace {
 
-using platform::testing::ButtonPlaces;
-using platform::testing::CutTexts;
 using platform::testing::RequireIntendedFace;
-
-// The checks after each step of a visit of one window.
-class Visit {
-public:
-    explicit Visit(QWidget* window) : window_(window) {}
-    void Check(const char* step) {
-        QCoreApplication::processEvents();
-        const QStringList cut = CutTexts(window_);
-        EXPECT_TRUE(cut.isEmpty()) << "cut after " << step << ": " << cut.join(u"; ").toStdString();
-        const QStringList moved = places_.Moved(window_);
-        EXPECT_TRUE(moved.isEmpty()) << "moved after " << step << ": " << moved.join(u"; ").toStdString();
-    }
-
-private:
-    QWidget* window_;
-    ButtonPlaces places_;
-};
+using Visit = platform::testing::LayoutVisit;
 
 class ReynoldsLayout : public ReynoldsWindowTest {
 protected:

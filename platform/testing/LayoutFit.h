@@ -1,12 +1,14 @@
 #pragma once
-// What a window test checks of a window's layout as a person sees it: every caption
-// and every item of every drop-down list shows whole, and the push buttons stay where the user aims
-// while options change. Texts are measured by font metrics against the room the style gives them,
-// not from pictures; a word-wrapped caption by the height its text takes at its width.
+// What a window test checks of a window's layout as a person sees it: every caption and every item
+// of every drop-down list shows whole, no control sticks out of its frame, and the push buttons
+// stay where the user aims while options change. Texts are measured by font metrics against the
+// room the style gives them, not from pictures; a word-wrapped caption by the height its text
+// takes at its width.
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QList>
 #include <QPointer>
@@ -98,6 +100,28 @@ inline QStringList CutTexts(const QWidget* window) {
     return cut;
 }
 
+// One line for each visible control that sticks out of the frame (group box) holding it.
+inline QStringList OutOfFrames(const QWidget* window) {
+    QStringList out;
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        if (!frame->isVisibleTo(window)) continue;
+        for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisibleTo(window) || control->isWindow() || frame->rect().contains(control->geometry())) continue;
+            const QRect r = control->geometry();
+            out << QStringLiteral("%1 at %2,%3 %4x%5 out of %6 (%7x%8)")
+                       .arg(control->objectName())
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height())
+                       .arg(frame->objectName())
+                       .arg(frame->width())
+                       .arg(frame->height());
+        }
+    }
+    return out;
+}
+
 // Where the window's push buttons stand over the steps of a visit: the first time a button is
 // seen is its place, and one line is given for each visible button the first time it stands
 // further than 3 px from it.
@@ -131,6 +155,26 @@ private:
         bool reported = false;  // a button that left its place is reported at the first step only
     };
     QList<Place> places_;
+};
+
+// A visit of one window: after each step of the person's, its texts, its frames and its buttons'
+// places checked, each fault named with the step.
+class LayoutVisit {
+public:
+    explicit LayoutVisit(const QWidget* window) : window_(window) {}
+    void Check(const char* step) {
+        QCoreApplication::processEvents();
+        const QStringList cut = CutTexts(window_);
+        EXPECT_TRUE(cut.isEmpty()) << "cut after " << step << ": " << cut.join(u"; ").toStdString();
+        const QStringList out = OutOfFrames(window_);
+        EXPECT_TRUE(out.isEmpty()) << "out of a frame after " << step << ": " << out.join(u"; ").toStdString();
+        const QStringList moved = places_.Moved(window_);
+        EXPECT_TRUE(moved.isEmpty()) << "moved after " << step << ": " << moved.join(u"; ").toStdString();
+    }
+
+private:
+    const QWidget* window_;
+    ButtonPlaces places_;
 };
 
 }  // namespace kaw::platform::testing

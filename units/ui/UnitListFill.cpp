@@ -56,8 +56,8 @@ void ReserveRoomForEveryUnit(QComboBox* control, int family) {
     option.initFrom(control);
     option.editable = control->isEditable();
     option.frame = control->hasFrame();
-    const QSize room = control->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                                          QSize(widest + 2, metrics.height()), control);
+    const QSize room =
+        control->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest + 2, metrics.height()), control);
     control->setMinimumWidth(std::max(control->minimumWidth(), room.width()));
 }
 

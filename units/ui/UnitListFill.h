@@ -34,7 +34,9 @@ void RefillUnitListKeepingUnit(platform::ComboBox* control, int family, bool val
 
 // Keeps room in the drop-down list for the widest unit of the family that any unit-system choice
 // lists, so that the list shows each unit whole and keeps its width in its layout whichever
-// choice fills it (a list sized to the units listed at loading would keep that size).
+// choice fills it. (A list sized to its items grows with a refill, but a window whose size was
+// set at loading does not grow with it: its frames then squeeze the list below its items.) Called
+// once for each family a list may be filled with.
 void ReserveRoomForEveryUnit(QComboBox* control, int family);
 
 // The one-family fillers.

@@ -2,8 +2,8 @@
 // What a window test checks of a window's layout as a person sees it: every caption and every item
 // of every drop-down list shows whole, no control sticks out of its frame, and the push buttons
 // stay where the user aims while options change. Texts are measured by font metrics against the
-// room the style gives them, not from pictures; a word-wrapped caption by the height its text
-// takes at its width.
+// room the style gives them, not from pictures: a caption by its width and its line's height, a
+// word-wrapped one by the height its text takes at its width.
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -85,6 +85,12 @@ inline QStringList CutTexts(const QWidget* window) {
         const int needs = label->fontMetrics().horizontalAdvance(text);
         if (needs > TextRoom(label))
             cut << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(label->objectName(), text).arg(needs).arg(TextRoom(label));
+        const int line = label->fontMetrics().height();
+        if (line > label->contentsRect().height() - 2 * label->margin())
+            cut << QStringLiteral("%1 \"%2\": needs %3 px of height, has %4")
+                       .arg(label->objectName(), text)
+                       .arg(line)
+                       .arg(label->contentsRect().height() - 2 * label->margin());
     }
     for (const QComboBox* list : window->findChildren<QComboBox*>()) {
         if (!list->isVisibleTo(window)) continue;

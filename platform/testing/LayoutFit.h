@@ -23,9 +23,9 @@
 
 namespace kaw::platform::testing {
 
-// The face a run of the test is meant for, KAW_GENERAL_FACE (kaw_test_in_both_faces gives each run
-// its font set-up and names its face), or empty where the run takes whatever face the machine gives.
-inline QString IntendedGeneralFace() { return qEnvironmentVariable("KAW_GENERAL_FACE"); }
+// The face a run of the test is meant for, KAW_EXPECT_GENERAL_FACE (kaw_test_in_both_faces gives
+// each run its font set-up and names its face), or empty where the run takes the machine's face.
+inline QString IntendedGeneralFace() { return qEnvironmentVariable("KAW_EXPECT_GENERAL_FACE"); }
 
 // In a fixture's SetUp: the test skipped where the run's face is not installed, and failed where
 // the font set-up did not make it the general face.

@@ -149,8 +149,6 @@ void ReynoldsForm::BuildControls() {
                                              kFluidHintVelocity, BTN_ClearProperties, "BTN_ClearProperties");
     FRM_Properties = propertyBox;
     LBL_FluidSelect->setObjectName(QStringLiteral("LBL_FluidSelect"));
-    ReserveCaptionRoom(LBL_FluidSelect,
-                       {QString::fromLatin1(kFluidHintVelocity), QString::fromLatin1(kFluidHintMassFlow)});
     for (int i = 0; i < 3; ++i) {
         LBL_Properties[i] = NewLabel(QString::fromLatin1(kPropertyCaptions[i]), Indexed("LBL_Properties", i),
                                      propertyBox, Qt::AlignRight);

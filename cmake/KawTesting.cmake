@@ -31,6 +31,25 @@ function(kaw_add_test name)
   add_dependencies(${name} kaw_data)
 endfunction()
 
+# kaw_test_in_both_faces(<test>): the test runs with DejaVu Sans as the platform's general face,
+# and <test>_noto, the same program, with Noto Sans (it skips itself where Noto Sans is not
+# installed): each run's font set-up puts its face first and KAW_EXPECT_GENERAL_FACE names it
+# (platform/testing/LayoutFit.h).
+function(kaw_test_in_both_faces test)
+  if(NOT KAW_BUILD_TESTS)
+    return()
+  endif()
+  set(setups ${CMAKE_SOURCE_DIR}/platform/testing)
+  add_test(NAME ${test}_noto COMMAND ${test})
+  kaw_test_environment(${test}_noto ${CMAKE_BINARY_DIR}/testhome/${test}_noto)
+  get_test_property(${test} TIMEOUT timeout)
+  set_tests_properties(${test}_noto PROPERTIES TIMEOUT ${timeout})
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+    "FONTCONFIG_FILE=${setups}/dejavu-general-face.conf" "KAW_EXPECT_GENERAL_FACE=DejaVu Sans")
+  set_property(TEST ${test}_noto APPEND PROPERTY ENVIRONMENT
+    "FONTCONFIG_FILE=${setups}/noto-general-face.conf" "KAW_EXPECT_GENERAL_FACE=Noto Sans")
+endfunction()
+
 # kaw_add_benchmark(<name> SOURCES <files...> LIBS <targets...>): a Google Benchmark executable
 # (not run by CTest; run it by hand from build/benchmarks).
 function(kaw_add_benchmark name)

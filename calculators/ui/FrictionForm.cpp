@@ -1,6 +1,7 @@
 // FrictionForm: controls, loading, Calculate, View Moody Chart, the unit lists and the entry rules.
 #include "calculators/ui/FrictionForm.h"
 
+#include "calculators/ui/LayoutRoom.h"
 #include "calculators/ui/Friction_ChartForm.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
@@ -45,14 +46,7 @@ QLabel* NewLabel(QWidget* parent, const char* text, const char* name, int l, int
 
 // Widens a label to the widest of the captions it takes in turn.
 void FitCaptions(QLabel* label, const QStringList& captions) {
-    const QString shown = label->text();
-    int width = label->width();
-    for (const QString& caption : captions) {
-        label->setText(caption);
-        width = std::max(width, label->sizeHint().width());
-    }
-    label->setText(shown);
-    label->resize(width, label->height());
+    label->resize(std::max(label->width(), WidestCaptionWidth(label, captions)), label->height());
 }
 
 void ShowEntryMessage(const QString& text) {

@@ -1,6 +1,7 @@
 // ReynoldsForm: controls, loading, Calculate, the Clear buttons and the unit lists.
 #include "calculators/ui/ReynoldsForm.h"
 
+#include "calculators/ui/LayoutRoom.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr const char* kCaption = "Reynolds Number Calculator";
 
 constexpr const char* kFlowCaptions[4] = {"Velocity", "Vol. Flow Rate", "Mass Flow Rate", "Mass Flux"};
-constexpr const char* kGeometryCaptions[4] = {"Radius", "Diameter", "Wetted Perimeter", "Flow Area"};
+constexpr const char* kGeometryCaptions[4] = {"Radius", kDiameterCaption, "Wetted Perimeter", "Flow Area"};
 constexpr const char* kPropertyCaptions[3] = {"Kin. Viscosity", "Dyn. Viscosity", "Density"};
 constexpr const char* kGreekCaptions[3] = {"(\u03BD)", "(\u03BC)", "(\u03C1)"};
 
@@ -117,7 +118,7 @@ void ReynoldsForm::BuildControls() {
     };
 
     auto [flowBox, flowGrid] =
-        frame("Flow Data", "FRM_Flow", LBL_FlowSelect, "(Select 1 of 4)", BTN_ClearFlow, "BTN_ClearFlow");
+        frame("Flow Data", "FRM_Flow", LBL_FlowSelect, kGeometryHintAny, BTN_ClearFlow, "BTN_ClearFlow");
     FRM_Flow = flowBox;
     LBL_FlowSelect->setObjectName(QStringLiteral("LBL_FlowSelect"));
     for (int i = 0; i < 4; ++i) {
@@ -127,7 +128,7 @@ void ReynoldsForm::BuildControls() {
     }
 
     auto [geometryBox, geometryGrid] = frame("Pipe Geometry Data", "FRM_Geometry", LBL_GeometrySelect,
-                                             "(Select 1 of 4)", BTN_ClearGeometry, "BTN_ClearGeometry");
+                                             kGeometryHintAny, BTN_ClearGeometry, "BTN_ClearGeometry");
     FRM_Geometry = geometryBox;
     LBL_GeometrySelect->setObjectName(QStringLiteral("LBL_GeometrySelect"));
     for (int i = 0; i < 4; ++i) {
@@ -136,13 +137,16 @@ void ReynoldsForm::BuildControls() {
         row(geometryGrid, i + 1, LBL_Geometry[i], TXT_Geometry[i], CMB_Geometry[i], Indexed("TXT_Geometry", i),
             Indexed("CMB_Geometry", i), geometryBox, nullptr);
     }
-    // The longest caption of the geometry rows, "Hydraulic Diam." included, keeps its room.
-    LBL_Geometry[1]->setMinimumWidth(
-        qMax(LBL_Geometry[1]->sizeHint().width(), LBL_Geometry[1]->fontMetrics().horizontalAdvance("Hydraulic Diam.")));
+    // The hint and the second row's caption change with the conduit mode and the flow: each keeps
+    // the room of its widest text, so that no change re-flows the window under the buttons.
+    ReserveCaptionRoom(LBL_GeometrySelect, {QString::fromLatin1(kGeometryHintAny),
+                                            QString::fromLatin1(kGeometryHintNonCylinder),
+                                            QString::fromLatin1(kGeometryHintTwoOfThree)});
+    ReserveCaptionRoom(LBL_Geometry[1],
+                       {QString::fromLatin1(kDiameterCaption), QString::fromLatin1(kHydraulicDiameterCaption)});
 
     auto [propertyBox, propertyGrid] = frame("Fluid Properties", "FRM_Properties", LBL_FluidSelect,
-                                             "(Select Item 1 or Items 2 and 3)", BTN_ClearProperties,
-                                             "BTN_ClearProperties");
+                                             kFluidHintVelocity, BTN_ClearProperties, "BTN_ClearProperties");
     FRM_Properties = propertyBox;
     LBL_FluidSelect->setObjectName(QStringLiteral("LBL_FluidSelect"));
     for (int i = 0; i < 3; ++i) {
@@ -164,9 +168,7 @@ void ReynoldsForm::BuildControls() {
     shell::SetBackColour(TXT_Results, false);
     LBL_NonCylinder = NewLabel(QStringLiteral("Non-Cylindrical"), QStringLiteral("LBL_NonCylinder"), client);
     SetBlue(LBL_NonCylinder);
-    QSizePolicy keep = LBL_NonCylinder->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    LBL_NonCylinder->setSizePolicy(keep);
+    KeepRoomWhenHidden(LBL_NonCylinder);
     LBL_NonCylinder->hide();
     BTN_Calculate = NewButton(QStringLiteral("&Calculate"), QStringLiteral("BTN_Calculate"), client);
     BTN_Calculate->setDefault(true);

@@ -27,6 +27,16 @@ namespace kaw::platform { class ComboBox; }
 
 namespace kaw::calculators {
 
+// The hints above the geometry and fluid-property rows, as the conduit mode and the input rules
+// set them, and the caption of the second geometry row in either mode.
+inline constexpr const char* kGeometryHintAny = "(Select 1 of 4)";
+inline constexpr const char* kGeometryHintNonCylinder = "(Select Item 2 or Items 3 and 4)";
+inline constexpr const char* kGeometryHintTwoOfThree = "(Select 2 of 3 Items)";
+inline constexpr const char* kFluidHintVelocity = "(Select Item 1 or Items 2 and 3)";
+inline constexpr const char* kFluidHintMassFlow = "(Select Items 1 and 3 or Item 2)";
+inline constexpr const char* kDiameterCaption = "Diameter";
+inline constexpr const char* kHydraulicDiameterCaption = "Hydraulic Diam.";
+
 class ReynoldsForm : public QMainWindow {
     Q_OBJECT
 public:

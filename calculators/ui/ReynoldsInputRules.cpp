@@ -29,9 +29,6 @@ const char* const kFlowNames[4] = {"Velocity", "Volumetric Flow Rate", "Mass Flo
 const char* const kGeometryNames[4] = {"Radius", "Diameter", "Wetted Perimeter", "Flow Area"};
 const char* const kPropertyNames[3] = {"Kinematic Viscosity", "Dynamic Viscosity", "Density"};
 
-constexpr const char* kMassFlowHint = "(Select Items 1 and 3 or Item 2)";
-constexpr const char* kVelocityHint = "(Select Item 1 or Items 2 and 3)";
-
 bool Filled(const QLineEdit* box) { return !box->text().isEmpty(); }
 bool EmptyOrDisabled(const QLineEdit* box) { return box->text().isEmpty() || !box->isEnabled(); }
 
@@ -204,10 +201,10 @@ void ReynoldsForm::TXT_Flow_Change(int index) {
     // A non-circular conduit needs its flow area for a volumetric or mass flow.
     if (MNU_OptionsNon->isChecked()) {
         if (Filled(TXT_Flow[1]) || Filled(TXT_Flow[2])) {
-            LBL_GeometrySelect->setText(QStringLiteral("(Select 2 of 3 Items)"));
+            LBL_GeometrySelect->setText(QString::fromLatin1(kGeometryHintTwoOfThree));
             TXT_Geometry_Change(1);
         } else {
-            LBL_GeometrySelect->setText(QStringLiteral("(Select Item 2 or Items 3 and 4)"));
+            LBL_GeometrySelect->setText(QString::fromLatin1(kGeometryHintNonCylinder));
             if (Filled(TXT_Geometry[1]) && (Filled(TXT_Geometry[2]) || Filled(TXT_Geometry[3])))
                 AskGeometryQuestion(index);
         }
@@ -261,7 +258,7 @@ void ReynoldsForm::ApplyFlowPropertyRules(int index) {
         } else {
             for (int i = 0; i < 3; ++i) OpenPropertyRowForFlow(i);
         }
-        LBL_FluidSelect->setText(QString::fromLatin1(kMassFlowHint));
+        LBL_FluidSelect->setText(QString::fromLatin1(kFluidHintMassFlow));
         flowReady_ = kTrue;
         return;
     }
@@ -283,7 +280,7 @@ void ReynoldsForm::ApplyFlowPropertyRules(int index) {
         OpenPropertyRowForFlow(2);
         propertiesReady_ = filled(1) && filled(2) ? kTrue : kFalse;
     }
-    LBL_FluidSelect->setText(QString::fromLatin1(kVelocityHint));
+    LBL_FluidSelect->setText(QString::fromLatin1(kFluidHintVelocity));
 }
 
 // A mass flow or mass flux needs no density beside the dynamic viscosity: clear it, or withdraw
@@ -297,7 +294,7 @@ void ReynoldsForm::AskDensityQuestion(int index) {
     if (answer == platform::AnswerOk) {
         GreyPropertyRowForFlow(2);
         TXT_Properties[2]->clear();
-        LBL_FluidSelect->setText(QString::fromLatin1(kMassFlowHint));
+        LBL_FluidSelect->setText(QString::fromLatin1(kFluidHintMassFlow));
         propertiesReady_ = kTrue;
         flowReady_ = kTrue;
     } else {

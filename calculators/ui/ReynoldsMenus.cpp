@@ -119,9 +119,8 @@ void ReynoldsForm::SetConduitMode(bool cylinder) {
     MNU_OptionsCylinder->setChecked(cylinder);
     MNU_OptionsNon->setChecked(!cylinder);
     LBL_NonCylinder->setVisible(!cylinder);
-    LBL_GeometrySelect->setText(cylinder ? QStringLiteral("(Select 1 of 4)")
-                                         : QStringLiteral("(Select Item 2 or Items 3 and 4)"));
-    LBL_Geometry[1]->setText(cylinder ? QStringLiteral("Diameter") : QStringLiteral("Hydraulic Diam."));
+    LBL_GeometrySelect->setText(QString::fromLatin1(cylinder ? kGeometryHintAny : kGeometryHintNonCylinder));
+    LBL_Geometry[1]->setText(QString::fromLatin1(cylinder ? kDiameterCaption : kHydraulicDiameterCaption));
     // The geometry rules judge the group again for the new mode.
     int first = 1;
     for (int i = 0; i < 4; ++i) {

@@ -4,6 +4,7 @@
 #include "calculators/ui/ZIDForm.h"
 
 #include "calculators/ui/FlowCurveWindows.h"
+#include "calculators/ui/LayoutRoom.h"
 #include "calculators/ui/ZID_AboutForm.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
@@ -235,14 +236,19 @@ void ZIDForm::BuildControls() {
     // Results.
     auto* results = NewFrame(central, QStringLiteral("Results"), "ResultsFrame");
     auto* re = new QGridLayout(results);
+    // The unknown of the analysis in the first row: the throat, the pressure drop or the mass flow,
+    // one at a time in the same place; the second row holds the volumetric flow of the flow-rate
+    // analysis and keeps its room in the other two, so that the frame is as tall in each.
     row(re, 0, NewLabel(results, QStringLiteral("Throat ID"), "dReturnLabel"), NewResult(results, "TXT_dReturn"),
         NewList(results, "dReturnUnits"));
-    row(re, 1, NewLabel(results, QStringLiteral("DP"), "DPOutLabel"), NewResult(results, "TXT_DPOut"),
+    row(re, 0, NewLabel(results, QStringLiteral("DP"), "DPOutLabel"), NewResult(results, "TXT_DPOut"),
         NewList(results, "DPOutUnits"));
-    row(re, 2, NewLabel(results, QStringLiteral("Mass Flow"), "MassFlowOutLabel"), NewResult(results, "TXT_MassFlowOut"),
+    row(re, 0, NewLabel(results, QStringLiteral("Mass Flow"), "MassFlowOutLabel"), NewResult(results, "TXT_MassFlowOut"),
         NewList(results, "MassFlowOutUnits"));
-    row(re, 3, NewLabel(results, QStringLiteral("Volumetric Flow"), "VolFlowOutLabel"),
+    row(re, 1, NewLabel(results, QStringLiteral("Volumetric Flow"), "VolFlowOutLabel"),
         NewResult(results, "TXT_VolFlowOut"), NewList(results, "VolFlowOutUnits"));
+    for (const char* name : {"VolFlowOutLabel", "TXT_VolFlowOut", "VolFlowOutUnits"})
+        KeepRoomWhenHidden(results->findChild<QWidget*>(QString::fromLatin1(name)));
     auto* factors = new QGridLayout;
     const char* const factorNames[][2] = {{"Beta", "BetaReturn"}, {"Cd", "CdReturn"}, {"ReD", "ReDReturn"},
                                           {"No of Itt", "NoIt"},  {"Fa", "FaReturn"}, {"Y", "YReturn"}};
@@ -250,7 +256,7 @@ void ZIDForm::BuildControls() {
         factors->addWidget(NewLabel(results, QString::fromLatin1(factorNames[i][0]), nullptr), i / 2, (i % 2) * 2);
         factors->addWidget(NewResult(results, factorNames[i][1]), i / 2, (i % 2) * 2 + 1);
     }
-    re->addLayout(factors, 4, 0, 1, 3);
+    re->addLayout(factors, 2, 0, 1, 3);
 
     // Commands.
     auto* commands = new QHBoxLayout;
@@ -376,6 +382,8 @@ void ZIDForm::Form_Load() {
     mnuOptionsSI_->setChecked(unitSystem_ == suSI);
     mnuOptionsBoth_->setChecked(unitSystem_ == suBoth);
     setWindowTitle(GLOBAL.MessageTitle + QStringLiteral(" - [Untitled]"));
+    for (const UnitListRow& row : kInputUnitLists) units::ReserveRoomForEveryUnit(List(row.list), row.family);
+    for (const UnitListRow& row : kResultUnitLists) units::ReserveRoomForEveryUnit(List(row.list), row.family);
     FillSizerUnitLists();
 
     {

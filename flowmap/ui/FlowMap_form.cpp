@@ -245,6 +245,13 @@ void FlowMap_form::Form_Load() {
     shell::GetLocaleSeparators();
     GLOBAL.MessageTitle = QString::fromLatin1(kTitle);
     setWindowTitle(GLOBAL.MessageTitle);
+    // Each unit list keeps the room of the widest unit it can list, under any unit-system choice
+    // and, for the points' flows, any flow type: its width then never changes under the user.
+    for (const ValueRow& v : kValueRows) units::ReserveRoomForEveryUnit(List(v.list), v.family);
+    units::ReserveRoomForEveryUnit(List("CMB_Out_Units"), units::ufSuperficialVelocity);
+    for (const char* name : {"CMB_GUnits", "CMB_LUnits"})
+        for (int family : {units::ufVelocity, units::ufVolumetricFlowRate, units::ufMassFlowRate})
+            units::ReserveRoomForEveryUnit(List(name), family);
     FillFlowTypeLists();
     FillPropertyUnitLists();
     for (int row = 1; row <= kFlowPointCount; ++row) grid_->SetText(row, 0, QString::number(row));

@@ -3,11 +3,16 @@
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
 #include "shell/ui/WindowHelpers.h"
+#include "units/UnitFamilyTable.h"
 #include "units/UnitLists.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace kaw::units {
 
@@ -34,6 +39,26 @@ void RefillUnitListKeepingUnit(platform::ComboBox* control, int family, bool val
         control->addItem(remembered);
         control->SetListIndex(control->count() - 1);
     }
+}
+
+void ReserveRoomForEveryUnit(QComboBox* control, int family) {
+    if (!control || family < 0 || family >= kUnitFamilyCount) return;
+    const CUnitFamily& units = UnitFamilies(family);
+    const QFontMetrics metrics = control->fontMetrics();
+    int widest = 0;
+    for (int position = 1; position <= units.NumUnits(); ++position) {
+        const CUnitType* unit = units.UnitType(position);
+        if (unit->Status != utsNotListed) widest = std::max(widest, metrics.horizontalAdvance(unit->Name));
+    }
+    // The list's own size for that text, as it sizes itself to its items; the style draws the
+    // chosen item a pixel in from each end of its field.
+    QStyleOptionComboBox option;
+    option.initFrom(control);
+    option.editable = control->isEditable();
+    option.frame = control->hasFrame();
+    const QSize room =
+        control->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest + 2, metrics.height()), control);
+    control->setMinimumWidth(std::max(control->minimumWidth(), room.width()));
 }
 
 void FillUnitList(platform::ListBox* control, int family) {

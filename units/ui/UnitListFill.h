@@ -32,6 +32,13 @@ void FillUnitList(QListWidget* control, int family);
 // list's value box holds a typed value (which keeps its unit), else the family's default stays.
 void RefillUnitListKeepingUnit(platform::ComboBox* control, int family, bool valueTyped);
 
+// Keeps room in the drop-down list for the widest unit of the family that any unit-system choice
+// lists, so that the list shows each unit whole and keeps its width in its layout whichever
+// choice fills it. (A list sized to its items grows with a refill, but a window whose size was
+// set at loading does not grow with it: its frames then squeeze the list below its items.) Called
+// once for each family a list may be filled with.
+void ReserveRoomForEveryUnit(QComboBox* control, int family);
+
 // The one-family fillers.
 #define KAW_UNIT_FILLER(Name, Family)                                              \
     inline void Name(platform::ComboBox* control) { FillUnitList(control, Family); } \

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -22,6 +23,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QWidget>
 
@@ -228,7 +230,102 @@ bool TakesPart(const QWidget* w) {
     return !w->testAttribute(Qt::WA_TransparentForMouseEvents) && !w->size().isEmpty();
 }
 
+// A line of text a label draws: its words and where each is drawn, in the window's coordinates.
+struct DrawnLine {
+    const QLabel* label;
+    QStringList words;
+    QList<QRectF> places;
+};
+
+QList<DrawnLine> DrawnLines(const QWidget* window) {
+    QList<DrawnLine> out;
+    for (const QWidget* w : Controls(window)) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        if (!label || label->text().isEmpty() || !label->pixmap().isNull()) continue;
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        QString text = rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        QTextLayout layout(text.replace(u'\n', QChar::LineSeparator), label->font());
+        QTextOption option;
+        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        QList<QTextLine> lines;
+        qreal height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->wordWrap() ? room.width() : 1e6);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+            lines << line;
+        }
+        layout.endLayout();
+        const Qt::Alignment align = label->alignment();
+        const qreal top = align & Qt::AlignTop ? 0 : align & Qt::AlignBottom ? room.height() - height : (room.height() - height) / 2;
+        const QPointF origin = QPointF(label->mapTo(window, room.topLeft())) + QPointF(0, top);
+        for (const QTextLine& line : lines) {
+            DrawnLine drawn{label, {}, {}};
+            const qreal left = align & Qt::AlignRight     ? room.width() - line.naturalTextWidth()
+                               : align & Qt::AlignHCenter ? (room.width() - line.naturalTextWidth()) / 2
+                                                          : 0;
+            const QString part = text.mid(line.textStart(), line.textLength());
+            static const QRegularExpression word(QStringLiteral("\\S+"), QRegularExpression::UseUnicodePropertiesOption);
+            for (auto m = word.globalMatch(part); m.hasNext();) {
+                const QRegularExpressionMatch found = m.next();
+                const int start = line.textStart() + int(found.capturedStart());
+                const qreal x1 = line.cursorToX(start), x2 = line.cursorToX(start + int(found.capturedLength()));
+                drawn.words << found.captured();
+                drawn.places << QRectF(origin + QPointF(left + x1, line.y()), QSizeF(x2 - x1, line.height()));
+            }
+            out << drawn;
+        }
+    }
+    return out;
+}
+
+// Where the words of the text are drawn together on one line, or nothing.
+std::optional<QRectF> DrawnText(const QList<DrawnLine>& lines, const QString& text) {
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    for (const DrawnLine& line : lines)
+        for (qsizetype i = 0; i + words.size() <= line.words.size(); ++i)
+            if (line.words.mid(i, words.size()) == words) return line.places[i].united(line.places[i + words.size() - 1]);
+    return std::nullopt;
+}
+
+bool SameLine(const QRectF& a, const QRectF& b) { return qAbs(a.center().y() - b.center().y()) < a.height() / 2; }
+
 }  // namespace
+
+QList<LayoutFault> PairFaults(const QWidget* window, const QList<TextPair>& pairs) {
+    QList<LayoutFault> out;
+    const QList<DrawnLine> lines = DrawnLines(window);
+    QList<QRectF> firsts;
+    for (const TextPair& pair : pairs) {
+        const std::optional<QRectF> a = DrawnText(lines, pair.first), b = DrawnText(lines, pair.second);
+        const QString subject = pair.first + QStringLiteral(" ") + pair.second;
+        if (!a || !b) {
+            out << Fault(LayoutFault::Kind::Pair, window, window, subject,
+                         QStringLiteral("%1 is not drawn on one line").arg(Quoted(!a ? pair.first : pair.second)));
+            continue;
+        }
+        if (!SameLine(*a, *b) || b->left() < a->right())
+            out << Fault(LayoutFault::Kind::Pair, window, window, subject,
+                         QStringLiteral("%1 at %2,%3 does not stand beside %4 at %5,%6")
+                             .arg(Quoted(pair.second))
+                             .arg(b->left())
+                             .arg(b->top())
+                             .arg(Quoted(pair.first))
+                             .arg(a->right())
+                             .arg(a->top()));
+        for (const QRectF& other : std::as_const(firsts))
+            if (SameLine(*a, other))
+                out << Fault(LayoutFault::Kind::Pair, window, window, subject,
+                             QStringLiteral("%1 shares its line with another pair").arg(Quoted(pair.first)));
+        firsts << *a;
+    }
+    return out;
+}
 
 QString KindName(LayoutFault::Kind kind) {
     switch (kind) {
@@ -237,6 +334,7 @@ QString KindName(LayoutFault::Kind kind) {
     case LayoutFault::Kind::Inside: return QStringLiteral("inside");
     case LayoutFault::Kind::Overlap: return QStringLiteral("overlap");
     case LayoutFault::Kind::Place: return QStringLiteral("place");
+    case LayoutFault::Kind::Pair: return QStringLiteral("pair");
     }
     return {};
 }

@@ -31,7 +31,7 @@ class QWidget;
 namespace kaw::app::testing {
 
 struct LayoutFault {
-    enum class Kind { Text, Caption, Inside, Overlap, Place };
+    enum class Kind { Text, Caption, Inside, Overlap, Place, Pair };
     Kind kind;
     QString window;   // the window's objectName
     QString control;  // the control's objectName (its class name when it has none)
@@ -49,6 +49,16 @@ std::optional<LayoutFault> CaptionFault(const QWidget* window);
 QList<LayoutFault> PlacementFaults(const QWidget* window);
 // All three at once.
 QList<LayoutFault> LayoutFaults(const QWidget* window);
+
+// Texts that read as pairs, each first text with its second beside it on one line of its own (a
+// legend's abbreviation and its meaning): each text is looked for, as whole words, in the lines
+// the window's labels draw, wrapped as they wrap. A pair is a fault when a text is not drawn,
+// when the second does not stand right of the first on the same line, or when two pairs share a
+// line.
+struct TextPair {
+    QString first, second;
+};
+QList<LayoutFault> PairFaults(const QWidget* window, const QList<TextPair>& pairs);
 
 // Where the push buttons of one window stand over the steps of a visit (an option chosen, a tab
 // shown, a line shown): a button more than `tolerance` pixels from where it first stood is a

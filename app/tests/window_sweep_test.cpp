@@ -7,7 +7,7 @@
 // enabled, and the window it opens is visited in turn; a recipe of kRecipes brings the window to
 // a calculated state; then each tab is shown, each option button chosen, each check box set and
 // cleared, the first item of each list clicked and each checked menu item chosen, the window
-// measured after every step. It runs once with DejaVu Sans and once with Noto Sans as the
+// measured after every step, and its legends read as pairs (Legends). It runs once with DejaVu Sans and once with Noto Sans as the
 // platform's general face (KAW_SWEEP_FACE names the face the run's font set-up puts first).
 #include "app/testing/LayoutChecks.h"
 #include "app/testing/ToolWindowTest.h"
@@ -85,6 +85,21 @@ constexpr const char* kNotPressed[] = {
     "Return to Menu ...",  // closes the calculator and shows the menu again
     "Delete...",           // a question, then the entry is gone from the database
 };
+
+// Legends whose abbreviations read beside their meanings, one pair a line: by the end of the
+// window's name (both pipe-sizing windows have the fittings dialog).
+struct Legend {
+    const char* windowSuffix;
+    std::vector<kaw::app::testing::TextPair> pairs;
+};
+const std::vector<Legend>& Legends() {
+    static const std::vector<Legend> legends = {
+        {"AddLossPipeForm",
+         {{"D=", "Diameter"}, {"PO=", "Percent Open"}, {"AR=", "Area Ratio"}, {"deg.=", "degrees"}, {"(C)=", "Crane"},
+          {"(I)=", "Idelchik"}, {"(M)=", "Miller"}}},
+    };
+    return legends;
+}
 
 // Windows that close themselves when their work is done (a calculation's run window): measured
 // as they come up and left to finish.
@@ -248,8 +263,10 @@ public:
     // The windows visited, by objectName.
     QSet<QString> visited;
 
-    // Visits the window (see the top of this file); the caller closes it.
-    void Visit(QWidget* window, const QString& path) {
+    // Visits the window (see the top of this file); the caller closes it. The window's recipes
+    // are followed after its steps, unless `recipes` is false (a tool's window, whose recipes
+    // Work follows on the window opened afresh).
+    void Visit(QWidget* window, const QString& path, bool recipes = true) {
         Stay stay{this, window, path};
         stay.Measure(QStringLiteral("opened"));
         const QString name = window->objectName();
@@ -259,11 +276,24 @@ public:
         visiting_ << window;
         stay.StepOptions(QString(), /*listsOnly=*/true);  // a selection enables what acts on it
         stay.OpenWhatIsNew();
-        for (const Recipe& r : Recipes())
-            if (name == QLatin1String(r.window)) stay.Follow(r);
         stay.StepTabsAndOptions();
         stay.StepMarkedMenuItems();
+        if (recipes) stay.FollowRecipes();
         visiting_.removeAll(window);
+    }
+    // Follows the window's recipes, from the state it is in, measuring it at each hand and
+    // visiting what they open.
+    void Work(QWidget* window, const QString& path) {
+        Stay stay{this, window, path};
+        stay.Measure(QStringLiteral("opened"));
+        visiting_ << window;
+        stay.FollowRecipes();
+        visiting_.removeAll(window);
+    }
+    static bool HasRecipes(const QWidget* window) {
+        for (const Recipe& r : Recipes())
+            if (window->objectName() == QLatin1String(r.window)) return true;
+        return false;
     }
 
     static void Close(QWidget* window) {
@@ -302,6 +332,9 @@ private:
             if (!window || !window->isVisible()) return;
             QList<LayoutFault> found = LayoutFaults(window);
             found << places.Note(window, step);
+            for (const Legend& legend : Legends())
+                if (window->objectName().endsWith(QLatin1String(legend.windowSuffix)))
+                    found << kaw::app::testing::PairFaults(window, QList<kaw::app::testing::TextPair>(legend.pairs.begin(), legend.pairs.end()));
             for (const LayoutFault& f : found) sweep->Report(f, path + QStringLiteral(" > ") + step);
         }
         // A step of the person's, then the window measured and what the step showed pressed.
@@ -421,6 +454,10 @@ private:
             }
         }
 
+        void FollowRecipes() {
+            for (const Recipe& r : Recipes())
+                if (window && window->objectName() == QLatin1String(r.window)) Follow(r);
+        }
         // The recipe's hands, the window measured after each.
         void Follow(const Recipe& recipe) {
             for (const Hand& hand : recipe.hands) {
@@ -587,10 +624,16 @@ protected:
     }
 
     // The tool opened from its tile and swept.
+    // The tool opened from its tile and swept; then opened afresh for its recipes.
     void SweepTool(Tool tool) {
         QWidget* window = OpenFromTile(tool);
         ASSERT_NE(window, nullptr);
-        sweep.Visit(window, kaw::shell::ToolCaption(tool));
+        const QString path = kaw::shell::ToolCaption(tool);
+        sweep.Visit(window, path, /*recipes=*/false);
+        Sweep::Close(kaw::shell::ToolWindow(tool));
+        if (Sweep::HasRecipes(window = OpenFromTile(tool))) {
+            sweep.Work(window, path);
+        }
         Sweep::Close(kaw::shell::ToolWindow(tool));
         ExpectNoFaults();
     }
@@ -609,6 +652,31 @@ protected:
     kaw::platform::testing::HelpRecorder help;
     kaw::platform::testing::ProgramRecorder programs;
 };
+
+// The title-bar model against the widths issue 53 measured under a window manager (the caption in
+// bold beside the bar's icon and buttons), in the two faces.
+TEST_F(WindowSweep, CaptionWidthsAgreeWithTheTitleBarsMeasured) {
+    struct Measured {
+        const char* face;
+        const char* caption;
+        int width;
+    };
+    const Measured measured[] = {
+        {"DejaVu Sans", "Heat Transfer Coefficient Calculator", 361},
+        {"DejaVu Sans", "About QVX Zudo Zarizi Vidazuz", 330},
+        {"DejaVu Sans", "About QVX Compressible Zudo Zarizi Vidazuz", 426},
+        {"DejaVu Sans", "About ZID - ASME Nozzle, Orifice, & Venturi Sizer", 452},
+        {"DejaVu Sans", "Output Preferences", 253},
+        {"Noto Sans", "Output Preferences", 237},
+    };
+    int checked = 0;
+    for (const Measured& m : measured) {
+        if (face_ != QLatin1String(m.face)) continue;
+        EXPECT_EQ(kaw::shell::CaptionWidth(QString::fromLatin1(m.caption)), m.width) << m.caption;
+        ++checked;
+    }
+    if (checked == 0) GTEST_SKIP() << "no measured widths for the face " << qPrintable(face_);
+}
 
 TEST_F(WindowSweep, Launcher) {
     sweep.Visit(launcher.get(), QStringLiteral("launcher"));

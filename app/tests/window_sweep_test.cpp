@@ -267,7 +267,7 @@ public:
     // are followed after its steps, unless `recipes` is false (a tool's window, whose recipes
     // Work follows on the window opened afresh).
     void Visit(QWidget* window, const QString& path, bool recipes = true) {
-        Stay stay{this, window, path};
+        Stay stay(this, window, path);
         stay.Measure(QStringLiteral("opened"));
         const QString name = window->objectName();
         if (visited.contains(name)) return;
@@ -284,7 +284,7 @@ public:
     // Follows the window's recipes, from the state it is in, measuring it at each hand and
     // visiting what they open.
     void Work(QWidget* window, const QString& path) {
-        Stay stay{this, window, path};
+        Stay stay(this, window, path);
         stay.Measure(QStringLiteral("opened"));
         visiting_ << window;
         stay.FollowRecipes();
@@ -313,6 +313,7 @@ private:
 
     // One window's visit: its button places, and what has been pressed and stepped of it.
     struct Stay {
+        Stay(Sweep* s, QWidget* w, const QString& p) : sweep(s), window(w), path(p) {}
         Sweep* sweep;
         QPointer<QWidget> window;
         QString path;
@@ -620,10 +621,11 @@ protected:
         if (!face_.isEmpty() && !QFontDatabase::hasFamily(face_))
             GTEST_SKIP() << qPrintable(face_) << " is not installed on this machine: its sweep is skipped";
         LauncherTest::SetUp();
-        if (!face_.isEmpty()) ASSERT_EQ(QFontInfo(QApplication::font()).family(), face_) << "the font set-up of this run";
+        if (!face_.isEmpty()) {
+            ASSERT_EQ(QFontInfo(QApplication::font()).family(), face_) << "the font set-up of this run";
+        }
     }
 
-    // The tool opened from its tile and swept.
     // The tool opened from its tile and swept; then opened afresh for its recipes.
     void SweepTool(Tool tool) {
         QWidget* window = OpenFromTile(tool);
@@ -653,7 +655,7 @@ protected:
     kaw::platform::testing::ProgramRecorder programs;
 };
 
-// The title-bar model against the widths issue 53 measured under a window manager (the caption in
+// The title-bar model against the widths measured on a desktop with its window manager (the caption in
 // bold beside the bar's icon and buttons), in the two faces.
 TEST_F(WindowSweep, CaptionWidthsAgreeWithTheTitleBarsMeasured) {
     struct Measured {

@@ -4,6 +4,7 @@
 #include "shell/ui/WindowCaption.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -93,6 +94,23 @@ TEST_F(WindowCaption, WindowShrunkToItsContentsWidensAndFollowsItsLayout) {
     Settle();
     EXPECT_GE(w.minimumWidth(), w.layout()->totalMinimumSize().width());
     EXPECT_GE(wide->width(), wide->sizeHint().width());
+}
+
+// A window captioned before its lists are filled (as the tool windows are built): a list that fits
+// its items still shows the longest whole with the window made as narrow as it goes.
+TEST_F(WindowCaption, ListsFilledAfterTheCaptionStillFitTheirItems) {
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* list = new QComboBox(&w);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    layout->addWidget(list);
+    w.setWindowTitle(QStringLiteral("Units"));
+    const QString item = QStringLiteral("an item much wider than the caption of its window");
+    list->addItem(item);
+    Show(&w);
+    w.resize(1, w.height());
+    Settle();
+    EXPECT_GT(list->width(), QFontMetrics(list->font()).horizontalAdvance(item));
 }
 
 // A main window whose layout fixes its size: the padding goes inside the central widget, so the

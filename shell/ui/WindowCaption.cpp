@@ -80,8 +80,11 @@ protected:
         if (!watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
         if (!w->isWindow()) return false;
+        // A window still being built is fitted when it is shown: asked for its layout's sizes
+        // earlier, a list that fits its items would keep the minimum it had while still empty.
+        if (type != QEvent::Show && !w->isVisible()) return false;
         // A window that sizes itself once it is shown (a message box) is fitted again.
-        if (type == QEvent::Resize && (!w->isVisible() || w->width() >= CaptionWidth(w->windowTitle()))) return false;
+        if (type == QEvent::Resize && w->width() >= CaptionWidth(w->windowTitle())) return false;
         FitWindowToCaption(w);
         return false;
     }

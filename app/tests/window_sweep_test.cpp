@@ -7,8 +7,14 @@
 // enabled, and the window it opens is visited in turn; a recipe of kRecipes brings the window to
 // a calculated state; then each tab is shown, each option button chosen, each check box set and
 // cleared, the first item of each list clicked and each checked menu item chosen, the window
-// measured after every step, and its legends read as pairs (Legends). It runs once with DejaVu Sans and once with Noto Sans as the
-// platform's general face (KAW_SWEEP_FACE names the face the run's font set-up puts first).
+// measured after every step, and its legends read as pairs (Legends). It runs once with DejaVu
+// Sans and once with Noto Sans as the platform's general face (KAW_SWEEP_FACE names the face the
+// run's font set-up puts first).
+//
+// What the checks leave alone is listed in app/testing/LayoutChecks.h (boxes for typing, lists,
+// grids and charts, which scroll or draw their own contents); what this sweep lets pass besides,
+// window by window, is kAllowed. KAW_SWEEP_TRACE=1 prints each window visited, each hand of a
+// recipe and the messages shown, for finding why a window was not reached.
 #include "app/testing/LayoutChecks.h"
 #include "app/testing/ToolWindowTest.h"
 #include "platform/ComboBox.h"

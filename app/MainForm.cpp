@@ -10,6 +10,7 @@
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/ShellServices.h"
 #include "shell/ui/ToolRegistry.h"
+#include "shell/ui/WindowCaption.h"
 #include "shell/ui/WindowHelpers.h"
 #include "units/UnitFamilyTable.h"
 
@@ -59,6 +60,8 @@ QPixmap RenderSvg(const QString& resource, int size, qreal ratio) {
 }  // namespace
 
 MainForm::MainForm(QWidget* parent) : QWidget(parent) {
+    // Every window of the program, the launcher's own about box first, shows its caption whole.
+    shell::KeepCaptionsWhole();
     BuildControls();
     Form_Load();
 }

@@ -3,6 +3,7 @@
 #include "core/RunTimeError.h"
 #include "shell/Global.h"
 #include "shell/Version.h"
+#include "shell/ui/WindowCaption.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -126,6 +127,7 @@ QWidget* LoadToolWindow(Tool tool) {
                            ToolCaption(tool).toStdString() + " is not available in this build.");
     }
     FollowActiveWindowsMessageTitle();
+    KeepCaptionsWhole();
     // The tool's load sets its own message title; a tool that sets none (the heat-transfer menu,
     // the unit converter) carries the product name, as when it is the only tool open.
     const QString activeTitle = GLOBAL.MessageTitle;

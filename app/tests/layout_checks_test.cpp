@@ -1,0 +1,136 @@
+// The layout checks of the window tests on small windows of known measure: each finds the cut
+// text, the narrow caption, the control out of its holder, the covered neighbour, the moved button
+// and the legend that does not read in pairs, and finds nothing where all is whole.
+#include "app/testing/LayoutChecks.h"
+#include "shell/ui/WindowCaption.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace kaw::app::testing;
+using Kind = LayoutFault::Kind;
+
+namespace {
+
+QStringList Described(const QList<LayoutFault>& faults) {
+    QStringList out;
+    for (const LayoutFault& f : faults) out << KindName(f.kind) + u' ' + f.control;
+    return out;
+}
+
+// A window of fixed geometry holding the controls where the test puts them.
+class Checks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.setObjectName("Window");
+        window.setWindowTitle("W");
+        window.setFixedSize(400, 300);
+    }
+    void Show() {
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    template <typename T>
+    T* Add(T* w, const char* name, const QRect& at) {
+        w->setParent(&window);
+        w->setObjectName(name);
+        w->setGeometry(at);
+        return w;
+    }
+    QWidget window;
+};
+
+TEST_F(Checks, TextsOfEveryKindAgainstTheirRoom) {
+    const QFontMetrics fm = window.fontMetrics();
+    const QString text = "Select Item 2";
+    const int width = fm.horizontalAdvance(text), height = fm.height();
+    Add(new QLabel(text), "Whole", QRect(0, 0, width, height));
+    Add(new QLabel(text), "Narrow", QRect(0, 20, width - 3, height));  // three pixels short
+    auto* wrapped = Add(new QLabel("one two three four five six"), "Wrapped", QRect(0, 40, fm.horizontalAdvance("one two"), height));
+    wrapped->setWordWrap(true);
+    Add(new QPushButton(text), "ButtonWhole", QRect(0, 60, width + 20, 24));
+    Add(new QPushButton(text), "ButtonCut", QRect(0, 90, width / 2, 24));
+    auto* list = Add(new QComboBox, "List", QRect(0, 120, 80, 24));
+    list->addItems({"ft", "meters/min"});
+    Add(new QGroupBox("A title longer than its group"), "Group", QRect(200, 0, 60, 40));
+    Show();
+    const QStringList found = Described(TextFaults(&window));
+    EXPECT_EQ(found, QStringList({"text Narrow", "text Wrapped", "text ButtonCut", "text List", "text Group"}));
+    const QList<LayoutFault> faults = TextFaults(&window);
+    ASSERT_GE(faults.size(), 4);
+    EXPECT_EQ(faults[3].subject, "meters/min") << "only the item that does not fit";
+}
+
+TEST_F(Checks, ALabelKeepsItsLettersWhenOnlyTheLinesRoomIsCut) {
+    const QFontMetrics fm = window.fontMetrics();
+    // Capitals only: nothing below the baseline, so the room under it may go; the letters may not.
+    Add(new QLabel("ABC"), "Shallow", QRect(0, 0, 100, fm.ascent()));
+    Add(new QLabel("ABC"), "Flat", QRect(0, 30, 100, fm.capHeight() - 2));
+    Show();
+    EXPECT_EQ(Described(TextFaults(&window)), QStringList({"text Flat"}));
+}
+
+TEST_F(Checks, CaptionPlacementAndOverlap) {
+    window.setWindowTitle("A caption far wider than this window of four hundred pixels, icon and buttons");
+    auto* frame = Add(new QGroupBox, "Frame", QRect(0, 0, 100, 100));
+    auto* inside = new QLabel("x", frame);
+    inside->setObjectName("Out");
+    inside->setGeometry(90, 10, 30, 20);  // 20 px beyond the frame
+    Add(new QLabel("a"), "Left", QRect(150, 0, 40, 20));
+    Add(new QLabel("b"), "Right", QRect(185, 0, 40, 20));   // covers Left by 5 px
+    Add(new QLabel("c"), "Touch", QRect(224, 0, 40, 20));   // one pixel: let pass
+    Show();
+    ASSERT_TRUE(CaptionFault(&window));
+    EXPECT_EQ(CaptionFault(&window)->kind, Kind::Caption);
+    EXPECT_EQ(Described(PlacementFaults(&window)), QStringList({"inside Out", "overlap Left"}));
+    window.setFixedWidth(kaw::shell::CaptionWidth(window.windowTitle()));
+    EXPECT_FALSE(CaptionFault(&window));
+}
+
+TEST_F(Checks, ButtonPlacesWithinThreePixels) {
+    auto* b = Add(new QPushButton("Go"), "Go", QRect(10, 10, 80, 24));
+    Show();
+    ButtonPlaces places;
+    EXPECT_TRUE(places.Note(&window, "first").isEmpty());
+    b->move(13, 7);
+    EXPECT_TRUE(places.Note(&window, "three off").isEmpty());
+    b->move(10, 14);
+    const QList<LayoutFault> moved = places.Note(&window, "four down");
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(moved[0].kind, Kind::Place);
+    EXPECT_TRUE(moved[0].what.contains("0,4")) << qPrintable(moved[0].what);
+    b->move(10, 40);
+    EXPECT_TRUE(places.Note(&window, "further").isEmpty()) << "a button is reported once";
+}
+
+TEST_F(Checks, LegendReadsInPairsOnlyWhenEachPairHasItsLine) {
+    const QList<TextPair> pairs = {{"D=", "Diameter"}, {"PO=", "Percent Open"}};
+    const QFontMetrics fm = window.fontMetrics();
+    const int line = fm.lineSpacing();
+    // One line of abbreviations beside one line of meanings: PO= shares a line with D=.
+    Add(new QLabel("D=  PO="), "Abbreviations", QRect(0, 0, 100, line));
+    Add(new QLabel("Diameter  Percent Open"), "Meanings", QRect(100, 0, 200, line));
+    // The same texts, narrow and wrapped: each abbreviation beside its meaning.
+    auto* a = Add(new QLabel("D=  PO="), "Abbreviations2", QRect(0, 100, fm.horizontalAdvance("PO=") + 4, 2 * line));
+    auto* m = Add(new QLabel("Diameter  Percent Open"), "Meanings2",
+                  QRect(60, 100, fm.horizontalAdvance("Percent Open") + 4, 2 * line));
+    for (QLabel* l : {a, m}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Show();
+    EXPECT_EQ(Described(PairFaults(&window, pairs)), QStringList({"pair Window"}));  // the one-line legend comes first
+    window.findChild<QLabel*>("Abbreviations")->hide();
+    window.findChild<QLabel*>("Meanings")->hide();
+    EXPECT_TRUE(PairFaults(&window, pairs).isEmpty()) << qPrintable(Described(PairFaults(&window, pairs)).join(", "));
+    m->move(60, 100 + line / 2 + 2);  // the meanings half a line lower
+    EXPECT_FALSE(PairFaults(&window, pairs).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,703 @@
+// The sweep: every window and dialog of the program opened from the launcher as a person opens
+// it and measured at each step (app/testing/LayoutChecks.h): texts whole, the caption within the
+// window, controls inside what holds them and clear of each other, push buttons where they stood.
+//
+// A window is visited once per tool: each command that opens a window (a menu item or push
+// button whose text ends in "...", and the few of kOpeners) is pressed when it is first shown and
+// enabled, and the window it opens is visited in turn; a recipe of kRecipes brings the window to
+// a calculated state; then each tab is shown, each option button chosen, each check box set and
+// cleared, the first item of each list clicked and each checked menu item chosen, the window
+// measured after every step, and its legends read as pairs (Legends). It runs once with DejaVu
+// Sans and once with Noto Sans as the platform's general face (KAW_SWEEP_FACE names the face the
+// run's font set-up puts first).
+//
+// What the checks leave alone is listed in app/testing/LayoutChecks.h (boxes for typing, lists,
+// grids and charts, which scroll or draw their own contents); what this sweep lets pass besides,
+// window by window, is kAllowed. KAW_SWEEP_TRACE=1 prints each window visited, each hand of a
+// recipe and the messages shown, for finding why a window was not reached.
+#include "app/testing/LayoutChecks.h"
+#include "app/testing/ToolWindowTest.h"
+#include "platform/ComboBox.h"
+#include "platform/testing/Clicks.h"
+#include "platform/testing/Responders.h"
+#include "shell/ui/WindowCaption.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using kaw::app::testing::ButtonPlaces;
+using kaw::app::testing::LayoutFault;
+using kaw::app::testing::LayoutFaults;
+using kaw::shell::Tool;
+using Kind = LayoutFault::Kind;
+
+// What the sweep lets pass, each with its reason. A control of "*" is any of the window's.
+struct Allowance {
+    const char* window;
+    const char* control;
+    Kind kind;
+    const char* reason;
+};
+constexpr Allowance kAllowed[] = {
+    {"UnitCnvt_MainForm", "*", Kind::Place, "Compact View is a deliberate re-layout of the whole window"},
+    {"Friction_HelpForm", "PIC_Text", Kind::Inside,
+     "the information text is a picture taller than its client, scrolled through it by VSC_Text (a text meant to scroll)"},
+};
+
+bool Allowed(const LayoutFault& f) {
+    for (const Allowance& a : kAllowed) {
+        const bool control = QLatin1String(a.control) == QLatin1String("*") || f.control == QLatin1String(a.control);
+        if (f.window == QLatin1String(a.window) && control && f.kind == a.kind) return true;
+    }
+    return false;
+}
+
+// Commands that open a window although their text does not end in "...".
+struct Opener {
+    const char* window;
+    const char* control;
+};
+constexpr Opener kOpeners[] = {
+    {"ZORO_Launcher", "CondButton"},
+    {"ZORO_Launcher", "FCExternalButton"},
+    {"ZORO_Launcher", "FCInternalButton"},
+    {"ZORO_Launcher", "NatlConvectionButton"},
+};
+
+// Commands ending in "..." that the sweep leaves alone: they open no window of their own.
+constexpr const char* kNotPressed[] = {
+    "Return to Menu ...",  // closes the calculator and shows the menu again
+    "Delete...",           // a question, then the entry is gone from the database
+};
+
+// Legends whose abbreviations read beside their meanings, one pair a line: by the end of the
+// window's name (both pipe-sizing windows have the fittings dialog).
+struct Legend {
+    const char* windowSuffix;
+    std::vector<kaw::app::testing::TextPair> pairs;
+};
+const std::vector<Legend>& Legends() {
+    static const std::vector<Legend> legends = {
+        {"AddLossPipeForm",
+         {{"D=", "Diameter"}, {"PO=", "Percent Open"}, {"AR=", "Area Ratio"}, {"deg.=", "degrees"}, {"(C)=", "Crane"},
+          {"(I)=", "Idelchik"}, {"(M)=", "Miller"}}},
+    };
+    return legends;
+}
+
+// Windows that close themselves when their work is done (a calculation's run window): measured
+// as they come up and left to finish.
+constexpr const char* kLeftToFinish[] = {"CPSU_CancelForm"};
+
+// The events of a step handled, with those they post in turn (a layout settles over a few).
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A person's hand at a window: a control found by its objectName.
+struct Hand {
+    enum What { Type, Pick, Option, Click, Item, Tab, EditText, HeadingDoubleClick };
+    What what;
+    const char* control;
+    const char* value = nullptr;
+    // HeadingDoubleClick: the column of a grid whose heading is double-clicked.
+    // For a click that opens a modal window: what the hands do at it before it is visited.
+    std::vector<Hand> atOpened = {};
+};
+
+// Recipes that bring a window to a state the sweep cannot reach by itself: a calculation whose
+// results open further windows, a line that shows only for some data.
+struct Recipe {
+    const char* window;
+    const char* name;
+    std::vector<Hand> hands;
+};
+
+const std::vector<Recipe>& Recipes() {
+    using H = Hand;
+    static const std::vector<Recipe> recipes = {
+        // The Colebrook case of the friction window: its chart and results file.
+        {"FrictionForm", "a calculated friction factor",
+         {{H::Type, "TXT_Reynolds", "300000"}, {H::Type, "TXT_Roughness", "0.0018"}, {H::Pick, "CMB_Roughness", "inches"},
+          {H::Type, "TXT_Diameter", "102.26"}, {H::Click, "BTN_Calculate"}}},
+        {"ReynoldsForm", "a calculated Reynolds number",
+         {{H::Type, "TXT_Geometry_1", "102.26"}, {H::Pick, "CMB_Geometry_1", "mm"}, {H::Type, "TXT_Flow_0", "2"},
+          {H::Pick, "CMB_Flow_0", "meters/sec"}, {H::Type, "TXT_Properties_0", "0.01"}, {H::Pick, "CMB_Properties_0", "cm2/sec"},
+          {H::Click, "BTN_Calculate"}}},
+        // An orifice run: its flow curve and table.
+        {"ZIDForm", "a sized orifice",
+         {{H::Type, "TXT_PipeID", "6.065"}, {H::Pick, "PipeIDUnits", "inches"}, {H::Type, "TXT_Density", "62.37"},
+          {H::Pick, "DensityUnits", "lbm/ft3"}, {H::Type, "TXT_Viscosity", "1.12"}, {H::Pick, "ViscosityUnits", "centipoise"},
+          {H::Type, "TXT_MaxFlow", "300000"}, {H::Pick, "MaxFlowUnits", "lbm/hr"}, {H::Type, "TXT_MaxDP", "2"},
+          {H::Pick, "MaxDPUnits", "psid"}, {H::Click, "CalcBoreButton"}}},
+        // Water and steam in a riser: the map's plot window.
+        {"FlowMap_form", "a vertical map plotted",
+         {{H::Option, "OPT_Vert_Up"}, {H::Type, "TXT_hyd_diam", "0.25"}, {H::Pick, "CMB_Diam", "feet"},
+          {H::Type, "TXT_pipe_len", "20"}, {H::Pick, "CMB_Length", "feet"}, {H::Type, "TXT_liq_dens", "56.383"},
+          {H::Pick, "CMB_Liq_Dens", "lbm/ft3"}, {H::Type, "TXT_vap_dens", "0.2256"}, {H::Pick, "CMB_Vap_Dens", "lbm/ft3"},
+          {H::Type, "TXT_liq_visc", "0.40069"}, {H::Pick, "CMB_Liq_Visc", "lbm/hr-ft"}, {H::Type, "TXT_surf_tens", "0.0031278"},
+          {H::Pick, "CMB_Surf_Ten", "lbf/ft"}, {H::Click, "Command1"}}},
+        // Air over a flat plate: the coefficient graph.
+        {"ZORO_ForConEx", "air over a flat plate calculated",
+         {{H::Option, "FlatPlate"}, {H::Type, "InputWallTemperature", "200"}, {H::Type, "InputFluidTemperature", "100"},
+          {H::Click, "CalculatePropertiesButton"}, {H::Click, "AssistButton"}, {H::Type, "InputCharLength", "1"},
+          {H::Type, "InputVelocity", "10"}, {H::Click, "CalcButton"}}},
+        // Condensing water on a horizontal tube: the tube's angle is asked for.
+        {"ZORO_Condensation", "condensate on a horizontal tube calculated",
+         {{H::Pick, "FluidOptions", "User Input"}, {H::Option, "HorTubeOption"}, {H::Pick, "CharLenghtUnitsConverter", "in"},
+          {H::Type, "InputCharLength", "1"}, {H::Type, "InputTsat", "212"}, {H::Type, "InputWallTemperature", "200"},
+          {H::Type, "InputThermalConductivity", "0.393"}, {H::Type, "InputSpecificHeat", "1"}, {H::Type, "InputViscosity", "0.70"},
+          {H::Type, "InputHfg", "970.3"}, {H::Type, "InputDensity", "59.9"}, {H::Type, "InputDensityVapor", "0.0373"},
+          {H::Type, "InputSpecificHeatVapor", "0.48"}, {H::Click, "CalcButton"}}},
+        // A diameter, which the fittings need.
+        {"PSU_PipeForm", "a pipe diameter typed", {{H::Tab, "TAB_Pipe", "3"}, {H::Type, "TXT_InnerDiameter", "4"}}},
+        // Air through 50 ft of 1 in pipe: the run window and the along-the-pipe results.
+        {"CPSU_PipeForm", "an air line calculated",
+         {{H::Tab, "TAB_Pipe", "1"}, {H::Type, "TXT_Flow", "0.8"}, {H::Type, "TXT_InletPressure", "50"},
+          {H::Option, "OPT_PressureType_1"}, {H::Pick, "CMB_DatabaseFluids", "Air"}, {H::Tab, "TAB_Pipe", "3"},
+          {H::Type, "TXT_InnerDiameter", "1"}, {H::Tab, "TAB_Pipe", "4"}, {H::Type, "TXT_Length", "50"}, {H::Tab, "TAB_Pipe", "2"},
+          {H::Pick, "CMB_RoughnessType", "Explicit Friction Factor"}, {H::Type, "TXT_Roughness", "0.02"},
+          {H::Type, "TXT_InletTemperature", "70"}, {H::Click, "BTN_Calculate"}}},
+        // A pressure column's unit changed in the along-the-pipe results.
+        {"CPSU_PipeResultsForm", "a unit to change", {{H::HeadingDoubleClick, "GRD_PipeResults", "4"}}},
+        // The fluid sources' "Range:" lines: database water added; a Databank mixture made in the
+        // mixture dialog, then a state typed; and a Databank search with its results.
+        {"PSU_FluidPropertiesForm", "database water added",
+         {{H::Option, "opt_Database_1"}, {H::Item, "LVW_AvailableFluids", "Water"}, {H::Click, "BTN_Add"}}},
+        {"PSU_FluidPropertiesForm", "a Databank mixture at a typed state",
+         {{H::Option, "opt_Database_3"},
+          {H::Option, "OPT_MixtureFraction_1"},
+          {H::Click, "BTN_CreateMixture", nullptr,
+           {{H::Item, "LVW_AvailableFluids", "Methane"}, {H::EditText, "CMB_Fraction", "50"}, {H::Click, "BTN_AddtoMixture"},
+            {H::Item, "LVW_AvailableFluids", "Ethane"}, {H::EditText, "CMB_Fraction", "50"}, {H::Click, "BTN_AddtoMixture"},
+            {H::Click, "BTN_OK"}}},
+          {H::Option, "OPT_Phase_1"},
+          {H::Pick, "CMB_PressureUnits", "psia"},
+          {H::Type, "TXT_Pressure", "200"},
+          {H::Pick, "CMB_TemperatureUnits", "deg. F"},
+          {H::Type, "TXT_Temperature", "80"}}},
+        {"PSU_FluidPropertiesForm", "a Databank search",
+         {{H::Option, "opt_Database_2"}, {H::Click, "BTN_Search", nullptr, {{H::Type, "TXT_Name", "meth"}, {H::Click, "BTN_OK"}}}}},
+    };
+    return recipes;
+}
+
+// A command's text as a person reads it: without its mnemonic marks and shortcut.
+QString Plain(QString text) {
+    text = text.section(u'\t', 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text.trimmed();
+}
+
+// A command that opens a window of its own, by the convention of its text.
+bool OpensAWindow(const QObject* command, const QString& text) {
+    const QString plain = Plain(text);
+    for (const char* left : kNotPressed)
+        if (plain == QLatin1String(left)) return false;
+    const QWidget* window = command->isWidgetType() ? static_cast<const QWidget*>(command)->window() : nullptr;
+    for (const Opener& o : kOpeners)
+        if (window && window->objectName() == QLatin1String(o.window) && command->objectName() == QLatin1String(o.control))
+            return true;
+    return plain.endsWith(QLatin1String("..."));
+}
+
+QString ControlName(const QObject* o) {
+    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+}
+
+QString Step(const char* what, const QObject* o, const QString& text) {
+    return QString::fromLatin1(what) + u' ' + ControlName(o) + QStringLiteral(" \"") + Plain(text) + u'"';
+}
+
+// Every window the person sees now.
+QList<QWidget*> ShownWindows() {
+    QList<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && kaw::shell::HasTitleBar(w)) out << w;
+    return out;
+}
+
+// The menu bar's commands of the window, submenus included.
+QList<QAction*> MenuItems(QWidget* window) {
+    QList<QAction*> out;
+    QList<QMenu*> menus;
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
+        for (QAction* a : bar->actions())
+            if (a->menu()) menus << a->menu();
+    while (!menus.isEmpty()) {
+        for (QAction* a : menus.takeFirst()->actions()) {
+            if (a->isSeparator()) continue;
+            if (a->menu()) {
+                menus << a->menu();
+            } else {
+                out << a;
+            }
+        }
+    }
+    return out;
+}
+
+class Sweep {
+public:
+    // The faults found, each once, with the step that first showed it.
+    QStringList faults;
+    // The windows visited, by objectName.
+    QSet<QString> visited;
+
+    // Visits the window (see the top of this file); the caller closes it. The window's recipes
+    // are followed after its steps, unless `recipes` is false (a tool's window, whose recipes
+    // Work follows on the window opened afresh).
+    void Visit(QWidget* window, const QString& path, bool recipes = true) {
+        Stay stay(this, window, path);
+        stay.Measure(QStringLiteral("opened"));
+        const QString name = window->objectName();
+        if (visited.contains(name)) return;
+        visited.insert(name);
+        if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) qInfo("visit %s", qPrintable(path));
+        visiting_ << window;
+        stay.StepOptions(QString(), /*listsOnly=*/true);  // a selection enables what acts on it
+        stay.OpenWhatIsNew();
+        stay.StepTabsAndOptions();
+        stay.StepMarkedMenuItems();
+        if (recipes) stay.FollowRecipes();
+        visiting_.removeAll(window);
+    }
+    // Follows the window's recipes, from the state it is in, measuring it at each hand and
+    // visiting what they open.
+    void Work(QWidget* window, const QString& path) {
+        Stay stay(this, window, path);
+        stay.Measure(QStringLiteral("opened"));
+        visiting_ << window;
+        stay.FollowRecipes();
+        visiting_.removeAll(window);
+    }
+    static bool HasRecipes(const QWidget* window) {
+        for (const Recipe& r : Recipes())
+            if (window->objectName() == QLatin1String(r.window)) return true;
+        return false;
+    }
+
+    static void Close(QWidget* window) {
+        QPointer<QWidget> guard(window);
+        if (!guard) return;
+        if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            dialog->reject();
+        } else {
+            window->close();
+        }
+        QCoreApplication::processEvents();
+        if (guard && guard->isVisible()) guard->hide();
+    }
+
+private:
+    using Driver = std::function<void(QWidget*)>;
+
+    // One window's visit: its button places, and what has been pressed and stepped of it.
+    struct Stay {
+        Stay(Sweep* s, QWidget* w, const QString& p) : sweep(s), window(w), path(p) {}
+        Sweep* sweep;
+        QPointer<QWidget> window;
+        QString path;
+        ButtonPlaces places;
+        QSet<const QObject*> stepped;
+        // The commands pressed, with how often: one that opened a window is done with; one that
+        // opened none (it wants a selection or data first) is tried again after later steps.
+        QHash<const QObject*, int> pressed;
+        static constexpr int kTries = 3;
+        bool Pressable(const QObject* command) const {
+            const int n = pressed.value(command, 0);
+            return n >= 0 && n < kTries;
+        }
+
+        void Measure(const QString& step) {
+            Settle();
+            if (!window || !window->isVisible()) return;
+            QList<LayoutFault> found = LayoutFaults(window);
+            found << places.Note(window, step);
+            for (const Legend& legend : Legends())
+                if (window->objectName().endsWith(QLatin1String(legend.windowSuffix)))
+                    found << kaw::app::testing::PairFaults(window, QList<kaw::app::testing::TextPair>(legend.pairs.begin(), legend.pairs.end()));
+            for (const LayoutFault& f : found) sweep->Report(f, path + QStringLiteral(" > ") + step);
+        }
+        // A step of the person's, then the window measured and what the step showed pressed.
+        void Do(const QString& step, const std::function<void()>& act, const Driver& atOpened = {}) {
+            if (!window) return;
+            // The window the person works in is the active one (a window opened before may have
+            // left the activation elsewhere), so that the focus follows its clicks and keys.
+            if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+            sweep->Act(path + QStringLiteral(" > ") + step, act, atOpened);
+            Measure(step);
+            OpenWhatIsNew();
+        }
+
+        // Each command of the window that opens a window, shown and enabled now and not pressed
+        // before; the window is measured again once the opened one is closed.
+        void OpenWhatIsNew() {
+            for (QAction* item : window ? MenuItems(window) : QList<QAction*>()) {
+                QPointer<QAction> a(item);
+                if (!window) return;
+                if (!Pressable(a) || a->isCheckable() || !a->isEnabled() || !a->isVisible() || !OpensAWindow(a, a->text()))
+                    continue;
+                const QString step = Step("menu", a, a->text());
+                const bool opened = sweep->Act(path + QStringLiteral(" > ") + step, [&] { a->trigger(); }, {});
+                pressed[item] = opened ? -1 : pressed.value(item) + 1;
+                Measure(QStringLiteral("back from ") + step);
+            }
+            for (QPushButton* button : window ? window->findChildren<QPushButton*>() : QList<QPushButton*>()) {
+                QPointer<QPushButton> b(button);
+                if (!window) return;
+                if (!b || !Pressable(b) || !b->isVisible() || !b->isEnabled() || !OpensAWindow(b, b->text())) continue;
+                const QString step = Step("button", b, b->text());
+                const bool opened = sweep->Act(path + QStringLiteral(" > ") + step, [&] { QTest::mouseClick(b, Qt::LeftButton); }, {});
+                pressed[button] = opened ? -1 : pressed.value(button) + 1;
+                Measure(QStringLiteral("back from ") + step);
+            }
+        }
+
+        // Each tab of each tab set shown, with the option buttons, check boxes and lists it shows
+        // stepped; then the tab that was shown first.
+        void StepTabsAndOptions() {
+            StepOptions(QString());
+            for (QTabWidget* item : window ? window->findChildren<QTabWidget*>() : QList<QTabWidget*>()) {
+                QPointer<QTabWidget> tabs(item);
+                if (!tabs || !tabs->isVisible()) continue;
+                const int first = tabs->currentIndex();
+                for (int i = 0; tabs && i < tabs->count(); ++i) {
+                    if (i == first || !tabs->isTabEnabled(i)) continue;
+                    const QString step = QStringLiteral("tab ") + Plain(tabs->tabText(i));
+                    Do(step, [&] {
+                        QTabBar* bar = tabs->tabBar();
+                        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                    });
+                    if (!tabs) return;
+                    EXPECT_EQ(tabs->currentIndex(), i) << qPrintable(path + " > " + step);
+                    StepOptions(step + QStringLiteral(" > "));
+                }
+                if (!tabs) return;
+                Do(QStringLiteral("tab ") + Plain(tabs->tabText(first)), [&] { tabs->setCurrentIndex(first); });
+            }
+        }
+
+        // Each shown option button chosen once, each check box set and cleared again, the first
+        // item of each list clicked, as a person clicks them; what a step shows is stepped too.
+        void StepOptions(const QString& prefix, bool listsOnly = false) {
+            for (;;) {
+                if (!window) return;
+                QWidget* next = nullptr;
+                for (QWidget* w : window->findChildren<QWidget*>()) {
+                    const bool option = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
+                    auto* list = qobject_cast<QListWidget*>(w);
+                    auto* tree = qobject_cast<QTreeWidget*>(w);
+                    const bool filled = (list && list->count() > 0) || (tree && tree->topLevelItemCount() > 0);
+                    if (((option && !listsOnly) || filled) && w->isVisible() && w->isEnabled() && !stepped.contains(w)) {
+                        next = w;
+                        break;
+                    }
+                }
+                if (!next) return;
+                stepped << next;
+                QPointer<QWidget> control(next);
+                if (auto* radio = qobject_cast<QRadioButton*>(next)) {
+                    if (radio->isChecked()) continue;
+                    Do(prefix + Step("option", radio, radio->text()), [&] { ClickIndicator(control); });
+                } else if (auto* box = qobject_cast<QCheckBox*>(next)) {
+                    const QString step = prefix + Step("check box", box, box->text());
+                    Do(step, [&] { ClickIndicator(control); });
+                    if (control && control->isVisible() && control->isEnabled())
+                        Do(step + QStringLiteral(" again"), [&] { ClickIndicator(control); });
+                } else {
+                    Do(prefix + QStringLiteral("first item of ") + ControlName(next), [&] { ClickFirstItem(control); });
+                }
+            }
+        }
+        static void ClickIndicator(QWidget* w) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) kaw::platform::testing::ClickIndicator(b);
+        }
+        static void ClickFirstItem(QWidget* w) {
+            if (auto* list = qobject_cast<QListWidget*>(w)) {
+                list->scrollToItem(list->item(0));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+                tree->scrollToItem(tree->topLevelItem(0));
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(0)).center());
+            }
+        }
+
+        // Each checked (marked) menu item chosen; one that is a switch of its own is put back.
+        void StepMarkedMenuItems() {
+            for (QAction* item : window ? MenuItems(window) : QList<QAction*>()) {
+                QPointer<QAction> a(item);
+                if (!window) return;
+                if (!a || !a->isCheckable() || !a->isEnabled() || !a->isVisible()) continue;
+                const QString step = Step("menu", a, a->text());
+                const bool before = a->isChecked();
+                Do(step, [&] { a->trigger(); });
+                if (a && a->isChecked() != before && a->isEnabled()) Do(step + QStringLiteral(" again"), [&] { a->trigger(); });
+            }
+        }
+
+        void FollowRecipes() {
+            for (const Recipe& r : Recipes())
+                if (window && window->objectName() == QLatin1String(r.window)) Follow(r);
+        }
+        // The recipe's hands, the window measured after each.
+        void Follow(const Recipe& recipe) {
+            for (const Hand& hand : recipe.hands) {
+                const QString step = QString::fromLatin1(recipe.name) + QStringLiteral(": ") + QString::fromLatin1(hand.control);
+                if (!hand.atOpened.empty()) {
+                    Do(step, [&] { Apply(window, hand); }, [&hand](QWidget* opened) {
+                        for (const Hand& h : hand.atOpened) Apply(opened, h);
+                    });
+                } else {
+                    Do(step, [&] { Apply(window, hand); });
+                }
+            }
+        }
+    };
+
+    // One hand at the window, checked to have taken effect.
+    static void Apply(QWidget* window, const Hand& hand) {
+        if (!window) return;
+        const QString name = QString::fromLatin1(hand.control);
+        const QString value = QString::fromLatin1(hand.value);
+        QWidget* c = window->findChild<QWidget*>(name);
+        ASSERT_NE(c, nullptr) << qPrintable(ControlName(window)) << " has no " << hand.control;
+        switch (hand.what) {
+        case Hand::Type: {
+            auto* box = qobject_cast<QLineEdit*>(c);
+            ASSERT_TRUE(box && box->isEnabled()) << hand.control;
+            box->setFocus(Qt::MouseFocusReason);
+            box->selectAll();
+            if (!box->text().isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClicks(box, value);
+            EXPECT_EQ(box->text(), value) << hand.control;
+            QTest::keyClick(box, Qt::Key_Tab);
+            break;
+        }
+        case Hand::Pick:
+            EXPECT_TRUE(kaw::platform::testing::PickEntry(qobject_cast<QComboBox*>(c), value)) << hand.control;
+            break;
+        case Hand::EditText: {
+            auto* list = qobject_cast<QComboBox*>(c);
+            ASSERT_TRUE(list && list->isEditable()) << hand.control;
+            list->setEditText(value);
+            break;
+        }
+        case Hand::Option:
+            EXPECT_TRUE(kaw::platform::testing::ChooseOption(qobject_cast<QRadioButton*>(c))) << hand.control;
+            break;
+        case Hand::Click: {
+            auto* b = qobject_cast<QPushButton*>(c);
+            ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << hand.control << " is hidden or greyed";
+            QTest::mouseClick(b, Qt::LeftButton);
+            break;
+        }
+        case Hand::Item: {
+            auto* tree = qobject_cast<QTreeWidget*>(c);
+            ASSERT_NE(tree, nullptr) << hand.control;
+            const QList<QTreeWidgetItem*> found = tree->findItems(value, Qt::MatchExactly);
+            ASSERT_FALSE(found.isEmpty()) << hand.control << " has no " << hand.value;
+            tree->scrollToItem(found[0]);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
+            EXPECT_EQ(tree->currentItem(), found[0]) << hand.control;
+            break;
+        }
+        case Hand::HeadingDoubleClick: {
+            // The column made current by a click into its first cell, then its heading double-clicked.
+            auto* table = c->findChild<QTableWidget*>();
+            ASSERT_NE(table, nullptr) << hand.control;
+            const int col = value.toInt();
+            const QModelIndex first = table->model()->index(0, col);
+            table->scrollTo(first);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(first).center());
+            QHeaderView* heading = table->horizontalHeader();
+            const QPoint at(heading->sectionViewportPosition(col) + heading->sectionSize(col) / 2, heading->height() / 2);
+            QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(heading->viewport(), Qt::LeftButton, {}, at);
+            break;
+        }
+        case Hand::Tab: {
+            auto* tabs = qobject_cast<QTabWidget*>(c);
+            ASSERT_NE(tabs, nullptr) << hand.control;
+            const int i = value.toInt();
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+            EXPECT_EQ(tabs->currentIndex(), i) << hand.control;
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+        if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) {
+            auto* box = qobject_cast<QLineEdit*>(c);
+            qInfo("hand %s %s: %s", hand.control, hand.value ? hand.value : "", box ? qPrintable(box->text()) : "");
+        }
+    }
+
+    void Report(const LayoutFault& f, const QString& where) {
+        if (Allowed(f)) return;
+        const QString key = KindName(f.kind) + u' ' + f.window + u' ' + f.control + u' ' + f.subject;
+        if (seen_.contains(key)) return;
+        seen_.insert(key);
+        faults << KindName(f.kind) + u' ' + f.Describe() + QStringLiteral("   [at ") + where + u']';
+    }
+
+    // Runs what a person does, visiting and closing each window it opens: a modal one while it is
+    // open (the act returns when it closes), any other once the act is done. `atOpened` works the
+    // first window opened before it is visited. Says whether a window opened.
+    bool Act(const QString& path, const std::function<void()>& act, const Driver& atOpened) {
+        bool any = false;
+        const QList<QWidget*> before = ShownWindows();
+        const auto opened = [&]() -> QWidget* {
+            for (QWidget* w : ShownWindows())
+                if (!before.contains(w) && !visiting_.contains(w) && !abandoned_.contains(w)) return w;
+            return nullptr;
+        };
+        Driver driver = atOpened;
+        QTimer catcher;
+        catcher.setInterval(0);
+        const auto take = [&](QWidget* w) {
+            any = true;
+            QPointer<QWidget> guard(w);
+            for (const char* name : kLeftToFinish) {
+                if (w->objectName() != QLatin1String(name)) continue;
+                for (const LayoutFault& f : LayoutFaults(w)) Report(f, path + QStringLiteral(" > ") + ControlName(w));
+                visited.insert(w->objectName());
+                abandoned_ << w;
+                return;
+            }
+            QApplication::setActiveWindow(w);
+            if (driver) {
+                visiting_ << w;
+                std::exchange(driver, {})(w);
+                visiting_.removeAll(w);
+            }
+            if (!guard || !guard->isVisible()) return;  // the hands closed it
+            Visit(guard, path + QStringLiteral(" > ") + ControlName(guard));
+            if (guard && guard->isVisible()) Close(guard);
+            if (guard && guard->isVisible()) abandoned_ << guard.data();
+        };
+        QObject::connect(&catcher, &QTimer::timeout, [&] {
+            QWidget* w = opened();
+            if (!w) return;
+            catcher.stop();
+            take(w);
+            catcher.start();
+        });
+        catcher.start();
+        act();
+        catcher.stop();
+        QCoreApplication::processEvents();
+        while (QWidget* w = opened()) take(w);
+        return any;
+    }
+
+    QList<QWidget*> visiting_;
+    QList<QPointer<QWidget>> abandoned_;
+    QSet<QString> seen_;
+};
+
+class WindowSweep : public kaw::app::testing::LauncherTest {
+protected:
+    void SetUp() override {
+        face_ = qEnvironmentVariable("KAW_SWEEP_FACE");
+        if (!face_.isEmpty() && !QFontDatabase::hasFamily(face_))
+            GTEST_SKIP() << qPrintable(face_) << " is not installed on this machine: its sweep is skipped";
+        LauncherTest::SetUp();
+        if (!face_.isEmpty()) {
+            ASSERT_EQ(QFontInfo(QApplication::font()).family(), face_) << "the font set-up of this run";
+        }
+    }
+
+    // The tool opened from its tile and swept; then opened afresh for its recipes.
+    void SweepTool(Tool tool) {
+        QWidget* window = OpenFromTile(tool);
+        ASSERT_NE(window, nullptr);
+        const QString path = kaw::shell::ToolCaption(tool);
+        sweep.Visit(window, path, /*recipes=*/false);
+        Sweep::Close(kaw::shell::ToolWindow(tool));
+        if (Sweep::HasRecipes(window = OpenFromTile(tool))) {
+            sweep.Work(window, path);
+        }
+        Sweep::Close(kaw::shell::ToolWindow(tool));
+        ExpectNoFaults();
+    }
+    void ExpectNoFaults() {
+        EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.size() << " faults:\n" << qPrintable(sweep.faults.join(u'\n'));
+        if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) {
+            qInfo("visited %s", qPrintable(QStringList(sweep.visited.begin(), sweep.visited.end()).join(u' ')));
+            for (const auto& m : messages.messages()) qInfo("message %s", qPrintable(m.text.left(150)));
+        }
+    }
+
+    QString face_;
+    Sweep sweep;
+    kaw::platform::testing::DialogResponder dialogs;
+    kaw::platform::testing::NoPrinterConfigured noPrinter;
+    kaw::platform::testing::HelpRecorder help;
+    kaw::platform::testing::ProgramRecorder programs;
+};
+
+// The title-bar model against the widths measured on a desktop with its window manager (the caption in
+// bold beside the bar's icon and buttons), in the two faces.
+TEST_F(WindowSweep, CaptionWidthsAgreeWithTheTitleBarsMeasured) {
+    struct Measured {
+        const char* face;
+        const char* caption;
+        int width;
+    };
+    const Measured measured[] = {
+        {"DejaVu Sans", "Heat Transfer Coefficient Calculator", 361},
+        {"DejaVu Sans", "About QVX Zudo Zarizi Vidazuz", 330},
+        {"DejaVu Sans", "About QVX Compressible Zudo Zarizi Vidazuz", 426},
+        {"DejaVu Sans", "About ZID - ASME Nozzle, Orifice, & Venturi Sizer", 452},
+        {"DejaVu Sans", "Output Preferences", 253},
+        {"Noto Sans", "Output Preferences", 237},
+    };
+    int checked = 0;
+    for (const Measured& m : measured) {
+        if (face_ != QLatin1String(m.face)) continue;
+        EXPECT_EQ(kaw::shell::CaptionWidth(QString::fromLatin1(m.caption)), m.width) << m.caption;
+        ++checked;
+    }
+    if (checked == 0) GTEST_SKIP() << "no measured widths for the face " << qPrintable(face_);
+}
+
+TEST_F(WindowSweep, Launcher) {
+    sweep.Visit(launcher.get(), QStringLiteral("launcher"));
+    ExpectNoFaults();
+}
+
+TEST_F(WindowSweep, CompressiblePipeSizing) { SweepTool(Tool::CompressiblePipeSizing); }
+TEST_F(WindowSweep, FrictionFactor) { SweepTool(Tool::FrictionFactor); }
+TEST_F(WindowSweep, HeatTransfer) { SweepTool(Tool::HeatTransfer); }
+TEST_F(WindowSweep, IncompressiblePipeSizing) { SweepTool(Tool::IncompressiblePipeSizing); }
+TEST_F(WindowSweep, FlowMeter) { SweepTool(Tool::FlowMeter); }
+TEST_F(WindowSweep, Reynolds) { SweepTool(Tool::Reynolds); }
+TEST_F(WindowSweep, FlowMap) { SweepTool(Tool::FlowMap); }
+TEST_F(WindowSweep, UnitConverter) { SweepTool(Tool::UnitConverter); }
+
+}  // namespace

@@ -58,6 +58,18 @@ struct SegmentState {
 // changes (Shapiro, ch. 8, table 8.2), kb and Mb the step's means:
 //   P02/P01 = exp(-(kb/2) Mb^2 (f_eff dx/D + ln(T02/T01) + ln(Z2/Z1) + ln(k2/k1)))
 double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
+// The same step of an isothermal pipe (T2 = T1): the momentum equation of any gas,
+// dP/P + k M^2 dV/V + (k M^2/2) f dx/D = 0, where rho V^2/(gc P) = k M^2 by the sonic speed
+// sqrt(k Z R T gc); over the step, with kb Mb^2 its mean and V2/V1 = rho1/rho2 = P1 Z2/(P2 Z1),
+//   P2/P1 = exp(-(kb Mb^2/2)(f_eff dx/D + 2 ln(V2/V1))),
+// returned as the ratio of the stagnation pressures of those static states at M1 and M2. For a
+// real gas, whose k follows the pressure, the general relation's ln(k2/k1) is not this equation:
+// it puts the relation's singular point some 3 % in Mach number short of the isothermal limit
+// V = sqrt(gc (dP/drho)_T), where this one has it (for an ideal gas or a constant Z the two agree).
+double IsothermalStagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
+// The length of that isothermal step between its two end states (the Mach-number march's step):
+//   dx = (D/f_eff) ((2/(kb Mb^2)) ln(P1/P2) - 2 ln(V2/V1)).
+double IsothermalStepLength(const SegmentState& g, double fEff, double diameter);
 
 class CompressibleSolver {
 public:
@@ -271,6 +283,9 @@ private:
     void MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g);
     void MachMarchStep(int pipe, double massFlow, SegmentState& g, double dx, float& fEff);
     void OneSegmentMachMarch(int pipe, double massFlow, SegmentState& g, double dx);
+    // The Mach-number march's last step in an isothermal pipe: from g's start to the exit, rest
+    // feet on, where g.M2 is the end of a step of length dx >= rest; g ends in the exit state.
+    void FinalIsothermalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest, float& fEff);
     // One length-march segment: the end stagnation pressure iterated on the momentum equation to
     // 5e-5, reported under "Stagnation Pressure" with the codes given; drop carries the segment's
     // stagnation-pressure drop in (the estimate) and out.
@@ -282,6 +297,9 @@ private:
     // number to rise little in each; ends at the choke point (the isothermal limit state) when
     // the flow reaches it inside the segment.
     void MarchIsothermalSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff, double& drop);
+    // The end of a march that reached an isothermal pipe's choke point: the limit state of its
+    // flow at the pipe temperature (IsothermalLimit) from the start state of g.
+    void EndAtIsothermalLimit(int pipe, double massFlow, SegmentState& g);
     float EffectiveFrictionFactor(int pipe, double massFlow, double t, double p);
     double HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx);
 

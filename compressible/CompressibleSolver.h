@@ -172,15 +172,24 @@ private:
     void StoreInternalPoint(int index, double x, int pipe, double p0, double t0, double h0, double massFlow,
                             double mach, double t, double p, double z);
 
-    // ---- The sonic exit of a choked branch (SonicExit.cpp) ---------------------------------------------
+    // ---- The exit state of a branch (SonicExit.cpp) -------------------------------------------------
+    // A converged pressure search arrives within a few 1e-4 of the downstream pressure; a march
+    // that is still more than 1 % off has closed on a jump of the march in P(K) (a march too coarse
+    // to reach that pressure at any upstream pressure), not on a pressure that meets it.
+    static constexpr double kArrivalTolerance = 0.01;
+    // A state of the flow at a pipe end: the choke point, or the state at a given static pressure.
     struct SonicPoint {
         double t = 0, p = 0;    // static temperature (deg R) and pressure (psia)
         double t0 = 0, p0 = 0;  // stagnation temperature and pressure
         double z = 1, k = 1.4;  // compressibility factor and isentropic exponent
         float c = 0;            // sonic speed, ft/s
         double mach = 1;        // 1, or the isothermal limit V*/c
-        double h0 = 0;          // stagnation enthalpy, Btu/lbm (of the isothermal limit)
+        double h0 = 0;          // stagnation enthalpy, Btu/lbm (of the isothermal limit, of a given state)
     };
+    // The state of massFlow through the pipe's area at the static temperature t and pressure p:
+    // the velocity from continuity, the Mach number by the fluid's sonic speed, and the stagnation
+    // state and enthalpy of both (cp returns the specific heat there).
+    SonicPoint StaticState(int pipe, double massFlow, double t, double p, float& cp);
     // The choke point of massFlow through the pipe's area, by the pipe fluid's property model:
     // the state at Mach 1 with the stagnation temperature t0 and enthalpy h0, or for an isothermal
     // pipe its limit state at the pipe temperature (IsothermalLimit); guess is the state to start
@@ -203,10 +212,18 @@ private:
     // A choked branch's exit end takes its sonic point; false when the branch is not choked (or
     // the state could not be found: the status tells).
     bool StoreSonicExit(int branch);
-    void StoreSonicExits();
-    // After the along-the-pipe march of a choked branch: its last point is the sonic exit, at the
-    // pipe's end, after the points the march reached.
-    void RecordSonicExitPoint(int branch);
+    // An isothermal branch that is not choked and leaves by a static back pressure ends in the
+    // state at that pressure and the pipe temperature, the exit it was given: near the isothermal
+    // limit the march's own exit answers for the last digits of every property on the way (the
+    // inlet pressure hardly moves with the exit's, dP1/dP2 -> 0), while the inlet pressure the
+    // search found is settled. False when the branch has no such exit, or when its march missed
+    // the back pressure by more than kArrivalTolerance (that exit stays as marched).
+    bool StoreGivenExit(int branch);
+    // Each branch's exit end: its sonic point (choked) or its given exit.
+    void StoreExitStates();
+    // After the along-the-pipe march of a branch whose exit is its sonic point or its given exit:
+    // its last point is that exit, at the pipe's end, after the points the march reached.
+    void RecordExitPoint(int branch);
 
     // ---- Run driver and error report (RunDriver.cpp) ---------------------------------------------------
     void ReportSolverErrors(QStringList& resultLines);

@@ -14,10 +14,6 @@ using namespace math;
 
 namespace {
 
-// A converged search arrives within a few 1e-4 of the downstream pressure; a march that is still
-// more than 1 % off has closed on a jump of the march in P(K) (a march too coarse to reach that
-// pressure at any upstream pressure), not on a pressure that meets it.
-constexpr double kArrivalTolerance = 0.01;
 // The relative width of a bracket on P(K) within which the search ends (see below).
 constexpr double kResolved = 1e-9;
 

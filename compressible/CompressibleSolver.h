@@ -212,6 +212,9 @@ private:
     // A choked branch's exit end takes its sonic point; false when the branch is not choked (or
     // the state could not be found: the status tells).
     bool StoreSonicExit(int branch);
+    // A pipe end takes a state: its Mach number, stagnation state, Z, k and sonic speed (the
+    // stagnation enthalpy is the caller's).
+    void StoreEndState(int pipe, int end, const SonicPoint& state);
     // An isothermal branch that is not choked and leaves by a static back pressure ends in the
     // state at that pressure and the pipe temperature, the exit it was given: near the isothermal
     // limit the march's own exit answers for the last digits of every property on the way (the

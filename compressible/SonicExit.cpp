@@ -128,14 +128,18 @@ bool CompressibleSolver::StoreSonicExit(int branch) {
     const SonicPoint sonic = SonicState(pipe, s_.PipeMassFlow(branch), s_.PipeEndStagnationTemperature(pipe, end),
                                         s_.PipeEndEnthalpy(pipe, end), guess);
     if (Status() != kStatusOk) return false;
-    s_.PipeEndMach(pipe, end) = sonic.mach;
     if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) s_.PipeEndEnthalpy(pipe, end) = sonic.h0;
-    s_.PipeEndStagnationTemperature(pipe, end) = sonic.t0;
-    s_.PipeEndStagnationPressure(pipe, end) = sonic.p0;
-    s_.PipeEndCompressibility(pipe, end) = sonic.z;
-    s_.PipeEndIsentropicExponent(pipe, end) = sonic.k;
-    s_.PipeEndSonicSpeed(pipe, end) = sonic.c;
+    StoreEndState(pipe, end, sonic);
     return true;
+}
+
+void CompressibleSolver::StoreEndState(int pipe, int end, const SonicPoint& state) {
+    s_.PipeEndMach(pipe, end) = state.mach;
+    s_.PipeEndStagnationTemperature(pipe, end) = state.t0;
+    s_.PipeEndStagnationPressure(pipe, end) = state.p0;
+    s_.PipeEndCompressibility(pipe, end) = state.z;
+    s_.PipeEndIsentropicExponent(pipe, end) = state.k;
+    s_.PipeEndSonicSpeed(pipe, end) = state.c;
 }
 
 CompressibleSolver::SonicPoint CompressibleSolver::StaticState(int pipe, double massFlow, double t, double p,
@@ -170,13 +174,8 @@ bool CompressibleSolver::StoreGivenExit(int branch) {
     float cp = 0;
     const SonicPoint exit = StaticState(pipe, s_.PipeMassFlow(branch), s_.PipeAmbientTemperature(pipe), p, cp);
     if (Status() != kStatusOk) return false;
-    s_.PipeEndMach(pipe, end) = exit.mach;
     s_.PipeEndEnthalpy(pipe, end) = exit.h0;
-    s_.PipeEndStagnationTemperature(pipe, end) = exit.t0;
-    s_.PipeEndStagnationPressure(pipe, end) = exit.p0;
-    s_.PipeEndCompressibility(pipe, end) = exit.z;
-    s_.PipeEndIsentropicExponent(pipe, end) = exit.k;
-    s_.PipeEndSonicSpeed(pipe, end) = exit.c;
+    StoreEndState(pipe, end, exit);
     return true;
 }
 

@@ -58,6 +58,18 @@ struct SegmentState {
 // changes (Shapiro, ch. 8, table 8.2), kb and Mb the step's means:
 //   P02/P01 = exp(-(kb/2) Mb^2 (f_eff dx/D + ln(T02/T01) + ln(Z2/Z1) + ln(k2/k1)))
 double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
+// The same step of an isothermal pipe (T2 = T1): the momentum equation of any gas,
+// dP/P + k M^2 dV/V + (k M^2/2) f dx/D = 0, where rho V^2/(gc P) = k M^2 by the sonic speed
+// sqrt(k Z R T gc); over the step, with kb Mb^2 its mean and V2/V1 = rho1/rho2 = P1 Z2/(P2 Z1),
+//   P2/P1 = exp(-(kb Mb^2/2)(f_eff dx/D + 2 ln(V2/V1))),
+// returned as the ratio of the stagnation pressures of those static states at M1 and M2. For a
+// real gas, whose k follows the pressure, the general relation's ln(k2/k1) is not this equation:
+// it puts the relation's singular point some 3 % in Mach number short of the isothermal limit
+// V = sqrt(gc (dP/drho)_T), where this one has it (for an ideal gas or a constant Z the two agree).
+double IsothermalStagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
+// The length of that isothermal step between its two end states (the Mach-number march's step):
+//   dx = (D/f_eff) ((2/(kb Mb^2)) ln(P1/P2) - 2 ln(V2/V1)).
+double IsothermalStepLength(const SegmentState& g, double fEff, double diameter);
 
 class CompressibleSolver {
 public:
@@ -160,15 +172,24 @@ private:
     void StoreInternalPoint(int index, double x, int pipe, double p0, double t0, double h0, double massFlow,
                             double mach, double t, double p, double z);
 
-    // ---- The sonic exit of a choked branch (SonicExit.cpp) ---------------------------------------------
+    // ---- The exit state of a branch (SonicExit.cpp) -------------------------------------------------
+    // A converged pressure search arrives within a few 1e-4 of the downstream pressure; a march
+    // that is still more than 1 % off has closed on a jump of the march in P(K) (a march too coarse
+    // to reach that pressure at any upstream pressure), not on a pressure that meets it.
+    static constexpr double kArrivalTolerance = 0.01;
+    // A state of the flow at a pipe end: the choke point, or the state at a given static pressure.
     struct SonicPoint {
         double t = 0, p = 0;    // static temperature (deg R) and pressure (psia)
         double t0 = 0, p0 = 0;  // stagnation temperature and pressure
         double z = 1, k = 1.4;  // compressibility factor and isentropic exponent
         float c = 0;            // sonic speed, ft/s
         double mach = 1;        // 1, or the isothermal limit V*/c
-        double h0 = 0;          // stagnation enthalpy, Btu/lbm (of the isothermal limit)
+        double h0 = 0;          // stagnation enthalpy, Btu/lbm (of the isothermal limit, of a given state)
     };
+    // The state of massFlow through the pipe's area at the static temperature t and pressure p:
+    // the velocity from continuity, the Mach number by the fluid's sonic speed, and the stagnation
+    // state and enthalpy of both (cp returns the specific heat there).
+    SonicPoint StaticState(int pipe, double massFlow, double t, double p, float& cp);
     // The choke point of massFlow through the pipe's area, by the pipe fluid's property model:
     // the state at Mach 1 with the stagnation temperature t0 and enthalpy h0, or for an isothermal
     // pipe its limit state at the pipe temperature (IsothermalLimit); guess is the state to start
@@ -191,10 +212,21 @@ private:
     // A choked branch's exit end takes its sonic point; false when the branch is not choked (or
     // the state could not be found: the status tells).
     bool StoreSonicExit(int branch);
-    void StoreSonicExits();
-    // After the along-the-pipe march of a choked branch: its last point is the sonic exit, at the
-    // pipe's end, after the points the march reached.
-    void RecordSonicExitPoint(int branch);
+    // A pipe end takes a state: its Mach number, stagnation state, Z, k and sonic speed (the
+    // stagnation enthalpy is the caller's).
+    void StoreEndState(int pipe, int end, const SonicPoint& state);
+    // An isothermal branch that is not choked and leaves by a static back pressure ends in the
+    // state at that pressure and the pipe temperature, the exit it was given: near the isothermal
+    // limit the march's own exit answers for the last digits of every property on the way (the
+    // inlet pressure hardly moves with the exit's, dP1/dP2 -> 0), while the inlet pressure the
+    // search found is settled. False when the branch has no such exit, or when its march missed
+    // the back pressure by more than kArrivalTolerance (that exit stays as marched).
+    bool StoreGivenExit(int branch);
+    // Each branch's exit end: its sonic point (choked) or its given exit.
+    void StoreExitStates();
+    // After the along-the-pipe march of a branch whose exit is its sonic point or its given exit:
+    // its last point is that exit, at the pipe's end, after the points the march reached.
+    void RecordExitPoint(int branch);
 
     // ---- Run driver and error report (RunDriver.cpp) ---------------------------------------------------
     void ReportSolverErrors(QStringList& resultLines);
@@ -271,6 +303,9 @@ private:
     void MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g);
     void MachMarchStep(int pipe, double massFlow, SegmentState& g, double dx, float& fEff);
     void OneSegmentMachMarch(int pipe, double massFlow, SegmentState& g, double dx);
+    // The Mach-number march's last step in an isothermal pipe: from g's start to the exit, rest
+    // feet on, where g.M2 is the end of a step of length dx >= rest; g ends in the exit state.
+    void FinalIsothermalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest, float& fEff);
     // One length-march segment: the end stagnation pressure iterated on the momentum equation to
     // 5e-5, reported under "Stagnation Pressure" with the codes given; drop carries the segment's
     // stagnation-pressure drop in (the estimate) and out.
@@ -282,6 +317,9 @@ private:
     // number to rise little in each; ends at the choke point (the isothermal limit state) when
     // the flow reaches it inside the segment.
     void MarchIsothermalSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff, double& drop);
+    // The end of a march that reached an isothermal pipe's choke point: the limit state of its
+    // flow at the pipe temperature (IsothermalLimit) from the start state of g.
+    void EndAtIsothermalLimit(int pipe, double massFlow, SegmentState& g);
     float EffectiveFrictionFactor(int pipe, double massFlow, double t, double p);
     double HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx);
 

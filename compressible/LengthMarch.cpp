@@ -62,6 +62,28 @@ double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, do
                 Log(Div(g.k2, g.k1))));
 }
 
+namespace {
+
+// kb Mb^2 of a step, and its velocity ratio V2/V1 = rho1/rho2 at the same temperature.
+double MeanKMachSquared(const SegmentState& g) {
+    const double mb = (g.M1 + g.M2) / 2;
+    return (g.k1 + g.k2) / 2 * mb * mb;
+}
+double IsothermalVelocityRatio(const SegmentState& g) { return Div(g.P1 * g.Z2 * g.T2, g.P2 * g.Z1 * g.T1); }
+
+}  // namespace
+
+double IsothermalStagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter) {
+    const double kmb = MeanKMachSquared(g);
+    const double staticRatio = Exp(-(kmb / 2) * (fEff * Div(dx, diameter) + 2 * Log(IsothermalVelocityRatio(g))));
+    return staticRatio * Div(StagnationPressure(1, g.M2, ToSingle(g.k2)), StagnationPressure(1, g.M1, ToSingle(g.k1)));
+}
+
+double IsothermalStepLength(const SegmentState& g, double fEff, double diameter) {
+    const double kmb = MeanKMachSquared(g);
+    return Div(diameter, fEff) * (Div(2.0, kmb) * Log(Div(g.P1, g.P2)) - 2 * Log(IsothermalVelocityRatio(g)));
+}
+
 int16_t CompressibleSolver::SegmentCount(int pipe) const {
     if (s_.LengthStep == 0) return RoundToInteger(settings_.SolverSegments);
     const float length = s_.PipeLengthFeet(pipe);
@@ -111,6 +133,7 @@ void CompressibleSolver::LengthMarch(int pipe, int position, double massFlow, Se
 double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
                                             double& drop, int limitCode, int stallCode, double stopMach) {
     const double d = s_.PipeHydraulicDiameter(pipe);
+    const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
     const double tolerance = kSegmentTolerance;
     int32_t passes = 0;
     double error = 0;
@@ -142,7 +165,8 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
         if (Status() == kStatusLocalLoopFailed || g.M2 >= stopMach) return std::nullopt;
         rises = g.M2 > machBefore ? rises + 1 : 0;
         machBefore = g.M2;
-        g.P02 = StagnationPressureRatio(g, fEff, dx, d) * g.P01;
+        g.P02 = (isothermal ? IsothermalStagnationPressureRatio(g, fEff, dx, d) : StagnationPressureRatio(g, fEff, dx, d)) *
+                g.P01;
         drop = g.P01 - g.P02;
         steadyPasses = RelativeChange(g.P02, previousEnd) < 100 * tolerance ? steadyPasses + 1 : 0;
         if (MarchChoked(pipe, g)) {  // the march's end of a choked pipe
@@ -183,10 +207,12 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
 // Trials run without asking: a trial that is thrown away asks nothing. One that did not settle
 // is run again as any segment is, under the run's own incomplete-convergence choice, when it is
 // kept (the shortest sub-step) or when it ended on the stall detector. Within 5 % of the limit
-// the Mach number reacts to the last digits of the properties (a dense real gas's sub-steps stall
-// from some 3.5 % below it on), and what is left of the pipe to the limit is an fL/D below 0.006
-// (ideal gas, Shapiro ch. 7): a trial there that chokes at the shortest sub-step, or does not
-// settle, has reached the choke point, and the march ends in the isothermal limit state.
+// the Mach number reacts to the last digits of the properties, and what is left of the pipe to
+// the limit is an fL/D below 0.006 (ideal gas, Shapiro ch. 7): a trial there that chokes at the
+// shortest sub-step, or does not settle, has reached the choke point, and the march ends in the
+// isothermal limit state. (With the isothermal momentum relation, whose singular point is the
+// limit itself, the sub-steps of the gases tried settle up to the choke threshold; the general
+// relation's real-gas term made a dense gas's sub-steps stall from some 3 % below the limit on.)
 void CompressibleSolver::MarchIsothermalSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
                                                 double& drop) {
     const double shortest = dx * kShortestIsothermalStep;
@@ -217,19 +243,7 @@ void CompressibleSolver::MarchIsothermalSegment(int pipe, double massFlow, Segme
             continue;
         }
         if (choked || (!settled && nearLimit)) {
-            SonicPoint start;
-            start.p = g.P1;
-            start.z = g.Z1;
-            start.k = g.k1;
-            const SonicPoint limit = IsothermalLimit(pipe, massFlow, g.T1, start);
-            g.M2 = limit.mach;
-            g.T2 = limit.t;
-            g.P2 = limit.p;
-            g.Z2 = limit.z;
-            g.k2 = limit.k;
-            g.T02 = limit.t0;
-            g.P02 = limit.p0;
-            g.h02 = limit.h0;
+            EndAtIsothermalLimit(pipe, massFlow, g);
             return;
         }
         if (!settled) {
@@ -250,6 +264,22 @@ void CompressibleSolver::MarchIsothermalSegment(int pipe, double massFlow, Segme
         if (rise < kIsothermalMachRise / 2) step *= 2;
     }
     drop *= Div(dx, dropLength);  // the next segment's estimate
+}
+
+void CompressibleSolver::EndAtIsothermalLimit(int pipe, double massFlow, SegmentState& g) {
+    SonicPoint start;
+    start.p = g.P1;
+    start.z = g.Z1;
+    start.k = g.k1;
+    const SonicPoint limit = IsothermalLimit(pipe, massFlow, g.T1, start);
+    g.M2 = limit.mach;
+    g.T2 = limit.t;
+    g.P2 = limit.p;
+    g.Z2 = limit.z;
+    g.k2 = limit.k;
+    g.T02 = limit.t0;
+    g.P02 = limit.p0;
+    g.h02 = limit.h0;
 }
 
 double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx) {

@@ -42,11 +42,17 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
     double x = 0;
     double dx = ToSingle(double(length) / 20);
     float fEff = 0;
+    const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
 
     for (;;) {
         const double tolerance = 1e-05;
         double previousDx = dx;
         g.M2 = g.M1 + settings_.SolverSegments;
+        // An isothermal pipe's steps go no further than its choke point, 0.995 of the limit: a step
+        // beyond it has no length (the relation's singular point lies between).
+        const double chokeMach = isothermal ? 0.995 * IsothermalLimitMach(pipe, g.T1, g.P1, g.Z1, g.k1) : 1.0;
+        const bool toChoke = isothermal && g.M2 >= chokeMach;
+        if (toChoke) g.M2 = chokeMach;
         int16_t counter = -1;
         double best = 0, error = 0;
         bool converged = false;
@@ -58,7 +64,13 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
             if (Status() == kStatusLocalLoopFailed) return;
             double kb = (g.k1 + g.k2) / 2;
             double gf = FannoMachCoefficient(g.M1, g.M2, kb), gt = HeatMachCoefficient(g.M1, g.M2, kb);
-            dx = Div(Log(Div(g.M2 * g.M2, g.M1 * g.M1)) - StateTerms(g, gf, gt), fEff * Div(gf, d));
+            dx = isothermal ? IsothermalStepLength(g, fEff, d)
+                            : Div(Log(Div(g.M2 * g.M2, g.M1 * g.M1)) - StateTerms(g, gf, gt), fEff * Div(gf, d));
+            if (dx <= 0 && isothermal) {
+                // Already at the choke point: no step of positive length below it.
+                EndAtIsothermalLimit(pipe, massFlow, g);
+                return;
+            }
             if (dx > 0) {
                 if (dx > length - x && s_.PipeHeatTransferModel(pipe) == pipe::kConstantHeatFlux) dx = length - x;
                 error = RelativeChange(dx, previousDx);
@@ -93,7 +105,11 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // cut to the rest of the pipe above): its Mach number follows from its length, so that
         // the march ends in the exit state and not in a whole increment over a cut step.
         if (ToSingle(x + dx) >= length) {
-            if (x > 0) {
+            if (x > 0 && isothermal) {
+                FinalIsothermalMachStep(pipe, massFlow, g, dx, length - x, fEff);
+                if (Status() == kStatusLocalLoopFailed) return;
+                dx = length - x;
+            } else if (x > 0) {
                 // The final step: the rest of the pipe, the exit Mach number solved for.
                 g.M2 = g.M1;
                 dx = length - x;
@@ -121,6 +137,10 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
                 OneSegmentMachMarch(pipe, massFlow, g, dx);
                 if (Status() != kStatusOk) return;
             }
+        } else if (toChoke) {
+            // The choke point inside the pipe.
+            EndAtIsothermalLimit(pipe, massFlow, g);
+            return;
         }
 
         g.P02 = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
@@ -140,6 +160,43 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         }
         if (ToSingle(x) >= length || g.M2 >= 1) return;
     }
+}
+
+// The last step of an isothermal pipe: the exit Mach number whose step from M1 is the rest of
+// the pipe. The step's length grows with its end Mach number up to the limit, steeply near it,
+// so the end is found between M1 (no length) and the Mach number of the step that reached past
+// the exit (g.M2, of length dx), by regula falsi with the Illinois halving.
+void CompressibleSolver::FinalIsothermalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest,
+                                                 float& fEff) {
+    const double d = s_.PipeHydraulicDiameter(pipe);
+    const double tolerance = 5e-06;
+    double lo = g.M1, hi = g.M2;
+    double missLo = -rest, missHi = dx - rest;  // the step's length less the rest of the pipe
+    int kept = 0;                               // the end kept by the last pass: -1 low, 1 high
+    int32_t passes = 0;
+    double error = 0;
+    const bool goOn =
+        LocalIteration(QStringLiteral("Mach Number"), 306, tolerance, passes, error, [&]() -> std::optional<double> {
+            const double previousMach = g.M2;
+            g.M2 = missHi > missLo ? hi - missHi * Div(hi - lo, missHi - missLo) : 0.5 * (lo + hi);
+            MachMarchStep(pipe, massFlow, g, rest, fEff);
+            if (Status() == kStatusLocalLoopFailed) return std::nullopt;
+            const double miss = IsothermalStepLength(g, fEff, d) - rest;
+            if (miss > 0) {
+                hi = g.M2;
+                missHi = miss;
+                if (kept == 1) missLo /= 2;
+                kept = 1;
+            } else {
+                lo = g.M2;
+                missLo = miss;
+                if (kept == -1) missHi /= 2;
+                kept = -1;
+            }
+            return RelativeChange(g.M2, previousMach);
+        });
+    if (!goOn || Status() == kStatusLocalLoopFailed) return;
+    if (passes > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 206, error, tolerance);
 }
 
 // A pipe shorter than the first Mach step: one length-march segment over the whole pipe.

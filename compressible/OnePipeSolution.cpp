@@ -30,18 +30,11 @@ void CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double mas
                                           s_.JunctionStagnationEnthalpy(ju), mach, massFlow,
                                           s_.JunctionBoundaryTemperature(ju), p, z, k);
     } else {
-        p = s_.JunctionBoundaryPressure(ju);
-        t = s_.JunctionBoundaryTemperature(ju);
-        const double velocity = Div(Div(std::fabs(massFlow), FluidDensity(pipe, p, t)), double(s_.PipeFlowArea(pipe)));
-        cp = 0;
-        s_.JunctionStagnationEnthalpy(ju) = KineticEnergy(velocity) + FluidEnthalpy(t, p, cp, pipe);
-        cp = MixtureSpecificHeat(pipe, t, p);
-        z = CompressibilityFactor(pipe, 0, p, t, z);
-        k = IsentropicExponent(pipe, ToSingle(t), p, cp, z);
-        const double c = MixtureSonicSpeed(pipe, t, p, z, k, PipeGasConstant(pipe));
-        mach = Div(velocity, c);
-        s_.JunctionStagnationPressure(ju) = StagnationPressure(p, mach, ToSingle(k));
-        s_.JunctionStagnationTemperature(ju) = StagnationTemperature(t, mach, ToSingle(k));
+        const SonicPoint state =
+            StaticState(pipe, massFlow, s_.JunctionBoundaryTemperature(ju), s_.JunctionBoundaryPressure(ju), cp);
+        s_.JunctionStagnationEnthalpy(ju) = state.h0;
+        s_.JunctionStagnationPressure(ju) = state.p0;
+        s_.JunctionStagnationTemperature(ju) = state.t0;
     }
 }
 

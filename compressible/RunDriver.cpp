@@ -75,7 +75,7 @@ void CompressibleSolver::RunSolver(const pipe::CompressibleModel& model, const p
             default: break;
             }
         }
-        if (Status() == kStatusOk) StoreSonicExits();
+        if (Status() == kStatusOk) StoreExitStates();
         if (Status() == kStatusOk) RefreshDownstreamBoundaryStagnation();
     } catch (const RunTimeError& failure) {
         if (!shell::GLOBAL.RunningCompiled) throw;
@@ -133,7 +133,7 @@ bool CompressibleSolver::RecordInternalResults(const ICompressibleInputs& inputs
         double exitPressure = 0;
         int16_t position = static_cast<int16_t>(-pipe);
         const bool passed = SolvePipe(branch, PipeFlowRate(branch), exitPressure, position);
-        if (Status() == kStatusOk) RecordSonicExitPoint(std::abs(branch));
+        if (Status() == kStatusOk) RecordExitPoint(std::abs(branch));
         return passed;
     } catch (const RunTimeError& failure) {
         if (!shell::GLOBAL.RunningCompiled) throw;

@@ -3,6 +3,7 @@
 // last subsonic state. A choked pipe's exit is the sonic point of its flow instead: the state at
 // Mach 1 that carries the mass flow through the pipe's area with the exit's stagnation state; in
 // an isothermal pipe, whose flow chokes before Mach 1, the limit state at the pipe temperature.
+// An isothermal pipe that is not choked ends at the static back pressure it was given.
 #include "compressible/CompressibleSolver.h"
 
 #include "compressible/FlowRelations.h"
@@ -127,28 +128,70 @@ bool CompressibleSolver::StoreSonicExit(int branch) {
     const SonicPoint sonic = SonicState(pipe, s_.PipeMassFlow(branch), s_.PipeEndStagnationTemperature(pipe, end),
                                         s_.PipeEndEnthalpy(pipe, end), guess);
     if (Status() != kStatusOk) return false;
-    s_.PipeEndMach(pipe, end) = sonic.mach;
     if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) s_.PipeEndEnthalpy(pipe, end) = sonic.h0;
-    s_.PipeEndStagnationTemperature(pipe, end) = sonic.t0;
-    s_.PipeEndStagnationPressure(pipe, end) = sonic.p0;
-    s_.PipeEndCompressibility(pipe, end) = sonic.z;
-    s_.PipeEndIsentropicExponent(pipe, end) = sonic.k;
-    s_.PipeEndSonicSpeed(pipe, end) = sonic.c;
+    StoreEndState(pipe, end, sonic);
     return true;
 }
 
-void CompressibleSolver::StoreSonicExits() {
-    for (int b = 1; b <= s_.BranchCount && Status() == kStatusOk; ++b) StoreSonicExit(b);
+void CompressibleSolver::StoreEndState(int pipe, int end, const SonicPoint& state) {
+    s_.PipeEndMach(pipe, end) = state.mach;
+    s_.PipeEndStagnationTemperature(pipe, end) = state.t0;
+    s_.PipeEndStagnationPressure(pipe, end) = state.p0;
+    s_.PipeEndCompressibility(pipe, end) = state.z;
+    s_.PipeEndIsentropicExponent(pipe, end) = state.k;
+    s_.PipeEndSonicSpeed(pipe, end) = state.c;
 }
 
-void CompressibleSolver::RecordSonicExitPoint(int branch) {
-    if (!StoreSonicExit(branch)) return;
+CompressibleSolver::SonicPoint CompressibleSolver::StaticState(int pipe, double massFlow, double t, double p,
+                                                               float& cp) {
+    SonicPoint state;
+    state.t = t;
+    state.p = p;
+    const double velocity = Div(Div(std::fabs(massFlow), FluidDensity(pipe, p, t)), double(s_.PipeFlowArea(pipe)));
+    cp = 0;
+    state.h0 = KineticEnergy(velocity) + FluidEnthalpy(t, p, cp, pipe);
+    cp = MixtureSpecificHeat(pipe, t, p);
+    double z = 1;
+    state.z = CompressibilityFactor(pipe, 0, p, t, z);
+    state.k = IsentropicExponent(pipe, ToSingle(t), p, cp, state.z);
+    const double c = MixtureSonicSpeed(pipe, t, p, state.z, state.k, PipeGasConstant(pipe));
+    state.c = ToSingle(c);
+    state.mach = Div(velocity, c);
+    state.p0 = StagnationPressure(p, state.mach, ToSingle(state.k));
+    state.t0 = StagnationTemperature(t, state.mach, ToSingle(state.k));
+    return state;
+}
+
+bool CompressibleSolver::StoreGivenExit(int branch) {
+    if (s_.PipeChoked(branch) != kFalse) return false;
+    int pipe = 0, end = 0;
+    BranchExitEnd(branch, s_.PipeMassFlow(branch) >= 0, pipe, end);
+    if ((end != 1 && end != 2) || s_.PipeHeatTransferModel(pipe) != pipe::kIsothermal) return false;
+    const int junction = std::abs(s_.PipeEndJunctions(pipe, end));
+    if (!IsPressureJunction(junction) || IsStagnationBoundary(junction)) return false;
+    const double p = s_.JunctionBoundaryPressure(junction);
+    if (!(std::fabs(PipeEndStaticPressure(pipe, end) - p) <= kArrivalTolerance * p)) return false;
+    float cp = 0;
+    const SonicPoint exit = StaticState(pipe, s_.PipeMassFlow(branch), s_.PipeAmbientTemperature(pipe), p, cp);
+    if (Status() != kStatusOk) return false;
+    s_.PipeEndEnthalpy(pipe, end) = exit.h0;
+    StoreEndState(pipe, end, exit);
+    return true;
+}
+
+void CompressibleSolver::StoreExitStates() {
+    for (int b = 1; b <= s_.BranchCount && Status() == kStatusOk; ++b)
+        if (!StoreSonicExit(b) && Status() == kStatusOk) StoreGivenExit(b);
+}
+
+void CompressibleSolver::RecordExitPoint(int branch) {
+    if (!StoreSonicExit(branch) && (Status() != kStatusOk || !StoreGivenExit(branch))) return;
     int pipe = 0, end = 0;
     BranchExitEnd(branch, s_.PipeMassFlow(branch) >= 0, pipe, end);
     std::vector<InternalPointResult>& points = s_.InternalResults;
     // A length march that stopped at the choke leaves the points it never reached at zero.
     while (points.size() > 1 && !(points.back().TStag > 0)) points.pop_back();
-    // The sonic exit takes the place of a last point at the exit, or follows the last point reached.
+    // The exit takes the place of a last point at the exit, or follows the last point reached.
     const float length = s_.PipeLengthFeet(pipe);
     if (points.size() > 1 && points.back().X >= length * (1 - 1e-5f)) points.pop_back();
     points.emplace_back();

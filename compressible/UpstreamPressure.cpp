@@ -14,10 +14,8 @@ using namespace math;
 
 namespace {
 
-// A converged search arrives within a few 1e-4 of the downstream pressure; a march that is still
-// more than 1 % off has closed on a jump of the march in P(K) (a march too coarse to reach that
-// pressure at any upstream pressure), not on a pressure that meets it.
-constexpr double kArrivalTolerance = 0.01;
+// The relative width of a bracket on P(K) within which the search ends (see below).
+constexpr double kResolved = 1e-9;
 
 }  // namespace
 
@@ -45,6 +43,8 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     int16_t counter = -1;
     double best = 0, change = 0;
     double miss = 0;  // the relative miss of the last march that arrived
+    // The last march that arrived before this one: its P(K) and signed miss, for the secant.
+    double arrivedPk = 0, arrivedMiss = 0;
     int chokePipe = 0;
     int32_t pass = 0, lastPoll = 0;
     bool converged = false;
@@ -72,18 +72,31 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         } else {
             miss = pj > 0 ? std::fabs(reached - pj) / pj : 0;
             const double previous = pk;
+            const double signedMiss = reached - pj;
+            // The exit's response to P(K): one for one until two marches have arrived, then their
+            // secant. Near an isothermal limit the exit moves some hundred times as far as the
+            // inlet (dP1/dP2 -> 0), where a step of the miss itself would overshoot each time and
+            // leave the search to bisect.
+            double slope = 1;
+            if (arrivedPk > 0 && arrivedPk != pk) {
+                const double secant = (signedMiss - arrivedMiss) / (pk - arrivedPk);
+                if (secant > 0 && std::isfinite(secant)) slope = secant;
+            }
+            arrivedPk = pk;
+            arrivedMiss = signedMiss;
             if (reached > pj && (upperBound == 0 || upperBound > pk)) upperBound = pk;
             if (reached < pj && lowerBound < pk) lowerBound = pk;
             // Above the target with a choke known beneath: the pressure that meets it lies between
             // the two. A lower bound under the choke (a march that arrived, or choked, below the
             // target at a lower P(K)) tells nothing more, so the bisection goes on; a miss-based
             // step would fall back below the choke and the search would swing between the two.
-            if (chokeBound != 0 && reached > pj && lowerBound <= chokeBound)
+            const bool towardsChoke = chokeBound != 0 && reached > pj && lowerBound <= chokeBound;
+            if (towardsChoke)
                 pk = 0.5 * upperBound + 0.5 * chokeBound;
             else if (reached <= 0)
                 pk = 1.2 * pk;
             else
-                pk = std::max(pk - reached + pj, 0.9 * previous);  // never more than 10 % lower
+                pk = std::max(pk - signedMiss / slope, 0.9 * previous);  // never more than 10 % lower
             if (lowerBound != 0 && upperBound != 0) {
                 if (pk < lowerBound || pk > upperBound) pk = 0.5 * (lowerBound + upperBound);
             } else if (pk <= pj) {
@@ -94,7 +107,16 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
                 if (Status() == kStatusLocalLoopFailed) return;
                 break;
             }
-            converged = change < tolerance;
+            // Settled when the exit is met as well: near an isothermal limit a P(K) settled to the
+            // tolerance can still leave the exit a few tenths of a per cent off. Once the pressures
+            // that arrive above and below the exit lie closer than kResolved, the march cannot
+            // tell them apart (its own rounding moves its exit more), and the search ends there;
+            // so it does on a jump of the march (a march too coarse to meet the exit: reported
+            // below). Closing on a choke, the search ends as it settles: the pipe cannot reach the
+            // exit, whose miss then tells nothing.
+            const double below = std::max(lowerBound, chokeBound);
+            const bool resolved = below != 0 && upperBound != 0 && upperBound - below < kResolved * upperBound;
+            converged = change < tolerance && (miss < tolerance || resolved || towardsChoke);
         }
         if (pass == 1 || pass - lastPoll > 5) {
             lastPoll = pass;

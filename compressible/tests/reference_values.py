@@ -356,6 +356,54 @@ class RealGasPipe:
         return dict(P1=p1 / 144, P01=back.y[0][-1] / 144)
 
 
+def isothermal_slope_terms(z_of, t, flow, d):
+    """Density rho(P) and (dP/drho)_T of the test gas with the compressibility factor z_of(Tr, Pr)
+    (Tc 238.5 R, Pc 547.0 psia) at t (deg R), P in lbf/ft2; and the mass flux G (lbm/s-ft2)."""
+    rho = lambda p: p / (z_of(t / TC_GAS, p / 144 / PC_GAS) * R_FT * t)
+    dp_drho = lambda p: 2e-5 * p / (rho(p * (1 + 1e-5)) - rho(p * (1 - 1e-5)))
+    return rho, dp_drho, flow / (math.pi / 4 * d * d)
+
+
+def isothermal_exit_at(z_of, t, d, flow, fraction):
+    """The exit static pressure (psia) of an isothermal pipe at which the velocity G/rho is the
+    fraction of the isothermal limit sqrt(gc (dP/drho)_T)."""
+    rho, dp_drho, g_flux = isothermal_slope_terms(z_of, t, flow, d)
+    return brentq(lambda p: g_flux / rho(p) - fraction * math.sqrt(GC * dp_drho(p)), 200 * 144, 800 * 144,
+                  xtol=1e-9) / 144
+
+
+def isothermal_given_exit(z_of, t, d, f, flow, p_exit, length):
+    """An isothermal pipe at t (deg R) carrying flow (lbm/s) to the exit static pressure p_exit
+    (psia): the momentum equation of any gas, dP (1 - G^2/(gc rho^2 (dP/drho)_T)) = -f G^2/(2 gc rho D) dx,
+    integrated in P from the exit up to the inlet static pressure P1 (psia) whose length is the
+    pipe's; the exit's fraction of the isothermal limit, and its Mach number by the model's sonic
+    speed sqrt(k Z R T gc) with k = (cp/cv) (rho/P)(dP/drho)_T, which is fraction / sqrt(cp/cv)."""
+    rho, dp_drho, g_flux = isothermal_slope_terms(z_of, t, flow, d)
+    slope = lambda p: 2 * GC * rho(p) * d / (f * g_flux ** 2) * (1 - g_flux ** 2 / (GC * rho(p) ** 2 * dp_drho(p)))
+    p2 = p_exit * 144
+    marched = lambda p1: quad(slope, p2, p1, epsabs=1e-12, epsrel=1e-12, limit=200)[0]
+    p1 = brentq(lambda p1: marched(p1) - length, p2 * 1.0000001, 1500 * 144, xtol=1e-10)
+    fraction = g_flux / rho(p2) / math.sqrt(GC * dp_drho(p2))
+    return dict(P1=p1 / 144, fraction=fraction, M2=fraction / math.sqrt(K))
+
+
+def isothermal_near_limit_cases():
+    """The test gas held at -150 F in 20 ft of 1 in pipe, f 0.02, 13.5 lbm/s, under each equation of
+    state: exits at 0.95, 0.98 and 0.99 of the isothermal limit and the limit itself (P*), with the
+    inlet static pressure of each, and the Redlich-Kwong exit of 397.6975 psia."""
+    cold = 459.67 - 150
+    models = {'ideal': lambda tr, pr: 1.0, 'constant Z 0.95': lambda tr, pr: 0.95, 'Redlich-Kwong': redlich_kwong_z,
+              'three-parameter w 0.035': lambda tr, pr: abbott_z(tr, pr, 0.035)}
+    print('isothermal -150 F, Redlich-Kwong to 397.6975 psia:',
+          isothermal_given_exit(redlich_kwong_z, cold, 1 / 12, 0.02, 13.5, 397.6975, 20))
+    for name, z_of in models.items():
+        print('isothermal -150 F,', name, 'P* psia', isothermal_exit_at(z_of, cold, 1 / 12, 13.5, 1.0))
+        for fraction in (0.95, 0.98, 0.99):
+            p2 = isothermal_exit_at(z_of, cold, 1 / 12, 13.5, fraction)
+            print('  exit at', fraction, 'of the limit:', round(p2, 4), 'psia',
+                  isothermal_given_exit(z_of, cold, 1 / 12, 0.02, 13.5, round(p2, 4), 20))
+
+
 def real_gas_cases():
     """The real-gas pipes of the window trial: 1 in x 20 ft, f 0.02."""
     models = {'ideal': lambda tr, pr: 1.0, 'constant Z 0.95': lambda tr, pr: 0.95, 'Redlich-Kwong': redlich_kwong_z,
@@ -424,3 +472,4 @@ if __name__ == '__main__':
     print('Colebrook 1e5 smooth', Colebrook(1e5, 0), 'eD 1e-3', Colebrook(1e5, 1e-3))
     print('steam dP static psid', steam_exit_flow(2, 150, 500, 4 / 12, 200, 0.018, steps=400))
     real_gas_cases()
+    isothermal_near_limit_cases()

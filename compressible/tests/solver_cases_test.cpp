@@ -462,10 +462,11 @@ TEST(SolverCases, RealGasesExitAtTheSonicPointOfTheirModel) {
 // 736.842 ft/s for Redlich-Kwong, 12.0125 lbm/s, P* = 373.527 psia, Z* = 0.94027, V* = 738.816
 // ft/s for the three-parameter Z (acentric factor 0.035; abbott_z); steam from 150 psia at 500 F,
 // IF-97: 0.83836 lbm/s, P* = 54.000 psia, V* = 1607.72 ft/s (0.87062 of the sonic speed). The
-// march's real-gas relations carry the flow and P* some 0.5 to 0.9 % low. The adiabatic sonic
+// marches take the same momentum equation and meet these flows and limits within some 0.02 %
+// (the general relation's real-gas term had carried them 0.5 to 0.9 % low). The adiabatic sonic
 // point put these exits at Mach 1, some 20 F below the pipe. At 100 segments the three-parameter
-// march's last sub-steps before the limit, from 0.966 of its Mach number on, settle no closer than
-// the properties' last digits allow, which asked once.
+// march's last sub-steps before the limit, from 0.966 of its Mach number on, had settled no closer
+// than the properties' last digits allow, which asked once.
 TEST(SolverCases, IsothermalPipesChokeAtTheLimitOfTheirGas) {
     enum Gas { kIdeal, kRk, kThree, kSteam };
     struct Row {

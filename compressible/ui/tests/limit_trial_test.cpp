@@ -212,6 +212,47 @@ protected:
         ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
         EXPECT_TRUE(Joined(results()).split(u'|').contains("  Segments Per Pipe= " + QString::number(segments)));
     }
+    // Options, Solution Control: the march chosen (2 the Mach-number march, 3 the length march),
+    // its step typed (the Mach-number increment or the segments per pipe) and OK.
+    void setMarch(int method, const QString& step) {
+        bool chosen = false, typed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_TRUE(d && d->objectName() == "CPSU_ConvergenceForm") << (d ? qPrintable(d->objectName()) : "none");
+            auto* option = d->findChild<QRadioButton*>(QStringLiteral("OPT_SolutionMethod_%1").arg(method));
+            chosen = kaw::platform::testing::ChooseOption(option) && option->isChecked();
+            auto* box = d->findChild<QLineEdit*>("TXT_Segments");
+            box->setFocus(Qt::MouseFocusReason);
+            box->selectAll();
+            QTest::keyClicks(box, step);
+            typed = box->text() == step;
+            QTest::mouseClick(d->findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+        });
+        w->findChild<QAction*>("MNU_OptionsSolution")->trigger();
+        ASSERT_TRUE(chosen) << method;
+        ASSERT_TRUE(typed) << step.toStdString();
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    // The real test gas held at -150 F (static at the inlet, and the pipe's fluid temperature) in
+    // 20 ft of 1 in pipe, f 0.02, under the equation of state, 13.5 lbm/s at the inlet, the
+    // pressure drop unknown, to the static exit pressure typed.
+    void fillColdIsothermalPipe(const QString& state, const QString& exit) {
+        choose("opt_Unknown_0");
+        w->TAB_Pipe->setCurrentIndex(1);
+        type("TXT_Flow", "13.5");
+        type("TXT_InletPressure", exit);
+        choose("OPT_PressureType_1");
+        ASSERT_NO_FATAL_FAILURE(fillRealGasPipe("-150", state));
+        choose("OPT_TemperatureType_1");
+        pick("CMB_HeatTransferModel", "Isothermal");
+        type("TXT_TAmb", "-150");
+        ASSERT_EQ(child<ComboBox>("CMB_TAmbUnits")->currentText(), "deg. F");
+    }
+    // The inlet static pressure to the report's decimals: the exit's plus the static pressure drop
+    // (the inlet's own line shows a pressure from 1000 psia up in whole psia).
+    double staticInlet() const {
+        return LineValue(results(), "  Pressure Static Exit = ") + LineValue(results(), "  Delta Pressure Static = ");
+    }
     void expectChokedAtMachOne() {
         EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
         EXPECT_TRUE(Joined(results()).split(u'|').contains("  Mach Number Exit = 1.000"));
@@ -302,6 +343,84 @@ TEST_F(RealGasTrial, DenseRealGasPipesFinishWithoutAQuestion) {
                 if (choked) expectChokedAtMachOne();
                 const double inlet = choked ? c.chokedInlet : c.unchokedInlet;
                 EXPECT_NEAR(LineValue(results(), "  Pressure Static Inlet = "), inlet, inlet * 0.005);
+            }
+        }
+    }
+}
+
+// The cold pipe of fillColdIsothermalPipe under Redlich-Kwong to 397.6975 psia static: at the
+// pipe temperature that exit runs at 0.98 of the isothermal limit V* = sqrt(gc (dP/drho)_T),
+// Mach 0.82825 by the model's sonic speed (0.98 / sqrt(k)), below the choke threshold of 0.995:
+// the pipe is not choked, and for its flow the exit state is set by the exit pressure alone.
+// Reference: the momentum equation of isothermal flow of the Redlich-Kwong gas integrated from that
+// exit up the pipe (reference_values.py isothermal_given_exit): inlet 998.914 psia static. Here
+// the general relation's term ln(k2/k1), which put its singular point near 0.97 of the limit,
+// choked the march at every segment count: the report said "*** Flow is choked at exit ***", its
+// exit read the limit state (389.742 psia, Mach 0.84515) in place of the given one, the inlet
+// 1008.5 psia, and at 20 segments it asked twice. Near the limit the march's exit moves some
+// hundred times as far as its inlet; the exit is the state at the given pressure, and the table's
+// last row with it.
+TEST_F(RealGasTrial, IsothermalExitShortOfItsLimitIsReachedAsGiven) {
+    ASSERT_NO_FATAL_FAILURE(fillColdIsothermalPipe("Redlich-Kwong", "397.6975"));
+    for (const int segments : {20, 100, 400}) {
+        SCOPED_TRACE(std::to_string(segments) + " segments");
+        ASSERT_NO_FATAL_FAILURE(calculateQuietly(segments));
+        EXPECT_FALSE(Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***"));
+        EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), 397.6975, 0.01);
+        EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), 0.82825, 0.005);
+        EXPECT_NEAR(LineValue(results(), "  Temperature Static Exit = "), -150, 0.01);
+        EXPECT_NEAR(staticInlet(), 998.914, 998.914 * 5e-4);
+    }
+    const std::vector<QStringList> rows = InternalResultsRows(child<QPushButton>("BTN_InternalResults"));
+    ASSERT_EQ(rows.size(), 402u);  // the heading and the points 0 to 400
+    EXPECT_NEAR(Number(rows.back()[1]), 20, 1e-3);        // x
+    EXPECT_NEAR(Number(rows.back()[4]), 397.6975, 0.01);  // P static
+    EXPECT_NEAR(Number(rows.back()[7]), 0.82825, 0.005);  // Mach #
+}
+
+// The same cold pipe under every equation of state, on both marches (20 segments, and Mach
+// increments of 0.01), to exits at 0.95, 0.98 and 0.99 of the isothermal limit of each gas: each
+// reaches its exit, at Mach 0.80290, 0.82825 and 0.83670 (the fraction / sqrt(k)), with the inlet
+// of the isothermal momentum equation of the same compressibility model integrated up from that
+// exit (reference_values.py isothermal_near_limit_cases; the constant Z is 0.95, the acentric
+// factor 0.035). Only an exit the pipe cannot reach, 360 psia, below every limit, reports a choke,
+// at the limit state of its gas (P* of the same script). Redlich-Kwong and the three-parameter Z
+// choked at 0.98 and 0.99 on both marches, with inlets up to 1 % and 1.4 % high; the Mach-number
+// march choked the ideal gas and the constant Z at 0.98 as well; the exits that were reached
+// missed by up to 2 psia.
+TEST_F(RealGasTrial, IsothermalExitsNearTheLimitUnderEveryEquationOfState) {
+    struct Case {
+        const char* state;
+        const char* exits[3];  // psia static, at 0.95, 0.98 and 0.99 of the limit
+        double inlets[3];      // psia static
+        double pStar;          // psia static, the limit state
+    };
+    const Case cases[] = {
+        {"Ideal Gas", {"410.0109", "397.4595", "393.4448"}, {1092.595, 1092.227, 1092.178}, 389.510},
+        {"Constant Z", {"399.6292", "387.3956", "383.4826"}, {1064.930, 1064.571, 1064.523}, 379.648},
+        {"Redlich-Kwong", {"410.2503", "397.6951", "393.6785"}, {999.248, 998.913, 998.868}, 389.742},
+        {"Three-parameter", {"410.0109", "397.4595", "393.4448"}, {1005.744, 1005.409, 1005.363}, 389.510}};
+    const double exitMach[3] = {0.80290, 0.82825, 0.83670};
+    for (const int method : {3, 2}) {
+        ASSERT_NO_FATAL_FAILURE(setMarch(method, method == 3 ? "20" : ".01"));
+        for (const Case& c : cases) {
+            for (int i = 0; i <= 3; ++i) {
+                const QString exit = i < 3 ? QString::fromLatin1(c.exits[i]) : QStringLiteral("360");
+                SCOPED_TRACE(std::string(method == 3 ? "length march, " : "Mach-number march, ") + c.state + " to " +
+                             exit.toStdString() + " psia");
+                ASSERT_NO_FATAL_FAILURE(fillColdIsothermalPipe(c.state, exit));
+                ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+                const bool choked = Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***");
+                if (i < 3) {
+                    EXPECT_FALSE(choked);
+                    EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), exit.toDouble(), 0.01);
+                    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), exitMach[i], 0.005);
+                    EXPECT_NEAR(staticInlet(), c.inlets[i], c.inlets[i] * 5e-4);
+                } else {
+                    EXPECT_TRUE(choked);
+                    EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), c.pStar, c.pStar * 1e-3);
+                    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), 0.84515, 5e-4);
+                }
             }
         }
     }

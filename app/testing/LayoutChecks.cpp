@@ -300,7 +300,11 @@ bool SameLine(const QRectF& a, const QRectF& b) { return qAbs(a.center().y() - b
 QList<LayoutFault> PairFaults(const QWidget* window, const QList<TextPair>& pairs) {
     QList<LayoutFault> out;
     const QList<DrawnLine> lines = DrawnLines(window);
-    QList<QRectF> firsts;
+    struct Found {
+        QString first;
+        QRectF a, b;
+    };
+    QList<Found> found;
     for (const TextPair& pair : pairs) {
         const std::optional<QRectF> a = DrawnText(lines, pair.first), b = DrawnText(lines, pair.second);
         const QString subject = pair.first + QStringLiteral(" ") + pair.second;
@@ -318,12 +322,19 @@ QList<LayoutFault> PairFaults(const QWidget* window, const QList<TextPair>& pair
                              .arg(Quoted(pair.first))
                              .arg(a->right())
                              .arg(a->top()));
-        for (const QRectF& other : std::as_const(firsts))
-            if (SameLine(*a, other))
-                out << Fault(LayoutFault::Kind::Pair, window, window, subject,
-                             QStringLiteral("%1 shares its line with another pair").arg(Quoted(pair.first)));
-        firsts << *a;
+        else
+            found << Found{pair.first, *a, *b};
     }
+    // Beside means nothing of another pair between the two: pairs may stand in columns side by
+    // side, but a line "D=  PO=" before "Diameter  Percent Open" puts PO= between D= and its meaning.
+    for (const Found& pair : std::as_const(found))
+        for (const Found& other : std::as_const(found)) {
+            if (&other == &pair) continue;
+            for (const QRectF& text : {other.a, other.b})
+                if (SameLine(pair.a, text) && text.left() >= pair.a.right() && text.right() <= pair.b.left())
+                    out << Fault(LayoutFault::Kind::Pair, window, window, pair.first,
+                                 QStringLiteral("%1 stands between %2 and its meaning").arg(Quoted(other.first), Quoted(pair.first)));
+        }
     return out;
 }
 

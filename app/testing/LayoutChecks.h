@@ -53,8 +53,8 @@ QList<LayoutFault> LayoutFaults(const QWidget* window);
 // Texts that read as pairs, each first text with its second beside it on one line of its own (a
 // legend's abbreviation and its meaning): each text is looked for, as whole words, in the lines
 // the window's labels draw, wrapped as they wrap. A pair is a fault when a text is not drawn,
-// when the second does not stand right of the first on the same line, or when two pairs share a
-// line.
+// when the second does not stand right of the first on the same line, or when another pair's
+// text stands between them (pairs may stand side by side in columns).
 struct TextPair {
     QString first, second;
 };

@@ -109,11 +109,11 @@ TEST_F(Checks, ButtonPlacesWithinThreePixels) {
     EXPECT_TRUE(places.Note(&window, "further").isEmpty()) << "a button is reported once";
 }
 
-TEST_F(Checks, LegendReadsInPairsOnlyWhenEachPairHasItsLine) {
+TEST_F(Checks, LegendReadsInPairsOnlyWhenNothingStandsBetweenAPairsTexts) {
     const QList<TextPair> pairs = {{"D=", "Diameter"}, {"PO=", "Percent Open"}};
     const QFontMetrics fm = window.fontMetrics();
     const int line = fm.lineSpacing();
-    // One line of abbreviations beside one line of meanings: PO= shares a line with D=.
+    // One line of abbreviations beside one line of meanings: PO= stands between D= and Diameter.
     Add(new QLabel("D=  PO="), "Abbreviations", QRect(0, 0, 100, line));
     Add(new QLabel("Diameter  Percent Open"), "Meanings", QRect(100, 0, 200, line));
     // The same texts, narrow and wrapped: each abbreviation beside its meaning.
@@ -125,10 +125,24 @@ TEST_F(Checks, LegendReadsInPairsOnlyWhenEachPairHasItsLine) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     Show();
-    EXPECT_EQ(Described(PairFaults(&window, pairs)), QStringList({"pair Window"}));  // the one-line legend comes first
+    // The one-line legend comes first: PO= between D= and Diameter, Diameter between PO= and its meaning.
+    EXPECT_EQ(Described(PairFaults(&window, pairs)), QStringList({"pair Window", "pair Window"}));
     window.findChild<QLabel*>("Abbreviations")->hide();
     window.findChild<QLabel*>("Meanings")->hide();
     EXPECT_TRUE(PairFaults(&window, pairs).isEmpty()) << qPrintable(Described(PairFaults(&window, pairs)).join(", "));
+    // A second column of pairs beside the first, as the fittings legend sets its three pairs.
+    const QList<TextPair> columns = {{"D=", "Diameter"}, {"PO=", "Percent Open"}, {"AR=", "Area Ratio"}, {"deg.=", "degrees"}};
+    const int x = 60 + m->width() + 10;
+    auto* a2 = Add(new QLabel("AR=  deg.="), "Abbreviations3", QRect(x, 100, fm.horizontalAdvance("deg.=") + 4, 2 * line));
+    auto* m2 = Add(new QLabel("Area Ratio  degrees"), "Meanings3", QRect(x + 50, 100, fm.horizontalAdvance("Area Ratio") + 4, 2 * line));
+    for (QLabel* l : {a2, m2}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->show();
+    }
+    EXPECT_TRUE(PairFaults(&window, columns).isEmpty()) << qPrintable(Described(PairFaults(&window, columns)).join(", "));
+    a2->hide();
+    m2->hide();
     m->move(60, 100 + line / 2 + 2);  // the meanings half a line lower
     EXPECT_FALSE(PairFaults(&window, pairs).isEmpty());
 }

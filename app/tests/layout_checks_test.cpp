@@ -2,6 +2,7 @@
 // text, the narrow caption, the control out of its holder, the covered neighbour, the moved button
 // and the legend that does not read in pairs, and finds nothing where all is whole.
 #include "app/testing/LayoutChecks.h"
+#include "platform/testing/QStringPrinter.h"
 #include "shell/ui/WindowCaption.h"
 
 #include <QApplication>

@@ -31,22 +31,41 @@ function(kaw_add_test name)
   add_dependencies(${name} kaw_data)
 endfunction()
 
-# kaw_test_in_both_faces(<test>): the test runs with DejaVu Sans as the platform's general face,
-# and <test>_noto, the same program, with Noto Sans (it skips itself where Noto Sans is not
-# installed): each run's font set-up puts its face first and KAW_EXPECT_GENERAL_FACE names it
-# (platform/testing/LayoutFit.h).
+# kaw_test_in_both_faces(<stem>_test [CASES <filter>]): the test once with each general face of
+# the platform, set as on a user's machine: the run's font set-up (FONTCONFIG_FILE, one of
+# platform/testing/*-general-face.conf) puts the face first for sans-serif, and
+# KAW_EXPECT_GENERAL_FACE names it for the fixture's RequireIntendedFace (app/testing/LayoutChecks.h),
+# which skips a run whose face is not installed. <stem>_test runs with DejaVu Sans and
+# <stem>_noto_test, the same program, with Noto Sans. With CASES (a GoogleTest filter) only those
+# cases of the program run in the two faces, as <stem>_dejavu_test and <stem>_noto_test, and
+# <stem>_test runs the others in the machine's own face.
 function(kaw_test_in_both_faces test)
   if(NOT KAW_BUILD_TESTS)
     return()
   endif()
-  set(setups ${CMAKE_SOURCE_DIR}/platform/testing)
-  add_test(NAME ${test}_noto COMMAND ${test})
-  kaw_test_environment(${test}_noto ${CMAKE_BINARY_DIR}/testhome/${test}_noto)
+  cmake_parse_arguments(F "" "CASES" "" ${ARGN})
+  string(REGEX REPLACE "_test$" "" stem "${test}")
   get_test_property(${test} TIMEOUT timeout)
-  set_tests_properties(${test}_noto PROPERTIES TIMEOUT ${timeout})
-  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+  if(F_CASES)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${F_CASES}")
+    set(dejavu ${stem}_dejavu_test)
+    set(arguments --gtest_filter=${F_CASES})
+  else()
+    set(dejavu ${test})
+    set(arguments)
+  endif()
+  set(noto ${stem}_noto_test)
+  foreach(entry ${dejavu} ${noto})
+    if(NOT entry STREQUAL test)
+      add_test(NAME ${entry} COMMAND ${test} ${arguments})
+      kaw_test_environment(${entry} ${CMAKE_BINARY_DIR}/testhome/${entry})
+      set_tests_properties(${entry} PROPERTIES TIMEOUT ${timeout})
+    endif()
+  endforeach()
+  set(setups ${CMAKE_SOURCE_DIR}/platform/testing)
+  set_property(TEST ${dejavu} APPEND PROPERTY ENVIRONMENT
     "FONTCONFIG_FILE=${setups}/dejavu-general-face.conf" "KAW_EXPECT_GENERAL_FACE=DejaVu Sans")
-  set_property(TEST ${test}_noto APPEND PROPERTY ENVIRONMENT
+  set_property(TEST ${noto} APPEND PROPERTY ENVIRONMENT
     "FONTCONFIG_FILE=${setups}/noto-general-face.conf" "KAW_EXPECT_GENERAL_FACE=Noto Sans")
 endfunction()
 

@@ -6,8 +6,11 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,12 +23,15 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QToolBar>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace kaw::app::testing {
 namespace {
@@ -81,7 +87,7 @@ int TextWidth(const QFontMetrics& metrics, const QString& text) {
 // pixels high by the vertical alignment, stay inside the room (the line's room above the capitals
 // and below the descenders may be cut).
 bool InkFitsHeight(const QFontMetrics& metrics, const QString& text, int block, int room, Qt::Alignment alignment) {
-    const QRect ink = metrics.tightBoundingRect(QString(text).remove(u'&').replace(u'\n', u' '));
+    const QRect ink = metrics.tightBoundingRect(QString(text).replace(u'\n', u' '));
     const int top = alignment & Qt::AlignTop ? 0 : alignment & Qt::AlignBottom ? room - block : (room - block) / 2;
     const int inkTop = top + metrics.ascent() + ink.top();
     const int inkBottom = top + block - metrics.descent() + ink.bottom();
@@ -89,10 +95,8 @@ bool InkFitsHeight(const QFontMetrics& metrics, const QString& text, int block, 
 }
 
 void LabelFaults(const QWidget* window, const QLabel* label, QList<LayoutFault>& out) {
-    if (label->text().isEmpty() || !label->pixmap().isNull()) return;
-    const bool rich = label->textFormat() == Qt::RichText ||
-                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-    const QString text = rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+    const QString text = ShownText(label);
+    if (text.isEmpty() || !label->pixmap().isNull()) return;
     const QSize size = label->size();
     // The room the label draws in, and the room its text needs beside that.
     const QSize frame = label->size() - label->contentsRect().size() + QSize(2 * label->margin(), 2 * label->margin());
@@ -153,22 +157,12 @@ void ButtonFaults(const QWidget* window, const QAbstractButton* button, QList<La
 }
 
 void ComboFaults(const QWidget* window, const QComboBox* list, QList<LayoutFault>& out) {
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    option.editable = list->isEditable();
-    option.frame = list->hasFrame();
-    option.subControls = QStyle::SC_All;
-    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-    // A chosen item is drawn one pixel in from each side of the field; an editor keeps its margins.
-    const int room = list->isEditable() && list->lineEdit() ? list->lineEdit()->contentsRect().width() - 4 : field.width() - 2;
-    const QFontMetrics metrics = list->fontMetrics();
+    const int room = ItemRoom(list);
     for (int i = 0; i < list->count(); ++i) {
-        const QString item = list->itemText(i);
-        int need = metrics.horizontalAdvance(item);
-        if (!list->itemIcon(i).isNull()) need += list->iconSize().width() + 4;
+        const int need = ItemWidth(list, i);
         if (need > room)
-            out << Fault(LayoutFault::Kind::Text, window, list, item,
-                         QStringLiteral("item %1 needs %2 px, the list shows %3").arg(Quoted(item)).arg(need).arg(room));
+            out << Fault(LayoutFault::Kind::Text, window, list, list->itemText(i),
+                         QStringLiteral("item %1 needs %2 px, the list shows %3").arg(Quoted(list->itemText(i))).arg(need).arg(room));
     }
 }
 
@@ -220,6 +214,22 @@ void MenuBarFaults(const QWidget* window, const QMenuBar* bar, QList<LayoutFault
     }
 }
 
+// The faults of one control's text, by its kind.
+void ControlFaults(const QWidget* window, const QWidget* w, QList<LayoutFault>& out) {
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        LabelFaults(window, label, out);
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        ButtonFaults(window, button, out);
+    } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+        ComboFaults(window, list, out);
+    } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
+        TabFaults(window, bar, out);
+    } else if (const auto* menus = qobject_cast<const QMenuBar*>(w)) {
+        MenuBarFaults(window, menus, out);
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(w)) GroupFaults(window, group, out);
+}
+
 // A control whose rectangle a sibling's text or frame would cover: lines and frames drawn as
 // rules are left out, as are the empty widgets that only carry a layout.
 bool TakesPart(const QWidget* w) {
@@ -232,7 +242,6 @@ bool TakesPart(const QWidget* w) {
 
 // A line of text a label draws: its words and where each is drawn, in the window's coordinates.
 struct DrawnLine {
-    const QLabel* label;
     QStringList words;
     QList<QRectF> places;
 };
@@ -241,43 +250,11 @@ QList<DrawnLine> DrawnLines(const QWidget* window) {
     QList<DrawnLine> out;
     for (const QWidget* w : Controls(window)) {
         const auto* label = qobject_cast<const QLabel*>(w);
-        if (!label || label->text().isEmpty() || !label->pixmap().isNull()) continue;
-        const bool rich = label->textFormat() == Qt::RichText ||
-                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-        QString text = rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
-        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-        QTextLayout layout(text.replace(u'\n', QChar::LineSeparator), label->font());
-        QTextOption option;
-        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-        layout.setTextOption(option);
-        QList<QTextLine> lines;
-        qreal height = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(label->wordWrap() ? room.width() : 1e6);
-            line.setPosition(QPointF(0, height));
-            height += line.height();
-            lines << line;
-        }
-        layout.endLayout();
-        const Qt::Alignment align = label->alignment();
-        const qreal top = align & Qt::AlignTop ? 0 : align & Qt::AlignBottom ? room.height() - height : (room.height() - height) / 2;
-        const QPointF origin = QPointF(label->mapTo(window, room.topLeft())) + QPointF(0, top);
-        for (const QTextLine& line : lines) {
-            DrawnLine drawn{label, {}, {}};
-            const qreal left = align & Qt::AlignRight     ? room.width() - line.naturalTextWidth()
-                               : align & Qt::AlignHCenter ? (room.width() - line.naturalTextWidth()) / 2
-                                                          : 0;
-            const QString part = text.mid(line.textStart(), line.textLength());
-            static const QRegularExpression word(QStringLiteral("\\S+"), QRegularExpression::UseUnicodePropertiesOption);
-            for (auto m = word.globalMatch(part); m.hasNext();) {
-                const QRegularExpressionMatch found = m.next();
-                const int start = line.textStart() + int(found.capturedStart());
-                const qreal x1 = line.cursorToX(start), x2 = line.cursorToX(start + int(found.capturedLength()));
-                drawn.words << found.captured();
-                drawn.places << QRectF(origin + QPointF(left + x1, line.y()), QSizeF(x2 - x1, line.height()));
-            }
+        if (!label) continue;
+        const QPointF origin = label->mapTo(window, QPoint(0, 0));
+        for (const LabelLine& line : LabelLines(label)) {
+            DrawnLine drawn{line.words, {}};
+            for (const QRectF& box : line.wordBoxes) drawn.places << box.translated(origin);
             out << drawn;
         }
     }
@@ -352,22 +329,109 @@ QString KindName(LayoutFault::Kind kind) {
 
 QString LayoutFault::Describe() const { return window + QStringLiteral(" / ") + control + QStringLiteral(": ") + what; }
 
+QString ShownText(const QLabel* label) {
+    const QString text = label->text();
+    const bool rich = label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich) return QTextDocumentFragment::fromHtml(text).toPlainText();
+    if (!label->buddy()) return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+QList<LabelLine> LabelLines(const QLabel* label) {
+    QList<LabelLine> out;
+    QString text = ShownText(label);
+    if (text.isEmpty() || !label->pixmap().isNull()) return out;
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    QTextLayout layout(text.replace(u'\n', QChar::LineSeparator), label->font());
+    QTextOption option;
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    QList<QTextLine> lines;
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->wordWrap() ? room.width() : 1e6);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        lines << line;
+    }
+    layout.endLayout();
+    const Qt::Alignment align = label->alignment();
+    const qreal top = room.top() + (align & Qt::AlignTop      ? 0
+                                    : align & Qt::AlignBottom ? room.height() - height
+                                                              : (room.height() - height) / 2);
+    static const QRegularExpression word(QStringLiteral("\\S+"), QRegularExpression::UseUnicodePropertiesOption);
+    for (const QTextLine& line : lines) {
+        const qreal width = line.naturalTextWidth();
+        const qreal left = room.left() + (align & Qt::AlignRight     ? room.width() - width
+                                          : align & Qt::AlignHCenter ? (room.width() - width) / 2
+                                                                     : 0);
+        const QString part = text.mid(line.textStart(), line.textLength());
+        LabelLine drawn{part.trimmed(), QRectF(left, top + line.y(), width, line.height()), {}, {}};
+        for (auto m = word.globalMatch(part); m.hasNext();) {
+            const QRegularExpressionMatch found = m.next();
+            const int start = line.textStart() + int(found.capturedStart());
+            const qreal x1 = line.cursorToX(start), x2 = line.cursorToX(start + int(found.capturedLength()));
+            drawn.words << found.captured();
+            drawn.wordBoxes << QRectF(left + x1, top + line.y(), x2 - x1, line.height());
+        }
+        out << drawn;
+    }
+    return out;
+}
+
+int ItemRoom(const QComboBox* list) {
+    // A chosen item is drawn one pixel in from each side of the field; an editor keeps its margins.
+    if (list->isEditable() && list->lineEdit()) return TextBoxRoom(list->lineEdit());
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    option.subControls = QStyle::SC_All;
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() - 2;
+}
+
+int ItemWidth(const QComboBox* list, int index) {
+    int width = list->fontMetrics().horizontalAdvance(list->itemText(index));
+    if (!list->itemIcon(index).isNull()) width += list->iconSize().width() + 4;
+    return width;
+}
+
+int WidestItem(const QComboBox* list) {
+    int widest = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (widest < 0 || ItemWidth(list, i) > ItemWidth(list, widest)) widest = i;
+    return widest;
+}
+
+int TextBoxRoom(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(box->textMargins());
+    return contents.width() - 4;
+}
+
+QList<LayoutFault> ControlTextFaults(const QWidget* control) {
+    QList<LayoutFault> out;
+    ControlFaults(control->window(), control, out);
+    return out;
+}
+
+bool Overlap(const QRect& a, const QRect& b) {
+    const QRect common = a.intersected(b);
+    return common.width() > kSlack && common.height() > kSlack;
+}
+
 QList<LayoutFault> TextFaults(const QWidget* window) {
     QList<LayoutFault> out;
-    for (const QWidget* w : Controls(window)) {
-        if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            LabelFaults(window, label, out);
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-            ButtonFaults(window, button, out);
-        } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
-            ComboFaults(window, list, out);
-        } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
-            TabFaults(window, bar, out);
-        } else if (const auto* menus = qobject_cast<const QMenuBar*>(w)) {
-            MenuBarFaults(window, menus, out);
-        }
-        if (const auto* group = qobject_cast<const QGroupBox*>(w)) GroupFaults(window, group, out);
-    }
+    for (const QWidget* w : Controls(window)) ControlFaults(window, w, out);
     return out;
 }
 
@@ -403,8 +467,8 @@ QList<LayoutFault> PlacementFaults(const QWidget* window) {
     for (const QList<const QWidget*>& group : std::as_const(siblings)) {
         for (qsizetype i = 0; i < group.size(); ++i) {
             for (qsizetype j = i + 1; j < group.size(); ++j) {
+                if (!Overlap(group[i]->geometry(), group[j]->geometry())) continue;
                 const QRect common = group[i]->geometry().intersected(group[j]->geometry());
-                if (common.width() <= kSlack || common.height() <= kSlack) continue;
                 out << Fault(LayoutFault::Kind::Overlap, window, group[i], Name(group[j]),
                              QStringLiteral("covers %1 by %2x%3 px").arg(Name(group[j])).arg(common.width()).arg(common.height()));
             }
@@ -423,25 +487,84 @@ QList<LayoutFault> LayoutFaults(const QWidget* window) {
 QList<LayoutFault> ButtonPlaces::Note(const QWidget* window, const QString& step) {
     QList<LayoutFault> out;
     for (const QWidget* w : Controls(window)) {
-        auto* button = qobject_cast<QPushButton*>(const_cast<QWidget*>(w));
-        if (!button) continue;
-        const QPoint at = button->mapTo(window, QPoint(0, 0));
-        auto known = std::find_if(places_.begin(), places_.end(), [button](const Place& p) { return p.button == button; });
+        const bool followed = qobject_cast<const QPushButton*>(w) ||
+                              (follow_ == Follow::AimedAt && (qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w)));
+        if (!followed) continue;
+        auto* control = const_cast<QWidget*>(w);
+        const QPoint at = control->mapTo(window, QPoint(0, 0));
+        auto known = std::find_if(places_.begin(), places_.end(), [control](const Place& p) { return p.control == control; });
         if (known == places_.end()) {
-            places_.append(Place{button, at, step});
+            places_.append(Place{control, Name(control), at, step});
             continue;
         }
         const QPoint moved = at - known->at;
         if (known->reported || (qAbs(moved.x()) <= tolerance_ && qAbs(moved.y()) <= tolerance_)) continue;
         known->reported = true;
-        out << Fault(LayoutFault::Kind::Place, window, button, button->text(),
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        const QString subject = button ? button->text() : Name(control);
+        out << Fault(LayoutFault::Kind::Place, window, control, subject,
                      QStringLiteral("%1 moves %2,%3 px from where it stood at \"%4\" to \"%5\"")
-                         .arg(Quoted(button->text()))
+                         .arg(button ? Quoted(subject) : subject)
                          .arg(moved.x())
                          .arg(moved.y())
                          .arg(known->step, step));
     }
     return out;
+}
+
+void ButtonPlaces::Expect(const QWidget* window, const QString& step) {
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(NoFaults(Note(window, step)));
+}
+
+QStringList ButtonPlaces::Followed() const {
+    QStringList names;
+    for (const Place& p : places_) names << p.name;
+    return names;
+}
+
+::testing::AssertionResult NoFaults(const QList<LayoutFault>& faults) {
+    if (faults.isEmpty()) return ::testing::AssertionSuccess();
+    QStringList described;
+    for (const LayoutFault& f : faults) described << f.Describe();
+    return ::testing::AssertionFailure() << qPrintable(described.join(QStringLiteral("; ")));
+}
+
+::testing::AssertionResult ShowsWhole(const QWidget* control) { return NoFaults(ControlTextFaults(control)); }
+
+::testing::AssertionResult ItemShowsWhole(const QComboBox* list, int index) {
+    if (index < 0 || index >= list->count())
+        return ::testing::AssertionFailure() << qPrintable(Name(list)) << " has no item " << index;
+    const int need = ItemWidth(list, index), room = ItemRoom(list);
+    if (need <= room) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << qPrintable(Name(list)) << ": item " << qPrintable(Quoted(list->itemText(index)))
+                                         << " needs " << need << " px, the list shows " << room;
+}
+
+::testing::AssertionResult BoxShowsWhole(const QLineEdit* box) {
+    const int need = box->fontMetrics().horizontalAdvance(box->text()), room = TextBoxRoom(box);
+    if (need <= room) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << qPrintable(Name(box)) << ": " << qPrintable(Quoted(box->text())) << " needs " << need
+                                         << " px, the box shows " << room;
+}
+
+void LayoutVisit::Check(const char* step) {
+    QCoreApplication::processEvents();
+    QList<LayoutFault> faults = TextFaults(window_);
+    for (const LayoutFault& f : PlacementFaults(window_))
+        if (f.kind == LayoutFault::Kind::Inside) faults << f;
+    faults << places_.Note(window_, QString::fromUtf8(step));
+    EXPECT_TRUE(NoFaults(faults)) << "after " << step;
+}
+
+QString IntendedGeneralFace() { return qEnvironmentVariable("KAW_EXPECT_GENERAL_FACE"); }
+
+void RequireIntendedFace() {
+    const QString face = IntendedGeneralFace();
+    if (face.isEmpty()) return;
+    if (!QFontDatabase::families().contains(face))
+        GTEST_SKIP() << qPrintable(face) << " is not installed here, so this run checks nothing";
+    ASSERT_EQ(QFontInfo(QApplication::font()).family(), face) << "the run's font set-up did not make it the general face";
 }
 
 }  // namespace kaw::app::testing

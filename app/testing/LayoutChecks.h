@@ -1,7 +1,9 @@
 #pragma once
 // What a window test checks of a window's layout as a person sees it: each control shows its text
 // whole, the window is as wide as its caption, controls lie inside what holds them and clear of one
-// another, and push buttons stay where the user aims across the steps of a window.
+// another, and push buttons stay where the user aims across the steps of a window. Every layout
+// test measures through these, so that a text's room, a wrapped label's height, a list's item and
+// a button's place mean the same in each.
 //
 // Texts are measured by font metrics against the room the style gives them, not from pictures:
 // - a label against its width and height; a word-wrapped label by the height its text takes at
@@ -15,17 +17,28 @@
 // the descenders may be cut (faces with tall line spacing, as Noto Sans, need more than a row of
 // fixed height gives them), the letters may not. A control that sticks out of its holder, or
 // covers a neighbour, by one pixel is let pass: no text is lost to it.
-// Left alone: boxes for typing (their text scrolls), lists, trees, grids and charts (they scroll
-// or draw their own contents), pictures, and the insides of composite controls (a drop-down
-// list's editor, a scroll area's bars, the grid's table and the bar beside it).
+// Left alone: boxes for typing (their text scrolls; BoxShowsWhole measures one where its whole
+// value matters), lists, trees, grids and charts (they scroll or draw their own contents),
+// pictures, and the insides of composite controls (a drop-down list's editor, a scroll area's
+// bars, the grid's table and the bar beside it).
+//
+// The face: a layout test runs once with each general face, set as a user's machine sets it, by
+// the font set-up of the run (kaw_test_in_both_faces, cmake/KawTesting.cmake); its fixture calls
+// RequireIntendedFace in SetUp.
 #include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
 
 #include <optional>
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace kaw::app::testing {
@@ -41,6 +54,38 @@ struct LayoutFault {
 };
 QString KindName(LayoutFault::Kind kind);
 
+// How far a push button may stand from where it first stood, each way, in pixels.
+constexpr int kPlaceTolerance = 3;
+
+// The measures of one control.
+// The text a label draws: a rich text as its plain text; the access-key marks taken out where the
+// label names a buddy ("&&" shows one ampersand), as the label itself shows them.
+QString ShownText(const QLabel* label);
+// One line of a label's text as the label sets it: broken at its width where it wraps its words,
+// otherwise at its line feeds only, and placed by its alignment within its contents and margin.
+struct LabelLine {
+    QString text;             // without the spaces at its ends
+    QRectF box;               // where it is drawn, in the label's coordinates
+    QStringList words;        // its words, and where each is drawn
+    QList<QRectF> wordBoxes;  //   in the label's coordinates
+};
+QList<LabelLine> LabelLines(const QLabel* label);
+// The width where a drop-down list draws an item: where its chosen item shows.
+int ItemRoom(const QComboBox* list);
+// The width a drop-down list's item takes there (its icon too).
+int ItemWidth(const QComboBox* list, int index);
+// The index of the list's widest item; -1 for an empty list.
+int WidestItem(const QComboBox* list);
+// The width a text box shows its text in: its contents less its text margins and the 2 px the
+// box keeps clear at each side.
+int TextBoxRoom(const QLineEdit* box);
+// What of the control's text does not show whole (labels, push buttons, check boxes, option
+// buttons, drop-down lists, tab bars, groups' titles, menu bars; see above).
+QList<LayoutFault> ControlTextFaults(const QWidget* control);
+// Whether two rectangles cover each other by more than a pixel each way.
+bool Overlap(const QRect& a, const QRect& b);
+
+// The whole window.
 // The controls of the window that do not show their text whole (see above).
 QList<LayoutFault> TextFaults(const QWidget* window);
 // The window narrower than its caption needs.
@@ -62,21 +107,55 @@ QList<LayoutFault> PairFaults(const QWidget* window, const QList<TextPair>& pair
 
 // Where the push buttons of one window stand over the steps of a visit (an option chosen, a tab
 // shown, a line shown): a button more than `tolerance` pixels from where it first stood is a
-// fault, reported once per button. Hidden buttons are skipped at that step.
+// fault, reported once per button. Hidden buttons are skipped at that step. `AimedAt` follows
+// the entry boxes and drop-down lists too: every control a person aims at.
 class ButtonPlaces {
 public:
-    explicit ButtonPlaces(int tolerance = 3) : tolerance_(tolerance) {}
+    enum class Follow { PushButtons, AimedAt };
+    explicit ButtonPlaces(Follow follow = Follow::PushButtons, int tolerance = kPlaceTolerance)
+        : follow_(follow), tolerance_(tolerance) {}
     QList<LayoutFault> Note(const QWidget* window, const QString& step);
+    // In a GoogleTest: Note once the layout has settled, each move a failure.
+    void Expect(const QWidget* window, const QString& step);
+    // The objectNames of the controls seen so far.
+    QStringList Followed() const;
 
 private:
     struct Place {
-        QPointer<QWidget> button;
+        QPointer<QWidget> control;
+        QString name;
         QPoint at;
         QString step;
         bool reported = false;
     };
+    Follow follow_;
     int tolerance_;
     QList<Place> places_;
 };
+
+// In a GoogleTest.
+::testing::AssertionResult NoFaults(const QList<LayoutFault>& faults);  // each fault described
+::testing::AssertionResult ShowsWhole(const QWidget* control);  // ControlTextFaults finds nothing
+::testing::AssertionResult ItemShowsWhole(const QComboBox* list, int index);
+::testing::AssertionResult BoxShowsWhole(const QLineEdit* box);  // its whole text within TextBoxRoom
+
+// A visit of one window: after each step of the person's the window's texts whole, its controls
+// inside what holds them and its push buttons where they stood, each fault named with the step.
+class LayoutVisit {
+public:
+    explicit LayoutVisit(const QWidget* window) : window_(window) {}
+    void Check(const char* step);
+
+private:
+    const QWidget* window_;
+    ButtonPlaces places_;
+};
+
+// The face a run of the test is meant for, KAW_EXPECT_GENERAL_FACE (kaw_test_in_both_faces gives
+// each run its font set-up and names its face), or empty where the run takes the machine's face.
+QString IntendedGeneralFace();
+// In a fixture's SetUp: the test skipped where the run's face is not installed, and failed where
+// the font set-up did not make it the general face.
+void RequireIntendedFace();
 
 }  // namespace kaw::app::testing

@@ -2,6 +2,7 @@
 // text, the narrow caption, the control out of its holder, the covered neighbour, the moved button
 // and the legend that does not read in pairs, and finds nothing where all is whole.
 #include "app/testing/LayoutChecks.h"
+#include "platform/testing/QStringPrinter.h"
 #include "shell/ui/WindowCaption.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -107,6 +109,39 @@ TEST_F(Checks, ButtonPlacesWithinThreePixels) {
     EXPECT_TRUE(moved[0].what.contains("0,4")) << qPrintable(moved[0].what);
     b->move(10, 40);
     EXPECT_TRUE(places.Note(&window, "further").isEmpty()) << "a button is reported once";
+}
+
+// The measures the layout tests take of single controls: a box's whole value, a list's chosen
+// and widest items, the text a label shows with and without a buddy, and the entry boxes that
+// only a follower of every aimed-at control follows.
+TEST_F(Checks, MeasuresOfSingleControls) {
+    const QString value = "0.000000000041";
+    auto* narrowBox = Add(new QLineEdit(value), "NarrowBox", QRect(0, 0, 40, 24));
+    auto* wideBox = Add(new QLineEdit(value), "WideBox", QRect(0, 30, 300, 24));
+    auto* list = Add(new QComboBox, "List", QRect(0, 60, 80, 24));
+    list->addItems({"ft", "meters/min"});
+    auto* buddied = Add(new QLabel("&Pressure && Head"), "Buddied", QRect(0, 90, 200, 20));
+    buddied->setBuddy(wideBox);
+    auto* plain = Add(new QLabel("Orifice, & Venturi"), "Plain", QRect(0, 120, 200, 20));
+    Show();
+    EXPECT_FALSE(BoxShowsWhole(narrowBox));
+    EXPECT_TRUE(BoxShowsWhole(wideBox));
+    EXPECT_EQ(WidestItem(list), 1);
+    EXPECT_TRUE(ItemShowsWhole(list, 0));
+    EXPECT_FALSE(ItemShowsWhole(list, 1));
+    EXPECT_EQ(ShownText(buddied), "Pressure & Head");
+    EXPECT_EQ(ShownText(plain), "Orifice, & Venturi");
+    ASSERT_EQ(LabelLines(plain).size(), 1);
+    EXPECT_EQ(LabelLines(plain)[0].words, QStringList({"Orifice,", "&", "Venturi"}));
+
+    ButtonPlaces buttons, aimedAt(ButtonPlaces::Follow::AimedAt);
+    buttons.Note(&window, "first");
+    aimedAt.Note(&window, "first");
+    EXPECT_TRUE(buttons.Followed().isEmpty());
+    EXPECT_EQ(aimedAt.Followed(), QStringList({"NarrowBox", "WideBox", "List"}));
+    wideBox->move(0, 40);
+    EXPECT_TRUE(buttons.Note(&window, "moved").isEmpty());
+    EXPECT_EQ(Described(aimedAt.Note(&window, "moved")), QStringList({"place WideBox"}));
 }
 
 TEST_F(Checks, LegendReadsInPairsOnlyWhenNothingStandsBetweenAPairsTexts) {

@@ -8,8 +8,8 @@
 // a calculated state; then each tab is shown, each option button chosen, each check box set and
 // cleared, the first item of each list clicked and each checked menu item chosen, the window
 // measured after every step, and its legends read as pairs (Legends). It runs once with DejaVu
-// Sans and once with Noto Sans as the platform's general face (KAW_SWEEP_FACE names the face the
-// run's font set-up puts first).
+// Sans and once with Noto Sans as the platform's general face (KAW_EXPECT_GENERAL_FACE names the
+// face the run's font set-up puts first).
 //
 // What the checks leave alone is listed in app/testing/LayoutChecks.h (boxes for typing, lists,
 // grids and charts, which scroll or draw their own contents); what this sweep lets pass besides,
@@ -26,8 +26,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
@@ -623,13 +621,10 @@ private:
 class WindowSweep : public kaw::app::testing::LauncherTest {
 protected:
     void SetUp() override {
-        face_ = qEnvironmentVariable("KAW_SWEEP_FACE");
-        if (!face_.isEmpty() && !QFontDatabase::hasFamily(face_))
-            GTEST_SKIP() << qPrintable(face_) << " is not installed on this machine: its sweep is skipped";
+        face_ = kaw::app::testing::IntendedGeneralFace();
+        kaw::app::testing::RequireIntendedFace();
+        if (IsSkipped() || HasFatalFailure()) return;
         LauncherTest::SetUp();
-        if (!face_.isEmpty()) {
-            ASSERT_EQ(QFontInfo(QApplication::font()).family(), face_) << "the font set-up of this run";
-        }
     }
 
     // The tool opened from its tile and swept; then opened afresh for its recipes.

@@ -2,18 +2,18 @@
 // options as a person steps: after every step each caption and every unit of every list shows
 // whole and no push button has left its place. CTest runs this once with DejaVu Sans and once
 // with Noto Sans as the general face; a run whose face is not installed is skipped.
+#include "app/testing/LayoutChecks.h"
 #include "calculators/tests/ReynoldsWindowFixture.h"
 #include "calculators/tests/ZidWindowFixture.h"
 #include "platform/testing/Clicks.h"
-#include "platform/testing/LayoutFit.h"
 
 #include <QCheckBox>
 
 namespace kaw::calculators::testing {
 namespace {
 
-using platform::testing::RequireIntendedFace;
-using Visit = platform::testing::LayoutVisit;
+using app::testing::RequireIntendedFace;
+using Visit = app::testing::LayoutVisit;
 
 class ReynoldsLayout : public ReynoldsWindowTest {
 protected:

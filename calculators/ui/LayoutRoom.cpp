@@ -21,10 +21,4 @@ void ReserveCaptionRoom(QLabel* label, const QStringList& texts) {
     label->setMinimumWidth(std::max(label->minimumWidth(), WidestCaptionWidth(label, texts)));
 }
 
-void KeepRoomWhenHidden(QWidget* control) {
-    QSizePolicy policy = control->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    control->setSizePolicy(policy);
-}
-
 }  // namespace kaw::calculators

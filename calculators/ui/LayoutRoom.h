@@ -1,12 +1,11 @@
 #pragma once
-// Room kept in a window's layout for what comes and goes, so that the layout keeps its size and
-// the controls around their places whatever the user chooses: a caption that shows several texts
-// in turn (a hint the input rules rewrite, a row caption a mode renames) is as wide as the widest
-// of them, and a control that an option hides keeps its room.
+// Room kept in a window's layout for a caption that shows several texts in turn (a hint the input
+// rules rewrite, a row caption a mode renames), so that the layout keeps its size and the controls
+// around their places whatever the user chooses: the caption is as wide as the widest of them. (A
+// control that an option hides keeps its room by shell::KeepPlaceWhenHidden.)
 #include <QStringList>
 
 class QLabel;
-class QWidget;
 
 namespace kaw::calculators {
 
@@ -15,7 +14,5 @@ namespace kaw::calculators {
 int WidestCaptionWidth(QLabel* label, const QStringList& texts);
 // Keeps at least that width for the label in its layout.
 void ReserveCaptionRoom(QLabel* label, const QStringList& texts);
-// Keeps the control's room in its layout while it is hidden.
-void KeepRoomWhenHidden(QWidget* control);
 
 }  // namespace kaw::calculators

@@ -168,7 +168,7 @@ void ReynoldsForm::BuildControls() {
     shell::SetBackColour(TXT_Results, false);
     LBL_NonCylinder = NewLabel(QStringLiteral("Non-Cylindrical"), QStringLiteral("LBL_NonCylinder"), client);
     SetBlue(LBL_NonCylinder);
-    KeepRoomWhenHidden(LBL_NonCylinder);
+    shell::KeepPlaceWhenHidden({LBL_NonCylinder});
     LBL_NonCylinder->hide();
     BTN_Calculate = NewButton(QStringLiteral("&Calculate"), QStringLiteral("BTN_Calculate"), client);
     BTN_Calculate->setDefault(true);

@@ -4,7 +4,6 @@
 #include "calculators/ui/ZIDForm.h"
 
 #include "calculators/ui/FlowCurveWindows.h"
-#include "calculators/ui/LayoutRoom.h"
 #include "calculators/ui/ZID_AboutForm.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
@@ -248,7 +247,7 @@ void ZIDForm::BuildControls() {
     row(re, 1, NewLabel(results, QStringLiteral("Volumetric Flow"), "VolFlowOutLabel"),
         NewResult(results, "TXT_VolFlowOut"), NewList(results, "VolFlowOutUnits"));
     for (const char* name : {"VolFlowOutLabel", "TXT_VolFlowOut", "VolFlowOutUnits"})
-        KeepRoomWhenHidden(results->findChild<QWidget*>(QString::fromLatin1(name)));
+        shell::KeepPlaceWhenHidden({results->findChild<QWidget*>(QString::fromLatin1(name))});
     auto* factors = new QGridLayout;
     const char* const factorNames[][2] = {{"Beta", "BetaReturn"}, {"Cd", "CdReturn"}, {"ReD", "ReDReturn"},
                                           {"No of Itt", "NoIt"},  {"Fa", "FaReturn"}, {"Y", "YReturn"}};

@@ -2,19 +2,19 @@
 // after every step each caption and every unit of every list shows whole, no list sticks out of
 // its frame and no push button has left its place. It runs once with DejaVu Sans and once with
 // Noto Sans as the general face.
+#include "app/testing/LayoutChecks.h"
 #include "flowmap/tests/FlowMapWindowFixture.h"
-#include "platform/testing/LayoutFit.h"
 
 namespace kaw::flowmap::testing {
 namespace {
 
-using Visit = platform::testing::LayoutVisit;
+using Visit = app::testing::LayoutVisit;
 
 class FlowMapLayout : public FlowMapWindow {
 protected:
     void SetUp() override {
         FlowMapWindow::SetUp();
-        platform::testing::RequireIntendedFace();
+        app::testing::RequireIntendedFace();
     }
     // Every flow type of the points' two lists, each with its units.
     void stepFlowTypes(Visit& visit) {

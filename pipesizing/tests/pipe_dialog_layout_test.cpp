@@ -4,9 +4,9 @@
 // whole, the abbreviations legend of "Select Fittings" sets each abbreviation on a line of its
 // own beside its meaning, inside the legend's frame, and "Materials Database" keeps its buttons
 // in place when a material is chosen.
+#include "app/testing/LayoutChecks.h"
 #include "app/testing/ToolWindowTest.h"
 #include "pipesizing/tests/FittingsDialogHands.h"
-#include "pipesizing/tests/LayoutChecks.h"
 
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
@@ -27,6 +27,7 @@
 using kaw::platform::ComboBox;
 using kaw::platform::ListBox;
 using kaw::shell::Tool;
+using namespace kaw::app::testing;
 using namespace kaw::pipesizing::testing;
 
 namespace {
@@ -39,10 +40,11 @@ struct Window {
 const Window kWindows[] = {{Tool::IncompressiblePipeSizing, "incompressible", true},
                            {Tool::CompressiblePipeSizing, "compressible", false}};
 
-class PipeDialogLayout : public kaw::app::testing::LauncherTest, public ::testing::WithParamInterface<const char*> {
+class PipeDialogLayout : public LauncherTest {
 protected:
     void SetUp() override {
-        if (!face.Set(GetParam())) GTEST_SKIP() << face.Missing();
+        RequireIntendedFace();
+        if (IsSkipped() || HasFatalFailure()) return;
         LauncherTest::SetUp();
     }
 
@@ -73,11 +75,9 @@ protected:
         watch.stop();
         EXPECT_TRUE(ran) << "no dialog came up";
     }
-
-    GeneralFace face;
 };
 
-TEST_P(PipeDialogLayout, OutputPreferencesShowEveryListsCurrentAndLongestUnitWhole) {
+TEST_F(PipeDialogLayout, OutputPreferencesShowEveryListsCurrentAndLongestUnitWhole) {
     for (const Window& window : kWindows) {
         SCOPED_TRACE(window.name);
         QWidget* w = open(window.tool);
@@ -94,8 +94,8 @@ TEST_P(PipeDialogLayout, OutputPreferencesShowEveryListsCurrentAndLongestUnitWho
                       for (ComboBox* list : d.findChildren<ComboBox*>()) {
                           ++lists;
                           ASSERT_GT(list->count(), 0) << qPrintable(list->objectName());
-                          EXPECT_TRUE(ComboShowsWhole(list, list->currentText()));
-                          EXPECT_TRUE(ComboShowsWhole(list, LongestItem(list)));
+                          EXPECT_TRUE(ItemShowsWhole(list, list->currentIndex()));
+                          EXPECT_TRUE(ItemShowsWhole(list, WidestItem(list)));
                       }
                   });
         EXPECT_EQ(lists, window.tool == Tool::IncompressiblePipeSizing ? 10 : 12);
@@ -104,7 +104,7 @@ TEST_P(PipeDialogLayout, OutputPreferencesShowEveryListsCurrentAndLongestUnitWho
 
 // "D=  PO=" beside "Diameter  Percent Open" and so on: line i of each abbreviation label stands
 // beside line i of its meaning, at the same height, and the legend lies whole inside its frame.
-TEST_P(PipeDialogLayout, TheFittingsLegendSetsEachAbbreviationBesideItsMeaning) {
+TEST_F(PipeDialogLayout, TheFittingsLegendSetsEachAbbreviationBesideItsMeaning) {
     const struct {
         const char* abbreviation;
         const char* meaning;
@@ -139,27 +139,22 @@ TEST_P(PipeDialogLayout, TheFittingsLegendSetsEachAbbreviationBesideItsMeaning) 
                       ASSERT_NE(tabs, nullptr);
                       QTabBar* bar = tabs->tabBar();
                       ASSERT_EQ(bar->count(), 8);
-                      for (int t = 0; t < bar->count(); ++t) {
-                          const QRect tab = bar->tabRect(t);
-                          EXPECT_TRUE(bar->rect().contains(tab)) << "tab " << t << " is cut at the window's edge";
-                          EXPECT_LE(bar->fontMetrics().horizontalAdvance(QString(bar->tabText(t)).remove(u'&')), tab.width())
-                              << "tab " << t;
-                      }
+                      EXPECT_TRUE(ShowsWhole(bar)) << "each tab within its tab and the window's edge";
                       auto* frame = d.findChild<QFrame*>("SHP_Outline");
                       ASSERT_TRUE(frame && frame->isVisible());
                       const QRect inside = frame->contentsRect();
                       auto* title = frame->findChild<QLabel*>("LBL_Abbreviations_0");
                       ASSERT_NE(title, nullptr);
-                      EXPECT_TRUE(LabelShowsWhole(title));
+                      EXPECT_TRUE(ShowsWhole(title));
                       EXPECT_TRUE(inside.contains(title->geometry())) << "Abbreviations: outside the legend";
                       for (const auto& p : pairs) {
                           auto* abbreviation = frame->findChild<QLabel*>(p.abbreviation);
                           auto* meaning = frame->findChild<QLabel*>(p.meaning);
                           ASSERT_TRUE(abbreviation && meaning) << p.abbreviation;
                           SCOPED_TRACE(abbreviation->text().toStdString());
-                          EXPECT_TRUE(LabelShowsWhole(abbreviation));
-                          EXPECT_TRUE(LabelShowsWhole(meaning));
-                          const QList<ShownLine> left = ShownLines(abbreviation), right = ShownLines(meaning);
+                          EXPECT_TRUE(ShowsWhole(abbreviation));
+                          EXPECT_TRUE(ShowsWhole(meaning));
+                          const QList<LabelLine> left = LabelLines(abbreviation), right = LabelLines(meaning);
                           ASSERT_EQ(left.size() * 2, p.lines.size());
                           ASSERT_EQ(right.size(), left.size());
                           for (int i = 0; i < left.size(); ++i) {
@@ -180,7 +175,7 @@ TEST_P(PipeDialogLayout, TheFittingsLegendSetsEachAbbreviationBesideItsMeaning) 
 
 // "Materials Database": the diameter and roughness readouts, which appear when a material is
 // chosen, and "Read Only" take no room from the buttons: each stays where it was.
-TEST_P(PipeDialogLayout, TheMaterialsDatabaseKeepsItsButtonsWhereTheReadoutsAppear) {
+TEST_F(PipeDialogLayout, TheMaterialsDatabaseKeepsItsButtonsWhereTheReadoutsAppear) {
     for (const Window& window : kWindows) {
         SCOPED_TRACE(window.name);
         QWidget* w = open(window.tool);
@@ -194,19 +189,17 @@ TEST_P(PipeDialogLayout, TheMaterialsDatabaseKeepsItsButtonsWhereTheReadoutsAppe
                       auto* roughness = d.findChild<QLabel*>("LBL_Roughness");
                       ASSERT_TRUE(materials && roughness);
                       ASSERT_GE(materials->count(), 2);
-                      ButtonPlaces places(&d);
-                      places.Check("nothing chosen");
+                      ButtonPlaces places;
+                      places.Expect(&d, "nothing chosen");
                       for (int row = 0; row < materials->count(); ++row) {
                           ClickRow(materials, row);
-                          const std::string chosen = materials->item(row)->text().toStdString();
-                          ASSERT_TRUE(roughness->isVisible()) << chosen;
-                          EXPECT_TRUE(LabelShowsWhole(roughness)) << chosen;
-                          places.Check(chosen);
+                          const QString chosen = materials->item(row)->text();
+                          ASSERT_TRUE(roughness->isVisible()) << qPrintable(chosen);
+                          EXPECT_TRUE(ShowsWhole(roughness)) << qPrintable(chosen);
+                          places.Expect(&d, chosen);
                       }
                   });
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Faces, PipeDialogLayout, ::testing::ValuesIn(GeneralFace::kFaces), GeneralFace::TestName);
 
 }  // namespace

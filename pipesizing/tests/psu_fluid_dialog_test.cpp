@@ -8,10 +8,10 @@
 #include "pipesizing/PSU_AboutForm.h"
 #include "pipesizing/PSU_PipeForm.h"
 #include "pipesizing/tests/FluidDialogHands.h"
-#include "pipesizing/tests/LayoutChecks.h"
 
 #include "app/MainForm.h"
 #include "app/RegisterTools.h"
+#include "app/testing/LayoutChecks.h"
 #include "compound/Databank.h"
 #include "fluids/SystemData.h"
 #include "platform/ComboBox.h"
@@ -1077,60 +1077,59 @@ TEST_F(FluidDialog, DatabankQuestionsAndAnEditedMixture) {
     EXPECT_EQ(SystemData.PressureUnits, "None");
     EXPECT_FLOAT_EQ(SystemData.Density, 0);
 }
-// The dialog, opened in DejaVu Sans and in Noto Sans as the platform's general face.
-class FluidDialogInFace : public FluidDialog, public ::testing::WithParamInterface<const char*> {
+// The dialog, opened in DejaVu Sans and in Noto Sans as the platform's general face: CTest runs
+// these cases once in each.
+class FluidDialogInFace : public FluidDialog {
 protected:
     void SetUp() override {
-        if (!face.Set(GetParam())) GTEST_SKIP() << face.Missing();
+        kaw::app::testing::RequireIntendedFace();
+        if (IsSkipped() || HasFatalFailure()) return;
         FluidDialog::SetUp();
     }
-    kaw::pipesizing::testing::GeneralFace face;
 };
 
 // Every button stays where the user aims while the fluid source, the fluid, its state point and
 // the viscosity model change and the "Range:" line comes and goes: "Calculate Properties" over
 // every source, "Remove Fluid" beside the model's fluids, Search and Add for the database and the
 // Databank, OK, Cancel and Help.
-TEST_P(FluidDialogInFace, EveryButtonKeepsItsPlaceOverTheSourcesAndStates) {
+TEST_F(FluidDialogInFace, EveryButtonKeepsItsPlaceOverTheSourcesAndStates) {
     WithDialog([&](PSU_FluidPropertiesForm& d) {
-        kaw::pipesizing::testing::ButtonPlaces places(&d);
-        places.Check("the unspecified fluid");
+        kaw::app::testing::ButtonPlaces places;
+        places.Expect(&d, "the unspecified fluid");
         Choose(d.opt_Database, kSourceDatabase);
-        places.Check("the standard database");
+        places.Expect(&d, "the standard database");
         ClickItem(d.LVW_AvailableFluids, "Water");
         Click(d.BTN_Add);
         Type(d.TXT_Temperature, "68");
         Click(d.BTN_Calculate);
         EXPECT_TRUE(d.LBL_TempRange->isVisible());
-        places.Check("database water at 68 deg. F");
+        places.Expect(&d, "database water at 68 deg. F");
         Pick(d.CMB_ViscosityUnits, "lbf-hr/in2");  // about 4E-11: one of the longest values
         for (QLineEdit* box : {d.TXT_Temperature, d.TXT_Density, d.TXT_Viscosity, d.TXT_VaporPressure})
-            EXPECT_TRUE(kaw::pipesizing::testing::BoxShowsWhole(box));
+            EXPECT_TRUE(kaw::app::testing::BoxShowsWhole(box));
         Choose(d.opt_Database, kSourceDatabank);
-        places.Check("the Databank");
+        places.Expect(&d, "the Databank");
         AddCompound(d, "Water");
         EnterState(d, "14.696", "68");
         EXPECT_TRUE(d.LBL_TempRange->isVisible());
-        places.Check("Databank water at 68 deg. F");
+        places.Expect(&d, "Databank water at 68 deg. F");
         CreateMixture(d, 2, {"Benzene", "Toluene"}, {"50", "50"});
         EXPECT_FALSE(d.LBL_TempRange->isVisible());
-        places.Check("a Databank mixture");
+        places.Expect(&d, "a Databank mixture");
         EnterState(d, "14.696", "77");
         EXPECT_TRUE(d.LBL_TempRange->isVisible());
-        places.Check("the mixture with its range");
+        places.Expect(&d, "the mixture with its range");
         d.SSTab->setCurrentIndex(1);
         Pick(d.CMB_ViscModel, "Power Law");
         ASSERT_TRUE(d.IMG_PowerLaw->isVisibleTo(&d));
-        places.Check("the power-law model's page");
+        places.Expect(&d, "the power-law model's page");
         d.SSTab->setCurrentIndex(0);
         EXPECT_FALSE(d.TXT_VaporPressure->isVisible());
-        places.Check("the power-law model");
+        places.Expect(&d, "the power-law model");
         Choose(d.opt_Database, kSourceUnspecified);  // the question answered Yes
         ASSERT_TRUE(d.opt_Database->Button(kSourceUnspecified)->isChecked());
-        places.Check("the unspecified fluid again");
+        places.Expect(&d, "the unspecified fluid again");
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, FluidDialogInFace, ::testing::ValuesIn(kaw::pipesizing::testing::GeneralFace::kFaces),
-                         kaw::pipesizing::testing::GeneralFace::TestName);
 }  // namespace

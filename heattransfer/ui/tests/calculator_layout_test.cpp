@@ -7,32 +7,25 @@
 // (KAW_EXPECT_GENERAL_FACE names the face a run needs).
 #include "heattransfer/ui/tests/HeatTransferFixture.h"
 
+#include "app/testing/LayoutChecks.h"
 #include "heattransfer/ui/ZORO_Condensation.h"
 #include "heattransfer/ui/ZORO_ForConEx.h"
 #include "heattransfer/ui/ZORO_ForConv1.h"
 #include "heattransfer/ui/ZORO_FreeConv.h"
 
 #include <QDialog>
-#include <QFontInfo>
 #include <QGroupBox>
-#include <QMap>
-
-#include <cstdlib>
 
 namespace kaw::heattransfer::testing {
 namespace {
 
-constexpr int kTolerance = 3;
+using app::testing::ButtonPlaces;
 
 class CalculatorLayout : public HeatTransferWindows {
 protected:
     void SetUp() override {
-        if (const char* face = std::getenv("KAW_EXPECT_GENERAL_FACE")) {
-            const QString family = QFontInfo(QApplication::font()).family();
-            if (family != QString::fromLatin1(face))
-                GTEST_SKIP() << face << " is not installed as the general face here (it is " << family.toStdString()
-                             << "): this face's half is skipped (fonts-noto-core gives Noto Sans)";
-        }
+        app::testing::RequireIntendedFace();
+        if (IsSkipped() || HasFatalFailure()) return;
         HeatTransferWindows::SetUp();
         // The dimension dialogs of the annulus and the plate duct: growing sizes (an ID below its
         // OD) typed and used; a dialog that refuses them is left by its Cancel.
@@ -56,46 +49,24 @@ protected:
     static void ExpectWrappedLabelsWhole(QWidget* window) {
         for (QLabel* label : window->findChildren<QLabel*>()) {
             if (!label->wordWrap() || !label->isVisibleTo(window) || label->text().isEmpty()) continue;
-            EXPECT_LE(label->heightForWidth(label->width()), label->height())
-                << window->objectName().toStdString() << " / " << label->objectName().toStdString() << " at width " << label->width();
+            EXPECT_TRUE(app::testing::ShowsWhole(label)) << window->objectName().toStdString();
         }
     }
 
-    // Where each shown control a person aims at (push button, entry box, drop-down list) stands,
-    // by objectName.
-    static QMap<QString, QPoint> ControlPlaces(QWidget* window) {
-        QMap<QString, QPoint> places;
-        for (QWidget* c : window->findChildren<QWidget*>()) {
-            const bool aimedAt = qobject_cast<QPushButton*>(c) || qobject_cast<QComboBox*>(c) ||
-                                 (qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c->parentWidget()));
-            if (aimedAt && c->isVisibleTo(window)) places.insert(c->objectName(), c->mapTo(window, QPoint(0, 0)));
-        }
-        return places;
-    }
-
-    // Records the controls' places after a step and checks each against where it first stood; and
-    // checks that the wrapped captions are whole and the shown sketch overlaps no other control of
-    // the geometry group.
+    // Records the places of the controls a person aims at (push buttons, entry boxes, drop-down
+    // lists) after a step and checks each against where it first stood; and checks that the
+    // wrapped captions are whole and the shown sketch covers no other control of the geometry
+    // group.
     void Step(CalculatorFrame* w, const QString& step) {
         QCoreApplication::processEvents();
         ExpectWrappedLabelsWhole(w);
-        for (auto [name, at] : ControlPlaces(w).asKeyValueRange()) {
-            auto first = first_.find(name);
-            if (first == first_.end()) {
-                first_.insert(name, {at, step});
-                continue;
-            }
-            const QPoint moved = at - first->at;
-            EXPECT_TRUE(std::abs(moved.x()) <= kTolerance && std::abs(moved.y()) <= kTolerance)
-                << name.toStdString() << " moved by (" << moved.x() << ", " << moved.y() << ") px from \""
-                << first->step.toStdString() << "\" to \"" << step.toStdString() << "\"";
-        }
+        places_.Expect(w, step);
         for (QLabel* image : w->GeometryImage) {
             if (!image->isVisibleTo(w)) continue;
             const QRect sketch(image->mapTo(w->GeometryFrame, QPoint(0, 0)), image->size());
             for (QWidget* other : w->GeometryFrame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (!other->isVisibleTo(w) || other == image || other->isAncestorOf(image)) continue;
-                EXPECT_FALSE(sketch.intersects(other->geometry()))
+                EXPECT_FALSE(app::testing::Overlap(sketch, other->geometry()))
                     << image->objectName().toStdString() << " lies over " << other->objectName().toStdString() << " at \""
                     << step.toStdString() << "\"";
             }
@@ -118,7 +89,7 @@ protected:
             ASSERT_TRUE(platform::testing::PickEntry(w->FluidOptions, fluid));
             Step(w, fluid);
         }
-        EXPECT_GE(first_.size(), 7) << "the window's controls were not all seen";
+        EXPECT_GE(places_.Followed().size(), 7) << "the window's controls were not all seen";
     }
 
     template <typename Window>
@@ -130,14 +101,10 @@ protected:
 
     // The controls that moved before were among those followed.
     void ExpectFollowed(std::initializer_list<const char*> names) const {
-        for (const char* name : names) EXPECT_TRUE(first_.contains(QString::fromLatin1(name))) << name;
+        for (const char* name : names) EXPECT_TRUE(places_.Followed().contains(QString::fromLatin1(name))) << name;
     }
 
-    struct Place {
-        QPoint at;
-        QString step;
-    };
-    QMap<QString, Place> first_;
+    ButtonPlaces places_{ButtonPlaces::Follow::AimedAt};
 };
 
 TEST_F(CalculatorLayout, ExternalFlowKeepsItsControlsOnEveryGeometry) {

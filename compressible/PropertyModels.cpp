@@ -125,10 +125,17 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
     return k;
 }
 
-// (rho/P) / (d rho/dP) at constant T by a central difference over +-1 psi; 1 for an ideal gas, and
-// 1 when the difference cannot be formed.
+// (rho/P) / (d rho/dP) at constant T by a central difference over +-1 psi; 1 when the difference
+// cannot be formed. A gas whose density is proportional to its pressure (ideal, or a constant Z)
+// has exactly 1: the difference would leave a noise of some 1e-15 in k, which the marches' k terms
+// would carry along a pipe whose k does not change.
 double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, double temperature) {
     try {
+        const int fluid = PipeFluid(pipe);
+        if (s_.FluidIsSteam(fluid) == kFalse) {
+            const int16_t state = FluidRecord(fluid).EquationOfState;
+            if (state == kIdealGas || state == kConstantZ) return 1.0;
+        }
         const double rho0 = FluidDensity(pipe, pressure, temperature);
         const double rhoUp = FluidDensity(pipe, pressure + 1, temperature);
         const double rhoDown = FluidDensity(pipe, pressure - 1, temperature);

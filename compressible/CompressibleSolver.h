@@ -55,17 +55,17 @@ struct SegmentState {
 };
 
 // The integrated momentum equation of a step with friction, fittings, heat transfer and real-gas
-// changes (Shapiro, ch. 8, table 8.2), kb and Mb the step's means:
-//   P02/P01 = exp(-(kb/2) Mb^2 (f_eff dx/D + ln(T02/T01) + ln(Z2/Z1) + ln(k2/k1)))
+// changes (Shapiro, ch. 8, table 8.2), kb and Mb the step's means, Hk the exponent coefficient of
+// FlowRelations.h:
+//   P02/P01 = exp(-(kb/2) Mb^2 (f_eff dx/D + ln(T02/T01) + ln(Z2/Z1)) + Hk ln(k2/k1))
 double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
 // The same step of an isothermal pipe (T2 = T1): the momentum equation of any gas,
 // dP/P + k M^2 dV/V + (k M^2/2) f dx/D = 0, where rho V^2/(gc P) = k M^2 by the sonic speed
 // sqrt(k Z R T gc); over the step, with kb Mb^2 its mean and V2/V1 = rho1/rho2 = P1 Z2/(P2 Z1),
 //   P2/P1 = exp(-(kb Mb^2/2)(f_eff dx/D + 2 ln(V2/V1))),
-// returned as the ratio of the stagnation pressures of those static states at M1 and M2. For a
-// real gas, whose k follows the pressure, the general relation's ln(k2/k1) is not this equation:
-// it puts the relation's singular point some 3 % in Mach number short of the isothermal limit
-// V = sqrt(gc (dP/drho)_T), where this one has it (for an ideal gas or a constant Z the two agree).
+// returned as the ratio of the stagnation pressures of those static states at M1 and M2. Its
+// singular point is the isothermal limit V = sqrt(gc (dP/drho)_T) itself, which a step's mean
+// values of k and M in the stagnation form would shift.
 double IsothermalStagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
 // The length of that isothermal step between its two end states (the Mach-number march's step):
 //   dx = (D/f_eff) ((2/(kb Mb^2)) ln(P1/P2) - 2 ln(V2/V1)).

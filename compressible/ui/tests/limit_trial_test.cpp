@@ -348,6 +348,63 @@ TEST_F(RealGasTrial, DenseRealGasPipesFinishWithoutAQuestion) {
     }
 }
 
+// A dense real gas whose k changes along the pipe: 11 lbm/s at -100 F static into the pipe, to 450
+// psia static at the exit, adiabatic and heated at 10 Btu/s-ft2, on both marches (100 segments, and
+// Mach increments of 0.01). Under Redlich-Kwong and the three-parameter Z the isentropic exponent
+// rises from 1.19-1.24 to 1.27-1.28 on the way (the exit at Mach 0.63). Reference: the conservation
+// laws of the same compressibility model marched along the pipe in the velocity, with no Mach
+// number or stagnation state (reference_values.py real_gas_k_change_cases), and for the ideal gas
+// Fanno's closed form. The k terms of the step relations had been -(kb Mb^2/2) ln(k2/k1) on the
+// stagnation pressure and (2 Gf - Gt) ln(k2/k1) on the Mach number, which the momentum equation
+// does not give: the real-gas inlets came out 0.14 % to 0.61 % high, and no finer step brought
+// them closer (0.25 % at 20 segments, 0.22 % at 100, for Redlich-Kwong adiabatic), the exits up to
+// 0.06 F cold. The marches now meet the reference within 0.001 % at 100 segments and 0.011 % in
+// Mach steps of 0.01, as the ideal gas does.
+TEST_F(RealGasTrial, RealGasPipesFollowTheMomentumEquationAsTheirKChanges) {
+    struct Case {
+        const char* state;
+        const char* flux;    // Btu/s-ft2, "" adiabatic
+        double inlet;        // psia static
+        double exitF;        // static exit temperature, deg. F
+    };
+    const Case cases[] = {{"Redlich-Kwong", "", 914.4752, -116.99995},
+                          {"Redlich-Kwong", "10", 937.8795, -100.44648},
+                          {"Three-parameter", "", 915.9403, -117.25718},
+                          {"Three-parameter", "10", 938.9406, -100.68159},
+                          {"Ideal Gas", "", 956.9989, -119.92396},
+                          {"Ideal Gas", "10", 975.5955, -103.03468}};
+    for (const int method : {3, 2}) {
+        ASSERT_NO_FATAL_FAILURE(setMarch(method, method == 3 ? "100" : ".01"));
+        for (const Case& c : cases) {
+            const bool heated = *c.flux != 0;
+            SCOPED_TRACE(std::string(method == 3 ? "length march, " : "Mach-number march, ") + c.state +
+                         (heated ? ", heated" : ", adiabatic"));
+            choose("opt_Unknown_0");
+            w->TAB_Pipe->setCurrentIndex(1);
+            type("TXT_Flow", "11");
+            type("TXT_InletPressure", "450");
+            choose("OPT_PressureType_1");
+            ASSERT_NO_FATAL_FAILURE(fillRealGasPipe("-100", c.state));
+            choose("OPT_TemperatureType_1");
+            if (heated) {
+                pick("CMB_HeatTransferModel", "Constant Heat Flux");
+                type("TXT_TAmb", c.flux);
+                ASSERT_EQ(child<ComboBox>("CMB_TAmbUnits")->currentText(), "Btu/s-ft2");
+            } else {
+                pick("CMB_HeatTransferModel", "Adiabatic (Perfectly Insulated)");
+            }
+            ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+            EXPECT_FALSE(Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***"));
+            EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), 450, 1e-3);
+            EXPECT_NEAR(staticInlet(), c.inlet, c.inlet * 2e-4);
+            // The report shows four digits of the exit temperature, the table's last row five.
+            const std::vector<QStringList> rows = InternalResultsRows(child<QPushButton>("BTN_InternalResults"));
+            ASSERT_GE(rows.size(), 3u);
+            EXPECT_NEAR(Number(rows.back()[2]), c.exitF, 0.01);  // T Static
+        }
+    }
+}
+
 // The cold pipe of fillColdIsothermalPipe under Redlich-Kwong to 397.6975 psia static: at the
 // pipe temperature that exit runs at 0.98 of the isothermal limit V* = sqrt(gc (dP/drho)_T),
 // Mach 0.82825 by the model's sonic speed (0.98 / sqrt(k)), below the choke threshold of 0.995:

@@ -235,7 +235,10 @@ private:
     void ShowSolverMessage(const QString& text, int icon);
 
     // ---- One-pipe solution (OnePipeSolution.cpp) -----------------------------------------------------
-    bool SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position);
+    // chokeStatic, when given, takes the static pressure at the end of a march that choked, and
+    // -1 when the walk returned for any other reason.
+    bool SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position,
+                   double* chokeStatic = nullptr);
     void SolveBoundaryAtBranchStart(int junction, int pipe, double massFlow, float& cp);
     int16_t BoundaryStagnationFromStatic(int junction, int branch);
     void ReverseBranch(int branch, int count);
@@ -344,6 +347,10 @@ private:
     double BranchBoundaryMassFlow(int branch);
     int FirstMarkedPipeOfBranch(int branch) const;
     void SolveUpstreamStagnationPressure(double flow, int branch, int16_t& chokedPipe);
+    // Whether a march of the upstream search that choked (at chokedPipe, with the stagnation
+    // pressure reached and the static pressure chokeStatic at its choke point) lies beyond the
+    // branch's exit, which no higher upstream pressure then reaches, rather than short of it.
+    bool ChokeBeyondExit(int branch, bool forward, double flow, int chokedPipe, double reached, double chokeStatic);
 
     // ---- Fluid property models (PropertyModels.cpp) ---------------------------------------------------
     int PipeFluid(int pipe) const;  // BranchFluid of the pipe's branch

@@ -444,8 +444,9 @@ def isothermal_given_exit(z_of, t, d, f, flow, p_exit, length):
 
 def isothermal_near_limit_cases():
     """The test gas held at -150 F in 20 ft of 1 in pipe, f 0.02, 13.5 lbm/s, under each equation of
-    state: exits at 0.95, 0.98 and 0.99 of the isothermal limit and the limit itself (P*), with the
-    inlet static pressure of each, and the Redlich-Kwong exit of 397.6975 psia."""
+    state: exits at 0.95, 0.98, 0.99, 0.993 and 0.994 of the isothermal limit (the last two just
+    short of a march's choke threshold, 0.995 of it), at 0.997 (past it) and the limit itself (P*),
+    with the inlet static pressure of each, and the Redlich-Kwong exit of 397.6975 psia."""
     cold = 459.67 - 150
     models = {'ideal': lambda tr, pr: 1.0, 'constant Z 0.95': lambda tr, pr: 0.95, 'Redlich-Kwong': redlich_kwong_z,
               'three-parameter w 0.035': lambda tr, pr: abbott_z(tr, pr, 0.035)}
@@ -453,7 +454,7 @@ def isothermal_near_limit_cases():
           isothermal_given_exit(redlich_kwong_z, cold, 1 / 12, 0.02, 13.5, 397.6975, 20))
     for name, z_of in models.items():
         print('isothermal -150 F,', name, 'P* psia', isothermal_exit_at(z_of, cold, 1 / 12, 13.5, 1.0))
-        for fraction in (0.95, 0.98, 0.99):
+        for fraction in (0.95, 0.98, 0.99, 0.993, 0.994, 0.997):
             p2 = isothermal_exit_at(z_of, cold, 1 / 12, 13.5, fraction)
             print('  exit at', fraction, 'of the limit:', round(p2, 4), 'psia',
                   isothermal_given_exit(z_of, cold, 1 / 12, 0.02, 13.5, round(p2, 4), 20))

@@ -483,4 +483,58 @@ TEST_F(RealGasTrial, IsothermalExitsNearTheLimitUnderEveryEquationOfState) {
     }
 }
 
+// The cold pipe of fillColdIsothermalPipe to exits at 0.993 and 0.994 of the isothermal limit of
+// each gas, just short of the marches' choke threshold (0.995 of it): each is reached as given, at
+// Mach 0.83924 and 0.84008, at 20, 100 and 400 segments and in Mach steps of 0.01, with the inlet of
+// the isothermal momentum equation integrated up from that exit (reference_values.py
+// isothermal_near_limit_cases). An exit at 0.997 of the limit, past the threshold, reports the
+// choke in the limit state (P* of the same script). Near the limit the inlet pressure hardly moves
+// with the exit's, so that the search's trial marches from inlet pressures a few hundredths of a
+// psia low choke; the search took those chokes for ones beyond the exit, comparing their stagnation
+// pressure with a target raised from the back pressure at the exit Mach number of an earlier
+// march, and reported the pipe choked at its limit state: the ideal gas, the constant Z and the
+// three-parameter Z at 0.994 from 100 segments on, the ideal gas at 0.993 at 400, and
+// Redlich-Kwong at 0.994 at every segment count.
+TEST_F(RealGasTrial, IsothermalExitsJustShortOfTheChokeThresholdAreReached) {
+    struct Case {
+        const char* state;
+        const char* exits[3];  // psia static, at 0.993, 0.994 and 0.997 of the limit
+        double inlets[2];      // psia static
+        double pStar;          // psia static, the limit state
+    };
+    const Case cases[] = {
+        {"Ideal Gas", {"392.2561", "391.8615", "390.6824"}, {1092.169, 1092.167}, 389.510},
+        {"Constant Z", {"382.3240", "381.9394", "380.7901"}, {1064.515, 1064.513}, 379.648},
+        {"Redlich-Kwong", {"392.4893", "392.0945", "390.9147"}, {998.861, 998.859}, 389.742},
+        {"Three-parameter", {"392.2561", "391.8615", "390.6824"}, {1005.356, 1005.354}, 389.510}};
+    const double exitMach[2] = {0.83924, 0.84008};
+    struct March {
+        int method;
+        const char* step;
+    };
+    for (const March& m : {March{3, "20"}, March{3, "100"}, March{3, "400"}, March{2, ".01"}}) {
+        ASSERT_NO_FATAL_FAILURE(setMarch(m.method, m.step));
+        for (const Case& c : cases) {
+            for (int i = 0; i < 3; ++i) {
+                const QString exit = QString::fromLatin1(c.exits[i]);
+                SCOPED_TRACE(std::string(m.method == 3 ? "length march, " : "Mach-number march, ") + m.step + ", " +
+                             c.state + " to " + exit.toStdString() + " psia");
+                ASSERT_NO_FATAL_FAILURE(fillColdIsothermalPipe(c.state, exit));
+                ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+                const bool choked = Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***");
+                if (i < 2) {
+                    EXPECT_FALSE(choked);
+                    EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), exit.toDouble(), 0.01);
+                    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), exitMach[i], 5e-4);
+                    EXPECT_NEAR(staticInlet(), c.inlets[i], c.inlets[i] * 5e-4);
+                } else {
+                    EXPECT_TRUE(choked);
+                    EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), c.pStar, c.pStar * 1e-3);
+                    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), 0.84515, 5e-4);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -537,4 +537,23 @@ TEST_F(RealGasTrial, IsothermalExitsJustShortOfTheChokeThresholdAreReached) {
     }
 }
 
+// The Redlich-Kwong pipe of fillColdIsothermalPipe to its exit at 0.994 of the limit in Mach steps
+// of 0.001: some 800 steps, each a static-pressure solution at its Mach number. The compressibility
+// factor's own iteration stops at a relative change of 1e-6, short of its root by an amount that
+// jumps with its number of passes, and the real-gas factor of k differences the density over +-1
+// psi: k jumped by 4e-5 across such a step, and a solution whose pressure lay at one swung between
+// its two sides for good and asked (code 316; 16 times over when each question was ignored once).
+// The run now asks nothing and reaches its exit with the inlet of reference_values.py
+// isothermal_near_limit_cases.
+TEST_F(RealGasTrial, RedlichKwongMachStepsSettleAtEveryPressure) {
+    ASSERT_NO_FATAL_FAILURE(setMarch(2, ".001"));
+    ASSERT_NO_FATAL_FAILURE(fillColdIsothermalPipe("Redlich-Kwong", "392.0945"));
+    ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+    EXPECT_TRUE(Joined(results()).split(u'|').contains("  Mach Number Increment= .001"));
+    EXPECT_FALSE(Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***"));
+    EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), 392.0945, 0.01);
+    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), 0.84008, 5e-4);
+    EXPECT_NEAR(staticInlet(), 998.859, 998.859 * 1e-4);
+}
+
 }  // namespace

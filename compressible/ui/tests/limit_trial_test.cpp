@@ -308,8 +308,10 @@ TEST_F(RealGasTrial, RealGasChokesFinishWithoutAQuestion) {
 // from 55 segments on, a first Mach-number pass ending with the exponent of its start estimate.
 // The inlet static pressure against the conservation-law march with the same Z model
 // (reference_values.py, real_gas_cases). At these densities the solver's choking flows lie up to
-// 1.3 % under that march's (its sonic speed sqrt(k Z R T) is not the model's own), so the choked
-// pipes are held to their inlet, the sonic exit and the questions.
+// 0.7 % under that march's at 20 segments and 0.4 % at 100 (the ideal gas's 0.3 % and 0.03 %, the
+// rest from its sonic speed sqrt(k Z R T), which is not the model's own; before the marches' k
+// terms followed the momentum equation, 1.3 %), so the choked pipes are held to their inlet, the
+// sonic exit and the questions.
 TEST_F(RealGasTrial, DenseRealGasPipesFinishWithoutAQuestion) {
     struct Case {
         const char* state;

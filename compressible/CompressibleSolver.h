@@ -206,6 +206,9 @@ private:
     // Whether a march's end state is its pipe's choke point: Mach 0.995, or 0.995 of the
     // isothermal limit in an isothermal pipe.
     bool MarchChoked(int pipe, const SegmentState& g);
+    // The same test of a state of the pipe's flow: its Mach number, static temperature and
+    // pressure, Z and k.
+    bool StateChoked(int pipe, double mach, double t, double p, double z, double k);
     // The last pipe of a branch walked forward (from end junction 1) or backward, and its end at
     // the branch's exit junction.
     void BranchExitEnd(int branch, bool forward, int& pipe, int& end) const;

@@ -40,13 +40,7 @@ bool CompressibleSolver::ChokeBeyondExit(int branch, bool forward, double flow, 
     if (pipe != std::abs(chokedPipe) || s_.PipeHeatTransferModel(pipe) != pipe::kIsothermal) return chokeStatic >= back;
     float cp = 0;
     const SonicPoint exit = StaticState(pipe, flow, s_.PipeAmbientTemperature(pipe), back, cp);
-    SegmentState atExit;
-    atExit.M2 = exit.mach;
-    atExit.T2 = exit.t;
-    atExit.P2 = exit.p;
-    atExit.Z2 = exit.z;
-    atExit.k2 = exit.k;
-    return MarchChoked(pipe, atExit);
+    return StateChoked(pipe, exit.mach, exit.t, exit.p, exit.z, exit.k);
 }
 
 void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch, int16_t& chokedPipe) {

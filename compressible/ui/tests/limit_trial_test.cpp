@@ -253,6 +253,40 @@ protected:
     double staticInlet() const {
         return LineValue(results(), "  Pressure Static Exit = ") + LineValue(results(), "  Delta Pressure Static = ");
     }
+    // The run of fillColdIsothermalPipe reached its exit as given: no choke line, the exit at the
+    // static pressure typed, at the Mach number mach, the inlet static pressure inlet.
+    void expectIsothermalExitReached(const QString& exit, double mach, double machTolerance, double inlet) {
+        EXPECT_FALSE(Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***"));
+        EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), exit.toDouble(), 0.01);
+        EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), mach, machTolerance);
+        EXPECT_NEAR(staticInlet(), inlet, inlet * 5e-4);
+    }
+    // ... or it reports the choke, its exit the isothermal limit state (Mach 1/sqrt(1.4)) of the
+    // static pressure pStar.
+    void expectIsothermalLimitExit(double pStar) {
+        EXPECT_TRUE(Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***"));
+        EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), pStar, pStar * 1e-3);
+        EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), 0.84515, 5e-4);
+    }
+    // Exits of the cold isothermal pipe under one equation of state at three fractions of its
+    // isothermal limit, with the inlet of each exit that is reached and the limit state.
+    struct ColdExits {
+        const char* state;
+        const char* exits[3];  // psia static
+        double inlets[3];      // psia static
+        double pStar;          // psia static, the limit state
+    };
+    // Calculate of fillColdIsothermalPipe under c's equation of state to the static exit pressure
+    // exit, without a question: reached as given, at the Mach number mach with the inlet static
+    // pressure inlet, or (inlet 0) choked in c's limit state.
+    void calculateColdExit(const ColdExits& c, const QString& exit, double mach, double machTolerance, double inlet) {
+        ASSERT_NO_FATAL_FAILURE(fillColdIsothermalPipe(c.state, exit));
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+        if (inlet > 0)
+            expectIsothermalExitReached(exit, mach, machTolerance, inlet);
+        else
+            expectIsothermalLimitExit(c.pStar);
+    }
     void expectChokedAtMachOne() {
         EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
         EXPECT_TRUE(Joined(results()).split(u'|').contains("  Mach Number Exit = 1.000"));
@@ -448,13 +482,8 @@ TEST_F(RealGasTrial, IsothermalExitShortOfItsLimitIsReachedAsGiven) {
 // march choked the ideal gas and the constant Z at 0.98 as well; the exits that were reached
 // missed by up to 2 psia.
 TEST_F(RealGasTrial, IsothermalExitsNearTheLimitUnderEveryEquationOfState) {
-    struct Case {
-        const char* state;
-        const char* exits[3];  // psia static, at 0.95, 0.98 and 0.99 of the limit
-        double inlets[3];      // psia static
-        double pStar;          // psia static, the limit state
-    };
-    const Case cases[] = {
+    // The exits at 0.95, 0.98 and 0.99 of the limit.
+    const ColdExits cases[] = {
         {"Ideal Gas", {"410.0109", "397.4595", "393.4448"}, {1092.595, 1092.227, 1092.178}, 389.510},
         {"Constant Z", {"399.6292", "387.3956", "383.4826"}, {1064.930, 1064.571, 1064.523}, 379.648},
         {"Redlich-Kwong", {"410.2503", "397.6951", "393.6785"}, {999.248, 998.913, 998.868}, 389.742},
@@ -462,24 +491,12 @@ TEST_F(RealGasTrial, IsothermalExitsNearTheLimitUnderEveryEquationOfState) {
     const double exitMach[3] = {0.80290, 0.82825, 0.83670};
     for (const int method : {3, 2}) {
         ASSERT_NO_FATAL_FAILURE(setMarch(method, method == 3 ? "20" : ".01"));
-        for (const Case& c : cases) {
+        for (const ColdExits& c : cases) {
             for (int i = 0; i <= 3; ++i) {
                 const QString exit = i < 3 ? QString::fromLatin1(c.exits[i]) : QStringLiteral("360");
                 SCOPED_TRACE(std::string(method == 3 ? "length march, " : "Mach-number march, ") + c.state + " to " +
                              exit.toStdString() + " psia");
-                ASSERT_NO_FATAL_FAILURE(fillColdIsothermalPipe(c.state, exit));
-                ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
-                const bool choked = Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***");
-                if (i < 3) {
-                    EXPECT_FALSE(choked);
-                    EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), exit.toDouble(), 0.01);
-                    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), exitMach[i], 0.005);
-                    EXPECT_NEAR(staticInlet(), c.inlets[i], c.inlets[i] * 5e-4);
-                } else {
-                    EXPECT_TRUE(choked);
-                    EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), c.pStar, c.pStar * 1e-3);
-                    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), 0.84515, 5e-4);
-                }
+                ASSERT_NO_FATAL_FAILURE(calculateColdExit(c, exit, i < 3 ? exitMach[i] : 0, 0.005, i < 3 ? c.inlets[i] : 0));
             }
         }
     }
@@ -498,17 +515,12 @@ TEST_F(RealGasTrial, IsothermalExitsNearTheLimitUnderEveryEquationOfState) {
 // three-parameter Z at 0.994 from 100 segments on, the ideal gas at 0.993 at 400, and
 // Redlich-Kwong at 0.994 at every segment count.
 TEST_F(RealGasTrial, IsothermalExitsJustShortOfTheChokeThresholdAreReached) {
-    struct Case {
-        const char* state;
-        const char* exits[3];  // psia static, at 0.993, 0.994 and 0.997 of the limit
-        double inlets[2];      // psia static
-        double pStar;          // psia static, the limit state
-    };
-    const Case cases[] = {
-        {"Ideal Gas", {"392.2561", "391.8615", "390.6824"}, {1092.169, 1092.167}, 389.510},
-        {"Constant Z", {"382.3240", "381.9394", "380.7901"}, {1064.515, 1064.513}, 379.648},
-        {"Redlich-Kwong", {"392.4893", "392.0945", "390.9147"}, {998.861, 998.859}, 389.742},
-        {"Three-parameter", {"392.2561", "391.8615", "390.6824"}, {1005.356, 1005.354}, 389.510}};
+    // The exits at 0.993, 0.994 and 0.997 of the limit; the last is past the threshold.
+    const ColdExits cases[] = {
+        {"Ideal Gas", {"392.2561", "391.8615", "390.6824"}, {1092.169, 1092.167, 0}, 389.510},
+        {"Constant Z", {"382.3240", "381.9394", "380.7901"}, {1064.515, 1064.513, 0}, 379.648},
+        {"Redlich-Kwong", {"392.4893", "392.0945", "390.9147"}, {998.861, 998.859, 0}, 389.742},
+        {"Three-parameter", {"392.2561", "391.8615", "390.6824"}, {1005.356, 1005.354, 0}, 389.510}};
     const double exitMach[2] = {0.83924, 0.84008};
     struct March {
         int method;
@@ -516,24 +528,12 @@ TEST_F(RealGasTrial, IsothermalExitsJustShortOfTheChokeThresholdAreReached) {
     };
     for (const March& m : {March{3, "20"}, March{3, "100"}, March{3, "400"}, March{2, ".01"}}) {
         ASSERT_NO_FATAL_FAILURE(setMarch(m.method, m.step));
-        for (const Case& c : cases) {
+        for (const ColdExits& c : cases) {
             for (int i = 0; i < 3; ++i) {
                 const QString exit = QString::fromLatin1(c.exits[i]);
                 SCOPED_TRACE(std::string(m.method == 3 ? "length march, " : "Mach-number march, ") + m.step + ", " +
                              c.state + " to " + exit.toStdString() + " psia");
-                ASSERT_NO_FATAL_FAILURE(fillColdIsothermalPipe(c.state, exit));
-                ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
-                const bool choked = Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***");
-                if (i < 2) {
-                    EXPECT_FALSE(choked);
-                    EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), exit.toDouble(), 0.01);
-                    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), exitMach[i], 5e-4);
-                    EXPECT_NEAR(staticInlet(), c.inlets[i], c.inlets[i] * 5e-4);
-                } else {
-                    EXPECT_TRUE(choked);
-                    EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), c.pStar, c.pStar * 1e-3);
-                    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), 0.84515, 5e-4);
-                }
+                ASSERT_NO_FATAL_FAILURE(calculateColdExit(c, exit, i < 2 ? exitMach[i] : 0, 5e-4, c.inlets[i]));
             }
         }
     }
@@ -552,10 +552,7 @@ TEST_F(RealGasTrial, RedlichKwongMachStepsSettleAtEveryPressure) {
     ASSERT_NO_FATAL_FAILURE(fillColdIsothermalPipe("Redlich-Kwong", "392.0945"));
     ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
     EXPECT_TRUE(Joined(results()).split(u'|').contains("  Mach Number Increment= .001"));
-    EXPECT_FALSE(Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***"));
-    EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), 392.0945, 0.01);
-    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), 0.84008, 5e-4);
-    EXPECT_NEAR(staticInlet(), 998.859, 998.859 * 1e-4);
+    expectIsothermalExitReached("392.0945", 0.84008, 5e-4, 998.859);
 }
 
 }  // namespace

@@ -55,17 +55,17 @@ struct SegmentState {
 };
 
 // The integrated momentum equation of a step with friction, fittings, heat transfer and real-gas
-// changes (Shapiro, ch. 8, table 8.2), kb and Mb the step's means:
-//   P02/P01 = exp(-(kb/2) Mb^2 (f_eff dx/D + ln(T02/T01) + ln(Z2/Z1) + ln(k2/k1)))
+// changes (Shapiro, ch. 8, table 8.2), kb and Mb the step's means, Hk the exponent coefficient of
+// FlowRelations.h:
+//   P02/P01 = exp(-(kb/2) Mb^2 (f_eff dx/D + ln(T02/T01) + ln(Z2/Z1)) + Hk ln(k2/k1))
 double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
 // The same step of an isothermal pipe (T2 = T1): the momentum equation of any gas,
 // dP/P + k M^2 dV/V + (k M^2/2) f dx/D = 0, where rho V^2/(gc P) = k M^2 by the sonic speed
 // sqrt(k Z R T gc); over the step, with kb Mb^2 its mean and V2/V1 = rho1/rho2 = P1 Z2/(P2 Z1),
 //   P2/P1 = exp(-(kb Mb^2/2)(f_eff dx/D + 2 ln(V2/V1))),
-// returned as the ratio of the stagnation pressures of those static states at M1 and M2. For a
-// real gas, whose k follows the pressure, the general relation's ln(k2/k1) is not this equation:
-// it puts the relation's singular point some 3 % in Mach number short of the isothermal limit
-// V = sqrt(gc (dP/drho)_T), where this one has it (for an ideal gas or a constant Z the two agree).
+// returned as the ratio of the stagnation pressures of those static states at M1 and M2. Its
+// singular point is the isothermal limit V = sqrt(gc (dP/drho)_T) itself, which a step's mean
+// values of k and M in the stagnation form would shift.
 double IsothermalStagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
 // The length of that isothermal step between its two end states (the Mach-number march's step):
 //   dx = (D/f_eff) ((2/(kb Mb^2)) ln(P1/P2) - 2 ln(V2/V1)).
@@ -206,6 +206,9 @@ private:
     // Whether a march's end state is its pipe's choke point: Mach 0.995, or 0.995 of the
     // isothermal limit in an isothermal pipe.
     bool MarchChoked(int pipe, const SegmentState& g);
+    // The same test of a state of the pipe's flow: its Mach number, static temperature and
+    // pressure, Z and k.
+    bool StateChoked(int pipe, double mach, double t, double p, double z, double k);
     // The last pipe of a branch walked forward (from end junction 1) or backward, and its end at
     // the branch's exit junction.
     void BranchExitEnd(int branch, bool forward, int& pipe, int& end) const;
@@ -235,7 +238,10 @@ private:
     void ShowSolverMessage(const QString& text, int icon);
 
     // ---- One-pipe solution (OnePipeSolution.cpp) -----------------------------------------------------
-    bool SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position);
+    // chokeStatic, when given, takes the static pressure at the end of a march that choked, and
+    // -1 when the walk returned for any other reason.
+    bool SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position,
+                   double* chokeStatic = nullptr);
     void SolveBoundaryAtBranchStart(int junction, int pipe, double massFlow, float& cp);
     int16_t BoundaryStagnationFromStatic(int junction, int branch);
     void ReverseBranch(int branch, int count);
@@ -344,6 +350,10 @@ private:
     double BranchBoundaryMassFlow(int branch);
     int FirstMarkedPipeOfBranch(int branch) const;
     void SolveUpstreamStagnationPressure(double flow, int branch, int16_t& chokedPipe);
+    // Whether a march of the upstream search that choked (at chokedPipe, with the stagnation
+    // pressure reached and the static pressure chokeStatic at its choke point) lies beyond the
+    // branch's exit, which no higher upstream pressure then reaches, rather than short of it.
+    bool ChokeBeyondExit(int branch, bool forward, double flow, int chokedPipe, double reached, double chokeStatic);
 
     // ---- Fluid property models (PropertyModels.cpp) ---------------------------------------------------
     int PipeFluid(int pipe) const;  // BranchFluid of the pipe's branch

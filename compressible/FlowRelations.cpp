@@ -48,6 +48,17 @@ double HeatMachCoefficient(double m1, double m2, double k) {
     return Div((1.0 + k * mb * mb) * MachTerm(mb, k), 1.0 - mb * mb);
 }
 
+double ExponentMachCoefficient(double m1, double m2, double k) {
+    const double mb2 = (m1 + m2) * (m1 + m2) * 0.25;
+    return Div(-(1.0 - mb2 / 2 + k * mb2 * mb2 / 2), 1.0 - mb2);
+}
+
+double ExponentStagnationPressureCoefficient(double m1, double m2, double k) {
+    const double mb = (m1 + m2) * 0.5;
+    const double a = (k - 1.0) / 2.0 * mb * mb;
+    return Div(k * (a - std::log1p(a)), (k - 1.0) * (k - 1.0));
+}
+
 double StagnationTemperatureTerm(double t01, double t02) {
     if (t01 > 0 && t02 > 0) return std::log(t02 / t01);
     return Div(t02 - t01, (t02 + t01) * 0.5);

@@ -45,6 +45,24 @@ double MassFlowFunction(double mach, double k, double z, float gasConstant);
 double FannoMachCoefficient(double m1, double m2, double k);
 double HeatMachCoefficient(double m1, double m2, double k);
 
+// The influence of a change of k along the pipe (a real gas, whose k follows the pressure and
+// temperature, or a specific heat that follows the temperature), at the mean Mach number Mb of a
+// step, with g = 1 + (k - 1)/2 Mb^2 and a = (k - 1)/2 Mb^2:
+//   on the Mach number             Gk = -(1 - Mb^2/2 + k Mb^4/2) / (1 - Mb^2)
+//   on the stagnation pressure     Hk = k (a - ln(1 + a)) / (k - 1)^2        (about k Mb^4/8)
+// so that, with P0 = P g^(k/(k-1)) and T0 = T g of the local k and M = V / sqrt(k Z R T gc),
+//   dM^2/M^2 = Gf f dx/D + Gt dT0/T0 + Gt dZ/Z + Gk dk/k
+//   dP0/P0   = -(k Mb^2/2) (f dx/D + dT0/T0 + dZ/Z) + Hk dk/k.
+// Both follow from the momentum equation dP/P + k M^2 dV/V + (k M^2/2) f dx/D = 0 (rho V^2/(gc P)
+// is k M^2 by that sonic speed), continuity dV/V = -d rho/rho and the state P = rho Z R T: from
+// these definitions alone, whatever the gas's equation of state, enthalpy or heat transfer. The
+// coefficients 2 Gf - Gt and -k Mb^2/2 often put in their place leave out how the sonic speed and
+// the exponent k/(k-1) of P0 move with k: for a Redlich-Kwong gas at Mach 0.47 they put the change
+// of ln(P0) over a step 1 % and that of ln(M^2) 0.6 % off the momentum equation, however short the
+// step. For a constant k the terms vanish. Undefined at Mb = 1; k > 1.
+double ExponentMachCoefficient(double m1, double m2, double k);
+double ExponentStagnationPressureCoefficient(double m1, double m2, double k);
+
 // The stagnation-temperature term ln(T02/T01) of a step's momentum and Mach relations; its linear
 // form (T02 - T01) / mean when a temperature is not positive.
 double StagnationTemperatureTerm(double t01, double t02);

@@ -76,7 +76,8 @@ double ThreeParameterZ(double reducedTemperature, double reducedPressure, float 
     return 1.0 + (b0 + double(acentricFactor) * b1) * Div(reducedPressure, tr);
 }
 
-double RedlichKwongZ(double reducedTemperature, double reducedPressure, double guess, int32_t limit, int32_t& passes) {
+double RedlichKwongZ(double reducedTemperature, double reducedPressure, double guess, int32_t limit, int32_t& passes,
+                     double tolerance) {
     const double a = Div(4.934, Pow(reducedTemperature, 1.5));
     double z = guess;
     double zNew = z;
@@ -85,7 +86,7 @@ double RedlichKwongZ(double reducedTemperature, double reducedPressure, double g
         const double h = Div(0.08664 * reducedPressure, reducedTemperature * z);
         zNew = Div(1.0, 1.0 - h) - a * Div(h, 1.0 + h);
         ++passes;
-        if (RelativeChange(zNew, z) < 1e-6 || passes > limit) break;
+        if (RelativeChange(zNew, z) < tolerance || passes > limit) break;
         z = zNew;
     }
     return zNew;

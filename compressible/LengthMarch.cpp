@@ -1,7 +1,8 @@
 // The length march (solution method 3): the pipe in equal segments; in each, the stagnation
 // pressure at the segment end that satisfies the integrated momentum equation with friction,
-// fittings, heat transfer and real-gas changes (Shapiro, ch. 8, table 8.2):
-//   ln(P02/P01) = -(kb/2) Mb^2 (f_eff dx/D + ln(T02/T01) + ln(Z2/Z1) + ln(k2/k1))
+// fittings, heat transfer and real-gas changes (Shapiro, ch. 8, table 8.2; the k term in
+// FlowRelations.h):
+//   ln(P02/P01) = -(kb/2) Mb^2 (f_eff dx/D + ln(T02/T01) + ln(Z2/Z1)) + Hk ln(k2/k1)
 // with kb, Mb the means over the segment and f_eff = f + K D/L (the fittings spread evenly over
 // the length); a local solution turns that stagnation pressure into the full end state.
 #include "compressible/CompressibleSolver.h"
@@ -58,8 +59,8 @@ private:
 double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter) {
     const double kb = (g.k1 + g.k2) / 2, mb = (g.M1 + g.M2) / 2;
     return Exp(-(kb / 2) * mb * mb *
-               (fEff * Div(dx, diameter) + StagnationTemperatureTerm(g.T01, g.T02) + Log(Div(g.Z2, g.Z1)) +
-                Log(Div(g.k2, g.k1))));
+                   (fEff * Div(dx, diameter) + StagnationTemperatureTerm(g.T01, g.T02) + Log(Div(g.Z2, g.Z1))) +
+               ExponentStagnationPressureCoefficient(g.M1, g.M2, kb) * Log(Div(g.k2, g.k1)));
 }
 
 namespace {

@@ -1,8 +1,8 @@
 // The Mach-number march (solution method 2): the Mach number advances by a fixed increment and
 // each step's length comes out of the Mach relation of one-dimensional flow with friction, heat
-// transfer and real-gas changes (Shapiro, ch. 8, table 8.2), with Gf and Gt the friction and heat
-// coefficients at the step's mean Mach number (FlowRelations.h):
-//   ln(M2^2/M1^2) = Gf f_eff dx/D + Gt ln(T02/T01) + Gt ln(Z2/Z1) + (2 Gf - Gt) ln(k2/k1)
+// transfer and real-gas changes (Shapiro, ch. 8, table 8.2), with Gf, Gt and Gk the friction, heat
+// and exponent coefficients at the step's mean Mach number (FlowRelations.h):
+//   ln(M2^2/M1^2) = Gf f_eff dx/D + Gt ln(T02/T01) + Gt ln(Z2/Z1) + Gk ln(k2/k1)
 // The last step ends exactly at the pipe's exit, where the Mach number is solved for instead.
 #include "compressible/CompressibleSolver.h"
 
@@ -19,14 +19,15 @@ using namespace math;
 namespace {
 
 // The real-gas and heat terms of the Mach relation besides friction.
-double StateTerms(const SegmentState& g, double gf, double gt) {
+double StateTerms(const SegmentState& g, double gt) {
+    const double kb = (g.k1 + g.k2) / 2;
     return gt * StagnationTemperatureTerm(g.T01, g.T02) + gt * Log(Div(g.Z2, g.Z1)) +
-           (2 * gf - gt) * Log(Div(g.k2, g.k1));
+           ExponentMachCoefficient(g.M1, g.M2, kb) * Log(Div(g.k2, g.k1));
 }
 
 // The end Mach number of a step of length dx from the Mach relation.
 double EndMach(const SegmentState& g, double gf, double fEff, double dx, double d, double gt) {
-    return g.M1 * Sqrt(Exp(gf * fEff * Div(dx, d) + StateTerms(g, gf, gt)));
+    return g.M1 * Sqrt(Exp(gf * fEff * Div(dx, d) + StateTerms(g, gt)));
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
             double kb = (g.k1 + g.k2) / 2;
             double gf = FannoMachCoefficient(g.M1, g.M2, kb), gt = HeatMachCoefficient(g.M1, g.M2, kb);
             dx = isothermal ? IsothermalStepLength(g, fEff, d)
-                            : Div(Log(Div(g.M2 * g.M2, g.M1 * g.M1)) - StateTerms(g, gf, gt), fEff * Div(gf, d));
+                            : Div(Log(Div(g.M2 * g.M2, g.M1 * g.M1)) - StateTerms(g, gt), fEff * Div(gf, d));
             if (dx <= 0 && isothermal) {
                 // Already at the choke point: no step of positive length below it.
                 EndAtIsothermalLimit(pipe, massFlow, g);

@@ -38,7 +38,9 @@ void CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double mas
     }
 }
 
-bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position) {
+bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position,
+                                   double* chokeStatic) {
+    if (chokeStatic) *chokeStatic = -1;
     const float r = s_.FluidGasConstant(s_.BranchFluid(branch));
     if (massFlow == 0) {
         // No flow: the gas stands still in every pipe of the branch, so no Mach number of an
@@ -157,6 +159,7 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         // Choked at the exit: the outlet end is not stored.
         if (MarchChoked(pipe, g)) {
             exitPressure = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
+            if (chokeStatic) *chokeStatic = g.P2;
             position = static_cast<int16_t>(pipe);
             return false;
         }

@@ -125,13 +125,33 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
     return k;
 }
 
-// (rho/P) / (d rho/dP) at constant T by a central difference over +-1 psi; 1 for an ideal gas, and
-// 1 when the difference cannot be formed.
+// (rho/P) / (d rho/dP) at constant T by a central difference over +-1 psi; 1 when the difference
+// cannot be formed. A gas whose density is proportional to its pressure (ideal, or a constant Z)
+// has exactly 1: the difference would leave a noise of some 1e-15 in k, which the marches' k terms
+// would carry along a pipe whose k does not change. Redlich-Kwong's Z is an iteration that stops
+// at a relative change of 1e-6, short of its root by an amount that jumps with its number of
+// passes; over +-1 psi at 600 psia such a jump moved k by 4e-5, enough for a local solution to
+// swing between the two sides of it for good. The densities of the difference take Z at its root.
 double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, double temperature) {
     try {
-        const double rho0 = FluidDensity(pipe, pressure, temperature);
-        const double rhoUp = FluidDensity(pipe, pressure + 1, temperature);
-        const double rhoDown = FluidDensity(pipe, pressure - 1, temperature);
+        const int fluid = PipeFluid(pipe);
+        bool redlichKwong = false;
+        if (s_.FluidIsSteam(fluid) == kFalse) {
+            const int16_t state = FluidRecord(fluid).EquationOfState;
+            if (state == kIdealGas || state == kConstantZ) return 1.0;
+            redlichKwong = state == kRedlichKwong;
+        }
+        const auto density = [&](double p) {
+            if (!redlichKwong) return FluidDensity(pipe, p, temperature);
+            int32_t passes = 0;
+            const double z = RedlichKwongZ(Div(temperature, double(s_.FluidCriticalTemperature(fluid))),
+                                           Div(p, double(s_.FluidCriticalPressure(fluid))), 1.0,
+                                           LocalIterationLimit(), passes, 1e-14);
+            return GasDensity(p, z, temperature, s_.FluidGasConstant(fluid));
+        };
+        const double rho0 = density(pressure);
+        const double rhoUp = density(pressure + 1);
+        const double rhoDown = density(pressure - 1);
         return Div(rho0, pressure) * Div((pressure + 1) - (pressure - 1), rhoUp - rhoDown);
     } catch (const RunTimeError&) {
         return 1.0;

@@ -102,8 +102,12 @@ double CompressibleSolver::IsothermalLimitMach(int pipe, double t, double p, dou
 }
 
 bool CompressibleSolver::MarchChoked(int pipe, const SegmentState& g) {
-    if (s_.PipeHeatTransferModel(pipe) != pipe::kIsothermal) return g.M2 >= 0.995;
-    return g.M2 >= 0.995 * IsothermalLimitMach(pipe, g.T2, g.P2, g.Z2, g.k2);
+    return StateChoked(pipe, g.M2, g.T2, g.P2, g.Z2, g.k2);
+}
+
+bool CompressibleSolver::StateChoked(int pipe, double mach, double t, double p, double z, double k) {
+    if (s_.PipeHeatTransferModel(pipe) != pipe::kIsothermal) return mach >= 0.995;
+    return mach >= 0.995 * IsothermalLimitMach(pipe, t, p, z, k);
 }
 
 void CompressibleSolver::BranchExitEnd(int branch, bool forward, int& pipe, int& end) const {

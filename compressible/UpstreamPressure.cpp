@@ -19,6 +19,30 @@ constexpr double kResolved = 1e-9;
 
 }  // namespace
 
+// A static back pressure is the search's target in stagnation terms, raised with the exit Mach
+// number of the last march that arrived. A march that chokes stores no exit, and its choke point,
+// at a higher Mach number than that exit, raises to a higher stagnation pressure: a choke whose
+// static pressure lay below the back pressure by less than the two Mach numbers make (0.6 % in the
+// trials near an isothermal limit) stood above the target, was taken for one beyond the exit, and
+// the pipe was reported choked though a slightly higher inlet pressure reaches its exit. So the
+// static pressures decide: a back pressure at or below the choke point's cannot be reached. An
+// isothermal exit pipe's exit state is set by its back pressure alone (its temperature and flow
+// are given), so its own Mach number decides: the exit lies beyond the choke when that state is at
+// the march's choke threshold or past it. A stagnation target is the boundary's own pressure.
+bool CompressibleSolver::ChokeBeyondExit(int branch, bool forward, double flow, int chokedPipe, double reached,
+                                         double chokeStatic) {
+    const int downstream = std::abs(s_.BranchEndJunctions(branch, forward ? 2 : 1));
+    if (chokeStatic < 0 || !IsPressureJunction(downstream) || IsStagnationBoundary(downstream))
+        return reached > s_.JunctionStagnationPressure(downstream);
+    const double back = s_.JunctionBoundaryPressure(downstream);
+    int pipe = 0, end = 0;
+    BranchExitEnd(branch, forward, pipe, end);
+    if (pipe != std::abs(chokedPipe) || s_.PipeHeatTransferModel(pipe) != pipe::kIsothermal) return chokeStatic >= back;
+    float cp = 0;
+    const SonicPoint exit = StaticState(pipe, flow, s_.PipeAmbientTemperature(pipe), back, cp);
+    return StateChoked(pipe, exit.mach, exit.t, exit.p, exit.z, exit.k);
+}
+
 void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch, int16_t& chokedPipe) {
     const int downstream = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 2 : 1));
     int adjusted;
@@ -50,16 +74,16 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     bool converged = false;
     while (!converged && pass <= LocalIterationLimit()) {
         ++pass;
-        double reached = 0;
+        double reached = 0, chokeStatic = -1;
         int16_t position = chokedPipe;
-        const bool passed = SolvePipe(branch, std::fabs(flow), reached, position);
+        const bool passed = SolvePipe(branch, std::fabs(flow), reached, position, &chokeStatic);
         if (Status() != kStatusOk) return;
         // A static back pressure is met in stagnation terms with the exit Mach number of the march
         // just made, not of the march before: so the miss is a function of P(K) alone and the
         // bounds gathered in earlier passes keep bracketing the pressure that meets it.
         if (passed) UpdateBranchExitBoundaryStagnation(branch, flow >= 0);
         if (!passed && position != 0) chokePipe = position;
-        if (!passed && reached > pj) {
+        if (!passed && ChokeBeyondExit(branch, flow >= 0, std::fabs(flow), position, reached, chokeStatic)) {
             if (chokeBound == 0 || chokeBound < pk) chokeBound = pk;
             pk = upperBound != 0 ? 0.5 * upperBound + 0.5 * chokeBound : 1.2 * chokeBound;
         } else if (!passed) {

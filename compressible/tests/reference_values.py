@@ -356,6 +356,61 @@ class RealGasPipe:
         return dict(P1=p1 / 144, P01=back.y[0][-1] / 144)
 
 
+def real_gas_from_static_inlet(z_of, t1, flow, p_exit, d, length, f, q=0.0):
+    """A pipe of the test gas with the compressibility factor z_of(Tr, Pr) (Tc 238.5 R, Pc 547.0 psia)
+    and its ideal enthalpy h = cp T, the inlet static temperature t1 (deg R), the flow (lbm/s), the
+    exit static pressure p_exit (psia) and a constant wall heat flux q (Btu/s-ft2 into the gas; 0
+    adiabatic). The conservation laws marched along the pipe in the velocity V: continuity rho V = G,
+    energy cp T + V^2/(2 gc) = h0(x) with h0 rising by q pi D / m per foot, the momentum equation
+    dP + (G/gc) dV + f G V/(2 gc D) dx = 0 with P(rho, T) of the compressibility model, so that
+    dV/dx = -(f G V/(2 gc D) + P_T dT/dx|V) / (-P_rho G/V^2 + P_T dT/dV|x + G/gc); scipy's solve_ivp
+    (rtol 1e-11), the inlet static pressure found by brentq to meet the exit. Neither a Mach number
+    nor a stagnation state enters. Returns the inlet static pressure and the exit static
+    temperature (deg R)."""
+    area = math.pi / 4 * d * d
+    g_flux = flow / area
+    density = lambda p, t: p / (z_of(t / TC_GAS, p / 144 / PC_GAS) * R_FT * t)
+
+    def pressure(rho, t):
+        ideal = rho * R_FT * t
+        z = lambda p: z_of(t / TC_GAS, p / 144 / PC_GAS)
+        return brentq(lambda p: p - rho * z(p) * R_FT * t, 0.2 * ideal, 5 * ideal, xtol=1e-12, rtol=1e-15)
+
+    h0_slope = q * J * math.pi * d / flow  # ft-lbf/lbm per ft
+
+    def march(p1):
+        v1 = g_flux / density(p1 * 144, t1)
+        h0_in = CP_FT * t1 + v1 * v1 / (2 * GC)
+        temperature = lambda x, v: (h0_in + h0_slope * x - v * v / (2 * GC)) / CP_FT
+
+        def rhs(x, y):
+            v = y[0]
+            t, rho = temperature(x, v), g_flux / v
+            dr, dt = rho * 1e-6, t * 1e-6
+            p_rho = (pressure(rho + dr, t) - pressure(rho - dr, t)) / (2 * dr)
+            p_t = (pressure(rho, t + dt) - pressure(rho, t - dt)) / (2 * dt)
+            t_x, t_v = h0_slope / CP_FT, -v / (GC * CP_FT)
+            return [(-f * g_flux * v / (2 * GC * d) - p_t * t_x) / (-p_rho * g_flux / (v * v) + p_t * t_v + g_flux / GC)]
+
+        v2 = solve_ivp(rhs, (0, length), [v1], rtol=1e-11, atol=1e-9).y[0][-1]
+        t2 = temperature(length, v2)
+        return pressure(g_flux / v2, t2) / 144, t2
+
+    p1 = brentq(lambda p: march(p)[0] - p_exit, p_exit * 1.0001, p_exit * 3, xtol=1e-9)
+    return dict(P1=p1, T2=march(p1)[1])
+
+
+def real_gas_k_change_cases():
+    """11 lbm/s of the test gas at -100 F static into 1 in x 20 ft, f 0.02, to 450 psia static,
+    adiabatic and heated at 10 Btu/s-ft2: a dense real gas whose k rises some 3 % along the pipe."""
+    models = {'ideal': lambda tr, pr: 1.0, 'Redlich-Kwong': redlich_kwong_z,
+              'three-parameter w 0.035': lambda tr, pr: abbott_z(tr, pr, 0.035)}
+    for name, z_of in models.items():
+        for q in (0.0, 10.0):
+            r = real_gas_from_static_inlet(z_of, 359.67, 11, 450, 1 / 12, 20, 0.02, q)
+            print('k change,', name, 'q', q, 'Btu/s-ft2: P1 psia', r['P1'], 'T2 deg F', r['T2'] - 459.67)
+
+
 def isothermal_slope_terms(z_of, t, flow, d):
     """Density rho(P) and (dP/drho)_T of the test gas with the compressibility factor z_of(Tr, Pr)
     (Tc 238.5 R, Pc 547.0 psia) at t (deg R), P in lbf/ft2; and the mass flux G (lbm/s-ft2)."""
@@ -389,8 +444,9 @@ def isothermal_given_exit(z_of, t, d, f, flow, p_exit, length):
 
 def isothermal_near_limit_cases():
     """The test gas held at -150 F in 20 ft of 1 in pipe, f 0.02, 13.5 lbm/s, under each equation of
-    state: exits at 0.95, 0.98 and 0.99 of the isothermal limit and the limit itself (P*), with the
-    inlet static pressure of each, and the Redlich-Kwong exit of 397.6975 psia."""
+    state: exits at 0.95, 0.98, 0.99, 0.993 and 0.994 of the isothermal limit (the last two just
+    short of a march's choke threshold, 0.995 of it), at 0.997 (past it) and the limit itself (P*),
+    with the inlet static pressure of each, and the Redlich-Kwong exit of 397.6975 psia."""
     cold = 459.67 - 150
     models = {'ideal': lambda tr, pr: 1.0, 'constant Z 0.95': lambda tr, pr: 0.95, 'Redlich-Kwong': redlich_kwong_z,
               'three-parameter w 0.035': lambda tr, pr: abbott_z(tr, pr, 0.035)}
@@ -398,7 +454,7 @@ def isothermal_near_limit_cases():
           isothermal_given_exit(redlich_kwong_z, cold, 1 / 12, 0.02, 13.5, 397.6975, 20))
     for name, z_of in models.items():
         print('isothermal -150 F,', name, 'P* psia', isothermal_exit_at(z_of, cold, 1 / 12, 13.5, 1.0))
-        for fraction in (0.95, 0.98, 0.99):
+        for fraction in (0.95, 0.98, 0.99, 0.993, 0.994, 0.997):
             p2 = isothermal_exit_at(z_of, cold, 1 / 12, 13.5, fraction)
             print('  exit at', fraction, 'of the limit:', round(p2, 4), 'psia',
                   isothermal_given_exit(z_of, cold, 1 / 12, 0.02, 13.5, round(p2, 4), 20))
@@ -472,4 +528,5 @@ if __name__ == '__main__':
     print('Colebrook 1e5 smooth', Colebrook(1e5, 0), 'eD 1e-3', Colebrook(1e5, 1e-3))
     print('steam dP static psid', steam_exit_flow(2, 150, 500, 4 / 12, 200, 0.018, steps=400))
     real_gas_cases()
+    real_gas_k_change_cases()
     isothermal_near_limit_cases()

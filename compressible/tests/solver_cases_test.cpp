@@ -202,6 +202,28 @@ TEST(SolverCases, GeneralHeatTransferApproachesTheAmbientExponentially) {
     }
 }
 
+// A gas whose density is proportional to its pressure (ideal, or a constant Z) has one isentropic
+// exponent k = cp/(cp - R) at every state of a constant cp, here 1.4 from end to end of a pipe that
+// is heated, so that the marches' k terms vanish: a real-gas factor formed by difference had left a
+// noise of some 1e-15 in k, and with it a stall note that came and went with the k terms' form.
+TEST(SolverCases, IdealGasAndConstantZKeepOneExponentAlongThePipe) {
+    for (const int16_t state : {kIdealGas, kConstantZ}) {
+        PipeCase c = SecondCase();
+        c.fluid.EquationOfState = state;
+        c.fluid.Z = 0.95f;
+        c.heatModel = kp::kConstantHeatFlux;
+        c.heatValue = 0.05f;  // Btu/s-ft2
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+        const SolverState& s = solver.State();
+        const double cp = double(0.2399665f), k = cp / (cp - double(s.FluidGasConstant(1)));
+        EXPECT_NEAR(k, 1.4, 1e-6);
+        EXPECT_EQ(s.PipeEndIsentropicExponent(1, 1), k) << state;
+        EXPECT_EQ(s.PipeEndIsentropicExponent(1, 2), k) << state;
+    }
+}
+
 TEST(SolverCases, AlongThePipePointsOfTheLengthMarch) {
     CompressibleSolver solver;
     const Outcome r = Solved(SecondCase(), solver);

@@ -253,6 +253,40 @@ protected:
     double staticInlet() const {
         return LineValue(results(), "  Pressure Static Exit = ") + LineValue(results(), "  Delta Pressure Static = ");
     }
+    // The run of fillColdIsothermalPipe reached its exit as given: no choke line, the exit at the
+    // static pressure typed, at the Mach number mach, the inlet static pressure inlet.
+    void expectIsothermalExitReached(const QString& exit, double mach, double machTolerance, double inlet) {
+        EXPECT_FALSE(Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***"));
+        EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), exit.toDouble(), 0.01);
+        EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), mach, machTolerance);
+        EXPECT_NEAR(staticInlet(), inlet, inlet * 5e-4);
+    }
+    // ... or it reports the choke, its exit the isothermal limit state (Mach 1/sqrt(1.4)) of the
+    // static pressure pStar.
+    void expectIsothermalLimitExit(double pStar) {
+        EXPECT_TRUE(Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***"));
+        EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), pStar, pStar * 1e-3);
+        EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), 0.84515, 5e-4);
+    }
+    // Exits of the cold isothermal pipe under one equation of state at three fractions of its
+    // isothermal limit, with the inlet of each exit that is reached and the limit state.
+    struct ColdExits {
+        const char* state;
+        const char* exits[3];  // psia static
+        double inlets[3];      // psia static
+        double pStar;          // psia static, the limit state
+    };
+    // Calculate of fillColdIsothermalPipe under c's equation of state to the static exit pressure
+    // exit, without a question: reached as given, at the Mach number mach with the inlet static
+    // pressure inlet, or (inlet 0) choked in c's limit state.
+    void calculateColdExit(const ColdExits& c, const QString& exit, double mach, double machTolerance, double inlet) {
+        ASSERT_NO_FATAL_FAILURE(fillColdIsothermalPipe(c.state, exit));
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+        if (inlet > 0)
+            expectIsothermalExitReached(exit, mach, machTolerance, inlet);
+        else
+            expectIsothermalLimitExit(c.pStar);
+    }
     void expectChokedAtMachOne() {
         EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
         EXPECT_TRUE(Joined(results()).split(u'|').contains("  Mach Number Exit = 1.000"));
@@ -308,8 +342,10 @@ TEST_F(RealGasTrial, RealGasChokesFinishWithoutAQuestion) {
 // from 55 segments on, a first Mach-number pass ending with the exponent of its start estimate.
 // The inlet static pressure against the conservation-law march with the same Z model
 // (reference_values.py, real_gas_cases). At these densities the solver's choking flows lie up to
-// 1.3 % under that march's (its sonic speed sqrt(k Z R T) is not the model's own), so the choked
-// pipes are held to their inlet, the sonic exit and the questions.
+// 0.7 % under that march's at 20 segments and 0.4 % at 100 (the ideal gas's 0.3 % and 0.03 %, the
+// rest from its sonic speed sqrt(k Z R T), which is not the model's own; before the marches' k
+// terms followed the momentum equation, 1.3 %), so the choked pipes are held to their inlet, the
+// sonic exit and the questions.
 TEST_F(RealGasTrial, DenseRealGasPipesFinishWithoutAQuestion) {
     struct Case {
         const char* state;
@@ -344,6 +380,63 @@ TEST_F(RealGasTrial, DenseRealGasPipesFinishWithoutAQuestion) {
                 const double inlet = choked ? c.chokedInlet : c.unchokedInlet;
                 EXPECT_NEAR(LineValue(results(), "  Pressure Static Inlet = "), inlet, inlet * 0.005);
             }
+        }
+    }
+}
+
+// A dense real gas whose k changes along the pipe: 11 lbm/s at -100 F static into the pipe, to 450
+// psia static at the exit, adiabatic and heated at 10 Btu/s-ft2, on both marches (100 segments, and
+// Mach increments of 0.01). Under Redlich-Kwong and the three-parameter Z the isentropic exponent
+// rises from 1.19-1.24 to 1.27-1.28 on the way (the exit at Mach 0.63). Reference: the conservation
+// laws of the same compressibility model marched along the pipe in the velocity, with no Mach
+// number or stagnation state (reference_values.py real_gas_k_change_cases), and for the ideal gas
+// Fanno's closed form. The k terms of the step relations had been -(kb Mb^2/2) ln(k2/k1) on the
+// stagnation pressure and (2 Gf - Gt) ln(k2/k1) on the Mach number, which the momentum equation
+// does not give: the real-gas inlets came out 0.14 % to 0.61 % high, and no finer step brought
+// them closer (0.25 % at 20 segments, 0.22 % at 100, for Redlich-Kwong adiabatic), the exits up to
+// 0.06 F cold. The marches now meet the reference within 0.001 % at 100 segments and 0.011 % in
+// Mach steps of 0.01, as the ideal gas does.
+TEST_F(RealGasTrial, RealGasPipesFollowTheMomentumEquationAsTheirKChanges) {
+    struct Case {
+        const char* state;
+        const char* flux;    // Btu/s-ft2, "" adiabatic
+        double inlet;        // psia static
+        double exitF;        // static exit temperature, deg. F
+    };
+    const Case cases[] = {{"Redlich-Kwong", "", 914.4752, -116.99995},
+                          {"Redlich-Kwong", "10", 937.8795, -100.44648},
+                          {"Three-parameter", "", 915.9403, -117.25718},
+                          {"Three-parameter", "10", 938.9406, -100.68159},
+                          {"Ideal Gas", "", 956.9989, -119.92396},
+                          {"Ideal Gas", "10", 975.5955, -103.03468}};
+    for (const int method : {3, 2}) {
+        ASSERT_NO_FATAL_FAILURE(setMarch(method, method == 3 ? "100" : ".01"));
+        for (const Case& c : cases) {
+            const bool heated = *c.flux != 0;
+            SCOPED_TRACE(std::string(method == 3 ? "length march, " : "Mach-number march, ") + c.state +
+                         (heated ? ", heated" : ", adiabatic"));
+            choose("opt_Unknown_0");
+            w->TAB_Pipe->setCurrentIndex(1);
+            type("TXT_Flow", "11");
+            type("TXT_InletPressure", "450");
+            choose("OPT_PressureType_1");
+            ASSERT_NO_FATAL_FAILURE(fillRealGasPipe("-100", c.state));
+            choose("OPT_TemperatureType_1");
+            if (heated) {
+                pick("CMB_HeatTransferModel", "Constant Heat Flux");
+                type("TXT_TAmb", c.flux);
+                ASSERT_EQ(child<ComboBox>("CMB_TAmbUnits")->currentText(), "Btu/s-ft2");
+            } else {
+                pick("CMB_HeatTransferModel", "Adiabatic (Perfectly Insulated)");
+            }
+            ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+            EXPECT_FALSE(Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***"));
+            EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), 450, 1e-3);
+            EXPECT_NEAR(staticInlet(), c.inlet, c.inlet * 2e-4);
+            // The report shows four digits of the exit temperature, the table's last row five.
+            const std::vector<QStringList> rows = InternalResultsRows(child<QPushButton>("BTN_InternalResults"));
+            ASSERT_GE(rows.size(), 3u);
+            EXPECT_NEAR(Number(rows.back()[2]), c.exitF, 0.01);  // T Static
         }
     }
 }
@@ -389,13 +482,8 @@ TEST_F(RealGasTrial, IsothermalExitShortOfItsLimitIsReachedAsGiven) {
 // march choked the ideal gas and the constant Z at 0.98 as well; the exits that were reached
 // missed by up to 2 psia.
 TEST_F(RealGasTrial, IsothermalExitsNearTheLimitUnderEveryEquationOfState) {
-    struct Case {
-        const char* state;
-        const char* exits[3];  // psia static, at 0.95, 0.98 and 0.99 of the limit
-        double inlets[3];      // psia static
-        double pStar;          // psia static, the limit state
-    };
-    const Case cases[] = {
+    // The exits at 0.95, 0.98 and 0.99 of the limit.
+    const ColdExits cases[] = {
         {"Ideal Gas", {"410.0109", "397.4595", "393.4448"}, {1092.595, 1092.227, 1092.178}, 389.510},
         {"Constant Z", {"399.6292", "387.3956", "383.4826"}, {1064.930, 1064.571, 1064.523}, 379.648},
         {"Redlich-Kwong", {"410.2503", "397.6951", "393.6785"}, {999.248, 998.913, 998.868}, 389.742},
@@ -403,27 +491,68 @@ TEST_F(RealGasTrial, IsothermalExitsNearTheLimitUnderEveryEquationOfState) {
     const double exitMach[3] = {0.80290, 0.82825, 0.83670};
     for (const int method : {3, 2}) {
         ASSERT_NO_FATAL_FAILURE(setMarch(method, method == 3 ? "20" : ".01"));
-        for (const Case& c : cases) {
+        for (const ColdExits& c : cases) {
             for (int i = 0; i <= 3; ++i) {
                 const QString exit = i < 3 ? QString::fromLatin1(c.exits[i]) : QStringLiteral("360");
                 SCOPED_TRACE(std::string(method == 3 ? "length march, " : "Mach-number march, ") + c.state + " to " +
                              exit.toStdString() + " psia");
-                ASSERT_NO_FATAL_FAILURE(fillColdIsothermalPipe(c.state, exit));
-                ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
-                const bool choked = Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***");
-                if (i < 3) {
-                    EXPECT_FALSE(choked);
-                    EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), exit.toDouble(), 0.01);
-                    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), exitMach[i], 0.005);
-                    EXPECT_NEAR(staticInlet(), c.inlets[i], c.inlets[i] * 5e-4);
-                } else {
-                    EXPECT_TRUE(choked);
-                    EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), c.pStar, c.pStar * 1e-3);
-                    EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), 0.84515, 5e-4);
-                }
+                ASSERT_NO_FATAL_FAILURE(calculateColdExit(c, exit, i < 3 ? exitMach[i] : 0, 0.005, i < 3 ? c.inlets[i] : 0));
             }
         }
     }
+}
+
+// The cold pipe of fillColdIsothermalPipe to exits at 0.993 and 0.994 of the isothermal limit of
+// each gas, just short of the marches' choke threshold (0.995 of it): each is reached as given, at
+// Mach 0.83924 and 0.84008, at 20, 100 and 400 segments and in Mach steps of 0.01, with the inlet of
+// the isothermal momentum equation integrated up from that exit (reference_values.py
+// isothermal_near_limit_cases). An exit at 0.997 of the limit, past the threshold, reports the
+// choke in the limit state (P* of the same script). Near the limit the inlet pressure hardly moves
+// with the exit's, so that the search's trial marches from inlet pressures a few hundredths of a
+// psia low choke; the search took those chokes for ones beyond the exit, comparing their stagnation
+// pressure with a target raised from the back pressure at the exit Mach number of an earlier
+// march, and reported the pipe choked at its limit state: the ideal gas, the constant Z and the
+// three-parameter Z at 0.994 from 100 segments on, the ideal gas at 0.993 at 400, and
+// Redlich-Kwong at 0.994 at every segment count.
+TEST_F(RealGasTrial, IsothermalExitsJustShortOfTheChokeThresholdAreReached) {
+    // The exits at 0.993, 0.994 and 0.997 of the limit; the last is past the threshold.
+    const ColdExits cases[] = {
+        {"Ideal Gas", {"392.2561", "391.8615", "390.6824"}, {1092.169, 1092.167, 0}, 389.510},
+        {"Constant Z", {"382.3240", "381.9394", "380.7901"}, {1064.515, 1064.513, 0}, 379.648},
+        {"Redlich-Kwong", {"392.4893", "392.0945", "390.9147"}, {998.861, 998.859, 0}, 389.742},
+        {"Three-parameter", {"392.2561", "391.8615", "390.6824"}, {1005.356, 1005.354, 0}, 389.510}};
+    const double exitMach[2] = {0.83924, 0.84008};
+    struct March {
+        int method;
+        const char* step;
+    };
+    for (const March& m : {March{3, "20"}, March{3, "100"}, March{3, "400"}, March{2, ".01"}}) {
+        ASSERT_NO_FATAL_FAILURE(setMarch(m.method, m.step));
+        for (const ColdExits& c : cases) {
+            for (int i = 0; i < 3; ++i) {
+                const QString exit = QString::fromLatin1(c.exits[i]);
+                SCOPED_TRACE(std::string(m.method == 3 ? "length march, " : "Mach-number march, ") + m.step + ", " +
+                             c.state + " to " + exit.toStdString() + " psia");
+                ASSERT_NO_FATAL_FAILURE(calculateColdExit(c, exit, i < 2 ? exitMach[i] : 0, 5e-4, c.inlets[i]));
+            }
+        }
+    }
+}
+
+// The Redlich-Kwong pipe of fillColdIsothermalPipe to its exit at 0.994 of the limit in Mach steps
+// of 0.001: some 800 steps, each a static-pressure solution at its Mach number. The compressibility
+// factor's own iteration stops at a relative change of 1e-6, short of its root by an amount that
+// jumps with its number of passes, and the real-gas factor of k differences the density over +-1
+// psi: k jumped by 4e-5 across such a step, and a solution whose pressure lay at one swung between
+// its two sides for good and asked (code 316; 16 times over when each question was ignored once).
+// The run now asks nothing and reaches its exit with the inlet of reference_values.py
+// isothermal_near_limit_cases.
+TEST_F(RealGasTrial, RedlichKwongMachStepsSettleAtEveryPressure) {
+    ASSERT_NO_FATAL_FAILURE(setMarch(2, ".001"));
+    ASSERT_NO_FATAL_FAILURE(fillColdIsothermalPipe("Redlich-Kwong", "392.0945"));
+    ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+    EXPECT_TRUE(Joined(results()).split(u'|').contains("  Mach Number Increment= .001"));
+    expectIsothermalExitReached("392.0945", 0.84008, 5e-4, 998.859);
 }
 
 }  // namespace

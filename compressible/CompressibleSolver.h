@@ -319,12 +319,14 @@ private:
     // change of the drop in the last pass.
     double MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff, double& drop,
                             int limitCode, int stallCode, double stopMach = HUGE_VAL);
-    // One length-march segment of an isothermal pipe, in sub-steps short enough for the Mach
-    // number to rise little in each; ends at the choke point (the isothermal limit state) when
-    // the flow reaches it inside the segment.
-    void MarchIsothermalSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff, double& drop);
-    // The end of a march that reached an isothermal pipe's choke point: the limit state of its
-    // flow at the pipe temperature (IsothermalLimit) from the start state of g.
+    // One length-march segment, in sub-steps short enough for the Mach number to rise little in
+    // each; ends at the choke point (in an isothermal pipe the isothermal limit state) when the
+    // flow reaches it inside the segment.
+    void MarchSegmentInSubSteps(int pipe, double massFlow, SegmentState& g, double dx, float& fEff, double& drop);
+    // The end of a march that reached the choke point in the segment that g starts: the sonic
+    // point of its flow with g's stagnation state (SonicState), or in an isothermal pipe the limit
+    // state of its flow at the pipe temperature (IsothermalLimit) from the start state of g.
+    void EndAtChokePoint(int pipe, double massFlow, SegmentState& g);
     void EndAtIsothermalLimit(int pipe, double massFlow, SegmentState& g);
     float EffectiveFrictionFactor(int pipe, double massFlow, double t, double p);
     double HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx);

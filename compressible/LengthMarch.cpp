@@ -35,10 +35,15 @@ void StartFromEnd(SegmentState& g) {
 // The tolerance of a segment's stagnation-pressure drop; the stall detector watches changes below
 // 100 times it.
 constexpr double kSegmentTolerance = 5e-05;
-// The largest rise of the Mach number over one sub-step of an isothermal segment, and the
-// shortest sub-step, as a fraction of the segment.
+// The largest rise of the Mach number over one sub-step of a segment, in an isothermal pipe and
+// under the other heat-transfer models, and the shortest sub-step, as a fraction of the segment.
+// A segment of an ordinary pipe rises by less than 0.02 and stays one step.
 constexpr double kIsothermalMachRise = 0.01;
-constexpr double kShortestIsothermalStep = 1.0 / 4096;
+constexpr double kMachRise = 0.02;
+constexpr double kShortestSubStep = 1.0 / 4096;
+// The Mach number from which an adiabatic or heated sub-step is near the sonic point: what is left
+// of an adiabatic pipe is an fL/D of 0.0033 (ideal gas, Fanno; Shapiro ch. 6).
+constexpr double kNearSonic = 0.95;
 
 // For its lifetime, an incomplete local convergence is neither asked about nor stops the run
 // (the "ignore always" choice); the run's own choice comes back after.
@@ -115,12 +120,8 @@ void CompressibleSolver::LengthMarch(int pipe, int position, double massFlow, Se
     // First estimate of a segment's stagnation-pressure drop (Fanno, one step), below P01.
     double drop = std::min(g.P01 * g.k1 * g.M1 * g.M1 / 2 * fEff * Div(double(dx), d), 0.5 * g.P01);
 
-    const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
     for (int segment = 1; segment <= n; ++segment) {
-        if (isothermal)
-            MarchIsothermalSegment(pipe, massFlow, g, dx, fEff, drop);
-        else
-            MarchLengthSegment(pipe, massFlow, g, dx, fEff, drop, 204, 304);
+        MarchSegmentInSubSteps(pipe, massFlow, g, dx, fEff, drop);
         if (Status() == kStatusLocalLoopFailed) return;
         if (MarchChoked(pipe, g)) return;  // the choke point
 
@@ -197,31 +198,40 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
 }
 
 // The momentum relation of a segment takes the Mach number at its mean, which holds while the
-// Mach number changes little across it. In an isothermal pipe it climbs ever more steeply towards
-// the isothermal limit (dM/dx grows as 1/(1 - k M^2)), so that near the limit one segment of a
-// coarse march spans most of the climb: its mean-value step then has no end state short of the
-// limit, the march chokes where the pipe does not, and a pressure search on such marches finds
-// no inlet pressure that meets the exit. The segment is therefore marched in sub-steps in which
-// the Mach number rises by at most kIsothermalMachRise: a trial sub-step that rises more, chokes
-// or does not settle is halved, one that rises little lets the next one double.
+// Mach number changes little across it. Towards the choke point it climbs ever more steeply (dM/dx
+// grows as 1/(1 - M^2) in an adiabatic or heated pipe, as 1/(1 - k M^2) in an isothermal one), so
+// that near it one segment of a coarse march spans most of the climb: its mean-value step then has
+// no end state short of the choke, the march chokes where the pipe does not, and a pressure search
+// on such marches finds no inlet pressure that meets the exit (an adiabatic 1 in x 100 ft pipe at
+// 20 segments reached no exit above Mach 0.76). A segment is therefore marched in sub-steps in
+// which the Mach number rises by at most kMachRise (kIsothermalMachRise in an isothermal pipe): a
+// trial sub-step that rises more, chokes or does not settle is halved, one that rises little lets
+// the next one double. A segment whose whole step settles with a small rise is one step, as before.
 //
 // Trials run without asking: a trial that is thrown away asks nothing. One that did not settle
 // is run again as any segment is, under the run's own incomplete-convergence choice, when it is
-// kept (the shortest sub-step) or when it ended on the stall detector. Within 5 % of the limit
-// the Mach number reacts to the last digits of the properties, and what is left of the pipe to
-// the limit is an fL/D below 0.006 (ideal gas, Shapiro ch. 7): a trial there that chokes at the
-// shortest sub-step, or does not settle, has reached the choke point, and the march ends in the
-// isothermal limit state. (With the isothermal momentum relation, whose singular point is the
-// limit itself, the sub-steps of the gases tried settle up to the choke threshold; the general
-// relation's real-gas term made a dense gas's sub-steps stall from some 3 % below the limit on.)
-void CompressibleSolver::MarchIsothermalSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
+// kept (the shortest sub-step) or when it ended on the stall detector. A trial that chokes at the
+// shortest sub-step has reached the choke point, within 1/4096 of a segment, and the march ends
+// there: at the sonic point of the flow, or in an isothermal pipe at its limit state. Near the
+// choke the Mach number reacts to the last digits of the properties, while what is left of the
+// pipe is short: from 0.95 of the isothermal limit an fL/D below 0.006 (ideal gas, Shapiro ch. 7),
+// from Mach 0.99 in an adiabatic pipe one of 1.2e-4 (Fanno, ch. 6). A trial from there that does
+// not settle has reached the choke point as well. (With the isothermal momentum relation, whose
+// singular point is the limit itself, the sub-steps of the gases tried settle up to the choke
+// threshold; the general relation's real-gas term made a dense gas's sub-steps stall from some
+// 3 % below the limit on.)
+void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
                                                 double& drop) {
-    const double shortest = dx * kShortestIsothermalStep;
-    // A trial whose passes carry the end past the limit has no end state short of it: it ends
-    // there, rather than creep on to the pass limit.
-    const double stopMach = 0.995 * IsothermalLimitMach(pipe, g.T1, g.P1, g.Z1, g.k1);
+    const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
+    const double shortest = dx * kShortestSubStep;
+    const double riseLimit = isothermal ? kIsothermalMachRise : kMachRise;
+    // A trial whose passes carry the end past the isothermal limit has no end state short of it:
+    // it ends there, rather than creep on to the pass limit. (A segment of the other models that
+    // chokes creeps to Mach 1 and settles there.)
+    const double stopMach = isothermal ? 0.995 * IsothermalLimitMach(pipe, g.T1, g.P1, g.Z1, g.k1) : HUGE_VAL;
     double marched = 0, step = dx;
     double dropLength = dx;  // the length over which drop was found
+    bool longerChoked = false;  // a longer trial from this start choked
     for (;;) {
         step = std::min(step, dx - marched);
         SegmentState trial = g;
@@ -234,20 +244,34 @@ void CompressibleSolver::MarchIsothermalSegment(int pipe, double massFlow, Segme
         }
         if (Status() == kStatusLocalLoopFailed) return;
         const bool choked = trial.M2 >= stopMach || MarchChoked(pipe, trial);
-        const bool nearLimit = g.M1 >= 0.95 / 0.995 * stopMach;
+        const bool nearLimit = isothermal && g.M1 >= 0.95 / 0.995 * stopMach;
         const bool settled = change < kSegmentTolerance;
         const bool stalled = !settled && change < 100 * kSegmentTolerance;  // at the detector's floor
         const double rise = trial.M2 - g.M1;
-        const bool tooLong = choked || rise > kIsothermalMachRise || (!settled && !stalled && !nearLimit);
+        const bool tooLong = choked || rise > riseLimit || (!settled && !stalled && !nearLimit);
         if (tooLong && step > shortest) {
+            longerChoked = longerChoked || choked;
             step /= 2;
             continue;
         }
-        if (choked || (!settled && nearLimit)) {
-            EndAtIsothermalLimit(pipe, massFlow, g);
+        // Near the sonic point a real gas's local solutions pass the largest mass flux its model
+        // carries a little below Mach 1 (its flow function and its sonic speed sqrt(k Z R T)
+        // disagree by some 1e-3 there): a sub-step that chokes when longer and, at the shortest,
+        // lets the Mach number fall has no end state further on. That is the choke point too.
+        const bool pastFluxPeak = !isothermal && longerChoked && rise < 0 && g.M1 >= kNearSonic;
+        if (choked || (!settled && nearLimit) || pastFluxPeak) {
+            EndAtChokePoint(pipe, massFlow, g);
             return;
         }
-        if (!settled) {
+        // A short sub-step's drop is a small share of the segment's, and its relative change
+        // carries the noise of the properties (a real gas's exponent k is a difference of
+        // densities) and of the local solutions' Mach-number loops, which contract slowly near
+        // the sonic point (for a real gas its flow function and sonic speed disagree there as
+        // well): such a drop settles only to 1e-4 to 1e-2 of itself, a wobble of the end
+        // stagnation pressure of some 1e-6 of it. A sub-step that stalls there, or near the sonic
+        // point one at the shortest that does not settle, is kept as it is, without a question.
+        const bool keptQuietly = !isothermal && step < dx && (stalled || g.M1 >= kNearSonic);
+        if (!settled && !keptQuietly) {
             // Kept though it did not settle: judged as any segment is.
             trial = g;
             trialFriction = fEff;
@@ -262,9 +286,31 @@ void CompressibleSolver::MarchIsothermalSegment(int pipe, double massFlow, Segme
         marched += step;
         if (marched >= dx * (1 - 1e-9)) break;
         StartFromEnd(g);
-        if (rise < kIsothermalMachRise / 2) step *= 2;
+        longerChoked = false;
+        if (rise < riseLimit / 2) step *= 2;
     }
     drop *= Div(dx, dropLength);  // the next segment's estimate
+}
+
+void CompressibleSolver::EndAtChokePoint(int pipe, double massFlow, SegmentState& g) {
+    if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) {
+        EndAtIsothermalLimit(pipe, massFlow, g);
+        return;
+    }
+    SonicPoint start;
+    start.t = g.T1;
+    start.p = g.P1;
+    start.z = g.Z1;
+    start.k = g.k1;
+    const SonicPoint sonic = SonicState(pipe, massFlow, g.T01, g.h01, start);
+    g.M2 = sonic.mach;
+    g.T2 = sonic.t;
+    g.P2 = sonic.p;
+    g.Z2 = sonic.z;
+    g.k2 = sonic.k;
+    g.T02 = sonic.t0;
+    g.P02 = sonic.p0;
+    g.h02 = g.h01;
 }
 
 void CompressibleSolver::EndAtIsothermalLimit(int pipe, double massFlow, SegmentState& g) {

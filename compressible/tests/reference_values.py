@@ -245,27 +245,43 @@ def redlich_kwong_z(tr, pr):
 
 def heat_flux_pipe(flow, p_exit, d, length, f, q, t0_in):
     """Pipe of the test gas with friction and a constant wall heat flux q (Btu/s-ft2, into the
-    gas), inlet stagnation temperature t0_in (deg R), exit static pressure p_exit (psia): the
-    Mach number integrated along the pipe from Shapiro's influence coefficients (table 8.2),
-    dM2/M2 = k M2 (1 + (k-1)/2 M2)/(1 - M2) f dx/D + (1 + k M2)(1 + (k-1)/2 M2)/(1 - M2) dT0/T0,
-    with T0 rising linearly by q pi D dx/(m cp); the static pressure from the mass flux."""
-    area = math.pi / 4 * d * d
+    gas), inlet stagnation temperature t0_in (deg R), exit static pressure p_exit (psia): T0 rises
+    linearly by q pi D dx/(m cp) (heated_pipe)."""
     t0_slope = q * math.pi * d / (flow * CP)
+    return heated_pipe(flow, p_exit, d, length, f, lambda x: t0_in + t0_slope * x, lambda x: t0_slope)
+
+
+def ambient_exchange_pipe(flow, p_exit, d, length, f, u, t_ambient, t0_in):
+    """Pipe of the test gas with friction exchanging heat with an ambient t_ambient (deg R) through
+    an overall coefficient u (Btu/hr-ft2-R) on the stagnation temperature, dT0/dx = -u pi D (T0 -
+    Ta)/(m cp): T0(x) = Ta + (T0(0) - Ta) exp(-u pi D x/(m cp)) (heated_pipe)."""
+    rate = u / 3600 * math.pi * d / (flow * CP)
+    t0 = lambda x: t_ambient + (t0_in - t_ambient) * math.exp(-rate * x)
+    return heated_pipe(flow, p_exit, d, length, f, t0, lambda x: -rate * (t0(x) - t_ambient))
+
+
+def heated_pipe(flow, p_exit, d, length, f, t0, t0_slope):
+    """Pipe of the test gas with friction and the stagnation temperature t0(x) (deg R, slope
+    t0_slope(x)), exit static pressure p_exit (psia): the Mach number integrated along the pipe
+    from Shapiro's influence coefficients (table 8.2),
+    dM2/M2 = k M2 (1 + (k-1)/2 M2)/(1 - M2) f dx/D + (1 + k M2)(1 + (k-1)/2 M2)/(1 - M2) dT0/T0;
+    the static pressure from the mass flux."""
+    area = math.pi / 4 * d * d
 
     def rhs(x, y):
         m2 = y[0]
         gm = 1 + (K - 1) / 2 * m2
-        return [m2 * gm / (1 - m2) * (K * m2 * f / d + (1 + K * m2) * t0_slope / (t0_in + t0_slope * x))]
+        return [m2 * gm / (1 - m2) * (K * m2 * f / d + (1 + K * m2) * t0_slope(x) / t0(x))]
 
-    def static_p(m, t0):
-        return flow / (area * m) * math.sqrt(R_FT * t0 / g(m) / (K * GC)) / 144
+    def static_p(m, t0_here):
+        return flow / (area * m) * math.sqrt(R_FT * t0_here / g(m) / (K * GC)) / 144
 
     def exit_state(m_in):
         m_out = math.sqrt(solve_ivp(rhs, (0, length), [m_in * m_in], rtol=1e-11, atol=1e-13).y[0][-1])
-        return static_p(m_out, t0_in + t0_slope * length), m_out
+        return static_p(m_out, t0(length)), m_out
 
     m_in = brentq(lambda m: exit_state(m)[0] - p_exit, 0.02, 0.9)
-    p_in = static_p(m_in, t0_in)
+    p_in = static_p(m_in, t0(0))
     return dict(M1=m_in, M2=exit_state(m_in)[1], P1=p_in, P01=p_in * g(m_in) ** (K / (K - 1)))
 
 
@@ -525,6 +541,13 @@ if __name__ == '__main__':
     for q, length in ((-0.15, 100), (0.15, 100), (-0.15, 0.4)):
         print('heat flux', q, 'Btu/s-ft2, 0.36 lbm/s, 300 F, 1 in x', length, 'ft, f 0.02, 30 psia static exit',
               heat_flux_pipe(0.36, 30, 1 / 12, length, 0.02, q, 300 + 459.67))
+    # 1 in x 100 ft, f 0.02, 0.5 lbm/s from 70 F stagnation to exits at about Mach 0.85, 0.95 and
+    # 0.99: adiabatic (Fanno) and cooled by 0.05 Btu/s-ft2.
+    for p_exit in (17.5355, 15.4486, 14.7279):
+        print('near-sonic exit', p_exit, 'psia: Fanno', fanno_exit_static(0.5, p_exit, 1 / 12, 100, 0.02),
+              'cooled', heat_flux_pipe(0.5, p_exit, 1 / 12, 100, 0.02, -0.05, T70))
+    print('case 2 cooled towards -100 F, U 20 Btu/hr-ft2-R',
+          ambient_exchange_pipe(0.8, 50, 1 / 12, 50, 0.02, 20, -100 + 459.67, T70))
     print('Colebrook 1e5 smooth', Colebrook(1e5, 0), 'eD 1e-3', Colebrook(1e5, 1e-3))
     print('steam dP static psid', steam_exit_flow(2, 150, 500, 4 / 12, 200, 0.018, steps=400))
     real_gas_cases()

@@ -379,9 +379,14 @@ TEST(SolverCases, ChokedRunsFinishWithoutAQuestion) {
     }
 }
 
-// A segment whose end swings at Mach 1 without settling (a trial of the flow search in a pipe
-// cooled hard towards -100 F, marched in three segments) is a true stall: the run still asks.
-TEST(SolverCases, StallingSegmentStillAsks) {
+// A pipe cooled hard towards -100 F (U 20 Btu/hr-ft2-R), marched in three segments: the inlet
+// against the stagnation temperature's exponential approach to the ambient integrated with
+// Shapiro's influence coefficients (reference_values.py ambient_exchange_pipe): 117.712 psia
+// static. Trials of the upstream search whose segment ended at Mach 1 swung there without
+// settling: the run asked about the stall (code 304) and answered 120.06 psia, 2 % high. Marched
+// in sub-steps up to its choke point, such a trial ends there, and the run meets the reference
+// within its three segments' heat step.
+TEST(SolverCases, CooledPipeInThreeSegmentsMeetsItsExitWithoutAStall) {
     PipeCase c = SecondCase();
     c.segments = 3;
     c.heatModel = kp::kGeneralHeatTransfer;
@@ -392,10 +397,10 @@ TEST(SolverCases, StallingSegmentStillAsks) {
     QStringList lines;
     CompressibleSolver solver;
     Solve(solver, run, host, lines);
-    const auto stall = std::find_if(host.reports.begin(), host.reports.end(), [](const auto& r) { return r.code == 304; });
-    ASSERT_NE(stall, host.reports.end());
-    EXPECT_EQ(stall->propertyCaption, QStringLiteral("Convergence Parameter: Stagnation Pressure -- Code # 304"));
-    EXPECT_EQ(solver.State().SolverStatusCode, 0);
+    ASSERT_EQ(solver.State().SolverStatusCode, 0);
+    EXPECT_TRUE(host.reports.empty()) << "first code " << host.reports.front().code;
+    EXPECT_REL(solver.PipeEndStaticPressure(1, 1), 117.712, 3e-3);
+    EXPECT_NEAR(solver.PipeEndStaticPressure(1, 2), 50, 1e-3);
 }
 
 // A choked pipe's exit is the sonic point of its flow (reference_values.py sonic_state and
@@ -557,13 +562,32 @@ TEST(SolverCases, IsothermalPipesChokeAtTheLimitOfTheirGas) {
 
 namespace {
 
-// One length segment over the whole pipe: below an upstream pressure of about 142 psia the single
-// segment chokes, just above it arrives some 30 % over the back pressure, so no upstream pressure
-// meets the exit. The search closes on that jump; besides the segment's own stall notes (304) the
-// run says that the back pressure was missed instead of finishing as if it had been met.
-TEST(SolverCases, MarchTooCoarseToMeetTheBackPressureIsReported) {
+// One length segment over the whole pipe, marched in sub-steps, meets the back pressure: the
+// inlet within 0.1 % of Fanno's 121.471 psia static (reference_values.py fanno_exit_static). As a
+// single mean-value step it choked below an upstream pressure of about 142 psia and arrived some
+// 30 % over the back pressure just above, and the search closed on that jump.
+TEST(SolverCases, OneSegmentMeetsTheBackPressure) {
     PipeCase c = SecondCase();
     c.segments = 1;
+    CaseRun run = Build(c);
+    FakeHost host;
+    QStringList lines;
+    CompressibleSolver solver;
+    Solve(solver, run, host, lines);
+    ASSERT_EQ(solver.State().SolverStatusCode, 0);
+    EXPECT_TRUE(host.reports.empty()) << "first code " << host.reports.front().code;
+    EXPECT_REL(solver.PipeEndStaticPressure(1, 1), 121.471, 1e-3);
+    EXPECT_NEAR(solver.PipeEndStaticPressure(1, 2), 50, 1e-3);
+}
+
+// A Mach-number march of increments of 0.5 steps from the inlet's Mach 0.2 past the exit's 0.5 at
+// once: no upstream pressure meets the exit (the search ends some 200 % over it), and besides the
+// march's own notes the run says that the back pressure was missed instead of finishing as if it
+// had been met.
+TEST(SolverCases, MarchTooCoarseToMeetTheBackPressureIsReported) {
+    PipeCase c = SecondCase();
+    c.method = kp::kMachNumberMarch;
+    c.segments = 0.5f;  // the Mach-number increment
     CaseRun run = Build(c);
     FakeHost host;  // every dialog answered "&Ignore This Time"
     QStringList lines;

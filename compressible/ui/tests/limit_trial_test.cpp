@@ -555,4 +555,49 @@ TEST_F(RealGasTrial, RedlichKwongMachStepsSettleAtEveryPressure) {
     expectIsothermalExitReached("392.0945", 0.84008, 5e-4, 998.859);
 }
 
+// The 1 in x 100 ft pipe of f 0.02 at 0.5 lbm/s from 70 F stagnation to exits at about Mach 0.85, 0.95 and 0.99, at
+// the window's 20 segments and with Mach-number increments of 0.01: adiabatic against Fanno's
+// closed form (reference_values.py fanno_exit_static), cooled by 0.05 Btu/s-ft2 against the
+// influence coefficients integrated along the pipe (heat_flux_pipe). Towards Mach 1 one segment
+// of the length march spanned most of the climb and its mean-value step had no end short of the
+// choke: from about Mach 0.76 on no inlet pressure met the exit, and the run asked twice about the
+// missed back pressure (code 203) and reported an exit of 19.8 psia at Mach 0.756.
+TEST_F(RealGasTrial, AdiabaticAndCooledPipesMeetNearSonicExits) {
+    struct Case {
+        const char* model;
+        const char* exit;  // psia, static
+        double p1;         // psia, static
+        double exitMach;
+    };
+    const Case cases[] = {{"Adiabatic (Perfectly Insulated)", "17.5355", 99.1079, 0.85},
+                          {"Adiabatic (Perfectly Insulated)", "15.4486", 99.0466, 0.95},
+                          {"Adiabatic (Perfectly Insulated)", "14.7279", 99.0408, 0.99},
+                          {"Constant Heat Flux", "17.5355", 98.5013, 0.8422},
+                          {"Constant Heat Flux", "15.4486", 98.4351, 0.9415},
+                          {"Constant Heat Flux", "14.7279", 98.4275, 0.9812}};
+    fillPipe("1", "100");
+    w->TAB_Pipe->setCurrentIndex(1);
+    ASSERT_TRUE(child<QRadioButton>("OPT_Flow_0")->isChecked());
+    type("TXT_Flow", "0.5");
+    choose("OPT_PressureType_1");
+    for (const int method : {3, 2}) {
+        ASSERT_NO_FATAL_FAILURE(setMarch(method, method == 3 ? "20" : ".01"));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(method == 3 ? "length march, " : "Mach-number march, ") + c.model + " to " + c.exit);
+            pick("CMB_HeatTransferModel", c.model);
+            if (QString::fromLatin1(c.model) == "Constant Heat Flux") {
+                type("TXT_TAmb", "-0.05");
+                ASSERT_EQ(child<ComboBox>("CMB_TAmbUnits")->currentText(), "Btu/s-ft2");
+            }
+            w->TAB_Pipe->setCurrentIndex(1);
+            type("TXT_InletPressure", c.exit);
+            ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+            EXPECT_FALSE(Joined(results()).split(u'|').contains("  *** Flow is choked at exit ***"));
+            EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), QString(c.exit).toDouble(), 1e-3);
+            EXPECT_NEAR(LineValue(results(), "  Pressure Static Inlet = "), c.p1, c.p1 * 5e-4);
+            EXPECT_NEAR(LineValue(results(), "  Mach Number Exit = "), c.exitMach, 1e-3);
+        }
+    }
+}
+
 }  // namespace

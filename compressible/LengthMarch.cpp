@@ -237,10 +237,24 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
         SegmentState trial = g;
         float trialFriction = fEff;
         double trialDrop = drop * Div(step, dropLength);
-        double change;
+        double change = 0;
+        bool noState = false;
         {
             const Quietly quietly(s_.IgnoreLocalConvergence);
-            change = MarchLengthSegment(pipe, massFlow, trial, step, trialFriction, trialDrop, 204, 304, stopMach);
+            try {
+                change = MarchLengthSegment(pipe, massFlow, trial, step, trialFriction, trialDrop, 204, 304, stopMach);
+            } catch (const RunTimeError&) {
+                if (step <= shortest) throw;
+                noState = true;
+            }
+        }
+        // A trial whose local solutions find no finite state (a long trial of a hard-cooled
+        // segment, tried by the upstream search at a low inlet pressure, met a temperature at which
+        // the gas's specific heat overflows) is too long as well; at the shortest sub-step the
+        // error stands.
+        if (noState) {
+            step /= 2;
+            continue;
         }
         if (Status() == kStatusLocalLoopFailed) return;
         const bool choked = trial.M2 >= stopMach || MarchChoked(pipe, trial);

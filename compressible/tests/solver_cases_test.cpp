@@ -379,28 +379,33 @@ TEST(SolverCases, ChokedRunsFinishWithoutAQuestion) {
     }
 }
 
-// A pipe cooled hard towards -100 F (U 20 Btu/hr-ft2-R), marched in three segments: the inlet
-// against the stagnation temperature's exponential approach to the ambient integrated with
+// A pipe cooled hard towards -100 F (U 20 Btu/hr-ft2-R), marched in one to three segments: the
+// inlet against the stagnation temperature's exponential approach to the ambient integrated with
 // Shapiro's influence coefficients (reference_values.py ambient_exchange_pipe): 117.712 psia
-// static. Trials of the upstream search whose segment ended at Mach 1 swung there without
-// settling: the run asked about the stall (code 304) and answered 120.06 psia, 2 % high. Marched
-// in sub-steps up to its choke point, such a trial ends there, and the run meets the reference
-// within its three segments' heat step.
-TEST(SolverCases, CooledPipeInThreeSegmentsMeetsItsExitWithoutAStall) {
-    PipeCase c = SecondCase();
-    c.segments = 3;
-    c.heatModel = kp::kGeneralHeatTransfer;
-    c.ambientF = -100;
-    c.heatValue = 20;
-    CaseRun run = Build(c);
-    FakeHost host;  // every dialog answered "&Ignore This Time"
-    QStringList lines;
-    CompressibleSolver solver;
-    Solve(solver, run, host, lines);
-    ASSERT_EQ(solver.State().SolverStatusCode, 0);
-    EXPECT_TRUE(host.reports.empty()) << "first code " << host.reports.front().code;
-    EXPECT_REL(solver.PipeEndStaticPressure(1, 1), 117.712, 3e-3);
-    EXPECT_NEAR(solver.PipeEndStaticPressure(1, 2), 50, 1e-3);
+// static. In three segments, trials of the upstream search whose segment ended at Mach 1 swung
+// there without settling: the run asked about the stall (code 304) and answered 120.06 psia, 2 %
+// high. Marched in sub-steps up to its choke point, such a trial ends there. In one or two
+// segments a trial's local solution found no finite state over the whole segment and the run
+// ended in "Overflow"; such a trial is too long, and is halved like one that rises too far.
+TEST(SolverCases, CooledPipeInFewSegmentsMeetsItsExit) {
+    for (const float segments : {1.0f, 2.0f, 3.0f}) {
+        PipeCase c = SecondCase();
+        c.segments = segments;
+        c.heatModel = kp::kGeneralHeatTransfer;
+        c.ambientF = -100;
+        c.heatValue = 20;
+        CaseRun run = Build(c);
+        FakeHost host;  // every dialog answered "&Ignore This Time"
+        QStringList lines;
+        CompressibleSolver solver;
+        kaw::platform::testing::MessageRecorder messages;
+        Solve(solver, run, host, lines);
+        ASSERT_EQ(solver.State().SolverStatusCode, 0) << segments << " segments: " << lines.join('|').toStdString();
+        EXPECT_EQ(messages.count(), 0) << segments;
+        EXPECT_TRUE(host.reports.empty()) << segments << " segments: first code " << host.reports.front().code;
+        EXPECT_REL(solver.PipeEndStaticPressure(1, 1), 117.712, 3e-3) << segments;
+        EXPECT_NEAR(solver.PipeEndStaticPressure(1, 2), 50, 1e-3) << segments;
+    }
 }
 
 // A choked pipe's exit is the sonic point of its flow (reference_values.py sonic_state and

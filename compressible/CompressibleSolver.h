@@ -328,6 +328,8 @@ private:
     // state of its flow at the pipe temperature (IsothermalLimit) from the start state of g.
     void EndAtChokePoint(int pipe, double massFlow, SegmentState& g);
     void EndAtIsothermalLimit(int pipe, double massFlow, SegmentState& g);
+    // g's end state at the point end, whose h0 is the end's stagnation enthalpy.
+    static void TakeEndState(SegmentState& g, const SonicPoint& end);
     float EffectiveFrictionFactor(int pipe, double massFlow, double t, double p);
     double HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx);
 

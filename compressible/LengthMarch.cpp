@@ -316,15 +316,9 @@ void CompressibleSolver::EndAtChokePoint(int pipe, double massFlow, SegmentState
     start.p = g.P1;
     start.z = g.Z1;
     start.k = g.k1;
-    const SonicPoint sonic = SonicState(pipe, massFlow, g.T01, g.h01, start);
-    g.M2 = sonic.mach;
-    g.T2 = sonic.t;
-    g.P2 = sonic.p;
-    g.Z2 = sonic.z;
-    g.k2 = sonic.k;
-    g.T02 = sonic.t0;
-    g.P02 = sonic.p0;
-    g.h02 = g.h01;
+    SonicPoint sonic = SonicState(pipe, massFlow, g.T01, g.h01, start);
+    sonic.h0 = g.h01;
+    TakeEndState(g, sonic);
 }
 
 void CompressibleSolver::EndAtIsothermalLimit(int pipe, double massFlow, SegmentState& g) {
@@ -332,15 +326,18 @@ void CompressibleSolver::EndAtIsothermalLimit(int pipe, double massFlow, Segment
     start.p = g.P1;
     start.z = g.Z1;
     start.k = g.k1;
-    const SonicPoint limit = IsothermalLimit(pipe, massFlow, g.T1, start);
-    g.M2 = limit.mach;
-    g.T2 = limit.t;
-    g.P2 = limit.p;
-    g.Z2 = limit.z;
-    g.k2 = limit.k;
-    g.T02 = limit.t0;
-    g.P02 = limit.p0;
-    g.h02 = limit.h0;
+    TakeEndState(g, IsothermalLimit(pipe, massFlow, g.T1, start));
+}
+
+void CompressibleSolver::TakeEndState(SegmentState& g, const SonicPoint& end) {
+    g.M2 = end.mach;
+    g.T2 = end.t;
+    g.P2 = end.p;
+    g.Z2 = end.z;
+    g.k2 = end.k;
+    g.T02 = end.t0;
+    g.P02 = end.p0;
+    g.h02 = end.h0;
 }
 
 double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx) {

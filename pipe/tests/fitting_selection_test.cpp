@@ -129,7 +129,9 @@ TEST(NominalPipeSize, SizeTextsAndTheShippedBores) {
         {8.407f, 8}, {8.329f, 8}, {8.125f, 8}, {8.071f, 8}, {7.981f, 8}, {10.02f, 10}, {4.026f, 4},
         {9.0f, 8},   {9.3f, 10},  {0.622f, 0.5f}, {30.0f, 24}, {0.0f, 0},
     };
-    for (const Bore& b : rows) EXPECT_EQ(NominalSizeForBore(b.inches, bores), b.nominal) << b.inches;
+    for (const Bore& b : rows)
+        EXPECT_EQ(NominalSizeForBore(b.inches, bores), b.nominal)
+            << "a bore of " << b.inches << " in should be " << b.nominal << "-inch pipe by the shipped bores";
     EXPECT_EQ(NominalSizeForBore(8.0f, {}), 0);
     // A chosen entry's size text names the nominal size when the shipped bores of that size span
     // the pipe's bore, as for every built-in entry; otherwise the bore decides: a user's metric
@@ -166,8 +168,10 @@ TEST(NominalPipeSize, EveryStandardWallOfANamedSizeKeepsThatSize) {
         {"10\"", 8.5f, 10, 8},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(NominalSizeForBore(r.inches, bores), r.byBore) << r.inches;
-        EXPECT_EQ(PipeNominalSize(r.text, r.inches, bores), r.named) << r.text << ' ' << r.inches;
+        EXPECT_EQ(NominalSizeForBore(r.inches, bores), r.byBore)
+            << "a bore of " << r.inches << " in should be " << r.byBore << "-inch pipe by the shipped bores alone";
+        EXPECT_EQ(PipeNominalSize(r.text, r.inches, bores), r.named)
+            << "the size text \"" << r.text << "\" with a bore of " << r.inches << " in should name " << r.named << "-inch pipe";
     }
 }
 

@@ -155,8 +155,16 @@ TEST_F(PipeDialogLayout, TheFittingsLegendSetsEachAbbreviationBesideItsMeaning) 
                           EXPECT_TRUE(ShowsWhole(abbreviation));
                           EXPECT_TRUE(ShowsWhole(meaning));
                           const QList<LabelLine> left = LabelLines(abbreviation), right = LabelLines(meaning);
-                          ASSERT_EQ(left.size() * 2, p.lines.size());
-                          ASSERT_EQ(right.size(), left.size());
+                          const auto drawn = [](const QList<LabelLine>& lines) {
+                              QStringList texts;
+                              for (const LabelLine& l : lines) texts << '"' + l.text + '"';
+                              return texts.join(", ").toStdString();
+                          };
+                          ASSERT_EQ(left.size() * 2, p.lines.size())
+                              << "one abbreviation a line wanted, the label draws " << left.size() << " lines: " << drawn(left);
+                          ASSERT_EQ(right.size(), left.size())
+                              << "one meaning beside each abbreviation's line wanted, the meanings stand on " << right.size()
+                              << " lines: " << drawn(right) << " beside " << drawn(left);
                           for (int i = 0; i < left.size(); ++i) {
                               EXPECT_EQ(left[i].text, p.lines[2 * i]);
                               EXPECT_EQ(right[i].text, p.lines[2 * i + 1]);

@@ -229,7 +229,10 @@ TEST_F(NonNewtonianPipe, AConstantThatDividesIsRefusedAtOKWhenZeroOrBelowOrEmpty
             ChooseModel(d, c.model);
             messages.clear();
             QTest::mouseClick(d.BTN_OK, Qt::LeftButton);
-            ASSERT_EQ(messages.count(), 1);
+            QStringList shown;
+            for (const auto& m : messages.messages()) shown << m.text;
+            ASSERT_EQ(messages.count(), 1) << "OK should refuse the " << c.name << " with one message; it showed: \""
+                                           << qPrintable(shown.join("\", \"")) << '"';
             EXPECT_EQ(messages.last().text, QString("The %1 must be greater than zero. Please enter a new %1.").arg(c.name));
             EXPECT_EQ(messages.beeps(), 1);
             EXPECT_TRUE(d.isVisible());

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -298,10 +299,12 @@ void Grid::SetText(int row, int col, const QString& text) {
     if (row < fixedRows_ && col < fixedCols_) {
         cornerText_ = text;
         if (corner_) corner_->update();
+        FitHeading(row, col);
         return;
     }
     if (!IsDataCell(row, col)) {
         WriteItem(*HeaderItem(row, col), text);
+        FitHeading(row, col);
         return;
     }
     const int modelRow = row - fixedRows_;
@@ -338,12 +341,15 @@ int Grid::PixelsOfCol(int col) const {
 
 void Grid::SetColumnWidth(int col, int twips) {
     CheckCell(0, col);
-    const int pixels = std::max(0, TwipsToPixels(twips));
-    if (col < fixedCols_)
-        table_->verticalHeader()->setFixedWidth(pixels);
-    else
-        table_->setColumnWidth(col - fixedCols_, pixels);
     colTwips_.insert(col, twips);
+    int pixels = std::max(0, TwipsToPixels(twips));
+    if (col < fixedCols_) {
+        for (int row = 0; row < Rows(); ++row) pixels = std::max(pixels, HeadingRoom(row, col).width());
+        table_->verticalHeader()->setFixedWidth(pixels);
+    } else {
+        if (fixedRows_ > 0) pixels = std::max(pixels, HeadingRoom(0, col).width());
+        table_->setColumnWidth(col - fixedCols_, pixels);
+    }
 }
 
 int Grid::ColumnWidth(int col) const {
@@ -353,12 +359,34 @@ int Grid::ColumnWidth(int col) const {
 
 void Grid::SetRowHeight(int row, int twips) {
     CheckCell(row, 0);
-    const int pixels = std::max(0, TwipsToPixels(twips));
-    if (row < fixedRows_)
-        table_->horizontalHeader()->setFixedHeight(pixels);
-    else
-        table_->setRowHeight(row - fixedRows_, pixels);
     rowTwips_.insert(row, twips);
+    int pixels = std::max(0, TwipsToPixels(twips));
+    if (row < fixedRows_) {
+        for (int col = 0; col < Cols(); ++col) pixels = std::max(pixels, HeadingRoom(row, col).height());
+        table_->horizontalHeader()->setFixedHeight(pixels);
+    } else {
+        table_->setRowHeight(row - fixedRows_, pixels);
+    }
+}
+
+QSize Grid::HeadingRoom(int row, int col) const {
+    const QString text = Shown(Text(row, col));
+    if (text.isEmpty()) return {};
+    return QFontMetrics(table_->horizontalHeader()->font()).size(0, text) + QSize(2, 0);
+}
+
+void Grid::FitHeading(int row, int col) {
+    const QSize need = HeadingRoom(row, col);
+    QHeaderView* columns = table_->horizontalHeader();
+    QHeaderView* rows = table_->verticalHeader();
+    // A size the window has not set is the header's own, which fits its texts already.
+    if (row < fixedRows_ && rowTwips_.contains(row) && need.height() > columns->minimumHeight())
+        columns->setFixedHeight(need.height());
+    if (col < fixedCols_) {
+        if (colTwips_.contains(col) && need.width() > rows->minimumWidth()) rows->setFixedWidth(need.width());
+    } else if (need.width() > table_->columnWidth(col - fixedCols_)) {
+        table_->setColumnWidth(col - fixedCols_, need.width());
+    }
 }
 
 int Grid::RowHeight(int row) const {

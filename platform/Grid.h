@@ -6,8 +6,11 @@
 // back as it was written.
 //
 // Sizes are in twips (15 to a screen pixel); a size reads back as it was set while it still
-// holds. Selection is one block of cells; its text has the cells of a row separated by tabs and
-// the rows by carriage returns, as the original grid's clipboard text had.
+// holds. A heading shows its text whole: the heading row is at least as tall as its tallest
+// heading's lines, the number column at least as wide as its widest heading and each column as
+// its heading, whatever size was set (a larger general font or a longer heading widens them).
+// Selection is one block of cells; its text has the cells of a row separated by tabs and the
+// rows by carriage returns, as the original grid's clipboard text had.
 //
 // Editing (off unless SetEditable(true)): typing, F2 or a double-click on a cell, or EditCell
 // from code, raises BeforeEdit (cancellable), then opens an editor, a QLineEdit child named
@@ -146,6 +149,10 @@ private:
     void Reshape(int rows, int cols, int fixedRows, int fixedCols);
     void PaintCorner(QWidget* corner);
     int PixelsOfRow(int row) const;
+    // The room the heading's lines take (a pixel each side for the lines between headings), and
+    // its row and column grown to it.
+    QSize HeadingRoom(int row, int col) const;
+    void FitHeading(int row, int col);
     int PixelsOfCol(int col) const;
     bool IsDataCell(int row, int col) const { return row >= fixedRows_ && col >= fixedCols_; }
 

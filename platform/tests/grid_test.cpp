@@ -2,9 +2,11 @@
 // paste, editing with its events, and the key and mouse events a window's own editor uses.
 #include "platform/Grid.h"
 #include "core/RunTimeError.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -74,18 +76,50 @@ TEST(Grid, LayoutInTwipsReadsBackAsSet) {
     MakeFlowPointGrid(grid);
     const int widths[] = {700, 1300, 1300};
     for (int c = 0; c < 3; ++c) grid.SetColumnWidth(c, widths[c]);
-    grid.SetRowHeight(0, 450);
+    grid.SetRowHeight(0, 600);  // room for the two lines of a heading in any general face
     for (int r = 1; r < 16; ++r) grid.SetRowHeight(r, 255);
     for (int c = 0; c < 3; ++c) EXPECT_EQ(grid.ColumnWidth(c), widths[c]);
-    EXPECT_EQ(grid.RowHeight(0), 450);
+    EXPECT_EQ(grid.RowHeight(0), 600);
     EXPECT_EQ(grid.RowHeight(9), 255);
-    // 15 twips to a pixel: 700 -> 47, 1300 -> 87, 450 -> 30, 255 -> 17.
-    EXPECT_EQ(grid.CellRect(0, 0).size(), QSize(47, 30));
+    // 15 twips to a pixel: 700 -> 47, 1300 -> 87, 600 -> 40, 255 -> 17.
+    EXPECT_EQ(grid.CellRect(0, 0).size(), QSize(47, 40));
     EXPECT_EQ(grid.CellRect(3, 1).size(), QSize(87, 17));
     grid.SetColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     grid.SetFixedAlignment(1, Qt::AlignCenter);
     grid.SetText(2, 1, "12.5");
     EXPECT_EQ(grid.Text(2, 1), "12.5");
+}
+
+// A heading is never cut by the size its row or column was given: the heading row grows to its
+// tallest heading's lines, the number column and each column to their headings' widths, whether
+// the heading is written before or after the size is set; a size that holds reads back as set.
+TEST(Grid, HeadingsGrowToTheirLines) {
+    Grid grid;
+    grid.SetRows(4);
+    grid.SetCols(3);
+    const QFontMetrics metrics(grid.font());
+    const auto room = [&](const QString& text) { return metrics.size(0, text) + QSize(2, 0); };
+    grid.SetRowHeight(0, 150);    // 10 px: not one line
+    grid.SetColumnWidth(0, 150);  // 10 px
+    grid.SetColumnWidth(2, 150);
+    grid.SetText(0, 1, "T Static\r\n(deg. F)");
+    grid.SetText(0, 2, "Velocity\r\n(feet/sec)");
+    grid.SetText(3, 0, "Point 3");
+    EXPECT_EQ(grid.CellRect(0, 1).height(), room("T Static\n(deg. F)").height());
+    EXPECT_EQ(grid.CellRect(0, 2).width(), room("Velocity\n(feet/sec)").width());
+    EXPECT_EQ(grid.CellRect(3, 0).width(), room("Point 3").width());
+    EXPECT_EQ(grid.RowHeight(0), PixelsToTwips(grid.CellRect(0, 1).height()));
+    // Set again smaller, the sizes hold the headings still; set larger, they read back as set.
+    grid.SetRowHeight(0, 150);
+    grid.SetColumnWidth(2, 150);
+    EXPECT_EQ(grid.CellRect(0, 2).size(), room("Velocity\n(feet/sec)"));
+    grid.SetRowHeight(0, 1500);
+    grid.SetColumnWidth(2, 3000);
+    EXPECT_EQ(grid.RowHeight(0), 1500);
+    EXPECT_EQ(grid.ColumnWidth(2), 3000);
+    // The corner's heading widens the number column and heightens the heading row too.
+    grid.SetText(0, 0, "Data\r\nPoint Number");
+    EXPECT_EQ(grid.CellRect(0, 0).width(), room("Data\nPoint Number").width());
 }
 
 TEST(Grid, RangeTextSkipsWhatIsLeftOutAndPastesBack) {

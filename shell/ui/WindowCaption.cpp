@@ -1,5 +1,7 @@
 #include "shell/ui/WindowCaption.h"
 
+#include "shell/ui/TextRoom.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -85,7 +87,10 @@ protected:
         if (type != QEvent::Show && !w->isVisible()) return false;
         // A window that sizes itself once it is shown (a message box) is fitted again.
         if (type == QEvent::Resize && w->width() >= CaptionWidth(w->windowTitle())) return false;
+        // The texts of a window of fixed geometry get their room first: the window may grow.
+        if (type == QEvent::Show && HasTitleBar(w)) FitTextsInPlace(w);
         FitWindowToCaption(w);
+        if (type != QEvent::Resize && HasTitleBar(w)) FitWrappedLines(w);
         return false;
     }
 };

@@ -36,7 +36,9 @@ void FitWindowToCaption(QWidget* window);
 
 // Installs once, for the whole program, the rule that each window with a title bar is fitted to
 // its caption when it is shown, when its caption changes (a file name in it) and when its layout
-// changes its size.
+// changes its size; when it is shown, the texts of its controls placed by design are given their
+// room first (FitTextsInPlace, TextRoom.h), and a window whose layout wraps lines is made as tall
+// as they need (FitWrappedLines).
 void KeepCaptionsWhole();
 
 }  // namespace kaw::shell

@@ -5,6 +5,8 @@
 #include <QAbstractItemModel>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace kaw::platform {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
@@ -34,6 +36,12 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
         lastIndex_ = currentIndex();
     });
     connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::OnCurrentIndexChanged);
+}
+
+QSize ComboBox::minimumSizeHint() const {
+    QSize least = QComboBox::minimumSizeHint();
+    if (sizeAdjustPolicy() == QComboBox::AdjustToContents) least.setWidth(std::max(least.width(), sizeHint().width()));
+    return least;
 }
 
 void ComboBox::OnCurrentIndexChanged(int index) {

@@ -16,6 +16,11 @@ class ComboBox : public QComboBox {
 public:
     explicit ComboBox(QWidget* parent = nullptr);
 
+    // A list that adjusts to its contents is never narrower than its widest item, even in a
+    // layout squeezed to its least (Qt's least width for a list with a minimum contents length
+    // leaves the items out).
+    QSize minimumSizeHint() const override;
+
     int ListIndex() const { return currentIndex(); }
     // Selects index (-1: no selection); Click fires when it changes to a valid item.
     void SetListIndex(int index);

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -78,6 +81,34 @@ TEST(ComboBox, UserChoiceFromTheKeyboardClicks) {
     QTest::keyClick(box, Qt::Key_Down);
     ASSERT_EQ(clicks.count(), 2);
     EXPECT_EQ(clicks[1][0].toInt(), 1);
+}
+
+// A list that adjusts to its contents, with a least width of nine characters as the windows give
+// their lists, in a window squeezed to its least width: its widest item still shows whole, at a
+// larger font too (Qt's own least width for such a list is the nine characters alone).
+TEST(ComboBox, ASqueezedLayoutLeavesTheWidestItemWhole) {
+    for (const double points : {QApplication::font().pointSizeF(), QApplication::font().pointSizeF() * 11 / 9}) {
+        SCOPED_TRACE(points);
+        QWidget window;
+        QFont font = window.font();
+        font.setPointSizeF(points);
+        window.setFont(font);
+        auto* layout = new QHBoxLayout(&window);
+        auto* list = new ComboBox(&window);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setMinimumContentsLength(9);
+        list->addItems({"Air", "Carbon Dioxide", "Three-parameter"});
+        layout->addWidget(list);
+        layout->addWidget(new QLineEdit(&window), 1);
+        window.show();
+        window.resize(1, window.height());
+        QCoreApplication::processEvents();
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        EXPECT_GE(field.width() - 2, list->fontMetrics().horizontalAdvance("Three-parameter"))
+            << "the list is " << list->width() << " px wide, squeezed below its widest item";
+    }
 }
 
 TEST(ListBox, QuietChangesSortedCaseInsensitiveAndTabText) {

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
+#include "shell/ui/TextRoom.h"
 #include "shell/ui/WindowHelpers.h"
 
 
@@ -56,11 +57,14 @@ T* Named(T* widget, const QString& name) {
     return widget;
 }
 
+// A box that shows a computed value: as wide as the widest number of the report's picture
+// ("0.000E+00" with its sign) needs in the window's font.
 QLabel* ValueLabel(const QString& name) {
     auto* l = Named(new QLabel, name);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(90);
+    shell::ReserveTextRoom(l, {QStringLiteral("-8.888E+88")});
     return l;
 }
 }  // namespace
@@ -231,6 +235,7 @@ QRadioButton* CalculatorFrame::AddGeometryOption(const QString& name, const QStr
     optionLayout_->addWidget(option, n / 2, n % 2);
     options_.append(option);
     correlations_.insert(option, correlations);
+    shell::ReserveItemRoom(HTCoefficientList, correlations);  // the list holds still from option to option
     connect(option, &QRadioButton::clicked, this, [this, option, after = std::move(afterClick)] {
         GeometryOption_Click(option);
         if (after) after();
@@ -312,24 +317,7 @@ void CalculatorFrame::SetReynoldsInputs(QLineEdit* density, QLineEdit* velocity,
     reMu_ = viscosity;
 }
 
-void CalculatorFrame::ReserveLengthCaptions(const QStringList& captions) {
-    QLabel* label = CharacteristicLengthLabel;
-    const QString shown = label->text();
-    QStringList all = captions;
-    all << shown;
-    QSize room;
-    for (const QString& caption : all) {
-        label->setText(caption);
-        room = room.expandedTo(label->sizeHint());
-    }
-    if (label->wordWrap())
-        for (const QString& caption : all) {
-            label->setText(caption);
-            room.setHeight(std::max(room.height(), label->heightForWidth(room.width())));
-        }
-    label->setText(shown);
-    label->setMinimumSize(room);
-}
+void CalculatorFrame::ReserveLengthCaptions(const QStringList& captions) { shell::ReserveTextRoom(CharacteristicLengthLabel, captions); }
 
 void CalculatorFrame::SetTabOrder(const QList<QWidget*>& order) { NumberTabOrder(order); }
 

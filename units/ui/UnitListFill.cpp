@@ -2,6 +2,7 @@
 
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
+#include "shell/ui/TextRoom.h"
 #include "shell/ui/WindowHelpers.h"
 #include "units/UnitFamilyTable.h"
 #include "units/UnitLists.h"
@@ -9,8 +10,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -44,21 +43,12 @@ void RefillUnitListKeepingUnit(platform::ComboBox* control, int family, bool val
 void ReserveRoomForEveryUnit(QComboBox* control, int family) {
     if (!control || family < 0 || family >= kUnitFamilyCount) return;
     const CUnitFamily& units = UnitFamilies(family);
-    const QFontMetrics metrics = control->fontMetrics();
-    int widest = 0;
+    QStringList names;
     for (int position = 1; position <= units.NumUnits(); ++position) {
         const CUnitType* unit = units.UnitType(position);
-        if (unit->Status != utsNotListed) widest = std::max(widest, metrics.horizontalAdvance(unit->Name));
+        if (unit->Status != utsNotListed) names << unit->Name;
     }
-    // The list's own size for that text, as it sizes itself to its items; the style draws the
-    // chosen item a pixel in from each end of its field.
-    QStyleOptionComboBox option;
-    option.initFrom(control);
-    option.editable = control->isEditable();
-    option.frame = control->hasFrame();
-    const QSize room =
-        control->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest + 2, metrics.height()), control);
-    control->setMinimumWidth(std::max(control->minimumWidth(), room.width()));
+    shell::ReserveItemRoom(control, names);
 }
 
 void FillUnitList(platform::ListBox* control, int family) {

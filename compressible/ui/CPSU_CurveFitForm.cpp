@@ -133,6 +133,7 @@ void CPSU_CurveFitForm::Fill(const CurveFitRequest& request) {
     GRD_Data->SetText(0, 0, request.numberHeading);
     GRD_Data->SetText(0, 1, request.xHeading);
     GRD_Data->SetText(0, 2, request.yHeading);
+    editor_->SetGridLayout();  // room for the headings
     const int rows = std::min(request.points.RowCount() - 1, GRD_Data->Rows() - 1);
     for (int row = 1; row <= rows; ++row) {
         GRD_Data->SetText(row, 1, request.points.X[row]);

@@ -59,6 +59,7 @@ void CPSU_RawDataViewForm::Fill(const RawDataViewRequest& request) {
     GRD_Data->SetText(0, 0, QStringLiteral("Data") + kLineBreak + QStringLiteral("Point"));
     GRD_Data->SetText(0, 1, QStringLiteral("T") + kLineBreak + u'(' + request.temperatureUnit + u')');
     GRD_Data->SetText(0, 2, request.symbol + kLineBreak + u'(' + request.propertyUnit + u')');
+    editor_->SetGridLayout();  // room for the headings
     LBL_FileHeader->setText(request.fileHeader);
     LBL_FileName->setText(request.reference.mid(3));
 }

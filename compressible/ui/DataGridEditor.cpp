@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
+#include "shell/ui/TextRoom.h"
 #include "shell/ui/WindowHelpers.h"
 
 #include <QAbstractItemView>
@@ -67,6 +68,7 @@ DataGridEditor::DataGridEditor(platform::Grid* grid, const DataGridLayout& layou
         connect(grid_, &platform::Grid::BlockEdited, this, &DataGridEditor::EditedByHand);
     }
     connect(grid_, &platform::Grid::MouseUp, this, [this] { GridMouseUp(); });
+    grid_->installEventFilter(this);  // the scroll bar follows the grid's size
     SetGridLayout();
 }
 
@@ -78,29 +80,45 @@ void DataGridEditor::SetGridLayout() {
     grid_->SetRowHeight(0, layout_.headingTwips);
     for (int row = 1; row < grid_->Rows(); ++row) grid_->SetRowHeight(row, layout_.rowTwips);
     const int laidOut = std::min<int>(layout_.columnTwips.size(), grid_->Cols());
-    int columnPixels = 0;
+    int designPixels = 0;
     for (int col = 0; col < laidOut; ++col) {
         grid_->SetFixedAlignment(col, kHeadingAlignment);
         if (col > 0) grid_->SetColumnAlignment(col, col <= layout_.centredDataColumns ? kHeadingAlignment : kDataAlignment);
         grid_->SetColumnWidth(col, layout_.columnTwips[col]);
-        columnPixels += TwipsToPixels(layout_.columnTwips[col]);
+        designPixels += TwipsToPixels(layout_.columnTwips[col]);
+    }
+    // The sizes as laid out: the design's, or wider and taller where a heading needs it.
+    laidOutHeading_ = grid_->RowHeight(0);
+    laidOutColumns_.clear();
+    int columnPixels = 0;
+    for (int col = 0; col < laidOut; ++col) {
+        laidOutColumns_ << grid_->ColumnWidth(col);
+        columnPixels += TwipsToPixels(laidOutColumns_.back());
     }
     const QAbstractItemView* table = TableOf(grid_);
     const int frame = table ? table->frameWidth() : 1;
     const int scrollWidth = scrollBar_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollBar_);
-    const int width = scrollWidth + columnPixels + std::max(layout_.gridLinePixels, 2 * frame);
-    const int height = 2 * frame + TwipsToPixels(layout_.headingTwips) +
-                       layout_.visibleRows * TwipsToPixels(layout_.rowTwips);
-    grid_->setFixedSize(width, height);
-    scrollBar_->setGeometry(width - scrollWidth, 0, scrollWidth, height);
+    const int lines = std::max(layout_.gridLinePixels, 2 * frame);
+    const int rows = 2 * frame + layout_.visibleRows * TwipsToPixels(layout_.rowTwips);
+    // The grid stands at its design size in its window; the window makes the room its headings
+    // need beyond that (shell/ui/TextRoom.h).
+    if (!laidOutOnce_) grid_->setFixedSize(scrollWidth + designPixels + lines, rows + TwipsToPixels(layout_.headingTwips));
+    laidOutOnce_ = true;
+    shell::AskForRoom(grid_, QSize(scrollWidth + columnPixels + lines, rows + TwipsToPixels(laidOutHeading_)));
+    PlaceScrollBar();
+}
+
+void DataGridEditor::PlaceScrollBar() {
+    const int scrollWidth = scrollBar_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollBar_);
+    scrollBar_->setGeometry(grid_->width() - scrollWidth, 0, scrollWidth, grid_->height());
     scrollBar_->raise();
 }
 
 bool DataGridEditor::GridLayoutChanged() const {
     const int laidOut = std::min<int>(layout_.columnTwips.size(), grid_->Cols());
     for (int col = 0; col < laidOut; ++col)
-        if (grid_->ColumnWidth(col) != layout_.columnTwips[col]) return true;
-    if (grid_->RowHeight(0) != layout_.headingTwips) return true;
+        if (col >= laidOutColumns_.size() || grid_->ColumnWidth(col) != laidOutColumns_[col]) return true;
+    if (grid_->RowHeight(0) != laidOutHeading_) return true;
     for (int row = 1; row < grid_->Rows(); ++row)
         if (grid_->RowHeight(row) != layout_.rowTwips) return true;
     return false;
@@ -373,6 +391,10 @@ void DataGridEditor::GridMouseUp() {
 }
 
 bool DataGridEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_) {
+        if (event->type() == QEvent::Resize) PlaceScrollBar();
+        return false;
+    }
     if (watched == editor_) {
         switch (event->type()) {
         case QEvent::KeyPress: {

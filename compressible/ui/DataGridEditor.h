@@ -57,7 +57,10 @@ public:
     QScrollBar* ScrollBar() const { return scrollBar_; }
     int PageRows() const;
 
-    // Row heights, column widths and alignment; the grid's size and the scroll bar's place.
+    // Row heights, column widths and alignment; the grid's size and the scroll bar's place. The
+    // grid keeps its design size and asks its window for the room its headings need beyond it
+    // (a window laid out by design makes it when shown, shell/ui/TextRoom.h): called again once
+    // the headings are written.
     void SetGridLayout();
     bool GridLayoutChanged() const;
     // Puts the editor over the current cell with the cell's text and gives it the focus (not
@@ -107,6 +110,11 @@ private:
     QScrollBar* scrollBar_ = nullptr;
     bool loading_ = false;
     int placedRow_ = 0, placedCol_ = 0;  // the cell the editor was last placed on
+    void PlaceScrollBar();  // over the grid's right edge, its height
+    // The heading row's height and the columns' widths SetGridLayout left, in twips.
+    bool laidOutOnce_ = false;
+    int laidOutHeading_ = 0;
+    QList<int> laidOutColumns_;
 };
 
 }  // namespace kaw::compressible

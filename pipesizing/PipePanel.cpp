@@ -152,6 +152,9 @@ void PipePanel::BuildControls(QWidget* window) {
         for (QWidget* w : {static_cast<QWidget*>(TXT_NonCylinder1), static_cast<QWidget*>(TXT_NonCylinder2),
                            static_cast<QWidget*>(CMB_NonCylinder1), static_cast<QWidget*>(CMB_NonCylinder2)})
             w->hide();
+        // The helical tube hides the whole row of the type list: the row keeps its room, so that
+        // the tab pages and the controls under them stay where they are.
+        shell::KeepPlaceWhenHidden({LBL_Type, CMB_Type});
         SetListLook(CMB_Size, false);
         SetListLook(CMB_Type, false);
         LBL_Size->setEnabled(false);

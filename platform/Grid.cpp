@@ -379,11 +379,21 @@ void Grid::FitHeading(int row, int col) {
     const QSize need = HeadingRoom(row, col);
     QHeaderView* columns = table_->horizontalHeader();
     QHeaderView* rows = table_->verticalHeader();
-    // A size the window has not set is the header's own, which fits its texts already.
-    if (row < fixedRows_ && rowTwips_.contains(row) && need.height() > columns->minimumHeight())
-        columns->setFixedHeight(need.height());
+    // A size the window set is kept fixed at the heading's need; a size it has not set is the
+    // header's own, which fits the headings of its sections but not the corner's.
+    if (row < fixedRows_ && need.height() > columns->minimumHeight()) {
+        if (rowTwips_.contains(row))
+            columns->setFixedHeight(need.height());
+        else
+            columns->setMinimumHeight(need.height());
+    }
     if (col < fixedCols_) {
-        if (colTwips_.contains(col) && need.width() > rows->minimumWidth()) rows->setFixedWidth(need.width());
+        if (need.width() > rows->minimumWidth()) {
+            if (colTwips_.contains(col))
+                rows->setFixedWidth(need.width());
+            else
+                rows->setMinimumWidth(need.width());
+        }
     } else if (need.width() > table_->columnWidth(col - fixedCols_)) {
         table_->setColumnWidth(col - fixedCols_, need.width());
     }

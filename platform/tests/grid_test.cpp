@@ -120,6 +120,13 @@ TEST(Grid, HeadingsGrowToTheirLines) {
     // The corner's heading widens the number column and heightens the heading row too.
     grid.SetText(0, 0, "Data\r\nPoint Number");
     EXPECT_EQ(grid.CellRect(0, 0).width(), room("Data\nPoint Number").width());
+    // In a grid whose sizes were never set, the headers hold the corner's heading too.
+    Grid unsized;
+    unsized.SetRows(3);
+    unsized.SetCols(2);
+    unsized.SetText(0, 0, "Data\r\nPoint Number");
+    EXPECT_GE(unsized.CellRect(0, 0).width(), room("Data\nPoint Number").width());
+    EXPECT_GE(unsized.CellRect(0, 0).height(), room("Data\nPoint Number").height());
 }
 
 TEST(Grid, RangeTextSkipsWhatIsLeftOutAndPastesBack) {

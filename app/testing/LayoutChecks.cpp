@@ -1,6 +1,7 @@
 #include "app/testing/LayoutChecks.h"
 
 #include "platform/Grid.h"
+#include "shell/ui/TextRoom.h"
 #include "shell/ui/WindowCaption.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -26,6 +28,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QToolBar>
@@ -130,30 +133,13 @@ void LabelFaults(const QWidget* window, const QLabel* label, QList<LayoutFault>&
 
 void ButtonFaults(const QWidget* window, const QAbstractButton* button, QList<LayoutFault>& out) {
     if (button->text().isEmpty()) return;
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QCheckBox*>(button)) {
-        contents = QStyle::SE_CheckBoxContents;
-    } else if (qobject_cast<const QRadioButton*>(button)) {
-        contents = QStyle::SE_RadioButtonContents;
-    } else if (const auto* push = qobject_cast<const QPushButton*>(button)) {
-        if (push->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
-        if (push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
-        if (push->isFlat()) option.features |= QStyleOptionButton::Flat;
-        if (push->menu()) option.features |= QStyleOptionButton::HasMenu;
-    } else {
-        return;  // tool buttons draw an icon
-    }
-    const QRect room = button->style()->subElementRect(contents, &option, button);
-    int need = TextWidth(button->fontMetrics(), button->text());
-    if (!button->icon().isNull()) need += button->iconSize().width() + 4;
-    if (need > room.width())
+    const bool text = qobject_cast<const QPushButton*>(button) || qobject_cast<const QCheckBox*>(button) ||
+                      qobject_cast<const QRadioButton*>(button);
+    if (!text) return;  // tool buttons draw an icon
+    const int room = shell::ButtonTextRoom(button), need = shell::ButtonTextWidth(button);
+    if (need > room)
         out << Fault(LayoutFault::Kind::Text, window, button, button->text(),
-                     QStringLiteral("%1 needs %2 px, its text has %3").arg(Quoted(button->text())).arg(need).arg(room.width()));
+                     QStringLiteral("%1 needs %2 px, its text has %3").arg(Quoted(button->text())).arg(need).arg(room));
 }
 
 void ComboFaults(const QWidget* window, const QComboBox* list, QList<LayoutFault>& out) {
@@ -204,6 +190,48 @@ void GroupFaults(const QWidget* window, const QGroupBox* group, QList<LayoutFaul
                          .arg(group->width()));
 }
 
+// One heading of a grid or table in `room`, its section: the header sets its lines (each line
+// feed a new one) centred in the section, clipped by the lines between sections (a pixel each
+// side); they are judged by their ink as a label's are.
+void HeadingFaults(const QWidget* window, const QWidget* control, const QWidget* header, const QString& text, QSize room,
+                   Qt::Alignment alignment, QList<LayoutFault>& out) {
+    if (text.isEmpty()) return;
+    const QFontMetrics metrics = header->fontMetrics();
+    const QSize need = metrics.size(0, text) + QSize(2, 0);
+    if (need.width() > room.width() || !InkFitsHeight(metrics, text, need.height(), room.height(), alignment))
+        out << Fault(LayoutFault::Kind::Text, window, control, text,
+                     QStringLiteral("heading %1 needs %2x%3 px, has %4x%5")
+                         .arg(Quoted(text))
+                         .arg(need.width())
+                         .arg(need.height())
+                         .arg(room.width())
+                         .arg(room.height()));
+}
+
+// The headings of a table (of a grid, `control`): its column headings, its row headings and, in a
+// grid, the heading of the corner where they meet.
+void TableFaults(const QWidget* window, const QWidget* control, const QTableView* table, QList<LayoutFault>& out) {
+    const QHeaderView* columns = table->horizontalHeader();
+    const QHeaderView* rows = table->verticalHeader();
+    for (const QHeaderView* header : {columns, rows}) {
+        if (header->isHidden()) continue;
+        const bool across = header->orientation() == Qt::Horizontal;
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i) || header->sectionSize(i) == 0) continue;
+            const QAbstractItemModel* model = header->model();
+            const QVariant aligned = model->headerData(i, header->orientation(), Qt::TextAlignmentRole);
+            const Qt::Alignment alignment =
+                aligned.isValid() ? Qt::Alignment(aligned.toInt()) : header->defaultAlignment();
+            const QSize room = across ? QSize(header->sectionSize(i), header->height()) : QSize(header->width(), header->sectionSize(i));
+            HeadingFaults(window, control, header, model->headerData(i, header->orientation()).toString(), room, alignment, out);
+        }
+    }
+    const auto* grid = qobject_cast<const platform::Grid*>(control);
+    if (grid && grid->FixedRows() == 1 && grid->FixedCols() == 1 && !columns->isHidden() && !rows->isHidden())
+        HeadingFaults(window, control, columns, grid->Text(0, 0).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                      QSize(rows->width(), columns->height()), Qt::AlignCenter, out);
+}
+
 void MenuBarFaults(const QWidget* window, const QMenuBar* bar, QList<LayoutFault>& out) {
     for (QAction* item : bar->actions()) {
         if (!item->isVisible() || item->isSeparator()) continue;
@@ -226,6 +254,11 @@ void ControlFaults(const QWidget* window, const QWidget* w, QList<LayoutFault>& 
         TabFaults(window, bar, out);
     } else if (const auto* menus = qobject_cast<const QMenuBar*>(w)) {
         MenuBarFaults(window, menus, out);
+    } else if (const auto* grid = qobject_cast<const platform::Grid*>(w)) {
+        if (const auto* table = grid->findChild<const QTableView*>(QString(), Qt::FindDirectChildrenOnly))
+            TableFaults(window, grid, table, out);
+    } else if (const auto* table = qobject_cast<const QTableView*>(w)) {
+        TableFaults(window, table, table, out);
     }
     if (const auto* group = qobject_cast<const QGroupBox*>(w)) GroupFaults(window, group, out);
 }
@@ -386,38 +419,6 @@ QList<LabelLine> LabelLines(const QLabel* label) {
     return out;
 }
 
-int ItemRoom(const QComboBox* list) {
-    // A chosen item is drawn one pixel in from each side of the field; an editor keeps its margins.
-    if (list->isEditable() && list->lineEdit()) return TextBoxRoom(list->lineEdit());
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    option.editable = list->isEditable();
-    option.frame = list->hasFrame();
-    option.subControls = QStyle::SC_All;
-    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() - 2;
-}
-
-int ItemWidth(const QComboBox* list, int index) {
-    int width = list->fontMetrics().horizontalAdvance(list->itemText(index));
-    if (!list->itemIcon(index).isNull()) width += list->iconSize().width() + 4;
-    return width;
-}
-
-int WidestItem(const QComboBox* list) {
-    int widest = -1;
-    for (int i = 0; i < list->count(); ++i)
-        if (widest < 0 || ItemWidth(list, i) > ItemWidth(list, widest)) widest = i;
-    return widest;
-}
-
-int TextBoxRoom(const QLineEdit* box) {
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(box->textMargins());
-    return contents.width() - 4;
-}
-
 QList<LayoutFault> ControlTextFaults(const QWidget* control) {
     QList<LayoutFault> out;
     ControlFaults(control->window(), control, out);
@@ -452,7 +453,9 @@ QList<LayoutFault> PlacementFaults(const QWidget* window) {
     for (const QWidget* w : Controls(window)) {
         if (!TakesPart(w)) continue;
         const QWidget* parent = w->parentWidget();
-        if (!parent->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(w->geometry()))
+        const auto* scroll = qobject_cast<const QScrollArea*>(parent->parentWidget());
+        const bool scrolled = scroll && scroll->widget() == w;  // what a scroll area scrolls through its viewport
+        if (!scrolled && !parent->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(w->geometry()))
             out << Fault(LayoutFault::Kind::Inside, window, w, Name(parent),
                          QStringLiteral("at %1,%2 %3x%4 sticks out of %5 (%6x%7)")
                              .arg(w->x())
@@ -565,6 +568,19 @@ void RequireIntendedFace() {
     if (!QFontDatabase::families().contains(face))
         GTEST_SKIP() << qPrintable(face) << " is not installed here, so this run checks nothing";
     ASSERT_EQ(QFontInfo(QApplication::font()).family(), face) << "the run's font set-up did not make it the general face";
+    if (const double points = IntendedGeneralFontPoints(); points > 0) {
+        ASSERT_EQ(QApplication::font().pointSizeF(), points) << "the run's font set-up did not give the general font its size";
+    }
 }
+
+double IntendedGeneralFontPoints() { return qEnvironmentVariable("KAW_GENERAL_FONT_POINTS").toDouble(); }
+
+LargerGeneralFont::LargerGeneralFont(double points) : saved_(QApplication::font()) {
+    QFont larger = saved_;
+    larger.setPointSizeF(points);
+    QApplication::setFont(larger);
+}
+
+LargerGeneralFont::~LargerGeneralFont() { QApplication::setFont(saved_); }
 
 }  // namespace kaw::app::testing

@@ -12,19 +12,25 @@
 // - every item of a drop-down list against the edit field where the chosen item shows;
 // - each tab against its tab and the tab bar, a group's title against the group's width;
 // - the menu bar's items inside the bar; the caption against the window's width, in the title bar
-//   model of shell/ui/WindowCaption.h.
+//   model of shell/ui/WindowCaption.h;
+// - each heading of a grid or table (its column and row headings, a grid's corner) against its
+//   section of the header, its lines by their ink as a label's.
 // A label's height is judged by the ink of its text: the line's room above the capitals and below
 // the descenders may be cut (faces with tall line spacing, as Noto Sans, need more than a row of
 // fixed height gives them), the letters may not. A control that sticks out of its holder, or
 // covers a neighbour, by one pixel is let pass: no text is lost to it.
 // Left alone: boxes for typing (their text scrolls; BoxShowsWhole measures one where its whole
-// value matters), lists, trees, grids and charts (they scroll or draw their own contents),
-// pictures, and the insides of composite controls (a drop-down list's editor, a scroll area's
-// bars, the grid's table and the bar beside it).
+// value matters), lists, trees, the cells of grids and charts (they scroll or draw their own
+// contents), pictures, and the insides of composite controls (a drop-down list's editor, a scroll
+// area's bars, the grid's table and the bar beside it). What a scroll area scrolls may reach
+// beyond its viewport.
 //
 // The face: a layout test runs once with each general face, set as a user's machine sets it, by
 // the font set-up of the run (kaw_test_in_both_faces, cmake/KawTesting.cmake); its fixture calls
 // RequireIntendedFace in SetUp.
+#include "shell/ui/TextRoom.h"
+
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QPoint>
@@ -70,17 +76,16 @@ struct LabelLine {
     QList<QRectF> wordBoxes;  //   in the label's coordinates
 };
 QList<LabelLine> LabelLines(const QLabel* label);
-// The width where a drop-down list draws an item: where its chosen item shows.
-int ItemRoom(const QComboBox* list);
-// The width a drop-down list's item takes there (its icon too).
-int ItemWidth(const QComboBox* list, int index);
-// The index of the list's widest item; -1 for an empty list.
-int WidestItem(const QComboBox* list);
-// The width a text box shows its text in: its contents less its text margins and the 2 px the
-// box keeps clear at each side.
-int TextBoxRoom(const QLineEdit* box);
+// The measures of drop-down lists and text boxes the style gives (shell/ui/TextRoom.h): where a
+// list draws its chosen item, the width an item takes there, the list's widest item, and where a
+// text box shows its text.
+using shell::ItemRoom;
+using shell::ItemWidth;
+using shell::TextBoxRoom;
+using shell::WidestItem;
 // What of the control's text does not show whole (labels, push buttons, check boxes, option
-// buttons, drop-down lists, tab bars, groups' titles, menu bars; see above).
+// buttons, drop-down lists, tab bars, groups' titles, menu bars, grids' and tables' headings;
+// see above).
 QList<LayoutFault> ControlTextFaults(const QWidget* control);
 // Whether two rectangles cover each other by more than a pixel each way.
 bool Overlap(const QRect& a, const QRect& b);
@@ -154,8 +159,24 @@ private:
 // The face a run of the test is meant for, KAW_EXPECT_GENERAL_FACE (kaw_test_in_both_faces gives
 // each run its font set-up and names its face), or empty where the run takes the machine's face.
 QString IntendedGeneralFace();
+// The general font's size the run is meant for, in points (KAW_GENERAL_FONT_POINTS: a desktop set
+// to a larger font), or 0 where the run takes the platform's own size.
+double IntendedGeneralFontPoints();
 // In a fixture's SetUp: the test skipped where the run's face is not installed, and failed where
-// the font set-up did not make it the general face.
+// the font set-up did not make it the general face (at its size, where the run names one).
 void RequireIntendedFace();
+// A desktop whose general font is larger than the platform's own (11 pt, as many set it), for a
+// test of one window in each face: the general font at that size while it lives (windows built
+// meanwhile take it), then as it was.
+class LargerGeneralFont {
+public:
+    explicit LargerGeneralFont(double points = 11);
+    ~LargerGeneralFont();
+    LargerGeneralFont(const LargerGeneralFont&) = delete;
+    LargerGeneralFont& operator=(const LargerGeneralFont&) = delete;
+
+private:
+    QFont saved_;
+};
 
 }  // namespace kaw::app::testing

@@ -1,7 +1,9 @@
 // The layout checks of the window tests on small windows of known measure: each finds the cut
-// text, the narrow caption, the control out of its holder, the covered neighbour, the moved button
-// and the legend that does not read in pairs, and finds nothing where all is whole.
+// text, the cut heading of a grid or table, the narrow caption, the control out of its holder, the
+// covered neighbour, the moved button and the legend that does not read in pairs, and finds
+// nothing where all is whole.
 #include "app/testing/LayoutChecks.h"
+#include "platform/Grid.h"
 #include "platform/testing/QStringPrinter.h"
 #include "shell/ui/WindowCaption.h"
 
@@ -9,9 +11,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -78,6 +84,33 @@ TEST_F(Checks, ALabelKeepsItsLettersWhenOnlyTheLinesRoomIsCut) {
     EXPECT_EQ(Described(TextFaults(&window)), QStringList({"text Flat"}));
 }
 
+// Headings are measured against their sections of the header: the two lines of a heading in a
+// row one line high (their lower line lost), a heading wider than its column, a corner heading
+// wider than the number column; a table's headings as a grid's.
+TEST_F(Checks, GridAndTableHeadingsAgainstTheirSections) {
+    auto* grid = Add(new kaw::platform::Grid, "Grid", QRect(0, 0, 390, 120));
+    grid->SetRows(3);
+    grid->SetCols(3);
+    grid->SetText(0, 0, "Point");
+    grid->SetText(0, 1, "T Static\r\n(deg. F)");
+    grid->SetText(0, 2, "P");
+    auto* table = Add(new QTableWidget(2, 2), "Table", QRect(0, 150, 390, 120));
+    table->setHorizontalHeaderLabels({"Velocity\n(feet/sec)", "Re"});
+    Show();
+    EXPECT_EQ(Described(TextFaults(&window)), QStringList()) << "a header sized by itself holds its headings";
+
+    auto* cells = grid->findChild<QTableView*>();
+    ASSERT_TRUE(cells);
+    const QFontMetrics fm = cells->horizontalHeader()->fontMetrics();
+    cells->horizontalHeader()->setFixedHeight(fm.height() + 2);
+    cells->setColumnWidth(1, fm.horizontalAdvance("T Static") / 2);
+    cells->verticalHeader()->setFixedWidth(fm.horizontalAdvance("Po"));
+    table->horizontalHeader()->setFixedHeight(fm.height() + 2);
+    QStringList cut;
+    for (const LayoutFault& f : TextFaults(&window)) cut << f.control + u':' + f.subject;
+    EXPECT_EQ(cut, QStringList({"Grid:T Static\n(deg. F)", "Grid:Point", "Table:Velocity\n(feet/sec)"}));
+}
+
 TEST_F(Checks, CaptionPlacementAndOverlap) {
     window.setWindowTitle("A caption far wider than this window of four hundred pixels, icon and buttons");
     auto* frame = Add(new QGroupBox, "Frame", QRect(0, 0, 100, 100));
@@ -87,6 +120,12 @@ TEST_F(Checks, CaptionPlacementAndOverlap) {
     Add(new QLabel("a"), "Left", QRect(150, 0, 40, 20));
     Add(new QLabel("b"), "Right", QRect(185, 0, 40, 20));   // covers Left by 5 px
     Add(new QLabel("c"), "Touch", QRect(224, 0, 40, 20));   // one pixel: let pass
+    // What a scroll area scrolls reaches beyond its viewport, as it should.
+    auto* scroll = Add(new QScrollArea, "Scroll", QRect(0, 150, 100, 100));
+    auto* page = new QWidget;
+    page->setObjectName("Page");
+    page->setFixedSize(300, 300);
+    scroll->setWidget(page);
     Show();
     ASSERT_TRUE(CaptionFault(&window));
     EXPECT_EQ(CaptionFault(&window)->kind, Kind::Caption);

@@ -379,6 +379,32 @@ TEST_F(PointTable, ClickRestoresADisturbedLayoutAndKeepsTheCell) {
     ExpectEditorOnCurrentCell();
 }
 
+// Headings that need more than the design's room (a larger general font, a longer unit) widen
+// their columns and deepen the heading row; the table grows to show them, every column and a page
+// of eight rows beside its scroll bar, and that layout is the one a click keeps.
+TEST_F(PointTable, HeadingsBeyondTheDesignGrowTheTableAroundThem) {
+    const QString wide = "Thermal Conductivity\r\n(Btu/hr-ft-R)", deep = "T\r\n(deg. F)\r\nmeasured";
+    grid->SetText(0, 2, wide);
+    grid->SetText(0, 1, deep);
+    table->SetGridLayout();
+    QCoreApplication::processEvents();
+    const QFontMetrics fm(GridTable()->font());
+    const QRect heading = grid->CellRect(0, 2);
+    EXPECT_GE(heading.width(), fm.size(0, "Thermal Conductivity\n(Btu/hr-ft-R)").width());
+    EXPECT_GE(heading.height(), fm.size(0, "T\n(deg. F)\nmeasured").height());
+    const QRect lastInView = grid->CellRect(8, 2);
+    EXPECT_LT(lastInView.right(), bar->x()) << "the last column lies under the scroll bar";
+    EXPECT_LT(lastInView.bottom(), grid->height()) << "the eighth row is cut";
+    EXPECT_EQ(table->PageRows(), 8);
+    EXPECT_EQ(bar->geometry().right(), grid->width() - 1);
+    EXPECT_EQ(bar->height(), grid->height());
+    EXPECT_FALSE(table->GridLayoutChanged());
+    const int width = grid->ColumnWidth(2);
+    ClickCell(3, 2);
+    EXPECT_EQ(grid->ColumnWidth(2), width);
+    ExpectEditorOnCurrentCell();
+}
+
 TEST_F(PointTable, PlacingWhileLoadingLeavesTheFocus) {
     QWidget* other = GridTable();
     other->setFocus();

@@ -136,5 +136,24 @@ TEST_F(CalculatorLayout, FreeConvectionKeepsItsControlsOnEveryGeometry) {
     ExpectFollowed({"ShowButton", "InputCharLength", "CalcButton"});
 }
 
+// On a desktop whose general font is larger than the platform's (11 pt), the correlation list
+// of each geometry shows every correlation whole: the list keeps room for the widest of every
+// geometry's, measured in the window's font.
+TEST_F(CalculatorLayout, EveryCorrelationShowsWholeAtALargerGeneralFont) {
+    const app::testing::LargerGeneralFont larger;
+    const auto expectWhole = [](CalculatorFrame* w) {
+        ASSERT_NE(w, nullptr);
+        for (QRadioButton* option : w->GeometryOptions()) {
+            ASSERT_TRUE(platform::testing::ChooseOption(option));
+            for (int i = 0; i < w->HTCoefficientList->count(); ++i)
+                EXPECT_TRUE(app::testing::ItemShowsWhole(w->HTCoefficientList, i)) << option->text().toStdString();
+        }
+    };
+    expectWhole(Open<ZORO_ForConEx>("FCExternalButton", Calculator::ExternalFlow));
+    expectWhole(Open<ZORO_ForConv1>("FCInternalButton", Calculator::InternalFlow));
+    expectWhole(Open<ZORO_Condensation>("CondButton", Calculator::Condensation));
+    expectWhole(Open<ZORO_FreeConv>("NatlConvectionButton", Calculator::FreeConvection));
+}
+
 }  // namespace
 }  // namespace kaw::heattransfer::testing

@@ -31,19 +31,22 @@ function(kaw_add_test name)
   add_dependencies(${name} kaw_data)
 endfunction()
 
-# kaw_test_in_both_faces(<stem>_test [CASES <filter>]): the test once with each general face of
-# the platform, set as on a user's machine: the run's font set-up (FONTCONFIG_FILE, one of
-# platform/testing/*-general-face.conf) puts the face first for sans-serif, and
+# kaw_test_in_both_faces(<stem>_test [CASES <filter>] [LARGER_FONT]): the test once with each
+# general face of the platform, set as on a user's machine: the run's font set-up (FONTCONFIG_FILE,
+# one of platform/testing/*-general-face.conf) puts the face first for sans-serif, and
 # KAW_EXPECT_GENERAL_FACE names it for the fixture's RequireIntendedFace (app/testing/LayoutChecks.h),
 # which skips a run whose face is not installed. <stem>_test runs with DejaVu Sans and
 # <stem>_noto_test, the same program, with Noto Sans. With CASES (a GoogleTest filter) only those
 # cases of the program run in the two faces, as <stem>_dejavu_test and <stem>_noto_test, and
-# <stem>_test runs the others in the machine's own face.
+# <stem>_test runs the others in the machine's own face. With LARGER_FONT they run once more, as
+# <stem>_larger_font_test, on a desktop set to a larger general font: DejaVu Sans at 11 pt
+# (KAW_GENERAL_FONT_POINTS, which the tests' main applies as a desktop's font settings do) on a
+# screen scaled by 1.25.
 function(kaw_test_in_both_faces test)
   if(NOT KAW_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(F "" "CASES" "" ${ARGN})
+  cmake_parse_arguments(F "LARGER_FONT" "CASES" "" ${ARGN})
   string(REGEX REPLACE "_test$" "" stem "${test}")
   get_test_property(${test} TIMEOUT timeout)
   if(F_CASES)
@@ -67,6 +70,16 @@ function(kaw_test_in_both_faces test)
     "FONTCONFIG_FILE=${setups}/dejavu-general-face.conf" "KAW_EXPECT_GENERAL_FACE=DejaVu Sans")
   set_property(TEST ${noto} APPEND PROPERTY ENVIRONMENT
     "FONTCONFIG_FILE=${setups}/noto-general-face.conf" "KAW_EXPECT_GENERAL_FACE=Noto Sans")
+  if(F_LARGER_FONT)
+    set(larger ${stem}_larger_font_test)
+    add_test(NAME ${larger} COMMAND ${test} ${arguments})
+    kaw_test_environment(${larger} ${CMAKE_BINARY_DIR}/testhome/${larger})
+    set_tests_properties(${larger} PROPERTIES TIMEOUT ${timeout})
+    set_property(TEST ${larger} APPEND PROPERTY ENVIRONMENT "FONTCONFIG_FILE=${setups}/dejavu-general-face.conf"
+      "KAW_EXPECT_GENERAL_FACE=DejaVu Sans" "KAW_GENERAL_FONT_POINTS=11")
+    # After the environment's unset of the user's scaling.
+    set_property(TEST ${larger} APPEND PROPERTY ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:1.25")
+  endif()
 endfunction()
 
 # kaw_add_benchmark(<name> SOURCES <files...> LIBS <targets...>): a Google Benchmark executable

@@ -42,18 +42,25 @@ inline ::testing::AssertionResult ChooseOption(QRadioButton* button) {
     return ::testing::AssertionSuccess();
 }
 
-// A person chooses the entry of the list: the list takes the focus, its selection changes and it
-// reports the choice as the user's (the popup itself is not opened: offscreen popups take the
-// activation away from the window); then the events the choice posted are handled. Says whether
-// the list has the entry and still shows it afterwards: ASSERT_TRUE(PickEntry(list, "inches")).
+// A person chooses the item of the list at `index`: the list takes the focus, its selection
+// changes and it reports the choice as the user's (the popup itself is not opened: offscreen
+// popups take the activation away from the window); then the events the choice posted are
+// handled. The caller checks what the list shows afterwards (a list whose handler refuses an
+// item puts its choice back).
+inline void ChooseItem(QComboBox* list, int index) {
+    if (!list) return;
+    list->setFocus(Qt::MouseFocusReason);
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    QCoreApplication::processEvents();
+}
+// The same by the entry's text; says whether the list has the entry and still shows it
+// afterwards: ASSERT_TRUE(PickEntry(list, "inches")).
 inline ::testing::AssertionResult PickEntry(QComboBox* list, const QString& text) {
     if (!list) return ::testing::AssertionFailure() << "no such list";
     const int i = list->findText(text);
     if (i < 0) return ::testing::AssertionFailure() << list->objectName().toStdString() << " has no " << text.toStdString();
-    list->setFocus(Qt::MouseFocusReason);
-    list->setCurrentIndex(i);
-    emit list->activated(i);
-    QCoreApplication::processEvents();
+    ChooseItem(list, i);
     if (list->currentIndex() != i)
         return ::testing::AssertionFailure() << list->objectName().toStdString() << " left " << text.toStdString();
     return ::testing::AssertionSuccess();

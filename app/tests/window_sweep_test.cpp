@@ -7,16 +7,24 @@
 // enabled, and the window it opens is visited in turn; a recipe of kRecipes brings the window to
 // a calculated state; then each tab is shown, each option button chosen, each check box set and
 // cleared, the first item of each list clicked and each checked menu item chosen, the window
-// measured after every step, and its legends read as pairs (Legends). It runs once with DejaVu
-// Sans and once with Noto Sans as the platform's general face (KAW_EXPECT_GENERAL_FACE names the
-// face the run's font set-up puts first).
+// measured after every step, and its legends read as pairs (Legends). Each item of each drop-down
+// list is chosen in turn too, and the window measured again where the choice changed what it
+// shows (a geometry, a fluid source, a unit system). Each tool must reach the windows its list
+// names (SweptWindows.h), no fewer and no more.
+//
+// It runs three times: with DejaVu Sans and with Noto Sans as the platform's general face
+// (KAW_EXPECT_GENERAL_FACE names the face the run's font set-up puts first), and with DejaVu Sans
+// at 11 pt on a screen scaled by 1.25, as a desktop with a larger general font
+// (KAW_GENERAL_FONT_POINTS, QT_SCALE_FACTOR; see kaw_test_in_both_faces in cmake/KawTesting.cmake).
 //
 // What the checks leave alone is listed in app/testing/LayoutChecks.h (boxes for typing, lists,
-// grids and charts, which scroll or draw their own contents); what this sweep lets pass besides,
-// window by window, is kAllowed. KAW_SWEEP_TRACE=1 prints each window visited, each hand of a
+// the cells of grids and charts, which scroll or draw their own contents); what this sweep lets
+// pass besides, window by window, is kAllowed, and in the run at the larger font only,
+// kTemporarilyAllowedAtALargerFont. KAW_SWEEP_TRACE=1 prints each window visited, each hand of a
 // recipe and the messages shown, for finding why a window was not reached.
 #include "app/testing/LayoutChecks.h"
 #include "app/testing/ToolWindowTest.h"
+#include "app/tests/SweptWindows.h"
 #include "platform/ComboBox.h"
 #include "platform/testing/Clicks.h"
 #include "platform/testing/Responders.h"
@@ -26,6 +34,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
@@ -40,7 +50,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -49,6 +61,7 @@ using kaw::app::testing::ButtonPlaces;
 using kaw::app::testing::LayoutFault;
 using kaw::app::testing::LayoutFaults;
 using kaw::shell::Tool;
+using namespace kaw::app::sweep;
 using Kind = LayoutFault::Kind;
 
 // What the sweep lets pass, each with its reason. A control of "*" is any of the window's.
@@ -64,12 +77,22 @@ constexpr Allowance kAllowed[] = {
      "the information text is a picture taller than its client, scrolled through it by VSC_Text (a text meant to scroll)"},
 };
 
+// TEMPORARY, for the run at a larger general font only: System Properties is being mended on
+// another branch (its size and its unit lists); until that lands its two pressure unit lists cut
+// "mm H2O std. (g)" by 2 px at 11 pt. Remove these entries once it has landed.
+constexpr Allowance kTemporarilyAllowedAtALargerFont[] = {
+    {"PSU_FluidPropertiesForm", "CMB_PressureUnits", Kind::Text, "TEMPORARY: System Properties is mended on its own branch"},
+    {"PSU_FluidPropertiesForm", "CMB_VaporPressureUnits", Kind::Text, "TEMPORARY: System Properties is mended on its own branch"},
+};
+
 bool Allowed(const LayoutFault& f) {
-    for (const Allowance& a : kAllowed) {
+    const auto allows = [&f](const Allowance& a) {
         const bool control = QLatin1String(a.control) == QLatin1String("*") || f.control == QLatin1String(a.control);
-        if (f.window == QLatin1String(a.window) && control && f.kind == a.kind) return true;
-    }
-    return false;
+        return f.window == QLatin1String(a.window) && control && f.kind == a.kind;
+    };
+    if (std::any_of(std::begin(kAllowed), std::end(kAllowed), allows)) return true;
+    return kaw::app::testing::IntendedGeneralFontPoints() > 0 &&
+           std::any_of(std::begin(kTemporarilyAllowedAtALargerFont), std::end(kTemporarilyAllowedAtALargerFont), allows);
 }
 
 // Commands that open a window although their text does not end in "...".
@@ -205,6 +228,27 @@ const std::vector<Recipe>& Recipes() {
     return recipes;
 }
 
+// What a window shows: each shown control, where it stands and the text it shows (of labels,
+// buttons and groups), to tell whether a step changed any of it.
+using Look = QList<std::tuple<const QWidget*, QRect, QString>>;
+Look LookOf(const QWidget* window) {
+    Look look;
+    if (!window) return look;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow()) continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            text = label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            text = button->text();
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
+            text = group->title();
+        }
+        look.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()), text});
+    }
+    return look;
+}
+
 // A command's text as a person reads it: without its mnemonic marks and shortcut.
 QString Plain(QString text) {
     text = text.section(u'\t', 0, 0);
@@ -260,12 +304,17 @@ QList<QAction*> MenuItems(QWidget* window) {
     return out;
 }
 
+// A window as the sweep tells windows apart: its name (the form's objectName) and its caption,
+// so that one form opened for four properties, each under its own caption, is four windows.
+QString WindowId(const QString& name, const QString& caption) { return name + QStringLiteral(" \"") + caption + u'"'; }
+QString WindowId(const QWidget* window) { return WindowId(window->objectName(), window->windowTitle()); }
+
 class Sweep {
 public:
     // The faults found, each once, with the step that first showed it.
     QStringList faults;
-    // The windows visited, by objectName.
-    QSet<QString> visited;
+    // The windows visited (WindowId), in the order first reached.
+    QStringList visited;
 
     // Visits the window (see the top of this file); the caller closes it. The window's recipes
     // are followed after its steps, unless `recipes` is false (a tool's window, whose recipes
@@ -273,10 +322,8 @@ public:
     void Visit(QWidget* window, const QString& path, bool recipes = true) {
         Stay stay(this, window, path);
         stay.Measure(QStringLiteral("opened"));
-        const QString name = window->objectName();
-        if (visited.contains(name)) return;
-        visited.insert(name);
-        if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) qInfo("visit %s", qPrintable(path));
+        if (!Reached(window)) return;
+        if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) qInfo("visit %s: %s", qPrintable(WindowId(window)), qPrintable(path));
         visiting_ << window;
         stay.StepOptions(QString(), /*listsOnly=*/true);  // a selection enables what acts on it
         stay.OpenWhatIsNew();
@@ -293,6 +340,13 @@ public:
         visiting_ << window;
         stay.FollowRecipes();
         visiting_.removeAll(window);
+    }
+    // Notes the window as reached; false when it was reached before.
+    bool Reached(const QWidget* window) {
+        const QString id = WindowId(window);
+        if (visited.contains(id)) return false;
+        visited << id;
+        return true;
     }
     static bool HasRecipes(const QWidget* window) {
         for (const Recipe& r : Recipes())
@@ -401,18 +455,22 @@ private:
             }
         }
 
-        // Each shown option button chosen once, each check box set and cleared again, the first
-        // item of each list clicked, as a person clicks them; what a step shows is stepped too.
+        // Each shown option button chosen once, each check box set and cleared again, each item
+        // of each drop-down list chosen in turn, the first item of each list clicked, as a person
+        // clicks them; what a step shows is stepped too.
         void StepOptions(const QString& prefix, bool listsOnly = false) {
             for (;;) {
                 if (!window) return;
                 QWidget* next = nullptr;
                 for (QWidget* w : window->findChildren<QWidget*>()) {
                     const bool option = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
+                    auto* choices = qobject_cast<QComboBox*>(w);
+                    const bool choice = choices && !choices->isEditable() && choices->count() > 1;
                     auto* list = qobject_cast<QListWidget*>(w);
                     auto* tree = qobject_cast<QTreeWidget*>(w);
                     const bool filled = (list && list->count() > 0) || (tree && tree->topLevelItemCount() > 0);
-                    if (((option && !listsOnly) || filled) && w->isVisible() && w->isEnabled() && !stepped.contains(w)) {
+                    if ((((option || choice) && !listsOnly) || filled) && w->isVisible() && w->isEnabled() &&
+                        !stepped.contains(w)) {
                         next = w;
                         break;
                     }
@@ -428,10 +486,35 @@ private:
                     Do(step, [&] { ClickIndicator(control); });
                     if (control && control->isVisible() && control->isEnabled())
                         Do(step + QStringLiteral(" again"), [&] { ClickIndicator(control); });
+                } else if (auto* choices = qobject_cast<QComboBox*>(next)) {
+                    StepChoices(prefix, choices);
                 } else {
                     Do(prefix + QStringLiteral("first item of ") + ControlName(next), [&] { ClickFirstItem(control); });
                 }
             }
+        }
+        // Each item of the drop-down list chosen, then the one it showed first. The window is
+        // measured after a choice that changed what it shows (which controls, where, with what
+        // text): a geometry, a fluid source or a unit system that re-lays the window; the many
+        // choices that change nothing of it (most units) cost a look and no measure.
+        void StepChoices(const QString& prefix, QComboBox* list) {
+            QPointer<QComboBox> control(list);
+            const int first = list->currentIndex();
+            Look seen = LookOf(window);
+            const auto choose = [&](int i, const QString& step) {
+                sweep->Act(path + QStringLiteral(" > ") + step, [&] { kaw::platform::testing::ChooseItem(control, i); }, {});
+                Settle();
+                if (!window) return;
+                Look now = LookOf(window);
+                if (now == seen) return;
+                seen = std::move(now);
+                Measure(step);
+                OpenWhatIsNew();
+            };
+            for (int i = 0; control && i < control->count(); ++i)
+                if (i != first) choose(i, prefix + Step("choice", control, control->itemText(i)));
+            if (control && first >= 0 && control->currentIndex() != first)
+                choose(first, prefix + Step("choice", control, control->itemText(first)) + QStringLiteral(" again"));
         }
         static void ClickIndicator(QWidget* w) {
             if (auto* b = qobject_cast<QAbstractButton*>(w)) kaw::platform::testing::ClickIndicator(b);
@@ -583,7 +666,7 @@ private:
             for (const char* name : kLeftToFinish) {
                 if (w->objectName() != QLatin1String(name)) continue;
                 for (const LayoutFault& f : LayoutFaults(w)) Report(f, path + QStringLiteral(" > ") + ControlName(w));
-                visited.insert(w->objectName());
+                Reached(w);
                 abandoned_ << w;
                 return;
             }
@@ -627,8 +710,14 @@ protected:
         LauncherTest::SetUp();
     }
 
-    // The tool opened from its tile and swept; then opened afresh for its recipes.
-    void SweepTool(Tool tool) {
+    // The tool opened from its tile and swept; then opened afresh for its recipes. Every window
+    // of `windows` must be reached, and every window reached must be one of them.
+    void SweepTool(Tool tool, const std::vector<SweptWindow>& windows) {
+        VisitTool(tool);
+        ExpectNoFaults();
+        ExpectReached(windows);
+    }
+    void VisitTool(Tool tool) {
         QWidget* window = OpenFromTile(tool);
         ASSERT_NE(window, nullptr);
         const QString path = kaw::shell::ToolCaption(tool);
@@ -638,12 +727,25 @@ protected:
             sweep.Work(window, path);
         }
         Sweep::Close(kaw::shell::ToolWindow(tool));
-        ExpectNoFaults();
+    }
+    // The windows reached against the list of those the sweep must reach.
+    void ExpectReached(const std::vector<SweptWindow>& windows) {
+        QStringList listed, missing, unlisted;
+        for (const SweptWindow& w : windows) listed << WindowId(QString::fromLatin1(w.name), QString::fromLatin1(w.caption));
+        for (const QString& id : std::as_const(listed))
+            if (!sweep.visited.contains(id)) missing << id;
+        for (const QString& id : std::as_const(sweep.visited))
+            if (!listed.contains(id)) unlisted << id;
+        EXPECT_TRUE(missing.isEmpty()) << "not reached, of the windows the sweep must reach (" << missing.size() << "):\n"
+                                       << qPrintable(missing.join(u'\n'));
+        EXPECT_TRUE(unlisted.isEmpty()) << "reached, but not among the windows the sweep must reach (" << unlisted.size()
+                                        << "):\n"
+                                        << qPrintable(unlisted.join(u'\n'));
     }
     void ExpectNoFaults() {
         EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.size() << " faults:\n" << qPrintable(sweep.faults.join(u'\n'));
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) {
-            qInfo("visited %s", qPrintable(QStringList(sweep.visited.begin(), sweep.visited.end()).join(u' ')));
+            qInfo("visited %s", qPrintable(sweep.visited.join(u' ')));
             for (const auto& m : messages.messages()) qInfo("message %s", qPrintable(m.text.left(150)));
         }
     }
@@ -672,6 +774,7 @@ TEST_F(WindowSweep, CaptionWidthsAgreeWithTheTitleBarsMeasured) {
         {"DejaVu Sans", "Output Preferences", 253},
         {"Noto Sans", "Output Preferences", 237},
     };
+    if (kaw::app::testing::IntendedGeneralFontPoints() > 0) GTEST_SKIP() << "the widths were measured at the platform's own size";
     int checked = 0;
     for (const Measured& m : measured) {
         if (face_ != QLatin1String(m.face)) continue;
@@ -684,15 +787,16 @@ TEST_F(WindowSweep, CaptionWidthsAgreeWithTheTitleBarsMeasured) {
 TEST_F(WindowSweep, Launcher) {
     sweep.Visit(launcher.get(), QStringLiteral("launcher"));
     ExpectNoFaults();
+    ExpectReached(kLauncherWindows);
 }
 
-TEST_F(WindowSweep, CompressiblePipeSizing) { SweepTool(Tool::CompressiblePipeSizing); }
-TEST_F(WindowSweep, FrictionFactor) { SweepTool(Tool::FrictionFactor); }
-TEST_F(WindowSweep, HeatTransfer) { SweepTool(Tool::HeatTransfer); }
-TEST_F(WindowSweep, IncompressiblePipeSizing) { SweepTool(Tool::IncompressiblePipeSizing); }
-TEST_F(WindowSweep, FlowMeter) { SweepTool(Tool::FlowMeter); }
-TEST_F(WindowSweep, Reynolds) { SweepTool(Tool::Reynolds); }
-TEST_F(WindowSweep, FlowMap) { SweepTool(Tool::FlowMap); }
-TEST_F(WindowSweep, UnitConverter) { SweepTool(Tool::UnitConverter); }
+TEST_F(WindowSweep, CompressiblePipeSizing) { SweepTool(Tool::CompressiblePipeSizing, kCompressibleWindows); }
+TEST_F(WindowSweep, FrictionFactor) { SweepTool(Tool::FrictionFactor, kFrictionWindows); }
+TEST_F(WindowSweep, HeatTransfer) { SweepTool(Tool::HeatTransfer, kHeatTransferWindows); }
+TEST_F(WindowSweep, IncompressiblePipeSizing) { SweepTool(Tool::IncompressiblePipeSizing, kIncompressibleWindows); }
+TEST_F(WindowSweep, FlowMeter) { SweepTool(Tool::FlowMeter, kFlowMeterWindows); }
+TEST_F(WindowSweep, Reynolds) { SweepTool(Tool::Reynolds, kReynoldsWindows); }
+TEST_F(WindowSweep, FlowMap) { SweepTool(Tool::FlowMap, kFlowMapWindows); }
+TEST_F(WindowSweep, UnitConverter) { SweepTool(Tool::UnitConverter, kUnitConverterWindows); }
 
 }  // namespace

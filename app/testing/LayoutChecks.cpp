@@ -56,6 +56,11 @@ QString Quoted(QString text) {
     return u'"' + text + u'"';
 }
 
+// " needs WxH px, has WxH": the room a text needs beside the room it has.
+QString NeedsAndHas(QSize need, QSize has) {
+    return QStringLiteral(" needs %1x%2 px, has %3x%4").arg(need.width()).arg(need.height()).arg(has.width()).arg(has.height());
+}
+
 // A widget that draws and lays out its own insides (their geometry is not the window's layout).
 bool IsComposite(const QWidget* w) {
     if (qobject_cast<const QScrollArea*>(w)) return false;  // a form in a scroll area is checked
@@ -122,13 +127,7 @@ void LabelFaults(const QWidget* window, const QLabel* label, QList<LayoutFault>&
     }
     const QSize need = label->sizeHint();
     if (need.width() > size.width() || !InkFitsHeight(metrics, text, need.height() - frame.height(), room, label->alignment()))
-        out << Fault(LayoutFault::Kind::Text, window, label, text,
-                     QStringLiteral("%1 needs %2x%3 px, has %4x%5")
-                         .arg(Quoted(text))
-                         .arg(need.width())
-                         .arg(need.height())
-                         .arg(size.width())
-                         .arg(size.height()));
+        out << Fault(LayoutFault::Kind::Text, window, label, text, Quoted(text) + NeedsAndHas(need, size));
 }
 
 void ButtonFaults(const QWidget* window, const QAbstractButton* button, QList<LayoutFault>& out) {
@@ -199,13 +198,7 @@ void HeadingFaults(const QWidget* window, const QWidget* control, const QWidget*
     const QFontMetrics metrics = header->fontMetrics();
     const QSize need = metrics.size(0, text) + QSize(2, 0);
     if (need.width() > room.width() || !InkFitsHeight(metrics, text, need.height(), room.height(), alignment))
-        out << Fault(LayoutFault::Kind::Text, window, control, text,
-                     QStringLiteral("heading %1 needs %2x%3 px, has %4x%5")
-                         .arg(Quoted(text))
-                         .arg(need.width())
-                         .arg(need.height())
-                         .arg(room.width())
-                         .arg(room.height()));
+        out << Fault(LayoutFault::Kind::Text, window, control, text, QStringLiteral("heading ") + Quoted(text) + NeedsAndHas(need, room));
 }
 
 // The headings of a table (of a grid, `control`): its column headings, its row headings and, in a

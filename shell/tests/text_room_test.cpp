@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -131,6 +132,33 @@ TEST_F(TextRoomRule, RoomAskedForIsMadeWhenTheControlIsShown) {
     EXPECT_EQ(right->x(), 160);
     AskForRoom(table, QSize(140, 100));
     EXPECT_EQ(table->size(), QSize(140, 100));
+}
+
+// A control that a layout places, on a tab page not yet shown, gets its room at once: the window
+// is laid out for it from the start, so that showing the page moves nothing.
+TEST_F(TextRoomRule, RoomAskedForOnAHiddenTabPageIsMadeBeforeThePageShows) {
+    QDialog d;
+    d.setWindowTitle(QStringLiteral("Fluid"));
+    auto* layout = new QVBoxLayout(&d);
+    auto* tabs = new QTabWidget(&d);
+    tabs->addTab(new QWidget, QStringLiteral("First"));
+    auto* page = new QWidget;
+    auto* table = new QWidget(page);
+    table->setFixedSize(100, 40);
+    (new QVBoxLayout(page))->addWidget(table);
+    tabs->addTab(page, QStringLiteral("Second"));
+    layout->addWidget(tabs);
+    QPushButton* ok = Button(&d, "ok", QRect());
+    layout->addWidget(ok);
+    AskForRoom(table, QSize(100, 160));
+    Show(&d);
+    const QPoint okAt = ok->pos();
+    const QSize size = d.size();
+    tabs->setCurrentIndex(1);
+    Show(&d);
+    EXPECT_EQ(table->size(), QSize(100, 160));
+    EXPECT_EQ(ok->pos(), okAt);
+    EXPECT_EQ(d.size(), size);
 }
 
 // A dialog given a width at which its long wrapped line takes more lines than it was sized for

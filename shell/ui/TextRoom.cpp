@@ -183,7 +183,10 @@ void GrowInPlace(QWidget* control, QSize size) {
 
 void AskForRoom(QWidget* control, QSize size) {
     control->setProperty(kAskedProperty, control->property(kAskedProperty).toSize().expandedTo(size));
-    if (control->isVisible()) {
+    // A layout makes the room whenever it is asked, a hidden tab page's as well (its tab widget
+    // is as large as its largest page); a control placed by design moves its neighbours as they
+    // stand once shown.
+    if (control->isVisible() || PlacedByLayout(control)) {
         GrowInPlace(control, size);
     } else if (!control->property(kWatchedProperty).toBool()) {
         control->setProperty(kWatchedProperty, true);

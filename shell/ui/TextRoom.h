@@ -50,8 +50,8 @@ QSize TextRoom(const QWidget* control);
 void GrowInPlace(QWidget* control, QSize size);
 
 // A control that needs more room than its design gives it (a grid whose headings grew) asks for
-// it: it grows in place (GrowInPlace) at once when it is shown, else when it is shown with its
-// window.
+// it: it grows in place (GrowInPlace) at once when it is shown or a layout places it, else when
+// it is shown with its window.
 void AskForRoom(QWidget* control, QSize size);
 
 // Every shown control of the window placed by design (not by a layout), or of a size the window

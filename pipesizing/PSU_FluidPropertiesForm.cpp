@@ -431,13 +431,17 @@ void PSU_FluidPropertiesForm::Form_Load(bool startFromDefaults) {
     if (!SystemData.Fluids[1]) SystemData.Fluids[1] = std::make_shared<fluids::CFluid>();
     if (!SystemData.ViscosityModel) SystemData.ViscosityModel = std::make_shared<fluids::CViscosityModel>();
     loaded_ = true;
-    adjustSize();
-    shell::CenterFormUpperThird(this);
     SSTab->setCurrentIndex(0);
     FillPropertyUnitLists();
     platform::SetDefaultPointer();
     for (int i = 0; i < 3; ++i) FRM_TabFolder[i]->setEnabled(i == 0);
     ShowFluidData();
+    // The size is taken from the controls as the model's fluid and viscosity model show them:
+    // sized before, the dialog would measure whatever the last opening left on show (at the first
+    // loading the frames of every viscosity model at once) and come up taller at one opening than
+    // at the next.
+    adjustSize();
+    shell::CenterFormUpperThird(this);
 }
 
 void PSU_FluidPropertiesForm::ShowFluidData() {

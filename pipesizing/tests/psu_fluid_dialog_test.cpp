@@ -1132,4 +1132,37 @@ TEST_F(FluidDialogInFace, EveryButtonKeepsItsPlaceOverTheSourcesAndStates) {
     });
 }
 
+// The dialog comes up at one size with every button where it stood, at each of four openings from
+// the window's button, whether the opening before ended with Cancel, with OK or from the title
+// bar's close box. (Sized before the model's viscosity model hid the frames of the others, the
+// first opening stood 71 px taller in DejaVu Sans and 118 px in Noto Sans than every later one on
+// the test screen.)
+TEST_F(FluidDialogInFace, EveryOpeningHasOneSizeAndTheButtonsWhereTheyStood) {
+    kaw::app::testing::ButtonPlaces places;
+    QSize first;
+    const struct {
+        const char* step;
+        std::function<void(PSU_FluidPropertiesForm&)> end;
+    } openings[] = {
+        {"the first opening", [&](PSU_FluidPropertiesForm& d) { Click(d.BTN_Cancel); }},
+        {"the opening after Cancel", [&](PSU_FluidPropertiesForm& d) { Click(d.BTN_OK); }},
+        {"the opening after OK", [&](PSU_FluidPropertiesForm& d) { d.close(); }},
+        {"the opening after the close box", [&](PSU_FluidPropertiesForm& d) { Click(d.BTN_Cancel); }},
+    };
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.step);
+        WithDialog([&](PSU_FluidPropertiesForm& d) {
+            QCoreApplication::processEvents();
+            if (first.isEmpty()) first = d.size();
+            EXPECT_EQ(d.size(), first) << d.width() << "x" << d.height() << " px, at the first opening " << first.width()
+                                       << "x" << first.height();
+            places.Expect(&d, QString::fromLatin1(opening.step));
+            opening.end(d);
+            EXPECT_FALSE(d.isVisible());
+        });
+    }
+    for (const char* name : {"BTN_OK", "BTN_Cancel", "BTN_Help"})
+        EXPECT_TRUE(places.Followed().contains(name)) << name << " not seen among " << qPrintable(places.Followed().join(' '));
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // The material import file over any bytes: decoding and line splitting, then every line read as
 // a comma and as a tab file. Nothing may crash or hang; an entry read has a diameter above 0,
 // stays one record line of the user file, reads back from it with the same names (never a
-// built-in name) and has a size that reads as a nominal size above 0 or as none.
+// built-in name) and has a size that reads as a nominal size of the published tables (1/8 to
+// 80 in) or as none.
 #include "fluids/PipeMaterials.h"
 #include "pipe/NominalPipeSize.h"
 #include "pipesizing/MaterialEdits.h"
@@ -32,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (back.Material != entry->Material || back.Size != entry->Size || back.Type != entry->Type) std::abort();
             if (pipesizing::IsReservedMaterialName(back.Material)) std::abort();
             // The size as the fittings dialog reads a nominal size from it.
-            if (const auto nominal = pipe::NominalSizeInches(back.Size); nominal && !(*nominal > 0)) std::abort();
+            if (const auto nominal = pipe::NominalSizeInches(back.Size);
+                nominal && !(*nominal >= pipe::kSmallestNominalInches && *nominal <= pipe::kLargestNominalInches))
+                std::abort();
         }
     }
     return 0;

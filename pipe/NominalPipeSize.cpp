@@ -100,7 +100,9 @@ std::optional<float> NominalSizeInches(const QString& sizeText) {
     } else {
         value = fraction(4, 5);
     }
-    if (!(value > 0)) return std::nullopt;
+    // Judged as written, before the float: 3/333...334 (a 70-digit denominator) is above 0 as a
+    // double and 0 as a float.
+    if (!(value >= kSmallestNominalInches && value <= kLargestNominalInches)) return std::nullopt;
     return static_cast<float>(value);
 }
 

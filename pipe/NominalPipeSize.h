@@ -25,9 +25,16 @@ struct PipeBore {
     float innerInches = 0;
 };
 
+// The smallest and the largest nominal size of the published pipe and tube tables, in inches:
+// NPS 1/8 to NPS 80 (ASME B36.10M-2018; B36.19M runs from 1/8 to 30, copper tube to ASTM B88
+// from 1/4 to 12).
+inline constexpr float kSmallestNominalInches = 0.125f;
+inline constexpr float kLargestNominalInches = 80.0f;
+
 // The nominal size written in a material entry's size text: a whole number, a fraction or a whole
 // number and a fraction joined by "-" or a blank, optionally followed by an inch mark ("\"" or
-// "in"); nullopt for any other text or a size not above 0.
+// "in"); nullopt for any other text or a size outside kSmallestNominalInches to
+// kLargestNominalInches (a user's "200" for DN 200, a fraction too small to be any pipe's size).
 std::optional<float> NominalSizeInches(const QString& sizeText);
 
 // The bores of the built-in material entries (Source 2, the shipped "KAW2.dat") whose size text

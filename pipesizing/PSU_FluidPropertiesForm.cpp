@@ -120,6 +120,16 @@ void PSU_FluidPropertiesForm::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab);
     layout->addLayout(buttons);
+
+    // Each unit list keeps room for the longest unit it may list, whatever the general font: the
+    // ten average characters of its minimum hold "mm H2O std. (g)" at 9 pt but not at 11 pt,
+    // where a dialog wider than the screen allows stands at its minimum width.
+    for (auto [list, family] : {std::pair{CMB_TemperatureUnits, units::ufTemperature}, std::pair{CMB_PressureUnits, units::ufPressure},
+                                std::pair{CMB_DensityUnits, units::ufDensity}, std::pair{CMB_ViscosityUnits, units::ufViscosity},
+                                std::pair{CMB_VaporPressureUnits, units::ufPressure},
+                                std::pair{CMB_AtmosphericPressureUnits, units::ufPressureAbsolute},
+                                std::pair{CMB_ViscModelUnits[1], units::ufViscosity}, std::pair{CMB_ViscModelUnits[2], units::ufPressure}})
+        units::ReserveRoomForEveryUnit(list, family);
 }
 
 QWidget* PSU_FluidPropertiesForm::BuildFluidTab() {
@@ -431,13 +441,17 @@ void PSU_FluidPropertiesForm::Form_Load(bool startFromDefaults) {
     if (!SystemData.Fluids[1]) SystemData.Fluids[1] = std::make_shared<fluids::CFluid>();
     if (!SystemData.ViscosityModel) SystemData.ViscosityModel = std::make_shared<fluids::CViscosityModel>();
     loaded_ = true;
-    adjustSize();
-    shell::CenterFormUpperThird(this);
     SSTab->setCurrentIndex(0);
     FillPropertyUnitLists();
     platform::SetDefaultPointer();
     for (int i = 0; i < 3; ++i) FRM_TabFolder[i]->setEnabled(i == 0);
     ShowFluidData();
+    // The size is taken from the controls as the model's fluid and viscosity model show them:
+    // sized before, the dialog would measure whatever the last opening left on show (at the first
+    // loading the frames of every viscosity model at once) and come up taller at one opening than
+    // at the next.
+    adjustSize();
+    shell::CenterFormUpperThird(this);
 }
 
 void PSU_FluidPropertiesForm::ShowFluidData() {

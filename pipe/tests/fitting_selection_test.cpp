@@ -148,6 +148,25 @@ TEST(NominalPipeSize, SizeTextsAndTheShippedBores) {
     EXPECT_EQ(NextNominalSize(48), 48);
 }
 
+// A size text names a nominal size only within the published tables: NPS 1/8 (OD 0.405 in) is the
+// smallest and NPS 80 (OD 80 in) the largest size of ASME B36.10M-2018 Table 1; copper tube to
+// ASTM B88 runs from 1/4 to 12. A size outside them reads as none, a fraction too small to be a
+// pipe's size too, however its digits would round: 3/333...334 with a 70-digit denominator is
+// 9E-70, above 0 as a double and 0 as a float; 400 nines are infinite as either.
+TEST(NominalPipeSize, OnlyTheSizesOfThePublishedTablesReadAsNominalSizes) {
+    const QString underflowing = "3/" + QString(69, u'3') + "4\"";
+    const struct {
+        QString text;
+        std::optional<float> inches;
+    } texts[] = {
+        {"1/8", 0.125f},  {"1/8\"", 0.125f}, {"0.125 in", 0.125f}, {"80", 80.0f},     {"80\"", 80.0f},
+        {"1/4", 0.25f},   {"12", 12.0f},
+        {"1/16", {}},     {"0.1", {}},       {"81", {}},           {"96", {}},        {"200", {}},
+        {underflowing, {}}, {"1/" + QString(400, u'9'), {}}, {QString(400, u'9'), {}},
+    };
+    for (const auto& t : texts) EXPECT_EQ(NominalSizeInches(t.text), t.inches) << t.text.left(20).toStdString();
+}
+
 // Heavy walls are not shipped, so the bore alone puts them a size or two low; a size text that
 // names the nominal size is taken when the bore fits that size's outside diameter with a standard
 // wall. ASME B36.10M-2018 Table 1 (the same in python3-fluids 1.0.22 fluids.piping to its mm

@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1086,6 +1087,39 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         FluidDialog::SetUp();
     }
+
+    // Every unit list of the three tabs shows its longest unit whole, and the unit it shows, with
+    // each viscosity model that shows lists of its own.
+    void ExpectEveryUnitListWhole() {
+        WithDialog([&](PSU_FluidPropertiesForm& d) {
+            QStringList measured;
+            auto expectListsWhole = [&](int tab, const char* step) {
+                SCOPED_TRACE(step);
+                d.SSTab->setCurrentIndex(tab);
+                QCoreApplication::processEvents();
+                for (ComboBox* list : d.FRM_TabFolder[tab]->findChildren<ComboBox*>()) {
+                    if (!list->isVisible()) continue;
+                    measured << list->objectName();
+                    ASSERT_GT(list->count(), 0) << qPrintable(list->objectName());
+                    EXPECT_TRUE(kaw::app::testing::ItemShowsWhole(list, kaw::app::testing::WidestItem(list)));
+                    EXPECT_TRUE(kaw::app::testing::ItemShowsWhole(list, list->currentIndex()));
+                }
+            };
+            expectListsWhole(0, "the fluid data");
+            expectListsWhole(2, "the system data");
+            for (const char* model : {"Power Law", "Bingham Plastic", "Paper Stock - Duffy"}) {
+                d.SSTab->setCurrentIndex(1);
+                Pick(d.CMB_ViscModel, model);
+                emit d.CMB_ViscModel->activated(d.CMB_ViscModel->currentIndex());
+                expectListsWhole(1, model);
+            }
+            for (const char* name : {"CMB_TemperatureUnits", "CMB_PressureUnits", "CMB_DensityUnits", "CMB_ViscosityUnits",
+                                     "CMB_VaporPressureUnits", "CMB_AtmosphericPressureUnits", "CMB_ViscModelUnits_1",
+                                     "CMB_ViscModelUnits_2"})
+                EXPECT_TRUE(measured.contains(name)) << name << " not measured, only " << qPrintable(measured.join(' '));
+            Click(d.BTN_Cancel);
+        });
+    }
 };
 
 // Every button stays where the user aims while the fluid source, the fluid, its state point and
@@ -1130,6 +1164,68 @@ TEST_F(FluidDialogInFace, EveryButtonKeepsItsPlaceOverTheSourcesAndStates) {
         ASSERT_TRUE(d.opt_Database->Button(kSourceUnspecified)->isChecked());
         places.Expect(&d, "the unspecified fluid again");
     });
+}
+
+// The dialog comes up at one size with every button where it stood, at each of four openings from
+// the window's button, whether the opening before ended with Cancel, with OK or from the title
+// bar's close box. (Sized before the model's viscosity model hid the frames of the others, the
+// first opening stood 71 px taller in DejaVu Sans and 118 px in Noto Sans than every later one on
+// the test screen.)
+TEST_F(FluidDialogInFace, EveryOpeningHasOneSizeAndTheButtonsWhereTheyStood) {
+    kaw::app::testing::ButtonPlaces places;
+    QSize first;
+    const struct {
+        const char* step;
+        std::function<void(PSU_FluidPropertiesForm&)> end;
+    } openings[] = {
+        {"the first opening", [&](PSU_FluidPropertiesForm& d) { Click(d.BTN_Cancel); }},
+        {"the opening after Cancel", [&](PSU_FluidPropertiesForm& d) { Click(d.BTN_OK); }},
+        {"the opening after OK", [&](PSU_FluidPropertiesForm& d) { d.close(); }},
+        {"the opening after the close box", [&](PSU_FluidPropertiesForm& d) { Click(d.BTN_Cancel); }},
+    };
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.step);
+        WithDialog([&](PSU_FluidPropertiesForm& d) {
+            QCoreApplication::processEvents();
+            if (first.isEmpty()) first = d.size();
+            EXPECT_EQ(d.size(), first) << d.width() << "x" << d.height() << " px, at the first opening " << first.width()
+                                       << "x" << first.height();
+            places.Expect(&d, QString::fromLatin1(opening.step));
+            opening.end(d);
+            EXPECT_FALSE(d.isVisible());
+        });
+    }
+    for (const char* name : {"BTN_OK", "BTN_Cancel", "BTN_Help"})
+        EXPECT_TRUE(places.Followed().contains(name)) << name << " not seen among " << qPrintable(places.Followed().join(' '));
+}
+
+// The Bingham plastic's yield-stress list, ten average characters wide, cut "mm H2O std. (g)" by
+// 17 px in DejaVu Sans and 19 px in Noto Sans.
+TEST_F(FluidDialogInFace, EveryUnitListShowsItsLongestUnitWhole) { ExpectEveryUnitListWhole(); }
+
+// The dialog at a desktop's larger general font, 11 pt, set as the desktop sets it: before the
+// launcher opens. CTest runs these cases in each face, and once more in DejaVu Sans on a screen
+// scaled by 1.25.
+class FluidDialogAtLargeFont : public FluidDialogInFace {
+protected:
+    void SetUp() override {
+        QFont large = QApplication::font();
+        large.setPointSizeF(11);
+        QApplication::setFont(large);
+        FluidDialogInFace::SetUp();
+    }
+    void TearDown() override {
+        FluidDialogInFace::TearDown();
+        QApplication::setFont(general);
+    }
+    const QFont general = QApplication::font();
+};
+
+// At 11 pt the pressure and vapour-pressure lists cut "mm H2O std. (g)" by 2 px: ten average
+// characters no longer hold it.
+TEST_F(FluidDialogAtLargeFont, EveryUnitListShowsItsLongestUnitWhole) {
+    ASSERT_EQ(QApplication::font().pointSizeF(), 11);
+    ExpectEveryUnitListWhole();
 }
 
 }  // namespace

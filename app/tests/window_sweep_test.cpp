@@ -19,9 +19,8 @@
 //
 // What the checks leave alone is listed in app/testing/LayoutChecks.h (boxes for typing, lists,
 // the cells of grids and charts, which scroll or draw their own contents); what this sweep lets
-// pass besides, window by window, is kAllowed, and in the run at the larger font only,
-// kTemporarilyAllowedAtALargerFont. KAW_SWEEP_TRACE=1 prints each window visited, each hand of a
-// recipe and the messages shown, for finding why a window was not reached.
+// pass besides, window by window, is kAllowed. KAW_SWEEP_TRACE=1 prints each window visited,
+// each hand of a recipe and the messages shown, for finding why a window was not reached.
 #include "app/testing/LayoutChecks.h"
 #include "app/testing/ToolWindowTest.h"
 #include "app/tests/SweptWindows.h"
@@ -77,22 +76,12 @@ constexpr Allowance kAllowed[] = {
      "the information text is a picture taller than its client, scrolled through it by VSC_Text (a text meant to scroll)"},
 };
 
-// TEMPORARY, for the run at a larger general font only: System Properties is being mended on
-// another branch (its size and its unit lists); until that lands its two pressure unit lists cut
-// "mm H2O std. (g)" by 2 px at 11 pt. Remove these entries once it has landed.
-constexpr Allowance kTemporarilyAllowedAtALargerFont[] = {
-    {"PSU_FluidPropertiesForm", "CMB_PressureUnits", Kind::Text, "TEMPORARY: System Properties is mended on its own branch"},
-    {"PSU_FluidPropertiesForm", "CMB_VaporPressureUnits", Kind::Text, "TEMPORARY: System Properties is mended on its own branch"},
-};
-
 bool Allowed(const LayoutFault& f) {
     const auto allows = [&f](const Allowance& a) {
         const bool control = QLatin1String(a.control) == QLatin1String("*") || f.control == QLatin1String(a.control);
         return f.window == QLatin1String(a.window) && control && f.kind == a.kind;
     };
-    if (std::any_of(std::begin(kAllowed), std::end(kAllowed), allows)) return true;
-    return kaw::app::testing::IntendedGeneralFontPoints() > 0 &&
-           std::any_of(std::begin(kTemporarilyAllowedAtALargerFont), std::end(kTemporarilyAllowedAtALargerFont), allows);
+    return std::any_of(std::begin(kAllowed), std::end(kAllowed), allows);
 }
 
 // Commands that open a window although their text does not end in "...".

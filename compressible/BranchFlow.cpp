@@ -11,6 +11,17 @@ namespace kaw::compressible {
 
 using namespace math;
 
+namespace {
+
+// A march arrives at the downstream pressure when it ends within this share of it. A back
+// pressure beyond the choke leaves every arrival above it by at least the pressure change between
+// the march's choke threshold (Mach 0.995) and the sonic point, some 0.5 %.
+constexpr double kMetTolerance = 1e-3;
+// A flow step this small (relative) is rounding: the march cannot tell the flows apart.
+constexpr double kRoundingSteps = 1e-10;
+
+}  // namespace
+
 double CompressibleSolver::SolveBranchFlow(int branch) {
     const double rise = s_.BranchPressureRise(branch);
     const double p1 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
@@ -30,6 +41,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     double m = std::fabs(s_.PipeMassFlow(branch)), previous = 0;
     double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;  // brackets: flow and the drop it gave
     double chokeFlow = 0;                                         // the smallest trial flow that choked
+    bool met = false;  // the last march arrived at the downstream pressure
     int stopPipe = 0;
     const double tolerance = 1e-6;
     int16_t counter = -1;
@@ -43,7 +55,8 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         const bool passed = SolvePipe(branch, m, exitPressure, position);
         if (Status() != kStatusOk) return 0;
         if (position != 0) stopPipe = position;
-        double drop = 0;
+        double drop = 0, miss = 0;
+        met = false;
         if (!passed) {
             // Halfway back towards the last flow that passed.
             if (chokeFlow == 0 || m < chokeFlow) chokeFlow = m;
@@ -53,13 +66,20 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 staticBack ? PipeEndStaticPressure(lastPipe, PipeEndAtJunction(lastPipe, downstreamJunction))
                            : exitPressure;
             drop = upstream - reached + rise;
+            const double target = upstream + rise - targetDrop;
+            miss = std::fabs(Div(reached - target, target));
+            met = miss <= kMetTolerance;
         }
         error = std::fabs(Div(previous - m, m));
         if (StallEndsLoop(QStringLiteral("Flow Rate"), 308, error, tolerance, counter, best)) {
             if (Status() == kStatusLocalLoopFailed) return 0;
             break;
         }
-        converged = error < tolerance;
+        // A flow that arrives near the downstream pressure is kept only once it meets it to the
+        // tolerance as well (or its steps have come down to rounding): near the choke the drop
+        // grows some 30 times as fast as the flow (d ln drop / d ln m), and a last step of the
+        // quadratic law within the flow's tolerance still leaves the exit 0.02 psia off.
+        converged = error < tolerance && (!met || miss <= tolerance || error < kRoundingSteps);
         if (!converged && passed) {
             previous = m;
             if (drop < targetDrop) {
@@ -90,7 +110,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         if (Status() == kStatusLocalLoopFailed) return 0;
     }
     const double signedFlow = p1 + rise >= p2 ? m : -m;
-    s_.PipeChoked(branch) = chokeFlow > 0 && std::fabs(signedFlow) >= 0.99 * chokeFlow ? kTrue : kFalse;
+    // Within 1 % of the smallest flow that choked, the branch is choked, unless the flow found
+    // arrives at the downstream pressure itself: a dense gas near its critical point reaches an
+    // exit at Mach 0.9 with 99.93 % of its choking flow.
+    s_.PipeChoked(branch) = chokeFlow > 0 && std::fabs(signedFlow) >= 0.99 * chokeFlow && !met ? kTrue : kFalse;
     if (s_.PipeChoked(branch) == kTrue && stopPipe > 0) {
         MarkBranchPipes(branch, stopPipe, 0);
     } else {

@@ -54,6 +54,10 @@ struct SegmentState {
     float perimeter = 0;      // wetted perimeter, ft
 };
 
+// The next step starts where this one ended, its stagnation pressure taken from the end's static
+// state (not the iterated one).
+void StartFromEnd(SegmentState& g);
+
 // The integrated momentum equation of a step with friction, fittings, heat transfer and real-gas
 // changes (Shapiro, ch. 8, table 8.2), kb and Mb the step's means, Hk the exponent coefficient of
 // FlowRelations.h:
@@ -67,6 +71,10 @@ double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, do
 // singular point is the isothermal limit V = sqrt(gc (dP/drho)_T) itself, which a step's mean
 // values of k and M in the stagnation form would shift.
 double IsothermalStagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
+// The length of a step between its two end states by the Mach relation of the Mach-number march,
+// with Gf, Gt and Gk at the step's mean Mach number (FlowRelations.h):
+//   dx = (ln(M2^2/M1^2) - Gt ln(T02/T01) - Gt ln(Z2/Z1) - Gk ln(k2/k1)) D / (Gf f_eff)
+double MachRelationStepLength(const SegmentState& g, double fEff, double diameter);
 // The length of that isothermal step between its two end states (the Mach-number march's step):
 //   dx = (D/f_eff) ((2/(kb Mb^2)) ln(P1/P2) - 2 ln(V2/V1)).
 double IsothermalStepLength(const SegmentState& g, double fEff, double diameter);
@@ -139,8 +147,10 @@ public:
     float OverallHeatTransferCoefficient(int pipe, double massFlow, double temperature, double pressure);
     float InternalConvectionCoefficient(int pipe, double massFlow, double temperature, double pressure);
     float PipeGasConstant(int pipe) const;
-    // The subsonic Mach number (0..1) whose mass-flow function equals x.
+    // The subsonic Mach number (0..1) whose mass-flow function equals x, single precision.
     float MachFromFlowFunction(float x, double z, double k, float gasConstant);
+    // The same in double precision, to rounding, for the local solutions.
+    double MachFromFlowParameter(double x, double z, double k, float gasConstant);
 
 private:
     // ---- Set-up (SolverSetup.cpp) ------------------------------------------------------------------
@@ -177,13 +187,16 @@ private:
     // that is still more than 1 % off has closed on a jump of the march in P(K) (a march too coarse
     // to reach that pressure at any upstream pressure), not on a pressure that meets it.
     static constexpr double kArrivalTolerance = 0.01;
+    // The relative rounding of a length stored in single precision (half its last digit, 2^-24,
+    // rounded up).
+    static constexpr double kLengthRounding = 6e-8;
     // A state of the flow at a pipe end: the choke point, or the state at a given static pressure.
     struct SonicPoint {
         double t = 0, p = 0;    // static temperature (deg R) and pressure (psia)
         double t0 = 0, p0 = 0;  // stagnation temperature and pressure
         double z = 1, k = 1.4;  // compressibility factor and isentropic exponent
         float c = 0;            // sonic speed, ft/s
-        double mach = 1;        // 1, or the isothermal limit V*/c
+        double mach = 1;        // 1, the choke exit Mach number, or the isothermal limit V*/c
         double h0 = 0;          // stagnation enthalpy, Btu/lbm (of the isothermal limit, of a given state)
     };
     // The state of massFlow through the pipe's area at the static temperature t and pressure p:
@@ -191,7 +204,8 @@ private:
     // state and enthalpy of both (cp returns the specific heat there).
     SonicPoint StaticState(int pipe, double massFlow, double t, double p, float& cp);
     // The choke point of massFlow through the pipe's area, by the pipe fluid's property model:
-    // the state at Mach 1 with the stagnation temperature t0 and enthalpy h0, or for an isothermal
+    // the state at the choke exit Mach number (ChokeExitMach: Mach 1 but for a constant Z) with
+    // the stagnation temperature t0 and enthalpy h0, or for an isothermal
     // pipe its limit state at the pipe temperature (IsothermalLimit); guess is the state to start
     // from.
     SonicPoint SonicState(int pipe, double massFlow, double t0, double h0, const SonicPoint& guess);
@@ -203,8 +217,14 @@ private:
     SonicPoint IsothermalLimit(int pipe, double massFlow, double t, const SonicPoint& guess);
     // V*/c at a state of the pipe's fluid: the Mach number of the isothermal limit.
     double IsothermalLimitMach(int pipe, double t, double p, double z, double k);
-    // Whether a march's end state is its pipe's choke point: Mach 0.995, or 0.995 of the
-    // isothermal limit in an isothermal pipe.
+    // The Mach number of the choke point of a pipe that is not isothermal, at a state of its
+    // fluid: 1, the model's sonic speed, but for a constant compressibility factor Z with an
+    // enthalpy of the temperature alone, whose flow chokes below it (ConstantZChokeMach).
+    double ChokeExitMach(int pipe, double t, double p);
+    // The march's choke threshold at a state: Mach 0.995, or the choke exit Mach number when that
+    // is lower; 0.995 of the isothermal limit in an isothermal pipe.
+    double ChokeThreshold(int pipe, double t, double p, double z, double k);
+    // Whether a march's end state is its pipe's choke point: at or past its choke threshold.
     bool MarchChoked(int pipe, const SegmentState& g);
     // The same test of a state of the pipe's flow: its Mach number, static temperature and
     // pressure, Z and k.
@@ -218,13 +238,18 @@ private:
     // A pipe end takes a state: its Mach number, stagnation state, Z, k and sonic speed (the
     // stagnation enthalpy is the caller's).
     void StoreEndState(int pipe, int end, const SonicPoint& state);
-    // An isothermal branch that is not choked and leaves by a static back pressure ends in the
-    // state at that pressure and the pipe temperature, the exit it was given: near the isothermal
-    // limit the march's own exit answers for the last digits of every property on the way (the
-    // inlet pressure hardly moves with the exit's, dP1/dP2 -> 0), while the inlet pressure the
-    // search found is settled. False when the branch has no such exit, or when its march missed
-    // the back pressure by more than kArrivalTolerance (that exit stays as marched).
+    // A branch that is not choked and leaves by a static back pressure ends in the state at that
+    // pressure (at the pipe temperature, or with the exit's stagnation enthalpy), the exit it was
+    // given, when the march's exit lies within the rounding of the pipe's length of it (as a step
+    // of the Mach relation). Near the choke point the exit pressure moves hundreds of times as far
+    // as the inlet's, and near a constant-Z gas's singular point (or an isothermal pipe's limit)
+    // a length's last stored digit moves it by hundredths of a psi: the march's own exit answers
+    // for those digits, while the inlet pressure the search found is settled. False when the
+    // branch has no such exit, or when the march's exit lies further off (it stays as marched).
     bool StoreGivenExit(int branch);
+    // The state of the flow at a static back pressure p past the pipe end (the guess): at the
+    // pipe temperature in an isothermal pipe, else with the end's stagnation enthalpy.
+    SonicPoint StateAtBackPressure(int pipe, int end, double massFlow, double p);
     // Each branch's exit end: its sonic point (choked) or its given exit.
     void StoreExitStates();
     // After the along-the-pipe march of a branch whose exit is its sonic point or its given exit:
@@ -311,7 +336,18 @@ private:
     void OneSegmentMachMarch(int pipe, double massFlow, SegmentState& g, double dx);
     // The Mach-number march's last step in an isothermal pipe: from g's start to the exit, rest
     // feet on, where g.M2 is the end of a step of length dx >= rest; g ends in the exit state.
-    void FinalIsothermalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest, float& fEff);
+    void FinalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest, float& fEff);
+    // The march's choke threshold at g's start (ChokeThreshold).
+    double ChokeMach(int pipe, const SegmentState& g);
+    // The length of the step between g's two end states by the pipe's Mach relation.
+    double StepLength(int pipe, const SegmentState& g, double fEff);
+    // A step from g's start to the Mach number g.M2: fills g's end state and returns the step's
+    // length (guess: a first length for the heat it takes in), iterated to 1e-5 under "Change in
+    // Length" (205/305); 0 when no positive length reaches g.M2 (the flow's choke lies before it).
+    double MachStep(int pipe, double massFlow, SegmentState& g, double guess, float& fEff);
+    // The rest feet of a length-march segment from g's start in Mach-number steps of 0.01 (near
+    // the choke point, see NearSonicSteps.cpp); g ends at the segment's end or at the choke point.
+    void MarchRestInMachSteps(int pipe, double massFlow, SegmentState& g, double rest, float& fEff);
     // One length-march segment: the end stagnation pressure iterated on the momentum equation to
     // 5e-5, reported under "Stagnation Pressure" with the codes given; drop carries the segment's
     // stagnation-pressure drop in (the estimate) and out.

@@ -13,17 +13,12 @@ namespace kaw::compressible {
 
 using namespace math;
 
-namespace {
-// EnthalpyModelCode of the fluid records.
-enum EnthalpyModelCode : int16_t { kReferenceModel = 1, kGeneralizedModel = 2, kTableModel = 3, kSteamModel = 4 };
-}  // namespace
-
 double CompressibleSolver::FluidEnthalpy(double temperature, double pressure, float& cp, int pipe) {
     switch (FluidRecord(PipeFluid(pipe)).EnthalpyModel) {
-    case kReferenceModel: return ReferenceEnthalpy(temperature, cp, pipe);
-    case kGeneralizedModel: return GeneralizedEnthalpy(temperature, pressure, cp, pipe);
-    case kTableModel: return TableEnthalpy(temperature, pressure, pipe);
-    case kSteamModel: return SteamPropertyAtPressureTemperature(kSteamEnthalpy, pressure, temperature);
+    case kReferenceEnthalpyModel: return ReferenceEnthalpy(temperature, cp, pipe);
+    case kGeneralizedEnthalpyModel: return GeneralizedEnthalpy(temperature, pressure, cp, pipe);
+    case kTableEnthalpyModel: return TableEnthalpy(temperature, pressure, pipe);
+    case kSteamEnthalpyModel: return SteamPropertyAtPressureTemperature(kSteamEnthalpy, pressure, temperature);
     default: return 0;
     }
 }
@@ -132,12 +127,12 @@ double CompressibleSolver::TemperatureFromTableEnthalpy(double startTemperature,
 
 double CompressibleSolver::TemperatureFromEnthalpy(double enthalpy, double pressure, int pipe) {
     switch (FluidRecord(PipeFluid(pipe)).EnthalpyModel) {
-    case kReferenceModel: return TemperatureFromReferenceEnthalpy(enthalpy, pressure, pipe);
-    case kGeneralizedModel: return TemperatureFromGeneralizedEnthalpy(enthalpy, pressure, pipe);
-    case kTableModel:
+    case kReferenceEnthalpyModel: return TemperatureFromReferenceEnthalpy(enthalpy, pressure, pipe);
+    case kGeneralizedEnthalpyModel: return TemperatureFromGeneralizedEnthalpy(enthalpy, pressure, pipe);
+    case kTableEnthalpyModel:
         return TemperatureFromTableEnthalpy(TemperatureFromReferenceEnthalpy(enthalpy, pressure, pipe), enthalpy,
                                             pressure, pipe);
-    case kSteamModel: return SteamTemperatureFromEnthalpy(pressure, enthalpy);
+    case kSteamEnthalpyModel: return SteamTemperatureFromEnthalpy(pressure, enthalpy);
     default: return 0;
     }
 }

@@ -68,6 +68,11 @@ float ReducedFlow(double stagnationPressure, double stagnationTemperature, doubl
     return ToSingle(Div(std::sqrt(std::fabs(stagnationTemperature)) * flow, double(area) * stagnationPressure));
 }
 
+double ConstantZChokeMach(double gamma, double z) {
+    const double denominator = gamma - (gamma - 1) * z;
+    return denominator > 1 ? 1 / std::sqrt(denominator) : 1.0;
+}
+
 bool ExceedsChokingFlow(double flow, double stagnationTemperature, double stagnationPressure, float area, double k,
                         double z, float gasConstant) {
     if (area <= 1e-08f) return false;

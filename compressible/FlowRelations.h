@@ -70,6 +70,15 @@ double StagnationTemperatureTerm(double t01, double t02);
 // The flow parameter sqrt(|T0|) m / (A P0) of a state, single precision.
 float ReducedFlow(double stagnationPressure, double stagnationTemperature, double flow, float area);
 
+// The Mach number, by the model's sonic speed sqrt(k Z R T gc) with k = gamma = cp/(cp - R), at
+// which the flow of a gas of constant compressibility factor Z (P = rho Z R T) whose enthalpy is a
+// function of the temperature alone chokes: the speed of sound of that gas along its isentrope,
+// (dP/drho)_s = Z R T gamma / (gamma - (gamma - 1) Z) (T ds = dh - dP/rho with dh = cp dT), where
+// the equations of one-dimensional flow with friction and heat transfer are singular:
+//   M*^2 = 1 / (gamma - (gamma - 1) Z)
+// 1 for Z = 1; below 1 for Z < 1 (0.990148 for gamma 1.4, Z 0.95).
+double ConstantZChokeMach(double gamma, double z);
+
 // True when the flow exceeds 0.999 of the sonic flow A P0 F(1) / sqrt(|T0|) through the area; an
 // area of 1e-8 ft2 or less never chokes.
 bool ExceedsChokingFlow(double flow, double stagnationTemperature, double stagnationPressure, float area, double k,

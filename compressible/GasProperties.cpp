@@ -79,12 +79,22 @@ double ThreeParameterZ(double reducedTemperature, double reducedPressure, float 
 double RedlichKwongZ(double reducedTemperature, double reducedPressure, double guess, int32_t limit, int32_t& passes,
                      double tolerance) {
     const double a = Div(4.934, Pow(reducedTemperature, 1.5));
+    const double b = Div(0.08664 * reducedPressure, reducedTemperature);
+    // Each pass takes the Newton step on z - Phi(z), Phi the fixed-point form above, whenever it
+    // stays on the vapour side (h < 1) and lands nearer the root than Phi's own step; otherwise
+    // Phi's step. Both stop at the same root: Newton's passes only reach it sooner (a dense gas's
+    // fixed point contracts by some 0.1 to 0.5 a pass, Newton's error squares).
     double z = guess;
     double zNew = z;
     passes = 0;
     for (;;) {
-        const double h = Div(0.08664 * reducedPressure, reducedTemperature * z);
+        const double h = Div(b, z);
         zNew = Div(1.0, 1.0 - h) - a * Div(h, 1.0 + h);
+        const double slope = (1.0 / ((1.0 - h) * (1.0 - h)) - a / ((1.0 + h) * (1.0 + h))) * (-h / z);
+        if (slope < 1.0) {
+            const double newton = z - (z - zNew) / (1.0 - slope);
+            if (newton > b && std::fabs(newton - zNew) < std::fabs(z - zNew)) zNew = newton;
+        }
         ++passes;
         if (RelativeChange(zNew, z) < tolerance || passes > limit) break;
         z = zNew;

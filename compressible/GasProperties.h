@@ -52,6 +52,13 @@ enum EquationOfStateCode : int16_t {
     kSteamEquation = 8
 };
 inline constexpr int16_t kCalculatedSonicSpeed = 1;
+// EnthalpyModelCode of the compressible fluid records.
+enum EnthalpyModelCode : int16_t {
+    kReferenceEnthalpyModel = 1,
+    kGeneralizedEnthalpyModel = 2,
+    kTableEnthalpyModel = 3,
+    kSteamEnthalpyModel = 4
+};
 
 // Ideal-gas law with a compressibility factor, in working units:
 //   rho = P / (R Z T) [lbm/ft3], with P in psia taken to lbf/ft2 by (1/12)^2 and R in Btu/lbm-R

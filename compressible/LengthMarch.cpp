@@ -17,10 +17,6 @@ namespace kaw::compressible {
 
 using namespace math;
 
-namespace {
-
-// The next segment starts where this one ended, its stagnation pressure taken from the end's
-// static state (not the iterated one).
 void StartFromEnd(SegmentState& g) {
     g.P01 = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
     g.T01 = g.T02;
@@ -32,18 +28,23 @@ void StartFromEnd(SegmentState& g) {
     g.k1 = g.k2;
 }
 
+namespace {
+
 // The tolerance of a segment's stagnation-pressure drop; the stall detector watches changes below
 // 100 times it.
 constexpr double kSegmentTolerance = 5e-05;
+// A first pass whose drop moved by less than this confirms its estimate.
+constexpr double kConfirmed = 1e-12;
 // The largest rise of the Mach number over one sub-step of a segment, in an isothermal pipe and
 // under the other heat-transfer models, and the shortest sub-step, as a fraction of the segment.
 // A segment of an ordinary pipe rises by less than 0.02 and stays one step.
 constexpr double kIsothermalMachRise = 0.01;
 constexpr double kMachRise = 0.02;
 constexpr double kShortestSubStep = 1.0 / 4096;
-// The Mach number from which an adiabatic or heated sub-step is near the sonic point: what is left
-// of an adiabatic pipe is an fL/D of 0.0033 (ideal gas, Fanno; Shapiro ch. 6).
-constexpr double kNearSonic = 0.95;
+// The share of the choke Mach number from which a segment is marched in Mach-number steps: from
+// Mach 0.9 an adiabatic pipe of an ideal gas has an fL/D of 0.0145 left to the sonic point (Fanno;
+// Shapiro ch. 6), over which the Mach number climbs by a tenth.
+constexpr double kSteepMach = 0.9;
 
 // For its lifetime, an incomplete local convergence is neither asked about nor stops the run
 // (the "ignore always" choice); the run's own choice comes back after.
@@ -159,6 +160,7 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
     SegmentState atSonic;
     float fEffAtSonic = fEff;
     double dropAtSonic = drop;
+    SecantStep secant(-g.P01, g.P01);  // the drop leaves a positive end stagnation pressure
     auto pass = [&]() -> std::optional<double> {
         g.P02 = g.P01 - drop;
         const double previousDrop = drop;
@@ -169,7 +171,8 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
         machBefore = g.M2;
         g.P02 = (isothermal ? IsothermalStagnationPressureRatio(g, fEff, dx, d) : StagnationPressureRatio(g, fEff, dx, d)) *
                 g.P01;
-        drop = g.P01 - g.P02;
+        drop = secant.Next(previousDrop, g.P01 - g.P02);
+        g.P02 = g.P01 - drop;
         steadyPasses = RelativeChange(g.P02, previousEnd) < 100 * tolerance ? steadyPasses + 1 : 0;
         if (MarchChoked(pipe, g)) {  // the march's end of a choked pipe
             sinceSonic = 0;
@@ -179,7 +182,11 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
         } else {
             ++sinceSonic;
         }
-        return RelativeChange(drop, previousDrop);
+        // A first pass that moved the drop at all goes on to the secant's pass: a segment's end
+        // stopped after one pass keeps the error of its estimate (the segment before's drop), and
+        // the march answers for its first guesses as much as for its inlet.
+        const double change = RelativeChange(drop, previousDrop);
+        return passes == 1 && change > kConfirmed ? std::max(change, tolerance) : change;
     };
     const auto settledAtChoke = [&] { return steadyPasses >= kWindow && sinceSonic < kWindow; };
     bool settled = false;
@@ -198,41 +205,34 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
 }
 
 // The momentum relation of a segment takes the Mach number at its mean, which holds while the
-// Mach number changes little across it. Towards the choke point it climbs ever more steeply (dM/dx
-// grows as 1/(1 - M^2) in an adiabatic or heated pipe, as 1/(1 - k M^2) in an isothermal one), so
-// that near it one segment of a coarse march spans most of the climb: its mean-value step then has
-// no end state short of the choke, the march chokes where the pipe does not, and a pressure search
-// on such marches finds no inlet pressure that meets the exit (an adiabatic 1 in x 100 ft pipe at
-// 20 segments reached no exit above Mach 0.76). A segment is therefore marched in sub-steps in
-// which the Mach number rises by at most kMachRise (kIsothermalMachRise in an isothermal pipe): a
-// trial sub-step that rises more, chokes or does not settle is halved, one that rises little lets
-// the next one double. A segment whose whole step settles with a small rise is one step, as before.
+// Mach number changes little across it. A segment is therefore marched in sub-steps in which the
+// Mach number rises by at most kMachRise (kIsothermalMachRise in an isothermal pipe): a trial
+// sub-step that rises more or does not settle is halved, one that rises little lets the next one
+// double. A segment whose whole step settles with a small rise is one step, as before.
 //
-// Trials run without asking: a trial that is thrown away asks nothing. One that did not settle
-// is run again as any segment is, under the run's own incomplete-convergence choice, when it is
-// kept (the shortest sub-step) or when it ended on the stall detector. A trial that chokes at the
-// shortest sub-step has reached the choke point, within 1/4096 of a segment, and the march ends
-// there: at the sonic point of the flow, or in an isothermal pipe at its limit state. Near the
-// choke the Mach number reacts to the last digits of the properties, while what is left of the
-// pipe is short: from 0.95 of the isothermal limit an fL/D below 0.006 (ideal gas, Shapiro ch. 7),
-// from Mach 0.99 in an adiabatic pipe one of 1.2e-4 (Fanno, ch. 6). A trial from there that does
-// not settle has reached the choke point as well. (With the isothermal momentum relation, whose
-// singular point is the limit itself, the sub-steps of the gases tried settle up to the choke
-// threshold; the general relation's real-gas term made a dense gas's sub-steps stall from some
-// 3 % below the limit on.)
+// Towards the choke point the Mach number climbs ever more steeply (dM/dx grows as 1/(1 - M^2) in
+// an adiabatic or heated pipe, as 1/(1 - k M^2) in an isothermal one), and there a step for a given
+// end stagnation pressure is ill-conditioned: its end Mach number answers for the last digits of
+// that pressure, the passes creep, and a coarse step has no end state short of the choke. The length,
+// though, climbs smoothly with the Mach number there. So from kSteepMach of the choke Mach number
+// on, the rest of the segment is marched in Mach-number steps (MarchRestInMachSteps), which reach
+// the choke point, or the segment's end, by the Mach relation.
+//
+// Trials run without asking: a trial that is thrown away asks nothing. One that did not settle is
+// run again as any segment is, under the run's own incomplete-convergence choice, when it is kept.
 void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
                                                 double& drop) {
     const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
     const double shortest = dx * kShortestSubStep;
     const double riseLimit = isothermal ? kIsothermalMachRise : kMachRise;
-    // A trial whose passes carry the end past the isothermal limit has no end state short of it:
-    // it ends there, rather than creep on to the pass limit. (A segment of the other models that
-    // chokes creeps to Mach 1 and settles there.)
-    const double stopMach = isothermal ? 0.995 * IsothermalLimitMach(pipe, g.T1, g.P1, g.Z1, g.k1) : HUGE_VAL;
     double marched = 0, step = dx;
     double dropLength = dx;  // the length over which drop was found
-    bool longerChoked = false;  // a longer trial from this start choked
     for (;;) {
+        const double steep = kSteepMach * ChokeMach(pipe, g);
+        if (g.M1 >= steep) {
+            MarchRestInMachSteps(pipe, massFlow, g, dx - marched, fEff);
+            return;
+        }
         step = std::min(step, dx - marched);
         SegmentState trial = g;
         float trialFriction = fEff;
@@ -242,7 +242,7 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
         {
             const Quietly quietly(s_.IgnoreLocalConvergence);
             try {
-                change = MarchLengthSegment(pipe, massFlow, trial, step, trialFriction, trialDrop, 204, 304, stopMach);
+                change = MarchLengthSegment(pipe, massFlow, trial, step, trialFriction, trialDrop, 204, 304, steep);
             } catch (const RunTimeError&) {
                 if (step <= shortest) throw;
                 noState = true;
@@ -257,35 +257,22 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
             continue;
         }
         if (Status() == kStatusLocalLoopFailed) return;
-        const bool choked = trial.M2 >= stopMach || MarchChoked(pipe, trial);
-        const bool nearLimit = isothermal && g.M1 >= 0.95 / 0.995 * stopMach;
         const bool settled = change < kSegmentTolerance;
-        const bool stalled = !settled && change < 100 * kSegmentTolerance;  // at the detector's floor
         const double rise = trial.M2 - g.M1;
-        const bool tooLong = choked || rise > riseLimit || (!settled && !stalled && !nearLimit);
+        // A trial that climbs into the steep part, or whose end stagnation pressure finds no
+        // settled value while the flow speeds up (its passes swing near the steep part): the rest
+        // of the segment in Mach-number steps.
+        if (trial.M2 >= steep || MarchChoked(pipe, trial) || (!settled && rise > 0)) {
+            MarchRestInMachSteps(pipe, massFlow, g, dx - marched, fEff);
+            return;
+        }
+        const bool stalled = !settled && change < 100 * kSegmentTolerance;  // at the detector's floor
+        const bool tooLong = rise > riseLimit || (!settled && !stalled);
         if (tooLong && step > shortest) {
-            longerChoked = longerChoked || choked;
             step /= 2;
             continue;
         }
-        // Near the sonic point a real gas's local solutions pass the largest mass flux its model
-        // carries a little below Mach 1 (its flow function and its sonic speed sqrt(k Z R T)
-        // disagree by some 1e-3 there): a sub-step that chokes when longer and, at the shortest,
-        // lets the Mach number fall has no end state further on. That is the choke point too.
-        const bool pastFluxPeak = !isothermal && longerChoked && rise < 0 && g.M1 >= kNearSonic;
-        if (choked || (!settled && nearLimit) || pastFluxPeak) {
-            EndAtChokePoint(pipe, massFlow, g);
-            return;
-        }
-        // A short sub-step's drop is a small share of the segment's, and its relative change
-        // carries the noise of the properties (a real gas's exponent k is a difference of
-        // densities) and of the local solutions' Mach-number loops, which contract slowly near
-        // the sonic point (for a real gas its flow function and sonic speed disagree there as
-        // well): such a drop settles only to 1e-4 to 1e-2 of itself, a wobble of the end
-        // stagnation pressure of some 1e-6 of it. A sub-step that stalls there, or near the sonic
-        // point one at the shortest that does not settle, is kept as it is, without a question.
-        const bool keptQuietly = !isothermal && step < dx && (stalled || g.M1 >= kNearSonic);
-        if (!settled && !keptQuietly) {
+        if (!settled) {
             // Kept though it did not settle: judged as any segment is.
             trial = g;
             trialFriction = fEff;
@@ -300,7 +287,6 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
         marched += step;
         if (marched >= dx * (1 - 1e-9)) break;
         StartFromEnd(g);
-        longerChoked = false;
         if (rise < riseLimit / 2) step *= 2;
     }
     drop *= Div(dx, dropLength);  // the next segment's estimate

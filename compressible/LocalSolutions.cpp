@@ -5,8 +5,11 @@
 // Shared frame: a relative tolerance of 1e-6 on the iterated quantity, at most the local
 // iteration limit + 1 passes, the stall detector once the error is within 100 times the
 // tolerance, the report of an incomplete convergence, and the restore rule: a found variable that
-// changed by less than 5e-6 relative keeps its exact entry value, so that a converged state
-// passes through unchanged.
+// changed by less than 1e-12 relative keeps its exact entry value, so that a converged state
+// passes through unchanged. Each fixed point takes secant steps (SecantStep), so that the state a
+// loop ends with lies within rounding of its fixed point rather than within the tolerance: a
+// march's end state is then a smooth function of its inlet, which the upstream search needs to
+// meet an exit near the choke (at Mach 0.99 the exit moves some 600 times as far as the inlet).
 #include "compressible/CompressibleSolver.h"
 
 #include "compressible/FlowRelations.h"
@@ -22,10 +25,29 @@ using namespace math;
 namespace {
 
 constexpr double kTolerance = 1e-6;
-constexpr double kRestoreTolerance = 5e-6;
+constexpr double kRestoreTolerance = 1e-12;
 
 // The relative change of a pass, or nothing when the pass ends the loop.
 using Change = std::optional<double>;
+
+// A loop's stopping rule over its passes' changes. A pass that moved the iterate by less than the
+// tolerance ends the loop only if the pass before did too, or if it moved it by no more than the
+// restore tolerance (it confirmed its entry): a pass carries the Mach number, temperature and
+// pressure of the pass before, so that the state of the pass that first met the tolerance lags its
+// own fixed point by that pass's change; the next, secant-accelerated pass closes that to rounding.
+// Stopped there, a march's passes, which enter with the state of the pass before, would answer
+// for their first guesses as much as for their inputs.
+class Confirmation {
+public:
+    Change operator()(double change) {
+        const bool twice = change < kTolerance && last_ < kTolerance;
+        last_ = change;
+        return twice || change <= kRestoreTolerance ? change : std::max(change, kTolerance);
+    }
+
+private:
+    double last_ = 1;
+};
 
 double MachTerm(double mach, double k) { return 1.0 + (k - 1.0) / 2.0 * mach * mach; }
 double StaticFromStagnation(double p0, double mach, double k) {
@@ -101,7 +123,9 @@ public:
         float cp = s_.MixtureSpecificHeat(pipe_, t, p);
         return std::max(machChange, RelativeChange(s_.IsentropicExponent(pipe_, ToSingle(t), p, cp, z_), k_));
     }
-    float Sonic(double t, double p) { return ToSingle(s_.MixtureSonicSpeed(pipe_, t, p, z_, k_, r_)); }
+    // In double precision: a sonic speed rounded to a Single would step the Mach numbers found by
+    // some 1e-7, and with them a march's end, as its inputs change smoothly.
+    double Sonic(double t, double p) { return s_.MixtureSonicSpeed(pipe_, t, p, z_, k_, r_); }
     void ZAt(double p, double t) { z_ = s_.CompressibilityFactor(pipe_, 0, p, t, z_); }
     double Density(double p, double t) { return s_.FluidDensity(pipe_, p, t); }
     double TemperatureFrom(double h, double p) { return s_.TemperatureFromEnthalpy(h, p, pipe_); }
@@ -111,10 +135,10 @@ public:
     }
     // M = V / c with V = m / (A rho) at (P, T).
     double MachFromVelocity(double p, double t) {
-        return Div(Div(Div(flow_, area_), Density(p, t)), double(Sonic(t, p)));
+        return Div(Div(Div(flow_, area_), Density(p, t)), Sonic(t, p));
     }
     double MachFromFlow(double p0, double t0) {
-        return s_.MachFromFlowFunction(ReducedFlow(p0, t0, flow_, area_), z_, k_, r_);
+        return s_.MachFromFlowParameter(Div(std::sqrt(std::fabs(t0)) * flow_, area_ * p0), z_, k_, r_);
     }
     double Flow() const { return flow_; }
     double Area() const { return area_; }
@@ -143,20 +167,30 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     st.CpOnly(t, p);
     int32_t n = 0;
     double error = 0;
+    // A pass takes Z, k and the sonic speed of the temperature and pressure it starts from, so
+    // that it is a map of those two alone. The pressure's passes p = rho Z(p, T) R T do not contract in a dense gas near its critical point
+    // (d ln Z / d ln p = 1 - (d ln rho / d ln p)_T, far below -1 there: the passes swing from
+    // side to side); the secant on the pressure finds its root, and the temperature, which
+    // hardly depends on it, follows.
+    SecantStep secant(0, 1e30);
+    Confirmation confirm;
     const bool goOn =
         LocalIteration(QStringLiteral("Stagnation Temperature"), 301, kTolerance, n, error, [&]() -> Change {
             const double previous = t0;
+            const double start = p;
+            st.ZAt(p, t);
+            st.CpAndK(t, p);
             const double c = st.Sonic(t, p);
             const double h = h0 - c * c * mach * mach / (2 * kGcJ);
             const double v = c * mach;
-            st.ZAt(p, t);
-            st.CpAndK(t, p);
             const double density = Div(st.Flow(), v > 0 ? v * st.Area() : st.Area() * 1e-6);
             t = st.TemperatureFrom(h, p);
-            p = GasPressure(density, z, t, st.R());
-            t0 = t * MachTerm(mach, k);
+            p = secant.Next(start, GasPressure(density, z, t, st.R()));
             if (p <= 0) p = 1e-6;
-            return RelativeChange(t0, previous);
+            t0 = t * MachTerm(mach, k);
+            // The stagnation temperature of a dense gas hardly moves with its pressure: the
+            // pressure's change counts too, or a pass would end with it still far from its root.
+            return confirm(std::max(RelativeChange(t0, previous), RelativeChange(p, start)));
         });
     if (!goOn) return;
     if (n == 1) {
@@ -185,6 +219,8 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
     int32_t n = 0;
     double error = 0;
     SteadyApproach approach;
+    SecantStep secant(0, 1);  // the Mach number
+    Confirmation confirm;
     const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 303, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
         st.CpAndK(t, p);
@@ -192,16 +228,17 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
         t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
         st.ZAt(p, t);
         mach = st.MachFromVelocity(p, t);
+        if (mach == 0) return std::nullopt;
+        mach = secant.Next(previous, mach);
         p0 = StagnationFromStatic(p, mach, k);
         t0 = t * MachTerm(mach, k);
-        if (mach == 0) return std::nullopt;
         if (mach > 1) mach = 1;
         if (AcceptedNearSonic(mach, previous)) return std::nullopt;
         approach.Pass(mach - previous);
-        return st.MachPassChange(RelativeChange(mach, previous), t, p);
+        return confirm(st.MachPassChange(RelativeChange(mach, previous), t, p));
     }, [&] { return approach.Steady(); });
     if (!goOn) return;
-    if (RelativeChangeExceeds(mach, machIn, kTolerance)) {
+    if (RelativeChangeExceeds(mach, machIn, kRestoreTolerance)) {
         if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 203, error, kTolerance);
     } else {
         mach = machIn;
@@ -228,15 +265,24 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
     const bool isothermal = st.Isothermal();
     if (isothermal) t = st.Ambient();
     SteadyApproach approach;
+    // A pass carries the Mach number, and the temperature and pressure whose k and sonic speed
+    // the next pass takes, from the pass before.
+    AndersonStep<3> accelerate;
+    Confirmation confirm;
     const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 302, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
+        const double start[3] = {mach, t, p};
         if (isothermal) {
             t0 = t * MachTerm(mach, k);
             st.CpAndK(t, p);
             mach = st.MachFromFlow(p0, t0);
-            p = StaticFromStagnation(p0, mach, k);
-            st.ZAt(p, t);
             if (mach == 0) return std::nullopt;
+            p = StaticFromStagnation(p0, mach, k);
+            double found[3] = {mach, t, p};
+            accelerate.Next(start, found);
+            mach = std::min(found[0], 1.0);
+            p = found[2];
+            st.ZAt(p, t);
         } else {
             st.CpAndK(t, p);
             c = st.Sonic(t, p);
@@ -245,16 +291,24 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
             t = st.TemperatureFrom(h, p);
             st.ZAt(p, t);
             mach = st.MachFromVelocity(p, t);
-            t0 = t * MachTerm(mach, k);
             if (mach == 0) return std::nullopt;
+            double found[3] = {mach, t, p};
+            accelerate.Next(start, found);
+            if (found[0] > 0 && found[1] > 0 && found[2] > 0) {
+                mach = found[0];
+                t = found[1];
+                p = found[2];
+                st.ZAt(p, t);
+            }
+            t0 = t * MachTerm(mach, k);
             if (mach > 1) mach = 1;
             if (AcceptedNearSonic(mach, previous)) return std::nullopt;
         }
         approach.Pass(mach - previous);
-        return st.MachPassChange(RelativeChange(mach, previous), t, p);
+        return confirm(st.MachPassChange(RelativeChange(mach, previous), t, p));
     }, [&] { return approach.Steady(); });
     if (!goOn) return;
-    if (RelativeChangeExceeds(mach, machIn, kTolerance)) {
+    if (RelativeChangeExceeds(mach, machIn, kRestoreTolerance)) {
         if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 202, error, kTolerance);
     } else {
         mach = machIn;
@@ -271,15 +325,18 @@ void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, doubl
     p = 0;
     int32_t n = 0;
     double error = 0;
+    SecantStep secant(0, 1e30);  // the static pressure
+    Confirmation confirm;
     const bool goOn = LocalIteration(QStringLiteral("Static Pressure"), 316, kTolerance, n, error, [&]() -> Change {
         const double previous = p;
-        double v = double(st.Sonic(t, p)) * mach;
+        double v = st.Sonic(t, p) * mach;
         if (v <= 0) v = 1e-6;
         p = GasPressure(Div(st.Flow(), st.Area() * v), z, t, st.R());
+        if (previous > 0) p = secant.Next(previous, p);
         if (p <= 0) p = 1e-6;
         st.ZAt(p, t);
         st.KOnly(t, p);
-        return RelativeChange(p, previous);
+        return confirm(RelativeChange(p, previous));
     });
     if (!goOn) return;
     t0 = t * MachTerm(mach, k);
@@ -298,19 +355,21 @@ void CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     p = StaticFromStagnation(p0, mach, k);
     int32_t n = 0;
     double error = 0;
+    SecantStep secant(0, p0);  // the static pressure
+    Confirmation confirm;
     const bool goOn = LocalIteration(QStringLiteral("Static Pressure"), 317, kTolerance, n, error, [&]() -> Change {
         const double previous = p;
         st.ZAt(p, t);
         st.CpAndK(t, p);
         t0 = t * MachTerm(mach, k);
         mach = st.MachFromFlow(p0, t0);
-        p = StaticFromStagnation(p0, mach, k);
-        return RelativeChange(p, previous);
+        p = secant.Next(previous, StaticFromStagnation(p0, mach, k));
+        return confirm(RelativeChange(p, previous));
     });
     if (!goOn) return;
     const double c = st.Sonic(t, p);
     h0 = st.EnthalpyAt(t, p) + mach * mach * c * c / (2 * kGcJ);
-    if (RelativeChangeExceeds(p, pIn, kTolerance)) {
+    if (RelativeChangeExceeds(p, pIn, kRestoreTolerance)) {
         if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Static Pressure"), 217, error, kTolerance);
     } else {
         p = pIn;
@@ -328,15 +387,25 @@ void CompressibleSolver::SolveMachFromStagnationState(int pipe, double p0, doubl
     if (isothermal) t = st.Ambient();
     int32_t n = 0;
     double error = 0;
+    // A pass carries the Mach number and the exponent k of the state it found.
+    AndersonStep<2> accelerate;
+    Confirmation confirm;
     const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 318, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
         if (!isothermal) t = Div(t0, MachTerm(mach, k));
+        const double start[2] = {mach, k};
         p = StaticFromStagnation(p0, mach, k);
         st.ZAt(p, t);
         st.CpAndK(t, p);
         mach = st.MachFromFlow(p0, t0);
         if (mach == 0) return std::nullopt;
-        return RelativeChange(mach, previous);
+        double found[2] = {mach, k};
+        accelerate.Next(start, found);
+        if (found[0] > 0 && found[0] < 1 && found[1] > 1) {
+            mach = found[0];
+            k = found[1];
+        }
+        return confirm(RelativeChange(mach, previous));
     });
     if (!goOn) return;
     const double c = st.Sonic(t, p);

@@ -32,6 +32,12 @@ double EndMach(const SegmentState& g, double gf, double fEff, double dx, double 
 
 }  // namespace
 
+double MachRelationStepLength(const SegmentState& g, double fEff, double diameter) {
+    const double kb = (g.k1 + g.k2) / 2;
+    const double gf = FannoMachCoefficient(g.M1, g.M2, kb), gt = HeatMachCoefficient(g.M1, g.M2, kb);
+    return Div(Log(Div(g.M2 * g.M2, g.M1 * g.M1)) - StateTerms(g, gt), fEff * Div(gf, diameter));
+}
+
 void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g) {
     int points = 0;
     if (position < 0) {
@@ -49,10 +55,12 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         const double tolerance = 1e-05;
         double previousDx = dx;
         g.M2 = g.M1 + settings_.SolverSegments;
-        // An isothermal pipe's steps go no further than its choke point, 0.995 of the limit: a step
-        // beyond it has no length (the relation's singular point lies between).
-        const double chokeMach = isothermal ? 0.995 * IsothermalLimitMach(pipe, g.T1, g.P1, g.Z1, g.k1) : 1.0;
-        const bool toChoke = isothermal && g.M2 >= chokeMach;
+        // The steps go no further than the choke point (0.995 of Mach 1, of an isothermal pipe's
+        // limit, or the choke exit Mach number of a constant-Z gas): a step beyond it has no
+        // length, the relation's singular point lying between. A step to the choke point that
+        // does not reach the exit puts the choke inside the pipe.
+        const double chokeMach = ChokeMach(pipe, g);
+        const bool toChoke = g.M2 >= chokeMach;
         if (toChoke) g.M2 = chokeMach;
         int16_t counter = -1;
         double best = 0, error = 0;
@@ -65,11 +73,10 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
             if (Status() == kStatusLocalLoopFailed) return;
             double kb = (g.k1 + g.k2) / 2;
             double gf = FannoMachCoefficient(g.M1, g.M2, kb), gt = HeatMachCoefficient(g.M1, g.M2, kb);
-            dx = isothermal ? IsothermalStepLength(g, fEff, d)
-                            : Div(Log(Div(g.M2 * g.M2, g.M1 * g.M1)) - StateTerms(g, gt), fEff * Div(gf, d));
-            if (dx <= 0 && isothermal) {
+            dx = StepLength(pipe, g, fEff);
+            if (dx <= 0 && (isothermal || toChoke)) {
                 // Already at the choke point: no step of positive length below it.
-                EndAtIsothermalLimit(pipe, massFlow, g);
+                EndAtChokePoint(pipe, massFlow, g);
                 return;
             }
             if (dx > 0) {
@@ -106,33 +113,11 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // cut to the rest of the pipe above): its Mach number follows from its length, so that
         // the march ends in the exit state and not in a whole increment over a cut step.
         if (ToSingle(x + dx) >= length) {
-            if (x > 0 && isothermal) {
-                FinalIsothermalMachStep(pipe, massFlow, g, dx, length - x, fEff);
+            if (x > 0) {
+                // The step's own length, not the one cut to the rest, brackets the exit.
+                FinalMachStep(pipe, massFlow, g, StepLength(pipe, g, fEff), length - x, fEff);
                 if (Status() == kStatusLocalLoopFailed) return;
                 dx = length - x;
-            } else if (x > 0) {
-                // The final step: the rest of the pipe, the exit Mach number solved for.
-                g.M2 = g.M1;
-                dx = length - x;
-                const double finalTolerance = 5e-06;
-                int32_t passes = 0;
-                const bool goOn = LocalIteration(
-                    QStringLiteral("Mach Number"), 306, finalTolerance, passes, error, [&]() -> std::optional<double> {
-                        const double previousMach = g.M2;
-                        MachMarchStep(pipe, massFlow, g, dx, fEff);
-                        if (Status() == kStatusLocalLoopFailed) return std::nullopt;
-                        const double kb = (g.k1 + g.k2) / 2;
-                        const double gf = FannoMachCoefficient(g.M1, g.M2, kb),
-                                     gt = HeatMachCoefficient(g.M1, g.M2, kb);
-                        const double newMach = EndMach(g, gf, fEff, dx, d, gt);
-                        g.M2 = std::min(previousMach + (newMach - previousMach) * s_.FlowRelaxation, 0.995);
-                        return RelativeChange(g.M2, previousMach);
-                    });
-                if (!goOn || Status() == kStatusLocalLoopFailed) return;
-                if (passes > LocalIterationLimit()) {
-                    ReportLimitReached(QStringLiteral("Mach Number"), 206, error, finalTolerance);
-                    if (Status() == kStatusLocalLoopFailed) return;
-                }
             } else {
                 dx = length;
                 OneSegmentMachMarch(pipe, massFlow, g, dx);
@@ -140,7 +125,8 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
             }
         } else if (toChoke) {
             // The choke point inside the pipe.
-            EndAtIsothermalLimit(pipe, massFlow, g);
+            StartFromEnd(g);
+            EndAtChokePoint(pipe, massFlow, g);
             return;
         }
 
@@ -163,13 +149,14 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
     }
 }
 
-// The last step of an isothermal pipe: the exit Mach number whose step from M1 is the rest of
-// the pipe. The step's length grows with its end Mach number up to the limit, steeply near it,
-// so the end is found between M1 (no length) and the Mach number of the step that reached past
-// the exit (g.M2, of length dx), by regula falsi with the Illinois halving.
-void CompressibleSolver::FinalIsothermalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest,
-                                                 float& fEff) {
-    const double d = s_.PipeHydraulicDiameter(pipe);
+// The last step of a march: the end Mach number whose step from M1 is the rest of the pipe (or of
+// the segment). The step's length grows with its end Mach number up to the choke, ever more slowly
+// near it (dx/dM vanishes at the sonic point, at the limit of an isothermal pipe), so the end is
+// found between M1 (no length) and the Mach number of the step that reached past it (g.M2, of
+// length dx), by regula falsi with the Illinois halving. (A fixed point on the Mach relation's end
+// Mach number diverges there: its rate is the inverse of that slope.)
+void CompressibleSolver::FinalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest,
+                                       float& fEff) {
     const double tolerance = 5e-06;
     double lo = g.M1, hi = g.M2;
     double missLo = -rest, missHi = dx - rest;  // the step's length less the rest of the pipe
@@ -182,7 +169,7 @@ void CompressibleSolver::FinalIsothermalMachStep(int pipe, double massFlow, Segm
             g.M2 = missHi > missLo ? hi - missHi * Div(hi - lo, missHi - missLo) : 0.5 * (lo + hi);
             MachMarchStep(pipe, massFlow, g, rest, fEff);
             if (Status() == kStatusLocalLoopFailed) return std::nullopt;
-            const double miss = IsothermalStepLength(g, fEff, d) - rest;
+            const double miss = StepLength(pipe, g, fEff) - rest;
             if (miss > 0) {
                 hi = g.M2;
                 missHi = miss;

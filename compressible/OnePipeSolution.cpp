@@ -109,23 +109,20 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         }
 
         const float area = s_.PipeFlowArea(pipe);
-        if (recording) {
-            const float x = ToSingle(Div(std::sqrt(std::fabs(g.T01)) * flow, double(area) * g.P01));
-            g.M1 = MachFromFlowFunction(x, g.Z1, g.k1, r);
-            g.T1 = StaticTemperature(g.T01, g.M1, ToSingle(g.k1));
-            g.P1 = StaticPressure(g.P01, g.M1, ToSingle(g.k1));
-        } else {
-            // More flow than the inlet area passes at Mach 1.
-            if (ToSingle(CriticalFlowArea(flow, g.T01, g.P01, g.Z1, g.k1, r)) > area) {
-                exitPressure = g.P01;
-                s_.PipeEndStagnationPressure(pipe, inlet) = g.P01;
-                s_.PipeEndEnthalpy(pipe, inlet) = g.h01;
-                position = static_cast<int16_t>(pipe);
-                return false;
-            }
-            SolveMachFromStagnationPressure(pipe, g.P01, g.T01, g.h01, flow, g.M1, g.T1, g.P1, g.Z1, g.k1);
-            if (Status() == kStatusLocalLoopFailed) return true;
+        // More flow than the inlet area passes at Mach 1.
+        if (!recording && ToSingle(CriticalFlowArea(flow, g.T01, g.P01, g.Z1, g.k1, r)) > area) {
+            exitPressure = g.P01;
+            s_.PipeEndStagnationPressure(pipe, inlet) = g.P01;
+            s_.PipeEndEnthalpy(pipe, inlet) = g.h01;
+            position = static_cast<int16_t>(pipe);
+            return false;
         }
+        // The recording run starts from the inlet state the solution's own march started from:
+        // near the choke its exit moves hundreds of times as far as its inlet, and an inlet taken
+        // from the single-precision flow function instead ends a march whose exit is not the one
+        // reported (or that chokes).
+        SolveMachFromStagnationPressure(pipe, g.P01, g.T01, g.h01, flow, g.M1, g.T1, g.P1, g.Z1, g.k1);
+        if (Status() == kStatusLocalLoopFailed) return true;
 
         s_.PipeEndStagnationPressure(pipe, inlet) = g.P01;
         s_.PipeEndStagnationTemperature(pipe, inlet) = g.T01;

@@ -12,34 +12,35 @@ namespace kaw::compressible {
 
 using namespace math;
 
-// The subsonic Mach number whose mass-flow function equals x: the fixed point
-// M <- M x / F(M) from M = x / F(1), to a relative change below 1e-6. The fixed point slows down
-// towards M = 1 (its rate tends to 1 as dF/dM vanishes); when it has not settled within the local
-// iteration limit, bisection on [0, 1], where F rises monotonically, finishes to the same tolerance.
-float CompressibleSolver::MachFromFlowFunction(float x, double z, double k, float gasConstant) {
-    if (!(x > 1e-8f)) return 0.0f;
+// The subsonic Mach number whose mass-flow function equals x. F rises monotonically on [0, 1],
+// with dF/dM = F (1 - M^2) / (M g) (Shapiro eq. 4.17), so Newton's steps from M = x / F(1) reach the
+// root in a few passes, kept inside the bracket [lo, hi] that F gives; near M = 1, where dF/dM
+// vanishes, a step that would leave the bracket bisects it instead.
+double CompressibleSolver::MachFromFlowParameter(double x, double z, double k, float gasConstant) {
+    if (!(x > 1e-8)) return 0.0;
     const double sonic = MassFlowFunction(1.0, k, z, gasConstant);
-    float mach = ToSingle(Div(double(x), sonic));
-    if (mach > 1.0f) return 1.0f;
-    int32_t passes = 0;
-    float error = 1.0f;
-    do {
-        ++passes;
-        const float previous = mach;
-        mach = ToSingle(double(previous) * Div(double(x), MassFlowFunction(previous, k, z, gasConstant)));
-        error = ToSingle(Div(std::fabs(double(mach) - previous), double(mach)));
-    } while (!(error < 1e-6f) && passes <= LocalIterationLimit());
-    if (passes <= LocalIterationLimit()) return mach;
-
+    double mach = Div(x, sonic);
+    if (mach >= 1.0) return 1.0;
     double lo = 0.0, hi = 1.0;
-    while (hi - lo >= 1e-6 * hi) {
-        const double mid = 0.5 * (lo + hi);
-        if (MassFlowFunction(mid, k, z, gasConstant) < x)
-            lo = mid;
+    for (int32_t passes = 0; passes <= LocalIterationLimit(); ++passes) {
+        const double f = MassFlowFunction(mach, k, z, gasConstant);
+        if (f < x)
+            lo = mach;
         else
-            hi = mid;
+            hi = mach;
+        const double g = 1.0 + (k - 1.0) / 2.0 * mach * mach;
+        const double slope = f * (1.0 - mach * mach) / (mach * g);
+        double next = slope > 0 ? mach - (f - x) / slope : 0.5 * (lo + hi);
+        if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+        const double change = std::fabs(next - mach) / next;
+        mach = next;
+        if (change < 1e-14 || hi - lo < 1e-14 * hi) break;
     }
-    return ToSingle(0.5 * (lo + hi));
+    return mach;
+}
+
+float CompressibleSolver::MachFromFlowFunction(float x, double z, double k, float gasConstant) {
+    return ToSingle(MachFromFlowParameter(x, z, k, gasConstant));
 }
 
 float CompressibleSolver::BranchLengthFraction(int branch, int position) const {

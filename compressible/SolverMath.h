@@ -39,4 +39,92 @@ inline int16_t RoundToInteger(double x) {
 // Relative change |(x - previous) / x| as the loops measure it.
 inline double RelativeChange(double x, double previous) { return std::fabs(Div(x - previous, x)); }
 
+// The solver's fixed points x = Phi(x) contract linearly, some slowly (a Mach number from its
+// stagnation pressure at Phi' = (k + 1) M^2 / (2 g): 0.29 at Mach 0.5, 0.84 at 0.9), and a loop that
+// stops when a pass changes x by less than its tolerance leaves x short of the fixed point by
+// that change over 1 - Phi', an amount that jumps with the number of passes. The secant through
+// the last two passes on the residual Phi(x) - x lands on the same fixed point, and with an error
+// that squares, not shrinks, from pass to pass: Next(start, Phi(start)) gives the next iterate, the
+// secant's root where it lies within [lo, hi] and within 20 residuals of Phi(start) (a rate Phi' of
+// up to 0.95, where the residual's slope is known well enough), else Phi(start) itself.
+class SecantStep {
+public:
+    SecantStep(double lo, double hi) : lo_(lo), hi_(hi) {}
+    double Next(double start, double value) {
+        const double residual = value - start;
+        double next = value;
+        if (known_ && residual != residual_ && start != start_) {
+            const double secant = start - residual * (start - start_) / (residual - residual_);
+            if (secant > lo_ && secant < hi_ && std::fabs(secant - value) <= 20 * std::fabs(residual)) next = secant;
+        }
+        known_ = true;
+        start_ = start;
+        residual_ = residual;
+        return next;
+    }
+
+private:
+    double lo_, hi_;
+    bool known_ = false;
+    double start_ = 0, residual_ = 0;
+};
+
+// The secant's step for a fixed point of several variables x = Phi(x) (Anderson's acceleration of
+// depth 1: D. G. Anderson, J. ACM 12 (1965) 547; H. F. Walker and P. Ni, SIAM J. Numer. Anal. 49
+// (2011) 1715), for the loops whose passes carry more than one quantity from the pass before (a
+// Mach number with the temperature and pressure whose exponent k and sonic speed the next pass
+// takes): with the residuals r = Phi(x) - x of the last two passes, relative to each quantity,
+//   x_next = Phi(x) - theta (Phi(x) - Phi(x_before)),   theta = (dr . r) / (dr . dr).
+// For one variable it is the secant step. The step is taken where it stays within 20 residuals of
+// Phi(x) and the passes contract (the residual is smaller than the pass before's); otherwise Phi(x)
+// itself. A dense gas's pressure from its density, p = rho Z(p, T) R T, is nearly neutral
+// (Z ~ p there) and its passes do not contract: extrapolating them swings the state across roots
+// of the equation of state.
+template <int N>
+class AndersonStep {
+public:
+    // x: the pass's start; value: Phi(x), replaced by the next iterate.
+    void Next(const double (&x)[N], double (&value)[N]) {
+        double r[N], scale[N];
+        for (int i = 0; i < N; ++i) {
+            scale[i] = std::fabs(value[i]) > 0 ? 1 / std::fabs(value[i]) : 1;
+            r[i] = (value[i] - x[i]) * scale[i];
+        }
+        double next[N];
+        bool take = false;
+        if (known_) {
+            double drr = 0, drdr = 0, rr = 0;
+            for (int i = 0; i < N; ++i) {
+                const double dr = r[i] - r_[i];
+                drr += dr * r[i];
+                drdr += dr * dr;
+                rr += r[i] * r[i];
+            }
+            if (drdr > 0) {
+                const double theta = drr / drdr;
+                double step = 0;
+                for (int i = 0; i < N; ++i) {
+                    next[i] = value[i] - theta * (value[i] - value_[i]);
+                    const double d = (next[i] - value[i]) * scale[i];
+                    step += d * d;
+                }
+                take = std::isfinite(theta) && step <= 400 * rr && rr < rr_;
+            }
+        }
+        known_ = true;
+        rr_ = 0;
+        for (int i = 0; i < N; ++i) rr_ += r[i] * r[i];
+        for (int i = 0; i < N; ++i) {
+            r_[i] = r[i];
+            value_[i] = value[i];
+            if (take) value[i] = next[i];
+        }
+    }
+
+private:
+    bool known_ = false;
+    double r_[N] = {}, value_[N] = {};
+    double rr_ = 0;
+};
+
 }  // namespace kaw::compressible::math

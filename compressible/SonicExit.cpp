@@ -44,14 +44,16 @@ CompressibleSolver::SonicPoint CompressibleSolver::SonicState(int pipe, double m
         sonic.c = ToSingle(MixtureSonicSpeed(pipe, sonic.t, sonic.p, 1, sonic.k, r));
         sonic.p = GasPressure(Div(flow, area * sonic.c), 1, sonic.t, r);
     } else {
-        // A real gas or steam: the model's own relations at Mach 1, h + a^2 / (2 gc J) = h0 with
-        // rho a A = m (the stagnation-temperature solution; t0 enters as 0, so that its first
-        // pass never counts as converged and the subsonic guess is not kept).
+        // A real gas or steam: the model's own relations at the choke exit Mach number M*,
+        // h + (M* a)^2 / (2 gc J) = h0 with rho M* a A = m (the stagnation-temperature solution;
+        // t0 enters as 0, so that its first pass never counts as converged and the subsonic guess
+        // is not kept).
         sonic.t0 = 0;
-        SolveStagnationTemperature(pipe, h0, 1.0, sonic.t0, flow, sonic.t, sonic.p, sonic.z, sonic.k);
+        sonic.mach = ChokeExitMach(pipe, guess.t > 0 ? guess.t : t0, guess.p > 0 ? guess.p : kDefaultPressure);
+        SolveStagnationTemperature(pipe, h0, sonic.mach, sonic.t0, flow, sonic.t, sonic.p, sonic.z, sonic.k);
         sonic.c = ToSingle(MixtureSonicSpeed(pipe, sonic.t, sonic.p, sonic.z, sonic.k, r));
     }
-    sonic.p0 = StagnationPressure(sonic.p, 1.0, ToSingle(sonic.k));
+    sonic.p0 = StagnationPressure(sonic.p, sonic.mach, ToSingle(sonic.k));
     return sonic;
 }
 
@@ -105,9 +107,23 @@ bool CompressibleSolver::MarchChoked(int pipe, const SegmentState& g) {
     return StateChoked(pipe, g.M2, g.T2, g.P2, g.Z2, g.k2);
 }
 
+double CompressibleSolver::ChokeExitMach(int pipe, double t, double p) {
+    const int fluid = PipeFluid(pipe);
+    if (s_.FluidIsSteam(fluid) != kFalse) return 1;
+    const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
+    if (record.EquationOfState != kConstantZ || record.EnthalpyModel != kReferenceEnthalpyModel) return 1;
+    const double cp = MixtureSpecificHeat(pipe, t, p);
+    return ConstantZChokeMach(Div(cp, cp - s_.FluidGasConstant(fluid)), record.Z);
+}
+
+double CompressibleSolver::ChokeThreshold(int pipe, double t, double p, double z, double k) {
+    if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) return 0.995 * IsothermalLimitMach(pipe, t, p, z, k);
+    return std::min(0.995, ChokeExitMach(pipe, t, p));
+}
+
 bool CompressibleSolver::StateChoked(int pipe, double mach, double t, double p, double z, double k) {
-    if (s_.PipeHeatTransferModel(pipe) != pipe::kIsothermal) return mach >= 0.995;
-    return mach >= 0.995 * IsothermalLimitMach(pipe, t, p, z, k);
+    // A step that ends at the threshold itself lands on it to the last digits.
+    return mach >= ChokeThreshold(pipe, t, p, z, k) * (1 - 1e-9);
 }
 
 void CompressibleSolver::BranchExitEnd(int branch, bool forward, int& pipe, int& end) const {
@@ -166,18 +182,56 @@ CompressibleSolver::SonicPoint CompressibleSolver::StaticState(int pipe, double 
     return state;
 }
 
+CompressibleSolver::SonicPoint CompressibleSolver::StateAtBackPressure(int pipe, int end, double massFlow,
+                                                                        double p) {
+    float cp = 0;
+    if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal)
+        return StaticState(pipe, massFlow, s_.PipeAmbientTemperature(pipe), p, cp);
+    SonicPoint state;
+    state.p = p;
+    state.h0 = s_.PipeEndEnthalpy(pipe, end);
+    state.t0 = s_.PipeEndStagnationTemperature(pipe, end);
+    state.p0 = s_.PipeEndStagnationPressure(pipe, end);
+    state.mach = s_.PipeEndMach(pipe, end);
+    state.t = PipeEndStaticTemperature(pipe, end);
+    state.z = s_.PipeEndCompressibility(pipe, end);
+    state.k = s_.PipeEndIsentropicExponent(pipe, end);
+    SolveMachFromStaticPressure(pipe, state.p0, state.t0, state.h0, std::fabs(massFlow), state.mach, state.t, p,
+                                state.z, state.k);
+    state.c = ToSingle(MixtureSonicSpeed(pipe, state.t, p, state.z, state.k, PipeGasConstant(pipe)));
+    state.p0 = StagnationPressure(p, state.mach, ToSingle(state.k));
+    return state;
+}
+
 bool CompressibleSolver::StoreGivenExit(int branch) {
     if (s_.PipeChoked(branch) != kFalse) return false;
     int pipe = 0, end = 0;
     BranchExitEnd(branch, s_.PipeMassFlow(branch) >= 0, pipe, end);
-    if ((end != 1 && end != 2) || s_.PipeHeatTransferModel(pipe) != pipe::kIsothermal) return false;
+    if (end != 1 && end != 2) return false;
     const int junction = std::abs(s_.PipeEndJunctions(pipe, end));
     if (!IsPressureJunction(junction) || IsStagnationBoundary(junction)) return false;
-    const double p = s_.JunctionBoundaryPressure(junction);
-    if (!(std::fabs(PipeEndStaticPressure(pipe, end) - p) <= kArrivalTolerance * p)) return false;
-    float cp = 0;
-    const SonicPoint exit = StaticState(pipe, s_.PipeMassFlow(branch), s_.PipeAmbientTemperature(pipe), p, cp);
+    const double flow = s_.PipeMassFlow(branch);
+    const SonicPoint exit = StateAtBackPressure(pipe, end, flow, s_.JunctionBoundaryPressure(junction));
     if (Status() != kStatusOk) return false;
+    // The march's exit and the given one as the two ends of one step: the given exit stands for
+    // the march's when no more pipe than the rounding of its length lies between them.
+    SegmentState g;
+    g.M1 = s_.PipeEndMach(pipe, end);
+    g.T1 = PipeEndStaticTemperature(pipe, end);
+    g.P1 = PipeEndStaticPressure(pipe, end);
+    g.Z1 = s_.PipeEndCompressibility(pipe, end);
+    g.k1 = s_.PipeEndIsentropicExponent(pipe, end);
+    g.T01 = s_.PipeEndStagnationTemperature(pipe, end);
+    g.M2 = exit.mach;
+    g.T2 = exit.t;
+    g.P2 = exit.p;
+    g.Z2 = exit.z;
+    g.k2 = exit.k;
+    g.T02 = exit.t0;
+    const float fEff = EffectiveFrictionFactor(pipe, flow, (g.T1 + g.T2) / 2, (g.P1 + g.P2) / 2);
+    if (Status() != kStatusOk) return false;
+    const double gap = g.M1 == g.M2 ? 0 : StepLength(pipe, g, fEff);
+    if (!(std::fabs(gap) <= kLengthRounding * s_.PipeLengthFeet(pipe))) return false;
     s_.PipeEndEnthalpy(pipe, end) = exit.h0;
     StoreEndState(pipe, end, exit);
     return true;

@@ -287,9 +287,14 @@ protected:
         else
             expectIsothermalLimitExit(c.pStar);
     }
-    void expectChokedAtMachOne() {
+    // The report of a choked exit at its sonic point: Mach 1, or for a constant Z the singular
+    // point of its momentum equation, M*^2 = 1/(gamma - (gamma - 1) Z) = 1/1.02 for the test gas's
+    // gamma 1.4 and Z 0.95 (M* 0.990148).
+    void expectChokedAtSonicPoint(const char* state) {
         EXPECT_EQ(results()->item(1)->text(), "  *** Flow is choked at exit ***");
-        EXPECT_TRUE(Joined(results()).split(u'|').contains("  Mach Number Exit = 1.000"));
+        const bool constantZ = QLatin1String(state) == QLatin1String("Constant Z");
+        EXPECT_TRUE(Joined(results()).split(u'|').contains(constantZ ? "  Mach Number Exit = 0.99015"
+                                                                     : "  Mach Number Exit = 1.000"));
     }
 };
 
@@ -302,9 +307,9 @@ protected:
 // conservation laws with the same Z and enthalpy (compressible/tests/reference_values.py,
 // real_gas_cases; Fanno's closed form for the ideal gas), choking where its own length slope
 // vanishes. The solver's sonic speed sqrt(k Z R T) is not quite that: it puts Redlich-Kwong's
-// P* 0.3 % higher (80.73 psia) at many segments, within the 0.5 % checked, and a constant Z's
-// 1.3 % lower (with the ideal-gas enthalpy its k stays cp/(cp - R)), so that one is held to its
-// flow alone.
+// P* 0.3 % higher (80.73 psia) at many segments, within the 0.5 % checked. A constant Z with the
+// ideal-gas enthalpy chokes at its momentum equation's singular point, Mach 0.99015 (its k stays
+// cp/(cp - R)); its exit had been taken at Mach 1, 1.3 % below that march's P*.
 TEST_F(RealGasTrial, RealGasChokesFinishWithoutAQuestion) {
     struct Case {
         const char* state;
@@ -312,7 +317,7 @@ TEST_F(RealGasTrial, RealGasChokesFinishWithoutAQuestion) {
     };
     const Case cases[] = {{"Redlich-Kwong", 2.69563, 80.499},
                           {"Ideal Gas", 2.68861, 80.459},
-                          {"Constant Z", 2.75299, 0},
+                          {"Constant Z", 2.75299, 81.566},
                           {"Three-parameter", 2.69396, 80.429}};
     for (const Case& c : cases) {
         for (const int segments : {20, 40, 100}) {
@@ -324,7 +329,7 @@ TEST_F(RealGasTrial, RealGasChokesFinishWithoutAQuestion) {
             type("TXT_InletPressure", "300");
             ASSERT_NO_FATAL_FAILURE(fillRealGasPipe("100", c.state));
             ASSERT_NO_FATAL_FAILURE(calculateQuietly(segments));
-            expectChokedAtMachOne();
+            expectChokedAtSonicPoint(c.state);
             EXPECT_NEAR(LineValue(results(), "  Mass Flow Rate = "), c.flow, c.flow * 0.005);
             if (c.pStar > 0) {
                 EXPECT_NEAR(LineValue(results(), "  Pressure Static Exit = "), c.pStar, c.pStar * 0.005);
@@ -376,7 +381,7 @@ TEST_F(RealGasTrial, DenseRealGasPipesFinishWithoutAQuestion) {
                 }
                 ASSERT_NO_FATAL_FAILURE(fillRealGasPipe("-100", c.state));
                 ASSERT_NO_FATAL_FAILURE(calculateQuietly(segments));
-                if (choked) expectChokedAtMachOne();
+                if (choked) expectChokedAtSonicPoint(c.state);
                 const double inlet = choked ? c.chokedInlet : c.unchokedInlet;
                 EXPECT_NEAR(LineValue(results(), "  Pressure Static Inlet = "), inlet, inlet * 0.005);
             }

@@ -1,0 +1,106 @@
+// Mach-number steps of the length march near the choke point, and the step length of the Mach
+// relation that both marches take there.
+//
+// Towards the sonic point (the limit of an isothermal pipe) the Mach number climbs with the length
+// ever more steeply, while the length climbs with the Mach number smoothly: dx/dM vanishes there,
+// linearly (Fanno: f dx/D = (1 - M^2)/(k M^3 g) 2 dM; Shapiro, vol. 1, eq. 6.10). A step between two
+// given Mach numbers therefore has a well-defined length right up to the choke, its end state is a
+// local solution at a given Mach number (no ill-conditioned inversion of a stagnation pressure),
+// and whether the flow chokes within a given length is a comparison of lengths.
+#include "compressible/CompressibleSolver.h"
+
+#include "compressible/FlowRelations.h"
+#include "compressible/SolverMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kaw::compressible {
+
+using namespace math;
+
+namespace {
+
+// The Mach-number rise of one step near the choke point (midpoint rule on dx/dM, which is smooth
+// there: a step from 0.985 to 0.995 puts an adiabatic ideal gas's length 2e-7 of fL*/D off).
+constexpr double kMachStep = 0.01;
+// The tolerance of a step's length (as the Mach-number march's steps).
+constexpr double kLengthTolerance = 1e-05;
+
+}  // namespace
+
+double CompressibleSolver::ChokeMach(int pipe, const SegmentState& g) {
+    return ChokeThreshold(pipe, g.T1, g.P1, g.Z1, g.k1);
+}
+
+double CompressibleSolver::StepLength(int pipe, const SegmentState& g, double fEff) {
+    const double d = s_.PipeHydraulicDiameter(pipe);
+    if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) return IsothermalStepLength(g, fEff, d);
+    return MachRelationStepLength(g, fEff, d);
+}
+
+double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, double guess, float& fEff) {
+    const int16_t model = s_.PipeHeatTransferModel(pipe);
+    // The end state at a given Mach number depends on the step's length only through the heat it
+    // takes in: an adiabatic or isothermal step needs one pass.
+    const bool lengthFree = model == pipe::kAdiabatic || model == pipe::kIsothermal;
+    double length = guess;
+    int32_t passes = 0;
+    double error = 0;
+    bool none = false;
+    SecantStep secant(0, 1e30);
+    const bool goOn = LocalIteration(QStringLiteral("Change in Length"), 305, kLengthTolerance, passes, error,
+                                     [&]() -> std::optional<double> {
+                                         MachMarchStep(pipe, massFlow, g, length, fEff);
+                                         if (Status() == kStatusLocalLoopFailed) return std::nullopt;
+                                         const double previous = length;
+                                         length = StepLength(pipe, g, fEff);
+                                         if (!(length > 0)) {
+                                             none = true;
+                                             return std::nullopt;
+                                         }
+                                         if (lengthFree) return std::nullopt;
+                                         length = secant.Next(previous, length);
+                                         return RelativeChange(length, previous);
+                                     });
+    if (!goOn || Status() == kStatusLocalLoopFailed || none) return 0;
+    if (passes > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Change in Length"), 205, error, kLengthTolerance);
+    return length;
+}
+
+void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, SegmentState& g, double rest, float& fEff) {
+    double done = 0, guess = rest;
+    for (;;) {
+        const double choke = ChokeMach(pipe, g);
+        SegmentState step = g;
+        step.M2 = std::min(g.M1 + kMachStep, choke);
+        float stepFriction = fEff;
+        const double length = MachStep(pipe, massFlow, step, guess, stepFriction);
+        if (Status() == kStatusLocalLoopFailed) return;
+        if (!(length > 0)) {
+            // No length reaches a higher Mach number: the flow has passed the largest mass flux its
+            // model carries (a real gas a little below Mach 1), and the start is the choke point.
+            EndAtChokePoint(pipe, massFlow, g);
+            return;
+        }
+        if (done + length >= rest) {
+            FinalMachStep(pipe, massFlow, step, length, rest - done, stepFriction);
+            step.P02 = StagnationPressure(step.P2, step.M2, ToSingle(step.k2));
+            g = step;
+            fEff = stepFriction;
+            return;
+        }
+        step.P02 = StagnationPressure(step.P2, step.M2, ToSingle(step.k2));
+        g = step;
+        fEff = stepFriction;
+        done += length;
+        guess = length;
+        StartFromEnd(g);
+        if (g.M1 >= choke) {
+            EndAtChokePoint(pipe, massFlow, g);
+            return;
+        }
+    }
+}
+
+}  // namespace kaw::compressible

@@ -76,17 +76,13 @@ double ThreeParameterZ(double reducedTemperature, double reducedPressure, float 
     return 1.0 + (b0 + double(acentricFactor) * b1) * Div(reducedPressure, tr);
 }
 
-double RedlichKwongZ(double reducedTemperature, double reducedPressure, double guess, int32_t limit, int32_t& passes,
-                     double tolerance) {
-    const double a = Div(4.934, Pow(reducedTemperature, 1.5));
-    const double b = Div(0.08664 * reducedPressure, reducedTemperature);
-    // Each pass takes the Newton step on z - Phi(z), Phi the fixed-point form above, whenever it
-    // stays on the vapour side (h < 1) and lands nearer the root than Phi's own step; otherwise
-    // Phi's step. Both stop at the same root: Newton's passes only reach it sooner (a dense gas's
-    // fixed point contracts by some 0.1 to 0.5 a pass, Newton's error squares).
+namespace {
+
+// The fixed-point passes of the Redlich-Kwong form, each taking the Newton step on z - Phi(z)
+// whenever it stays on the vapour side (h < 1) and lands nearer the root than Phi's own step.
+double RedlichKwongFixedPoint(double a, double b, double guess, int32_t limit, int32_t& passes, double tolerance) {
     double z = guess;
     double zNew = z;
-    passes = 0;
     for (;;) {
         const double h = Div(b, z);
         zNew = Div(1.0, 1.0 - h) - a * Div(h, 1.0 + h);
@@ -100,6 +96,38 @@ double RedlichKwongZ(double reducedTemperature, double reducedPressure, double g
         z = zNew;
     }
     return zNew;
+}
+
+}  // namespace
+
+double RedlichKwongZ(double reducedTemperature, double reducedPressure, double guess, int32_t limit, int32_t& passes,
+                     double tolerance) {
+    const double a = Div(4.934, reducedTemperature * std::sqrt(reducedTemperature));  // Tr^1.5
+    const double b = Div(0.08664 * reducedPressure, reducedTemperature);
+    passes = 0;
+    // The fixed points of Phi are the roots of the cubic (with A = a b, B = b)
+    //   f(z) = z^3 - z^2 + (A - B - B^2) z - A B,
+    // and the vapour root is its largest. f is convex from its inflection point z = 1/3 on, and
+    // increasing from its larger turning point zt on, so Newton's steps from any start above both
+    // reach the largest root monotonically (after at most one step past it): near the critical
+    // point, where Phi's passes contract by 0.98 and more (46 passes to 1e-14 at Tr 1.02, Pr 0.93),
+    // in some six.
+    const double c1 = a * b - b - b * b, c0 = -a * b * b;
+    const auto f = [&](double z) { return ((z - 1.0) * z + c1) * z + c0; };
+    const auto slope = [&](double z) { return (3.0 * z - 2.0) * z + c1; };
+    const double discriminant = 1.0 - 3.0 * c1;
+    const double turn = discriminant > 0 ? (1.0 + std::sqrt(discriminant)) / 3.0 : 1.0 / 3.0;
+    // A single root below the turning points (a liquid-like state, f(zt) > 0) is no vapour root:
+    // Phi's own passes, as the form was written for.
+    if (discriminant > 0 && f(turn) > 0) return RedlichKwongFixedPoint(a, b, guess, limit, passes, tolerance);
+    double z = guess > turn && guess > 1.0 / 3.0 ? guess : turn < 1.0 ? 1.0 : 2.0 * turn;
+    for (;;) {
+        const double step = Div(f(z), slope(z));
+        z -= step;
+        ++passes;
+        if (!(std::fabs(step) >= tolerance * std::fabs(z)) || passes > limit) break;
+    }
+    return z;
 }
 
 double GeneralizedEnthalpyDeparture(double temperature, double pressure, float criticalTemperature,

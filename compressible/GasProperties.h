@@ -83,8 +83,9 @@ double ThreeParameterZ(double reducedTemperature, double reducedPressure, float 
 // Redlich-Kwong compressibility factor (Redlich & Kwong, Chem. Rev. 44 (1949) 233), the cubic
 // written for the fixed-point solution in Z:
 //   h = 0.08664 Pr / (Tr Z),   Z = 1/(1 - h) - (4.934 / Tr^1.5) h / (1 + h)
-// iterated from `guess` to a relative change below `tolerance` (1e-6 unless told). Vapour root;
-// valid for gases above about half the critical density. Example: Tr 1.5, Pr 1 gives 0.90724.
+// solved from `guess` to a relative change below `tolerance` (1e-6 unless told): the vapour root,
+// the cubic's largest, by Newton's steps on the cubic. Valid for gases above about half the
+// critical density. Example: Tr 1.5, Pr 1 gives 0.90724.
 // passes: the number of passes made (the caller compares it with its local iteration limit).
 double RedlichKwongZ(double reducedTemperature, double reducedPressure, double guess, int32_t limit, int32_t& passes,
                      double tolerance = 1e-6);

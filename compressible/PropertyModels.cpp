@@ -141,12 +141,13 @@ double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, doub
             if (state == kIdealGas || state == kConstantZ) return 1.0;
             redlichKwong = state == kRedlichKwong;
         }
+        // Each root starts from the last: the three pressures lie within 1 psi of each other.
+        double z = 1.0;
         const auto density = [&](double p) {
             if (!redlichKwong) return FluidDensity(pipe, p, temperature);
             int32_t passes = 0;
-            const double z = RedlichKwongZ(Div(temperature, double(s_.FluidCriticalTemperature(fluid))),
-                                           Div(p, double(s_.FluidCriticalPressure(fluid))), 1.0,
-                                           LocalIterationLimit(), passes, 1e-14);
+            z = RedlichKwongZ(Div(temperature, double(s_.FluidCriticalTemperature(fluid))),
+                              Div(p, double(s_.FluidCriticalPressure(fluid))), z, LocalIterationLimit(), passes, 1e-14);
             return GasDensity(p, z, temperature, s_.FluidGasConstant(fluid));
         };
         const double rho0 = density(pressure);

@@ -60,7 +60,10 @@ CaseOutcome RunCase(const PipeCase& c) {
     r.inletMach = s.State().PipeEndMach(1, 1);
     r.exitStatic = s.PipeEndStaticPressure(1, 2);
     r.exitMach = s.State().PipeEndMach(1, 2);
-    if (s.RecordInternalResults(solved.run.inputs, solved.host) && !s.State().InternalResults.empty())
+    // A choked pipe's re-solve ends at its choke, short of the back pressure, and does not pass:
+    // its points up to the sonic exit are its table, as the window shows them.
+    const bool recorded = s.RecordInternalResults(solved.run.inputs, solved.host);
+    if ((recorded || r.choked) && s.State().SolverStatusCode == 0 && !s.State().InternalResults.empty())
         r.marchEndStatic = s.State().InternalResults.back().PStatic;
     return r;
 }

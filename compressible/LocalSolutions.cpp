@@ -167,17 +167,14 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     st.CpOnly(t, p);
     int32_t n = 0;
     double error = 0;
-    // A pass takes Z, k and the sonic speed of the temperature and pressure it starts from, so
-    // that it is a map of those two alone. The pressure's passes p = rho Z(p, T) R T do not contract in a dense gas near its critical point
-    // (d ln Z / d ln p = 1 - (d ln rho / d ln p)_T, far below -1 there: the passes swing from
-    // side to side); the secant on the pressure finds its root, and the temperature, which
-    // hardly depends on it, follows.
-    SecantStep secant(0, 1e30);
+    // A pass takes Z, k and the sonic speed at the temperature and pressure it starts from, so that
+    // it is a map of those two alone. Taken from the pass before, a dense gas's k and sonic speed
+    // near its critical point lag the pressure they set, and the passes swung from side to side
+    // for good (CO2 at 100 F: the pressure between 420 and 1650 psia, pass after pass).
     Confirmation confirm;
     const bool goOn =
         LocalIteration(QStringLiteral("Stagnation Temperature"), 301, kTolerance, n, error, [&]() -> Change {
             const double previous = t0;
-            const double start = p;
             st.ZAt(p, t);
             st.CpAndK(t, p);
             const double c = st.Sonic(t, p);
@@ -185,12 +182,10 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             const double v = c * mach;
             const double density = Div(st.Flow(), v > 0 ? v * st.Area() : st.Area() * 1e-6);
             t = st.TemperatureFrom(h, p);
-            p = secant.Next(start, GasPressure(density, z, t, st.R()));
+            p = GasPressure(density, z, t, st.R());
             if (p <= 0) p = 1e-6;
             t0 = t * MachTerm(mach, k);
-            // The stagnation temperature of a dense gas hardly moves with its pressure: the
-            // pressure's change counts too, or a pass would end with it still far from its root.
-            return confirm(std::max(RelativeChange(t0, previous), RelativeChange(p, start)));
+            return confirm(RelativeChange(t0, previous));
         });
     if (!goOn) return;
     if (n == 1) {

@@ -76,10 +76,7 @@ private:
 // takes): with the residuals r = Phi(x) - x of the last two passes, relative to each quantity,
 //   x_next = Phi(x) - theta (Phi(x) - Phi(x_before)),   theta = (dr . r) / (dr . dr).
 // For one variable it is the secant step. The step is taken where it stays within 20 residuals of
-// Phi(x) and the passes contract (the residual is smaller than the pass before's); otherwise Phi(x)
-// itself. A dense gas's pressure from its density, p = rho Z(p, T) R T, is nearly neutral
-// (Z ~ p there) and its passes do not contract: extrapolating them swings the state across roots
-// of the equation of state.
+// Phi(x); otherwise Phi(x) itself.
 template <int N>
 class AndersonStep {
 public:
@@ -108,12 +105,10 @@ public:
                     const double d = (next[i] - value[i]) * scale[i];
                     step += d * d;
                 }
-                take = std::isfinite(theta) && step <= 400 * rr && rr < rr_;
+                take = std::isfinite(theta) && step <= 400 * rr;
             }
         }
         known_ = true;
-        rr_ = 0;
-        for (int i = 0; i < N; ++i) rr_ += r[i] * r[i];
         for (int i = 0; i < N; ++i) {
             r_[i] = r[i];
             value_[i] = value[i];
@@ -124,7 +119,6 @@ public:
 private:
     bool known_ = false;
     double r_[N] = {}, value_[N] = {};
-    double rr_ = 0;
 };
 
 }  // namespace kaw::compressible::math

@@ -30,6 +30,25 @@ TEST(GasProperties, RedlichKwongCompressibility) {
     EXPECT_NEAR(RedlichKwongZ(2.0, 1e-6, 1.0, 500, passes), 1.0, 1e-6);
 }
 
+// The vapour root, the cubic's largest (z^3 - z^2 + (A - B - B^2) z - A B with A = 0.42748 Pr/Tr^2.5,
+// B = 0.08664 Pr/Tr; numpy.roots), near the critical point where the fixed-point form's passes
+// contract by 0.98 and more, and below it, where the cubic has three roots, from guesses on every
+// side of them.
+TEST(GasProperties, RedlichKwongVapourRootNearTheCriticalPoint) {
+    struct Case {
+        double tr, pr, guess, z;
+    };
+    const Case cases[] = {{1.0224, 0.93, 1.0, 0.5938183552098009}, {1.0224, 0.93, 0.59, 0.5938183552098009},
+                          {1.03, 1.3, 1.0, 0.31560817129532975},   {0.9, 0.5, 1.0, 0.7033099070004218},
+                          {0.9, 0.5, 0.25, 0.7033099070004218},    {0.9, 0.5, 0.1, 0.7033099070004218}};
+    for (const Case& c : cases) {
+        int32_t passes = 0;
+        EXPECT_NEAR(RedlichKwongZ(c.tr, c.pr, c.guess, 500, passes, 1e-14), c.z, 1e-13)
+            << "Tr " << c.tr << ", Pr " << c.pr << ", from " << c.guess;
+        EXPECT_LT(passes, 500);
+    }
+}
+
 TEST(GasProperties, ThreeParameterCompressibility) {
     // Smith, Van Ness & Abbott, eq. 3.48-3.51: 1 + (0.083 - 0.422) = 0.661 at Tr 1, Pr 1, w 0.
     EXPECT_NEAR(ThreeParameterZ(1.0f, 1.0f, 0.0f), 0.661, 1e-6);

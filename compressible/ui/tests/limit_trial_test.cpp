@@ -4,6 +4,7 @@
 // every equation of state, each finishing without an incomplete-convergence question.
 // References: compressible/tests/reference_values.py (Shapiro's Fanno and isothermal relations,
 // python3-fluids isothermal_gas, real-gas marches of the same compressibility models).
+#include "compressible/tests/CalculateCases.h"
 #include "compressible/ui/tests/NewUserTrialFixture.h"
 
 using namespace kaw::compressible;
@@ -167,19 +168,10 @@ TEST_F(NewUserTrial, ChokedIsothermalPipeEndsInItsLimitState) {
     for (size_t r = 2; r < rows.size(); ++r) EXPECT_LT(Number(rows[r - 1][7]), Number(rows[r][7])) << r;
 }
 
-// The test gas with what its real-gas models need besides Tc 238.5 R and Pc 547.0 psia: the
-// acentric factor 0.035 and a constant compressibility factor of 0.95.
-kaw::fluids::CompressibleFluidRecord RealTestGas() {
-    kaw::fluids::CompressibleFluidRecord f = test::TestGas();
-    f.Name = QStringLiteral("Real Test Air");
-    f.AcentricFactor = 0.035f;
-    f.Z = 0.95f;
-    return f;
-}
-
 class RealGasTrial : public NewUserTrial {
 protected:
-    RealGasTrial() { moreFluids.push_back(RealTestGas()); }
+    // The real test gas (CalculateCases.h), its equation of state the test gas's own until chosen.
+    RealGasTrial() { moreFluids.push_back(test::RealTestGas(test::TestGas().EquationOfState)); }
     // Options, Solution Control: the segments per pipe typed and OK.
     void setSegments(const QString& segments) {
         bool typed = false;

@@ -249,10 +249,12 @@ void ReportPressures(CompressibleSolver& solver, const ICompressibleInputs& wind
     const double jp1 = s.JunctionStagnationPressure(1), jp2 = s.JunctionStagnationPressure(2);
     const double jt1 = s.JunctionStagnationTemperature(1);
     const double p02 = s.PipeEndStagnationPressure(kPipe, 2), t02 = s.PipeEndStagnationTemperature(kPipe, 2);
-    // A choked pipe's drops are taken to its own exit state, not to the back pressure.
-    const double exitP0 = choked ? p02 : jp2;
-    r.Pressure("  Delta Pressure Stag. = ", ToSingle(jp1 - exitP0), OutputUnitLabel::DeltaP);
-    r.Pressure("  Delta Pressure Static = ", ToSingle(r.StaticFrom(jp1, 1) - r.StaticFrom(exitP0, 2)),
+    // The exit's lines and the drops are the pipe's own exit state, the state its Mach number,
+    // velocity and flows belong to: where the march met the back pressure that is the back
+    // pressure, and where it did not (a search that stopped short, answered "Ignore"), the
+    // report shows where it ended rather than the pressure typed.
+    r.Pressure("  Delta Pressure Stag. = ", ToSingle(jp1 - p02), OutputUnitLabel::DeltaP);
+    r.Pressure("  Delta Pressure Static = ", ToSingle(r.StaticFrom(jp1, 1) - r.StaticFrom(p02, 2)),
                OutputUnitLabel::DeltaP);
     const auto enthalpy = [&](const char* label, double btuPerLbm) {
         r.Result(label, btuPerLbm, OutputUnitLabel::Enthalpy);
@@ -271,8 +273,8 @@ void ReportPressures(CompressibleSolver& solver, const ICompressibleInputs& wind
         r.Pressure("  Pressure Static Exit = ", r.StaticFrom(p02, 2), OutputUnitLabel::Pressure);
         r.Pressure("  Back Pressure Static Exit = ", r.StaticFrom(jp2, 2), OutputUnitLabel::Pressure);
     } else {
-        r.Pressure("  Pressure Stag. Exit = ", jp2, OutputUnitLabel::Pressure);
-        r.Pressure("  Pressure Static Exit = ", r.StaticFrom(jp2, 2), OutputUnitLabel::Pressure);
+        r.Pressure("  Pressure Stag. Exit = ", p02, OutputUnitLabel::Pressure);
+        r.Pressure("  Pressure Static Exit = ", r.StaticFrom(p02, 2), OutputUnitLabel::Pressure);
     }
     r.Temperature("  Temperature Stag. Exit = ", t02);
     r.Temperature("  Temperature Static Exit = ", r.StaticTemperatureFrom(t02, 2));

@@ -63,21 +63,10 @@ void StartFromEnd(SegmentState& g);
 // FlowRelations.h:
 //   P02/P01 = exp(-(kb/2) Mb^2 (f_eff dx/D + ln(T02/T01) + ln(Z2/Z1)) + Hk ln(k2/k1))
 double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
-// The same step of an isothermal pipe (T2 = T1): the momentum equation of any gas,
-// dP/P + k M^2 dV/V + (k M^2/2) f dx/D = 0, where rho V^2/(gc P) = k M^2 by the sonic speed
-// sqrt(k Z R T gc); over the step, with kb Mb^2 its mean and V2/V1 = rho1/rho2 = P1 Z2/(P2 Z1),
-//   P2/P1 = exp(-(kb Mb^2/2)(f_eff dx/D + 2 ln(V2/V1))),
-// returned as the ratio of the stagnation pressures of those static states at M1 and M2. Its
-// singular point is the isothermal limit V = sqrt(gc (dP/drho)_T) itself, which a step's mean
-// values of k and M in the stagnation form would shift.
-double IsothermalStagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter);
 // The length of a step between its two end states by the Mach relation of the Mach-number march,
 // with Gf, Gt and Gk at the step's mean Mach number (FlowRelations.h):
 //   dx = (ln(M2^2/M1^2) - Gt ln(T02/T01) - Gt ln(Z2/Z1) - Gk ln(k2/k1)) D / (Gf f_eff)
 double MachRelationStepLength(const SegmentState& g, double fEff, double diameter);
-// The length of that isothermal step between its two end states (the Mach-number march's step):
-//   dx = (D/f_eff) ((2/(kb Mb^2)) ln(P1/P2) - 2 ln(V2/V1)).
-double IsothermalStepLength(const SegmentState& g, double fEff, double diameter);
 
 class CompressibleSolver {
 public:

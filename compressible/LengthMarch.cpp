@@ -69,28 +69,6 @@ double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, do
                ExponentStagnationPressureCoefficient(g.M1, g.M2, kb) * Log(Div(g.k2, g.k1)));
 }
 
-namespace {
-
-// kb Mb^2 of a step, and its velocity ratio V2/V1 = rho1/rho2 at the same temperature.
-double MeanKMachSquared(const SegmentState& g) {
-    const double mb = (g.M1 + g.M2) / 2;
-    return (g.k1 + g.k2) / 2 * mb * mb;
-}
-double IsothermalVelocityRatio(const SegmentState& g) { return Div(g.P1 * g.Z2 * g.T2, g.P2 * g.Z1 * g.T1); }
-
-}  // namespace
-
-double IsothermalStagnationPressureRatio(const SegmentState& g, double fEff, double dx, double diameter) {
-    const double kmb = MeanKMachSquared(g);
-    const double staticRatio = Exp(-(kmb / 2) * (fEff * Div(dx, diameter) + 2 * Log(IsothermalVelocityRatio(g))));
-    return staticRatio * Div(StagnationPressure(1, g.M2, ToSingle(g.k2)), StagnationPressure(1, g.M1, ToSingle(g.k1)));
-}
-
-double IsothermalStepLength(const SegmentState& g, double fEff, double diameter) {
-    const double kmb = MeanKMachSquared(g);
-    return Div(diameter, fEff) * (Div(2.0, kmb) * Log(Div(g.P1, g.P2)) - 2 * Log(IsothermalVelocityRatio(g)));
-}
-
 int16_t CompressibleSolver::SegmentCount(int pipe) const {
     if (s_.LengthStep == 0) return RoundToInteger(settings_.SolverSegments);
     const float length = s_.PipeLengthFeet(pipe);
@@ -136,7 +114,6 @@ void CompressibleSolver::LengthMarch(int pipe, int position, double massFlow, Se
 double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
                                             double& drop, int limitCode, int stallCode, double stopMach) {
     const double d = s_.PipeHydraulicDiameter(pipe);
-    const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
     const double tolerance = kSegmentTolerance;
     int32_t passes = 0;
     double error = 0;
@@ -169,8 +146,7 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
         if (Status() == kStatusLocalLoopFailed || g.M2 >= stopMach) return std::nullopt;
         rises = g.M2 > machBefore ? rises + 1 : 0;
         machBefore = g.M2;
-        g.P02 = (isothermal ? IsothermalStagnationPressureRatio(g, fEff, dx, d) : StagnationPressureRatio(g, fEff, dx, d)) *
-                g.P01;
+        g.P02 = StagnationPressureRatio(g, fEff, dx, d) * g.P01;
         drop = secant.Next(previousDrop, g.P01 - g.P02);
         g.P02 = g.P01 - drop;
         steadyPasses = RelativeChange(g.P02, previousEnd) < 100 * tolerance ? steadyPasses + 1 : 0;

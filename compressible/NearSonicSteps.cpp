@@ -34,9 +34,7 @@ double CompressibleSolver::ChokeMach(int pipe, const SegmentState& g) {
 }
 
 double CompressibleSolver::StepLength(int pipe, const SegmentState& g, double fEff) {
-    const double d = s_.PipeHydraulicDiameter(pipe);
-    if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) return IsothermalStepLength(g, fEff, d);
-    return MachRelationStepLength(g, fEff, d);
+    return MachRelationStepLength(g, fEff, s_.PipeHydraulicDiameter(pipe));
 }
 
 double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, double guess, float& fEff) {

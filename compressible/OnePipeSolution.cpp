@@ -43,12 +43,16 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
     if (chokeStatic) *chokeStatic = -1;
     const float r = s_.FluidGasConstant(s_.BranchFluid(branch));
     if (massFlow == 0) {
-        // No flow: the gas stands still in every pipe of the branch, so no Mach number of an
-        // earlier guess or trial is left at its ends.
+        // No flow: the gas stands still in every pipe of the branch, so no Mach number or
+        // pressure of an earlier guess or trial is left at its ends: each end is at the pressure
+        // of its junction.
         for (int k = 1; k <= s_.BranchPipeCount(branch); ++k) {
             const int still = std::abs(s_.BranchPipes(branch, k));
-            s_.PipeEndMach(still, 1) = 0;
-            s_.PipeEndMach(still, 2) = 0;
+            for (int end = 1; end <= 2; ++end) {
+                s_.PipeEndMach(still, end) = 0;
+                s_.PipeEndStagnationPressure(still, end) =
+                    s_.JunctionStagnationPressure(std::abs(s_.PipeEndJunctions(still, end)));
+            }
         }
         return true;
     }

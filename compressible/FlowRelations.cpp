@@ -12,8 +12,9 @@ namespace {
 double MachTerm(double mach, double k) { return 1.0 + (k - 1.0) / 2.0 * mach * mach; }
 }  // namespace
 
-double StagnationPressure(double staticPressure, double mach, double k) {
-    return staticPressure * Pow(MachTerm(mach, k), Div(k, k - 1.0));
+double StagnationPressure(double staticPressure, double mach, float k) {
+    const double kk = k;
+    return staticPressure * Pow(MachTerm(mach, kk), Div(kk, kk - 1.0));
 }
 
 float StaticPressure(double stagnationPressure, double mach, float k) {

@@ -24,7 +24,7 @@ inline double KineticEnergy(double velocity) { return velocity * velocity * 0.5 
 
 // Isentropic stagnation and static states, with g = 1 + (k - 1)/2 M^2 (Shapiro eq. 4.14, 4.15):
 //   P0 = P g^(k/(k-1)),   T0 = T g.
-double StagnationPressure(double staticPressure, double mach, double k);
+double StagnationPressure(double staticPressure, double mach, float k);
 // P = P0 g^(-k/(k-1)); P0 itself when k <= 1. Single precision.
 float StaticPressure(double stagnationPressure, double mach, float k);
 double StagnationTemperature(double staticTemperature, double mach, float k);

@@ -72,7 +72,6 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
             MachMarchStep(pipe, massFlow, g, dx, fEff);
             if (Status() == kStatusLocalLoopFailed) return;
             double kb = (g.k1 + g.k2) / 2;
-            double gf = FannoMachCoefficient(g.M1, g.M2, kb), gt = HeatMachCoefficient(g.M1, g.M2, kb);
             dx = StepLength(pipe, g, fEff);
             if (dx <= 0 && (isothermal || toChoke)) {
                 // Already at the choke point: no step of positive length below it.
@@ -98,8 +97,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
                 LengthMarchStep(pipe, massFlow, g, dx, fEff);
                 if (Status() == kStatusLocalLoopFailed) return;
                 kb = (g.k1 + g.k2) / 2;
-                gf = FannoMachCoefficient(g.M1, g.M2, kb);
-                gt = HeatMachCoefficient(g.M1, g.M2, kb);
+                const double gf = FannoMachCoefficient(g.M1, g.M2, kb), gt = HeatMachCoefficient(g.M1, g.M2, kb);
                 g.M2 = EndMach(g, gf, fEff, dx, d, gt);
             }
         }

@@ -52,7 +52,7 @@ void RunCalculate(benchmark::State& state, const NamedCase& c) {
 }
 
 const int registered = [] {
-    // The ordinary project's inlet: 121.4803 psia static (reference_values.py shipped_air_cases).
+    // The ordinary project's inlet: 121.4803 psia static (model_gas_march.py shipped_air_cases).
     benchmark::RegisterBenchmark("ordinary project", RunCalculate,
                                  NamedCase{"ordinary project", OrdinaryProject(), Expect::kReached, 50, 121.4803})
         ->Unit(benchmark::kMillisecond);

@@ -101,7 +101,7 @@ PipeCase DenseChoke(int16_t state, int heatModel) {
     return c;
 }
 
-// Independent references (compressible/tests/reference_values.py): the exits of the near-sonic
+// Independent references (compressible/tests/model_gas_march.py): the exits of the near-sonic
 // table at the model's Mach 0.3, 0.95 and 0.99 (isothermal: Mach 0.3 and 0.95 and 0.99 of the
 // isothermal limit sqrt(gc (dP/drho)_T), the Mach 1 of an isothermal pipe) with their inlet static
 // pressures (near_sonic_table), and the choking flow through the solver's stagnation boundary

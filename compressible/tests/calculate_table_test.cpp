@@ -1,6 +1,6 @@
 // The Calculate table (CalculateCases.h): every pipe of the near-sonic table, the dense gases and
 // the shipped Air, on the length march at 20 and 100 segments and on the Mach-number march in
-// steps of 0.01, against independent references (compressible/tests/reference_values.py). Each
+// steps of 0.01, against independent references (compressible/tests/model_gas_march.py). Each
 // run must finish without a question, choke exactly where the reference does, meet the exit it
 // was given to 0.01 psia in its report and in the last point of its along-the-pipe table, and
 // come within 0.1 % of the reference's inlet pressure or flow.

@@ -1,0 +1,764 @@
+#!/usr/bin/python3
+"""Independent reference values of the compressible Calculate table (not run by CI): the
+conservation laws of the pipe (continuity, energy, momentum) marched with scipy for a gas of the
+solver's property model (ModelGas: the density of a compressibility factor, an enthalpy of T
+alone), for the near-sonic table, the dense gases near their critical points and the shipped Air,
+checked against the closed forms of reference_values.py.
+
+Run:  /usr/bin/python3 compressible/tests/model_gas_march.py
+"""
+import math
+import warnings
+
+from scipy.integrate import quad, solve_ivp
+from scipy.optimize import brentq, fsolve, minimize_scalar
+
+from reference_values import (FT, GC, J, K, LBM, PSI, T70, RealGasPipe, abbott_z, ambient_exchange_pipe, choked_flow,
+                              fanno_exit_static, heat_flux_pipe, isothermal_choke, isothermal_density_choke,
+                              isothermal_inlet, real_gas_from_static_inlet, redlich_kwong_z, sonic_state)
+
+# A gas of the solver's model marched by the conservation laws (the near-sonic table, the dense
+# gases and the shipped Air). Working units: P in lbf/ft2 inside the functions (psia printed),
+# T deg R, V ft/s, h Btu/lbm, flow lbm/s, lengths ft.
+#   density        rho = P / (Z(Tr, Pr) R J T), Z ideal 1, constant, Redlich-Kwong (Redlich & Kwong
+#                  1949, the vapour root by its fixed point, redlich_kwong_z) or the Pitzer-Abbott
+#                  virial form (Smith, Van Ness & Abbott, abbott_z);
+#   enthalpy       h = (T - Tref) cp((Tref + T)/2) + href (cp at the mean of Tref and T; for a
+#                  constant cp simply cp (T - Tref) + href), h depending on T alone;
+#   sound speed    c = sqrt(k Z R T gc J), k = gamma (rho/P)(dP/drho)_T, gamma = cp/(cp - R) at the
+#                  static T, k held within [1.0001, 3]; i.e. c^2 = k gc P/rho;
+#   stagnation T   T0 = T (1 + (k-1)/2 M^2) where a heat-transfer law needs it.
+# The pipe: continuity rho V = G, energy h(T) + V^2/(2 gc J) = h0(x), momentum
+# dP + (G/gc) dV + f G V/(2 gc D) dx = 0, with V the independent variable (Shapiro vol. 1, ch. 8
+# writes the same three laws for the generalized one-dimensional flow). With rho_P, rho_T the partial
+# derivatives of the density, h_T = dh/dT, a = f G V/(2 gc D) and b = dh0/dx:
+#   dx/dV = (rho_P G/gc + rho_T V/(gc J h_T) - rho/V) / (rho_T b/h_T - rho_P a),
+#   dP/dV = -G/gc - a dx/dV,      dT/dV = (-V/(gc J) + b dx/dV)/h_T.
+# The march's singular point is where the numerator vanishes, V^2 (rho_P + rho_T/(J rho h_T)) = gc:
+# there dx/dV = 0, the length is greatest and the flux rho V at that (h, P) path is greatest. For an
+# ideal gas it is V = sqrt(gamma gc R J T), Mach 1; for a real-gas density with an enthalpy of T alone
+# it is not the model's Mach 1: at the singular point M^2 = alpha/(gamma alpha - (gamma-1) beta Z) with
+# alpha = (P/rho) rho_P and beta = -(T/rho) rho_T (constant Z: M^2 = 1/(gamma - (gamma-1) Z)).
+# Heat: adiabatic b = 0; a constant flux q (Btu/s-ft2 into the gas) b = q pi D/m; an overall
+# coefficient U (Btu/hr-ft2-R) to an ambient Ta, b = -U pi D (T0 - Ta)/(3600 m) with the T0 above;
+# isothermal: T held, the energy equation dropped (iso_* below). Neither a Mach number nor an
+# influence coefficient enters the march; the Mach number is only read from its states.
+GCJ = 25036.849038259825                    # gc J, ft-lbf/Btu x lbm-ft/lbf-s2
+R_UNIVERSAL = 1.9858532979618               # Btu/lbmol-R
+COMPLEX_STEP = 1e-30                        # relative complex step of the property derivatives
+PSF = 144.0
+
+
+class ModelGas:
+    """A gas of the solver's model (see above): molecular weight mw, cp (Btu/lbm-R, a number or a
+    function of T deg R), critical tc (deg R), pc (psia), acentric factor omega, equation of state
+    eos 'ideal', 'constant Z' (z_value), 'Redlich-Kwong' or 'three-parameter', reference enthalpy
+    href (Btu/lbm) at tref (deg R). The density's derivatives rho_P, rho_T and h_T are complex-step
+    derivatives (exact to rounding), carried through the Redlich-Kwong fixed point."""
+
+    def __init__(self, mw, cp, tc, pc, omega, eos, z_value=1.0, tref=459.67, href=0.0):
+        self.mw, self.tc, self.pc, self.omega, self.eos, self.z_value = mw, tc, pc, omega, eos, z_value
+        self.cp = cp if callable(cp) else (lambda t, c=cp: c + 0 * t)
+        self.tref, self.href = tref, href
+        self.r = R_UNIVERSAL / mw               # Btu/lbm-R
+        self.r_ft = self.r * J                  # ft-lbf/lbm-R
+
+    def z(self, p, t):
+        tr, pr = t / self.tc, p / PSF / self.pc
+        if self.eos == 'ideal':
+            return 1.0 + 0 * pr
+        if self.eos == 'constant Z':
+            return self.z_value + 0 * pr
+        if self.eos == 'Redlich-Kwong':
+            z = redlich_kwong_z(tr, pr)
+            h = 0.08664 * pr / (tr * z)
+            if abs(1 / (1 - h) - 4.934 / tr ** 1.5 * h / (1 + h) - z) > 1e-12:
+                raise ArithmeticError('Redlich-Kwong fixed point not converged at Tr %r Pr %r' % (tr, pr))
+            return z
+        return abbott_z(tr, pr, self.omega)
+
+    def rho(self, p, t):
+        return p / (self.z(p, t) * self.r_ft * t)
+
+    def rho_derivs(self, p, t):
+        """rho (lbm/ft3), (d rho/dP)_T (per lbf/ft2) and (d rho/dT)_P."""
+        ep, et = COMPLEX_STEP * p, COMPLEX_STEP * t
+        by_p, by_t = self.rho(p + 1j * ep, t), self.rho(p, t + 1j * et)
+        return by_p.real, by_p.imag / ep, by_t.imag / et
+
+    def h(self, t):
+        return (t - self.tref) * self.cp((self.tref + t) / 2) + self.href
+
+    def h_t(self, t):
+        e = COMPLEX_STEP * t
+        return self.h(t + 1j * e).imag / e
+
+    def k(self, p, t, rho=None, rho_p=None):
+        """k = gamma (rho/P)(dP/drho)_T, gamma = cp/(cp - R), within [1.0001, 3]."""
+        if rho is None:
+            rho, rho_p, _ = self.rho_derivs(p, t)
+        cp = self.cp(t)
+        return min(max(cp / (cp - self.r) * rho / (p * rho_p), 1.0001), 3.0)
+
+    def sound(self, p, t, rho=None, rho_p=None):
+        """c = sqrt(k Z R T gc J) (ft/s)."""
+        if rho is None:
+            rho, rho_p, _ = self.rho_derivs(p, t)
+        return math.sqrt(self.k(p, t, rho, rho_p) * self.z(p, t) * self.r * t * GCJ)
+
+
+class HeatModel:
+    """The wall heat transfer as dh0/dx (Btu/lbm per ft): 'adiabatic' 0; 'heat flux' q pi D/m with q
+    in Btu/s-ft2 into the gas; 'U-value' -U pi D (T0 - Ta)/(3600 m), U in Btu/hr-ft2-R, ambient ta
+    (deg R), T0 = T (1 + (k-1)/2 M^2)."""
+
+    def __init__(self, kind, q=0.0, u=0.0, ta=None):
+        self.kind, self.q, self.u, self.ta = kind, q, u, ta
+
+    def h0_slope(self, gas, p, t, v, d, flow, rho, rho_p):
+        if self.kind == 'adiabatic':
+            return 0.0
+        if self.kind == 'heat flux':
+            return self.q * math.pi * d / flow
+        c = gas.sound(p, t, rho, rho_p)
+        t0 = t * (1 + (gas.k(p, t, rho, rho_p) - 1) / 2 * (v / c) ** 2)
+        return -self.u * math.pi * d * (t0 - self.ta) / (3600 * flow)
+
+
+def pipe_slopes(gas, g_flux, d, f, heat, v, y):
+    """d(x, P, T)/dV of the pipe's conservation laws (above) at V and y = (x, P, T), and the singular
+    function s = V^2 (rho_P + rho_T/(J rho h_T))/gc - 1 (< 0 before the singular point, 0 at it)."""
+    x, p, t = y
+    rho, rho_p, rho_t = gas.rho_derivs(p, t)
+    h_t = gas.h_t(t)
+    a = f * g_flux * v / (2 * GC * d)
+    b = heat.h0_slope(gas, p, t, v, d, g_flux * math.pi / 4 * d * d, rho, rho_p)
+    numerator = rho_p * g_flux / GC + rho_t * v / (GCJ * h_t) - rho / v
+    x_v = numerator / (rho_t * b / h_t - rho_p * a)
+    return [x_v, -g_flux / GC - a * x_v, (-v / GCJ + b * x_v) / h_t], numerator * v / rho
+
+
+def march(gas, g_flux, d, f, heat, p1, t1, v1, length=None, mach=None):
+    """The pipe marched from the inlet (p1 lbf/ft2, t1, v1) by solve_ivp (DOP853, rtol 1e-11) in V
+    until the first of: its singular point, x = length, the model Mach number V/c = mach. Returns the
+    event ('singular', 'length' or 'mach') and the state there: x, P (lbf/ft2), T, V, M."""
+    rhs = lambda v, y: pipe_slopes(gas, g_flux, d, f, heat, v, y)[0]
+    singular = lambda v, y: pipe_slopes(gas, g_flux, d, f, heat, v, y)[1]
+    at_length = lambda v, y: y[0] - length
+    at_mach = lambda v, y: v / gas.sound(y[1], y[2]) - mach
+    events, names = [singular], ['singular']
+    if length is not None:
+        events, names = events + [at_length], names + ['length']
+    if mach is not None:
+        events, names = events + [at_mach], names + ['mach']
+    for event in events:
+        event.terminal = True
+    if singular(v1, (0.0, p1, t1)) >= 0:
+        raise ValueError('the inlet is at or past the singular point')
+    sol = solve_ivp(rhs, (v1, 20 * v1 + 5000), [0.0, p1, t1], method='DOP853', rtol=1e-11,
+                    atol=[1e-12, 1e-9 * p1, 1e-12 * t1], events=events, dense_output=True)
+    hit = [i for i, e in enumerate(sol.t_events) if len(e)]
+    if not hit:
+        raise RuntimeError('the march met none of its events')
+    first = min(hit, key=lambda i: sol.t_events[i][0])
+    v = sol.t_events[first][0]
+    x, p, t = sol.y_events[first][0]
+    if names[first] == 'singular' and length is not None and x > length:
+        # x(V) is greatest at the singular point: a step that passed x = length and the singular point
+        # together shows no change of sign of x - length; x = length lies before it on the dense output.
+        v = brentq(lambda u: sol.sol(u)[0] - length, v1, v, xtol=1e-13, rtol=1e-15)
+        x, p, t = sol.sol(v)
+        first = names.index('length')
+    return dict(kind=names[first], x=x, P=p, T=t, V=v, M=v / gas.sound(p, t))
+
+
+class Entrance:
+    """The frictionless entrance from a stagnation state (p0 lbf/ft2, t0): dP = -rho V dV/gc with
+    h + V^2/(2 gc J) = h(t0) (isentropic for this model), or T = t0 held (isothermal: integral of
+    dP/rho = V^2/(2 gc)), integrated in V (DOP853, rtol 1e-13) up to its greatest flux rho V."""
+
+    def __init__(self, gas, p0, t0, isothermal=False):
+        self.gas = gas
+
+        def rhs(v, y):
+            return [-gas.rho(y[0], y[1]) * v / GC, 0.0 if isothermal else -v / (GCJ * gas.h_t(y[1]))]
+
+        def top(v, y):  # d(rho V)/dV = 0
+            rho, rho_p, rho_t = gas.rho_derivs(y[0], y[1])
+            slope = rhs(v, y)
+            return rho + v * (rho_p * slope[0] + rho_t * slope[1])
+        top.terminal = True
+        sol = solve_ivp(rhs, (0, 6000), [p0, t0], method='DOP853', rtol=1e-13, atol=[1e-10 * p0, 1e-13 * t0],
+                        events=[top], dense_output=True)
+        self.sol, self.v_top = sol.sol, sol.t_events[0][0]
+        self.g_max = self.flux(self.v_top)
+
+    def flux(self, v):
+        p, t = self.sol(v)
+        return self.gas.rho(p, t) * v
+
+    def inlet(self, g_flux):
+        """(P lbf/ft2, T, V) where the entrance's flux is g_flux."""
+        v = brentq(lambda v: self.flux(v) - g_flux, 0.0, self.v_top, xtol=1e-13, rtol=1e-15)
+        p, t = self.sol(v)
+        return p, t, v
+
+
+class KRelationEntrance:
+    """The solver's stagnation boundary (p0 lbf/ft2, t0): the static state of a Mach number M by
+    the k relations T = t0/g and P = p0 g^(-k/(k-1)), g = 1 + (k-1)/2 M^2, k of the static state
+    itself; with T = t0 held when isothermal (then P only). The gas leaves it with the stagnation
+    enthalpy h(T) + V^2/(2 gc J) of that state, V = M c. For a real gas this is not the frictionless
+    adiabatic entrance (Entrance), whose h0 is h(t0): the k relations are exact only for a perfect
+    gas. Parametrised by M up to its greatest flux rho V."""
+
+    def __init__(self, gas, p0, t0, isothermal=False):
+        self.gas, self.p0, self.t0, self.isothermal = gas, p0, t0, isothermal
+        top = minimize_scalar(lambda m: -self.flux(m), bounds=(0.3, 1.2), method='bounded',
+                              options=dict(xatol=1e-11))
+        self.m_top = top.x
+        self.g_max = self.flux(self.m_top)
+
+    def state(self, m):
+        """(P, T) of the Mach number m: the fixed point of k, which hardly changes with the state."""
+        gas, k = self.gas, self.gas.k(self.p0, self.t0)
+        for _ in range(200):
+            g = 1 + (k - 1) / 2 * m * m
+            t = self.t0 if self.isothermal else self.t0 / g
+            p = self.p0 * g ** (-k / (k - 1))
+            k, previous = gas.k(p, t), k
+            if abs(k - previous) < 1e-14 * k:
+                break
+        else:
+            raise ArithmeticError('the k relations found no state at M %r' % m)
+        return p, t
+
+    def flux(self, m):
+        p, t = self.state(m)
+        return self.gas.rho(p, t) * m * self.gas.sound(p, t)
+
+    def inlet(self, g_flux):
+        """(P lbf/ft2, T, V) where the entrance's flux is g_flux."""
+        m = brentq(lambda m: self.flux(m) - g_flux, 1e-6, self.m_top, xtol=1e-14, rtol=1e-15)
+        p, t = self.state(m)
+        return p, t, m * self.gas.sound(p, t)
+
+
+def stagnation_of(gas, p, t, v):
+    """The stagnation state of a static state: by the frictionless adiabatic deceleration (dP = -rho V
+    dV/gc back to V = 0 with h0 = h + V^2/(2 gc J)): P0 (lbf/ft2), T0; and by the k relations
+    T0 = T (1 + (k-1)/2 M^2), P0 = P (T0/T)^(k/(k-1)) with k of the static state (P0_k, T0_k)."""
+    rhs = lambda u, y: [-gas.rho(y[0], y[1]) * u / GC, -u / (GCJ * gas.h_t(y[1]))]
+    sol = solve_ivp(rhs, (v, 0), [p, t], method='DOP853', rtol=1e-13, atol=[1e-10 * p, 1e-13 * t])
+    k, m = gas.k(p, t), v / gas.sound(p, t)
+    t0_k = t * (1 + (k - 1) / 2 * m * m)
+    return dict(P0=sol.y[0][-1], T0=sol.y[1][-1], P0_k=p * (t0_k / t) ** (k / (k - 1)), T0_k=t0_k)
+
+
+def inlet_state(gas, p1, g_flux, t1=None, t0=None):
+    """The inlet (P, T, V) of the static pressure p1 (lbf/ft2) and either the static temperature t1
+    or the stagnation temperature t0: h(T) + (G/rho(p1, T))^2/(2 gc J) = h(t0)."""
+    if t1 is None:
+        h0 = gas.h(t0)
+        t1 = brentq(lambda t: gas.h(t) + (g_flux / gas.rho(p1, t)) ** 2 / (2 * GCJ) - h0, 0.5 * t0, t0,
+                    xtol=1e-13, rtol=1e-15)
+    return p1, t1, g_flux / gas.rho(p1, t1)
+
+
+def lowest_inlet_pressure(gas, heat, g_flux, d, f, t1, t0, p_guess, mach=None):
+    """The inlet static pressure (lbf/ft2) at which the inlet itself stands at 0.999 of the model Mach
+    number mach, or (mach None) just short of the singular point (s = -1e-3): the lower end of the
+    inlet pressures searched."""
+    def short(p1):
+        p, t, v = inlet_state(gas, p1, g_flux, t1, t0)
+        if mach is not None:
+            return v / gas.sound(p, t) - 0.999 * mach
+        return pipe_slopes(gas, g_flux, d, f, heat, v, (0, p, t))[1] + 1e-3
+    lo = p_guess
+    while short(lo) < 0:
+        lo *= 0.8
+    hi = 1.25 * lo
+    while short(hi) > 0:
+        hi *= 1.25
+    return brentq(short, lo, hi, xtol=1e-8)
+
+
+def inlet_for_exit_pressure(gas, heat, flow, p2, d, length, f, t1=None, t0=None):
+    """The inlet static pressure (lbf/ft2) of the pipe that carries flow (lbm/s) to the exit static
+    pressure p2 (lbf/ft2), the inlet temperature t1 (static) or t0 (stagnation) given: brentq on the
+    march's exit pressure. Returns the inlet (P, T, V) and the exit state."""
+    g_flux = flow / (math.pi / 4 * d * d)
+
+    def residual(p1):
+        r = march(gas, g_flux, d, f, heat, *inlet_state(gas, p1, g_flux, t1, t0), length=length)
+        return r['P'] - p2 if r['kind'] == 'length' else -p2   # the singular point first: too low
+    lo = lowest_inlet_pressure(gas, heat, g_flux, d, f, t1, t0, p2)
+    hi = lo * 1.05
+    while residual(hi) < 0:
+        hi *= 1.3
+    p1 = brentq(residual, lo, hi, xtol=1e-10, rtol=1e-14)
+    state = inlet_state(gas, p1, g_flux, t1, t0)
+    return state, march(gas, g_flux, d, f, heat, *state, length=length)
+
+
+def inlet_for_exit_event(gas, heat, flow, d, length, f, t1=None, t0=None, mach=None):
+    """The inlet static pressure whose march reaches, exactly at x = length, the model Mach number
+    mach, or (mach None) its singular point; brentq on the length of the march to that event.
+    Returns the inlet (P, T, V) and the exit state, or None and the singular state if the march
+    meets its singular point before the Mach number sought."""
+    g_flux = flow / (math.pi / 4 * d * d)
+    first = []
+
+    def run(p1):
+        return march(gas, g_flux, d, f, heat, *inlet_state(gas, p1, g_flux, t1, t0), mach=mach)
+
+    def residual(p1):
+        r = run(p1)
+        if mach is not None and r['kind'] != 'mach':
+            first.append(r)
+            raise ValueError('the singular point first')
+        return r['x'] - length
+
+    lo = lowest_inlet_pressure(gas, heat, g_flux, d, f, t1, t0, 1000.0, mach)
+    try:
+        hi = 1.2 * lo
+        while residual(hi) < 0:
+            hi *= 1.2
+        p1 = brentq(residual, lo, hi, xtol=1e-10, rtol=1e-14)
+    except ValueError:
+        return None, first[-1]
+    state = inlet_state(gas, p1, g_flux, t1, t0)
+    return state, run(p1)
+
+
+def flow_for_exit_event(gas, heat, p0, t0, d, length, f, mach=None, g_hi=None, way_in=Entrance):
+    """The flow (lbm/s) from the stagnation state (p0 lbf/ft2, t0) through the entrance (Entrance)
+    whose march reaches, exactly at the exit, its singular point (mach None: dx/dV = 0, the choked,
+    greatest flow) or the model Mach number V/c = mach; brentq on the march's length to that event,
+    the flux below the entrance's greatest (or g_hi). A march that meets its singular point before
+    the Mach number sought counts as past the flow; way_in KRelationEntrance for the solver's
+    entrance. Returns flow, G, the inlet (P, T, V) and exit."""
+    entrance = way_in(gas, p0, t0)
+
+    def run(g):
+        return march(gas, g, d, f, heat, *entrance.inlet(g), mach=mach)
+
+    def residual(g):
+        r = run(g)
+        return -length if mach is not None and r['kind'] == 'singular' else r['x'] - length
+    hi = g_hi or entrance.g_max * (1 - 1e-9)
+
+    def inlet_singular(g):  # > 0: the inlet itself past the march's singular point
+        p, t, v = entrance.inlet(g)
+        return pipe_slopes(gas, g, d, f, heat, v, (0.0, p, t))[1]
+    if inlet_singular(hi) >= 0:
+        hi = brentq(inlet_singular, 0.3 * hi, hi, xtol=1e-11, rtol=1e-15) * (1 - 1e-9)
+    lo = 0.5 * hi
+    while residual(lo) < 0:
+        lo *= 0.7
+    g = brentq(residual, lo, hi, xtol=1e-11, rtol=1e-14)
+    return dict(flow=g * math.pi / 4 * d * d, G=g, inlet=entrance.inlet(g), exit=run(g))
+
+
+def flow_for_exit_pressure(gas, heat, p0, t0, p2, d, length, f, way_in=Entrance):
+    """The flow (lbm/s) from the stagnation state (p0 lbf/ft2, t0) to the exit static pressure p2
+    (lbf/ft2), unchoked: brentq on the march's exit pressure. Returns flow, the inlet and exit."""
+    entrance = way_in(gas, p0, t0)
+
+    def residual(g):
+        r = march(gas, g, d, f, heat, *entrance.inlet(g), length=length)
+        return r['P'] - p2 if r['kind'] == 'length' else -p2
+    hi = entrance.g_max * (1 - 1e-9)
+    g = brentq(residual, 0.05 * hi, hi, xtol=1e-11, rtol=1e-14)
+    return dict(flow=g * math.pi / 4 * d * d, inlet=entrance.inlet(g),
+                exit=march(gas, g, d, f, heat, *entrance.inlet(g), length=length))
+
+
+def model_sonic_state(gas, h0, g_flux, guess):
+    """The model's sonic state of a flux G with the stagnation enthalpy h0: h(T) + c^2/(2 gc J) = h0
+    and rho c = G, c the model's sound speed (fsolve from guess (P lbf/ft2, T)). Returns P*, T*."""
+    def residual(x):
+        p, t = x[0] * guess[0], x[1] * guess[1]
+        c = gas.sound(p, t)
+        return [(gas.h(t) + c * c / (2 * GCJ) - h0) / (gas.cp(t) * t), gas.rho(p, t) * c / g_flux - 1]
+    with warnings.catch_warnings():
+        warnings.simplefilter('ignore', RuntimeWarning)   # judged by the residual below
+        x = fsolve(residual, [1.0, 1.0], xtol=1e-14)
+    if max(abs(e) for e in residual(x)) > 1e-12:
+        raise RuntimeError('no model sonic state found')
+    return x[0] * guess[0], x[1] * guess[1]
+
+
+def iso_dx_dp(gas, t, g_flux, d, f, p):
+    """dx/dP of an isothermal pipe of any density rho(P) at t: the momentum equation with continuity,
+    dP (1 - G^2/(gc rho^2 (dP/drho)_T)) = -f G^2/(2 gc rho D) dx (Shapiro ch. 7 for a real gas)."""
+    rho, rho_p, _ = gas.rho_derivs(p, t)
+    return -2 * GC * rho * d / (f * g_flux ** 2) * (1 - g_flux ** 2 * rho_p / (GC * rho ** 2))
+
+
+def iso_limit_pressure(gas, t, g_flux, lo, hi):
+    """The pressure (lbf/ft2) of the isothermal limit, V = G/rho = sqrt(gc (dP/drho)_T)."""
+    def beyond(p):
+        rho, rho_p, _ = gas.rho_derivs(p, t)
+        return g_flux ** 2 * rho_p - GC * rho ** 2
+    return brentq(beyond, lo, hi, xtol=1e-10, rtol=1e-15)
+
+
+def iso_exit_pressure(gas, t, g_flux, value, kind, lo, hi):
+    """The static pressure (lbf/ft2) at which V = G/rho is value times the model's sound speed
+    (kind 'mach') or value times the isothermal limit sqrt(gc (dP/drho)_T) (kind 'limit')."""
+    def residual(p):
+        rho, rho_p, _ = gas.rho_derivs(p, t)
+        ref = gas.sound(p, t, rho, rho_p) if kind == 'mach' else math.sqrt(GC / rho_p)
+        return g_flux / rho / ref - value
+    return brentq(residual, lo, hi, xtol=1e-10, rtol=1e-15)
+
+
+def iso_inlet(gas, t, g_flux, d, f, p2, length):
+    """The inlet static pressure (lbf/ft2) of the isothermal pipe at t to the exit p2: the length
+    integral of iso_dx_dp from the inlet down to p2 (quad) equal to the pipe's (brentq)."""
+    marched = lambda p1: quad(lambda p: -iso_dx_dp(gas, t, g_flux, d, f, p), p2, p1, epsabs=1e-13,
+                              epsrel=1e-13, limit=400)[0]
+    hi = p2 * 1.01
+    while marched(hi) < length:
+        hi *= 1.3
+    return brentq(lambda p1: marched(p1) - length, p2, hi, xtol=1e-10, rtol=1e-15)
+
+
+def iso_choke(gas, t, p0, d, length, f, entrance='isothermal'):
+    """The isothermal pipe at t choked at its exit (isothermal_density_choke for a ModelGas): the flow
+    whose length from the inlet to the isothermal limit is the pipe's. The inlet static pressure is
+    p0 itself (entrance 'static') or reached from the stagnation p0 through a frictionless isothermal
+    entrance, integral of dP/rho = V^2/(2 gc) (entrance 'isothermal'), or through the solver's
+    entrance (KRelationEntrance, entrance 'k relations'). Returns flow, G, P1, P*, V*."""
+    ways = {'isothermal': Entrance, 'k relations': KRelationEntrance}
+    way_in = ways[entrance](gas, p0, t, isothermal=True) if entrance in ways else None
+
+    def choke_length(g):
+        p1 = way_in.inlet(g)[0] if way_in else p0
+        p_star = iso_limit_pressure(gas, t, g, 0.01 * p1, p1)
+        return quad(lambda p: -iso_dx_dp(gas, t, g, d, f, p), p_star, p1, epsabs=1e-13, epsrel=1e-13,
+                    limit=400)[0], p1, p_star
+    if way_in:
+        hi = way_in.g_max * (1 - 1e-9)
+
+        def past_limit(g):  # the inlet itself at or past the isothermal limit
+            rho, rho_p, _ = gas.rho_derivs(way_in.inlet(g)[0], t)
+            return g * g * rho_p - GC * rho * rho
+        if past_limit(hi) > 0:
+            hi = brentq(past_limit, 0.3 * hi, hi, xtol=1e-11, rtol=1e-15) * (1 - 1e-9)
+    else:
+        rho, rho_p, _ = gas.rho_derivs(p0, t)
+        hi = math.sqrt(GC * rho * rho / rho_p) * (1 - 1e-9)
+    lo = 0.5 * hi
+    while choke_length(lo)[0] < length:
+        lo *= 0.7
+    g = brentq(lambda g: choke_length(g)[0] - length, lo, hi, xtol=1e-11, rtol=1e-15)
+    _, p1, p_star = choke_length(g)
+    return dict(flow=g * math.pi / 4 * d * d, G=g, P1=p1, Pstar=p_star, Vstar=g / gas.rho(p_star, t))
+
+
+# The gases of the table: Real Test Air (MW 28.9644, cp 0.2399665, Tc 238.5 R, Pc 547.0 psia,
+# acentric factor 0.035, constant Z 0.95); a CO2-like and a methane-like dense gas with constant cp
+# (chosen: 0.2 and 0.53 Btu/lbm-R); the shipped Air, ideal, whose cp (kJ/kg-K, T in K) is the
+# quartic below, 1 Btu/lbm-R = 4.1868 kJ/kg-K and 1 Btu/lbm = 2.326 kJ/kg (International Table Btu),
+# its reference enthalpy 298.7014 kJ/kg at 298.15 K.
+EOS_NAMES = ('ideal', 'constant Z', 'Redlich-Kwong', 'three-parameter')
+F_TO_R = 459.67
+
+
+def real_test_air(eos):
+    return ModelGas(28.9644, 0.2399665, 238.5, 547.0, 0.035, eos, z_value=0.95)
+
+
+def shipped_air_cp(t):
+    """cp of the shipped Air (Btu/lbm-R) at t deg R from its quartic in kJ/kg-K of T in K."""
+    tk = t / 1.8
+    return (1.018834 - 1.665028e-4 * tk + 4.116811e-7 * tk ** 2 - 8.933886e-12 * tk ** 3
+            - 1.143305e-13 * tk ** 4) / 4.1868
+
+
+def shipped_air(eos='ideal', z_value=1.0):
+    return ModelGas(28.9586, shipped_air_cp, 132.6312 * 1.8, 3.78502e6 / PSI, 0.0335, eos, z_value=z_value,
+                    tref=298.15 * 1.8, href=298.7014 / 2.326)
+
+
+def say(*words):
+    print(*words, flush=True)
+
+
+def psia(p):
+    return '%.4f' % (p / PSF)
+
+
+def deg_f(t):
+    return '%.4f' % (t - F_TO_R)
+
+
+def exit_words(gas, r):
+    return 'exit P %s psia, T %s F, V %.4f ft/s, model Mach %.6f' % (psia(r['P']), deg_f(r['T']), r['V'], r['M'])
+
+
+def sonic_words(gas, r, g_flux):
+    """The model's sonic state of the exit's h0 and flux (model_sonic_state)."""
+    h0 = gas.h(r['T']) + r['V'] ** 2 / (2 * GCJ)
+    p, t = model_sonic_state(gas, h0, g_flux, (r['P'], r['T']))
+    return 'model sonic state of the exit h0: P* %s psia, T* %s F' % (psia(p), deg_f(t))
+
+
+def unchoked_row(label, gas, heat, flow, d, length, f, t1=None, t0=None, mach=None):
+    """An exit at the model Mach number mach: P2 (rounded to 4 decimals) and then the inlet of that
+    rounded P2 by inlet_for_exit_pressure, or the singular point's state if the march cannot reach it."""
+    state, r = inlet_for_exit_event(gas, heat, flow, d, length, f, t1=t1, t0=t0, mach=mach)
+    if state is None:
+        say('%s exit Mach %s: NOT REACHED, the march meets its singular point first at model Mach %.6f'
+            % (label, mach, r['M']))
+        state, r = inlet_for_exit_event(gas, heat, flow, d, length, f, t1=t1, t0=t0)
+        say('   the exit at the singular point instead: P2 %s psia, P1 %s psia, T2 %s F, model Mach %.6f'
+            % (psia(r['P']), psia(state[0]), deg_f(r['T']), r['M']))
+        return state, r
+    p2 = round(r['P'] / PSF, 4) * PSF
+    state, r = inlet_for_exit_pressure(gas, heat, flow, p2, d, length, f, t1=t1, t0=t0)
+    m1 = state[2] / gas.sound(state[0], state[1])
+    say('%s exit Mach %s: P2 %s psia, P1 %.4f psia, T2 %s F (march: exit model Mach %.6f, inlet Mach %.6f,'
+        ' T1 %s F)' % (label, mach, psia(p2), state[0] / PSF, deg_f(r['T']), r['M'], m1, deg_f(state[1])))
+    return state, r
+
+
+def choked_rows(label, gas, heat, p0, t0, d, length, f, way_in=Entrance):
+    """A choked pipe from the stagnation state: (a) the flow whose march reaches its singular point at
+    the exit, with the model Mach number there; (b) when that is above 1, the flow whose march
+    reaches the model Mach 1 at the exit (M = 1 comes first)."""
+    a = flow_for_exit_event(gas, heat, p0, t0, d, length, f, way_in=way_in)
+    inlet, r = a['inlet'], a['exit']
+    stag = stagnation_of(gas, *inlet)
+    say('%s CHOKED (a) singular point at the exit: flow %.6f lbm/s, P1 %.4f psia, T1 %s F; %s; %s'
+        % (label, a['flow'], inlet[0] / PSF, deg_f(inlet[1]), exit_words(gas, r), sonic_words(gas, r, a['G'])))
+    say('   inlet stagnation by the k relations of the inlet static state: P0 %s psia, T0 %s F'
+        % (psia(stag['P0_k']), deg_f(stag['T0_k'])))
+    if r['M'] > 1 + 1e-9:
+        b = flow_for_exit_event(gas, heat, p0, t0, d, length, f, mach=1.0, g_hi=a['G'], way_in=way_in)
+        say('%s CHOKED (b) model Mach 1 at the exit (reached before the singular point): flow %.6f lbm/s,'
+            ' P1 %.4f psia; %s; %s' % (label, b['flow'], b['inlet'][0] / PSF, exit_words(gas, b['exit']),
+                                        sonic_words(gas, b['exit'], b['G'])))
+    elif r['M'] < 1 - 1e-9:
+        say('%s   (b) none: the singular point comes first, at model Mach %.6f' % (label, r['M']))
+    else:
+        say('%s   (b) = (a): the singular point is the model Mach 1' % label)
+    return a
+
+
+def near_sonic_table():
+    """Real Test Air at -100 F static into 1 in x 20 ft, f 0.02, 11 lbm/s, exits at model Mach 0.3,
+    0.95 and 0.99 (isothermal: Mach 0.3 and 0.95, 0.99 of the isothermal limit), under four equations
+    of state and four heat models; and the choked pipe from 1000 psia / -100 F stagnation to 14.696
+    psia static."""
+    d, length, f, flow, cold = 1 / 12, 20.0, 0.02, 11.0, F_TO_R - 100
+    heats = (('adiabatic', HeatModel('adiabatic')), ('isothermal -100 F', None),
+             ('heat flux 0.05 Btu/s-ft2', HeatModel('heat flux', q=0.05)),
+             ('U 20 Btu/hr-ft2-R to 70 F', HeatModel('U-value', u=20.0, ta=F_TO_R + 70)))
+    g_flux = flow / (math.pi / 4 * d * d)
+    for eos in EOS_NAMES:
+        gas = real_test_air(eos)
+        for heat_name, heat in heats:
+            label = 'near-sonic | %s | %s |' % (eos, heat_name)
+            if heat is not None:
+                for mach in (0.3, 0.95, 0.99):
+                    unchoked_row(label, gas, heat, flow, d, length, f, t1=cold, mach=mach)
+                choked_rows(label, gas, heat, 1000 * PSF, cold, d, length, f)
+                continue
+            for value, kind in ((0.3, 'mach'), (0.95, 'limit'), (0.99, 'limit')):
+                p2 = round(iso_exit_pressure(gas, cold, g_flux, value, kind, 50 * PSF, 3000 * PSF) / PSF, 4) * PSF
+                p1 = iso_inlet(gas, cold, g_flux, d, f, p2, length)
+                rho, rho_p, _ = gas.rho_derivs(p2, cold)
+                v2 = g_flux / rho
+                say('%s exit %s %s: P2 %s psia, P1 %.4f psia, T2 -100 F (exit model Mach %.6f, %.6f of the limit)'
+                    % (label, 'Mach' if kind == 'mach' else 'fraction of the limit', value, psia(p2), p1 / PSF,
+                       v2 / gas.sound(p2, cold), v2 / math.sqrt(GC / rho_p)))
+            for entrance in ('isothermal', 'static'):
+                c = iso_choke(gas, cold, 1000 * PSF, d, length, f, entrance)
+                limit = dict(P=c['Pstar'], T=cold, V=c['Vstar'], M=c['Vstar'] / gas.sound(c['Pstar'], cold))
+                say('%s CHOKED at the isothermal limit, 1000 psia %s: flow %.6f lbm/s, P1 %.4f psia; %s; %s'
+                    % (label, 'stagnation (isothermal entrance)' if entrance == 'isothermal' else
+                       'taken as the inlet static pressure', c['flow'], c['P1'] / PSF, exit_words(gas, limit),
+                       sonic_words(gas, limit, c['G'])))
+            say('%s   (b) none: the isothermal limit is at model Mach %.6f' % (label, limit['M']))
+
+
+def solver_entrance_chokes():
+    """The chokes of the near-sonic table (1000 psia / -100 F stagnation, 1 in x 20 ft, f 0.02) and of
+    the dense gases through the solver's own entrance (KRelationEntrance), every heat model."""
+    d, length, f, cold = 1 / 12, 20.0, 0.02, F_TO_R - 100
+    heats = (('adiabatic', HeatModel('adiabatic')), ('heat flux 0.05 Btu/s-ft2', HeatModel('heat flux', q=0.05)),
+             ('U 20 Btu/hr-ft2-R to 70 F', HeatModel('U-value', u=20.0, ta=F_TO_R + 70)))
+    for eos in EOS_NAMES:
+        gas = real_test_air(eos)
+        for heat_name, heat in heats:
+            choked_rows('k-entrance | %s | %s |' % (eos, heat_name), gas, heat, 1000 * PSF, cold, d, length, f,
+                        way_in=KRelationEntrance)
+        c = iso_choke(gas, cold, 1000 * PSF, d, length, f, 'k relations')
+        say('k-entrance | %s | isothermal -100 F | CHOKED at the isothermal limit: flow %.6f lbm/s, P1 %.4f psia,'
+            ' P* %s psia' % (eos, c['flow'], c['P1'] / PSF, psia(c['Pstar'])))
+    d, length = 1 / 12, 50.0
+    gases = (('CO2-like', lambda eos: ModelGas(44.01, 0.2, 547.4, 1070.0, 0.225, eos), 1100, 100, 301.7039),
+             ('methane-like', lambda eos: ModelGas(16.043, 0.53, 343.0, 667.8, 0.011, eos), 1000, 0, 233.0316))
+    for name, make, p0, t0, p2 in gases:
+        for eos in ('Redlich-Kwong', 'three-parameter'):
+            gas, heat = make(eos), HeatModel('adiabatic')
+            label = 'k-entrance | dense %s | %s | %s psia / %s F |' % (name, eos, p0, t0)
+            choked_rows(label, gas, heat, p0 * PSF, t0 + F_TO_R, d, length, f, way_in=KRelationEntrance)
+            r = flow_for_exit_pressure(gas, heat, p0 * PSF, t0 + F_TO_R, p2 * PSF, d, length, f,
+                                       way_in=KRelationEntrance)
+            say('%s unchoked to P2 %s psia: flow %.6f lbm/s, P1 %.4f psia; %s' % (
+                label, p2, r['flow'], r['inlet'][0] / PSF, exit_words(gas, r['exit'])))
+
+
+def dense_gas_cases():
+    """Dense gases near their critical points, adiabatic, 1 in x 50 ft, f 0.02, Redlich-Kwong and
+    three-parameter: CO2-like from 1100 psia / 100 F stagnation and methane-like from 1000 psia /
+    0 F, each choked to 14.696 psia and unchoked to the exit pressure (rounded to 4 decimals) of its
+    model Mach 0.9 (CO2) or 0.95 (methane), the flow then found for that pressure."""
+    d, length, f = 1 / 12, 50.0, 0.02
+    gases = (('CO2-like', lambda eos: ModelGas(44.01, 0.2, 547.4, 1070.0, 0.225, eos), 1100, 100, 0.9),
+             ('methane-like', lambda eos: ModelGas(16.043, 0.53, 343.0, 667.8, 0.011, eos), 1000, 0, 0.95))
+    for name, make, p0, t0, mach in gases:
+        for eos in ('Redlich-Kwong', 'three-parameter'):
+            gas = make(eos)
+            label = 'dense | %s | %s | %s psia / %s F |' % (name, eos, p0, t0)
+            say('%s stagnation Z %.6f, k %.6f (gamma %.6f)' % (label, gas.z(p0 * PSF, t0 + F_TO_R),
+                gas.k(p0 * PSF, t0 + F_TO_R), 1 / (1 - gas.r / gas.cp(0))))
+            choked_rows(label, gas, HeatModel('adiabatic'), p0 * PSF, t0 + F_TO_R, d, length, f)
+            at = flow_for_exit_event(gas, HeatModel('adiabatic'), p0 * PSF, t0 + F_TO_R, d, length, f, mach=mach)
+            p2 = round(at['exit']['P'] / PSF, 4) * PSF
+            r = flow_for_exit_pressure(gas, HeatModel('adiabatic'), p0 * PSF, t0 + F_TO_R, p2, d, length, f)
+            say('%s unchoked to P2 %s psia (its model Mach %s exit): flow %.6f lbm/s, P1 %.4f psia, T1 %s F;'
+                ' %s' % (label, psia(p2), mach, r['flow'], r['inlet'][0] / PSF, deg_f(r['inlet'][1]),
+                         exit_words(gas, r['exit'])))
+
+
+def shipped_air_cases():
+    """The shipped Air (ideal, quartic cp, reference enthalpy): 0.8 lbm/s at 70 F stagnation into
+    1 in x 50 ft to 50 psia; 0.5 lbm/s into 1 in x 100 ft to 17.5355, 15.4486 and 14.7279 psia; and
+    with constant Z 0.9 the same 1 in x 100 ft pipe to its model Mach 0.99 and 0.95 exits. f 0.02,
+    adiabatic. The inlet stagnation pressure by the frictionless adiabatic deceleration (stagnation_of)
+    and by the k relations."""
+    heat, t0 = HeatModel('adiabatic'), F_TO_R + 70
+    gas = shipped_air()
+    say('shipped Air: cp(70 F) %.7f Btu/lbm-R, gamma %.6f, h(70 F) %.6f Btu/lbm' % (
+        gas.cp(t0), 1 / (1 - gas.r / gas.cp(t0)), gas.h(t0)))
+    for flow, length, p2 in ((0.8, 50.0, 50.0), (0.5, 100.0, 17.5355), (0.5, 100.0, 15.4486), (0.5, 100.0, 14.7279)):
+        state, r = inlet_for_exit_pressure(gas, heat, flow, p2 * PSF, 1 / 12, length, 0.02, t0=t0)
+        stag = stagnation_of(gas, *state)
+        say('shipped Air | %s lbm/s, 1 in x %s ft to %s psia: P1 %.4f psia, P01 %s psia (k relations: P0 %s psia,'
+            ' T0 %s F), T1 %s F, inlet Mach %.6f, exit Mach %.6f, T2 %s F' % (
+                flow, length, p2, state[0] / PSF, psia(stag['P0']), psia(stag['P0_k']), deg_f(stag['T0_k']),
+                deg_f(state[1]), state[2] / gas.sound(state[0], state[1]), r['M'], deg_f(r['T'])))
+    gas = shipped_air('constant Z', 0.9)
+    for mach in (0.99, 0.95):
+        state, r = unchoked_row('shipped Air Z 0.9 | 0.5 lbm/s, 1 in x 100 ft |', gas, heat, 0.5, 1 / 12, 100.0,
+                                0.02, t0=t0, mach=mach)
+        say('   P01 %s psia' % psia(stagnation_of(gas, *state)['P0']))
+
+
+def conservation_march_checks():
+    """The march against closed forms: Fanno (Shapiro eqs. 6.11, 6.13, with gamma = cp/(cp - R) of
+    the test gas) and isothermal flow (Shapiro ch. 7), and against the influence-coefficient
+    integration of heated pipes (heat_flux_pipe, ambient_exchange_pipe) and the earlier real-gas
+    functions (real_gas_from_static_inlet, RealGasPipe)."""
+    gas, heat = real_test_air('ideal'), HeatModel('adiabatic')
+    k = 1 / (1 - gas.r / 0.2399665)
+    fld = lambda m: (1 - m * m) / (k * m * m) + (k + 1) / (2 * k) * math.log((k + 1) * m * m / (2 + (k - 1) * m * m))
+    ratio = lambda m: 1 / m * math.sqrt((k + 1) / (2 + (k - 1) * m * m))
+    # Fanno from the stagnation state: 0.8 lbm/s, 1 in x 50 ft to 50 psia and 0.5 lbm/s, 100 ft to 14.7279.
+    for flow, length, p2 in ((0.8, 50.0, 50.0), (0.5, 100.0, 14.7279)):
+        state, r = inlet_for_exit_pressure(gas, heat, flow, p2 * PSF, 1 / 12, length, 0.02, t0=T70)
+        closed = fanno_exit_static(flow, p2, 1 / 12, length, 0.02)
+        m1, m2 = state[2] / gas.sound(state[0], state[1]), r['M']
+        say('check Fanno %s lbm/s to %s psia: march P1 %.10f, fanno_exit_static (k 1.4) %.10f; f L/D from the'
+            ' march Mach numbers %.10f (pipe %.10f); P2/P1 %.10f, Fanno %.10f' % (
+                flow, p2, state[0] / PSF, closed['P1'], fld(m1) - fld(m2), 0.02 * length * 12, p2 * PSF / state[0],
+                ratio(m2) / ratio(m1)))
+    a = flow_for_exit_event(gas, heat, 100 * PSF, T70, 1 / 12, 10.0, 0.02)
+    m_in = brentq(lambda m: fld(m) - 0.02 * 10 * 12, 1e-6, 0.999999)
+    closed = m_in * math.sqrt(k * GC / gas.r_ft) * (1 + (k - 1) / 2 * m_in ** 2) ** (-(k + 1) / (2 * (k - 1))) \
+        * math.pi / 4 / 144 * 100 * 144 / math.sqrt(T70)
+    star = sonic_state(a['flow'], 1 / 12)
+    say('check Fanno choke from 100 psia, 1 in x 10 ft: march %.10f lbm/s, closed form %.10f (choked_flow, k 1.4,'
+        ' %.10f); exit P %.8f psia vs sonic_state %.8f, model Mach at the singular point %.12f' % (
+            a['flow'], closed, choked_flow(100, 1 / 12, 10, 0.02)[0], a['exit']['P'] / PSF, star['P'], a['exit']['M']))
+    # Near-sonic table, ideal adiabatic, exit Mach 0.99: the closed form from the march's inlet.
+    state, r = inlet_for_exit_event(gas, heat, 11.0, 1 / 12, 20.0, 0.02, t1=F_TO_R - 100, mach=0.99)
+    m1 = state[2] / gas.sound(state[0], state[1])
+    say('check Fanno, 11 lbm/s at -100 F static to exit Mach 0.99: f L/D %.10f (pipe 4.8), P2 %.8f psia, Fanno'
+        ' %.8f' % (fld(m1) - fld(0.99), r['P'] / PSF, state[0] / PSF * ratio(0.99) / ratio(m1)))
+    # Isothermal, ideal, -100 F: the inlet of an exit at 0.99 of the limit and the choke.
+    cold, g_flux = F_TO_R - 100, 11.0 / (math.pi / 4 / 144)
+    p2 = iso_exit_pressure(gas, cold, g_flux, 0.99, 'limit', 50 * PSF, 3000 * PSF)
+    say('check isothermal 11 lbm/s to %.6f psia: march P1 %.10f, Shapiro eq. 7.5 %.10f' % (
+        p2 / PSF, iso_inlet(gas, cold, g_flux, 1 / 12, 0.02, p2, 20.0) / PSF,
+        isothermal_inlet(11.0, p2 / PSF, 1 / 12, 20.0, 0.02, cold)))
+    c = iso_choke(gas, cold, 1000 * PSF, 1 / 12, 20.0, 0.02, 'static')
+    closed = isothermal_choke(1000, 1 / 12, 20, 0.02, cold)
+    say('check isothermal choke from 1000 psia static: march %.10f lbm/s, P* %.8f; Shapiro ch. 7 %.10f, %.8f' % (
+        c['flow'], c['Pstar'] / PSF, closed['flow'], closed['P_limit']))
+    c = iso_choke(gas, cold, 1000 * PSF, 1 / 12, 20.0, 0.02, 'isothermal')
+    # Closed form with the isothermal entrance: P0/P1 = exp(V1^2/(2 gc R T)) = exp(k M1^2/2).
+    km2 = K * closed['M1'] ** 2
+    p1 = 1000 / math.exp(km2 / 2)
+    say('check isothermal choke from 1000 psia stagnation: march %.10f lbm/s, P1 %.8f; closed form %.10f, %.8f' % (
+        c['flow'], c['P1'] / PSF, closed['flow'] * p1 / 1000, p1))
+    # Heated and cooled ideal pipes against the influence coefficients (Shapiro table 8.2).
+    for q, length in ((-0.15, 100.0), (0.15, 100.0)):
+        state, r = inlet_for_exit_pressure(gas, HeatModel('heat flux', q=q), 0.36, 30 * PSF, 1 / 12, length, 0.02,
+                                           t0=300 + F_TO_R)
+        say('check heat flux %s: march P1 %.8f psia, exit Mach %.8f; heat_flux_pipe P1 %.8f, M2 %.8f' % (
+            q, state[0] / PSF, r['M'], *[heat_flux_pipe(0.36, 30, 1 / 12, length, 0.02, q, 300 + F_TO_R)[key]
+                                         for key in ('P1', 'M2')]))
+    state, r = inlet_for_exit_pressure(gas, HeatModel('U-value', u=20.0, ta=F_TO_R - 100), 0.8, 50 * PSF, 1 / 12,
+                                       50.0, 0.02, t0=T70)
+    ref = ambient_exchange_pipe(0.8, 50, 1 / 12, 50, 0.02, 20, F_TO_R - 100, T70)
+    say('check U 20 to -100 F: march P1 %.8f psia, exit Mach %.8f; ambient_exchange_pipe P1 %.8f, M2 %.8f' % (
+        state[0] / PSF, r['M'], ref['P1'], ref['M2']))
+    # The singular point's model Mach number against M^2 = alpha/(gamma alpha - (gamma-1) beta Z) at
+    # the exit state, alpha = (P/rho) rho_P, beta = -(T/rho) rho_T; and the chokes of RealGasPipe and
+    # isothermal_density_choke (1000 psia static) for the same gas.
+    for eos in ('constant Z', 'Redlich-Kwong', 'three-parameter'):
+        real = real_test_air(eos)
+        a = flow_for_exit_event(real, heat, 1000 * PSF, F_TO_R - 100, 1 / 12, 20.0, 0.02)
+        p, t = a['exit']['P'], a['exit']['T']
+        rho, rho_p, rho_t = real.rho_derivs(p, t)
+        alpha, beta, gamma = p / rho * rho_p, -t / rho * rho_t, 1 / (1 - real.r / 0.2399665)
+        z_of = {'constant Z': lambda tr, pr: 0.95, 'Redlich-Kwong': redlich_kwong_z,
+                'three-parameter': lambda tr, pr: abbott_z(tr, pr, 0.035)}[eos]
+        earlier = RealGasPipe(z_of, F_TO_R - 100, 1 / 12, 0.02).choked(1000, 20)
+        say('check %s choke from 1000 psia / -100 F: singular point at model Mach %.10f, formula %.10f; flow %.10f,'
+            ' P* %.8f; RealGasPipe %.10f, %.8f' % (
+                eos, a['exit']['M'], math.sqrt(alpha / (gamma * alpha - (gamma - 1) * beta * real.z(p, t))),
+                a['flow'], p / PSF, earlier['flow'], earlier['Pstar']))
+        c = iso_choke(real, F_TO_R - 100, 1000 * PSF, 1 / 12, 20.0, 0.02, 'static')
+        density = lambda pa, gas=real: gas.rho(pa / PSI * PSF, F_TO_R - 100) * LBM / FT ** 3   # kg/m3 of Pa
+        earlier = isothermal_density_choke(density, 1000, 1 / 12, 20, 0.02, 11.5)
+        say('check %s isothermal choke from 1000 psia static: flow %.10f, P* %.8f; isothermal_density_choke'
+            ' (Simpson, 400 panels) %.10f, %.8f' % (eos, c['flow'], c['Pstar'] / PSF, earlier['flow'],
+                                                   earlier['P_limit']))
+    rk = real_test_air('Redlich-Kwong')
+    state, r = inlet_for_exit_pressure(rk, HeatModel('heat flux', q=10.0), 11, 450 * PSF, 1 / 12, 20.0, 0.02,
+                                       t1=F_TO_R - 100)
+    say('check Redlich-Kwong heated: march P1 %.8f psia, T2 %.8f F; real_gas_from_static_inlet %.8f, %.8f' % (
+        state[0] / PSF, r['T'] - F_TO_R,
+        *[value - shift for value, shift in zip(real_gas_from_static_inlet(
+            redlich_kwong_z, F_TO_R - 100, 11, 450, 1 / 12, 20, 0.02, 10.0).values(), (0, F_TO_R))]))
+
+
+if __name__ == '__main__':
+    say('--- the conservation-law march against closed forms and the functions above ---')
+    conservation_march_checks()
+    say('--- near-sonic table: Real Test Air, 11 lbm/s at -100 F static, 1 in x 20 ft, f 0.02; chokes from'
+        ' 1000 psia / -100 F stagnation to 14.696 psia ---')
+    near_sonic_table()
+    say('--- dense gases near the critical point, adiabatic, 1 in x 50 ft, f 0.02 ---')
+    dense_gas_cases()
+    say('--- shipped Air, 70 F stagnation, f 0.02, adiabatic ---')
+    shipped_air_cases()
+    say('--- the chokes through the solver entrance (k relations from the stagnation state) ---')
+    solver_entrance_chokes()

@@ -128,16 +128,9 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
             return;
         }
 
-        g.P02 = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
-        g.P01 = g.P02;
-        g.k1 = g.k2;
+        StartFromEnd(g);
+        g.P02 = g.P01;  // the step's end as recorded: the stagnation pressure of its static state
         x += dx;
-        g.T01 = g.T02;
-        g.h01 = g.h02;
-        g.M1 = g.M2;
-        g.Z1 = g.Z2;
-        g.T1 = g.T2;
-        g.P1 = g.P2;
         if (position < 0) {
             ++points;
             s_.InternalResults.resize(static_cast<size_t>(points) + 1);

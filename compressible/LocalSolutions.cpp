@@ -6,10 +6,14 @@
 // iteration limit + 1 passes, the stall detector once the error is within 100 times the
 // tolerance, the report of an incomplete convergence, and the restore rule: a found variable that
 // changed by less than 1e-12 relative keeps its exact entry value, so that a converged state
-// passes through unchanged. Each fixed point takes secant steps (SecantStep), so that the state a
-// loop ends with lies within rounding of its fixed point rather than within the tolerance: a
-// march's end state is then a smooth function of its inlet, which the upstream search needs to
-// meet an exit near the choke (at Mach 0.99 the exit moves some 600 times as far as the inlet).
+// passes through unchanged. Each loop stops only on a pass that confirms the tolerance
+// (Confirmation); the loops on a static pressure and on the Mach number from a static pressure
+// take the secant's step (SecantStep), those on the Mach number from a stagnation state
+// Anderson's (AndersonStep, the Mach number with the k, temperature or pressure it carries). So
+// the state a loop ends with lies within rounding of its fixed point rather than within the
+// tolerance: a march's end state is then a smooth function of its inlet, which the upstream search
+// needs to meet an exit near the choke (at Mach 0.99 the exit moves some 600 times as far as the
+// inlet).
 #include "compressible/CompressibleSolver.h"
 
 #include "compressible/FlowRelations.h"

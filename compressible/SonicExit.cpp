@@ -1,9 +1,11 @@
 // The exit of a choked pipe. The flow search stops within 1 % of the choking flow and the march
 // ends short of Mach 1 (at 0.995 or at the last segment end before it), so the stored exit is the
 // last subsonic state. A choked pipe's exit is the sonic point of its flow instead: the state at
-// Mach 1 that carries the mass flow through the pipe's area with the exit's stagnation state; in
-// an isothermal pipe, whose flow chokes before Mach 1, the limit state at the pipe temperature.
-// An isothermal pipe that is not choked ends at the static back pressure it was given.
+// Mach 1 (at the choke exit Mach number of a constant-Z gas, just below it) that carries the mass
+// flow through the pipe's area with the exit's stagnation state; in an isothermal pipe, whose flow
+// chokes before Mach 1, the limit state at the pipe temperature. A pipe that is not choked ends at
+// the static back pressure it was given, where its march's exit lies within the rounding of its
+// length of it.
 #include "compressible/CompressibleSolver.h"
 
 #include "compressible/FlowRelations.h"

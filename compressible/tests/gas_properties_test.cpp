@@ -108,8 +108,9 @@ TEST(FlowRelations, MassFlowFunctionAndChoking) {
 
 TEST(FlowRelations, MachNumberOfAFlowParameter) {
     CompressibleSolver solver;  // the default limit of 500 local passes
-    // The fixed point stops at a change below 1e-6; its rate rises towards 1 with M, so at M 0.9
-    // (rate 0.84) the result lies within about 5e-6 of the root.
+    // Newton's steps meet the root of the single-precision x to rounding; x's own rounding (some
+    // 6e-8) reaches M magnified by g/(1 - M^2), the inverse of d ln F / d ln M: M 0.9 comes back
+    // 2e-7 off, M 0.995 1.1e-6 (the roots of F at the rounded x, scipy.optimize.brentq).
     for (const auto& [mach, tolerance] : {std::pair{0.05, 1e-6}, std::pair{0.5, 1e-6}, std::pair{0.9, 1e-5}}) {
         const float x = float(MassFlowFunction(mach, 1.4, 1.0, kAirR));
         EXPECT_NEAR(solver.MachFromFlowFunction(x, 1.0, 1.4, kAirR), mach, mach * tolerance) << mach;
@@ -117,7 +118,7 @@ TEST(FlowRelations, MachNumberOfAFlowParameter) {
     EXPECT_EQ(solver.MachFromFlowFunction(0.0f, 1.0, 1.4, kAirR), 0.0f);
     EXPECT_EQ(solver.MachFromFlowFunction(float(MassFlowFunction(1.0, 1.4, 1.0, kAirR)) * 1.01f, 1.0, 1.4, kAirR),
               1.0f);
-    // Near M 1 the fixed point creeps past the pass limit; bisection finishes it, no failure.
+    // Near M 1, where dF/dM vanishes, the bracket holds the steps in: no failure.
     const float x = float(MassFlowFunction(0.995, 1.4, 1.0, kAirR));
     EXPECT_NEAR(solver.MachFromFlowFunction(x, 1.0, 1.4, kAirR), 0.995, 0.995 * 2e-6);
     EXPECT_EQ(solver.State().SolverStatusCode, 0);

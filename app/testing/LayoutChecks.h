@@ -28,6 +28,7 @@
 // The face: a layout test runs once with each general face, set as a user's machine sets it, by
 // the font set-up of the run (kaw_test_in_both_faces, cmake/KawTesting.cmake); its fixture calls
 // RequireIntendedFace in SetUp.
+#include "platform/testing/QtGeometryPrinters.h"
 #include "shell/ui/TextRoom.h"
 
 #include <QFont>

@@ -742,7 +742,7 @@ protected:
     }
     void ExpectNoFaults() {
         EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.size() << " faults:\n" << qPrintable(sweep.faults.join(u'\n'));
-        EXPECT_TRUE(sweep.keyFaults.isEmpty()) << sweep.keyFaults.size() << " Alt keys that typed or acted:\n"
+        EXPECT_TRUE(sweep.keyFaults.isEmpty()) << sweep.keyFaults.size() << " windows where Alt keys typed or acted:\n"
                                                << qPrintable(sweep.keyFaults.join(u'\n'));
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) {
             qInfo("Alt keys: %d windows tried in a text box, %d in a list; %d presses, %d of them greyed controls' keys; "

@@ -10,7 +10,10 @@
 // measured after every step, and its legends read as pairs (Legends). Each item of each drop-down
 // list is chosen in turn too, and the window measured again where the choice changed what it
 // shows (a geometry, a fluid source, a unit system). Each tool must reach the windows its list
-// names (SweptWindows.h), no fewer and no more.
+// names (SweptWindows.h), no fewer and no more. Each window, when first reached, has its Alt keys
+// tried in a text box holding a typed value (app/testing/AltKeyProbe.h): an Alt+letter that no
+// enabled control takes, a greyed control's access key among them, types nothing and shows no
+// message.
 //
 // It runs three times: with DejaVu Sans and with Noto Sans as the platform's general face
 // (KAW_EXPECT_GENERAL_FACE names the face the run's font set-up puts first), and with DejaVu Sans
@@ -21,6 +24,7 @@
 // the cells of grids and charts, which scroll or draw their own contents); what this sweep lets
 // pass besides, window by window, is kAllowed. KAW_SWEEP_TRACE=1 prints each window visited,
 // each hand of a recipe and the messages shown, for finding why a window was not reached.
+#include "app/testing/AltKeyProbe.h"
 #include "app/testing/LayoutChecks.h"
 #include "app/testing/ToolWindowTest.h"
 #include "app/tests/SweptWindows.h"
@@ -304,6 +308,9 @@ public:
     QStringList faults;
     // The windows visited (WindowId), in the order first reached.
     QStringList visited;
+    // The Alt keys tried at each window when first reached, and what they did wrong.
+    kaw::app::testing::AltKeyProbe* altKeys = nullptr;
+    QStringList keyFaults;
 
     // Visits the window (see the top of this file); the caller closes it. The window's recipes
     // are followed after its steps, unless `recipes` is false (a tool's window, whose recipes
@@ -314,6 +321,7 @@ public:
         if (!Reached(window)) return;
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) qInfo("visit %s: %s", qPrintable(WindowId(window)), qPrintable(path));
         visiting_ << window;
+        if (altKeys) keyFaults << altKeys->Try(window, path);
         stay.StepOptions(QString(), /*listsOnly=*/true);  // a selection enables what acts on it
         stay.OpenWhatIsNew();
         stay.StepTabsAndOptions();
@@ -697,6 +705,7 @@ protected:
         kaw::app::testing::RequireIntendedFace();
         if (IsSkipped() || HasFatalFailure()) return;
         LauncherTest::SetUp();
+        sweep.altKeys = &altKeys;
     }
 
     // The tool opened from its tile and swept; then opened afresh for its recipes. Every window
@@ -733,7 +742,13 @@ protected:
     }
     void ExpectNoFaults() {
         EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.size() << " faults:\n" << qPrintable(sweep.faults.join(u'\n'));
+        EXPECT_TRUE(sweep.keyFaults.isEmpty()) << sweep.keyFaults.size() << " windows where Alt keys typed or acted:\n"
+                                               << qPrintable(sweep.keyFaults.join(u'\n'));
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) {
+            qInfo("Alt keys: %d windows tried in a text box, %d in a list; %d presses, %d of them greyed controls' keys; "
+                  "%d letters left to enabled controls; with neither: %s",
+                  altKeys.windowsWithBox, altKeys.windowsWithList, altKeys.presses, altKeys.greyedPresses,
+                  altKeys.takenLetters, qPrintable(altKeys.withoutControl.join(u' ')));
             qInfo("visited %s", qPrintable(sweep.visited.join(u' ')));
             for (const auto& m : messages.messages()) qInfo("message %s", qPrintable(m.text.left(150)));
         }
@@ -741,6 +756,7 @@ protected:
 
     QString face_;
     Sweep sweep;
+    kaw::app::testing::AltKeyProbe altKeys{messages};
     kaw::platform::testing::DialogResponder dialogs;
     kaw::platform::testing::NoPrinterConfigured noPrinter;
     kaw::platform::testing::HelpRecorder help;

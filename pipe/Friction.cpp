@@ -224,6 +224,10 @@ float ReynoldsNumber(const CPipe& pipe, double massFlow) {
 
 float LossCorrectionRatio(CPipe& pipe) {
     if (shell::GetBitValue(1, fluids::SystemData.NonNewtonianCorrections) == 0) return 1.0f;
+    // A fluid that the factor treats as Newtonian has the ratio of its factor to itself: 1, also
+    // where the pipe's friction model gives no factor (the friction unknown with an empty C).
+    const int model = ViscosityModelCode();
+    if (model < fluids::kPaperStockDuffy || model > fluids::kBinghamPlastic) return 1.0f;
     const double flow = pipe.OutputFlowPipe;
     const float fm = FrictionFactor(pipe, flow, 0);
     const float fn = FrictionFactor(pipe, flow, -1);

@@ -55,7 +55,8 @@ float FrictionFactor(CPipe& pipe, double massFlow, int forceNewtonian);
 float ReynoldsNumber(const CPipe& pipe, double massFlow);
 
 // Ratio of the non-Newtonian to the Newtonian friction factor at the pipe's OutputFlowPipe, applied
-// to the fittings' losses when bit 1 of SystemData.NonNewtonianCorrections is set; else 1.
+// to the fittings' losses when bit 1 of SystemData.NonNewtonianCorrections is set; else 1, and 1
+// for a fluid that FrictionFactor treats as Newtonian (model code 0 or 5 and above).
 float LossCorrectionRatio(CPipe& pipe);
 
 // PipeLossFactors[n] x LossCorrectionRatio(pipe), n the pipe's number (PipeNumber).

@@ -196,6 +196,23 @@ TEST_F(SolutionsTest, AFlowIsFoundWhereOneExistsAndTheMessageShownWhereNone) {
     EXPECT_EQ(messages_.last().icon, kaw::platform::Icon::Information);
 }
 
+TEST_F(SolutionsTest, TheFrictionUnknownReadsNoValueOfTheFrictionModel) {
+    // Hazen-Williams with its C box empty, as the window allows when the friction is the unknown:
+    // the friction factor of the pressure drop, whether or not the fittings' correction is on.
+    const Water water;
+    const QString dp = QString::number(water.DeltaPPsi(), 'g', 9);
+    for (const int16_t corrections : {0, 1}) {
+        SCOPED_TRACE(corrections);
+        fl::SystemData.NonNewtonianCorrections = corrections;
+        PipeInputValues in = WaterPipe(kUnknownFriction);
+        in.SetCombo(PipeCombo::RoughnessType, "Hazen-Williams Factor", 3).SetBox(PipeBox::Roughness, "").SetBox(PipeBox::DP, dp);
+        const QStringList lines = Calculate(in);
+        EXPECT_NEAR(LineValue(lines, "Friction Factor"), ExactColebrook(water.Re(), water.eps / water.d), 0.005 * 0.0226);
+        EXPECT_FALSE(lines.join('|').contains("Friction Model")) << lines.join('|').toStdString();
+    }
+    EXPECT_EQ(messages_.count(), 0);
+}
+
 TEST_F(SolutionsTest, EmptyDivisorsAreRunTimeErrors) {
     PipeInputValues in = WaterPipe(kUnknownLength);
     in.SetBox(PipeBox::DP, "1").SetBox(PipeBox::Density, "");

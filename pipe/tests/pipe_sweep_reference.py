@@ -47,6 +47,11 @@ constants 1.14 and 9.35 differ from the exact form by at most 0.19 % over Re 400
 laws are the same equations in single precision: 0.03 %). The test puts the solved value back into
 the loss through s, so that every check is a residual of the forward relation.
 
+One flow case of each group has its pressure drop drawn between a local maximum of the loss and
+the lower minimum after it, where the fluid's laws fold the loss back (a Bingham plastic's or a
+power-law fluid's transition line falling from its laminar factor), so that three flows give it and
+the lowest is the answer; where no fold turns up within 40 draws the case is drawn as any other.
+
 A case whose answer a deviation within those tolerances could change (a loss that comes back to
 within 3 tolerances of the drop on either side of the root, a diameter with a second root, a state
 within 1 % of the coil's jump at the lower bound) is drawn again. Refusals: a Bingham plastic held
@@ -272,12 +277,32 @@ def lowest_root(s, dp, d=None):
     below = losses[:i]
     local_max = [below[j] for j in range(1, len(below) - 1) if below[j] >= below[j - 1] and below[j] >= below[j + 1]]
     clear_below = all(m < dp * (1 - tol) for m in local_max) and (len(below) == 0 or below[0] < dp * (1 - tol))
+    # After it the loss stays at or above dp for a while: clearly above over a span that the tool's
+    # 2 % steps cannot miss (a fold that brings the loss back below dp leaves the root standing).
     after = losses[i:]
-    clear_after = np.all(after[np.nonzero(vs[i:] > v * 1.05)[0]] > dp * (1 + tol)) if len(after) else True
+    back = np.nonzero(after < dp)[0]
+    excursion = after[: back[0]] if len(back) else after
+    clear = vs[i:i + len(excursion)][excursion > dp * (1 + tol)]
+    clear_after = len(clear) > 0 and (len(back) == 0 or clear[-1] / clear[0] > 1.06)
     if jump:
         lo, hi = s.loss(v * (1 - 1e-9), d), s.loss(v * (1 + 1e-9), d)
         return None, clear_below and clear_after and lo < dp * (1 - tol) and hi > dp * (1 + tol)
     return v, clear_below and clear_after
+
+
+def folded_drop(s):
+    """A pressure drop between a local maximum of the loss and the lower minimum after it, where the
+    loss folds back as the flow rises (a transition band whose line falls): three flows give it."""
+    vs = np.exp(np.arange(math.log(LOWEST_V), math.log(HIGHEST_V), math.log(1.01)))
+    losses = np.array([s.loss(v) for v in vs])
+    for j in range(1, len(vs) - 1):
+        if losses[j] >= losses[j - 1] and losses[j] > losses[j + 1]:
+            after = losses[j + 1:]
+            back = np.nonzero(after > losses[j])[0]
+            low = after[: back[0]].min() if len(back) else after.min()
+            if low < losses[j] * 0.9:
+                return logu(low * 1.03, losses[j] * 0.97)
+    return None
 
 
 def diameter_loss(s, d):
@@ -307,11 +332,12 @@ def diameter_iteration(s, dp):
 REDRAWN = {}
 
 
-def case(group, unknown, geometry, model, fluid, designed_refusal):
-    for _ in range(1000):
+def case(group, unknown, geometry, model, fluid, designed_refusal, designed_fold):
+    for attempt in range(1000):
         s = draw_state(geometry, model, fluid, unknown)
         try:
-            row = build(s, group, unknown, designed_refusal)
+            # A folded loss where the fluid's laws can fold within 40 draws, else a case as any other.
+            row = build(s, group, unknown, designed_refusal, designed_fold and attempt < 40)
         except (ValueError, OverflowError, ZeroDivisionError):
             row = None
         if row:
@@ -320,7 +346,7 @@ def case(group, unknown, geometry, model, fluid, designed_refusal):
     raise RuntimeError("no case drawn for group %d" % group)
 
 
-def build(s, group, unknown, designed_refusal):
+def build(s, group, unknown, designed_refusal, designed_fold=False):
     s.flow_form = int(rng.integers(0, 3))
     dp_form = int(rng.integers(0, 2))
     s.w = s.rho * s.v * s.area
@@ -339,6 +365,10 @@ def build(s, group, unknown, designed_refusal):
         if designed_refusal and s.fluid == BINGHAM and s.tauy > 0:
             held = s.loss(LOWEST_V)
             dp = held * rng.uniform(0.2, 0.8)
+        elif designed_fold:
+            dp = folded_drop(s)
+            if dp is None:
+                return None
         v, robust = lowest_root(s, dp)
         if not robust:
             return None
@@ -426,7 +456,8 @@ def main():
             for model in range(5):
                 for fluid in (NEWTONIAN, POWER_LAW, BINGHAM):
                     for i in range(CASES_PER_GROUP):
-                        out.writerow(case(group, unknown, geometry, model, fluid, designed_refusal=(i == 0)))
+                        out.writerow(case(group, unknown, geometry, model, fluid, designed_refusal=(i == 0),
+                                          designed_fold=(i == 1 and unknown == 1)))
                     group += 1
     print("cases drawn again, by unknown:", REDRAWN, file=sys.stderr)
 

@@ -213,6 +213,24 @@ TEST_F(SolutionsTest, TheFrictionUnknownReadsNoValueOfTheFrictionModel) {
     EXPECT_EQ(messages_.count(), 0);
 }
 
+TEST_F(SolutionsTest, TheFlowIsTheLowestOfTheFlowsThatGiveThePressureDrop) {
+    // A Bingham plastic (Rc 20 cP, Sy 50 Pa, He 3.4E5) in 100 ft of 2-inch pipe: its loss rises to
+    // 24.90 psid at the lower transition bound (3.39 ft/s), falls along the transition line to 23.65
+    // psid at 3.82 ft/s and rises again, so that 24.3 psid is the drop of 3.078, 3.687 and 5.901 ft/s
+    // (the reference laws of pipe_sweep_reference.py, solved in double precision). The iteration
+    // settles on the highest; a fluid starting from rest reaches the lowest.
+    fl::SystemData.Density = 62.37f;
+    fl::SystemData.DensityUnits = "lbm/ft3";
+    auto& model = *fl::SystemData.ViscosityModel;
+    model.SetViscosityModel(fl::kBinghamPlastic);
+    model.RcBinghamSolver = 0.0134394f;
+    model.SyBinghamSolver = 33.5979f;
+    PipeInputValues in = WaterPipe(kUnknownFlow);
+    in.SetCombo(PipeCombo::RoughnessType, "Hydraulically Smooth", 2).SetBox(PipeBox::Roughness, "").SetBox(PipeBox::DP, "24.3");
+    EXPECT_NEAR(LineValue(Calculate(in), "Velocity"), 3.078, 0.001);
+    EXPECT_EQ(messages_.count(), 0);
+}
+
 TEST_F(SolutionsTest, EmptyDivisorsAreRunTimeErrors) {
     PipeInputValues in = WaterPipe(kUnknownLength);
     in.SetBox(PipeBox::DP, "1").SetBox(PipeBox::Density, "");

@@ -12,9 +12,11 @@
 // the friction factor they stand for. A refusal must be the one the case expects, with its text.
 //
 // CI draws one case of each of the 300 groups (seed KAW_SWEEP_SEED, default 1); KAW_SWEEP=full runs
-// all 2400; KAW_SWEEP_CASE=<row> runs the one row of the file that a failure names and prints its lines. The summary
-// gives per unknown and fluid the cases, the checks, the largest residual as a share of its
-// tolerance and the time per solution (median and largest).
+// all 2400; KAW_SWEEP_CASE=<row> runs the one row of the file that a failure names and prints the
+// lines the engine gave. The summary gives per unknown and fluid the cases, the checks, the
+// refusals, the failures, the largest residual as a share of its tolerance (and its row), the
+// largest residual of the unknown's own lines beyond their printed rounding, and the time per
+// solution (median and largest).
 #include "pipe/Solutions.h"
 
 #include "core/RunTimeError.h"
@@ -31,7 +33,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -228,7 +229,8 @@ protected:
                             messages.last().text == QLatin1String(kNoConvergenceMessage) && lines.isEmpty();
         if (expect.startsWith(QLatin1String("error:"))) {
             ++t.refusals;
-            if (error != expect.mid(6)) Fail(r, t, "expected the error " + expect.mid(6).toStdString() + ", got " + error.toStdString(), lines);
+            if (error != expect.mid(6))
+                Fail(r, t, "expected the error " + expect.mid(6).toStdString() + ", got " + error.toStdString(), lines);
             return;
         }
         if (expect == QLatin1String("noflow") || (expect == QLatin1String("either") && noFlow)) {
@@ -237,7 +239,8 @@ protected:
             return;
         }
         if (!error.isEmpty() || !solved || messages.count() != 0) {
-            Fail(r, t, "no result: " + (error.isEmpty() ? (messages.count() ? messages.last().text : QStringLiteral("false")) : error).toStdString(), lines);
+            const QString why = !error.isEmpty() ? error : messages.count() ? messages.last().text : QStringLiteral("false");
+            Fail(r, t, "no result: " + why.toStdString(), lines);
             return;
         }
 
@@ -272,7 +275,8 @@ protected:
             if (absolute.found != relative.found) {
                 Fail(r, t, "one roughness line without the other", lines);
             } else if (!absolute.found) {
-                if (dlnf * eps - shift > tol) Fail(r, t, "no roughness line, reference roughness " + std::to_string(eps) + " in", lines);
+                if (dlnf * eps - shift > tol)
+                    Fail(r, t, "no roughness line, reference roughness " + std::to_string(eps) + " in", lines);
             } else {
                 // Both lines in inches of roughness: the relative one times the bore.
                 const double bore = r.value("diameter");
@@ -319,7 +323,8 @@ protected:
         // the bore (a Bingham plastic's yield term at a given mass flow).
         static constexpr const char* kResultLabel[] = {"Delta Pressure", "Velocity", "Friction Factor", "Diameter", "Length"};
         const Printed result = Find(lines, kResultLabel[unknown]);
-        const double shift = unknown == kUnknownFlow || unknown == kUnknownDiameter ? std::fabs(std::log(result.value / x)) + result.RelativeRounding() : 0;
+        const bool offState = unknown == kUnknownFlow || unknown == kUnknownDiameter;
+        const double shift = offState ? std::fabs(std::log(result.value / x)) + result.RelativeRounding() : 0;
         if (unknown != kUnknownFriction && friction != kExplicitFrictionFactor)
             Check(r, t, lines, "Friction Factor", r.value("f"), 1, tolF + 4 * shift + kSingle, true);
         if (unknown != kUnknownFlow)

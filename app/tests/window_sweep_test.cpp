@@ -1,6 +1,7 @@
 // The sweep: every window and dialog of the program opened from the launcher as a person opens
 // it and measured at each step (app/testing/LayoutChecks.h): texts whole, the caption within the
-// window, controls inside what holds them and clear of each other, push buttons where they stood.
+// window, the window within what a laptop's screen leaves it, controls inside what holds them and
+// clear of each other, push buttons where they stood.
 //
 // A window is visited once per tool: each command that opens a window (a menu item or push
 // button whose text ends in "...", and the few of kOpeners) is pressed when it is first shown and
@@ -20,7 +21,8 @@
 // What the checks leave alone is listed in app/testing/LayoutChecks.h (boxes for typing, lists,
 // the cells of grids and charts, which scroll or draw their own contents); what this sweep lets
 // pass besides, window by window, is kAllowed. KAW_SWEEP_TRACE=1 prints each window visited,
-// each hand of a recipe and the messages shown, for finding why a window was not reached.
+// each hand of a recipe and the messages shown, for finding why a window was not reached, and
+// the largest size each window took.
 #include "app/testing/LayoutChecks.h"
 #include "app/testing/ToolWindowTest.h"
 #include "app/tests/SweptWindows.h"
@@ -304,6 +306,8 @@ public:
     QStringList faults;
     // The windows visited (WindowId), in the order first reached.
     QStringList visited;
+    // The largest size each window took over its visit, by WindowId.
+    QHash<QString, QSize> largest;
 
     // Visits the window (see the top of this file); the caller closes it. The window's recipes
     // are followed after its steps, unless `recipes` is false (a tool's window, whose recipes
@@ -378,6 +382,8 @@ private:
         void Measure(const QString& step) {
             Settle();
             if (!window || !window->isVisible()) return;
+            QSize& most = sweep->largest[WindowId(window)];
+            most = most.expandedTo(window->size());
             QList<LayoutFault> found = LayoutFaults(window);
             found << places.Note(window, step);
             for (const Legend& legend : Legends())
@@ -735,6 +741,10 @@ protected:
         EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.size() << " faults:\n" << qPrintable(sweep.faults.join(u'\n'));
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) {
             qInfo("visited %s", qPrintable(sweep.visited.join(u' ')));
+            for (const QString& id : std::as_const(sweep.visited)) {
+                const QSize most = sweep.largest.value(id);
+                qInfo("largest %dx%d %s", most.width(), most.height(), qPrintable(id));
+            }
             for (const auto& m : messages.messages()) qInfo("message %s", qPrintable(m.text.left(150)));
         }
     }

@@ -7,11 +7,12 @@
 // button whose text ends in "...", and the few of kOpeners) is pressed when it is first shown and
 // enabled, and the window it opens is visited in turn; a recipe of kRecipes brings the window to
 // a calculated state; then each tab is shown, each option button chosen, each check box set and
-// cleared, the first item of each list clicked and each checked menu item chosen, the window
-// measured after every step, and its legends read as pairs (Legends). Each item of each drop-down
-// list is chosen in turn too, and the window measured again where the choice changed what it
-// shows (a geometry, a fluid source, a unit system). Each tool must reach the windows its list
-// names (SweptWindows.h), no fewer and no more.
+// cleared, the first item of each list clicked and each checked menu item chosen (with what it
+// shows stepped in turn: a view's own lists), the window measured after every step, and its
+// legends read as pairs (Legends). Each item of each drop-down list is chosen in turn too, and the
+// window measured again where the choice changed what it shows (a geometry, a fluid source, a
+// unit system, the items of another list). Each tool must reach the windows its list names
+// (SweptWindows.h), no fewer and no more.
 //
 // It runs three times: with DejaVu Sans and with Noto Sans as the platform's general face
 // (KAW_EXPECT_GENERAL_FACE names the face the run's font set-up puts first), and with DejaVu Sans
@@ -221,7 +222,7 @@ const std::vector<Recipe>& Recipes() {
 }
 
 // What a window shows: each shown control, where it stands and the text it shows (of labels,
-// buttons and groups), to tell whether a step changed any of it.
+// buttons and groups; the items of drop-down lists), to tell whether a step changed any of it.
 using Look = QList<std::tuple<const QWidget*, QRect, QString>>;
 Look LookOf(const QWidget* window) {
     Look look;
@@ -235,6 +236,8 @@ Look LookOf(const QWidget* window) {
             text = button->text();
         } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
             text = group->title();
+        } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < list->count(); ++i) text += list->itemText(i) + u'\n';
         }
         look.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()), text});
     }
@@ -525,7 +528,8 @@ private:
             }
         }
 
-        // Each checked (marked) menu item chosen; one that is a switch of its own is put back.
+        // Each checked (marked) menu item chosen, and what it shows stepped; one that is a switch
+        // of its own is put back.
         void StepMarkedMenuItems() {
             for (QAction* item : window ? MenuItems(window) : QList<QAction*>()) {
                 QPointer<QAction> a(item);
@@ -534,6 +538,7 @@ private:
                 const QString step = Step("menu", a, a->text());
                 const bool before = a->isChecked();
                 Do(step, [&] { a->trigger(); });
+                StepOptions(step + QStringLiteral(" > "));
                 if (a && a->isChecked() != before && a->isEnabled()) Do(step + QStringLiteral(" again"), [&] { a->trigger(); });
             }
         }

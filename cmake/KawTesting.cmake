@@ -41,7 +41,7 @@ endfunction()
 # <stem>_test runs the others in the machine's own face. With LARGER_FONT they run once more, as
 # <stem>_larger_font_test, on a desktop set to a larger general font: DejaVu Sans at 11 pt
 # (KAW_GENERAL_FONT_POINTS, which the tests' main applies as a desktop's font settings do) on a
-# screen scaled by 1.25.
+# screen scaled by 1.25 (kaw_test_at_larger_font).
 function(kaw_test_in_both_faces test)
   if(NOT KAW_BUILD_TESTS)
     return()
@@ -71,15 +71,26 @@ function(kaw_test_in_both_faces test)
   set_property(TEST ${noto} APPEND PROPERTY ENVIRONMENT
     "FONTCONFIG_FILE=${setups}/noto-general-face.conf" "KAW_EXPECT_GENERAL_FACE=Noto Sans")
   if(F_LARGER_FONT)
-    set(larger ${stem}_larger_font_test)
-    add_test(NAME ${larger} COMMAND ${test} ${arguments})
-    kaw_test_environment(${larger} ${CMAKE_BINARY_DIR}/testhome/${larger})
-    set_tests_properties(${larger} PROPERTIES TIMEOUT ${timeout})
-    set_property(TEST ${larger} APPEND PROPERTY ENVIRONMENT "FONTCONFIG_FILE=${setups}/dejavu-general-face.conf"
-      "KAW_EXPECT_GENERAL_FACE=DejaVu Sans" "KAW_GENERAL_FONT_POINTS=11")
-    # After the environment's unset of the user's scaling.
-    set_property(TEST ${larger} APPEND PROPERTY ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:1.25")
+    kaw_test_at_larger_font(${test} ${stem}_larger_font_test 11 1.25 ${arguments})
   endif()
+endfunction()
+
+# kaw_test_at_larger_font(<test> <entry> <points> <scale> [arguments...]): <test> run once more as
+# <entry>, with the given arguments (a --gtest_filter), on a desktop whose general font is DejaVu
+# Sans at <points> (KAW_GENERAL_FONT_POINTS) on a screen scaled by <scale> (QT_SCALE_FACTOR).
+function(kaw_test_at_larger_font test entry points scale)
+  if(NOT KAW_BUILD_TESTS)
+    return()
+  endif()
+  get_test_property(${test} TIMEOUT timeout)
+  add_test(NAME ${entry} COMMAND ${test} ${ARGN})
+  kaw_test_environment(${entry} ${CMAKE_BINARY_DIR}/testhome/${entry})
+  set_tests_properties(${entry} PROPERTIES TIMEOUT ${timeout})
+  set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT
+    "FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/platform/testing/dejavu-general-face.conf"
+    "KAW_EXPECT_GENERAL_FACE=DejaVu Sans" "KAW_GENERAL_FONT_POINTS=${points}")
+  # After the environment's unset of the user's scaling.
+  set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:${scale}")
 endfunction()
 
 # kaw_add_benchmark(<name> SOURCES <files...> LIBS <targets...>): a Google Benchmark executable

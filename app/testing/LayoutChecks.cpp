@@ -345,6 +345,7 @@ QString KindName(LayoutFault::Kind kind) {
     switch (kind) {
     case LayoutFault::Kind::Text: return QStringLiteral("text");
     case LayoutFault::Kind::Caption: return QStringLiteral("caption");
+    case LayoutFault::Kind::Screen: return QStringLiteral("screen");
     case LayoutFault::Kind::Inside: return QStringLiteral("inside");
     case LayoutFault::Kind::Overlap: return QStringLiteral("overlap");
     case LayoutFault::Kind::Place: return QStringLiteral("place");
@@ -440,6 +441,18 @@ std::optional<LayoutFault> CaptionFault(const QWidget* window) {
                      .arg(window->width()));
 }
 
+std::optional<LayoutFault> ScreenFault(const QWidget* window) {
+    if (!window->isWindow()) return std::nullopt;
+    const QSize size = window->size();
+    if (size.width() <= kLargestClientArea.width() && size.height() <= kLargestClientArea.height()) return std::nullopt;
+    return Fault(LayoutFault::Kind::Screen, window, window, QString(),
+                 QStringLiteral("the window is %1x%2 px, a laptop's screen leaves it %3x%4")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(kLargestClientArea.width())
+                     .arg(kLargestClientArea.height()));
+}
+
 QList<LayoutFault> PlacementFaults(const QWidget* window) {
     QList<LayoutFault> out;
     QHash<const QWidget*, QList<const QWidget*>> siblings;
@@ -476,6 +489,7 @@ QList<LayoutFault> PlacementFaults(const QWidget* window) {
 QList<LayoutFault> LayoutFaults(const QWidget* window) {
     QList<LayoutFault> out = TextFaults(window);
     if (std::optional<LayoutFault> caption = CaptionFault(window)) out << *caption;
+    if (std::optional<LayoutFault> screen = ScreenFault(window)) out << *screen;
     out << PlacementFaults(window);
     return out;
 }

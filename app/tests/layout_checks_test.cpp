@@ -1,6 +1,6 @@
 // The layout checks of the window tests on small windows of known measure: each finds the cut
-// text, the cut heading of a grid or table, the narrow caption, the control out of its holder, the
-// covered neighbour, the moved button and the legend that does not read in pairs, and finds
+// text, the cut heading of a grid or table, the narrow caption, the window too large for a
+// laptop's screen, the control out of its holder, the covered neighbour, the moved button and the legend that does not read in pairs, and finds
 // nothing where all is whole.
 #include "app/testing/LayoutChecks.h"
 #include "platform/Grid.h"
@@ -132,6 +132,24 @@ TEST_F(Checks, CaptionPlacementAndOverlap) {
     EXPECT_EQ(Described(PlacementFaults(&window)), QStringList({"inside Out", "overlap Left"}));
     window.setFixedWidth(kaw::shell::CaptionWidth(window.windowTitle()));
     EXPECT_FALSE(CaptionFault(&window));
+}
+
+// The client area a 1366 x 768 screen, or a 1920 x 1080 one at scale 1.5, leaves under a panel and
+// a title bar: a window up to it passes, a pixel more either way is found, among all the faults.
+TEST_F(Checks, WindowWithinTheClientAreaALaptopLeaves) {
+    struct Case {
+        QSize size;
+        bool fault;
+    };
+    const Case cases[] = {{{1280, 673}, false}, {{1281, 400}, true}, {{400, 674}, true}, {{1281, 674}, true}};
+    Show();
+    for (const Case& c : cases) {
+        window.setFixedSize(c.size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window.size(), c.size);
+        EXPECT_EQ(ScreenFault(&window).has_value(), c.fault) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(Described(LayoutFaults(&window)).contains("screen Window"), c.fault) << c.size.width() << "x" << c.size.height();
+    }
 }
 
 TEST_F(Checks, ButtonPlacesWithinThreePixels) {

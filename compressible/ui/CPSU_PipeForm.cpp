@@ -201,18 +201,23 @@ void CPSU_PipeForm::BuildFixedConditions(QWidget* parent) {
     OPT_TemperatureType = StagnationStatic(f, "OPT_TemperatureType");
     LBL_InletPressure->setBuddy(TXT_InletPressure);
     LBL_InletTemperature->setBuddy(TXT_InletTemperature);
+    // Each value on one line with its caption before it: the window's left column holds five
+    // frames and must fit a laptop's screen.
     auto* g = new QGridLayout(f);
-    g->addWidget(LBL_InletPressure, 0, 0, 1, 2);
-    g->addWidget(TXT_InletPressure, 1, 0);
-    g->addWidget(CMB_InletPressure, 1, 1);
-    g->addWidget(OPT_PressureType->Button(0), 1, 2);
-    g->addWidget(OPT_PressureType->Button(1), 1, 3);
-    g->addWidget(LBL_InletTemperature, 2, 0, 1, 2);
-    g->addWidget(TXT_InletTemperature, 3, 0);
-    g->addWidget(CMB_InletTemperature, 3, 1);
-    g->addWidget(OPT_TemperatureType->Button(0), 3, 2);
-    g->addWidget(OPT_TemperatureType->Button(1), 3, 3);
-    g->setColumnStretch(0, 1);
+    g->addWidget(LBL_InletPressure, 0, 0);
+    g->addWidget(TXT_InletPressure, 0, 1);
+    g->addWidget(CMB_InletPressure, 0, 2);
+    g->addWidget(OPT_PressureType->Button(0), 0, 3);
+    g->addWidget(OPT_PressureType->Button(1), 0, 4);
+    g->addWidget(LBL_InletTemperature, 1, 0);
+    g->addWidget(TXT_InletTemperature, 1, 1);
+    g->addWidget(CMB_InletTemperature, 1, 2);
+    g->addWidget(OPT_TemperatureType->Button(0), 1, 3);
+    g->addWidget(OPT_TemperatureType->Button(1), 1, 4);
+    g->setColumnStretch(1, 1);
+    // The boxes keep room for a dozen digits; the frame grows instead.
+    for (QLineEdit* box : {TXT_InletPressure, TXT_InletTemperature})
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(12, u'0')));
 }
 
 void CPSU_PipeForm::BuildHeatTransfer(QWidget* parent) {
@@ -231,16 +236,21 @@ void CPSU_PipeForm::BuildHeatTransfer(QWidget* parent) {
     for (QWidget* w : std::initializer_list<QWidget*>{TXT_U, TXT_TAmb, CHK_InternalConvection}) w->setEnabled(false);
     LBL_HeatTransferCoefficient->setBuddy(TXT_U);
     LBL_AmbientTemperature->setBuddy(TXT_TAmb);
+    // The model with the check box of the general model beside it, then each value on one line
+    // with its caption before it.
     auto* g = new QGridLayout(f);
-    g->addWidget(CMB_HeatTransferModel, 0, 0, 1, 2);
-    g->addWidget(LBL_HeatTransferCoefficient, 1, 0, 1, 2);
-    g->addWidget(TXT_U, 2, 0);
-    g->addWidget(CMB_HUnits, 2, 1);
-    g->addWidget(LBL_AmbientTemperature, 3, 0, 1, 2);
-    g->addWidget(TXT_TAmb, 4, 0);
-    g->addWidget(CMB_TAmbUnits, 4, 1);
-    g->addWidget(CHK_InternalConvection, 5, 0, 1, 2);
-    g->setColumnStretch(0, 1);
+    auto* model = new QHBoxLayout;
+    model->addWidget(CMB_HeatTransferModel);
+    model->addWidget(CHK_InternalConvection);
+    model->addStretch(1);
+    g->addLayout(model, 0, 0, 1, 3);
+    g->addWidget(LBL_HeatTransferCoefficient, 1, 0);
+    g->addWidget(TXT_U, 1, 1);
+    g->addWidget(CMB_HUnits, 1, 2);
+    g->addWidget(LBL_AmbientTemperature, 2, 0);
+    g->addWidget(TXT_TAmb, 2, 1);
+    g->addWidget(CMB_TAmbUnits, 2, 2);
+    g->setColumnStretch(1, 1);
 }
 
 void CPSU_PipeForm::BuildFluidFrame(QWidget* parent) {

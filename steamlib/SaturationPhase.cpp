@@ -1,4 +1,5 @@
 // Saturation from the density or the entropy of one phase (Rsatl, Rsatv, Ssatl, Ssatv).
+#include "steamlib/Auxiliary.h"
 #include "steamlib/Helmholtz.h"
 #include "steamlib/Propcalc.h"
 #include "steamlib/SatEstimates.h"
@@ -74,19 +75,12 @@ double RsatlVapourStart(double rr, double tempSat) {
 
 }  // namespace
 
-int16_t Rsatl(SolverContext& ctx, double rhol) {
+namespace {
+
+// Rsatl's Newton iteration on (TempSat, Rhov) at the saturated-liquid density sat.Rhol, from the
+// start in the saturation state.
+int16_t RsatlIteration(SolverContext& ctx) {
     SaturationState& sat = ctx.sat;
-    if (!(rhol >= RhoCrit) || !std::isfinite(rhol)) return kFirstOutOfRange;
-    const double rr = rhol / RhoCrit;
-    const double r2 = rr * rr, r3 = r2 * rr, r4 = r2 * r2, r5 = r4 * rr, r6 = r3 * r3;
-    if (rhol <= kRsatlBand)
-        sat.TempSat = 193.898901 * r5 + 2002.45212 * rr + 2163.04731 * r3 - 17.0069854 * r6 - 901.244269 * r4 -
-                       2868.22254 * r2 + 74.0194472;
-    else
-        sat.TempSat = 18941418.6 * rr + 434116.993 * r5 + 13770526.9 * r2 + 527151.795 * r4 - 66067.8672 * r6 -
-                       8813974.0 * r3 - 42807828.9;
-    sat.Rhol = rhol;
-    sat.Rhov = RsatlVapourStart(rr, sat.TempSat);
     ctx.passCounter = 0;
     for (;;) {
         ++ctx.passCounter;
@@ -105,6 +99,32 @@ int16_t Rsatl(SolverContext& ctx, double rhol) {
         sat.Rhov += kRsatlRelax * dRv;
         if (sat.Rhov <= 0.0) sat.Rhov = 0.5 * rv0;
     }
+}
+
+}  // namespace
+
+int16_t Rsatl(SolverContext& ctx, double rhol) {
+    SaturationState& sat = ctx.sat;
+    if (!(rhol >= RhoCrit) || !std::isfinite(rhol)) return kFirstOutOfRange;
+    const double rr = rhol / RhoCrit;
+    const double r2 = rr * rr, r3 = r2 * rr, r4 = r2 * r2, r5 = r4 * rr, r6 = r3 * r3;
+    if (rhol <= kRsatlBand)
+        sat.TempSat = 193.898901 * r5 + 2002.45212 * rr + 2163.04731 * r3 - 17.0069854 * r6 - 901.244269 * r4 -
+                       2868.22254 * r2 + 74.0194472;
+    else
+        sat.TempSat = 18941418.6 * rr + 434116.993 * r5 + 13770526.9 * r2 + 527151.795 * r4 - 66067.8672 * r6 -
+                       8813974.0 * r3 - 42807828.9;
+    sat.Rhol = rhol;
+    sat.Rhov = RsatlVapourStart(rr, sat.TempSat);
+    return RsatlIteration(ctx);
+}
+
+int16_t RsatlFrom(SolverContext& ctx, double rhol, double tempStart) {
+    SaturationState& sat = ctx.sat;
+    sat.TempSat = tempStart;
+    sat.Rhol = rhol;
+    sat.Rhov = aux::RhovAux(tempStart);
+    return RsatlIteration(ctx);
 }
 
 int16_t Rsatv(SolverContext& ctx, double rhov) {

@@ -31,6 +31,16 @@ inline constexpr int16_t IterLimit = 100;
 inline constexpr double TempSatEnd = 646.99;     // K
 inline constexpr double PresSatEnd = 22.02;    // MPa
 
+// Water's saturated liquid is densest at kTempDensityMax (on this library's equation 277.4949 K,
+// 0.9999475 g/cm3); colder, its density rises with the temperature, from 0.9997774 g/cm3 at
+// TempMin. A liquid density between these belongs to two saturation temperatures, one on either
+// side of the maximum, and a denser state can only be compressed liquid. The two density bounds
+// lie just outside that band (saturation_test.cpp checks them against the equation); within it
+// the auxiliary saturated-liquid density (Auxiliary.h) decides.
+inline constexpr double kTempDensityMax = 277.4949;       // K
+inline constexpr double kRhoSatLiquidMax = 0.99995;       // g/cm3
+inline constexpr double kRhoSatLiquidAtTempMin = 0.99977;  // g/cm3
+
 // Reference offsets of the energy and entropy scales.
 inline constexpr double EnthalpyOffset = 1998.0;   // kJ/kg
 inline constexpr double EntropyOffset = -3.51591;  // kJ/(kg K)

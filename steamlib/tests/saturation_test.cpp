@@ -113,6 +113,23 @@ TEST(Saturation, PhasePropertySolversRoundTrip) {
     }
 }
 
+// The saturated liquid is densest at kTempDensityMax, and the bounds of the band of liquid densities
+// that belong to two saturation temperatures lie just outside it.
+TEST(Saturation, LiquidDensityMaximum) {
+    SolverContext ctx;
+    ASSERT_EQ(Tsat(ctx, kTempDensityMax), 0);
+    const double top = ctx.sat.Rhol;
+    EXPECT_LT(top, kRhoSatLiquidMax);
+    EXPECT_GT(top, kRhoSatLiquidMax - 1e-5);
+    for (double dt : {-0.01, 0.01}) {
+        ASSERT_EQ(Tsat(ctx, kTempDensityMax + dt), 0);
+        EXPECT_LT(ctx.sat.Rhol, top) << dt;
+    }
+    ASSERT_EQ(Tsat(ctx, TempMin), 0);
+    EXPECT_GT(ctx.sat.Rhol, kRhoSatLiquidAtTempMin);
+    EXPECT_LT(ctx.sat.Rhol, kRhoSatLiquidAtTempMin + 1e-5);
+}
+
 // The vapour-density start of Rsatl is zero or negative for liquid densities above 0.982 g/cm3;
 // a positive start is used so that the cold end of the line solves.
 TEST(Saturation, RsatlSolvesTheColdEnd) {

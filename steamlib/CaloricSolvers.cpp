@@ -59,7 +59,13 @@ GateResult PressureGate(SolverContext& ctx, double p, double x, bool useEntropy,
             if (Psat(ctx, p) != kSolved) return GateResult::kFailed;
             const double xl = useEntropy ? StateEntropy(ctx, 0.0) : StateEnthalpy(ctx, 0.0);
             const double xv = useEntropy ? StateEntropy(ctx, 1.0) : StateEnthalpy(ctx, 1.0);
-            if (x > k1001 * xv) {
+            if (PhasesCoincide(ctx.sat)) {
+                // Beyond the equation's critical point no state is saturated: the iteration starts
+                // from the critical line's state, on the side of it the input lies.
+                t = StateTemperature(ctx, 1.0);
+                rho = StateDensity(ctx, 1.0);
+                quality = x >= xv ? kQualityVapour : kQualityLiquid;
+            } else if (x > k1001 * xv) {
                 t = StateTemperature(ctx, 1.0);
                 rho = StateDensity(ctx, 1.0);
                 quality = kQualityVapour;
@@ -121,7 +127,7 @@ bool PlausibleSingleState(const SolverContext& ctx, double p, double quality) {
     const SingleDerivs d = Derivs(one);
     if (!(d.pr > 0.0 && one.Rho > 0.0 && one.Temp >= 0.99 * TempMin && one.Temp <= 1.01 * TempMax))
         return false;
-    if (AboveSaturationPressure(p)) return true;
+    if (p >= kPresCritEq) return true;  // no saturation line to be on a side of
     const DensityPair est = RhosatEstimateP(p);
     if (quality == kQualityLiquid) return one.Rho >= 0.85 * est.liquid;
     if (quality == kQualityVapour) return one.Rho <= 1.05 * est.vapour;
@@ -202,7 +208,10 @@ int16_t Ts_input(SolverContext& ctx, double t, double s, double& quality) {
         } else {
             if (Tsat(ctx, t) != kSolved) return kSaturationFailed;
             const double sl = StateEntropy(ctx, 0.0), sv = StateEntropy(ctx, 1.0);
-            if (s > sv) {
+            if (PhasesCoincide(ctx.sat)) {
+                rho = StateDensity(ctx, 1.0);
+                quality = s >= sv ? kQualityVapour : kQualityLiquid;
+            } else if (s > sv) {
                 rho = StateDensity(ctx, 1.0);
                 quality = kQualityVapour;
             } else if (s > k0999 * sv) {

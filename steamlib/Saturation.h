@@ -9,9 +9,10 @@
 
 namespace kaw::steam {
 
-// Saturation at the pressure P (MPa), PresMin <= P <= PresSatEnd.
+// Saturation at the pressure P (MPa), PresMin <= P <= PresCrit, and at the temperature T (K),
+// TempMin <= T <= TempCrit. Beyond the equation's critical point (kPresCritEq, kTempCritEq) both
+// phases are the single state of the critical line at P or T (SteamState.h, PhasesCoincide).
 int16_t Psat(SolverContext& ctx, double pres);
-// Saturation at the temperature T (K), TempMin <= T <= TempSatEnd.
 int16_t Tsat(SolverContext& ctx, double temp);
 // Saturation from the saturated-liquid density (g/cm3), >= RhoCrit.
 int16_t Rsatl(SolverContext& ctx, double rhol);

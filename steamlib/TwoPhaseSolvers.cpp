@@ -115,17 +115,18 @@ int16_t HrQualityWithin(SolverContext& ctx, double h, double rho, double& qualit
 }  // namespace
 
 int16_t Hr_quality(SolverContext& ctx, double h, double rho, double& quality) {
-    // The bracket ends where the saturation line ends (TempSatEnd), just below TempCrit.
-    return HrQualityWithin(ctx, h, rho, quality, kHrQualityStartTemp, TempMin, TempSatEnd);
+    // The bracket ends where the saturation line ends, at the equation's critical point.
+    return HrQualityWithin(ctx, h, rho, quality, kHrQualityStartTemp, TempMin, kTempCritEq);
 }
 
 namespace {
 constexpr int16_t kIterateSinglePhase = -100;
 
-// An isochore within a few tenths of a kelvin of the critical point meets the saturation line
-// beyond the end of the line that the saturation solvers reach (TempSatEnd), so Rsatl/Rsatv have
-// no answer. Then a two-phase answer is sought directly; failing that, the state is single-phase
-// on the side of the critical density it lies (start from the grid, Initgues mode 4).
+// An isochore between the equation's critical density and RhoCrit meets the saturation line on
+// its liquid side, which Rsatv (the vapour side's routine below RhoCrit) cannot reach, and a
+// density can lie where no saturated phase has it. Then a two-phase answer is sought directly;
+// failing that, the state is single-phase on the side of RhoCrit it lies (start from the grid,
+// Initgues mode 4).
 int16_t NearCriticalIsochore(SolverContext& ctx, double h, double rho, double side, double& quality, double& t,
                              double& r) {
     double q = 0.0;

@@ -313,10 +313,15 @@ TEST(PxTxInput, RangesAndQuality) {
     EXPECT_EQ(Px_input(ctx, PresCrit * 1.01, 0.5, q), 4);
     EXPECT_EQ(Tx_input(ctx, 500.0, 0.3, q), 0);
     EXPECT_EQ(q, 0.3);
-    // Between the equation's and the nominal critical point there is no saturation state.
+    // Exactly the critical constants are admitted; beyond the equation's own critical point the
+    // state is that of the critical line, whatever the quality.
     q = 0;
-    EXPECT_EQ(Px_input(ctx, PresCrit, 0.5, q), 3);
+    EXPECT_EQ(Px_input(ctx, PresCrit, 0.5, q), 0);
     EXPECT_EQ(q, 0.5);
+    EXPECT_NEAR(StateTemperature(ctx, q), TempCrit, 1e-9);
+    EXPECT_EQ(Tx_input(ctx, TempCrit, 0.0, q), 0);
+    EXPECT_EQ(StateEnthalpy(ctx, 0.0), StateEnthalpy(ctx, 1.0));
+    EXPECT_EQ(Tx_input(ctx, TempCrit * 1.000001, 0.5, q), 4);
 }
 
 TEST(TrInput, RangesAndPhase) {

@@ -305,6 +305,41 @@ TEST(HrInput, CriticalDensityTakesTheVapourSideAndDenseLiquidSolves) {
     EXPECT_NEAR(StateTemperature(ctx, q), 280.0, 0.5);
 }
 
+// (T, s) of compressed water just above its density maximum: along the isotherm the entropy
+// falls with the density from the saturated liquid up, and comes back to the same value in
+// stretched liquid at negative pressure and again near 800 MPa; the answer is the compressed
+// liquid of the range. IAPWS-95 densities (python3-iapws) place the states.
+TEST(TsInput, ColdLiquidOnTheCompressedSide) {
+    struct Cold { double p, t, rho; };
+    constexpr Cold kCold[] = {{49.43, 278.0, 1.0229681}, {96.03, 280.68, 1.0418752}, {10.0, 278.5, 1.0047633}};
+    SolverContext ctx;
+    for (const Cold& c : kCold) {
+        double q = 0;
+        ASSERT_EQ(Pt_input(ctx, c.p, c.t, q), 0);
+        EXPECT_NEAR(StateDensity(ctx, q) / c.rho, 1.0, 1e-4) << c.t;
+        const double s = StateEntropy(ctx, q);
+        ASSERT_EQ(Ts_input(ctx, c.t, s, q), 0) << c.t;
+        EXPECT_EQ(q, -1.0) << c.t;
+        EXPECT_NEAR(StatePressure(ctx, q), c.p, 2e-5 * c.p) << c.t;
+        EXPECT_NEAR(StateDensity(ctx, q) / c.rho, 1.0, 1e-4) << c.t;
+    }
+}
+
+// Vapour at the lowest pressure of the range lies below the grid's lowest density at its
+// temperature (the grid's lowest pressure is 0.0008274 MPa); (T, s) still solves it.
+TEST(TsInput, VapourAtTheLowestPressure) {
+    SolverContext ctx;
+    for (double t : {500.0, 640.0}) {
+        double q = 0;
+        ASSERT_EQ(Pt_input(ctx, PresMin, t, q), 0);
+        const double s = StateEntropy(ctx, q), rho = StateDensity(ctx, q);
+        ASSERT_EQ(Ts_input(ctx, t, s, q), 0) << t;
+        EXPECT_EQ(q, -2.0) << t;
+        EXPECT_NEAR(StateDensity(ctx, q) / rho, 1.0, 1e-7) << t;
+        EXPECT_NEAR(StatePressure(ctx, q), PresMin, 2e-9) << t;
+    }
+}
+
 TEST(PxTxInput, RangesAndQuality) {
     SolverContext ctx;
     double q = 0;

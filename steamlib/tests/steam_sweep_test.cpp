@@ -174,16 +174,25 @@ struct Outcome {
 };
 
 // Solves one pair from the given state's properties (a cache miss: the last call had other
-// inputs) and returns the quality, or the status of a refusal.
+// inputs) and returns the quality, or the status of a refusal, and the time of the solving call.
 Outcome Solve(SteamSession& session, Pair pair, const State& from) {
     const PairInfo& info = kPairs[pair];
     Outcome o;
     o.v1 = info.c1 == 0 ? 0.0 : English(info.c1, from);
     o.v2 = English(info.c2, from);
-    int16_t c1 = info.c1, c2 = info.c2;
-    const auto start = std::chrono::steady_clock::now();
-    const double r = HydrovapCall(session, c1, c2, 8, o.v1, o.v2);
-    o.micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    // The call's time is the least of three runs from the same library state (the session as it
+    // was before the call: its cache, solved state and last (P, T) state), which leaves out the
+    // interruptions of a busy machine; the answer is the same each time.
+    const SteamSession before = session;
+    double r = 0.0;
+    o.micros = 1e30;
+    for (int run = 0; run < 3; ++run) {
+        session = before;
+        int16_t c1 = info.c1, c2 = info.c2;
+        const auto start = std::chrono::steady_clock::now();
+        r = HydrovapCall(session, c1, c2, 8, o.v1, o.v2);
+        o.micros = std::min(o.micros, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
     if (r <= -999.0) {
         for (int status = 1; status <= 5; ++status)
             if (r == SolverErrorValue(status)) o.status = status;
@@ -742,16 +751,16 @@ TEST_F(Sweep, EveryInputPairRoundTrips) {
 
     int calls = 0;
     std::printf("steam sweep: %d states, %d reference checks (%d off)\n", states, referenceChecks, referenceFailures);
-    std::printf("%-14s %6s %6s %6s %6s %6s %6s %10s %9s %9s %9s %9s %9s\n", "pair", "calls", "solved", "window",
-                "2nd", "range", "failed", "max drho", "max dT", "max dh", "max ds", "med us", "max us");
+    std::printf("%-14s %6s %6s %6s %6s %6s %6s %10s %9s %9s %9s %7s %7s %7s\n", "pair", "calls", "solved", "window",
+                "2nd", "range", "failed", "max drho", "max dT", "max dh", "max ds", "med us", "p99 us", "max us");
     for (int p = 0; p < kPairCount; ++p) {
         PairFigures& f = figures[p];
         if (f.calls == 0) continue;
         calls += f.calls;
         std::sort(f.micros.begin(), f.micros.end());
-        std::printf("%-14s %6d %6d %6d %6d %6d %6d %10.2e %9.2e %9.3f %9.2e %9.1f %9.1f\n", kPairs[p].name, f.calls,
+        std::printf("%-14s %6d %6d %6d %6d %6d %6d %10.2e %9.2e %9.3f %9.2e %7.1f %7.1f %7.1f\n", kPairs[p].name, f.calls,
                     f.solved, f.window, f.otherRoot, f.refused, f.failed, f.maxRho, f.maxT, f.maxH, f.maxS,
-                    f.micros[f.micros.size() / 2], f.micros.back());
+                    f.micros[f.micros.size() / 2], f.micros[f.micros.size() * 99 / 100], f.micros.back());
     }
     std::printf("%d calls. window: the saturated answer of a 0.1 %% window; 2nd: another state with the same inputs\n"
                 "(cold water); range: refused by the range rules; max d*: the largest deviation from IAPWS-95 outside\n"

@@ -101,7 +101,7 @@ int16_t RsatlIteration(SolverContext& ctx) {
     }
 }
 
-// Near the critical point (beyond kAuxTempEnd) the closed-form starts of the Parts' estimates are
+// Near the critical point (beyond kAuxTempEnd) the closed-form starting estimates of this file are
 // too coarse for Newton's method: the start is then the auxiliary saturation state at the
 // temperature whose phase density is rho (the liquid's falls, the vapour's rises with the
 // temperature there), found by bisection on the auxiliary line.

@@ -210,7 +210,7 @@ const double k099 = F(0.99f), k101 = F(1.01f), k0999 = F(0.999f), k1001 = F(1.00
 
 bool Within(double x, double lo, double hi) { return x >= lo && x <= hi; }
 
-// The status the Parts' range rules give the pair at this state (0: it must be solved).
+// The status the library's range rules give the pair at this state (0: it must be solved).
 int RangeStatus(Pair pair, const State& st) {
     double upper = 0.0, lower = 0.0;
     switch (pair) {

@@ -118,9 +118,11 @@ private:
 };
 
 // The lines each list of a category tab shows: the catalogue's fittings to choose from, the
-// fittings in the pipe.
+// fittings in the pipe. Six lines of the second stood the dialog 690 px high in Noto Sans at
+// 12 pt on a screen scaled by 1.5 (the tallest tabs, valves, check valves and orifices, have
+// both lists at their asked height); five leave it within a laptop's screen.
 constexpr int kAvailableLines = 6;
-constexpr int kComponentLines = 6;
+constexpr int kComponentLines = 5;
 
 // The titles over a list's columns: the component title at the left, "K" and "Quantity" placed
 // over the list's tab stops by SetListTabStops.

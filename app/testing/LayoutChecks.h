@@ -10,7 +10,8 @@
 //   its width, and its longest word against its width;
 // - push buttons, check boxes and option buttons against the style's contents rectangle;
 // - every item of a drop-down list against the edit field where the chosen item shows;
-// - each tab against its tab and the tab bar, a group's title against the group's width;
+// - each tab against its tab and the tab bar; a group's title by its ink against the room the
+//   style draws it in and the group's width;
 // - the menu bar's items inside the bar; the caption against the window's width, in the title bar
 //   model of shell/ui/WindowCaption.h;
 // - the window within the client area a laptop's screen leaves it (kLargestClientArea);

@@ -12,14 +12,18 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace kaw::app::testing;
 using Kind = LayoutFault::Kind;
@@ -73,6 +77,42 @@ TEST_F(Checks, TextsOfEveryKindAgainstTheirRoom) {
     const QList<LayoutFault> faults = TextFaults(&window);
     ASSERT_GE(faults.size(), 4);
     EXPECT_EQ(faults[3].subject, "meters/min") << "only the item that does not fit";
+}
+
+// The rightmost column of the image that holds a dark pixel in rows [top, bottom), or -1.
+int RightmostInk(const QImage& image, int top, int bottom) {
+    int right = -1;
+    for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) right = std::max(right, x);
+    return right;
+}
+
+// A group's title is judged by the ink the style draws: blanks after it (as this program's tab
+// captions carry) run its advance past the rectangle the style draws and clips it in, and lose
+// no letter; a group narrower than the ink cuts it.
+TEST_F(Checks, AGroupTitleIsJudgedByTheInkItDraws) {
+    const QString title = "Fittings (Optional)   ";
+    auto* blanks = Add(new QGroupBox(title), "Blanks", QRect(0, 0, 300, 60));
+    const int advance = window.fontMetrics().horizontalAdvance(title.trimmed());
+    Add(new QGroupBox(title), "Cut", QRect(0, 100, advance - 4, 60));
+    Show();
+    EXPECT_EQ(Described(TextFaults(&window)), QStringList({"text Cut"}));
+
+    // The pixels agree: the title drawn in its group shows all the ink it has drawn unclipped.
+    const QImage drawn = blanks->grab().toImage();
+    QImage unclipped(drawn.size(), QImage::Format_RGB32);
+    unclipped.fill(Qt::white);
+    {
+        QPainter painter(&unclipped);
+        painter.setFont(blanks->font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, 0, unclipped.width(), blanks->fontMetrics().height() + 2),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, title);
+    }
+    const int titleRows = blanks->fontMetrics().height() + 2;
+    ASSERT_GT(RightmostInk(unclipped, 0, titleRows), 0);
+    EXPECT_EQ(RightmostInk(drawn, 0, titleRows), RightmostInk(unclipped, 0, titleRows));
 }
 
 TEST_F(Checks, ALabelKeepsItsLettersWhenOnlyTheLinesRoomIsCut) {

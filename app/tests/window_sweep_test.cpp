@@ -17,11 +17,11 @@
 // enabled control takes, a greyed control's access key among them, types nothing and shows no
 // message.
 //
-// It runs three times: with DejaVu Sans and with Noto Sans as the platform's general face
-// (KAW_EXPECT_GENERAL_FACE names the face the run's font set-up puts first), and with DejaVu Sans
-// at 11 pt on a screen scaled by 1.25, as a desktop with a larger general font
-// (KAW_GENERAL_FONT_POINTS, QT_SCALE_FACTOR; see kaw_test_in_both_faces in cmake/KawTesting.cmake);
-// the unit converter's case runs a fourth time at 12 pt on a screen scaled by 1.5.
+// It runs six times: with DejaVu Sans and with Noto Sans as the platform's general face
+// (KAW_EXPECT_GENERAL_FACE names the face the run's font set-up puts first), each at the
+// platform's own size, at 11 pt on a screen scaled by 1.25 and at 12 pt on a screen scaled by 1.5,
+// as desktops with a larger general font (KAW_GENERAL_FONT_POINTS, QT_SCALE_FACTOR; see
+// kaw_test_in_both_faces in cmake/KawTesting.cmake).
 //
 // What the checks leave alone is listed in app/testing/LayoutChecks.h (boxes for typing, lists,
 // the cells of grids and charts, which scroll or draw their own contents); what this sweep lets

@@ -13,6 +13,7 @@
 #include "platform/Programs.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
+#include "shell/ui/TextRoom.h"
 #include "shell/ui/WindowHelpers.h"
 #include "units/Conversion.h"
 
@@ -29,6 +30,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace kaw::compressible {
 
@@ -131,11 +134,14 @@ void CPSU_PipeForm::BuildControls() {
         l->hide();
     }
 
+    // The pipe and its conditions on the left; the fittings and the fluid, steps 3 and 4 of the
+    // instructions, head the right column above the results. Five frames stacked on the left
+    // stood 707 px high in Noto Sans at 11 pt, taller than a laptop's screen leaves a window,
+    // while the results list beside them has the height to spare.
     auto* left = new QVBoxLayout;
     left->addWidget(FRM_Unknown);
     left->addWidget(TAB_Pipe);
     left->addWidget(FRM_FixedConditions);
-    left->addWidget(panel_->FittingsFrame());
     left->addWidget(FRM_HeatTransfer);
     left->addStretch(1);
 
@@ -148,6 +154,7 @@ void CPSU_PipeForm::BuildControls() {
     buttons->addStretch(1);
     top->addLayout(buttons);
     right->addLayout(top);
+    right->addWidget(panel_->FittingsFrame());
     right->addWidget(FRM_Fluid);
     LayOutColumns(central, left, right, resultsLabel);
 }
@@ -201,7 +208,7 @@ void CPSU_PipeForm::BuildFixedConditions(QWidget* parent) {
     OPT_TemperatureType = StagnationStatic(f, "OPT_TemperatureType");
     LBL_InletPressure->setBuddy(TXT_InletPressure);
     LBL_InletTemperature->setBuddy(TXT_InletTemperature);
-    // Each value on one line with its caption before it: the window's left column holds five
+    // Each value on one line with its caption before it: the window's left column holds four
     // frames and must fit a laptop's screen.
     auto* g = new QGridLayout(f);
     g->addWidget(LBL_InletPressure, 0, 0);
@@ -285,6 +292,18 @@ void CPSU_PipeForm::BuildFluidFrame(QWidget* parent) {
     g->addWidget(sonicLabel, 3, 0);
     g->addWidget(CMB_SonicSpeedModel, 3, 1);
     g->setColumnStretch(1, 1);
+    // Each model list keeps the width of the widest model of its kind (a code is one digit of
+    // the project fluid's choice), whichever a fluid offers (the steam library offers only "DLL";
+    // an enthalpy list without a model reads "None"): otherwise a chosen fluid narrowed the lists,
+    // the frame and its column with them, and the pipe's column beside took the room, moving
+    // every control of this column sideways.
+    const std::pair<ComboBox*, int> models[] = {{CMB_EquationOfState, 1}, {CMB_EnthalpyModel, 2}, {CMB_SonicSpeedModel, 3}};
+    for (const auto& [list, kind] : models) {
+        QStringList names;
+        for (int code = 0; code <= 9; ++code) names << fluids::GetThermoModelText(kind, code);
+        if (kind == 2) names << QStringLiteral("None");
+        shell::ReserveItemRoom(list, names);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kaw::units {
@@ -85,9 +86,10 @@ QRect twipsRect(const QRect& twips, int left) { return twipsRect(left, twips.y()
 constexpr int kClientWidthTwips = 6645;
 constexpr int kFrameTwips = 690;
 
-// The designed places (twips) of the controls that the views show, hide or move: the quantity
-// list, the two unit lists and the "=" between them of the compact view, and the two number boxes
-// of both views.
+// The designed places (twips) of the controls that the views show, hide or move: the type label
+// over the quantities, the quantity list, the two unit lists and the "=" between them of the
+// compact view, and the two number boxes of both views.
+constexpr QRect kTypeLabelTwips(1875, 60, 1335, 255);
 constexpr QRect kQuantityListTwips(195, 360, 2970, 315);
 constexpr int kUnitListLeftTwips[2] = {1530, 4825};
 constexpr QRect kUnitListTwips(0, 725, 1640, 315);
@@ -164,7 +166,7 @@ void UnitCnvt_MainForm::buildControls() {
 
     LBL_Type = new QLabel(QStringLiteral("&Type:"), client);
     LBL_Type->setObjectName(QStringLiteral("LBL_Type"));
-    LBL_Type->setGeometry(twipsRect(1875, 60, 1335, 255));
+    LBL_Type->setGeometry(twipsRect(kTypeLabelTwips));
 
     LST_UnitTypes = new platform::ListBox(client);
     LST_UnitTypes->setObjectName(QStringLiteral("LST_UnitTypes"));
@@ -459,21 +461,27 @@ void UnitCnvt_MainForm::MNU_Compact_Click() {
 // The compact view's row from its design: the lists were hidden when the window gave its texts
 // their room, and each is filled in turn with any of the twenty quantities or their units, so each
 // is widened to the widest it may show; what stands right of a widened list in its row moves on,
-// and the window widens with them (the full view puts the window back to its design).
+// and the window widens with them (the full view puts the window back to its design). The row
+// stands under the type label as far lower than designed as the label grew taller for its text
+// (5 px in Noto Sans at 12 pt, where the designed row covered the label's last 2 px), and the
+// window grows by as much.
 void UnitCnvt_MainForm::layOutCompactLists() {
     QStringList quantities, units;
     for (const ConverterQuantity& q : kQuantities) {
         quantities << QString::fromLatin1(q.name);
         units << EveryListedUnit(q.family);
     }
-    CMB_UnitTypes->setGeometry(twipsRect(kQuantityListTwips));
-    LBL_EqualSign2->setGeometry(twipsRect(kCompactEqualSignTwips));
+    const int lower = std::max(0, LBL_Type->geometry().bottom() - twipsRect(kTypeLabelTwips).bottom());
+    const QPoint down(0, lower);
+    CMB_UnitTypes->setGeometry(twipsRect(kQuantityListTwips).translated(down));
+    LBL_EqualSign2->setGeometry(twipsRect(kCompactEqualSignTwips).translated(down));
     for (int i = 0; i < 2; ++i) {
-        CMB_Units[i]->setGeometry(twipsRect(kUnitListTwips, kUnitListLeftTwips[i]));
+        CMB_Units[i]->setGeometry(twipsRect(kUnitListTwips, kUnitListLeftTwips[i]).translated(down));
         QRect number = twipsRect(kNumberTwips, kNumberLeftTwips[i]);
         number.moveTop(CMB_Units[i]->y());
         TXT_Number[i]->setGeometry(number);
     }
+    if (lower > 0) shell::GrowInPlace(centralWidget(), centralWidget()->size() + QSize(0, lower));
     shell::GrowInPlace(CMB_UnitTypes, shell::ItemsRoom(CMB_UnitTypes, quantities));
     for (platform::ComboBox* list : CMB_Units) shell::GrowInPlace(list, shell::ItemsRoom(list, units));
 }

@@ -12,6 +12,7 @@
 // message twice. CI draws one run of every group; KAW_SWEEP=full runs them all, KAW_SWEEP_SEED=<n>
 // draws another sample. A failing run prints its row of the table, which replays it.
 #include "calculators/tests/ZidWindowFixture.h"
+#include "platform/testing/GeneratedSweep.h"
 
 #include "units/ConversionFactors.h"
 
@@ -24,7 +25,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <random>
 
 namespace kaw::calculators::testing {
 namespace {
@@ -33,7 +33,7 @@ using Row = std::map<QString, QString>;
 
 // The table of runs, row by row, keyed by the header's column names.
 std::vector<Row> ReadCases() {
-    QFile file(qEnvironmentVariable("KAW_SOURCE_DIR") + QStringLiteral("/calculators/tests/flowmeter_sweep_cases.csv"));
+    QFile file(QString::fromStdString(kaw::testing::SourceFile("calculators/tests/flowmeter_sweep_cases.csv")));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << qPrintable(file.fileName());
     QTextStream in(&file);
     const QStringList header = in.readLine().split(u',');
@@ -51,17 +51,10 @@ std::vector<Row> ReadCases() {
 // The runs of this sweep: all of them with KAW_SWEEP=full, else one of each group, drawn with the
 // seed (KAW_SWEEP_SEED, default 1).
 std::vector<const Row*> Sample(const std::vector<Row>& rows) {
-    std::vector<const Row*> out;
-    if (qEnvironmentVariable("KAW_SWEEP") == QLatin1String("full")) {
-        for (const Row& r : rows) out.push_back(&r);
-        return out;
-    }
-    std::map<QString, std::vector<const Row*>> groups;
-    for (const Row& r : rows) groups[r.at("group")].push_back(&r);
-    std::mt19937 random(qEnvironmentVariableIsSet("KAW_SWEEP_SEED") ? qEnvironmentVariableIntValue("KAW_SWEEP_SEED") : 1);
-    for (auto& [name, members] : groups)
-        out.push_back(members[std::uniform_int_distribution<std::size_t>(0, members.size() - 1)(random)]);
-    return out;
+    std::vector<const Row*> all;
+    for (const Row& r : rows) all.push_back(&r);
+    return kaw::testing::DrawSweep(
+        all, [](const Row* r) { return r->at("group"); }, [](std::size_t) { return 1; }, kaw::testing::SweepSeed(1));
 }
 
 QString Describe(const Row& r) {

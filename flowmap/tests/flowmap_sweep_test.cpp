@@ -18,6 +18,7 @@
 #include "flowmap/FlowMapModel.h"
 #include "flowmap/ui/FlowMapDrawing.h"
 #include "platform/DrawingSurface.h"
+#include "platform/testing/GeneratedSweep.h"
 #include "platform/testing/MessageRecorder.h"
 
 #include <QElapsedTimer>
@@ -33,7 +34,6 @@
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 
 namespace kaw::flowmap {
@@ -88,7 +88,7 @@ SweepCase ParseCase(const QString& line) {
 }
 
 QList<SweepCase> LoadCases() {
-    QFile file(qEnvironmentVariable("KAW_SOURCE_DIR") + QStringLiteral("/flowmap/tests/flowmap_sweep_cases.csv"));
+    QFile file(QString::fromStdString(kaw::testing::SourceFile("flowmap/tests/flowmap_sweep_cases.csv")));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QList<SweepCase> cases;
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -106,16 +106,9 @@ QList<SweepCase> SampleCases(const QList<SweepCase>& all) {
             if (c.id == only) return {c};
         return {};
     }
-    if (qEnvironmentVariable("KAW_SWEEP") == QLatin1String("full")) return all;
-    bool given = false;
-    const int seed = qEnvironmentVariableIntValue("KAW_SWEEP_SEED", &given);
-    std::mt19937 rng(given ? unsigned(seed) : 1u);
-    std::map<QString, QList<SweepCase>> groups;
-    for (const SweepCase& c : all) groups[c.group].append(c);
-    QList<SweepCase> sample;
-    for (auto& [name, members] : groups)
-        std::sample(members.begin(), members.end(), std::back_inserter(sample), kCiCasesPerGroup, rng);
-    return sample;
+    return kaw::testing::DrawSweep(
+        all, [](const SweepCase& c) { return c.group; }, [](std::size_t) { return kCiCasesPerGroup; },
+        kaw::testing::SweepSeed(1));
 }
 
 // ---------------------------------------------------------------------------------------------

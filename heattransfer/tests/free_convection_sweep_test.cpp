@@ -16,6 +16,7 @@
 // CI draws a seeded sample of every pressure (one in four, at least 25 cases); KAW_SWEEP=full
 // runs every case (bash scripts/sweep.sh free_convection), KAW_SWEEP_SEED=<n> another sample.
 #include "heattransfer/FreeConvectionProperties.h"
+#include "platform/testing/GeneratedSweep.h"
 #include "steamlib/SteamLoader.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,8 +40,7 @@ struct Case {
 };
 
 std::vector<Case> LoadCases() {
-    const char* source = std::getenv("KAW_SOURCE_DIR");
-    std::ifstream in(std::string(source ? source : ".") + "/heattransfer/tests/free_convection_water_states.csv");
+    std::ifstream in(kaw::testing::SourceFile("heattransfer/tests/free_convection_water_states.csv"));
     std::vector<Case> cases;
     std::string line;
     bool header = true;
@@ -65,20 +64,10 @@ std::vector<Case> LoadCases() {
     return cases;
 }
 
-std::vector<Case> Sample(std::vector<Case> all) {
-    const char* mode = std::getenv("KAW_SWEEP");
-    if (mode && std::string(mode) == "full") return all;
-    const char* seed = std::getenv("KAW_SWEEP_SEED");
-    std::mt19937_64 random(seed ? std::strtoull(seed, nullptr, 10) : 62u);
-    std::map<std::string, std::vector<Case>> groups;
-    for (const Case& c : all) groups[c.group].push_back(c);
-    std::vector<Case> picked;
-    for (auto& [name, members] : groups) {
-        std::shuffle(members.begin(), members.end(), random);
-        members.resize(std::min(members.size(), std::max<size_t>(25, members.size() / 4)));
-        picked.insert(picked.end(), members.begin(), members.end());
-    }
-    return picked;
+std::vector<Case> Sample(const std::vector<Case>& all) {
+    return kaw::testing::DrawSweep(
+        all, [](const Case& c) { return c.group; }, [](std::size_t n) { return std::max<std::size_t>(25, n / 4); },
+        kaw::testing::SweepSeed(62));
 }
 
 // The agreement of the formulations (as in the steam library's sweep): density 0.3 %, cp 2 %,

@@ -22,6 +22,7 @@
 #include "core/RunTimeError.h"
 #include "fluids/SystemData.h"
 #include "pipe/tests/PipeTestSupport.h"
+#include "platform/testing/GeneratedSweep.h"
 #include "platform/testing/MessageRecorder.h"
 
 #include <QFile>
@@ -34,7 +35,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -55,7 +55,7 @@ struct Row {
 };
 
 std::vector<Row> ReadRows(QStringList& header) {
-    QFile file(qEnvironmentVariable("KAW_SOURCE_DIR") + QStringLiteral("/pipe/tests/pipe_sweep_cases.csv"));
+    QFile file(QString::fromStdString(kaw::testing::SourceFile("pipe/tests/pipe_sweep_cases.csv")));
     if (!file.open(QIODevice::ReadOnly)) return {};
     header = QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(','));
     std::vector<Row> rows;
@@ -78,17 +78,9 @@ std::vector<const Row*> Draw(const std::vector<Row>& rows) {
             if (r.number == one.toInt()) drawn.push_back(&r);
         return drawn;
     }
-    if (qgetenv("KAW_SWEEP") == "full") {
-        for (const Row& r : rows) drawn.push_back(&r);
-        return drawn;
-    }
-    const QByteArray seed = qgetenv("KAW_SWEEP_SEED");
-    std::mt19937 pick(seed.isEmpty() ? 1u : static_cast<unsigned>(seed.toUInt()));
-    std::map<int, std::vector<const Row*>> groups;
-    for (const Row& r : rows) groups[r.integer("group")].push_back(&r);
-    for (auto& [group, members] : groups)
-        drawn.push_back(members[std::uniform_int_distribution<size_t>(0, members.size() - 1)(pick)]);
-    return drawn;
+    for (const Row& r : rows) drawn.push_back(&r);
+    return kaw::testing::DrawSweep(
+        drawn, [](const Row* r) { return r->integer("group"); }, [](std::size_t) { return 1; }, kaw::testing::SweepSeed(1));
 }
 
 constexpr const char* kFrictionModels[] = {"Absolute Roughness", "Relative Roughness", "Hydraulically Smooth",

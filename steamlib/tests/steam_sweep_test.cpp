@@ -20,7 +20,7 @@
 #include "steamlib/RangeGuess.h"
 #include "steamlib/Saturation.h"
 #include "steamlib/SteamState.h"
-#include "steamlib/tests/PseudoRandom.h"
+#include "platform/testing/GeneratedSweep.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,7 @@ struct Row {
 double Field(const std::string& text) { return text.empty() ? NAN : std::strtod(text.c_str(), nullptr); }
 
 std::vector<Row> LoadStates() {
-    const char* source = std::getenv("KAW_SOURCE_DIR");
-    const std::string path = std::string(source ? source : ".") + "/steamlib/tests/steam_sweep_states.csv";
+    const std::string path = kaw::testing::SourceFile("steamlib/tests/steam_sweep_states.csv");
     std::ifstream in(path);
     std::vector<Row> rows;
     std::string line;
@@ -87,22 +86,9 @@ std::vector<Row> LoadStates() {
 // The whole sweep with KAW_SWEEP=full; otherwise a seeded sample of each group (one in four, at
 // least 25 states), the seed from KAW_SWEEP_SEED.
 std::vector<Row> Sample(const std::vector<Row>& all) {
-    const char* mode = std::getenv("KAW_SWEEP");
-    if (mode && std::string(mode) == "full") return all;
-    const char* seedText = std::getenv("KAW_SWEEP_SEED");
-    PseudoRandomSequence random(seedText ? std::strtoull(seedText, nullptr, 10) : 62u);
-    std::map<std::string, std::vector<const Row*>> groups;
-    for (const Row& r : all) groups[r.group].push_back(&r);
-    std::vector<Row> picked;
-    for (auto& [name, members] : groups) {
-        const size_t n = std::min(members.size(), std::max<size_t>(25, members.size() / 4));
-        for (size_t i = 0; i < n; ++i) {  // partial Fisher-Yates
-            const size_t j = i + static_cast<size_t>(random.Next() * static_cast<double>(members.size() - i));
-            std::swap(members[i], members[j]);
-            picked.push_back(*members[i]);
-        }
-    }
-    return picked;
+    return kaw::testing::DrawSweep(
+        all, [](const Row& r) { return r.group; }, [](std::size_t n) { return std::max<std::size_t>(25, n / 4); },
+        kaw::testing::SweepSeed(62));
 }
 
 // ---- The calls -------------------------------------------------------------------------------

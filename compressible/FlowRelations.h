@@ -24,10 +24,23 @@ inline double KineticEnergy(double velocity) { return velocity * velocity * 0.5 
 
 // Isentropic stagnation and static states, with g = 1 + (k - 1)/2 M^2 (Shapiro eq. 4.14, 4.15):
 //   P0 = P g^(k/(k-1)),   T0 = T g.
+// g itself.
+double MachTerm(double mach, double k);
+// k in single precision, as the pipe ends and the report hold it.
 double StagnationPressure(double staticPressure, double mach, float k);
 // P = P0 g^(-k/(k-1)); P0 itself when k <= 1. Single precision.
 float StaticPressure(double stagnationPressure, double mach, float k);
 double StagnationTemperature(double staticTemperature, double mach, float k);
+// The pressure ratios with k in double precision, for the local solutions and for a march's
+// hand-over from one step to the next (StagnationFromStatic). A real gas's k changes along the
+// pipe, and its single-precision rounding moves P0 by up to 1e-7 (the exponent k/(k - 1) answers
+// for the rounding of k some 30 times over at k 1.2) in steps, as the state moves smoothly: along
+// a march of hundreds of steps near an isothermal limit, where the exit moves some 300 times as
+// far as the inlet, such steps left the exit a noise of +-0.03 psia at 390 psia, and no inlet
+// pressure met a back pressure to 0.01 psia.
+double StagnationFromStatic(double staticPressure, double mach, double k);
+// P0 g^(-k/(k-1)); P0 itself when k <= 1.
+double StaticFromStagnation(double stagnationPressure, double mach, double k);
 // T = T0 / g. Single precision.
 float StaticTemperature(double stagnationTemperature, double mach, float k);
 

@@ -18,7 +18,7 @@ namespace kaw::compressible {
 using namespace math;
 
 void StartFromEnd(SegmentState& g) {
-    g.P01 = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
+    g.P01 = StagnationFromStatic(g.P2, g.M2, g.k2);
     g.T01 = g.T02;
     g.h01 = g.h02;
     g.M1 = g.M2;

@@ -53,12 +53,6 @@ private:
     double last_ = 1;
 };
 
-double MachTerm(double mach, double k) { return 1.0 + (k - 1.0) / 2.0 * mach * mach; }
-double StaticFromStagnation(double p0, double mach, double k) {
-    return k <= 1.0 ? p0 : p0 * Pow(MachTerm(mach, k), -k / (k - 1.0));
-}
-double StagnationFromStatic(double p, double mach, double k) { return p * Pow(MachTerm(mach, k), Div(k, k - 1.0)); }
-
 // The Mach-number solutions from h0 accept a creeping iteration near the sonic point.
 bool AcceptedNearSonic(double mach, double previous) {
     return mach > 0.99 && previous > 0.99 && std::fabs(mach - previous) < 0.0001;

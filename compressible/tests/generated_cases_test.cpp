@@ -1,0 +1,56 @@
+// Pipes that a seeded sweep over gases, equations of state, heat models, sizes and exits found
+// the solver wrong or slow on, each as the smallest case that shows its fault, against
+// independent references (python3, as named at each).
+#include "compressible/tests/CalculateCases.h"
+
+#include "platform/testing/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kaw::compressible;
+using namespace kaw::compressible::test;
+namespace kp = kaw::pipe;
+
+namespace {
+
+std::string Lines(const CaseOutcome& r) { return r.lines.join(u'|').toStdString(); }
+
+// The real test gas held at -150 F (static at the inlet, and the pipe's temperature) in 20 ft of
+// 1 in pipe, f 0.02, 13.5 lbm/s at the inlet, the pressure drop unknown, to the static exit given.
+PipeCase ColdIsothermalPipe(int16_t state, double exit, float segments) {
+    PipeCase c;
+    c.flow = 13.5;
+    c.fixedPressure = exit;
+    c.temperatureF = -150;
+    c.temperatureStagnation = false;
+    c.lengthFeet = 20;
+    c.heatModel = kp::kIsothermal;
+    c.ambientF = -150;
+    c.fluid = RealTestGas(state);
+    c.segments = segments;
+    return c;
+}
+
+// A march hands each step's end to the next step with the stagnation pressure of the end's static
+// state. With k rounded to single precision there, that pressure moved in steps of up to 1e-7 as
+// the state moved smoothly; near an isothermal limit (here 0.994 of it, Mach 0.840), where the
+// exit moves some 300 times as far as the inlet, 400 such steps left the exit a noise of +-0.03
+// psia, and the three-parameter gas's run ended 0.0117 psia off its exit of 391.8615 psia, with
+// no word. Exits 0.006 psia apart around it are each met to 0.01 psia at 400 segments.
+TEST(GeneratedCases, ExitsNearAnIsothermalLimitAreMetAtFourHundredSegments) {
+    kaw::platform::testing::MessageRecorder messages;
+    for (int i = -5; i <= 5; ++i) {
+        const double exit = 391.8615 + 0.006 * i;
+        SCOPED_TRACE(exit);
+        const CaseOutcome r = RunCase(ColdIsothermalPipe(kThreeParameter, exit, 400));
+        ASSERT_EQ(r.status, 0) << Lines(r);
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_FALSE(r.choked);
+        EXPECT_NEAR(r.exitStatic, exit, 0.01);
+        EXPECT_NEAR(r.marchEndStatic, exit, 0.01);
+    }
+}
+
+}  // namespace

@@ -132,6 +132,10 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
 // at a relative change of 1e-6, short of its root by an amount that jumps with its number of
 // passes; over +-1 psi at 600 psia such a jump moved k by 4e-5, enough for a local solution to
 // swing between the two sides of it for good. The densities of the difference take Z at its root.
+// The three-parameter form is linear in the pressure, Z = 1 + b P (b = (B0 + w B1)/(Tr Pc)), so
+// that d rho/dP = (Z - b P)/(Z^2 R T) = 1/(Z^2 R T) and the factor is Z itself: the value the
+// difference approaches, to (b dP/Z)^2 (below 1e-7 at 1 psi), from one evaluation of Z instead of
+// three (each two powers of Tr, which were some 40 % of a three-parameter run).
 double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, double temperature) {
     try {
         const int fluid = PipeFluid(pipe);
@@ -139,6 +143,7 @@ double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, doub
         if (s_.FluidIsSteam(fluid) == kFalse) {
             const int16_t state = FluidRecord(fluid).EquationOfState;
             if (state == kIdealGas || state == kConstantZ) return 1.0;
+            if (state == kThreeParameter) return EquationOfStateZ(fluid, pressure, temperature, 1.0);
             redlichKwong = state == kRedlichKwong;
         }
         // Each root starts from the last: the three pressures lie within 1 psi of each other.

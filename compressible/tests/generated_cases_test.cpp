@@ -33,6 +33,35 @@ PipeCase ColdIsothermalPipe(int16_t state, double exit, float segments) {
     return c;
 }
 
+// The isentropic exponent of the three-parameter (virial) gas, k = gamma (rho/P)(dP/drho)_T, at
+// states near its critical point: exact, as complex-step derivatives of its density give it
+// (python3: the test gas's single-precision constants, Z = 1 + (B0 + w B1) Pr/Tr). The central
+// difference over +-1 psi that it replaces was 3.8e-7 off at Tr 1.1, Pr 1 and cost three
+// evaluations of Z, each two powers of Tr: some 40 % of a three-parameter run.
+TEST(GeneratedCases, ThreeParameterExponentIsExact) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c = SecondCase();
+    c.fluid = RealTestGas(kThreeParameter);
+    CaseRun run = Build(c);
+    CompressibleSolver solver;
+    FakeHost host;
+    QStringList lines;
+    Solve(solver, run, host, lines);
+    ASSERT_EQ(solver.State().SolverStatusCode, 0) << lines.join(u'|').toStdString();
+    const struct {
+        float t;     // deg R
+        double p;    // psia
+        double k;
+    } states[] = {{262.35f, 547.0, 1.0455680683174227},
+                  {300.0f, 900.0, 1.0213323775142384},
+                  {250.0f, 400.0, 1.0987485013495382},
+                  {530.0f, 100.0, 1.396549754337519}};
+    for (const auto& s : states) {
+        float cp = 0.2399665f;
+        EXPECT_NEAR(solver.IsentropicExponent(1, s.t, s.p, cp, 1.0), s.k, 1e-12 * s.k) << s.t << " R, " << s.p << " psia";
+    }
+}
+
 // A march hands each step's end to the next step with the stagnation pressure of the end's static
 // state. With k rounded to single precision there, that pressure moved in steps of up to 1e-7 as
 // the state moved smoothly; near an isothermal limit (here 0.994 of it, Mach 0.840), where the

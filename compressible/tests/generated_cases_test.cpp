@@ -82,4 +82,48 @@ TEST(GeneratedCases, ExitsNearAnIsothermalLimitAreMetAtFourHundredSegments) {
     }
 }
 
+// An exit typed between the march's choke threshold, Mach 0.995, and the choke point is past the
+// choke by that threshold: the pipe is reported choked, with its choke state. The test gas, 0.5
+// lbm/s at 70 F stagnation into 1 in x 100 ft, f 0.02, to exits at Mach 0.994, 0.996, 0.998 and
+// 0.9995 (Fanno, python3: P/P* = sqrt((k + 1)/(2 + (k - 1) M^2))/M, P* 14.5564 psia, the inlet
+// 99.0405 psia static for each). The search for the inlet pressure closed between a march that
+// choked and one that ended at Mach 0.995 above the exit, and the report showed that end, 14.642
+// psia, as the exit, with no choke line: an ethane-like gas (Redlich-Kwong, Mach 0.998) the same.
+TEST(GeneratedCases, ExitsPastTheChokeThresholdAreReportedChoked) {
+    kaw::platform::testing::MessageRecorder messages;
+    const double pStar = 14.556387, inlet = 99.04054;
+    const struct {
+        double exit;  // psia, static
+        bool choked;
+    } exits[] = {{14.658875, false}, {14.624580, true}, {14.590418, true}, {14.564883, true}};
+    const struct {
+        int16_t method;
+        float steps;
+        double tolerance;  // on the inlet and the choke state
+    } marches[] = {{kp::kLengthMarch, 20, 1e-3}, {kp::kLengthMarch, 100, 1e-3}, {kp::kMachNumberMarch, 0.01f, 3e-3}};
+    for (const auto& m : marches) {
+        for (const auto& e : exits) {
+            SCOPED_TRACE(testing::Message() << "method " << m.method << ", " << m.steps << ", exit " << e.exit);
+            PipeCase c;
+            c.flow = 0.5;
+            c.fixedPressure = e.exit;
+            c.lengthFeet = 100;
+            c.method = m.method;
+            c.segments = m.steps;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << Lines(r);
+            EXPECT_EQ(r.questions, 0) << Lines(r);
+            EXPECT_EQ(r.choked, e.choked);
+            EXPECT_NEAR(r.inletStatic, inlet, inlet * m.tolerance);
+            if (e.choked) {
+                EXPECT_EQ(r.exitMach, 1.0);
+                EXPECT_NEAR(r.exitStatic, pStar, pStar * m.tolerance);
+            } else {
+                EXPECT_NEAR(r.exitStatic, e.exit, 0.01);
+            }
+            EXPECT_NEAR(r.marchEndStatic, r.exitStatic, 0.01) << "the along-the-pipe table's last point";
+        }
+    }
+}
+
 }  // namespace

@@ -52,8 +52,6 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
     const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
 
     for (;;) {
-        const double tolerance = 1e-05;
-        double previousDx = dx;
         g.M2 = g.M1 + settings_.SolverSegments;
         // The steps go no further than the choke point (0.995 of Mach 1, of an isothermal pipe's
         // limit, or the choke exit Mach number of a constant-Z gas): a step beyond it has no
@@ -62,54 +60,41 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         const double chokeMach = ChokeMach(pipe, g);
         const bool toChoke = g.M2 >= chokeMach;
         if (toChoke) g.M2 = chokeMach;
-        int16_t counter = -1;
-        double best = 0, error = 0;
-        bool converged = false;
-        int32_t i = 0;
-        while (g.M2 < 1 && !converged) {
-            if (i > LocalIterationLimit()) break;
-            ++i;
-            MachMarchStep(pipe, massFlow, g, dx, fEff);
+        // The step's length from the Mach relation, to 1e-5 under "Change in Length" (205/305).
+        // Heated, the relation's length falls with the heat the step takes in, some steps
+        // several times as fast as the length itself (602 Btu/s-ft2 into air at Mach 0.8): its
+        // fixed point swung from side to side, the length coming out negative on every other
+        // pass, and the run asked for each step of the pipe. MachStep finds it within its bracket.
+        dx = MachStep(pipe, massFlow, g, dx, fEff);
+        if (Status() == kStatusLocalLoopFailed) return;
+        if (!(dx > 0) && (isothermal || toChoke)) {
+            // Already at the choke point: no step of positive length below it.
+            EndAtChokePoint(pipe, massFlow, g);
+            return;
+        }
+        if (!(dx > 0)) {
+            // No positive length reaches the next Mach number: a length-march step of L/20
+            // from the start state gives the Mach number instead, and the length to it follows.
+            dx = length / 20.0f;
+            fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
+            const double kb = (g.k1 + g.k2) / 2;
+            g.P02 = g.P01 - g.M1 * g.M1 * (g.P01 * kb) / 2 * (fEff * Div(dx, d));
+            LengthMarchStep(pipe, massFlow, g, dx, fEff);
             if (Status() == kStatusLocalLoopFailed) return;
-            double kb = (g.k1 + g.k2) / 2;
-            dx = StepLength(pipe, g, fEff);
-            if (dx <= 0 && (isothermal || toChoke)) {
-                // Already at the choke point: no step of positive length below it.
+            const double kEnd = (g.k1 + g.k2) / 2;
+            const double gf = FannoMachCoefficient(g.M1, g.M2, kEnd), gt = HeatMachCoefficient(g.M1, g.M2, kEnd);
+            g.M2 = EndMach(g, gf, fEff, dx, d, gt);
+            if (g.M2 >= 1) return;  // Mach 1 inside the pipe: choked
+            dx = MachStep(pipe, massFlow, g, dx, fEff);
+            if (Status() == kStatusLocalLoopFailed) return;
+            if (!(dx > 0)) {
                 EndAtChokePoint(pipe, massFlow, g);
                 return;
             }
-            if (dx > 0) {
-                if (dx > length - x && s_.PipeHeatTransferModel(pipe) == pipe::kConstantHeatFlux) dx = length - x;
-                error = RelativeChange(dx, previousDx);
-                if (StallEndsLoop(QStringLiteral("Change in Length"), 305, error, tolerance, counter, best)) {
-                    if (Status() == kStatusLocalLoopFailed) return;
-                    break;
-                }
-                converged = error < tolerance;
-                previousDx = dx;
-            } else {
-                // No positive length reaches the next Mach number: a length-march step of L/20
-                // from the start state gives the Mach number instead.
-                dx = length / 20.0f;
-                previousDx = 0;
-                fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
-                g.P02 = g.P01 - g.M1 * g.M1 * (g.P01 * kb) / 2 * (fEff * Div(dx, d));
-                LengthMarchStep(pipe, massFlow, g, dx, fEff);
-                if (Status() == kStatusLocalLoopFailed) return;
-                kb = (g.k1 + g.k2) / 2;
-                const double gf = FannoMachCoefficient(g.M1, g.M2, kb), gt = HeatMachCoefficient(g.M1, g.M2, kb);
-                g.M2 = EndMach(g, gf, fEff, dx, d, gt);
-            }
         }
-        if (i > LocalIterationLimit()) {
-            ReportLimitReached(QStringLiteral("Change in Length"), 205, error, tolerance);
-            if (Status() == kStatusLocalLoopFailed) return;
-        }
-        if (g.M2 >= 1) return;  // Mach 1 inside the pipe: choked
 
-        // A step that reaches the exit is the last one (with constant heat flux its length was
-        // cut to the rest of the pipe above): its Mach number follows from its length, so that
-        // the march ends in the exit state and not in a whole increment over a cut step.
+        // A step that reaches the exit is the last one: its Mach number follows from its length,
+        // so that the march ends in the exit state and not in a whole increment over a cut step.
         if (ToSingle(x + dx) >= length) {
             if (x > 0) {
                 // The step's own length, not the one cut to the rest, brackets the exit.

@@ -42,25 +42,63 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
     // The end state at a given Mach number depends on the step's length only through the heat it
     // takes in: an adiabatic or isothermal step needs one pass.
     const bool lengthFree = model == pipe::kAdiabatic || model == pipe::kIsothermal;
+    // Otherwise the step's length is the fixed point L = Phi(L) of the Mach relation's length
+    // Phi for an end state that took in the heat of L feet: secant steps on it from the guess. A
+    // guess longer than the step takes in more heat than the rise in Mach number needs, and Phi
+    // comes out short, or negative (heat alone would carry the flow past the end Mach number):
+    // that is no choke, the step is shorter. The step then lies between 0 (Phi(0), the step's
+    // length with no heat, positive unless the flow cannot reach the end Mach number at all) and
+    // the guess, and is found on the residual Phi(L) - L by regula falsi with the Illinois halving.
     double length = guess;
+    double lo = 0, hi = 0, residualLo = 0, residualHi = 0;  // the bracket, once one is known
+    bool bracketed = false;
+    int kept = 0;  // the end kept by the last bracketed pass: -1 low, 1 high
     int32_t passes = 0;
     double error = 0;
     bool none = false;
     SecantStep secant(0, 1e30);
-    const bool goOn = LocalIteration(QStringLiteral("Change in Length"), 305, kLengthTolerance, passes, error,
-                                     [&]() -> std::optional<double> {
-                                         MachMarchStep(pipe, massFlow, g, length, fEff);
-                                         if (Status() == kStatusLocalLoopFailed) return std::nullopt;
-                                         const double previous = length;
-                                         length = StepLength(pipe, g, fEff);
-                                         if (!(length > 0)) {
-                                             none = true;
-                                             return std::nullopt;
-                                         }
-                                         if (lengthFree) return std::nullopt;
-                                         length = secant.Next(previous, length);
-                                         return RelativeChange(length, previous);
-                                     });
+    const bool goOn = LocalIteration(
+        QStringLiteral("Change in Length"), 305, kLengthTolerance, passes, error, [&]() -> std::optional<double> {
+            MachMarchStep(pipe, massFlow, g, length, fEff);
+            if (Status() == kStatusLocalLoopFailed) return std::nullopt;
+            const double previous = length;
+            const double phi = StepLength(pipe, g, fEff);
+            if (lengthFree || (previous == 0 && !(phi > 0))) {
+                // No positive length reaches the end Mach number, however little heat the step
+                // takes in: the flow's choke lies before it.
+                if (!(phi > 0)) none = true;
+                length = phi;
+                return std::nullopt;
+            }
+            if (!bracketed && phi > 0) {
+                length = secant.Next(previous, phi);
+                return RelativeChange(length, previous);
+            }
+            const double residual = phi - previous;
+            if (!bracketed) {
+                // Too long: the step lies between no length and this one.
+                bracketed = true;
+                hi = previous;
+                residualHi = residual;
+                length = 0;
+                return 1.0;
+            }
+            if (previous == 0) {
+                residualLo = residual;
+            } else if (residual > 0) {
+                lo = previous;
+                residualLo = residual;
+                if (kept == -1) residualHi /= 2;
+                kept = -1;
+            } else {
+                hi = previous;
+                residualHi = residual;
+                if (kept == 1) residualLo /= 2;
+                kept = 1;
+            }
+            length = lo + residualLo * Div(hi - lo, residualLo - residualHi);
+            return previous == 0 ? 1.0 : RelativeChange(length, previous);
+        });
     if (!goOn || Status() == kStatusLocalLoopFailed || none) return 0;
     if (passes > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Change in Length"), 205, error, kLengthTolerance);
     return length;

@@ -126,4 +126,122 @@ TEST(GeneratedCases, ExitsPastTheChokeThresholdAreReportedChoked) {
     }
 }
 
+// The marches of a case: 20, 100 and 400 segments and Mach-number steps of 0.01, each with the
+// relative tolerance of its agreement with the reference.
+struct March {
+    int16_t method;
+    float steps;
+    double tolerance;
+};
+constexpr March kMarches[] = {{kp::kLengthMarch, 20, 3e-3},
+                              {kp::kLengthMarch, 100, 1e-3},
+                              {kp::kLengthMarch, 400, 1e-3},
+                              {kp::kMachNumberMarch, 0.01f, 3e-3}};
+
+std::string MarchName(const March& m) {
+    return m.method == kp::kLengthMarch ? std::to_string(int(m.steps)) + " segments" : "Mach steps of 0.01";
+}
+
+kaw::fluids::CompressibleFluidRecord Gas(float mw, float cp, float tc, float pc, float omega, int16_t state) {
+    kaw::fluids::CompressibleFluidRecord f = TestGas();
+    f.Name = QStringLiteral("Sweep gas");
+    f.MolecularWeight = mw;
+    f.SpecificHeatCoefficients = {cp, 0, 0, 0, 0};
+    f.Tc = tc;
+    f.Pc = pc;
+    f.AcentricFactor = omega;
+    f.EquationOfState = state;
+    return f;
+}
+
+// Heated pipes, where the Mach relation's length of a step falls with the heat the step takes in,
+// faster than the length itself: the step's length as a fixed point swung from side to side, the
+// length coming out negative on every other pass. The length march's steps near the choke took
+// such a length for none, and took the choke to lie inside the pipe: the air of constant Z at 400
+// segments was reported choked at 3057.5 lbm/s with its exit at 374 psia. The Mach-number march
+// asked "Change in Length" (code 205) on step after step, 754 questions for the air and 294 for the
+// CO2-like gas, and ended 3.9 and 1.0 psia off the exit. References: generated_cases_references.py
+// (heated_constant_z_air, heated_dense_co2).
+TEST(GeneratedCases, HeatedPipesMeetTheirExitOnEveryMarch) {
+    kaw::platform::testing::MessageRecorder messages;
+    // Air of constant Z 0.818 heated by 602.31 Btu/s-ft2: 515.05 psia and -172.07 F static into
+    // 13.334 in x 4.2413 ft, f 0.0165, the flow unknown, to 416.6795 psia at Mach 0.88.
+    PipeCase air;
+    air.unknown = 1;
+    air.fixedPressure = 515.05;
+    air.exitPressure = 416.6795;
+    air.temperatureF = -172.07;
+    air.temperatureStagnation = false;
+    air.diameterInches = 13.334;
+    air.lengthFeet = 4.2413;
+    air.roughness = 0.0165f;
+    air.heatModel = kp::kConstantHeatFlux;
+    air.heatValue = 602.31f;
+    air.fluid = RealTestGas(kConstantZ);
+    air.fluid.Z = 0.818f;
+    // A CO2-like gas of three-parameter Z heated by 65.96 Btu/s-ft2: 92.816 lbm/s at 54.12 F
+    // static into 4.2447 in x 6.4252 ft, f 0.008, to 166.2441 psia at Mach 0.83.
+    PipeCase co2;
+    co2.flow = 92.816;
+    co2.fixedPressure = 166.2441;
+    co2.temperatureF = 54.12;
+    co2.temperatureStagnation = false;
+    co2.diameterInches = 4.2447;
+    co2.lengthFeet = 6.4252;
+    co2.roughness = 0.008f;
+    co2.heatModel = kp::kConstantHeatFlux;
+    co2.heatValue = 65.96f;
+    co2.fluid = Gas(44.01f, 0.203f, 547.5f, 1071, 0.225f, kThreeParameter);
+    const struct {
+        const char* name;
+        PipeCase pipe;
+        double reference;  // the flow (lbm/s) or the inlet static pressure (psia)
+    } cases[] = {{"air", air, 3069.475013}, {"CO2", co2, 204.848488}};
+    for (const auto& k : cases) {
+        for (const March& m : kMarches) {
+            SCOPED_TRACE(std::string(k.name) + ", " + MarchName(m));
+            PipeCase c = k.pipe;
+            c.method = m.method;
+            c.segments = m.steps;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << Lines(r);
+            EXPECT_EQ(r.questions, 0) << Lines(r);
+            EXPECT_FALSE(r.choked);
+            const double exit = c.unknown == 1 ? c.exitPressure : c.fixedPressure;
+            EXPECT_NEAR(r.exitStatic, exit, 0.01);
+            EXPECT_NEAR(r.marchEndStatic, exit, 0.01);
+            EXPECT_NEAR(c.unknown == 1 ? r.flow : r.inletStatic, k.reference, k.reference * m.tolerance);
+        }
+    }
+}
+
+// Air of Redlich-Kwong Z warmed through a U-value of 23.8 Btu/hr-ft2-R from -140.35 F: 1.2471 lbm/s
+// at -179.41 F static into 0.90358 in x 1441.55 ft, f 0.012603, to 36.538 psia. On the Mach-number
+// march the step lengths of the heated gas swung as above until one overflowed: "Error occured:
+// Overflow". Its inlet Mach number, 0.05, lies below the march's fixed increment's range, so only
+// the run is checked here: it finishes at its exit without a question.
+TEST(GeneratedCases, WarmedPipeFinishesOnTheMachNumberMarch) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c;
+    c.flow = 1.2471;
+    c.fixedPressure = 36.538;
+    c.temperatureF = -179.41;
+    c.temperatureStagnation = false;
+    c.diameterInches = 0.90358;
+    c.lengthFeet = 1441.55;
+    c.roughness = 0.012603f;
+    c.heatModel = kp::kGeneralHeatTransfer;
+    c.heatValue = 23.8f;
+    c.ambientF = -140.35f;
+    c.fluid = RealTestGas(kRedlichKwong);
+    c.method = kp::kMachNumberMarch;
+    c.segments = 0.01f;
+    const CaseOutcome r = RunCase(c);
+    ASSERT_EQ(r.status, 0) << Lines(r);
+    EXPECT_EQ(r.questions, 0) << Lines(r);
+    EXPECT_FALSE(r.choked);
+    EXPECT_NEAR(r.exitStatic, c.fixedPressure, 0.01);
+    EXPECT_NEAR(r.marchEndStatic, c.fixedPressure, 0.01);
+}
+
 }  // namespace

@@ -215,6 +215,34 @@ TEST(GeneratedCases, HeatedPipesMeetTheirExitOnEveryMarch) {
     }
 }
 
+// A dense CO2-like gas (Redlich-Kwong) near its critical point: 15 lbm/s at 100 F static into 1 in
+// x 50 ft, f 0.02, adiabatic, the pressure drop unknown, to 481.8691 psia at Mach 0.85 (reference
+// 1377.3871 psia, generated_cases_references.py dense_co2_redlich_kwong). Each step of the
+// Mach-number march solves its end state from the stagnation enthalpy and Mach number, and there
+// a pass at a higher pressure takes a lower k and sonic speed, hence a higher density and pressure:
+// the passes went between two states 4 % apart for good. The run asked "Stagnation Temperature"
+// (codes 201 and 301) 33,212 times in 4.4 s and reported the pipe choked at 1265.8 psia.
+TEST(GeneratedCases, DenseGasMachStepsSettle) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c;
+    c.flow = 15;
+    c.fixedPressure = 481.8691;
+    c.temperatureF = 100;
+    c.temperatureStagnation = false;
+    c.fluid = Gas(44.01f, 0.2016f, 547.4f, 1070, 0.225f, kRedlichKwong);
+    for (const March& m : kMarches) {
+        SCOPED_TRACE(MarchName(m));
+        c.method = m.method;
+        c.segments = m.steps;
+        const CaseOutcome r = RunCase(c);
+        ASSERT_EQ(r.status, 0) << Lines(r);
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_FALSE(r.choked);
+        EXPECT_NEAR(r.exitStatic, c.fixedPressure, 0.01);
+        EXPECT_NEAR(r.inletStatic, 1377.3871, 1377.3871 * m.tolerance);
+    }
+}
+
 // Air of Redlich-Kwong Z warmed through a U-value of 23.8 Btu/hr-ft2-R from -140.35 F: 1.2471 lbm/s
 // at -179.41 F static into 0.90358 in x 1441.55 ft, f 0.012603, to 36.538 psia. On the Mach-number
 // march the step lengths of the heated gas swung as above until one overflowed: "Error occured:

@@ -2,6 +2,7 @@
 // the solver wrong or slow on, each as the smallest case that shows its fault, against
 // independent references (python3, as named at each).
 #include "compressible/tests/CalculateCases.h"
+#include "compressible/tests/ReportCase.h"
 
 #include "platform/testing/MessageRecorder.h"
 
@@ -270,6 +271,66 @@ TEST(GeneratedCases, WarmedPipeFinishesOnTheMachNumberMarch) {
     EXPECT_FALSE(r.choked);
     EXPECT_NEAR(r.exitStatic, c.fixedPressure, 0.01);
     EXPECT_NEAR(r.marchEndStatic, c.fixedPressure, 0.01);
+}
+
+// The window keeps one solver for all its Calculates. A run must not depend on what the one
+// before it left: the real test gas (Redlich-Kwong) at -100 F static, 11 lbm/s into 1 in x 20 ft,
+// f 0.02, to its exit at Mach 0.99 (272.4727 psia), on both marches, four times over on one
+// solver with the along-the-pipe table's re-solve after each, does the same work (its cancel
+// polls, one per step of its iterations) and comes to the same state to the last bit each time.
+TEST(GeneratedCases, EachCalculateOfOneSolverRepeatsTheFirst) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c;
+    c.flow = 11;
+    c.fixedPressure = 272.4727;
+    c.temperatureF = -100;
+    c.temperatureStagnation = false;
+    c.lengthFeet = 20;
+    c.fluid = RealTestGas(kRedlichKwong);
+    for (const auto& [method, steps] : {std::pair{kp::kLengthMarch, 20.0f}, std::pair{kp::kMachNumberMarch, 0.01f}}) {
+        SCOPED_TRACE(method);
+        c.method = method;
+        c.segments = steps;
+        CaseRun run = Build(c);
+        run.inputs = ReportWindow(c);
+        CompressibleSolver solver;
+        struct Work {
+            int polls = 0;
+            size_t questions = 0;
+            std::vector<double> state;  // flow, then each pipe end's P0, T0, h0, M, Z, k
+            size_t points = 0;
+            float lastPoint = 0;
+        };
+        std::vector<Work> runs;
+        for (int n = 0; n < 4; ++n) {
+            FakeHost host;
+            QStringList lines;
+            Solve(solver, run, host, lines);
+            ASSERT_EQ(solver.State().SolverStatusCode, 0) << lines.join(u'|').toStdString();
+            Work w;
+            w.polls = host.polls;
+            w.questions = host.reports.size();
+            const SolverState& s = solver.State();
+            w.state.push_back(s.PipeMassFlow(1));
+            for (int end = 1; end <= 2; ++end)
+                for (const auto* a : {&s.PipeEndStagnationPressure, &s.PipeEndStagnationTemperature, &s.PipeEndEnthalpy,
+                                      &s.PipeEndMach, &s.PipeEndCompressibility, &s.PipeEndIsentropicExponent})
+                    w.state.push_back((*a)(1, end));
+            ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host));
+            w.points = s.InternalResults.size();
+            w.lastPoint = s.InternalResults.back().PStatic;
+            runs.push_back(w);
+        }
+        EXPECT_EQ(runs[0].questions, 0u);
+        EXPECT_NEAR(solver.PipeEndStaticPressure(1, 2), c.fixedPressure, 0.01);
+        for (size_t n = 1; n < runs.size(); ++n) {
+            EXPECT_EQ(runs[n].polls, runs[0].polls) << n;
+            EXPECT_EQ(runs[n].questions, runs[0].questions) << n;
+            EXPECT_EQ(runs[n].state, runs[0].state) << n;
+            EXPECT_EQ(runs[n].points, runs[0].points) << n;
+            EXPECT_EQ(runs[n].lastPoint, runs[0].lastPoint) << n;
+        }
+    }
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ std::vector<NamedCase> CalculateTable() {
             for (int i = 0; i < 3; ++i)
                 add(gas + (row.heat == pipe::kIsothermal ? limitNames : exitNames)[i],
                     DenseExit(row.state, row.heat, row.exit[i]), m, Expect::kReached, row.exit[i], row.inlet[i]);
-            add(gas + "choked", DenseChoke(row.state, row.heat), m, Expect::kChoked, 0, row.chokedFlow);
+            add(gas + "choked", DenseChoke(row.state, row.heat), m, Expect::kChoked, 14.696, row.chokedFlow);
         }
         // Dense gases (solver_entrance_chokes): choked to 14.696 psia, and to an exit near Mach 0.9.
         struct Dense {
@@ -251,7 +251,7 @@ std::vector<NamedCase> CalculateTable() {
         };
         for (const Dense& d : dense) {
             add(std::string(d.name) + " choked", DenseGas(d.mw, d.cp, d.tc, d.pc, d.omega, d.state, d.p0, d.t0F, 14.696),
-                m, Expect::kChoked, 0, d.chokedFlow);
+                m, Expect::kChoked, 14.696, d.chokedFlow);
             add(std::string(d.name) + " to " + std::to_string(d.exit).substr(0, 8),
                 DenseGas(d.mw, d.cp, d.tc, d.pc, d.omega, d.state, d.p0, d.t0F, d.exit), m, Expect::kFlowTo, d.exit,
                 d.flow);

@@ -50,7 +50,8 @@ enum class Expect {
 };
 
 // A case of the Calculate table with its name, what it must come to, the exit static pressure
-// given (psia) and its independent reference value (psia or lbm/s, as Expect says).
+// given (psia; a choked pipe's back pressure) and its independent reference value (psia or lbm/s,
+// as Expect says).
 struct NamedCase {
     std::string name;
     PipeCase pipe;

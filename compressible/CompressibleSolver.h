@@ -325,7 +325,9 @@ private:
     void OneSegmentMachMarch(int pipe, double massFlow, SegmentState& g, double dx);
     // The Mach-number march's last step in an isothermal pipe: from g's start to the exit, rest
     // feet on, where g.M2 is the end of a step of length dx >= rest; g ends in the exit state.
-    void FinalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest, float& fEff);
+    // False when the step's cooling keeps the Mach number from rising over the rest at all (g then
+    // holds no exit state; the caller marches the rest by its length).
+    bool FinalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest, float& fEff);
     // The march's choke threshold at g's start (ChokeThreshold).
     double ChokeMach(int pipe, const SegmentState& g);
     // The length of the step between g's two end states by the pipe's Mach relation.
@@ -333,7 +335,11 @@ private:
     // A step from g's start to the Mach number g.M2: fills g's end state and returns the step's
     // length (guess: a first length for the heat it takes in), iterated to 1e-5 under "Change in
     // Length" (205/305); 0 when no positive length reaches g.M2 (the flow's choke lies before it).
-    double MachStep(int pipe, double massFlow, SegmentState& g, double guess, float& fEff);
+    // limit: the rest of the pipe (or segment); a step that would end beyond it returns a length
+    // above it, g holding the end state with the heat of the limit's length.
+    double MachStep(int pipe, double massFlow, SegmentState& g, double guess, double limit, float& fEff);
+    // A first estimate of a length step's stagnation-pressure drop (Fanno, one step), below P01.
+    double DropEstimate(int pipe, const SegmentState& g, float fEff, double dx) const;
     // The rest feet of a length-march segment from g's start in Mach-number steps of 0.01 (near
     // the choke point, see NearSonicSteps.cpp); g ends at the segment's end or at the choke point.
     void MarchRestInMachSteps(int pipe, double massFlow, SegmentState& g, double rest, float& fEff);

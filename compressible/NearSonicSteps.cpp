@@ -37,7 +37,8 @@ double CompressibleSolver::StepLength(int pipe, const SegmentState& g, double fE
     return MachRelationStepLength(g, fEff, s_.PipeHydraulicDiameter(pipe));
 }
 
-double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, double guess, float& fEff) {
+double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, double guess, double limit,
+                                     float& fEff) {
     const int16_t model = s_.PipeHeatTransferModel(pipe);
     // The end state at a given Mach number depends on the step's length only through the heat it
     // takes in: an adiabatic or isothermal step needs one pass.
@@ -49,7 +50,14 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
     // that is no choke, the step is shorter. The step then lies between 0 (Phi(0), the step's
     // length with no heat, positive unless the flow cannot reach the end Mach number at all) and
     // the guess, and is found on the residual Phi(L) - L by regula falsi with the Illinois halving.
+    // Cooled, Phi rises with L, and where it rises as fast as L the step has no length at all: the
+    // cooling keeps the Mach number from rising to the end Mach number (the secant's lengths grow
+    // or swing without end). So a length beyond the limit, or passes that have not settled after
+    // kSwingPasses, are judged at the limit itself: Phi(limit) above the limit puts the step's end
+    // beyond it (the caller's last step), below it brackets the step between 0 and the limit.
+    constexpr int kSwingPasses = 30;
     double length = guess;
+    bool probing = false;  // the pass at the limit
     double lo = 0, hi = 0, residualLo = 0, residualHi = 0;  // the bracket, once one is known
     bool bracketed = false;
     int kept = 0;  // the end kept by the last bracketed pass: -1 low, 1 high
@@ -70,8 +78,19 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
                 length = phi;
                 return std::nullopt;
             }
-            if (!bracketed && phi > 0) {
+            if (probing) {
+                probing = false;
+                if (phi > previous) {
+                    length = phi;  // the step ends beyond the limit
+                    return std::nullopt;
+                }
+            } else if (!bracketed && phi > 0) {
                 length = secant.Next(previous, phi);
+                if (length > limit || passes > kSwingPasses) {
+                    probing = true;
+                    length = limit;
+                    return 1.0;
+                }
                 return RelativeChange(length, previous);
             }
             const double residual = phi - previous;
@@ -111,7 +130,7 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
         SegmentState step = g;
         step.M2 = std::min(g.M1 + kMachStep, choke);
         float stepFriction = fEff;
-        const double length = MachStep(pipe, massFlow, step, guess, stepFriction);
+        const double length = MachStep(pipe, massFlow, step, guess, rest - done, stepFriction);
         if (Status() == kStatusLocalLoopFailed) return;
         if (!(length > 0)) {
             // No length reaches a higher Mach number: the flow has passed the largest mass flux its
@@ -120,7 +139,13 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
             return;
         }
         if (done + length >= rest) {
-            FinalMachStep(pipe, massFlow, step, length, rest - done, stepFriction);
+            if (!FinalMachStep(pipe, massFlow, step, length, rest - done, stepFriction)) {
+                // Cooled so that the Mach number does not rise over the rest: one length step.
+                if (Status() == kStatusLocalLoopFailed) return;
+                double drop = DropEstimate(pipe, g, fEff, rest - done);
+                MarchLengthSegment(pipe, massFlow, g, rest - done, fEff, drop, 204, 304);
+                return;
+            }
             step.P02 = StagnationPressure(step.P2, step.M2, ToSingle(step.k2));
             g = step;
             fEff = stepFriction;

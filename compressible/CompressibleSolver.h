@@ -207,8 +207,9 @@ private:
     // V*/c at a state of the pipe's fluid: the Mach number of the isothermal limit.
     double IsothermalLimitMach(int pipe, double t, double p, double z, double k);
     // The Mach number of the choke point of a pipe that is not isothermal, at a state of its
-    // fluid: 1, the model's sonic speed, but for a constant compressibility factor Z with an
-    // enthalpy of the temperature alone, whose flow chokes below it (ConstantZChokeMach).
+    // fluid: 1, the model's sonic speed, but for a gas whose enthalpy is of the temperature alone
+    // and whose singular point lies below it (SingularPointMach: a constant Z, or a dense gas whose
+    // k the model holds at 1.0001).
     double ChokeExitMach(int pipe, double t, double p);
     // The march's choke threshold at a state: Mach 0.995, or the choke exit Mach number when that
     // is lower; 0.995 of the isothermal limit in an isothermal pipe.
@@ -396,6 +397,10 @@ private:
     double EquationOfStateZ(int fluid, double pressure, double temperature, double zGuess);
     float FluidSpecificHeat(int fluid, float temperature, double pressure);
     double RealGasExponentFactor(int pipe, double pressure, double temperature);
+    double RealGasTemperatureFactor(int pipe, double pressure, double temperature);
+    double DifferenceDensity(int pipe, double pressure, double temperature, double& z);
+    // k held within 1.0001..3 (below 1 it becomes 1.0001).
+    static double HeldExponent(double k);
     double FluidTransportProperty(int fluid, float temperature, double pressure, int16_t steamOutput,
                                   double steamFactor, const Array1<PropertyPolynomial>& curves);
     // The sum over the project fluids of the pipe's branch of fraction x term(fluid, P), a pressure

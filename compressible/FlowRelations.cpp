@@ -74,10 +74,12 @@ float ReducedFlow(double stagnationPressure, double stagnationTemperature, doubl
     return ToSingle(Div(std::sqrt(std::fabs(stagnationTemperature)) * flow, double(area) * stagnationPressure));
 }
 
-double ConstantZChokeMach(double gamma, double z) {
-    const double denominator = gamma - (gamma - 1) * z;
-    return denominator > 1 ? 1 / std::sqrt(denominator) : 1.0;
+double SingularPointMach(double k, double gamma, double alpha, double beta, double z) {
+    const double denominator = k * (alpha - (gamma - 1) / gamma * beta * z);
+    return denominator > 1 && std::isfinite(denominator) ? 1 / std::sqrt(denominator) : 1.0;
 }
+
+double ConstantZChokeMach(double gamma, double z) { return SingularPointMach(gamma, gamma, 1, 1, z); }
 
 bool ExceedsChokingFlow(double flow, double stagnationTemperature, double stagnationPressure, float area, double k,
                         double z, float gasConstant) {

@@ -83,13 +83,19 @@ double StagnationTemperatureTerm(double t01, double t02);
 // The flow parameter sqrt(|T0|) m / (A P0) of a state, single precision.
 float ReducedFlow(double stagnationPressure, double stagnationTemperature, double flow, float area);
 
-// The Mach number, by the model's sonic speed sqrt(k Z R T gc) with k = gamma = cp/(cp - R), at
-// which the flow of a gas of constant compressibility factor Z (P = rho Z R T) whose enthalpy is a
-// function of the temperature alone chokes: the speed of sound of that gas along its isentrope,
-// (dP/drho)_s = Z R T gamma / (gamma - (gamma - 1) Z) (T ds = dh - dP/rho with dh = cp dT), where
-// the equations of one-dimensional flow with friction and heat transfer are singular:
-//   M*^2 = 1 / (gamma - (gamma - 1) Z)
-// 1 for Z = 1; below 1 for Z < 1 (0.990148 for gamma 1.4, Z 0.95).
+// The Mach number, by the model's sonic speed c = sqrt(k Z R T gc), at which the flow of a gas of
+// density rho(P, T) = P / (Z R T) whose enthalpy is a function of the temperature alone (dh = cp dT)
+// chokes: the singular point of the equations of one-dimensional flow with friction and heat
+// transfer (continuity, energy and momentum), where V^2 (d rho/dP + (d rho/dT)/(J rho cp)) = gc,
+// whatever the heat transfer (Shapiro, vol. 1, ch. 8, written for this gas):
+//   M*^2 = 1 / (k (alpha - (gamma - 1)/gamma beta Z)),
+//   alpha = (P/rho)(d rho/dP)_T,  beta = -(T/rho)(d rho/dT)_P,  gamma = cp/(cp - R).
+// With the model's k = gamma/alpha it is the speed of sound along the isentrope; an ideal gas
+// chokes at Mach 1. A constant Z (alpha = beta = 1, k = gamma) chokes below it,
+//   M*^2 = 1 / (gamma - (gamma - 1) Z)     (0.990148 for gamma 1.4, Z 0.95),
+// and so does a dense gas whose k the model holds at 1.0001 where gamma/alpha falls below 1
+// (propane at Tr 1.05, Pr 0.48: M* 0.9773). 1 where the singular point lies at or past Mach 1.
+double SingularPointMach(double k, double gamma, double alpha, double beta, double z);
 double ConstantZChokeMach(double gamma, double z);
 
 // True when the flow exceeds 0.999 of the sonic flow A P0 F(1) / sqrt(|T0|) through the area; an

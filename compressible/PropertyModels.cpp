@@ -110,7 +110,7 @@ float CompressibleSolver::MixtureConductivity(int pipe, float temperature, doubl
 }
 
 // Isentropic exponent of a real gas: the ratio of specific heats times the real-gas factor
-// (rho/P)/(d rho/dP)_T, held within 1.0001..3.
+// (rho/P)/(d rho/dP)_T, held within 1.0001..3 (below 1 it becomes 1.0001).
 double CompressibleSolver::IsentropicExponent(int pipe, float temperature, double pressure, float& cp, double /*z*/) {
     const int fluid = PipeFluid(pipe);
     double gamma;
@@ -119,7 +119,10 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
                     SteamPropertyAtPressureTemperature(kSteamCv, pressure, temperature));
     else
         gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
-    double k = gamma * RealGasExponentFactor(pipe, pressure, temperature);
+    return HeldExponent(gamma * RealGasExponentFactor(pipe, pressure, temperature));
+}
+
+double CompressibleSolver::HeldExponent(double k) {
     if (k < 1) k = 1.0001;
     if (k > 3) k = 3;
     return k;
@@ -139,29 +142,50 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
 double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, double temperature) {
     try {
         const int fluid = PipeFluid(pipe);
-        bool redlichKwong = false;
         if (s_.FluidIsSteam(fluid) == kFalse) {
             const int16_t state = FluidRecord(fluid).EquationOfState;
             if (state == kIdealGas || state == kConstantZ) return 1.0;
             if (state == kThreeParameter) return EquationOfStateZ(fluid, pressure, temperature, 1.0);
-            redlichKwong = state == kRedlichKwong;
         }
-        // Each root starts from the last: the three pressures lie within 1 psi of each other.
         double z = 1.0;
-        const auto density = [&](double p) {
-            if (!redlichKwong) return FluidDensity(pipe, p, temperature);
-            int32_t passes = 0;
-            z = RedlichKwongZ(Div(temperature, double(s_.FluidCriticalTemperature(fluid))),
-                              Div(p, double(s_.FluidCriticalPressure(fluid))), z, LocalIterationLimit(), passes, 1e-14);
-            return GasDensity(p, z, temperature, s_.FluidGasConstant(fluid));
-        };
-        const double rho0 = density(pressure);
-        const double rhoUp = density(pressure + 1);
-        const double rhoDown = density(pressure - 1);
+        const double rho0 = DifferenceDensity(pipe, pressure, temperature, z);
+        const double rhoUp = DifferenceDensity(pipe, pressure + 1, temperature, z);
+        const double rhoDown = DifferenceDensity(pipe, pressure - 1, temperature, z);
         return Div(rho0, pressure) * Div((pressure + 1) - (pressure - 1), rhoUp - rhoDown);
     } catch (const RunTimeError&) {
         return 1.0;
     }
+}
+
+// -(T/rho)(d rho/dT)_P by a central difference over +-1 R, as the exponent's factor over +-1 psi;
+// 1 when the difference cannot be formed, and for a gas whose Z does not follow the temperature.
+double CompressibleSolver::RealGasTemperatureFactor(int pipe, double pressure, double temperature) {
+    try {
+        const int fluid = PipeFluid(pipe);
+        if (s_.FluidIsSteam(fluid) == kFalse) {
+            const int16_t state = FluidRecord(fluid).EquationOfState;
+            if (state == kIdealGas || state == kConstantZ) return 1.0;
+        }
+        double z = 1.0;
+        const double rho0 = DifferenceDensity(pipe, pressure, temperature, z);
+        const double rhoUp = DifferenceDensity(pipe, pressure, temperature + 1, z);
+        const double rhoDown = DifferenceDensity(pipe, pressure, temperature - 1, z);
+        return -Div(temperature, rho0) * Div(rhoUp - rhoDown, (temperature + 1) - (temperature - 1));
+    } catch (const RunTimeError&) {
+        return 1.0;
+    }
+}
+
+// A density of the differences above: Redlich-Kwong's with its Z at the root (to 1e-14, from z, the
+// root of the last: the states of one difference lie close together), any other by FluidDensity.
+double CompressibleSolver::DifferenceDensity(int pipe, double pressure, double temperature, double& z) {
+    const int fluid = PipeFluid(pipe);
+    if (s_.FluidIsSteam(fluid) != kFalse || FluidRecord(fluid).EquationOfState != kRedlichKwong)
+        return FluidDensity(pipe, pressure, temperature);
+    int32_t passes = 0;
+    z = RedlichKwongZ(Div(temperature, double(s_.FluidCriticalTemperature(fluid))),
+                      Div(pressure, double(s_.FluidCriticalPressure(fluid))), z, LocalIterationLimit(), passes, 1e-14);
+    return GasDensity(pressure, z, temperature, s_.FluidGasConstant(fluid));
 }
 
 double CompressibleSolver::PipeEndDensity(int pipe, int end) {

@@ -399,7 +399,7 @@ private:
     double RealGasExponentFactor(int pipe, double pressure, double temperature);
     double RealGasTemperatureFactor(int pipe, double pressure, double temperature);
     double DifferenceDensity(int pipe, double pressure, double temperature, double& z);
-    // k held within 1.0001..3 (below 1 it becomes 1.0001).
+    // k held within 1.0001..3.
     static double HeldExponent(double k);
     double FluidTransportProperty(int fluid, float temperature, double pressure, int16_t steamOutput,
                                   double steamFactor, const Array1<PropertyPolynomial>& curves);

@@ -110,7 +110,7 @@ float CompressibleSolver::MixtureConductivity(int pipe, float temperature, doubl
 }
 
 // Isentropic exponent of a real gas: the ratio of specific heats times the real-gas factor
-// (rho/P)/(d rho/dP)_T, held within 1.0001..3 (below 1 it becomes 1.0001).
+// (rho/P)/(d rho/dP)_T, held within 1.0001..3 (HeldExponent).
 double CompressibleSolver::IsentropicExponent(int pipe, float temperature, double pressure, float& cp, double /*z*/) {
     const int fluid = PipeFluid(pipe);
     double gamma;
@@ -122,8 +122,12 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
     return HeldExponent(gamma * RealGasExponentFactor(pipe, pressure, temperature));
 }
 
+// Held at 1.0001 or more: below 1.0001, not only below 1. Between 1 and 1.0001 k was left as it
+// was, so that it jumped from 1.0001 to 1 as gamma times the factor rose through 1: a dense gas whose
+// state sat there (propane-like, three-parameter Z, near its choke) found no fixed point, and its
+// stagnation-temperature solutions swung between the two sides for good (code 301).
 double CompressibleSolver::HeldExponent(double k) {
-    if (k < 1) k = 1.0001;
+    if (k < 1.0001) k = 1.0001;
     if (k > 3) k = 3;
     return k;
 }

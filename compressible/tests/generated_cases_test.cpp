@@ -3,11 +3,13 @@
 // independent references (python3, as named at each).
 #include "compressible/tests/CalculateCases.h"
 #include "compressible/tests/ReportCase.h"
+#include "compressible/tests/SweepCases.h"
 
 #include "platform/testing/MessageRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kaw::compressible;
@@ -329,6 +331,39 @@ TEST(GeneratedCases, EachCalculateOfOneSolverRepeatsTheFirst) {
             EXPECT_EQ(runs[n].state, runs[0].state) << n;
             EXPECT_EQ(runs[n].points, runs[0].points) << n;
             EXPECT_EQ(runs[n].lastPoint, runs[0].lastPoint) << n;
+        }
+    }
+}
+
+// Runs of the generated sweep (compressible_sweep.csv, references by the conservation-law march of
+// model_gas_march.py) that the solver failed, each judged by the sweep's own checks:
+//   182.2, every march: a propane-like gas (Redlich-Kwong) warmed through a U-value near its
+//     choke, whose k the model holds at 1.0001 there: its flow chokes at Mach 0.9773 of that k,
+//     the singular point of its conservation laws, not at Mach 1. The marches took the choke for
+//     Mach 1 and met no exit between: 0.56 and 0.73 psia off at 100 and 400 segments with no word,
+//     a choke reported at 20 segments and on the Mach-number march where the exit lies short of it.
+//   190.1, Mach-number steps: a propane-like gas (three-parameter Z) near its choke, where gamma
+//     times the real-gas factor lies within 1e-4 of 1 and the held k jumped between 1 and 1.0001:
+//     four questions (code 301).
+//   45.0 and 68.0, Mach-number steps: gases cooled by 484 and 240 Btu/s-ft2, whose Mach number
+//     falls along part of the pipe; a step to a higher Mach number has no length there, and its
+//     length was sought without end (code 205, three questions).
+TEST(GeneratedCases, SweepRunsTheSolverFailed) {
+    kaw::platform::testing::MessageRecorder messages;
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    const struct {
+        const char* id;
+        const char* march;  // one march by name, or every march
+    } runs[] = {{"182.2", nullptr}, {"190.1", "Mach 0.01"}, {"45.0", "Mach 0.01"}, {"68.0", "Mach 0.01"}};
+    for (const auto& run : runs) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == run.id; });
+        ASSERT_NE(c, cases.end()) << run.id;
+        for (const SweepMarch& m : kSweepMarches) {
+            if (run.march && std::string(run.march) != m.name) continue;
+            const SweepVerdict v = Judge(*c, m, RunCase(SweepPipe(*c, m)), std::nullopt);
+            EXPECT_FALSE(v.Failed()) << ReplayLine(*c, m) << "\n    " << v.why;
         }
     }
 }

@@ -180,31 +180,38 @@ PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m) {
     return p;
 }
 
+// A typed value as the window holds it: its single-precision digits.
+std::string Number(float x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", double(x));
+    return text;
+}
+
 std::string ReplayLine(const SweepCase& c, const SweepMarch& m) {
     const PipeCase& p = c.pipe;
     const fluids::CompressibleFluidRecord& f = p.fluid;
     char text[900];
-    const std::string friction = c.friction == "f"        ? "f " + std::to_string(p.roughness).substr(0, 8)
+    const std::string friction = c.friction == "f"        ? "f " + Number(p.roughness)
                                  : c.friction == "smooth" ? std::string("smooth")
-                                                          : "roughness " + std::to_string(p.roughness) + " in";
+                                                          : "roughness " + Number(p.roughness) + " in";
     char heat[120] = "";
-    if (c.heat == "isothermal") std::snprintf(heat, sizeof heat, " at %g F", double(p.ambientF));
-    if (c.heat == "heat flux") std::snprintf(heat, sizeof heat, " %g Btu/s-ft2", double(p.heatValue));
-    if (c.heat == "U-value") std::snprintf(heat, sizeof heat, " %g Btu/hr-ft2-R to %g F", double(p.heatValue), double(p.ambientF));
+    if (c.heat == "isothermal") std::snprintf(heat, sizeof heat, " at %.7g F", double(p.ambientF));
+    if (c.heat == "heat flux") std::snprintf(heat, sizeof heat, " %.7g Btu/s-ft2", double(p.heatValue));
+    if (c.heat == "U-value") std::snprintf(heat, sizeof heat, " %.7g Btu/hr-ft2-R to %.7g F", double(p.heatValue), double(p.ambientF));
     char given[120];
     if (c.byFlow)
-        std::snprintf(given, sizeof given, "flow unknown, %s inlet %g psia, %g F", c.inlet.c_str(), p.fixedPressure,
+        std::snprintf(given, sizeof given, "flow unknown, %s inlet %.9g psia, %.9g F", c.inlet.c_str(), p.fixedPressure,
                       p.temperatureF);
     else
-        std::snprintf(given, sizeof given, "pressure drop unknown, %g lbm/s, %s inlet %g F", p.flow, c.inlet.c_str(),
+        std::snprintf(given, sizeof given, "pressure drop unknown, %.9g lbm/s, %s inlet %.9g F", p.flow, c.inlet.c_str(),
                       p.temperatureF);
     std::snprintf(text, sizeof text,
-                  "KAW_SWEEP_CASES='%s:%s' | %s (MW %g, cp %g, Tc %g R, Pc %g psia, omega %g, mu %g + %g T(F) lbm/ft-s%s), "
-                  "%s, %s%s, %s, %g in x %g ft, %s, exit %g psia, %s",
+                  "KAW_SWEEP_CASES='%s:%s' | %s (MW %.7g, cp %.7g, Tc %.7g R, Pc %.7g psia, omega %.7g, mu %.7g + %.7g T(F) lbm/ft-s%s), "
+                  "%s, %s%s, %s, %.9g in x %.9g ft, %s, exit %.9g psia, %s",
                   c.id.c_str(), m.name, c.gas.c_str(), double(f.MolecularWeight), double(f.SpecificHeatCoefficients[0]),
                   double(f.Tc), double(f.Pc), double(f.AcentricFactor), double(f.ViscosityCoefficients[0]),
                   double(f.ViscosityCoefficients[1]),
-                  c.eos == "constant Z" ? (", Z " + std::to_string(f.Z).substr(0, 8)).c_str() : "", c.eos.c_str(),
+                  c.eos == "constant Z" ? (", Z " + Number(f.Z)).c_str() : "", c.eos.c_str(),
                   c.heat.c_str(), heat, given, p.diameterInches, p.lengthFeet, friction.c_str(), c.exit, m.name);
     return text;
 }

@@ -7,9 +7,8 @@
 // conservation-law march of model_gas_march.py. Every run must finish with no question and no
 // message box, choke where the reference does, meet its typed exit to 0.01 psia or report the
 // choke with the choke's state (the sonic point of its flow, within the deviation allowed), show in
-// its report the state its along-the-pipe table ends at, leave a table,
-// and come within 0.1 % of the reference at 100 and 400 segments, 0.3 % at 20 and on the
-// Mach-number march; the ordinary pipes (exits up to 0.85 of the choke) also within 0.02 % of the
+// its report the state its along-the-pipe table ends at, leave a table, and come within 0.1 % of
+// the reference at 100 and 400 segments, 0.3 % at 20 and on the Mach-number march; the ordinary pipes (exits up to 0.85 of the choke) also within 0.02 % of the
 // solver's committed results (compressible_sweep_baseline.csv).
 //
 // What the figures leave alone: a flow within 1 % of the choking flow may be reported choked or
@@ -30,11 +29,9 @@
 //                             limit), so that a run that would ask without end ends
 //   KAW_SWEEP_TRACE=1         print each run before it starts
 #include "compressible/tests/SweepCases.h"
+#include "platform/AtomicSave.h"
 
 #include <gtest/gtest.h>
-
-#include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <chrono>
@@ -42,7 +39,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -147,14 +143,14 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     std::fflush(stdout);
 
     if (const char* out = std::getenv("KAW_SWEEP_BASELINE_OUT")) {
-        QSaveFile file(QString::fromLocal8Bit(out));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
-        file.write("# The compressible solver's results of the sweep's ordinary pipes (exits up to 0.85 of the choke)\n"
-                   "# on the runs that passed every check; written by compressible_sweep_test with\n"
-                   "# KAW_SWEEP=full KAW_SWEEP_BASELINE_OUT=<file>. Value: the flow (lbm/s) or inlet static pressure (psia).\n"
-                   "id,march,value\n");
-        for (const QString& line : baselineOut) file.write((line + QLatin1Char('\n')).toUtf8());
-        ASSERT_TRUE(file.commit());
+        const QString header =
+            QStringLiteral("# The compressible solver's results of the sweep's ordinary pipes (exits up to 0.85 of the "
+                           "choke)\n# on the runs that passed every check; written by compressible_sweep_test with\n"
+                           "# KAW_SWEEP=full KAW_SWEEP_BASELINE_OUT=<file>. Value: the flow (lbm/s) or inlet static "
+                           "pressure (psia).\nid,march,value\n");
+        const QString failure = platform::SaveTextFileAtomically(
+            QString::fromLocal8Bit(out), (header + baselineOut.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 }
 

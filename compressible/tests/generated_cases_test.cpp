@@ -7,6 +7,9 @@
 
 #include "platform/testing/MessageRecorder.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -335,35 +338,31 @@ TEST(GeneratedCases, EachCalculateOfOneSolverRepeatsTheFirst) {
     }
 }
 
-// Runs of the generated sweep (compressible_sweep.csv, references by the conservation-law march of
-// model_gas_march.py) that the solver failed, each judged by the sweep's own checks:
-//   182.2, every march: a propane-like gas (Redlich-Kwong) warmed through a U-value near its
-//     choke, whose k the model holds at 1.0001 there: its flow chokes at Mach 0.9773 of that k,
+// Runs of the generated sweep that the solver failed, kept with their references in
+// generated_cases.csv (the conservation-law march of model_gas_march.py) and judged by the sweep's
+// own checks:
+//   singular-propane, every march: a propane-like gas (Redlich-Kwong) warmed through a U-value near
+//     its choke, whose k the model holds at 1.0001 there: its flow chokes at Mach 0.9773 of that k,
 //     the singular point of its conservation laws, not at Mach 1. The marches took the choke for
 //     Mach 1 and met no exit between: 0.56 and 0.73 psia off at 100 and 400 segments with no word,
 //     a choke reported at 20 segments and on the Mach-number march where the exit lies short of it.
-//   190.1, Mach-number steps: a propane-like gas (three-parameter Z) near its choke, where gamma
-//     times the real-gas factor lies within 1e-4 of 1 and the held k jumped between 1 and 1.0001:
-//     four questions (code 301).
-//   45.0 and 68.0, Mach-number steps: gases cooled by 484 and 240 Btu/s-ft2, whose Mach number
-//     falls along part of the pipe; a step to a higher Mach number has no length there, and its
-//     length was sought without end (code 205, three questions).
+//   held-k-propane, Mach-number steps: a propane-like gas (three-parameter Z) near its choke, where
+//     gamma times the real-gas factor lies within 1e-4 of 1 and the held k jumped between 1 and
+//     1.0001: four questions (code 301).
+//   cooled-methane and cooled-ethane, Mach-number steps: gases cooled by 484 and 240 Btu/s-ft2,
+//     whose Mach number falls along part of the pipe; a step to a higher Mach number has no length
+//     there, and its length was sought without end (code 205, one and three questions).
 TEST(GeneratedCases, SweepRunsTheSolverFailed) {
     kaw::platform::testing::MessageRecorder messages;
     QString error;
-    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
-    ASSERT_FALSE(cases.empty()) << error.toStdString();
-    const struct {
-        const char* id;
-        const char* march;  // one march by name, or every march
-    } runs[] = {{"182.2", nullptr}, {"190.1", "Mach 0.01"}, {"45.0", "Mach 0.01"}, {"68.0", "Mach 0.01"}};
-    for (const auto& run : runs) {
-        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == run.id; });
-        ASSERT_NE(c, cases.end()) << run.id;
+    const std::vector<SweepCase> cases =
+        ReadSweepCases(QFileInfo(SweepBaselinePath()).dir().filePath(QStringLiteral("generated_cases.csv")), &error);
+    ASSERT_EQ(cases.size(), 4u) << error.toStdString();
+    for (const SweepCase& c : cases) {
         for (const SweepMarch& m : kSweepMarches) {
-            if (run.march && std::string(run.march) != m.name) continue;
-            const SweepVerdict v = Judge(*c, m, RunCase(SweepPipe(*c, m)), std::nullopt);
-            EXPECT_FALSE(v.Failed()) << ReplayLine(*c, m) << "\n    " << v.why;
+            if (c.id != "singular-propane" && m.method != kp::kMachNumberMarch) continue;
+            const SweepVerdict v = Judge(c, m, RunCase(SweepPipe(c, m)), std::nullopt);
+            EXPECT_FALSE(v.Failed()) << ReplayLine(c, m) << "\n    " << v.why;
         }
     }
 }

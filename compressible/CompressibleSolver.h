@@ -210,10 +210,12 @@ private:
     // fluid: 1, the model's sonic speed, but for a gas whose enthalpy is of the temperature alone
     // and whose singular point lies below it (SingularPointMach: a constant Z, or a dense gas whose
     // k the model holds at 1.0001).
-    double ChokeExitMach(int pipe, double t, double p);
+    // k and mach, when known, are the state's: far below the choke M* itself is not needed (the
+    // result is then 1).
+    double ChokeExitMach(int pipe, double t, double p, double k = 0, double mach = 1);
     // The march's choke threshold at a state: Mach 0.995, or the choke exit Mach number when that
     // is lower; 0.995 of the isothermal limit in an isothermal pipe.
-    double ChokeThreshold(int pipe, double t, double p, double z, double k);
+    double ChokeThreshold(int pipe, double t, double p, double z, double k, double mach = 1);
     // Whether a march's end state is its pipe's choke point: at or past its choke threshold.
     bool MarchChoked(int pipe, const SegmentState& g);
     // The same test of a state of the pipe's flow: its Mach number, static temperature and
@@ -398,7 +400,7 @@ private:
     float FluidSpecificHeat(int fluid, float temperature, double pressure);
     double RealGasExponentFactor(int pipe, double pressure, double temperature);
     double RealGasTemperatureFactor(int pipe, double pressure, double temperature);
-    double DifferenceDensity(int pipe, double pressure, double temperature, double& z);
+    double DifferenceDensity(int pipe, int fluid, bool redlichKwong, double pressure, double temperature, double& z);
     // k held within 1.0001..3.
     static double HeldExponent(double k);
     double FluidTransportProperty(int fluid, float temperature, double pressure, int16_t steamOutput,

@@ -76,6 +76,17 @@ double ThreeParameterZ(double reducedTemperature, double reducedPressure, float 
     return 1.0 + (b0 + double(acentricFactor) * b1) * Div(reducedPressure, tr);
 }
 
+double ThreeParameterZ(double reducedTemperature, double reducedPressure, float acentricFactor, double& beta) {
+    const double tr = reducedTemperature, w = acentricFactor;
+    const double t16 = Pow(tr, 1.6), t42 = Pow(tr, 4.2);
+    const double b = (0.083 - Div(0.422, t16)) + w * (0.139 - Div(0.172, t42));
+    const double slope = Div(0.675, t16 * tr) + w * Div(0.722, t42 * tr);  // dB/dTr
+    const double z = 1.0 + b * Div(reducedPressure, tr);
+    // Z = 1 + B Pr/Tr: Tr dZ/dTr = Pr (dB/dTr - B/Tr).
+    beta = 1.0 + Div(reducedPressure * (slope - b / tr), z);
+    return z;
+}
+
 namespace {
 
 // The fixed-point passes of the Redlich-Kwong form, each taking the Newton step on z - Phi(z)

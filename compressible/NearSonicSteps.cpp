@@ -30,7 +30,7 @@ constexpr double kLengthTolerance = 1e-05;
 }  // namespace
 
 double CompressibleSolver::ChokeMach(int pipe, const SegmentState& g) {
-    return ChokeThreshold(pipe, g.T1, g.P1, g.Z1, g.k1);
+    return ChokeThreshold(pipe, g.T1, g.P1, g.Z1, g.k1, g.M1);
 }
 
 double CompressibleSolver::StepLength(int pipe, const SegmentState& g, double fEff) {

@@ -146,15 +146,17 @@ double CompressibleSolver::HeldExponent(double k) {
 double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, double temperature) {
     try {
         const int fluid = PipeFluid(pipe);
+        bool redlichKwong = false;
         if (s_.FluidIsSteam(fluid) == kFalse) {
             const int16_t state = FluidRecord(fluid).EquationOfState;
             if (state == kIdealGas || state == kConstantZ) return 1.0;
             if (state == kThreeParameter) return EquationOfStateZ(fluid, pressure, temperature, 1.0);
+            redlichKwong = state == kRedlichKwong;
         }
         double z = 1.0;
-        const double rho0 = DifferenceDensity(pipe, pressure, temperature, z);
-        const double rhoUp = DifferenceDensity(pipe, pressure + 1, temperature, z);
-        const double rhoDown = DifferenceDensity(pipe, pressure - 1, temperature, z);
+        const double rho0 = DifferenceDensity(pipe, fluid, redlichKwong, pressure, temperature, z);
+        const double rhoUp = DifferenceDensity(pipe, fluid, redlichKwong, pressure + 1, temperature, z);
+        const double rhoDown = DifferenceDensity(pipe, fluid, redlichKwong, pressure - 1, temperature, z);
         return Div(rho0, pressure) * Div((pressure + 1) - (pressure - 1), rhoUp - rhoDown);
     } catch (const RunTimeError&) {
         return 1.0;
@@ -166,14 +168,16 @@ double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, doub
 double CompressibleSolver::RealGasTemperatureFactor(int pipe, double pressure, double temperature) {
     try {
         const int fluid = PipeFluid(pipe);
+        bool redlichKwong = false;
         if (s_.FluidIsSteam(fluid) == kFalse) {
             const int16_t state = FluidRecord(fluid).EquationOfState;
             if (state == kIdealGas || state == kConstantZ) return 1.0;
+            redlichKwong = state == kRedlichKwong;
         }
         double z = 1.0;
-        const double rho0 = DifferenceDensity(pipe, pressure, temperature, z);
-        const double rhoUp = DifferenceDensity(pipe, pressure, temperature + 1, z);
-        const double rhoDown = DifferenceDensity(pipe, pressure, temperature - 1, z);
+        const double rho0 = DifferenceDensity(pipe, fluid, redlichKwong, pressure, temperature, z);
+        const double rhoUp = DifferenceDensity(pipe, fluid, redlichKwong, pressure, temperature + 1, z);
+        const double rhoDown = DifferenceDensity(pipe, fluid, redlichKwong, pressure, temperature - 1, z);
         return -Div(temperature, rho0) * Div(rhoUp - rhoDown, (temperature + 1) - (temperature - 1));
     } catch (const RunTimeError&) {
         return 1.0;
@@ -182,10 +186,9 @@ double CompressibleSolver::RealGasTemperatureFactor(int pipe, double pressure, d
 
 // A density of the differences above: Redlich-Kwong's with its Z at the root (to 1e-14, from z, the
 // root of the last: the states of one difference lie close together), any other by FluidDensity.
-double CompressibleSolver::DifferenceDensity(int pipe, double pressure, double temperature, double& z) {
-    const int fluid = PipeFluid(pipe);
-    if (s_.FluidIsSteam(fluid) != kFalse || FluidRecord(fluid).EquationOfState != kRedlichKwong)
-        return FluidDensity(pipe, pressure, temperature);
+double CompressibleSolver::DifferenceDensity(int pipe, int fluid, bool redlichKwong, double pressure,
+                                             double temperature, double& z) {
+    if (!redlichKwong) return FluidDensity(pipe, pressure, temperature);
     int32_t passes = 0;
     z = RedlichKwongZ(Div(temperature, double(s_.FluidCriticalTemperature(fluid))),
                       Div(pressure, double(s_.FluidCriticalPressure(fluid))), z, LocalIterationLimit(), passes, 1e-14);

@@ -116,7 +116,7 @@ bool CompressibleSolver::MarchChoked(int pipe, const SegmentState& g) {
     return StateChoked(pipe, g.M2, g.T2, g.P2, g.Z2, g.k2);
 }
 
-double CompressibleSolver::ChokeExitMach(int pipe, double t, double p) {
+double CompressibleSolver::ChokeExitMach(int pipe, double t, double p, double k, double mach) {
     const int fluid = PipeFluid(pipe);
     if (s_.FluidIsSteam(fluid) != kFalse) return 1;
     const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
@@ -125,22 +125,31 @@ double CompressibleSolver::ChokeExitMach(int pipe, double t, double p) {
     const double gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
     if (record.EquationOfState == kConstantZ) return ConstantZChokeMach(gamma, record.Z);
     // A real gas: its k is held at 1.0001 where gamma/alpha falls below 1, and its flow then chokes
-    // below the Mach 1 of that k (SingularPointMach).
-    const double factor = RealGasExponentFactor(pipe, p, t);
-    double z = 1;
-    z = CompressibilityFactor(pipe, 0, p, t, z);
-    return SingularPointMach(HeldExponent(gamma * factor), gamma, Div(1.0, factor),
-                             RealGasTemperatureFactor(pipe, p, t), z);
+    // below the Mach 1 of that k (SingularPointMach). Where k is not held, k alpha = gamma and, the
+    // density falling with the temperature (beta >= 0), M* >= 1/sqrt(gamma): a flow well below that
+    // is far from its choke, whatever M* is exactly.
+    if (k > 1.0001 && k < 3 && mach < 0.89 && mach * mach * gamma < 0.79) return 1;
+    double z = 1, alpha = 1, beta = 1;
+    if (record.EquationOfState == kThreeParameter) {
+        z = ThreeParameterZ(Div(t, double(s_.FluidCriticalTemperature(fluid))),
+                            Div(p, double(s_.FluidCriticalPressure(fluid))), record.AcentricFactor, beta);
+        alpha = Div(1.0, z);  // RealGasExponentFactor: the factor is Z
+    } else {
+        alpha = Div(1.0, RealGasExponentFactor(pipe, p, t));
+        z = CompressibilityFactor(pipe, 0, p, t, z);
+        beta = RealGasTemperatureFactor(pipe, p, t);
+    }
+    return SingularPointMach(HeldExponent(gamma / alpha), gamma, alpha, beta, z);
 }
 
-double CompressibleSolver::ChokeThreshold(int pipe, double t, double p, double z, double k) {
+double CompressibleSolver::ChokeThreshold(int pipe, double t, double p, double z, double k, double mach) {
     if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) return 0.995 * IsothermalLimitMach(pipe, t, p, z, k);
-    return std::min(0.995, ChokeExitMach(pipe, t, p));
+    return std::min(0.995, ChokeExitMach(pipe, t, p, k, mach));
 }
 
 bool CompressibleSolver::StateChoked(int pipe, double mach, double t, double p, double z, double k) {
     // A step that ends at the threshold itself lands on it to the last digits.
-    return mach >= ChokeThreshold(pipe, t, p, z, k) * (1 - 1e-9);
+    return mach >= ChokeThreshold(pipe, t, p, z, k, mach) * (1 - 1e-9);
 }
 
 void CompressibleSolver::BranchExitEnd(int branch, bool forward, int& pipe, int& end) const {

@@ -13,6 +13,7 @@
 // KAW_SWEEP_REPETITIONS=<n> repetitions (default 3).
 //   taskset -c 5 build/benchmarks/compressible_sweep_benchmark
 #include "compressible/tests/SweepCases.h"
+#include "platform/MessageBox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +52,10 @@ struct Sweep {
 Sweep& TheSweep() {
     static Sweep sweep = [] {
         Sweep s;
+        // A message box of a run is answered with its default button, unseen.
+        kaw::platform::SetMessagePresenter([](const kaw::platform::MessageRequest& m) {
+            return kaw::platform::DefaultAnswer(m.buttons, m.defaultButton);
+        });
         s.cases = ReadSweepCases(SweepDataPath());
         if (qEnvironmentVariableIsSet("KAW_SWEEP_REPETITIONS"))
             s.repetitions = std::max(1, qEnvironmentVariableIntValue("KAW_SWEEP_REPETITIONS"));
@@ -152,14 +157,16 @@ void PrintTable(Sweep& s) {
         std::printf("  %-10s %6zu %12.1f %12.1f %9.3f %14.3f\n", m.name, ratios.size(), threeP, rk, threeP / rk,
                     Median(ratios));
     }
-    std::printf("\nThe slowest runs:\n");
+    // A small set (KAW_SWEEP_CASES) is listed whole.
+    std::printf("\nThe slowest runs (against their limits):\n");
     std::vector<const Timed*> slowest;
     for (const Timed& t : s.runs)
         if (!t.twin) slowest.push_back(&t);
     std::sort(slowest.begin(), slowest.end(), [](const Timed* a, const Timed* b) {
         return a->median / Limit(*a->m) > b->median / Limit(*b->m);
     });
-    for (size_t i = 0; i < std::min<size_t>(12, slowest.size()); ++i)
+    const size_t listed = slowest.size() <= 40 ? slowest.size() : 12;
+    for (size_t i = 0; i < listed; ++i)
         std::printf("  %8.1f ms (limit %3.0f) %s, %s\n", slowest[i]->median, Limit(*slowest[i]->m),
                     EquationOfStateName(slowest[i]->run.fluids.front().EquationOfState),
                     ReplayLine(*slowest[i]->c, *slowest[i]->m).c_str());

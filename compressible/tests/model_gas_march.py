@@ -217,6 +217,8 @@ class KRelationEntrance:
     adiabatic entrance (Entrance), whose h0 is h(t0): the k relations are exact only for a perfect
     gas. Parametrised by M up to its greatest flux rho V."""
 
+    K_TOLERANCE = 1e-14         # the relative change of k that ends the fixed point of a state
+
     def __init__(self, gas, p0, t0, isothermal=False):
         self.gas, self.p0, self.t0, self.isothermal = gas, p0, t0, isothermal
         top = minimize_scalar(lambda m: -self.flux(m), bounds=(0.3, 1.2), method='bounded',
@@ -232,7 +234,7 @@ class KRelationEntrance:
             t = self.t0 if self.isothermal else self.t0 / g
             p = self.p0 * g ** (-k / (k - 1))
             k, previous = gas.k(p, t), k
-            if abs(k - previous) < 1e-14 * k:
+            if abs(k - previous) < self.K_TOLERANCE * k:
                 break
         else:
             raise ArithmeticError('the k relations found no state at M %r' % m)
@@ -252,19 +254,7 @@ class KRelationEntrance:
 class SweepEntrance(KRelationEntrance):
     """KRelationEntrance whose fixed point of k stops at 1e-12: the central difference of the
     solver's k carries rounding of some 1e-14."""
-
-    def state(self, m):
-        gas, k = self.gas, self.gas.k(self.p0, self.t0)
-        for _ in range(200):
-            g = 1 + (k - 1) / 2 * m * m
-            t = self.t0 if self.isothermal else self.t0 / g
-            p = self.p0 * g ** (-k / (k - 1))
-            k, previous = gas.k(p, t), k
-            if abs(k - previous) < 1e-12 * k:
-                break
-        else:
-            raise ArithmeticError('the k relations found no state at M %r' % m)
-        return p, t
+    K_TOLERANCE = 1e-12
 
 
 def stagnation_of(gas, p, t, v):

@@ -94,6 +94,8 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     Tally all;
     std::map<std::string, std::map<std::string, Tally>> by;  // dimension -> value -> tally
     int excludedMach = 0, chokeFree = 0, baselineChecked = 0;
+    long questionsInAll = 0;
+    int mostQuestions = 0;
     double baselineWorst = 0;
     QStringList baselineOut;
     for (const SweepRun& run : runs) {
@@ -108,6 +110,8 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
         const CaseOutcome outcome = RunCase(SweepPipe(c, m), questionLimit);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const SweepVerdict v = Judge(c, m, outcome, committed);
+        questionsInAll += outcome.questions;
+        mostQuestions = std::max(mostQuestions, outcome.questions);
         all.Add(v, ms);
         for (const auto& [dimension, value] : {std::pair<std::string, std::string>{"gas", c.gas},
                                                {"equation of state", c.eos},
@@ -132,6 +136,8 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     std::printf("\nCompressible sweep: %d runs of %zu cases, %d failing\n", all.runs, cases.size(), all.failing);
     for (int i = 0; i < static_cast<int>(SweepCheck::kCount); ++i)
         std::printf("  %-24s %5d\n", CheckName(SweepCheck(i)), all.checks[i]);
+    std::printf("  questions asked in all: %ld, at most %d in one run (%s)\n", questionsInAll, mostQuestions,
+                questionLimit > 0 ? ("a run stopped after " + std::to_string(questionLimit)).c_str() : "no limit");
     std::printf("  deviation not checked (Mach-number march from an inlet below Mach 0.1): %d runs\n", excludedMach);
     std::printf("  choke free (a flow within 1 %% of the choking flow): %d runs\n", chokeFree);
     std::printf("  ordinary pipes against the committed results: %d runs, largest change %.4f %%\n", baselineChecked,

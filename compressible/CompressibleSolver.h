@@ -400,7 +400,12 @@ private:
     float FluidSpecificHeat(int fluid, float temperature, double pressure);
     double RealGasExponentFactor(int pipe, double pressure, double temperature);
     double RealGasTemperatureFactor(int pipe, double pressure, double temperature);
-    double DifferenceDensity(int pipe, int fluid, bool redlichKwong, double pressure, double temperature, double& z);
+    // The fluid of a pipe's density differences with its equation of state (kSteamEquation for
+    // steam); false for a gas whose density is proportional to its pressure at a given temperature
+    // (ideal, a constant Z), whose factors are 1.
+    bool DifferencedFluid(int pipe, int& fluid, int16_t& state) const;
+    double DensityDifference(int pipe, int fluid, int16_t state, double pressure, double temperature, double dp,
+                             double dt, double& rho0);
     // k held within 1.0001..3.
     static double HeldExponent(double k);
     double FluidTransportProperty(int fluid, float temperature, double pressure, int16_t steamOutput,

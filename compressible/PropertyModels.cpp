@@ -145,19 +145,13 @@ double CompressibleSolver::HeldExponent(double k) {
 // three (each two powers of Tr, which were some 40 % of a three-parameter run).
 double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, double temperature) {
     try {
-        const int fluid = PipeFluid(pipe);
-        bool redlichKwong = false;
-        if (s_.FluidIsSteam(fluid) == kFalse) {
-            const int16_t state = FluidRecord(fluid).EquationOfState;
-            if (state == kIdealGas || state == kConstantZ) return 1.0;
-            if (state == kThreeParameter) return EquationOfStateZ(fluid, pressure, temperature, 1.0);
-            redlichKwong = state == kRedlichKwong;
-        }
-        double z = 1.0;
-        const double rho0 = DifferenceDensity(pipe, fluid, redlichKwong, pressure, temperature, z);
-        const double rhoUp = DifferenceDensity(pipe, fluid, redlichKwong, pressure + 1, temperature, z);
-        const double rhoDown = DifferenceDensity(pipe, fluid, redlichKwong, pressure - 1, temperature, z);
-        return Div(rho0, pressure) * Div((pressure + 1) - (pressure - 1), rhoUp - rhoDown);
+        int fluid = 0;
+        int16_t state = 0;
+        if (!DifferencedFluid(pipe, fluid, state)) return 1.0;
+        if (state == kThreeParameter) return EquationOfStateZ(fluid, pressure, temperature, 1.0);
+        double rho0 = 0;
+        const double change = DensityDifference(pipe, fluid, state, pressure, temperature, 1, 0, rho0);
+        return Div(rho0, pressure) * Div((pressure + 1) - (pressure - 1), change);
     } catch (const RunTimeError&) {
         return 1.0;
     }
@@ -167,32 +161,39 @@ double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, doub
 // 1 when the difference cannot be formed, and for a gas whose Z does not follow the temperature.
 double CompressibleSolver::RealGasTemperatureFactor(int pipe, double pressure, double temperature) {
     try {
-        const int fluid = PipeFluid(pipe);
-        bool redlichKwong = false;
-        if (s_.FluidIsSteam(fluid) == kFalse) {
-            const int16_t state = FluidRecord(fluid).EquationOfState;
-            if (state == kIdealGas || state == kConstantZ) return 1.0;
-            redlichKwong = state == kRedlichKwong;
-        }
-        double z = 1.0;
-        const double rho0 = DifferenceDensity(pipe, fluid, redlichKwong, pressure, temperature, z);
-        const double rhoUp = DifferenceDensity(pipe, fluid, redlichKwong, pressure, temperature + 1, z);
-        const double rhoDown = DifferenceDensity(pipe, fluid, redlichKwong, pressure, temperature - 1, z);
-        return -Div(temperature, rho0) * Div(rhoUp - rhoDown, (temperature + 1) - (temperature - 1));
+        int fluid = 0;
+        int16_t state = 0;
+        if (!DifferencedFluid(pipe, fluid, state)) return 1.0;
+        double rho0 = 0;
+        const double change = DensityDifference(pipe, fluid, state, pressure, temperature, 0, 1, rho0);
+        return -Div(temperature, rho0) * Div(change, (temperature + 1) - (temperature - 1));
     } catch (const RunTimeError&) {
         return 1.0;
     }
 }
 
-// A density of the differences above: Redlich-Kwong's with its Z at the root (to 1e-14, from z, the
-// root of the last: the states of one difference lie close together), any other by FluidDensity.
-double CompressibleSolver::DifferenceDensity(int pipe, int fluid, bool redlichKwong, double pressure,
-                                             double temperature, double& z) {
-    if (!redlichKwong) return FluidDensity(pipe, pressure, temperature);
-    int32_t passes = 0;
-    z = RedlichKwongZ(Div(temperature, double(s_.FluidCriticalTemperature(fluid))),
-                      Div(pressure, double(s_.FluidCriticalPressure(fluid))), z, LocalIterationLimit(), passes, 1e-14);
-    return GasDensity(pressure, z, temperature, s_.FluidGasConstant(fluid));
+bool CompressibleSolver::DifferencedFluid(int pipe, int& fluid, int16_t& state) const {
+    fluid = PipeFluid(pipe);
+    state = s_.FluidIsSteam(fluid) != kFalse ? int16_t(kSteamEquation) : FluidRecord(fluid).EquationOfState;
+    return state != kIdealGas && state != kConstantZ;
+}
+
+// rho at (P, T) into rho0, and rho(P + dP, T + dT) - rho(P - dP, T - dT). Redlich-Kwong's densities
+// take Z at its root (to 1e-14, each from the root of the last: the three states lie close
+// together), any other fluid's FluidDensity.
+double CompressibleSolver::DensityDifference(int pipe, int fluid, int16_t state, double pressure, double temperature,
+                                             double dp, double dt, double& rho0) {
+    double z = 1.0;
+    const auto density = [&](double p, double t) {
+        if (state != kRedlichKwong) return FluidDensity(pipe, p, t);
+        int32_t passes = 0;
+        z = RedlichKwongZ(Div(t, double(s_.FluidCriticalTemperature(fluid))),
+                          Div(p, double(s_.FluidCriticalPressure(fluid))), z, LocalIterationLimit(), passes, 1e-14);
+        return GasDensity(p, z, t, s_.FluidGasConstant(fluid));
+    };
+    rho0 = density(pressure, temperature);
+    const double up = density(pressure + dp, temperature + dt);
+    return up - density(pressure - dp, temperature - dt);
 }
 
 double CompressibleSolver::PipeEndDensity(int pipe, int end) {

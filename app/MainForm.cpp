@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "platform/AltChords.h"
 #include "platform/BusyCursor.h"
 #include "platform/Folders.h"
 #include "platform/MessageBox.h"
@@ -62,6 +63,8 @@ QPixmap RenderSvg(const QString& resource, int size, qreal ratio) {
 MainForm::MainForm(QWidget* parent) : QWidget(parent) {
     // Every window of the program, the launcher's own about box first, shows its caption whole.
     shell::KeepCaptionsWhole();
+    // In every window, an Alt chord that no shortcut takes types nothing into the focused box.
+    platform::StopAltChordsTyping();
     BuildControls();
     Form_Load();
 }

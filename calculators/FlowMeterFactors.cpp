@@ -3,6 +3,7 @@
 #include "core/RunTimeError.h"
 #include "shell/FixedTexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kaw::calculators {
@@ -70,12 +71,18 @@ std::optional<double> StartDischargeCoefficient(FlowElementKind element, TapConf
     }
 }
 
+void AddMessageOnce(SizerMessages& messages, const platform::MessageRequest& message) {
+    for (const platform::MessageRequest& m : messages)
+        if (m.text == message.text && m.title == message.title) return;
+    messages << message;
+}
+
 void OrificeDischargeCoefficient(double& C, double beta, double reynolds, float pipeDiameter, TapConfiguration taps,
                                  SizerMessages& messages) {
     try {
         if (const std::optional<double> c = StolzDischargeCoefficient(taps, beta, reynolds, pipeDiameter)) C = *c;
     } catch (const RunTimeError& e) {
-        messages << ErrorNumberBox(e.number(), QString::fromStdString(e.what()));
+        AddMessageOnce(messages, ErrorNumberBox(e.number(), QString::fromStdString(e.what())));
     }
 }
 
@@ -108,30 +115,97 @@ double AdiabaticExpansionKernel(double beta, double differentialPsi, double pres
     return CheckFinite(y * CheckedSqrt(1 + CheckedDivide(differentialPsi, pressurePsia)));
 }
 
+double CriticalPressureRatio(FlowElementKind element, double beta, double kappa) {
+    const double b4 = CheckedPow(beta, 4.0);
+    if (element == fekOrifice) return std::max(0.0, 1 - CheckedDivide(kappa, 3 * (0.41 + 0.35 * b4)));
+    if (b4 >= 1) return 1.0;
+    // h(t) = t^((1-k)/k) + (k-1)/2 b^4 t^(2/k) - (k+1)/2 changes sign once on (0, 1): from +inf to
+    // (k-1)/2 (b^4 - 1) < 0 for k > 1, from -(k+1)/2 to a positive value for k < 1. Newton's steps
+    // from the ratio of b = 0, (2 / (k + 1))^(k / (k - 1)), kept inside the bracket of the sign
+    // change (a step that leaves it bisects), to the last bits of t.
+    const double e1 = CheckedDivide(1 - kappa, kappa), e2 = CheckedDivide(2.0, kappa);
+    const double a = (kappa - 1) / 2 * b4, c = (kappa + 1) / 2;
+    const bool fallsWithRatio = kappa > 1;
+    double low = 0, high = 1;
+    double t = std::pow(2 / (kappa + 1), CheckedDivide(kappa, kappa - 1));
+    for (int i = 0; i < 100; ++i) {
+        const double p1 = std::pow(t, e1), p2 = std::pow(t, e2);
+        const double h = p1 + a * p2 - c;
+        if (h == 0) return t;
+        ((h > 0) == fallsWithRatio ? low : high) = t;
+        const double slope = e1 * p1 / t + a * e2 * p2 / t;
+        double next = t - h / slope;
+        if (!(next > low && next < high)) next = (low + high) / 2;
+        if (std::fabs(next - t) <= 1e-15 * t) return next;
+        t = next;
+    }
+    return t;
+}
+
+double WidestUnchokedBeta(FlowElementKind element, double t, double kappa) {
+    if (t <= 0) return 0.0;
+    if (t >= 1) return 1.0;
+    double b4;
+    if (element == fekOrifice) {
+        b4 = (CheckedDivide(kappa, 3 * (1 - t)) - 0.41) / 0.35;
+    } else {
+        b4 = CheckedDivide((kappa + 1) / 2 - CheckedPow(t, CheckedDivide(1 - kappa, kappa)),
+                           (kappa - 1) / 2 * CheckedPow(t, CheckedDivide(2.0, kappa)));
+    }
+    if (!(b4 > 0)) return 0.0;
+    return b4 >= 1 ? 1.0 : std::pow(b4, 0.25);
+}
+
+double GasChoking::Ratio(double hw) const {
+    const double dp = hw / kInchesOfWaterPerPsi;
+    return reference == prUpstream ? (pressure - dp) / pressure : pressure / (pressure + dp);
+}
+
+double GasChoking::Differential(double ratio) const {
+    const double dp = reference == prUpstream ? pressure * (1 - ratio) : pressure * (1 / ratio - 1);
+    return dp * kInchesOfWaterPerPsi;
+}
+
+GasChoking ChokingOf(const SizerWorkingInputs& in, const SizerSelections& s) {
+    GasChoking c;
+    c.element = s.element;
+    c.pressure = in.FluidPressure;
+    c.kappa = in.SpecificHeatRatio;
+    c.reference = s.reference;
+    const bool adiabatic = s.element == fekNozzle || s.element == fekVenturi;
+    c.applies = s.gas && s.gasExpansion && c.pressure > 0 && c.kappa > 0 &&
+                (s.element == fekOrifice || (adiabatic && in.SpecificHeatRatio != 1.0f));
+    return c;
+}
+
 double ThermalExpansionFactor(float beta, const SizerWorkingInputs& in, const SizerSelections& s,
                               SizerMessages& messages) {
     if (!s.thermalExpansion) return 1.0;
     try {
         return ThermalExpansionKernel(beta, in.ElementCoefTE, in.PipeCoefTE, in.FluidTemp);
     } catch (const RunTimeError& e) {
-        messages << FactorErrorBox("Fa", e);
+        AddMessageOnce(messages, FactorErrorBox("Fa", e));
         return 1.0;
+    }
+}
+
+double GasExpansionKernel(double beta, double hw, const SizerWorkingInputs& in, const SizerSelections& s) {
+    if (!s.gasExpansion || !s.gas) return 1.0;
+    const double dp = hw / kInchesOfWaterPerPsi;
+    switch (s.element) {
+    case fekOrifice: return OrificeExpansionKernel(beta, dp, in.FluidPressure, in.SpecificHeatRatio, s.reference);
+    case fekVenturi:
+    case fekNozzle: return AdiabaticExpansionKernel(beta, dp, in.FluidPressure, in.SpecificHeatRatio, s.reference);
+    default: return 1.0;
     }
 }
 
 double GasExpansionFactor(float beta, float hw, const SizerWorkingInputs& in, const SizerSelections& s,
                           SizerMessages& messages) {
-    if (!s.gasExpansion || !s.gas) return 1.0;
     try {
-        const double dp = hw / kInchesOfWaterPerPsi;
-        switch (s.element) {
-        case fekOrifice: return OrificeExpansionKernel(beta, dp, in.FluidPressure, in.SpecificHeatRatio, s.reference);
-        case fekVenturi:
-        case fekNozzle: return AdiabaticExpansionKernel(beta, dp, in.FluidPressure, in.SpecificHeatRatio, s.reference);
-        default: return 1.0;
-        }
+        return GasExpansionKernel(beta, hw, in, s);
     } catch (const RunTimeError& e) {
-        messages << FactorErrorBox("Y", e);
+        AddMessageOnce(messages, FactorErrorBox("Y", e));
         return 1.0;
     }
 }

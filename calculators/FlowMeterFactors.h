@@ -61,12 +61,54 @@ double OrificeExpansionKernel(double beta, double differentialPsi, double pressu
 double AdiabaticExpansionKernel(double beta, double differentialPsi, double pressurePsia, double kappa,
                                 PropertyReference reference);
 
+// Critical pressure ratio t = P2/P1 of the flow equation with its expansion factor: the tap ratio
+// at which the flow through the throat, at a fixed upstream state, is largest. A smaller ratio (a
+// larger differential) chokes the throat: the equation's flow falls again there, which no meter
+// shows.
+//   nozzle, venturi (the adiabatic factor): the root of
+//     t^((1-k)/k) + (k-1)/2 b^4 t^(2/k) = (k+1)/2
+//   isentropic choking with the velocity of approach (0.5283 for k = 1.4 as b -> 0, rising to 1 as
+//   b -> 1; ASME MFC-3M's factor, valid itself for t >= 0.75). k = 1 has no ratio (the factor
+//   divides by k - 1): RunTimeError.
+//   orifice (the empirical factor): 1 - k / (3 (0.41 + 0.35 b^4)), where Y sqrt(dP) is largest, or
+//   0 when the flow rises all the way to P2 = 0.
+double CriticalPressureRatio(FlowElementKind element, double beta, double kappa);
+
+// The widest throat (as beta) whose critical ratio is at most t, so that it is not choked at the
+// tap ratio t: 0 when no throat is (t below the ratio of the smallest, or t <= 0), 1 when every
+// throat passes. The critical-ratio equations above solved for b^4.
+double WidestUnchokedBeta(FlowElementKind element, double tapRatio, double kappa);
+
+// The choking of a gas whose expansion factor is corrected: the tap ratio of a differential and the
+// differential of a ratio, from the fluid pressure at its tap (P1 upstream: t = (P - dP) / P;
+// P2 downstream: t = P / (P + dP)). `applies` is false where no expansion factor chokes: a liquid,
+// the correction off, or the adiabatic factor at k = 1 (whose message the factor shows).
+struct GasChoking {
+    bool applies = false;
+    FlowElementKind element = fekNone;
+    double pressure = 0;  // psia
+    double kappa = 0;
+    PropertyReference reference = prUpstream;
+    double Ratio(double hw) const;             // hw in of water
+    double Differential(double ratio) const;   // in of water
+};
+GasChoking ChokingOf(const SizerWorkingInputs& inputs, const SizerSelections& selections);
+
+// The expansion factor of the selections at (beta, hw) without the trap of GasExpansionFactor: a
+// failure raises kaw::RunTimeError.
+double GasExpansionKernel(double beta, double hw, const SizerWorkingInputs& inputs, const SizerSelections& selections);
+
+// Appends the message unless the list already holds it: a factor that fails at every pass of an
+// iteration, or at every point of a curve, shows its message once.
+void AddMessageOnce(SizerMessages& messages, const platform::MessageRequest& message);
+
 // Fa of the selections: exactly 1 unless thermal expansion is corrected. On a failure the
-// message "There has been an error in the calculation of Fa (...)" and 1.
+// message "There has been an error in the calculation of Fa (...)" (once per list) and 1.
 double ThermalExpansionFactor(float beta, const SizerWorkingInputs& inputs, const SizerSelections& selections,
                               SizerMessages& messages);
 // Y of the selections at the differential hw: exactly 1 unless gas expansion is corrected for a
-// gas. On a failure the message "There has been an error in the calculation of Y (...)" and 1.
+// gas. On a failure the message "There has been an error in the calculation of Y (...)" (once per
+// list) and 1.
 double GasExpansionFactor(float beta, float hw, const SizerWorkingInputs& inputs, const SizerSelections& selections,
                           SizerMessages& messages);
 

@@ -1,11 +1,14 @@
 #include "calculators/FlowMeterSizing.h"
 
+#include "calculators/FlowCurve.h"
 #include "calculators/FlowMeterFactors.h"
 #include "core/RunTimeError.h"
 #include "shell/Numbers.h"
 #include "units/Conversion.h"
 #include "units/ConversionFactors.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kaw::calculators {
@@ -92,6 +95,59 @@ void NotConverged(SizerRunResult& r) {
     r.messages << NotConvergedBox();
 }
 
+// qm = ((((Y Fa) C) 358.9268) d^2) / sqrt(1 - b^4) x sqrt(rho hw), lbm/hr.
+double MeterFlow(double y, double fa, double c, double throat, double approach, double rootRhoHw) {
+    return CheckFinite(CheckedDivide(y * fa * c * kFlowConstant * throat * throat, approach) * rootRhoHw);
+}
+
+double Approach(double beta) { return CheckedSqrt(1 - CheckedPow(beta, 4.0)); }
+
+// A refusal: the inputs have no answer, and the one message says why.
+void Refuse(SizerRunResult& r, const QString& text, platform::Icon icon = platform::Icon::Exclamation) {
+    r.status = SizerRunStatus::Refused;
+    r.messages << MessageRequest{text, QString::fromLatin1(kSizerErrorTitle), platform::Buttons::Ok, icon};
+}
+
+const QString kCheckInputs = QStringLiteral(".  Please check your input variables");
+
+// A critical value as a refusal quotes it, with its unit: five significant digits, thousands
+// grouped ("26,079", "46.373", "0.0012346"), the E form from 10^9 up and below 10^-3.
+QString Quoted(double value, const QString& unit) {
+    const double size = std::fabs(value);
+    if (size >= 1e9 || size < 1e-3) return shell::FormatByPicture(value, QStringLiteral("0.0000E+00")) + u' ' + unit;
+    const int decimals = std::max(0, 4 - static_cast<int>(std::floor(std::log10(size))));
+    QString picture = QStringLiteral("###,###,##0");
+    if (decimals > 0) picture += u'.' + QString(decimals, u'0');
+    return shell::FormatByPicture(value, picture) + u' ' + unit;
+}
+
+QString DesignFlowText(double massFlow, double density, const SizerResultUnits& units) {
+    if (units.designFlowVolumetric)
+        return Quoted(massFlow / density / 3600 * units::GetVolumetricFlowRateFromBaseFactor(units.designFlow),
+                      units.designFlow);
+    return Quoted(massFlow / 3600 * units::GetMassFlowRateFromBaseFactor(units.designFlow), units.designFlow);
+}
+
+void RefuseChokedFlow(SizerRunResult& r, const QString& criticalFlow) {
+    Refuse(r, QStringLiteral("The flow exceeds the critical (choked) flow of the throat, ") + criticalFlow + kCheckInputs);
+}
+
+void RefuseChokedDifferential(SizerRunResult& r, double criticalHw, const QString& unit, const QString& criticalFlow = {}) {
+    QString text = QStringLiteral("The differential exceeds the critical (choked) differential of the throat, ") +
+                   Quoted(ShownDifferential(criticalHw, unit), unit);
+    if (!criticalFlow.isEmpty()) text += QStringLiteral("; the throat passes at most ") + criticalFlow;
+    Refuse(r, text + kCheckInputs);
+}
+
+// The solvers' throat is given: one as wide as the pipe, or wider, has no flow equation. The pipe
+// is held in single precision, so is the throat for the comparison: the same typed diameter is
+// the same width.
+bool RefuseWideThroat(SizerRunResult& r, double throat, float pipe) {
+    if (CheckedSingle(throat) < pipe) return false;
+    Refuse(r, QStringLiteral("Throat ID must be less than Pipe ID"), platform::Icon::Question);
+    return true;
+}
+
 }  // namespace
 
 MessageRequest NotConvergedBox() {
@@ -111,6 +167,32 @@ SizerRunResult SizeThroat(const SizerWorkingInputs& in, const SizerSelections& s
         if (!start) return r;  // a venturi of no known type: nothing computed or shown
         const float hwSingle = CheckedSingle(hw);
         const double rootRhoHw = CheckedSqrt(rho * hw);
+        // A choking gas: no throat, or none as wide as the design flow needs, is unchoked at MaxDP.
+        const GasChoking choking = ChokingOf(in, s);
+        double widest = 1;
+        if (choking.applies) {
+            widest = WidestUnchokedBeta(s.element, choking.Ratio(hw), choking.kappa);
+            if (widest <= 0) {
+                RefuseChokedDifferential(r, choking.Differential(CriticalPressureRatio(s.element, 0, choking.kappa)),
+                                         units.designDifferential);
+                return r;
+            }
+        }
+        if (widest < 1) {
+            // The flow of the widest unchoked throat at the design differential, with its C, Fa and
+            // Y: the flow rises with the throat, so a larger design flow needs a choked one.
+            double c = *start;
+            if (s.element == fekOrifice) c = StolzDischargeCoefficient(s.configuration, widest, reynolds, d).value_or(c);
+            else if (s.element == fekNozzle) c = NozzleDischargeCoefficient(widest, reynolds);
+            SizerMessages unused;
+            const double fa = ThermalExpansionFactor(CheckedSingle(widest), in, s, unused);
+            const double limit =
+                MeterFlow(GasExpansionKernel(widest, hw, in, s), fa, c, widest * d, Approach(widest), rootRhoHw);
+            if (qm > limit) {
+                RefuseChokedFlow(r, DesignFlowText(limit, rho, units));
+                return r;
+            }
+        }
         // b = [1 + (K / qm)^2]^(-1/4), K = ((((Y Fa) C) 358.9268) D^2) sqrt(rho hw).
         auto betaOf = [&](double c, double fa, double y) {
             const double k = y * fa * c * kFlowConstant * (double(d) * double(d)) * rootRhoHw;
@@ -153,6 +235,7 @@ SizerRunResult SolveElementPressureDrop(const SizerWorkingInputs& in, const Size
         const float mu = CheckedSingle(in.FluidViscosity);
         const float d = CheckedSingle(in.PipeID);
         const double beta = CheckedDivide(throat, double(d));
+        if (RefuseWideThroat(r, throat, d)) return r;
         const double area = PipeArea(d);
         const double reynolds = PipeReynolds(qm, area, d, mu);
         const double fa = ThermalExpansionFactor(CheckedSingle(beta), in, s, r.messages);
@@ -174,19 +257,36 @@ SizerRunResult SolveElementPressureDrop(const SizerWorkingInputs& in, const Size
             const double k = c * kFlowConstant * fa * y * throat * throat;
             return CheckFinite(CheckedDivide(CheckedDivide(shape, k * k), rho));
         };
+        // A choking gas: the design flow must not exceed the flow at the critical ratio.
+        const GasChoking choking = ChokingOf(in, s);
+        if (choking.applies) {
+            const double ratio = CriticalPressureRatio(s.element, beta, choking.kappa);
+            if (ratio > 0 || choking.reference == prUpstream) {
+                const double hwc = choking.Differential(ratio);
+                const double critical = MeterFlow(GasExpansionKernel(beta, hwc, in, s), fa, c, throat, Approach(beta),
+                                                  CheckedSqrt(rho * hwc));
+                if (qm > critical) {
+                    RefuseChokedFlow(r, DesignFlowText(critical, rho, units));
+                    return r;
+                }
+            }
+        }
         double y = 1;
         double hw = differentialOf(y);
+        std::array<float, kMaximumPass + 2> fed{};  // the single differential each pass gives Y
         int n = 1;
         for (;;) {
             ++n;
             const double previous = hw;
-            y = GasExpansionFactor(CheckedSingle(beta), CheckedSingle(previous), in, s, r.messages);
+            fed[n] = CheckedSingle(previous);
+            y = GasExpansionFactor(CheckedSingle(beta), fed[n], in, s, r.messages);
             hw = differentialOf(y);
             if (n > kMaximumPass) {
                 NotConverged(r);
                 return r;
             }
             if (std::fabs(hw - previous) <= kDifferentialTolerance) break;
+            if (std::find(fed.begin() + 2, fed.begin() + n, fed[n]) != fed.begin() + n) break;  // the passes repeat
         }
         r.differential = hw;
         SetConverged(r, beta, c, reynolds, fa, y, n, d, false);
@@ -209,35 +309,50 @@ SizerRunResult SolveElementFlowRate(const SizerWorkingInputs& in, const SizerSel
         const float mu = CheckedSingle(in.FluidViscosity);
         const float d = CheckedSingle(in.PipeID);
         const double beta = CheckedDivide(throat, double(d));
+        if (RefuseWideThroat(r, throat, d)) return r;
         const double area = PipeArea(d);
         const double fa = ThermalExpansionFactor(CheckedSingle(beta), in, s, r.messages);
-        const double y = GasExpansionFactor(CheckedSingle(beta), CheckedSingle(hw), in, s, r.messages);
+        const GasChoking choking = ChokingOf(in, s);
+        const double criticalRatio = choking.applies ? CriticalPressureRatio(s.element, beta, choking.kappa) : 0;
+        const bool choked = choking.applies && choking.Ratio(hw) < criticalRatio;
+        const double y = choked ? 1 : GasExpansionFactor(CheckedSingle(beta), CheckedSingle(hw), in, s, r.messages);
         const std::optional<double> start = StartDischargeCoefficient(s.element, s.configuration);
         if (!start) return r;
-        // qm = ((((Y Fa) C) 358.9268) d^2) / sqrt(1 - b^4) x sqrt(rho hw).
-        const double approach = CheckedSqrt(1 - CheckedPow(beta, 4.0));
-        const double rootRhoHw = CheckedSqrt(rho * hw);
-        auto flowOf = [&](double c) {
-            return CheckFinite(CheckedDivide(y * fa * c * kFlowConstant * throat * throat, approach) * rootRhoHw);
-        };
-        double c = *start;
-        double qm = flowOf(c);
-        double reynolds = PipeReynolds(qm, area, d, mu);
+        const double approach = Approach(beta);
+        // The flow at a differential with its expansion factor: C iterated on the flow's Reynolds
+        // number (the venturi's C is constant); false when the passes do not settle.
+        double c = 0, qm = 0, reynolds = 0;
         int n = 1;
-        if (s.element != fekVenturi) {
+        auto solve = [&](double hwAt, double yAt) {
+            const double rootRhoHw = CheckedSqrt(rho * hwAt);
+            c = *start;
+            qm = MeterFlow(yAt, fa, c, throat, approach, rootRhoHw);
+            reynolds = PipeReynolds(qm, area, d, mu);
+            n = 1;
+            if (s.element == fekVenturi) return true;
             for (;;) {
                 ++n;
                 const double previous = qm;
                 if (s.element == fekOrifice) OrificeDischargeCoefficient(c, beta, reynolds, d, s.configuration, r.messages);
                 else c = NozzleDischargeCoefficient(beta, reynolds);
-                qm = flowOf(c);
+                qm = MeterFlow(yAt, fa, c, throat, approach, rootRhoHw);
                 reynolds = PipeReynolds(qm, area, d, mu);
-                if (n > kMaximumPass) {
-                    NotConverged(r);
-                    return r;
-                }
-                if (std::fabs(qm - previous) <= kFlowTolerance * qm) break;
+                if (n > kMaximumPass) return false;
+                if (std::fabs(qm - previous) <= kFlowTolerance * qm) return true;
             }
+        };
+        if (choked) {
+            // Beyond the critical ratio: the differential and the flow of the throat there.
+            const double hwc = choking.Differential(criticalRatio);
+            const QString flow = solve(hwc, GasExpansionKernel(beta, hwc, in, s))
+                                     ? Quoted(qm / 3600 * units::GetMassFlowRateFromBaseFactor(units.massFlow), units.massFlow)
+                                     : QString();
+            RefuseChokedDifferential(r, hwc, units.designDifferential, flow);
+            return r;
+        }
+        if (!solve(hw, y)) {
+            NotConverged(r);
+            return r;
         }
         r.massFlow = qm;
         r.volumeFlow = CheckedDivide(qm, rho) / 3600;

@@ -22,6 +22,7 @@ enum class SizerRunStatus {
     NotConverged,  // "Loop did not Converge.  Please check your input variables"
     Failed,        // a run-time error: the "Error Number" message
     NoResult,      // an element or venturi type without a coefficient: nothing computed or shown
+    Refused,       // the inputs have no answer (a choked throat, a throat as wide as the pipe): one message says why
 };
 
 // The result captions as the window shows them.
@@ -43,13 +44,32 @@ struct SizerRunResult {
     SizerResultTexts texts;
 };
 
-// The units the results are shown in, by name as their lists show them.
+// The units the results are shown in, by name as their lists show them, and those of the design
+// inputs, in which a refusal quotes its critical values.
 struct SizerResultUnits {
     QString throat;        // dReturnUnits (the solvers show the throat in its input unit)
     QString differential;  // DPOutUnits
     QString massFlow;      // MassFlowOutUnits
     QString volumeFlow;    // VolFlowOutUnits
+    QString designDifferential = QStringLiteral("psid");  // MaxDPUnits
+    QString designFlow = QStringLiteral("lbm/hr");        // MaxFlowUnits, or MaxVolFlowUnits when volumetric
+    bool designFlowVolumetric = false;
 };
+
+// A gas whose expansion factor is corrected chokes (FlowMeterFactors.h, CriticalPressureRatio):
+// below the critical tap ratio the equation's flow falls as the differential grows, so a design
+// beyond it has no answer. Each analysis then refuses with one message ("ZID - Error") that
+// quotes the critical value, in place of passes that meet a negative pressure ratio:
+//   throat: "The differential exceeds the critical (choked) differential of the throat, <dP>." when
+//     no throat is unchoked at MaxDP, or "The flow exceeds the critical (choked) flow of the throat,
+//     <qm>." when MaxFlow needs a throat wider than the widest unchoked one (qm its flow at MaxDP);
+//   pressure drop: "The flow exceeds the critical (choked) flow of the throat, <qm>." (qm the flow
+//     at the critical ratio);
+//   flow rate: "The differential exceeds the critical (choked) differential of the throat, <dP>;
+//     the throat passes at most <qm>.";
+// each followed by "  Please check your input variables", dP in the design differential's unit,
+// qm in the design flow's (the mass-flow result's in the flow-rate analysis). The two solvers
+// refuse a throat not smaller than the pipe: "Throat ID must be less than Pipe ID".
 
 // The unknown-throat analysis: beta and the throat d = D b for MaxFlow at MaxDP. The throat text
 // is D times the beta text read back (beta rounded to six decimals), in units.throat.
@@ -57,7 +77,10 @@ SizerRunResult SizeThroat(const SizerWorkingInputs& inputs, const SizerSelection
                           const SizerResultUnits& units);
 
 // The unknown pressure drop: hw for MaxFlow through ThroatID; C once from the design flow, Y
-// iterated on hw. texts.differential is hw in units.differential.
+// iterated on hw. texts.differential is hw in units.differential. The passes have settled when two
+// differentials lie within 1e-7 in of water, or when the single-precision differential that the
+// expansion factor receives repeats one of an earlier pass: from there the passes repeat exactly,
+// between neighbouring singles where a factor that rises with hw makes them alternate.
 SizerRunResult SolveElementPressureDrop(const SizerWorkingInputs& inputs, const SizerSelections& selections,
                                         const SizerResultUnits& units);
 

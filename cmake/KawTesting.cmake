@@ -38,10 +38,11 @@ endfunction()
 # which skips a run whose face is not installed. <stem>_test runs with DejaVu Sans and
 # <stem>_noto_test, the same program, with Noto Sans. With CASES (a GoogleTest filter) only those
 # cases of the program run in the two faces, as <stem>_dejavu_test and <stem>_noto_test, and
-# <stem>_test runs the others in the machine's own face. With LARGER_FONT they run once more, as
-# <stem>_larger_font_test, on a desktop set to a larger general font: DejaVu Sans at 11 pt
-# (KAW_GENERAL_FONT_POINTS, which the tests' main applies as a desktop's font settings do) on a
-# screen scaled by 1.25.
+# <stem>_test runs the others in the machine's own face. With LARGER_FONT they run in both faces
+# again on desktops set to a larger general font (KAW_GENERAL_FONT_POINTS, which the tests' main
+# applies as a desktop's font settings do): at 11 pt on a screen scaled by 1.25, about a font DPI of
+# 120, as <stem>_larger_font_test and <stem>_larger_font_noto_test, and at 12 pt on a screen scaled
+# by 1.5 as <stem>_largest_font_test and <stem>_largest_font_noto_test (kaw_test_at_larger_font).
 function(kaw_test_in_both_faces test)
   if(NOT KAW_BUILD_TESTS)
     return()
@@ -71,15 +72,40 @@ function(kaw_test_in_both_faces test)
   set_property(TEST ${noto} APPEND PROPERTY ENVIRONMENT
     "FONTCONFIG_FILE=${setups}/noto-general-face.conf" "KAW_EXPECT_GENERAL_FACE=Noto Sans")
   if(F_LARGER_FONT)
-    set(larger ${stem}_larger_font_test)
-    add_test(NAME ${larger} COMMAND ${test} ${arguments})
-    kaw_test_environment(${larger} ${CMAKE_BINARY_DIR}/testhome/${larger})
-    set_tests_properties(${larger} PROPERTIES TIMEOUT ${timeout})
-    set_property(TEST ${larger} APPEND PROPERTY ENVIRONMENT "FONTCONFIG_FILE=${setups}/dejavu-general-face.conf"
-      "KAW_EXPECT_GENERAL_FACE=DejaVu Sans" "KAW_GENERAL_FONT_POINTS=11")
-    # After the environment's unset of the user's scaling.
-    set_property(TEST ${larger} APPEND PROPERTY ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:1.25")
+    foreach(size "larger_font;11;1.25" "largest_font;12;1.5")
+      list(GET size 0 name)
+      list(GET size 1 points)
+      list(GET size 2 scale)
+      kaw_test_at_larger_font(${test} ${stem}_${name}_test dejavu ${points} ${scale} ${arguments})
+      kaw_test_at_larger_font(${test} ${stem}_${name}_noto_test noto ${points} ${scale} ${arguments})
+    endforeach()
   endif()
+endfunction()
+
+# kaw_test_at_larger_font(<test> <entry> <face> <points> <scale> [arguments...]): <test> run once
+# more as <entry>, with the given arguments (a --gtest_filter), on a desktop whose general font is
+# <face> (dejavu: DejaVu Sans, noto: Noto Sans, set up as in kaw_test_in_both_faces) at <points>
+# (KAW_GENERAL_FONT_POINTS) on a screen scaled by <scale> (QT_SCALE_FACTOR).
+function(kaw_test_at_larger_font test entry face points scale)
+  if(NOT KAW_BUILD_TESTS)
+    return()
+  endif()
+  if(face STREQUAL "dejavu")
+    set(family "DejaVu Sans")
+  elseif(face STREQUAL "noto")
+    set(family "Noto Sans")
+  else()
+    message(FATAL_ERROR "kaw_test_at_larger_font(${entry}): no font set-up for the face '${face}' (dejavu or noto)")
+  endif()
+  get_test_property(${test} TIMEOUT timeout)
+  add_test(NAME ${entry} COMMAND ${test} ${ARGN})
+  kaw_test_environment(${entry} ${CMAKE_BINARY_DIR}/testhome/${entry})
+  set_tests_properties(${entry} PROPERTIES TIMEOUT ${timeout})
+  set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT
+    "FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/platform/testing/${face}-general-face.conf"
+    "KAW_EXPECT_GENERAL_FACE=${family}" "KAW_GENERAL_FONT_POINTS=${points}")
+  # After the environment's unset of the user's scaling.
+  set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:${scale}")
 endfunction()
 
 # kaw_add_benchmark(<name> SOURCES <files...> LIBS <targets...>): a Google Benchmark executable

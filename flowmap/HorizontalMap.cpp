@@ -19,9 +19,15 @@ struct Bracket {
     float lo = 0, hi = 0;
 };
 
+// The fit 1/(X^1.76 + 2 X^0.5 + 0.45) of the stratified boundary falls from this value at X = 0:
+// where the modified Froude number reaches it there is no root, the stratified region has closed
+// and the boundary ends.
+constexpr double kFroudeAtFitEnd = 1 / 0.45;
+
 // First grid point: the decades X = 10^k from 10^-3 up. Where even 10^3 leaves the boundary
 // Froude number above F (a very light vapour in a wide pipe) the search goes on up to 10^6, so
-// that the root is still bracketed; where 10^-3..10^3 finds it, the bracket is the same.
+// that the root is still bracketed; where 10^-3..10^3 finds it, the bracket is the same. A root
+// below 10^-3 is bracketed by 0 and 10^-3.
 Bracket FirstBracket(double froude) {
     Bracket b;
     for (int k = -3; k <= 6; ++k) {
@@ -33,6 +39,23 @@ Bracket FirstBracket(double froude) {
         b.lo = x;
     }
     return b;
+}
+
+// Whether the root X* of StratifiedBoundaryFroude(X*) = F lies in the bracket (the fit falls as
+// X grows).
+bool Holds(const Bracket& b, double froude) {
+    return StratifiedBoundaryFroude(b.lo) >= froude && StratifiedBoundaryFroude(b.hi) <= froude;
+}
+
+// Right at the fit's end X* tends to 0 and the boundary's liquid velocity with it. There the liquid
+// is laminar and the substitution for its velocity tends, from above, to the Hagen-Poiseuille
+// velocity of the gradient X*^2 G, V = X*^2 G D^2 / (32 muL). A film whose Reynolds number
+// V D rhoL / muL is below 1e-30 is at rest: the boundary has met Jl = 0 (and 64/Re would leave
+// single precision in the substitution).
+bool LiquidFilmAtRest(double martinelli, double gasGradient, double diameter, double density, double viscosity) {
+    constexpr double kReynoldsAtRest = 1e-30;
+    const double velocity = martinelli * martinelli * gasGradient * diameter * diameter / (32.0 * viscosity);
+    return !(velocity * diameter * density / viscosity >= kReynoldsAtRest);
 }
 
 double StratifiedRoot(double froude, Bracket& b) {
@@ -48,6 +71,26 @@ double StratifiedRoot(double froude, Bracket& b) {
 }
 
 }  // namespace
+
+const char* HorizontalInputOutOfRange(const FlowMapWorkingValues& w) {
+    struct Range {
+        const char* name;
+        double value, low, high;  // SI
+    };
+    const double rhoL = w.liquidDensity * 16.01846;
+    const Range ranges[] = {
+        {"hydraulic diameter", w.hydraulicDiameter * 0.3048, 1e-4, 10},
+        {"liquid density", rhoL, 30, 2e4},
+        {"vapor density", w.vaporDensity * 16.01846, 1e-4, 0.95 * rhoL},
+        {"liquid viscosity", w.liquidViscosity * 0.0004134, 1e-6, 1e3},
+        {"vapor viscosity", w.vaporViscosity * 0.0004134, 1e-7, 1e-2},
+    };
+    // A bound typed in any unit is inside: the working units' factors round it by up to 5e-5.
+    constexpr double kSlack = 1e-4;
+    for (const Range& r : ranges)
+        if (!(r.value >= r.low * (1 - kSlack) && r.value <= r.high * (1 + kSlack))) return r.name;
+    return nullptr;
+}
 
 float HorizontalGridVelocity(int n) {
     const int d = (n - 1) / 90;
@@ -71,20 +114,29 @@ void ComputeHorizontalMap(const FlowMapWorkingValues& w, float plotUnitFactor, H
         a.dispersedLiquid[n] = a.gasVelocity[n];
     }
 
-    // Stratified boundary.
+    // Stratified boundary. Each grid point starts from the previous one's bracket, widened by 20 %
+    // each way. As F nears the fit's end X* falls by more than that from one grid point to the
+    // next; where the root has left the widened bracket it is bracketed afresh, as at the first
+    // point (else the bisection would close on the bracket's lower end, and that end, shrinking
+    // 20 % a point, would take the liquid velocity below single precision before the grid ends).
     Bracket bracket;
     for (int n = 1; n <= N; ++n) {
         const float jg = a.gasVelocity[n];
         const double gradientG = FrictionPressureGradient(FlowMapReynoldsNumber(d, jg, rhoG, muG), rhoG, jg, d);
         const double froude = jg * CheckedSqrt(CheckedDivide(double(rhoG), buoyancy * d * kGravity));
-        if (n == 1) {
-            bracket = FirstBracket(froude);
-        } else {
+        if (!(froude < kFroudeAtFitEnd)) {
+            a.stratifiedLiquid[n] = 0;  // the boundary has ended
+            continue;
+        }
+        if (n > 1) {
             bracket.hi = bracket.hi * 1.2f;
             bracket.lo = bracket.lo * 0.8f;
         }
+        if (n == 1 || !Holds(bracket, froude)) bracket = FirstBracket(froude);
         const double root = StratifiedRoot(froude, bracket);
-        a.stratifiedLiquid[n] = LiquidVelocityForMartinelli(root, d, rhoL, gradientG, muL);
+        a.stratifiedLiquid[n] = LiquidFilmAtRest(root, gradientG, d, rhoL, muL)
+                                    ? 0.0f  // the boundary has met Jl = 0
+                                    : LiquidVelocityForMartinelli(root, d, rhoL, gradientG, muL);
     }
 
     // Intermittent-annular boundary: X = 1.6 with the gas friction factor.

@@ -5,7 +5,10 @@
 //
 // Over 450 gas superficial velocities (0.001 to 99 m/s, 90 per decade) the computation finds:
 //   stratified      the X* where 1/(X^1.76 + 2 X^0.5 + 0.45) = F = Jg sqrt(rhoG / ((rhoL - rhoG) D g)),
-//                   and the liquid velocity whose own gradient is X*^2 times the gas gradient;
+//                   and the liquid velocity whose own gradient is X*^2 times the gas gradient; the
+//                   boundary ends where F reaches 1/0.45, the fit's value at X = 0 (a dense vapour
+//                   in a small pipe gets there within the grid), and where it meets Jl = 0 just
+//                   before;
 //   annular         X = 1.6, taken in one step with the gas friction factor, where it lies above
 //                   the stratified line;
 //   dispersed       for each liquid velocity of the same grid, T = sqrt(|dP/dx|L / ((rhoL - rhoG) g))
@@ -40,5 +43,15 @@ float HorizontalGridVelocity(int n);
 // unit per ft/s). Raises kaw::RunTimeError on an arithmetic failure, the arrays then holding what
 // was written up to it. Where no dispersed point is found both dispersed arrays hold 0.
 void ComputeHorizontalMap(const FlowMapWorkingValues& working, float plotUnitFactor, HorizontalMapArrays& arrays);
+
+// The ranges of the working values over which the map computes without a failure (each corner
+// and the generated sweep), in SI: hydraulic diameter 0.1 mm to 10 m (micro-channels to large
+// ducts); liquid density 30 to 20,000 kg/m3 (hydrogen near its critical point to molten heavy
+// metals); vapour density 1e-4 kg/m3 (a vapour at a few pascal) to 0.95 times the liquid's (near
+// the critical point); liquid viscosity 1e-6 to 1,000 Pa s (liquid helium to heavy oils and
+// melts); vapour viscosity 1e-7 to 0.01 Pa s. For a failure's message: the first input, in the
+// window's order, outside its range ("hydraulic diameter", "liquid density", "vapor density",
+// "liquid viscosity", "vapor viscosity"), or nullptr when every one lies inside.
+const char* HorizontalInputOutOfRange(const FlowMapWorkingValues& working);
 
 }  // namespace kaw::flowmap

@@ -1,7 +1,12 @@
 // Replays a harness over its seed corpus: every file named on the command line, or every file in
 // a folder named there, is passed to LLVMFuzzerTestOneInput once. Used by the normal build, where
-// CTest runs each harness over its committed corpus under the sanitizers.
+// CTest runs each harness over its committed corpus under the sanitizers. Whatever ends a replay
+// early (a failed check, an abort, a crash, a sanitizer's report) is followed by the name of the
+// corpus file it was replaying.
+#include "fuzz/FuzzCheck.h"
+
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -9,10 +14,43 @@
 #include <iterator>
 #include <vector>
 
+#include <unistd.h>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+// The sanitizers' runtime, where the build has one: a function it calls before it ends the process.
+extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*callback)(void));
 
 namespace {
+
+// Names the input being replayed on stderr; only async-signal-safe calls, since it runs from a
+// signal handler too.
+void NameReplayedInput() {
+    const std::string& path = kaw::fuzz::ReplayedInput();
+    if (path.empty()) return;
+    constexpr char kLead[] = "while replaying: ";
+    [[maybe_unused]] ssize_t written = write(2, kLead, sizeof kLead - 1);
+    written = write(2, path.data(), path.size());
+    written = write(2, "\n", 1);
+}
+
+void OnFatalSignal(int signal) {
+    NameReplayedInput();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// An abort (a failed check, an uncaught exception) raises SIGABRT, which the sanitizers leave to
+// the program. Crashes are the sanitizers' to report where the build has them (their own handlers
+// print the stack, then call back before they end the process); elsewhere the handler catches them.
+void NameInputWhenEndingEarly() {
+    std::signal(SIGABRT, OnFatalSignal);
+    if (__sanitizer_set_death_callback) {
+        __sanitizer_set_death_callback(NameReplayedInput);
+        return;
+    }
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, OnFatalSignal);
+}
 
 bool RunFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -21,6 +59,7 @@ bool RunFile(const std::filesystem::path& path) {
         return false;
     }
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    kaw::fuzz::ReplayedInput() = path.string();
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     return true;
 }
@@ -28,6 +67,7 @@ bool RunFile(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    NameInputWhenEndingEarly();
     if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     int files = 0;
     bool ok = true;

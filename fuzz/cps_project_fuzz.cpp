@@ -2,20 +2,16 @@
 // a project it reads writes bytes that read back to the same project (ProjectRoundTrip.h).
 #include "compressible/CpsProject.h"
 #include "fuzz/ProjectRoundTrip.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <QByteArray>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kaw::compressible;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const std::string fault = kaw::fuzz::ReadWriteReadFault(bytes, ReadCpsProject, WriteCpsProject);
-    if (!fault.empty()) {
-        std::fprintf(stderr, "%s\n", fault.c_str());
-        std::abort();
-    }
+    if (!fault.empty()) FUZZ_FAIL(fault.c_str());
     return 0;
 }

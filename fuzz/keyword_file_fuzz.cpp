@@ -1,11 +1,11 @@
 // The keyword reader over any text: section searches from the start and from the middle, exact and
 // partial, reading sections and looking names up, and the named whole-number line.
 #include "shell/KeywordFile.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <QBuffer>
 
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kaw::shell;
@@ -21,16 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             file.seek(qint64(size / 2));
             int status = -1;
             FindSection(file, name, status, partial);
-            if (status < kSectionFound || status > kSectionNameEmpty) std::abort();
+            FUZZ_CHECK(status >= kSectionFound && status <= kSectionNameEmpty);
             file.seek(0);
             int32_t count = -1;
             ReadSection(file, name, count, partial);
-            if (count < 0 || count >= KeywordNames().size() || KeywordNames().size() != KeywordValues().size()) std::abort();
+            FUZZ_CHECK(count >= 0 && count < KeywordNames().size() && KeywordNames().size() == KeywordValues().size());
             for (int32_t i = 1; i <= count; ++i) {
                 int32_t index = 0;
                 QString value, message;
                 GetVariableValue(KeywordNames()[i], index, value, message);
-                if (index < 1 || index > count) std::abort();  // a name read is found again
+                FUZZ_CHECK(index >= 1 && index <= count);  // a name read is found again
             }
         }
     }
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int status = -1;
     while (!file.atEnd()) {
         ReadNamedIntegerLine(file, QStringLiteral("Number"), value, status);
-        if (status != 0 && status != 1) std::abort();
+        FUZZ_CHECK(status == 0 || status == 1);
     }
     return 0;
 }

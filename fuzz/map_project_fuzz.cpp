@@ -2,11 +2,11 @@
 // returns a project that the writer writes back to a file the reader reads to the same project.
 #include "core/RunTimeError.h"
 #include "flowmap/MapProject.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <QByteArray>
 
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kaw::flowmap;
@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const kaw::RunTimeError&) {
         return 0;
     }
-    if (project.points.size() > kMapMaximumPoints || project.title.size() > kMapTitleLength) std::abort();
+    FUZZ_CHECK(project.points.size() <= kMapMaximumPoints && project.title.size() <= kMapTitleLength);
     for (const MapBox& box : project.boxes)
-        if (box.unit < -1) std::abort();
-    if (!(ReadMapProject(WriteMapProject(project)) == project)) std::abort();
+        FUZZ_CHECK(box.unit >= -1);
+    FUZZ_CHECK(ReadMapProject(WriteMapProject(project)) == project);
     return 0;
 }

@@ -6,11 +6,11 @@
 #include "fluids/PipeMaterials.h"
 #include "pipe/NominalPipeSize.h"
 #include "pipesizing/MaterialEdits.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <QByteArray>
 
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kaw;
@@ -24,18 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             settings.delimiter = delimiter;
             const auto entry = pipesizing::ImportMaterialLine(line, settings);
             if (!entry) continue;
-            if (!(entry->Diameter > 0)) std::abort();
+            FUZZ_CHECK(entry->Diameter > 0);
             const QString record = fluids::BuildMaterialRecord(*entry);
-            if (record.contains(u'\n') || record.contains(u'\r')) std::abort();
+            FUZZ_CHECK(!record.contains(u'\n') && !record.contains(u'\r'));
             // The names read back from the user file as they were stored.
             fluids::MaterialRecord back;
-            if (!fluids::ParseMaterialRecord(record, back)) std::abort();
-            if (back.Material != entry->Material || back.Size != entry->Size || back.Type != entry->Type) std::abort();
-            if (pipesizing::IsReservedMaterialName(back.Material)) std::abort();
+            FUZZ_CHECK(fluids::ParseMaterialRecord(record, back));
+            FUZZ_CHECK(back.Material == entry->Material && back.Size == entry->Size && back.Type == entry->Type);
+            FUZZ_CHECK(!pipesizing::IsReservedMaterialName(back.Material));
             // The size as the fittings dialog reads a nominal size from it.
-            if (const auto nominal = pipe::NominalSizeInches(back.Size);
-                nominal && !(*nominal >= pipe::kSmallestNominalInches && *nominal <= pipe::kLargestNominalInches))
-                std::abort();
+            const auto nominal = pipe::NominalSizeInches(back.Size);
+            FUZZ_CHECK(!nominal || (*nominal >= pipe::kSmallestNominalInches && *nominal <= pipe::kLargestNominalInches));
         }
     }
     return 0;

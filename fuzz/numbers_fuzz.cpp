@@ -3,12 +3,12 @@
 // reported success never gives a value that is not finite.
 #include "shell/Global.h"
 #include "shell/Numbers.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <QString>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kaw::shell;
@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int flags = 0; flags < 4; ++flags) {
             bool failed = false;
             const float f = TextToSingle(text, flags & 1, flags & 2, &failed);
-            if (!failed && !std::isfinite(f)) std::abort();
+            FUZZ_CHECK(failed || std::isfinite(f));
             const double d = TextToDouble(text, flags & 1, flags & 2, &failed);
-            if (!failed && !std::isfinite(d)) std::abort();
+            FUZZ_CHECK(failed || std::isfinite(d));
             TextToInteger(text, flags & 2, &failed);
         }
         IsLocaleNumber(text);

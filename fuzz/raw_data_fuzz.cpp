@@ -2,13 +2,13 @@
 // first-line setting; whatever they read is written again, and that file loads back as the same
 // number of points.
 #include "compressible/RawDataFile.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kaw::compressible;
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             XYDataGrid back;
             status = 0;
             kaw::fluids::LoadRawDataIntoGrid(again, back, separator, skip, status);
-            if (status != 0 || points(back) != points(loaded)) std::abort();
+            FUZZ_CHECK(status == 0 && points(back) == points(loaded));
         }
     }
     return 0;

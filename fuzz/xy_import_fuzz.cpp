@@ -3,9 +3,9 @@
 // hang, and the grid keeps its 50 data rows.
 #include "fluids/XYImport.h"
 #include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kaw::fluids;
@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             XYDataGrid grid;
             int status = -1;
             ImportDataFile(path, separator == kSpaceSeparated ? 1 : 0, separator, skip, status, grid);
-            if (grid.RowCount() != XYDataGrid::kDataRows + 1 || (status != 0 && status != -1)) std::abort();
+            FUZZ_CHECK(grid.RowCount() == XYDataGrid::kDataRows + 1 && (status == 0 || status == -1));
             XYDataGrid raw(3);
             status = 0;
             LoadRawDataIntoGrid(path, raw, separator, skip, status);
-            if (raw.RowCount() < XYDataGrid::kDataRows + 1 || (status != 0 && status != -1)) std::abort();
+            FUZZ_CHECK(raw.RowCount() >= XYDataGrid::kDataRows + 1 && (status == 0 || status == -1));
         }
     }
     return 0;

@@ -2,11 +2,11 @@
 // returns a project that the writer writes back to a file the reader reads to the same project.
 #include "calculators/ZidProject.h"
 #include "core/RunTimeError.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <QByteArray>
 
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kaw::calculators;
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     for (int16_t position : {project.flowElement, project.pipeId.unit, project.volumeFlowResultUnit})
-        if (position < -1) std::abort();
-    if (!(ReadZidProject(WriteZidProject(project)) == project)) std::abort();
+        FUZZ_CHECK(position >= -1);
+    FUZZ_CHECK(ReadZidProject(WriteZidProject(project)) == project);
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kaw::pipe {
 
@@ -224,6 +225,10 @@ float ReynoldsNumber(const CPipe& pipe, double massFlow) {
 
 float LossCorrectionRatio(CPipe& pipe) {
     if (shell::GetBitValue(1, fluids::SystemData.NonNewtonianCorrections) == 0) return 1.0f;
+    // A fluid that the factor treats as Newtonian has the ratio of its factor to itself: 1, also
+    // where the pipe's friction model gives no factor (the friction unknown with an empty C).
+    const int model = ViscosityModelCode();
+    if (model < fluids::kPaperStockDuffy || model > fluids::kBinghamPlastic) return 1.0f;
     const double flow = pipe.OutputFlowPipe;
     const float fm = FrictionFactor(pipe, flow, 0);
     const float fn = FrictionFactor(pipe, flow, -1);
@@ -235,6 +240,94 @@ float TotalLossFactor(CPipe& pipe) {
     const int n = PipeNumber(pipe);
     if (n >= static_cast<int>(PipeLossFactors.size())) throw RunTimeError::SubscriptOutOfRange();
     return ToSingle(double(PipeLossFactors[n]) * LossCorrectionRatio(pipe));
+}
+
+namespace {
+
+const std::vector<FlowRange> kEveryFlow{{0.0, std::numeric_limits<double>::infinity()}};
+
+std::vector<FlowRange> RangesWhereTheLossMayFall(const CPipe& pipe) {
+    const std::vector<FlowRange>& everyFlow = kEveryFlow;
+    const double reL = fluids::SystemData.LaminarFlowReynolds, reT = fluids::SystemData.TurbulentFlowReynolds;
+    const double d = pipe.IDFeet(), a = pipe.Area();
+    if (!(d > 0 && a > 0 && reL > 0 && reT >= reL)) return everyFlow;
+    const int type = pipe.RoughnessType();
+    const bool generalMethod = type != kHazenWilliamsFactor && type != kExplicitFrictionFactor &&
+                               type != kModifiedReynoldsCrudeOil && type != kLogGradientCrudeOil && type != kNoFriction;
+    std::vector<FlowRange> ranges;
+    // The flows at which a Reynolds number proportional to flow^exponent is reL and reT.
+    auto band = [&](double flowAtReL, double exponent) {
+        const double flowAtReT = flowAtReL * std::pow(reT / reL, 1.0 / exponent);
+        ranges.push_back({flowAtReL / 1.02, flowAtReT * 1.02});
+    };
+    // Newtonian: Re = W D / (A mu); the line falls where the Colebrook factor at reT is below 64 / reL.
+    auto newtonianBand = [&](bool always) {
+        if (!(pipe.mu() > 0)) return false;
+        if (always || ColebrookDarcy(reT, double(pipe.eps()) / d).factor < 64.0 / reL) band(reL * a * pipe.mu() / d, 1.0);
+        return true;
+    };
+
+    const int model = ViscosityModelCode();
+    if (model < fluids::kPaperStockDuffy || model > fluids::kBinghamPlastic) {
+        if (type == kModifiedReynoldsCrudeOil || type == kLogGradientCrudeOil) return everyFlow;
+        if (generalMethod && !newtonianBand(false)) return everyFlow;
+        return ranges;
+    }
+    if (type == kNoFriction) return ranges;  // the fittings' K q alone
+    const fluids::CViscosityModel& viscosity = *fluids::SystemData.ViscosityModel;
+    // The fittings' correction divides by the Newtonian factor, which rises across its band.
+    if (shell::GetBitValue(1, fluids::SystemData.NonNewtonianCorrections) != 0 && generalMethod && !newtonianBand(true))
+        return everyFlow;
+    switch (model) {
+    case fluids::kPaperStockDuffy: {
+        // Water-like above the onset velocity, by the pipe's own density, and then Newtonian.
+        const double onset = DuffyTurbulentOnset(viscosity.ViscosityConstant(1)) * 3.28084 * a * pipe.Rho();
+        ranges.push_back({onset / 1.02, onset * 1.02});
+        if (!newtonianBand(true)) return everyFlow;
+        break;
+    }
+    case fluids::kPowerLaw: {
+        const double k = viscosity.KPowerLawSolver, n = viscosity.nPowerLawSolver, rho = SystemDensity();
+        if (!(n > 0 && n < 2) || !(rho > 0)) return everyFlow;
+        if (!(k > 0)) break;  // no consistency: no friction
+        if (DodgeMetznerDarcy(reT, n) < LaminarDarcy(reL)) {
+            // Re_MR = rho V D / mu_a(V) = rho V^(2-n) D^n / (K (3 + 1/n)^n 2^(n-3)).
+            const double v = std::pow(reL * k * std::pow(3.0 + 1.0 / n, n) * std::pow(2.0, n - 3.0) / (rho * std::pow(d, n)),
+                                      1.0 / (2.0 - n));
+            band(v * a * rho, 2.0 - n);
+        }
+        break;
+    }
+    case fluids::kBinghamPlastic: {
+        const double sy = viscosity.SyBinghamSolver, rc = viscosity.RcBinghamSolver, rho = SystemDensity();
+        if (!(rc > 0)) break;  // the laminar law alone
+        if (!(rho > 0)) return everyFlow;
+        // Re_B = rho V D / Rc.
+        const double vL = reL * rc / (rho * d);
+        if (DarbyBinghamTurbulentDarcy(reT, HedstromNumber(rho, sy, d, rc)) < BinghamDarcy(sy, rc, rho, vL, d))
+            band(vL * a * rho, 1.0);
+        break;
+    }
+    default:
+        break;  // Brecht & Heller: one law
+    }
+    std::sort(ranges.begin(), ranges.end(), [](const FlowRange& x, const FlowRange& y) { return x.low < y.low; });
+    std::vector<FlowRange> merged;
+    for (const FlowRange& r : ranges) {
+        if (!merged.empty() && r.low <= merged.back().high) merged.back().high = std::max(merged.back().high, r.high);
+        else merged.push_back(r);
+    }
+    return merged;
+}
+
+}  // namespace
+
+std::vector<FlowRange> FlowRangesWhereTheLossMayFall(const CPipe& pipe) {
+    try {
+        return RangesWhereTheLossMayFall(pipe);
+    } catch (const RunTimeError&) {
+        return kEveryFlow;  // a law that fails at a bound tells nothing
+    }
 }
 
 float MassFlowReynoldsNumber(float massFlow, float diameter, float area, float viscosity) {

@@ -51,11 +51,30 @@ int PipeNumber(const CPipe& pipe);
 // roughness stays relative, any other becomes absolute, a pipe without roughness hydraulically smooth).
 float FrictionFactor(CPipe& pipe, double massFlow, int forceNewtonian);
 
+// A range of mass flows, lbm/s (low <= high).
+struct FlowRange {
+    double low, high;
+};
+
+// Where the pipe's loss (f L/D + K) W^2 / (2 g_c rho A^2), with f = FrictionFactor(pipe, W, 0) and
+// K = TotalLossFactor(pipe), may fall as the mass flow W rises: ascending, disjoint ranges. Outside
+// them it does not fall, since each law of the model gives a loss that rises with the flow
+// (laminar, Colebrook, Ito, Hazen-Williams, Dodge-Metzner, Darby, Duffy below its head-loss maximum
+// and flat above it, Brecht & Heller), and a loss that jumps at a regime bound jumps up. The ranges
+// are the transition bands whose straight line falls from the laminar factor at the lower bound to
+// a smaller turbulent factor at the upper bound (by the Reynolds number of the fluid's own law),
+// the Newtonian band where the fittings' correction divides by the Newtonian factor, and the onset
+// of a Duffy stock's water-like flow, where its loss drops; each widened by 2 % either side. One
+// range over every flow where the model cannot tell: the crude-oil formulas, a power-law index
+// outside 0 < n < 2, a pipe without viscosity or flow area, a law that fails at a bound.
+std::vector<FlowRange> FlowRangesWhereTheLossMayFall(const CPipe& pipe);
+
 // |massFlow| x IDFeet / (Area x mu) of the pipe, with its Newtonian viscosity; 0 for no flow.
 float ReynoldsNumber(const CPipe& pipe, double massFlow);
 
 // Ratio of the non-Newtonian to the Newtonian friction factor at the pipe's OutputFlowPipe, applied
-// to the fittings' losses when bit 1 of SystemData.NonNewtonianCorrections is set; else 1.
+// to the fittings' losses when bit 1 of SystemData.NonNewtonianCorrections is set; else 1, and 1
+// for a fluid that FrictionFactor treats as Newtonian (model code 0 or 5 and above).
 float LossCorrectionRatio(CPipe& pipe);
 
 // PipeLossFactors[n] x LossCorrectionRatio(pipe), n the pipe's number (PipeNumber).

@@ -67,7 +67,10 @@ bool WriteInputDataLines(const PipeCase& c, double massFlow, float diameter, QSt
     const float k = c.totalLosses.value;
     const double w = c.unknown[kUnknownFlow] ? massFlow : double(InputMassFlow(c, a));
     const float re = MassFlowReynoldsNumber(ToSingle(w), d, a, mu);
-    const float f = FrictionFactor(PipeObject(1), w, 0);
+    // The friction factor and its Hazen-Williams equivalent only for the friction group, which the
+    // friction unknown leaves out: its pipe may hold no friction model's value at all (an empty C).
+    const bool frictionGroup = !c.unknown[kUnknownFriction];
+    const float f = frictionGroup ? FrictionFactor(PipeObject(1), w, 0) : 0.0f;
     const float dp = InputPressureDrop(c);
 
     results << kBlank << QStringLiteral("Input Data");
@@ -97,7 +100,7 @@ bool WriteInputDataLines(const PipeCase& c, double massFlow, float diameter, QSt
         results << ResultLine("Reynolds Number", re) << kBlank;
     }
 
-    if (!c.unknown[kUnknownFriction]) {
+    if (frictionGroup) {
         const float v = ToSingle(CheckedDivide(std::fabs(CheckedDivide(w, double(rho))), double(a)));
         const float chw = EquivalentHazenWilliamsFactor(f, d, v);
         const QString typed = c.roughness.text;

@@ -10,9 +10,11 @@
 #include "units/Conversion.h"
 #include "units/ConversionFactors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kaw::pipe {
 
@@ -36,40 +38,117 @@ void StartSolve(const PipeCase& c) {
     PipeLossFactors[1] = c.totalLosses.value;
 }
 
-// The search for the flow of a pressure drop: the loss in psi of the pipe and its fittings at a
-// mass flow (lbm/s) is stepped up by 2 percent at a time, from the flow of a mean velocity of
-// 1E-6 ft/s to that of 1E6 ft/s (beyond anything the tool sizes either way), to the first step at
-// which it reaches the pressure drop; that step is then bisected.
+// The search for the flow of a pressure drop: the lowest flow at which the loss in psi of the pipe
+// and its fittings at a mass flow (lbm/s) reaches the pressure drop, on the flows from that of a
+// mean velocity of 1E-6 ft/s up to that of 1E6 ft/s (beyond anything the tool sizes either way),
+// each 2 percent above the last: the first of them at which the loss reaches the pressure drop
+// after one at which it is below, which is then bisected. The loss is evaluated on every one of
+// them only where it may fall as the flow rises (FlowRangesWhereTheLossMayFall: a transition band
+// whose line falls, a paper stock's onset of water-like flow); a stretch where it cannot is told
+// by its last flow, and the crossing within it found by halving the stretch, first next to the
+// flow the iteration settled at.
 constexpr double kLowestVelocity = 1e-6, kHighestVelocity = 1e6, kFlowStep = 1.02;
 struct FlowBracket {
     double low, high;  // the loss is below the pressure drop at low and not below it at high
 };
 
-// The first step at which the loss reaches dp from below, the flows for the lowest and highest
-// velocity given; none when the loss is not below dp even at the lowest flow (the yield stress of
-// a Bingham plastic holds the fluid at rest) or stays below it up to the highest. A flow at which
-// a correlation fails (an overflow far outside its range) is stepped over.
-template <class Loss>
-std::optional<FlowBracket> FirstRisingCrossing(Loss loss, double dp, double lowestFlow, double highestFlow) {
-    std::optional<double> low;
-    for (double flow = lowestFlow; flow <= highestFlow; flow *= kFlowStep) {
-        bool below;
-        try {
-            below = loss(flow) < dp;
-        } catch (const RunTimeError&) {
-            continue;
-        }
-        if (below) low = flow;
-        else if (low) return FlowBracket{*low, flow};
-        else return std::nullopt;
-    }
-    return std::nullopt;
+std::vector<double> SearchFlows(double lowest, double highest) {
+    std::vector<double> flows;
+    for (double flow = lowest; flow <= highest; flow *= kFlowStep) flows.push_back(flow);
+    return flows;
 }
+
+// The bracket of the lowest crossing on the search's flows, or none: the loss is not below dp at
+// the first flow at which it can be evaluated (the yield stress of a Bingham plastic holds the
+// fluid at rest), or stays below it up to the highest. A flow at which a correlation fails (an
+// overflow far outside its range) is stepped over, and the stretch around it evaluated flow by flow.
+template <class Loss>
+class LowestCrossing {
+public:
+    LowestCrossing(Loss& loss, double dp, const std::vector<double>& flows) : loss_(loss), dp_(dp), flows_(flows) {}
+
+    std::optional<FlowBracket> Find(const std::vector<FlowRange>& mayFall, std::optional<double> near) {
+        near_ = near;
+        const size_t n = flows_.size();
+        size_t first = 0;
+        for (; first < n; ++first) {
+            const Step step = At(first);
+            if (step == Step::Reached) return std::nullopt;
+            if (step == Step::Below) break;
+        }
+        if (first == n) return std::nullopt;
+        low_ = first;
+        for (const FlowRange& range : mayFall) {
+            const size_t a = std::lower_bound(flows_.begin(), flows_.end(), range.low) - flows_.begin();
+            const size_t b = std::min<size_t>(std::lower_bound(flows_.begin(), flows_.end(), range.high) - flows_.begin(), n - 1);
+            if (a >= n || b <= low_) continue;
+            if (a > low_ + 1 && Across(a - 1)) return bracket_;
+            if (Walk(b)) return bracket_;
+        }
+        if (low_ + 1 < n) Across(n - 1);
+        return bracket_;
+    }
+
+private:
+    enum class Step { Below, Reached, Failed };
+    Step At(size_t i) {
+        try {
+            return loss_(flows_[i]) < dp_ ? Step::Below : Step::Reached;
+        } catch (const RunTimeError&) {
+            return Step::Failed;
+        }
+    }
+    bool Found(size_t high) {
+        bracket_ = FlowBracket{flows_[low_], flows_[high]};
+        return true;
+    }
+    // Flow by flow up to flows[to]; true when the crossing is found.
+    bool Walk(size_t to) {
+        for (size_t i = low_ + 1; i <= to; ++i) {
+            const Step step = At(i);
+            if (step == Step::Below) low_ = i;
+            else if (step == Step::Reached) return Found(i);
+        }
+        return false;
+    }
+    // A stretch whose loss does not fall, up to flows[to]: below at its end, it is below all along;
+    // else the crossing is halved for.
+    bool Across(size_t to) {
+        const Step step = At(to);
+        if (step == Step::Failed) return Walk(to);
+        if (step == Step::Below) {
+            low_ = to;
+            return false;
+        }
+        size_t high = to;
+        auto probe = [&](size_t i) {
+            const Step s = At(i);
+            if (s == Step::Failed) return false;
+            (s == Step::Below ? low_ : high) = i;
+            return true;
+        };
+        if (near_ && *near_ > flows_[low_] && *near_ < flows_[high]) {
+            const size_t k = std::upper_bound(flows_.begin(), flows_.end(), *near_) - flows_.begin() - 1;
+            for (const size_t i : {k, k + 1})
+                if (i > low_ && i < high && !probe(i)) return Walk(high);
+        }
+        while (high - low_ > 1)
+            if (!probe(low_ + (high - low_) / 2)) return Walk(high);
+        return Found(high);
+    }
+
+    Loss& loss_;
+    const double dp_;
+    const std::vector<double>& flows_;
+    std::optional<double> near_;
+    size_t low_ = 0;
+    std::optional<FlowBracket> bracket_;
+};
 
 // The flow within the bracket at which the loss equals dp, by bisection; none when the loss jumps
 // across dp there (no flow gives it).
 template <class Loss>
-std::optional<double> FlowInBracket(Loss loss, double dp, FlowBracket b) {
+std::optional<double> FlowInBracket(Loss& loss, double dp, FlowBracket b) {
     for (int i = 0; i < 100 && b.high - b.low > 1e-12 * b.high; ++i) {
         const double mid = 0.5 * (b.low + b.high);
         (loss(mid) < dp ? b.low : b.high) = mid;
@@ -192,8 +271,9 @@ bool SolveFlowRate(const PipeCase& c, QStringList& results) {
     };
     const double iterationFlow = pipe.OutputFlowPipe;
     const double flowPerVelocity = double(rho) * a;  // lbm/s per ft/s
-    const std::optional<FlowBracket> lowest =
-        FirstRisingCrossing(loss, dp, kLowestVelocity * flowPerVelocity, kHighestVelocity * flowPerVelocity);
+    const std::vector<double> flows = SearchFlows(kLowestVelocity * flowPerVelocity, kHighestVelocity * flowPerVelocity);
+    const std::optional<FlowBracket> lowest = LowestCrossing(loss, dp, flows).Find(
+        FlowRangesWhereTheLossMayFall(pipe), converged ? std::optional<double>(w) : std::nullopt);
     if (!lowest) {
         ReportNoConvergence();
         return false;

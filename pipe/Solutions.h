@@ -42,9 +42,11 @@ void SetUpCalculationPipe(const PipeCase& c);
 
 bool SolveDeltaP(const PipeCase& c, QStringList& results);
 // The flow: the lowest flow at which the loss reaches the pressure drop, found by successive
-// substitution from 62 lbm/s (25 passes at most), and by a search upwards from a vanishing flow
-// with a bisection where that does not converge or where a lower flow gives the same loss. No flow
-// (a pressure drop below what the yield stress of a Bingham plastic holds): the message.
+// substitution from 62 lbm/s (25 passes at most), and where that does not converge or a lower flow
+// gives the same loss, by bisection within the first of the flows 2 percent apart upwards from a
+// vanishing flow at which the loss reaches the drop (looked at one by one only where the loss may
+// fall as the flow rises, FlowRangesWhereTheLossMayFall). No flow (a pressure drop below what the
+// yield stress of a Bingham plastic holds): the message.
 bool SolveFlowRate(const PipeCase& c, QStringList& results);
 bool SolveFriction(const PipeCase& c, QStringList& results);
 bool SolveDiameter(const PipeCase& c, QStringList& results);

@@ -103,6 +103,27 @@ QLabel* BorderedLabel(QWidget* parent, const QString& name) {
     return l;
 }
 
+// A list whose preferred height is a number of its lines rather than Qt's default for a scroll
+// area (192 px whatever the font): a category tab holds two lists, and two lists of that default
+// stack the dialog taller than a laptop's screen. The layout may still give it more.
+class FittingsList : public ListBox {
+public:
+    FittingsList(int lines, QWidget* parent) : ListBox(parent), lines_(lines) {}
+    QSize sizeHint() const override {
+        return {ListBox::sizeHint().width(), lines_ * fontMetrics().height() + 2 * frameWidth()};
+    }
+
+private:
+    int lines_;
+};
+
+// The lines each list of a category tab shows: the catalogue's fittings to choose from, the
+// fittings in the pipe. Six lines of the second stood the dialog 690 px high in Noto Sans at
+// 12 pt on a screen scaled by 1.5 (the tallest tabs, valves, check valves and orifices, have
+// both lists at their asked height); five leave it within a laptop's screen.
+constexpr int kAvailableLines = 6;
+constexpr int kComponentLines = 5;
+
 // The titles over a list's columns: the component title at the left, "K" and "Quantity" placed
 // over the list's tab stops by SetListTabStops.
 QWidget* ColumnTitles(QWidget* parent, int index, const QString& componentTitle) {
@@ -286,7 +307,7 @@ QWidget* AddLossPipeForm::BuildCategoryTab(int tab) {
     c.add = Named(new QPushButton(QStringLiteral("v  &Add to Pipe  v"), frame), QString::fromLatin1(d.add));
     c.add->setAutoDefault(false);
     if (d.available) {
-        c.available = Named(new ListBox(frame), QString::fromLatin1(d.available));
+        c.available = Named(new FittingsList(kAvailableLines, frame), QString::fromLatin1(d.available));
         c.available->setMinimumHeight(110);
         fg->addWidget(c.available, 0, 0, 4, 1);
         auto* sources = new QVBoxLayout;
@@ -328,7 +349,7 @@ QWidget* AddLossPipeForm::BuildCategoryTab(int tab) {
     c.picture->setFixedSize(90, 75);
     c.picture->setVisible(tab == kAreaChangesTab);
     c.picture->installEventFilter(this);
-    c.list = Named(new ListBox(page), QString::fromLatin1(d.list));
+    c.list = Named(new FittingsList(kComponentLines, page), QString::fromLatin1(d.list));
     c.quantity = Named(new QLineEdit(page), QString::fromLatin1(d.quantity));
     c.quantity->setMaximumWidth(60);
     c.remove = Named(new QPushButton(QStringLiteral("&Delete"), page), QString::fromLatin1(d.remove));

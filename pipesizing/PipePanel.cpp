@@ -106,6 +106,7 @@ void PipePanel::BuildControls(QWidget* window) {
     // Diameter page: the diameter group in its frame.
     {
         auto* pageLayout = new QVBoxLayout(pages[3]);
+        pageLayout->setContentsMargins(0, 0, 0, 0);  // the frame keeps its own margins inside the tab
         DiameterFrame = new QGroupBox(pages[3]);
         DiameterFrame->setObjectName(IsCompressible() ? QStringLiteral("FRM_TabDia") : QStringLiteral("Frame4"));
         DiameterFrame->setFlat(true);

@@ -3,6 +3,7 @@
 #include "steamlib/AuxiliaryData.h"
 #include "steamlib/HgkCoefficients.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -75,6 +76,17 @@ double TsatAux(double pres) { return PieceValue(kTsatPieces, std::log(pres)); }
 double RholAux(double temp) { return PieceValue(kRholPieces, temp); }
 
 double RhovAux(double temp) { return std::exp(PieceValue(kLnRhovPieces, temp)); }
+
+SaturationAux SaturationNearCriticalAux(double temp) {
+    const double q = std::sqrt(std::max(kTempCritEq - temp, 0.0));
+    return {std::exp(PieceValue(kNearCritLnPsatPieces, q)), PieceValue(kNearCritRholPieces, q),
+            PieceValue(kNearCritRhovPieces, q)};
+}
+
+double TsatNearCriticalAux(double pres) {
+    const double q = PieceValue(kNearCritQPieces, std::sqrt(std::max(kPresCritEq - pres, 0.0)));
+    return kTempCritEq - q * q;
+}
 
 double LiquidDensityStart(double pres, double temp, double psat) {
     if (!(temp <= kAuxTempEnd)) return 0.0;

@@ -9,8 +9,12 @@
 //   Single phase: the liquid density from TempMin to kAuxTempEnd and from the saturation pressure
 //   to PresMax (within 1e-6); the vapour's compressibility factor Z = P/(rho R T) to kAuxTempEnd
 //   (ln Z within 1e-5); that of the gas from kGasTempStart to TempMax and up to PresMax (within
-//   1e-4). Closer to the critical point no correlation serves and the callers keep their own
-//   starting points.
+//   1e-4). From kAuxTempEnd to the equation's critical point the saturation line again: its
+//   pressure and saturated densities in q = sqrt(kTempCritEq - T), and q in sqrt(kPresCritEq - P),
+//   on the line's stable branch (within 1e-7 of the equation's densities and 1e-10 of ln P, except
+//   within 0.01 K of the branch change near 646.687 K; see SaturationNearCriticalAux).
+#include "steamlib/SteamState.h"
+
 #include <cstdint>
 
 namespace kaw::steam::aux {
@@ -50,6 +54,18 @@ double TsatAux(double pres);
 // Saturated liquid and vapour densities (g/cm3) at T (K), TempMin <= T <= kAuxTempEnd.
 double RholAux(double temp);
 double RhovAux(double temp);
+
+// The saturation line near the critical point, kAuxTempEnd <= T <= kTempCritEq: pressure (MPa) and
+// saturated liquid and vapour densities (g/cm3). Up to about 646.687 K the equation's isotherms
+// have a second loop on the liquid side; the stable saturated liquid (that of the lower
+// pressure) lies on the outer loop below that temperature and on the inner one above it, and its
+// density drops there by 0.01 g/cm3.
+struct SaturationAux {
+    double pres, rhol, rhov;
+};
+SaturationAux SaturationNearCriticalAux(double temp);
+// The saturation temperature (K) at P (MPa), kAuxPresEnd <= P <= kPresCritEq.
+double TsatNearCriticalAux(double pres);
 
 // Starting densities (g/cm3) at (P, T) of the compressed liquid (P at or above the saturation
 // pressure, also above the critical pressure) and of the superheated vapour, given psat =

@@ -1,5 +1,7 @@
 // State solvers whose second input is the enthalpy or the entropy: Ph_input, Ps_input, Ts_input.
+#include "steamlib/Auxiliary.h"
 #include "steamlib/Gates.h"
+#include "steamlib/HgkCoefficients.h"
 #include "steamlib/Helmholtz.h"
 #include "steamlib/Propcalc.h"
 #include "steamlib/RangeGuess.h"
@@ -59,7 +61,13 @@ GateResult PressureGate(SolverContext& ctx, double p, double x, bool useEntropy,
             if (Psat(ctx, p) != kSolved) return GateResult::kFailed;
             const double xl = useEntropy ? StateEntropy(ctx, 0.0) : StateEnthalpy(ctx, 0.0);
             const double xv = useEntropy ? StateEntropy(ctx, 1.0) : StateEnthalpy(ctx, 1.0);
-            if (x > k1001 * xv) {
+            if (PhasesCoincide(ctx.sat)) {
+                // Beyond the equation's critical point no state is saturated: the iteration starts
+                // from the critical line's state, on the side of it the input lies.
+                t = StateTemperature(ctx, 1.0);
+                rho = StateDensity(ctx, 1.0);
+                quality = x >= xv ? kQualityVapour : kQualityLiquid;
+            } else if (x > k1001 * xv) {
                 t = StateTemperature(ctx, 1.0);
                 rho = StateDensity(ctx, 1.0);
                 quality = kQualityVapour;
@@ -121,7 +129,7 @@ bool PlausibleSingleState(const SolverContext& ctx, double p, double quality) {
     const SingleDerivs d = Derivs(one);
     if (!(d.pr > 0.0 && one.Rho > 0.0 && one.Temp >= 0.99 * TempMin && one.Temp <= 1.01 * TempMax))
         return false;
-    if (AboveSaturationPressure(p)) return true;
+    if (p >= kPresCritEq) return true;  // no saturation line to be on a side of
     const DensityPair est = RhosatEstimateP(p);
     if (quality == kQualityLiquid) return one.Rho >= 0.85 * est.liquid;
     if (quality == kQualityVapour) return one.Rho <= 1.05 * est.vapour;
@@ -179,6 +187,18 @@ int16_t Ps_input(SolverContext& ctx, double p, double s, double& quality) {
     return PressureCaloricInput(ctx, p, s, true, quality);
 }
 
+namespace {
+
+// The saturated liquid and vapour densities at t (below the equation's critical temperature) from
+// the auxiliary correlations of the saturation line.
+DensityPair AuxSaturatedDensities(double t) {
+    if (t <= aux::kAuxTempEnd) return {aux::RholAux(t), aux::RhovAux(t)};
+    const aux::SaturationAux a = aux::SaturationNearCriticalAux(t);
+    return {a.rhol, a.rhov};
+}
+
+}  // namespace
+
 int16_t Ts_input(SolverContext& ctx, double t, double s, double& quality) {
     if (!InRange(t, TempMin, TempMax)) return kFirstOutOfRange;
     double sUpper = 0.0, sLower = 0.0, rhoHi = 0.0, rhoLo = 0.0;
@@ -186,6 +206,15 @@ int16_t Ts_input(SolverContext& ctx, double t, double s, double& quality) {
     Chkrange(kRangeDensityAtT, 0.0, t, rhoHi, rhoLo);
     if (!InRange(s, k099 * sLower, k101 * sUpper)) return kSecondOutOfRange;
     double tt = t, rho = 0.0;
+    // The densities the iteration keeps within, by the phase: from the ideal gas at 0.9 PresMin
+    // (below the grid's lowest density at t, which lies at 0.0008274 MPa and above the vapour at
+    // PresMin) up to three times the grid's highest density (supercritical), the saturated
+    // vapour's density (vapour), or from the saturated liquid's density (liquid: below it the
+    // isotherm holds stretched liquid at negative pressure) up to the grid's highest density with
+    // the 1 % that Tr_input admits (higher up the entropy of cold water comes back to its value
+    // near 800 MPa).
+    double lo = std::min(rhoLo, 0.9 * PresMin / (hgk::kGasConstant * t)), hi = 3.0 * rhoHi;
+    DensityPair saturated{0.0, 0.0};
     if (AboveSaturationTemperature(t)) {
         Initgues(6, 0.0, tt, rho, 0.0, s);
         quality = kQualitySupercritical;
@@ -199,10 +228,15 @@ int16_t Ts_input(SolverContext& ctx, double t, double s, double& quality) {
                 Initgues(6, 0.0, tt, rho, 0.0, s);
                 quality = kQualityVapour;
             }
+            saturated = AuxSaturatedDensities(t);
         } else {
             if (Tsat(ctx, t) != kSolved) return kSaturationFailed;
             const double sl = StateEntropy(ctx, 0.0), sv = StateEntropy(ctx, 1.0);
-            if (s > sv) {
+            saturated = {ctx.sat.Rhol, ctx.sat.Rhov};
+            if (PhasesCoincide(ctx.sat)) {
+                rho = StateDensity(ctx, 1.0);
+                quality = s >= sv ? kQualityVapour : kQualityLiquid;
+            } else if (s > sv) {
                 rho = StateDensity(ctx, 1.0);
                 quality = kQualityVapour;
             } else if (s > k0999 * sv) {
@@ -220,19 +254,25 @@ int16_t Ts_input(SolverContext& ctx, double t, double s, double& quality) {
             }
         }
     }
+    if (quality == kQualityLiquid) {
+        lo = saturated.liquid;
+        hi = k101 * rhoHi;
+    } else if (quality == kQualityVapour) {
+        hi = saturated.vapour;
+    }
+    if (!(rho > lo && rho < hi)) rho = 0.5 * (lo + hi);
     SinglePhaseState& one = ctx.single;
     one.Temp = t;
     one.Rho = rho;
+    // Newton's method on the density, kept in the bracket [lo, hi], which shrinks to the side of
+    // the root each iterate shows (the entropy exceeds s to the root's left): a step that would
+    // leave it goes to the bracket's middle.
     return IterateSingle(
         ctx, s, std::max(s, 0.1), TolEnt, [&ctx] { return StateEntropy(ctx, -1.0); },
-        [&one, rhoLo, rhoHi](double err) {
-            const double old = one.Rho;
-            double next = old + err / (-one.set.dAdRhoT);
-            if (!(next > rhoLo))
-                next = 0.5 * (rhoLo + old);
-            else if (next >= 3.0 * rhoHi)
-                next = 0.5 * (3.0 * rhoHi + old);
-            one.Rho = next;
+        [&one, &lo, &hi](double err) {
+            (err < 0.0 ? lo : hi) = one.Rho;
+            const double next = one.Rho + err / (-one.set.dAdRhoT);
+            one.Rho = next > lo && next < hi ? next : 0.5 * (lo + hi);
         });
 }
 

@@ -136,6 +136,18 @@ double AuxiliaryPhase(double p, double t, double psat) {
 int16_t PtSaturationBand(SolverContext& ctx, double p, double t, double& quality, double& rho) {
     if (Psat(ctx, p) != kSolved) return kSaturationFailed;
     const double ts = StateTemperature(ctx, 1.0);
+    if (PhasesCoincide(ctx.sat)) {
+        // Beyond the equation's critical pressure: the side of the critical line decides, and the
+        // iteration starts from its state. A liquid below the equation's critical temperature
+        // (its pressure is above the saturation pressure of t) starts on its own branch of the
+        // isotherm instead, beyond the loop: from the liquid correlation up to kAuxTempEnd, from
+        // the saturated liquid's density at t above.
+        rho = ctx.sat.Rhol;
+        quality = t > ts ? kQualityVapour : kQualityLiquid;
+        if (quality == kQualityLiquid && t < kTempCritEq)
+            rho = t <= aux::kAuxTempEnd ? 0.0 : std::max(rho, aux::SaturationNearCriticalAux(t).rhol);
+        return kSolved;
+    }
     if (t > k10001 * ts) {
         rho = StateDensity(ctx, 1.0);
         quality = kQualityVapour;
@@ -159,8 +171,8 @@ int16_t Pt_input(SolverContext& ctx, double p, double t, double& quality) {
     } else if (p <= aux::kAuxPresEnd) {
         quality = AuxiliaryPhase(p, t, psat);
     } else {
-        // Closer to the end of the saturation line the estimate of the grid gates, within its
-        // window (Gates.h).
+        // Closer to the end of the saturation line (and along the critical line beyond it) the
+        // estimate of the grid gates, within its window (Gates.h).
         const double ta = TsatEstimate(p);
         if (gates::kPt.Below(t, ta) || gates::kPt.Above(t, ta)) quality = t <= ta ? kQualityLiquid : kQualityVapour;
     }

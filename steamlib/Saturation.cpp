@@ -40,26 +40,56 @@ Ladder RelaxationLadder(double& w1, double& w2, int16_t counter) {
 
 inline double Halve(double next, double before) { return next > 0.0 ? next : 0.5 * before; }
 
+// The straight line in (T, P) from the equation's critical point to the nominal one (SteamState.h).
+constexpr double kLineSlope = (PresCrit - kPresCritEq) / (TempCrit - kTempCritEq);  // MPa/K
+inline double LinePressure(double t) { return kPresCritEq + (t - kTempCritEq) * kLineSlope; }
+inline double LineTemperature(double p) { return kTempCritEq + (p - kPresCritEq) / kLineSlope; }
+
+// Beyond the equation's critical point, up to the nominal one: the single state at t on the line,
+// which both phases of the saturation state take. At t >= kTempCritEq the isotherm's pressure
+// rises monotonically with the density, and its density between 0.15 and 0.5 g/cm3 is found by
+// Newton's method kept inside a shrinking bracket (bisection where a step would leave it).
+int16_t CriticalLineState(SolverContext& ctx, double t) {
+    SaturationState& sat = ctx.sat;
+    const double p = LinePressure(t);
+    const HelmholtzTemperature tt = TemperatureTerms(t);
+    double lo = 0.15, hi = 0.5, rho = kRhoCritEq;
+    for (ctx.passCounter = 1; ctx.passCounter <= IterLimit; ++ctx.passCounter) {
+        const PressureSlope ps = PressureAndSlope(rho, tt);
+        const double err = ps.p - p;
+        if (std::fabs(err) <= TolPres * p || hi - lo <= 1e-15) break;
+        (err < 0.0 ? lo : hi) = rho;
+        const double next = rho - err / ps.dpdrho;
+        rho = next > lo && next < hi ? next : 0.5 * (lo + hi);
+    }
+    sat.TempSat = t;
+    sat.Rhol = sat.Rhov = rho;
+    EvaluateBothPhases(sat);
+    return kSolved;
+}
+
 }  // namespace
 
 int16_t Psat(SolverContext& ctx, double p) {
     SaturationState& sat = ctx.sat;
     if (!InRange(p, PresMin, PresCrit)) return kFirstOutOfRange;
-    // No saturation state exists between the equation's own critical pressure and PresCrit.
-    if (p > PresSatEnd) return kFirstOutOfRange;
+    // From the equation's critical pressure up (and within 1e-12 below it, where the two phases'
+    // densities differ by less than 1e-6 and the equilibrium conditions are too flat to solve in
+    // double precision), the state on the critical line.
+    if (p >= kPresCritEq * (1.0 - 1e-12)) return CriticalLineState(ctx, std::max(LineTemperature(p), kTempCritEq));
     double wT = 1.0, wR = 1.0;
     for (;;) {
-        // (Re)start from the auxiliary correlations (within about 1e-10 of the solution), closer to
-        // the critical point from the estimates.
+        // (Re)start from the auxiliary correlations of the saturation line (within about 1e-10 of
+        // the solution, 1e-7 closer to the critical point).
         if (p <= aux::kAuxPresEnd) {
             sat.TempSat = aux::TsatAux(p);
             sat.Rhol = aux::RholAux(sat.TempSat);
             sat.Rhov = aux::RhovAux(sat.TempSat);
         } else {
-            sat.TempSat = TsatEstimate(p);
-            const DensityPair est = RhosatEstimateP(p);
-            sat.Rhol = est.liquid;
-            sat.Rhov = est.vapour;
+            sat.TempSat = aux::TsatNearCriticalAux(p);
+            const aux::SaturationAux start = aux::SaturationNearCriticalAux(sat.TempSat);
+            sat.Rhol = start.rhol;
+            sat.Rhov = start.rhov;
         }
         if (p > kHighPressureBand) {
             wT = std::min(wT, 0.75);
@@ -78,7 +108,7 @@ int16_t Psat(SolverContext& ctx, double p) {
             const double pd = std::max(p, 0.1);
             if (std::fabs(errPl) / pd <= TolPres && std::fabs(errPv) / pd <= TolPres &&
                 std::fabs(errG / l.g) <= TolGibbs)
-                return DistinctPhases(sat) ? kSolved : kNoConvergence;
+                return OnTheirSides(sat) ? kSolved : kNoConvergence;
             const double c = l.gt - v.gt;
             const double dT = (l.pr * v.pr * errG + l.pr * v.gr * errPv - v.pr * l.gr * errPl) /
                               (c * l.pr * v.pr + l.pr * v.pt * v.gr - l.pt * v.pr * l.gr);
@@ -88,9 +118,9 @@ int16_t Psat(SolverContext& ctx, double p) {
             sat.TempSat += wT * dT;
             sat.Rhol += wR * dRl;
             sat.Rhov += wR * dRv;
-            if (sat.TempSat > TempCrit) sat.TempSat = TempCrit;
-            if (sat.Rhol < RhoCrit) sat.Rhol = RhoCrit;
-            if (sat.Rhov > RhoCrit) sat.Rhov = RhoCrit;
+            if (sat.TempSat > kTempCritEq) sat.TempSat = kTempCritEq;
+            if (sat.Rhol < kRhoCritEq) sat.Rhol = kRhoCritEq;
+            if (sat.Rhov > kRhoCritEq) sat.Rhov = kRhoCritEq;
             sat.TempSat = Halve(sat.TempSat, t0);
             sat.Rhol = Halve(sat.Rhol, rl0);
             sat.Rhov = Halve(sat.Rhov, rv0);
@@ -120,14 +150,14 @@ int16_t TsatFrom(SolverContext& ctx, double t, double rl0, double rv0) {
             if (ctx.passCounter > IterLimit) return kNoConvergence;
             if (!std::isfinite(errP) || !std::isfinite(errG)) return kNoConvergence;
             if (std::fabs(errP) / std::max(l.p, 0.1) <= TolPres && std::fabs(errG / l.g) <= TolGibbs)
-                return DistinctPhases(sat) ? kSolved : kNoConvergence;
+                return OnTheirSides(sat) ? kSolved : kNoConvergence;
             const double dRl = (errP * v.gr - errG * v.pr) / (l.pr * v.gr - v.pr * l.gr);
             const double dRv = (l.pr * dRl - errP) / v.pr;
             const double rlBefore = sat.Rhol, rvBefore = sat.Rhov;
             sat.Rhol += wl * dRl;
             sat.Rhov += wv * dRv;
-            if (sat.Rhol < RhoCrit) sat.Rhol = RhoCrit;
-            if (sat.Rhov > RhoCrit) sat.Rhov = RhoCrit;
+            if (sat.Rhol < kRhoCritEq) sat.Rhol = kRhoCritEq;
+            if (sat.Rhov > kRhoCritEq) sat.Rhov = kRhoCritEq;
             sat.Rhol = Halve(sat.Rhol, rlBefore);
             sat.Rhov = Halve(sat.Rhov, rvBefore);
             restart = RelaxationLadder(wl, wv, ctx.passCounter) == Ladder::kRestart;
@@ -135,57 +165,14 @@ int16_t TsatFrom(SolverContext& ctx, double t, double rl0, double rv0) {
     }
 }
 
-// Within a few kelvin of the critical point the density estimates can start the Tsat iteration
-// outside its basin. Psat converges there, so the saturation pressure of t is found by regula
-// falsi (Illinois variant) on Psat's temperature, and Tsat then polishes from Psat's densities.
-int16_t TsatNearCritical(SolverContext& ctx, double t) {
-    SaturationState& sat = ctx.sat;
-    double pLo = 20.0, pHi = PresSatEnd;
-    if (Psat(ctx, pLo) != kSolved) return kNoConvergence;
-    double fLo = sat.TempSat - t;
-    if (Psat(ctx, pHi) != kSolved) return kNoConvergence;
-    double fHi = sat.TempSat - t;
-    if (!(fLo < 0.0 && fHi >= 0.0)) return kNoConvergence;
-    int side = 0;
-    for (int n = 0; n < 60; ++n) {
-        const double p = pHi - fHi * (pHi - pLo) / (fHi - fLo);
-        if (Psat(ctx, p) != kSolved) return kNoConvergence;
-        const double f = sat.TempSat - t;
-        if (std::fabs(f) <= 1e-9 * t) break;
-        if (f < 0.0) {
-            pLo = p;
-            fLo = f;
-            if (side == -1) fHi *= 0.5;
-            side = -1;
-        } else {
-            pHi = p;
-            fHi = f;
-            if (side == 1) fLo *= 0.5;
-            side = 1;
-        }
-    }
-    const SaturationState found = sat;
-    if (std::fabs(found.TempSat - t) > 1e-9 * t) return kNoConvergence;
-    if (TsatFrom(ctx, t, found.Rhol, found.Rhov) == kSolved) return kSolved;
-    // Where the liquid branch of the equation folds, the polish may wander off; the Psat state,
-    // within 1e-9 of t, is then taken at t itself.
-    sat = found;
-    sat.TempSat = t;
-    EvaluateBothPhases(sat);
-    return kSolved;
-}
-
 }  // namespace
 
 int16_t Tsat(SolverContext& ctx, double t) {
     if (!InRange(t, TempMin, TempCrit)) return kFirstOutOfRange;
-    // No saturation state exists between the equation's own critical temperature and TempCrit.
-    if (t > TempSatEnd) return kFirstOutOfRange;
-    const DensityPair est =
-        t <= aux::kAuxTempEnd ? DensityPair{aux::RholAux(t), aux::RhovAux(t)} : RhosatEstimateT(t);
-    const int16_t status = TsatFrom(ctx, t, est.liquid, est.vapour);
-    if (status == kSolved || t <= 640.0) return status;
-    return TsatNearCritical(ctx, t) == kSolved ? static_cast<int16_t>(kSolved) : status;
+    if (t >= kTempCritEq) return CriticalLineState(ctx, t);
+    if (t <= aux::kAuxTempEnd) return TsatFrom(ctx, t, aux::RholAux(t), aux::RhovAux(t));
+    const aux::SaturationAux start = aux::SaturationNearCriticalAux(t);
+    return TsatFrom(ctx, t, start.rhol, start.rhov);
 }
 
 }  // namespace kaw::steam

@@ -1,4 +1,5 @@
 // Saturation from the density or the entropy of one phase (Rsatl, Rsatv, Ssatl, Ssatv).
+#include "steamlib/Auxiliary.h"
 #include "steamlib/Helmholtz.h"
 #include "steamlib/Propcalc.h"
 #include "steamlib/SatEstimates.h"
@@ -74,6 +75,53 @@ double RsatlVapourStart(double rr, double tempSat) {
 
 }  // namespace
 
+namespace {
+
+// Rsatl's Newton iteration on (TempSat, Rhov) at the saturated-liquid density sat.Rhol, from the
+// start in the saturation state.
+int16_t RsatlIteration(SolverContext& ctx) {
+    SaturationState& sat = ctx.sat;
+    ctx.passCounter = 0;
+    for (;;) {
+        ++ctx.passCounter;
+        EvaluateBothPhases(sat);
+        const PhaseTerms l = Terms(sat.Rhol, sat.liq), v = Terms(sat.Rhov, sat.vap);
+        const double errP = v.p - l.p, errG = v.g - l.g;
+        if (ctx.passCounter > IterLimit || !Finite(errP, errG)) return kNoConvergence;
+        if (std::fabs(errP) / std::max(l.p, 0.1) <= TolPres && std::fabs(errG) / std::fabs(l.g) <= TolGibbs)
+            return OnTheirSides(sat) ? kSolved : kNoConvergence;
+        // -Pv_rho dRhov + (Pl_T - Pv_T) dT = errP;  -gv_rho dRhov + (gl_T - gv_T) dT = errG
+        const double dpt = l.pt - v.pt, dgt = l.gt - v.gt;
+        const double dT = (errG * v.pr - v.gr * errP) / (dgt * v.pr - v.gr * dpt);
+        const double dRv = (dpt * dT - errP) / v.pr;
+        const double rv0 = sat.Rhov;
+        sat.TempSat += kRsatlRelax * dT;
+        sat.Rhov += kRsatlRelax * dRv;
+        if (sat.Rhov <= 0.0) sat.Rhov = 0.5 * rv0;
+    }
+}
+
+// Near the critical point (beyond kAuxTempEnd) the closed-form starting estimates of this file are
+// too coarse for Newton's method: the start is then the auxiliary saturation state at the
+// temperature whose phase density is rho (the liquid's falls, the vapour's rises with the
+// temperature there), found by bisection on the auxiliary line.
+double NearCriticalTemperatureOfDensity(double rho, bool liquid) {
+    double lo = aux::kAuxTempEnd, hi = kTempCritEq;
+    for (int n = 0; n < 60; ++n) {
+        const double mid = 0.5 * (lo + hi);
+        const aux::SaturationAux a = aux::SaturationNearCriticalAux(mid);
+        (liquid ? a.rhol > rho : a.rhov < rho) ? lo = mid : hi = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// The saturated vapour's density at the start temperature t: the auxiliary correlations'.
+double VapourDensityAt(double t) {
+    return t <= aux::kAuxTempEnd ? aux::RhovAux(t) : aux::SaturationNearCriticalAux(t).rhov;
+}
+
+}  // namespace
+
 int16_t Rsatl(SolverContext& ctx, double rhol) {
     SaturationState& sat = ctx.sat;
     if (!(rhol >= RhoCrit) || !std::isfinite(rhol)) return kFirstOutOfRange;
@@ -87,24 +135,21 @@ int16_t Rsatl(SolverContext& ctx, double rhol) {
                        8813974.0 * r3 - 42807828.9;
     sat.Rhol = rhol;
     sat.Rhov = RsatlVapourStart(rr, sat.TempSat);
-    ctx.passCounter = 0;
-    for (;;) {
-        ++ctx.passCounter;
-        EvaluateBothPhases(sat);
-        const PhaseTerms l = Terms(sat.Rhol, sat.liq), v = Terms(sat.Rhov, sat.vap);
-        const double errP = v.p - l.p, errG = v.g - l.g;
-        if (ctx.passCounter > IterLimit || !Finite(errP, errG)) return kNoConvergence;
-        if (std::fabs(errP) / std::max(l.p, 0.1) <= TolPres && std::fabs(errG) / std::fabs(l.g) <= TolGibbs)
-            return DistinctPhases(sat) ? kSolved : kNoConvergence;
-        // -Pv_rho dRhov + (Pl_T - Pv_T) dT = errP;  -gv_rho dRhov + (gl_T - gv_T) dT = errG
-        const double dpt = l.pt - v.pt, dgt = l.gt - v.gt;
-        const double dT = (errG * v.pr - v.gr * errP) / (dgt * v.pr - v.gr * dpt);
-        const double dRv = (dpt * dT - errP) / v.pr;
-        const double rv0 = sat.Rhov;
-        sat.TempSat += kRsatlRelax * dT;
-        sat.Rhov += kRsatlRelax * dRv;
-        if (sat.Rhov <= 0.0) sat.Rhov = 0.5 * rv0;
+    // Denser than any saturated liquid: no saturation state to iterate to.
+    if (rhol > kRhoSatLiquidMax) return kNoConvergence;
+    if (rhol < aux::RholAux(aux::kAuxTempEnd)) {
+        sat.TempSat = NearCriticalTemperatureOfDensity(rhol, true);
+        sat.Rhov = VapourDensityAt(sat.TempSat);
     }
+    return RsatlIteration(ctx);
+}
+
+int16_t RsatlFrom(SolverContext& ctx, double rhol, double tempStart) {
+    SaturationState& sat = ctx.sat;
+    sat.TempSat = tempStart;
+    sat.Rhol = rhol;
+    sat.Rhov = VapourDensityAt(tempStart);
+    return RsatlIteration(ctx);
 }
 
 int16_t Rsatv(SolverContext& ctx, double rhov) {
@@ -120,6 +165,12 @@ int16_t Rsatv(SolverContext& ctx, double rhov) {
     sat.Rhol = F(1.0119224f) - F(0.5834029f) * Pw(rr, F(0.38109884f)) - F(0.011173585f) * Pw(rr, F(19.637278f)) -
                 F(0.10189997f) * Pw(rr, F(0.86640596f));
     sat.Rhov = rhov;
+    // No saturated vapour is denser than the critical point: no saturation state to iterate to.
+    if (rhov >= kRhoCritEq) return kNoConvergence;
+    if (rhov > aux::RhovAux(aux::kAuxTempEnd)) {
+        sat.TempSat = NearCriticalTemperatureOfDensity(rhov, false);
+        sat.Rhol = aux::SaturationNearCriticalAux(sat.TempSat).rhol;
+    }
     ctx.passCounter = 0;
     for (;;) {
         ++ctx.passCounter;
@@ -128,7 +179,7 @@ int16_t Rsatv(SolverContext& ctx, double rhov) {
         const double errP = v.p - l.p, errG = v.g - l.g;
         if (ctx.passCounter > IterLimit || !Finite(errP, errG)) return kNoConvergence;
         if (std::fabs(errP) / std::max(v.p, 0.1) <= TolPres && std::fabs(errG) / std::fabs(l.g) <= TolGibbs)
-            return DistinctPhases(sat) ? kSolved : kNoConvergence;
+            return OnTheirSides(sat) ? kSolved : kNoConvergence;
         // Pl_rho dRhol + (Pl_T - Pv_T) dT = errP;  gl_rho dRhol + (gl_T - gv_T) dT = errG
         const double dpt = l.pt - v.pt, dgt = l.gt - v.gt;
         const double dT = (errP * l.gr - errG * l.pr) / (dpt * l.gr - dgt * l.pr);
@@ -155,7 +206,7 @@ int16_t EntropySaturation(SolverContext& ctx, double s, bool liquid) {
         if (ctx.passCounter > IterLimit || !Finite(errS, errP, errG)) return kNoConvergence;
         if (std::fabs(errS) / std::max(s, 0.1) <= TolEnt && std::fabs(errP) / std::max(l.p, 0.1) <= TolPres &&
             std::fabs(errG) / std::fabs(l.g) <= TolGibbs)
-            return DistinctPhases(sat) ? kSolved : kNoConvergence;
+            return OnTheirSides(sat) ? kSolved : kNoConvergence;
         // Unknowns (dRhov, dT, dRhol).
         double m[3][3] = {{liquid ? 0.0 : v.sr, given.st, liquid ? l.sr : 0.0},
                           {-v.pr, l.pt - v.pt, l.pr},
@@ -172,11 +223,52 @@ int16_t EntropySaturation(SolverContext& ctx, double s, bool liquid) {
     }
 }
 
+// Near the critical point (the phase's entropy beyond its value at kAuxTempEnd) the closed-form
+// starts are too coarse: the saturation state is found by regula falsi (Illinois) on the phase's
+// entropy at the saturation temperature, between kAuxTempEnd and the critical point (the
+// liquid's rises, the vapour's falls towards it). Its Tsat state meets the entropy tolerance and
+// is the answer; kNoConvergence when no saturation state of the range has that entropy.
+int16_t NearCriticalEntropySaturation(SolverContext& ctx, double s, bool liquid) {
+    const double x = liquid ? 0.0 : 1.0;
+    double lo = aux::kAuxTempEnd, hi = kTempCritEq;
+    if (Tsat(ctx, hi) != kSolved) return kNoConvergence;
+    double fHi = StateEntropy(ctx, x) - s;
+    if (Tsat(ctx, lo) != kSolved) return kNoConvergence;
+    double fLo = StateEntropy(ctx, x) - s;
+    if (!(fLo * fHi <= 0.0)) return kNoConvergence;
+    const double tol = TolEnt * std::max(s, 0.1);
+    int side = 0;
+    for (int n = 0; n < IterLimit; ++n) {
+        const double t = fHi == fLo ? 0.5 * (lo + hi) : hi - fHi * (hi - lo) / (fHi - fLo);
+        if (Tsat(ctx, t) != kSolved) return kNoConvergence;
+        const double f = StateEntropy(ctx, x) - s;
+        if (std::fabs(f) <= tol) return kSolved;
+        if ((f < 0.0) == (fLo < 0.0)) {
+            lo = t;
+            fLo = f;
+            if (side == -1) fHi *= 0.5;
+            side = -1;
+        } else {
+            hi = t;
+            fHi = f;
+            if (side == 1) fLo *= 0.5;
+            side = 1;
+        }
+    }
+    return kNoConvergence;
+}
+
+// The phase entropies at kAuxTempEnd (kJ/(kg K)), where the near-critical search takes over (both
+// ways solve about them).
+constexpr double kEntLiquidAtAuxEnd = 4.035561;
+constexpr double kEntVapourAtAuxEnd = 4.906354;
+
 }  // namespace
 
 int16_t Ssatl(SolverContext& ctx, double s) {
     SaturationState& sat = ctx.sat;
     if (!InRange(s, 0.0, EntCrit)) return kFirstOutOfRange;
+    if (s > kEntLiquidAtAuxEnd) return NearCriticalEntropySaturation(ctx, s, true);
     const double sr = s / EntCrit;
     const double s2 = sr * sr, s3 = s2 * sr, s4 = s2 * s2, s5 = s4 * sr, s6 = s3 * s3;
     sat.TempSat = -1007.01185 * s4 - 704.071009 * s6 + 107.125651 * s2 + 1290.39632 * s5 + 291.896758 * sr +
@@ -194,6 +286,7 @@ int16_t Ssatl(SolverContext& ctx, double s) {
 int16_t Ssatv(SolverContext& ctx, double s) {
     SaturationState& sat = ctx.sat;
     if (!InRange(s, EntCrit, EntVapMax)) return kFirstOutOfRange;
+    if (s < kEntVapourAtAuxEnd) return NearCriticalEntropySaturation(ctx, s, false);
     const double sr = s / EntCrit;
     const double s2 = sr * sr, s3 = s2 * sr, s4 = s2 * s2, s5 = s4 * sr, s6 = s3 * s3;
     sat.TempSat = -43224.6385 * s5 - 188602.036 * sr - 316177.434 * s3 + 4718.57947 * s6 + 338756.093 * s2 +

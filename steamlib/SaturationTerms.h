@@ -31,8 +31,14 @@ inline void EvaluateBothPhases(SaturationState& sat) {
     Atotfnc(sat.Rhov, tt, sat.vap);
 }
 
-// A converged pair of identical phases is the trivial solution of the equilibrium conditions
-// (both densities pinned at the critical clamp), not a saturation state.
-inline bool DistinctPhases(const SaturationState& sat) { return sat.Rhol - sat.Rhov > 0.01 * sat.Rhol; }
+// A converged saturation state has each phase on its own side of the equation's critical density,
+// each mechanically stable (dP/drho > 0). A pair of identical phases (pinned at the clamp) is the
+// trivial solution of the equilibrium conditions, and a pair with a phase inside a loop of an
+// isotherm (near the critical point, where the equation's isotherms have more than one) a spurious
+// one; neither is a saturation state.
+inline bool OnTheirSides(const SaturationState& sat) {
+    const auto stable = [](double rho, const HelmholtzSet& a) { return 2.0 * a.dAdRho + rho * a.dAdRho2 > 0.0; };
+    return sat.Rhol > kRhoCritEq && sat.Rhov < kRhoCritEq && stable(sat.Rhol, sat.liq) && stable(sat.Rhov, sat.vap);
+}
 
 }  // namespace kaw::steam

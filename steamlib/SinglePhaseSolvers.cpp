@@ -21,10 +21,10 @@ const double k0999 = F(0.999f), k1001 = F(1.001f), k099 = F(0.99f), k101 = F(1.0
 inline double DPdT(const SinglePhaseState& one) { return one.Rho * one.Rho * one.set.dAdRhoT; }
 }  // namespace
 
-// True above the end of the saturation line (the equation's critical point lies below the
-// library's nominal PresCrit and TempCrit): no phase boundary to decide.
-bool AboveSaturationPressure(double p) { return p > PresCrit || p > PresSatEnd; }
-bool AboveSaturationTemperature(double t) { return t > TempCrit || t > TempSatEnd; }
+// True above the critical pressure or temperature: no phase boundary to decide (up to them the
+// saturation solvers answer, beyond the equation's own critical point with the critical line).
+bool AboveSaturationPressure(double p) { return p > PresCrit; }
+bool AboveSaturationTemperature(double t) { return t > TempCrit; }
 
 int16_t Pr_input(SolverContext& ctx, double p, double rho, double& quality) {
     if (!InRange(p, PresMin, PresMax)) return kFirstOutOfRange;
@@ -48,7 +48,10 @@ int16_t Pr_input(SolverContext& ctx, double p, double rho, double& quality) {
         } else {
             if (Psat(ctx, p) != kSolved) return kSaturationFailed;
             const double rl = StateDensity(ctx, 0.0), rv = StateDensity(ctx, 1.0);
-            if (rho < rv) {
+            if (PhasesCoincide(ctx.sat)) {
+                t = StateTemperature(ctx, 1.0);
+                quality = rho < rv ? kQualityVapour : kQualityLiquid;
+            } else if (rho < rv) {
                 t = StateTemperature(ctx, 1.0);
                 quality = kQualityVapour;
             } else if (rho <= rl) {
@@ -82,7 +85,9 @@ int16_t Tr_input(SolverContext& ctx, double t, double rho, double& quality) {
         } else {
             if (Tsat(ctx, t) != kSolved) return kSaturationFailed;
             const double rl = StateDensity(ctx, 0.0), rv = StateDensity(ctx, 1.0);
-            if (rho < rv) {
+            if (PhasesCoincide(ctx.sat)) {
+                quality = rho < rv ? kQualityVapour : kQualityLiquid;
+            } else if (rho < rv) {
                 quality = kQualityVapour;
             } else if (rho <= rl) {
                 quality = (rl - rho) * rv / ((rl - rv) * rho);

@@ -8,9 +8,9 @@
 
 namespace kaw::steam {
 
-// True above the end of the saturation line: the library's nominal PresCrit and TempCrit lie above
-// the equation's own critical point, so the gates treat states beyond PresSatEnd / TempSatEnd as
-// having no phase boundary.
+// True above the critical pressure or temperature (PresCrit, TempCrit): no phase boundary to
+// decide. Up to them the saturation solvers answer, beyond the equation's own critical point with
+// the critical line, whose side decides the phase (PhasesCoincide).
 bool AboveSaturationPressure(double pres);
 bool AboveSaturationTemperature(double temp);
 

@@ -23,13 +23,25 @@ inline constexpr double TolEnt = 1e-8;
 inline constexpr double TolQuality = 1e-6;
 inline constexpr int16_t IterLimit = 100;
 
-// The HGK-1984 equation's own critical point lies below the library's nominal constants above
-// (the equation gives about 647.126 K and 22.054 MPa). Between the two no saturation state exists,
-// so the saturation solvers end their range at the last state where two distinct phases still
-// converge inside the density clamps at RhoCrit (measured for this implementation; see
-// saturation_test.cpp). Above these limits a saturation request is refused at once.
-inline constexpr double TempSatEnd = 646.99;     // K
-inline constexpr double PresSatEnd = 22.02;    // MPa
+// The HGK-1984 equation's own critical point (dP/drho = d2P/drho2 = 0) lies below the library's
+// nominal critical constants above: two phases coexist up to it, and beyond it, up to the nominal
+// constants, no saturation state exists. The saturation solvers keep their iterates on their own
+// side of its critical density, and answer a request between the two critical points with the
+// single state on the straight line in (T, P) that continues the saturation line from the
+// equation's critical point to the nominal one (CriticalLine, Saturation.h).
+inline constexpr double kTempCritEq = 647.12644549;  // K
+inline constexpr double kPresCritEq = 22.054008318;  // MPa
+inline constexpr double kRhoCritEq = 0.29681998;    // g/cm3
+
+// Water's saturated liquid is densest at kTempDensityMax (on this library's equation 277.4949 K,
+// 0.9999475 g/cm3); colder, its density rises with the temperature, from 0.9997774 g/cm3 at
+// TempMin. A liquid density between these belongs to two saturation temperatures, one on either
+// side of the maximum, and a denser state can only be compressed liquid. The two density bounds
+// lie just outside that band (saturation_test.cpp checks them against the equation); within it
+// the auxiliary saturated-liquid density (Auxiliary.h) decides.
+inline constexpr double kTempDensityMax = 277.4949;       // K
+inline constexpr double kRhoSatLiquidMax = 0.99995;       // g/cm3
+inline constexpr double kRhoSatLiquidAtTempMin = 0.99977;  // g/cm3
 
 // Reference offsets of the energy and entropy scales.
 inline constexpr double EnthalpyOffset = 1998.0;   // kJ/kg
@@ -100,6 +112,11 @@ enum SteamSolverStatus : int16_t {
 inline constexpr double kQualityLiquid = -1.0;
 inline constexpr double kQualityVapour = -2.0;
 inline constexpr double kQualitySupercritical = -3.0;
+
+// A saturation state beyond the equation's critical point (from Psat or Tsat between it and the
+// nominal constants): its two phases are one single state on the critical line, and no state is
+// near saturation there; the state solvers decide the side of the line by it.
+inline bool PhasesCoincide(const SaturationState& sat) { return sat.Rhol == sat.Rhov; }
 
 // True when lo <= x <= hi; false for NaN.
 inline bool InRange(double x, double lo, double hi) { return x >= lo && x <= hi; }

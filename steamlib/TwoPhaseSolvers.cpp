@@ -1,4 +1,5 @@
 // Two-phase states (Px_input, Tx_input) and the enthalpy-density solver (Hr_input, Hr_quality).
+#include "steamlib/Auxiliary.h"
 #include "steamlib/Gates.h"
 #include "steamlib/Helmholtz.h"
 #include "steamlib/Propcalc.h"
@@ -16,9 +17,9 @@ namespace kaw::steam {
 namespace {
 const double k0999 = F(0.999f), k1001 = F(1.001f);
 constexpr double kHrQualityStartTemp = 475.0;  // K
-// Highest saturated-liquid density of the equation (at about 277 K); a denser state can only be
-// compressed liquid, and Rsatl has no solution there.
-constexpr double kRhoSatLiquidMax = 0.99995;
+
+// A temperature above kTempDensityMax whose saturated liquid is less dense than that at TempMin.
+constexpr double kTempBelowColdBand = 285.0;
 }  // namespace
 
 namespace {
@@ -41,10 +42,10 @@ int16_t Tx_input(SolverContext& ctx, double t, double x, double& quality) {
     return TwoPhaseState(ctx, t, TempMin, TempCrit, Tsat, x, quality);
 }
 
-int16_t Hr_quality(SolverContext& ctx, double h, double rho, double& quality) {
-    double t = kHrQualityStartTemp;
-    // The bracket ends where the saturation line ends (TempSatEnd), just below TempCrit.
-    double tLo = TempMin, tHi = TempSatEnd;
+namespace {
+
+// Hr_quality's secant search from the temperature t within the bracket [tLo, tHi].
+int16_t HrQualityWithin(SolverContext& ctx, double h, double rho, double& quality, double t, double tLo, double tHi) {
     double tPrev = 0.0, dPrev = 0.0;
     int16_t counter = 0;
     int16_t status = kSolved;
@@ -85,7 +86,11 @@ int16_t Hr_quality(SolverContext& ctx, double h, double rho, double& quality) {
             t += step;
             continue;
         }
-        if (std::fabs(2.0 * d / (xh + xr)) <= TolQuality) break;
+        // Converged when the two qualities agree to TolQuality of their mean, or when the
+        // mixture of the density's quality has the given enthalpy to the solver's enthalpy
+        // tolerance (|D| (hv - hl) = |h - h(x_rho)|): a quality of 1e-10, as in the two-phase band
+        // of cold water's isochores, cannot be matched to 1e-6 of itself.
+        if (std::fabs(2.0 * d / (xh + xr)) <= TolQuality || std::fabs(d) * (hv - hl) <= TolEnth * std::fabs(h)) break;
         const double dT = -d * (t - tPrev) / (d - dPrev);
         const double here = t;
         tPrev = t;
@@ -107,13 +112,21 @@ int16_t Hr_quality(SolverContext& ctx, double h, double rho, double& quality) {
     return status;
 }
 
+}  // namespace
+
+int16_t Hr_quality(SolverContext& ctx, double h, double rho, double& quality) {
+    // The bracket ends where the saturation line ends, at the equation's critical point.
+    return HrQualityWithin(ctx, h, rho, quality, kHrQualityStartTemp, TempMin, kTempCritEq);
+}
+
 namespace {
 constexpr int16_t kIterateSinglePhase = -100;
 
-// An isochore within a few tenths of a kelvin of the critical point meets the saturation line
-// beyond the end of the line that the saturation solvers reach (TempSatEnd), so Rsatl/Rsatv have
-// no answer. Then a two-phase answer is sought directly; failing that, the state is single-phase
-// on the side of the critical density it lies (start from the grid, Initgues mode 4).
+// An isochore between the equation's critical density and RhoCrit meets the saturation line on
+// its liquid side, which Rsatv (the vapour side's routine below RhoCrit) cannot reach, and a
+// density can lie where no saturated phase has it. Then a two-phase answer is sought directly;
+// failing that, the state is single-phase on the side of RhoCrit it lies (start from the grid,
+// Initgues mode 4).
 int16_t NearCriticalIsochore(SolverContext& ctx, double h, double rho, double side, double& quality, double& t,
                              double& r) {
     double q = 0.0;
@@ -149,6 +162,72 @@ int16_t SaturatedSide(SolverContext& ctx, double h, double rho, bool liquid, dou
 }
 }  // namespace
 
+namespace {
+
+// The temperature at which the auxiliary saturated-liquid density equals rho, on [lo, hi], where
+// that density runs monotonically from one side of rho to the other (bisection).
+double LiquidDensityTemperature(double rho, double lo, double hi) {
+    const bool risingBelow = aux::RholAux(lo) < rho;
+    for (int n = 0; n < 60; ++n) {
+        const double mid = 0.5 * (lo + hi);
+        ((aux::RholAux(mid) < rho) == risingBelow ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// The saturated liquid of density rho at the saturation temperature near tStart, on the cold
+// (below kTempDensityMax) or the warm side: Rsatl's iteration from tStart, or, should it cross
+// to the other side, the saturation state at tStart itself (its liquid density within 1e-10 of
+// rho by the auxiliary correlation).
+int16_t SaturatedLiquidNear(SolverContext& ctx, double rho, double tStart, bool cold) {
+    if (RsatlFrom(ctx, rho, tStart) == kSolved && (ctx.sat.TempSat < kTempDensityMax) == cold) return kSolved;
+    return Tsat(ctx, tStart) == kSolved ? static_cast<int16_t>(kSolved) : static_cast<int16_t>(kSaturationFailed);
+}
+
+// The isochore of a liquid density between the saturated liquid's at TempMin and its maximum meets
+// the saturation line twice, at t1 below the density maximum and at t2 above it. Between the two
+// it runs through the two-phase region (the saturated liquid there is denser, the quality is of
+// order 1e-10); on either side it is compressed liquid. The state is therefore compressed liquid
+// below the enthalpy of the saturated liquid at t1 and above that at t2, the saturated liquid
+// within 0.1 % of either, and two-phase between them.
+int16_t ColdIsochore(SolverContext& ctx, double h, double rho, double& quality, double& t) {
+    if (!(rho < aux::RholAux(kTempDensityMax))) {
+        t = kTempDensityMax;
+        quality = kQualityLiquid;
+        return kIterateSinglePhase;
+    }
+    const double t1 = LiquidDensityTemperature(rho, TempMin, kTempDensityMax);
+    const double t2 = LiquidDensityTemperature(rho, kTempDensityMax, kTempBelowColdBand);
+    if (SaturatedLiquidNear(ctx, rho, t2, false) != kSolved) return kSaturationFailed;
+    const SaturationState warm = ctx.sat;
+    const double h2 = StateEnthalpy(ctx, 0.0);
+    if (SaturatedLiquidNear(ctx, rho, t1, true) != kSolved) return kSaturationFailed;
+    const double h1 = StateEnthalpy(ctx, 0.0);
+    if (h < k0999 * h1) {
+        t = ctx.sat.TempSat;
+        quality = kQualityLiquid;
+        return kIterateSinglePhase;
+    }
+    if (h < k1001 * h1) {
+        quality = 0.0;
+        return kSolved;
+    }
+    const double tCold = ctx.sat.TempSat;
+    ctx.sat = warm;
+    if (h > k1001 * h2) {
+        t = warm.TempSat;
+        quality = kQualityLiquid;
+        return kIterateSinglePhase;
+    }
+    if (h > k0999 * h2) {
+        quality = 0.0;
+        return kSolved;
+    }
+    return HrQualityWithin(ctx, h, rho, quality, 0.5 * (tCold + warm.TempSat), tCold, warm.TempSat);
+}
+
+}  // namespace
+
 int16_t Hr_input(SolverContext& ctx, double h, double rho, double& quality) {
     // The pair is not range-checked against the tables, but a non-finite enthalpy or a density that
     // is not positive has no state (and would reach the logarithms below).
@@ -161,6 +240,9 @@ int16_t Hr_input(SolverContext& ctx, double h, double rho, double& quality) {
         if (rho > kRhoSatLiquidMax || gates::kHrLiquid.Above(h, hlEst)) {
             Initgues(4, 0.0, t, r, h, 0.0);
             quality = kQualityLiquid;
+        } else if (rho > kRhoSatLiquidAtTempMin) {
+            const int16_t st = ColdIsochore(ctx, h, rho, quality, t);
+            if (st != kIterateSinglePhase) return st;
         } else {
             const int16_t st = SaturatedSide(ctx, h, rho, true, quality, t, r);
             if (st != kIterateSinglePhase) return st;

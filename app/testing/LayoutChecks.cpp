@@ -91,6 +91,16 @@ int TextWidth(const QFontMetrics& metrics, const QString& text) {
     return metrics.size(Qt::TextShowMnemonic, text).width();
 }
 
+// A text with access keys as it shows: each mark "&" taken out, "&&" showing one ampersand.
+QString WithoutAccessMarks(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 // Whether the letters of a block of text lines, `block` pixels high and placed in a room `room`
 // pixels high by the vertical alignment, stay inside the room (the line's room above the capitals
 // and below the descenders may be cut).
@@ -179,13 +189,20 @@ void GroupFaults(const QWidget* window, const QGroupBox* group, QList<LayoutFaul
     if (group->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
     if (group->isFlat()) option.features |= QStyleOptionFrame::Flat;
     const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-    const int need = TextWidth(group->fontMetrics(), group->title());
-    if (label.width() < need || label.left() < 0 || label.right() >= group->width())
+    // The style draws the title from the left of its label rectangle, clipped to it and to the
+    // group: the rectangle must start within the group and the title's ink end within both. (Its
+    // advance, rounded up, may pass the rectangle by a pixel or, with blanks after it, by more
+    // where the ink ends short of it: nothing is cut.)
+    const QRect ink = group->fontMetrics().boundingRect(WithoutAccessMarks(group->title())).translated(label.left(), 0);
+    const int room = std::min(label.left() + label.width(), group->width());
+    if (label.left() < 0 || ink.left() + ink.width() > room)
         out << Fault(LayoutFault::Kind::Text, window, group, group->title(),
-                     QStringLiteral("title %1 needs %2 px from x %3, the group is %4 wide")
+                     QStringLiteral("title %1 has ink from x %2 to %3, the style draws it in x %4 to %5, the group is %6 wide")
                          .arg(Quoted(group->title()))
-                         .arg(need)
+                         .arg(ink.left())
+                         .arg(ink.left() + ink.width())
                          .arg(label.left())
+                         .arg(label.left() + label.width())
                          .arg(group->width()));
 }
 
@@ -345,6 +362,7 @@ QString KindName(LayoutFault::Kind kind) {
     switch (kind) {
     case LayoutFault::Kind::Text: return QStringLiteral("text");
     case LayoutFault::Kind::Caption: return QStringLiteral("caption");
+    case LayoutFault::Kind::Screen: return QStringLiteral("screen");
     case LayoutFault::Kind::Inside: return QStringLiteral("inside");
     case LayoutFault::Kind::Overlap: return QStringLiteral("overlap");
     case LayoutFault::Kind::Place: return QStringLiteral("place");
@@ -360,12 +378,7 @@ QString ShownText(const QLabel* label) {
     const bool rich = label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     if (rich) return QTextDocumentFragment::fromHtml(text).toPlainText();
     if (!label->buddy()) return text;
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        shown += text[i];
-    }
-    return shown;
+    return WithoutAccessMarks(text);
 }
 
 QList<LabelLine> LabelLines(const QLabel* label) {
@@ -440,6 +453,18 @@ std::optional<LayoutFault> CaptionFault(const QWidget* window) {
                      .arg(window->width()));
 }
 
+std::optional<LayoutFault> ScreenFault(const QWidget* window) {
+    if (!window->isWindow()) return std::nullopt;
+    const QSize size = window->size();
+    if (size.width() <= kLargestClientArea.width() && size.height() <= kLargestClientArea.height()) return std::nullopt;
+    return Fault(LayoutFault::Kind::Screen, window, window, QString(),
+                 QStringLiteral("the window is %1x%2 px, a laptop's screen leaves it %3x%4")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(kLargestClientArea.width())
+                     .arg(kLargestClientArea.height()));
+}
+
 QList<LayoutFault> PlacementFaults(const QWidget* window) {
     QList<LayoutFault> out;
     QHash<const QWidget*, QList<const QWidget*>> siblings;
@@ -476,6 +501,7 @@ QList<LayoutFault> PlacementFaults(const QWidget* window) {
 QList<LayoutFault> LayoutFaults(const QWidget* window) {
     QList<LayoutFault> out = TextFaults(window);
     if (std::optional<LayoutFault> caption = CaptionFault(window)) out << *caption;
+    if (std::optional<LayoutFault> screen = ScreenFault(window)) out << *screen;
     out << PlacementFaults(window);
     return out;
 }

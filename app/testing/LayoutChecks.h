@@ -10,9 +10,11 @@
 //   its width, and its longest word against its width;
 // - push buttons, check boxes and option buttons against the style's contents rectangle;
 // - every item of a drop-down list against the edit field where the chosen item shows;
-// - each tab against its tab and the tab bar, a group's title against the group's width;
+// - each tab against its tab and the tab bar; a group's title by its ink against the room the
+//   style draws it in and the group's width;
 // - the menu bar's items inside the bar; the caption against the window's width, in the title bar
 //   model of shell/ui/WindowCaption.h;
+// - the window within the client area a laptop's screen leaves it (kLargestClientArea);
 // - each heading of a grid or table (its column and row headings, a grid's corner) against its
 //   section of the header, its lines by their ink as a label's.
 // A label's height is judged by the ink of its text: the line's room above the capitals and below
@@ -28,6 +30,7 @@
 // The face: a layout test runs once with each general face, set as a user's machine sets it, by
 // the font set-up of the run (kaw_test_in_both_faces, cmake/KawTesting.cmake); its fixture calls
 // RequireIntendedFace in SetUp.
+#include "platform/testing/QtGeometryPrinters.h"
 #include "shell/ui/TextRoom.h"
 
 #include <QFont>
@@ -36,6 +39,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -50,7 +54,7 @@ class QWidget;
 namespace kaw::app::testing {
 
 struct LayoutFault {
-    enum class Kind { Text, Caption, Inside, Overlap, Place, Pair };
+    enum class Kind { Text, Caption, Screen, Inside, Overlap, Place, Pair };
     Kind kind;
     QString window;   // the window's objectName
     QString control;  // the control's objectName (its class name when it has none)
@@ -59,6 +63,12 @@ struct LayoutFault {
     QString Describe() const;  // "window / control: what"
 };
 QString KindName(LayoutFault::Kind kind);
+
+// The largest client area (menu bar included) a window may take, in logical pixels: what a
+// 1366 x 768 screen at scale 1, and a 1920 x 1080 screen at scale 1.5 (1280 x 720 logical), leave
+// a window beside a 40 px panel and under its title bar. A window larger than that has its
+// bottom row (its buttons, a status line) or its right column off the screen.
+constexpr QSize kLargestClientArea(1280, 673);
 
 // How far a push button may stand from where it first stood, each way, in pixels.
 constexpr int kPlaceTolerance = 3;
@@ -95,9 +105,11 @@ bool Overlap(const QRect& a, const QRect& b);
 QList<LayoutFault> TextFaults(const QWidget* window);
 // The window narrower than its caption needs.
 std::optional<LayoutFault> CaptionFault(const QWidget* window);
+// The window larger than kLargestClientArea, either way.
+std::optional<LayoutFault> ScreenFault(const QWidget* window);
 // Controls that stick out of the widget holding them, and controls that cover a neighbour.
 QList<LayoutFault> PlacementFaults(const QWidget* window);
-// All three at once.
+// All four at once.
 QList<LayoutFault> LayoutFaults(const QWidget* window);
 
 // Texts that read as pairs, each first text with its second beside it on one line of its own (a

@@ -1,6 +1,6 @@
 // The layout checks of the window tests on small windows of known measure: each finds the cut
-// text, the cut heading of a grid or table, the narrow caption, the control out of its holder, the
-// covered neighbour, the moved button and the legend that does not read in pairs, and finds
+// text, the cut heading of a grid or table, the narrow caption, the window too large for a
+// laptop's screen, the control out of its holder, the covered neighbour, the moved button and the legend that does not read in pairs, and finds
 // nothing where all is whole.
 #include "app/testing/LayoutChecks.h"
 #include "platform/Grid.h"
@@ -12,14 +12,18 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace kaw::app::testing;
 using Kind = LayoutFault::Kind;
@@ -73,6 +77,42 @@ TEST_F(Checks, TextsOfEveryKindAgainstTheirRoom) {
     const QList<LayoutFault> faults = TextFaults(&window);
     ASSERT_GE(faults.size(), 4);
     EXPECT_EQ(faults[3].subject, "meters/min") << "only the item that does not fit";
+}
+
+// The rightmost column of the image that holds a dark pixel in rows [top, bottom), or -1.
+int RightmostInk(const QImage& image, int top, int bottom) {
+    int right = -1;
+    for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) right = std::max(right, x);
+    return right;
+}
+
+// A group's title is judged by the ink the style draws: blanks after it (as this program's tab
+// captions carry) run its advance past the rectangle the style draws and clips it in, and lose
+// no letter; a group narrower than the ink cuts it.
+TEST_F(Checks, AGroupTitleIsJudgedByTheInkItDraws) {
+    const QString title = "Fittings (Optional)   ";
+    auto* blanks = Add(new QGroupBox(title), "Blanks", QRect(0, 0, 300, 60));
+    const int advance = window.fontMetrics().horizontalAdvance(title.trimmed());
+    Add(new QGroupBox(title), "Cut", QRect(0, 100, advance - 4, 60));
+    Show();
+    EXPECT_EQ(Described(TextFaults(&window)), QStringList({"text Cut"}));
+
+    // The pixels agree: the title drawn in its group shows all the ink it has drawn unclipped.
+    const QImage drawn = blanks->grab().toImage();
+    QImage unclipped(drawn.size(), QImage::Format_RGB32);
+    unclipped.fill(Qt::white);
+    {
+        QPainter painter(&unclipped);
+        painter.setFont(blanks->font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, 0, unclipped.width(), blanks->fontMetrics().height() + 2),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, title);
+    }
+    const int titleRows = blanks->fontMetrics().height() + 2;
+    ASSERT_GT(RightmostInk(unclipped, 0, titleRows), 0);
+    EXPECT_EQ(RightmostInk(drawn, 0, titleRows), RightmostInk(unclipped, 0, titleRows));
 }
 
 TEST_F(Checks, ALabelKeepsItsLettersWhenOnlyTheLinesRoomIsCut) {
@@ -132,6 +172,24 @@ TEST_F(Checks, CaptionPlacementAndOverlap) {
     EXPECT_EQ(Described(PlacementFaults(&window)), QStringList({"inside Out", "overlap Left"}));
     window.setFixedWidth(kaw::shell::CaptionWidth(window.windowTitle()));
     EXPECT_FALSE(CaptionFault(&window));
+}
+
+// The client area a 1366 x 768 screen, or a 1920 x 1080 one at scale 1.5, leaves under a panel and
+// a title bar: a window up to it passes, a pixel more either way is found, among all the faults.
+TEST_F(Checks, WindowWithinTheClientAreaALaptopLeaves) {
+    struct Case {
+        QSize size;
+        bool fault;
+    };
+    const Case cases[] = {{{1280, 673}, false}, {{1281, 400}, true}, {{400, 674}, true}, {{1281, 674}, true}};
+    Show();
+    for (const Case& c : cases) {
+        window.setFixedSize(c.size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window.size(), c.size);
+        EXPECT_EQ(ScreenFault(&window).has_value(), c.fault) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(Described(LayoutFaults(&window)).contains("screen Window"), c.fault) << c.size.width() << "x" << c.size.height();
+    }
 }
 
 TEST_F(Checks, ButtonPlacesWithinThreePixels) {

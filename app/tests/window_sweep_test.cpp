@@ -1,26 +1,34 @@
 // The sweep: every window and dialog of the program opened from the launcher as a person opens
 // it and measured at each step (app/testing/LayoutChecks.h): texts whole, the caption within the
-// window, controls inside what holds them and clear of each other, push buttons where they stood.
+// window, the window within what a laptop's screen leaves it, controls inside what holds them and
+// clear of each other, push buttons where they stood.
 //
 // A window is visited once per tool: each command that opens a window (a menu item or push
 // button whose text ends in "...", and the few of kOpeners) is pressed when it is first shown and
 // enabled, and the window it opens is visited in turn; a recipe of kRecipes brings the window to
 // a calculated state; then each tab is shown, each option button chosen, each check box set and
-// cleared, the first item of each list clicked and each checked menu item chosen, the window
-// measured after every step, and its legends read as pairs (Legends). Each item of each drop-down
-// list is chosen in turn too, and the window measured again where the choice changed what it
-// shows (a geometry, a fluid source, a unit system). Each tool must reach the windows its list
-// names (SweptWindows.h), no fewer and no more.
+// cleared, the first item of each list clicked and each checked menu item chosen (with what it
+// shows stepped in turn: a view's own lists), the window measured after every step, and its
+// legends read as pairs (Legends). Each item of each drop-down list is chosen in turn too, and the
+// window measured again where the choice changed what it shows (a geometry, a fluid source, a
+// unit system, the items of another list). Each tool must reach the windows its list names
+// (SweptWindows.h), no fewer and no more. Each window, when first reached, has its Alt keys
+// tried in a text box holding a typed value (app/testing/AltKeyProbe.h): an Alt+letter that no
+// enabled control takes, a greyed control's access key among them, types nothing and shows no
+// message.
 //
-// It runs three times: with DejaVu Sans and with Noto Sans as the platform's general face
-// (KAW_EXPECT_GENERAL_FACE names the face the run's font set-up puts first), and with DejaVu Sans
-// at 11 pt on a screen scaled by 1.25, as a desktop with a larger general font
-// (KAW_GENERAL_FONT_POINTS, QT_SCALE_FACTOR; see kaw_test_in_both_faces in cmake/KawTesting.cmake).
+// It runs six times: with DejaVu Sans and with Noto Sans as the platform's general face
+// (KAW_EXPECT_GENERAL_FACE names the face the run's font set-up puts first), each at the
+// platform's own size, at 11 pt on a screen scaled by 1.25 and at 12 pt on a screen scaled by 1.5,
+// as desktops with a larger general font (KAW_GENERAL_FONT_POINTS, QT_SCALE_FACTOR; see
+// kaw_test_in_both_faces in cmake/KawTesting.cmake).
 //
 // What the checks leave alone is listed in app/testing/LayoutChecks.h (boxes for typing, lists,
 // the cells of grids and charts, which scroll or draw their own contents); what this sweep lets
 // pass besides, window by window, is kAllowed. KAW_SWEEP_TRACE=1 prints each window visited,
-// each hand of a recipe and the messages shown, for finding why a window was not reached.
+// each hand of a recipe and the messages shown, for finding why a window was not reached, and
+// the largest size each window took.
+#include "app/testing/AltKeyProbe.h"
 #include "app/testing/LayoutChecks.h"
 #include "app/testing/ToolWindowTest.h"
 #include "app/tests/SweptWindows.h"
@@ -218,7 +226,7 @@ const std::vector<Recipe>& Recipes() {
 }
 
 // What a window shows: each shown control, where it stands and the text it shows (of labels,
-// buttons and groups), to tell whether a step changed any of it.
+// buttons and groups; the items of drop-down lists), to tell whether a step changed any of it.
 using Look = QList<std::tuple<const QWidget*, QRect, QString>>;
 Look LookOf(const QWidget* window) {
     Look look;
@@ -232,6 +240,8 @@ Look LookOf(const QWidget* window) {
             text = button->text();
         } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
             text = group->title();
+        } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < list->count(); ++i) text += list->itemText(i) + u'\n';
         }
         look.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()), text});
     }
@@ -304,6 +314,11 @@ public:
     QStringList faults;
     // The windows visited (WindowId), in the order first reached.
     QStringList visited;
+    // The Alt keys tried at each window when first reached, and what they did wrong.
+    kaw::app::testing::AltKeyProbe* altKeys = nullptr;
+    QStringList keyFaults;
+    // The largest size each window took over its visit, by WindowId.
+    QHash<QString, QSize> largest;
 
     // Visits the window (see the top of this file); the caller closes it. The window's recipes
     // are followed after its steps, unless `recipes` is false (a tool's window, whose recipes
@@ -314,6 +329,7 @@ public:
         if (!Reached(window)) return;
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) qInfo("visit %s: %s", qPrintable(WindowId(window)), qPrintable(path));
         visiting_ << window;
+        if (altKeys) keyFaults << altKeys->Try(window, path);
         stay.StepOptions(QString(), /*listsOnly=*/true);  // a selection enables what acts on it
         stay.OpenWhatIsNew();
         stay.StepTabsAndOptions();
@@ -378,6 +394,8 @@ private:
         void Measure(const QString& step) {
             Settle();
             if (!window || !window->isVisible()) return;
+            QSize& most = sweep->largest[WindowId(window)];
+            most = most.expandedTo(window->size());
             QList<LayoutFault> found = LayoutFaults(window);
             found << places.Note(window, step);
             for (const Legend& legend : Legends())
@@ -518,7 +536,8 @@ private:
             }
         }
 
-        // Each checked (marked) menu item chosen; one that is a switch of its own is put back.
+        // Each checked (marked) menu item chosen, and what it shows stepped; one that is a switch
+        // of its own is put back.
         void StepMarkedMenuItems() {
             for (QAction* item : window ? MenuItems(window) : QList<QAction*>()) {
                 QPointer<QAction> a(item);
@@ -527,6 +546,7 @@ private:
                 const QString step = Step("menu", a, a->text());
                 const bool before = a->isChecked();
                 Do(step, [&] { a->trigger(); });
+                StepOptions(step + QStringLiteral(" > "));
                 if (a && a->isChecked() != before && a->isEnabled()) Do(step + QStringLiteral(" again"), [&] { a->trigger(); });
             }
         }
@@ -697,6 +717,7 @@ protected:
         kaw::app::testing::RequireIntendedFace();
         if (IsSkipped() || HasFatalFailure()) return;
         LauncherTest::SetUp();
+        sweep.altKeys = &altKeys;
     }
 
     // The tool opened from its tile and swept; then opened afresh for its recipes. Every window
@@ -733,14 +754,25 @@ protected:
     }
     void ExpectNoFaults() {
         EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.size() << " faults:\n" << qPrintable(sweep.faults.join(u'\n'));
+        EXPECT_TRUE(sweep.keyFaults.isEmpty()) << sweep.keyFaults.size() << " windows where Alt keys typed or acted:\n"
+                                               << qPrintable(sweep.keyFaults.join(u'\n'));
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) {
+            qInfo("Alt keys: %d windows tried in a text box, %d in a list; %d presses, %d of them greyed controls' keys; "
+                  "%d letters left to enabled controls; with neither: %s",
+                  altKeys.windowsWithBox, altKeys.windowsWithList, altKeys.presses, altKeys.greyedPresses,
+                  altKeys.takenLetters, qPrintable(altKeys.withoutControl.join(u' ')));
             qInfo("visited %s", qPrintable(sweep.visited.join(u' ')));
+            for (const QString& id : std::as_const(sweep.visited)) {
+                const QSize most = sweep.largest.value(id);
+                qInfo("largest %dx%d %s", most.width(), most.height(), qPrintable(id));
+            }
             for (const auto& m : messages.messages()) qInfo("message %s", qPrintable(m.text.left(150)));
         }
     }
 
     QString face_;
     Sweep sweep;
+    kaw::app::testing::AltKeyProbe altKeys{messages};
     kaw::platform::testing::DialogResponder dialogs;
     kaw::platform::testing::NoPrinterConfigured noPrinter;
     kaw::platform::testing::HelpRecorder help;

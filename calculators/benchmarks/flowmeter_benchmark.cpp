@@ -34,6 +34,45 @@ BENCHMARK(BM_SizeThroat)
     ->Args({fekVenturi, tcMachinedConvergent})
     ->Unit(benchmark::kMicrosecond);
 
+// A gas with its expansion factor, far from choking: 20,000 lbm/hr of 0.5 lbm/ft3 at 100 psia,
+// k 1.4, through a 3.6 in throat at about 2 psid; each analysis of the nozzle and the orifice.
+void BM_GasAnalysis(benchmark::State& state) {
+    SizerInputTexts t = testing::ReferenceTexts();
+    t.density = {"0.5", "lbm/ft3"};
+    t.viscosity = {"0.018", "centipoise"};
+    t.massFlow = {"20000", "lbm/hr"};
+    t.throat = {"3.6", "inches"};
+    t.differential = {"1.5", "psid"};
+    t.pressure = {"100", "psia"};
+    t.specificHeatRatio = "1.4";
+    const auto analysis = static_cast<SizerAnalysis>(state.range(1));
+    const SizerWorkingInputs in = testing::Working(t, analysis);
+    SizerSelections s = Meter(static_cast<FlowElementKind>(state.range(0)),
+                              state.range(0) == fekOrifice ? tcRadiusTaps : tcWallTaps);
+    s.gas = s.gasExpansion = true;
+    const SizerResultUnits units{"inches", "psid", "lbm/hr", "ft3/sec"};
+    auto run = [&] {
+        switch (analysis) {
+        case saThroatID: return SizeThroat(in, s, units);
+        case saPressureDrop: return SolveElementPressureDrop(in, s, units);
+        default: return SolveElementFlowRate(in, s, units);
+        }
+    };
+    if (run().status != SizerRunStatus::Results) state.SkipWithError("the gas case has no result");
+    for (auto _ : state) {
+        const SizerRunResult r = run();
+        benchmark::DoNotOptimize(r.beta);
+    }
+}
+BENCHMARK(BM_GasAnalysis)
+    ->Args({fekNozzle, saThroatID})
+    ->Args({fekNozzle, saPressureDrop})
+    ->Args({fekNozzle, saFlowRate})
+    ->Args({fekOrifice, saThroatID})
+    ->Args({fekOrifice, saPressureDrop})
+    ->Args({fekOrifice, saFlowRate})
+    ->Unit(benchmark::kMicrosecond);
+
 FlowCurveResult ReferenceCurve(int points) {
     return ComputeFlowCurve({0.731523, 4.436687, points}, ReferenceInputs(), Meter(fekOrifice, tcRadiusTaps));
 }

@@ -133,15 +133,19 @@ TEST(FlowMeterEngine, FailingArithmeticReportsAndFallsBack) {
     SizerSelections nozzle = Meter(fekNozzle, tcWallTaps);
     nozzle.gas = nozzle.gasExpansion = nozzle.thermalExpansion = true;
 
+    // Each failure is shown once in a run's messages, however often its factor fails.
     SizerMessages m;
     EXPECT_EQ(GasExpansionFactor(0.6f, 100, in, nozzle, m), 1.0);  // k = 1
-    EXPECT_EQ(GasExpansionFactor(0.6f, 0, in, nozzle, m), 1.0);    // t = 1: 0 / 0
     EXPECT_EQ(ThermalExpansionFactor(1.0f, in, nozzle, m), 1.0);   // 1 - b^4 = 0
-    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(GasExpansionFactor(0.6f, 0, in, nozzle, m), 1.0);    // t = 1: 0 / 0, the same message again
+    ASSERT_EQ(m.size(), 2);
     EXPECT_EQ(m[0].text, "There has been an error in the calculation of Y ( 11Division by zero).  Please check your input.");
     EXPECT_EQ(m[0].title, "ZID - Warning");
     EXPECT_EQ(m[0].icon, platform::Icon::Exclamation);
-    EXPECT_EQ(m[2].text, "There has been an error in the calculation of Fa ( 11Division by zero).  Please check your input.");
+    EXPECT_EQ(m[1].text, "There has been an error in the calculation of Fa ( 11Division by zero).  Please check your input.");
+    SizerMessages single;
+    EXPECT_EQ(GasExpansionFactor(0.6f, 0, in, nozzle, single), 1.0);
+    EXPECT_EQ(single.size(), 1);
 
     m.clear();
     double c = 0.61;
@@ -151,15 +155,71 @@ TEST(FlowMeterEngine, FailingArithmeticReportsAndFallsBack) {
     EXPECT_EQ(m[0].text, "Error Number  11 Division by zero");
     EXPECT_EQ(m[0].title, "ZID - Nozzle, Orifice, & Venturi Sizer");
 
-    // A throat as wide as the pipe (4 in: exact at single precision): the flow divides by
-    // sqrt(1 - b^4) = 0.
+    // A throat as wide as the pipe has no flow equation (sqrt(1 - b^4) = 0; a nozzle's pressure
+    // drop came out as 0, a wider throat's as negative): both solvers refuse it, with one message.
     SizerInputTexts t = ReferenceTexts();
-    t.pipeId = t.throat = {"4", "inches"};
-    const SizerRunResult r = SolveElementFlowRate(Working(t, saFlowRate), Meter(fekVenturi, tcMachinedConvergent), kUnits);
-    EXPECT_EQ(r.status, SizerRunStatus::Failed);
-    ASSERT_EQ(r.messages.size(), 1);
-    EXPECT_EQ(r.messages[0].text, "Error Number  11 Division by zero");
-    EXPECT_TRUE(r.texts.beta.isEmpty());
+    for (const char* throat : {"4", "4.5"}) {
+        t.pipeId = {"4", "inches"};
+        t.throat = {throat, "inches"};
+        for (const SizerRunResult& r :
+             {SolveElementFlowRate(Working(t, saFlowRate), Meter(fekVenturi, tcMachinedConvergent), kUnits),
+              SolveElementPressureDrop(Working(t, saPressureDrop), Meter(fekNozzle, tcWallTaps), kUnits)}) {
+            EXPECT_EQ(r.status, SizerRunStatus::Refused);
+            ASSERT_EQ(r.messages.size(), 1);
+            EXPECT_EQ(r.messages[0].text, "Throat ID must be less than Pipe ID");
+            EXPECT_EQ(r.messages[0].title, "ZID - Error");
+            EXPECT_TRUE(r.texts.beta.isEmpty());
+        }
+    }
+}
+
+// The critical ratio against the largest flow of the published factors, found by a bounded search
+// over P2/P1 with python3-fluids (nozzle_expansibility, orifice_expansibility_1989), and the closed
+// form (2 / (k + 1))^(k / (k - 1)) = 0.5282818 of k 1.4 as beta -> 0.
+TEST(FlowMeterEngine, CriticalRatioIsWhereTheFlowIsLargest) {
+    const struct {
+        FlowElementKind element;
+        double beta, kappa, ratio;
+    } cases[] = {
+        {fekNozzle, 0.0, 1.4, 0.5282818},  {fekNozzle, 0.0, 1.3, 0.5457277}, {fekNozzle, 0.5, 1.4, 0.5362664},
+        {fekVenturi, 0.75, 1.4, 0.5749984}, {fekNozzle, 0.2, 1.1, 0.5848641}, {fekNozzle, 0.5, 0.7, 0.6905315},
+        {fekOrifice, 0.5, 1.4, 0.0},       {fekOrifice, 0.75, 1.0, 0.3598880},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "element " << k.element << " beta " << k.beta << " k " << k.kappa);
+        const double ratio = CriticalPressureRatio(k.element, k.beta, k.kappa);
+        EXPECT_NEAR(ratio, k.ratio, 1e-7);
+        // The widest unchoked throat at that ratio is the throat itself.
+        if (k.beta > 0 && ratio > 0) {
+            EXPECT_NEAR(WidestUnchokedBeta(k.element, ratio, k.kappa), k.beta, 1e-9);
+        }
+    }
+    EXPECT_EQ(WidestUnchokedBeta(fekNozzle, 0.5, 1.4), 0.0);   // below every throat's ratio
+    EXPECT_EQ(WidestUnchokedBeta(fekOrifice, 0.5, 1.4), 1.0);  // no orifice chokes there
+    EXPECT_EQ(WidestUnchokedBeta(fekOrifice, -0.2, 1.4), 0.0); // a downstream pressure below zero
+}
+
+// Properties at the downstream tap make the orifice's Y rise with the differential, so the
+// pressure-drop passes alternate about the root; fed a single-precision differential they came to
+// alternate between two neighbouring singles, 0.02 in of water apart, and never met the 1e-7
+// test. Reference: 2877.4643 in of water, the root of the published equations (python3-fluids,
+// calculators/tests/flowmeter_sweep_reference.py); the flow constant 358.9268, 4.2e-6 above the
+// equation with 27.73 in of water per psi, puts the sizer's 7e-6 below it.
+TEST(FlowMeterEngine, AlternatingPressureDropPassesSettle) {
+    SizerInputTexts t = ReferenceTexts();
+    t.pipeId = {"22.5354", "inches"};
+    t.throat = {"20.7953", "inches"};
+    t.density = {"0.312477", "kg/m3"};
+    t.viscosity = {"0.0000138714", "Pa-sec"};
+    t.massFlow = {"562804", "kg/hr"};
+    t.pressure = {"115.021", "psia"};
+    t.specificHeatRatio = "1.378";
+    SizerSelections s = Meter(fekOrifice, tcCornerTaps);
+    s.gas = s.gasExpansion = true;
+    s.reference = prDownstream;
+    const SizerRunResult r = SolveElementPressureDrop(Working(t, saPressureDrop), s, kUnits);
+    ASSERT_EQ(r.status, SizerRunStatus::Results);
+    EXPECT_NEAR(r.differential / 2877.464266, 1, 1e-5);
 }
 
 class FlowMeterCurve : public ::testing::Test {

@@ -167,8 +167,13 @@ void ZIDForm::ConvertSizerInputs() {
 SizerResultUnits ZIDForm::ResultUnits() const {
     // The solvers show the given throat in the unit it was entered in (dReturnUnits takes that unit).
     const char* throatUnits = Analysis() == saThroatID ? "dReturnUnits" : "dInputUnits";
-    return {List(throatUnits)->currentText(), List("DPOutUnits")->currentText(), List("MassFlowOutUnits")->currentText(),
-            List("VolFlowOutUnits")->currentText()};
+    SizerResultUnits units{List(throatUnits)->currentText(), List("DPOutUnits")->currentText(),
+                           List("MassFlowOutUnits")->currentText(), List("VolFlowOutUnits")->currentText()};
+    // A refusal quotes its critical values in the units of the design inputs.
+    units.designDifferential = List("MaxDPUnits")->currentText();
+    units.designFlowVolumetric = flowInputCode_ != 1;
+    units.designFlow = List(units.designFlowVolumetric ? "MaxVolFlowUnits" : "MaxFlowUnits")->currentText();
+    return units;
 }
 
 void ZIDForm::CalcBoreButton_Click() {

@@ -13,6 +13,7 @@
 #include "platform/Programs.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
+#include "shell/ui/TextRoom.h"
 #include "shell/ui/WindowHelpers.h"
 #include "units/Conversion.h"
 
@@ -29,6 +30,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace kaw::compressible {
 
@@ -131,11 +134,14 @@ void CPSU_PipeForm::BuildControls() {
         l->hide();
     }
 
+    // The pipe and its conditions on the left; the fittings and the fluid, steps 3 and 4 of the
+    // instructions, head the right column above the results. Five frames stacked on the left
+    // stood 707 px high in Noto Sans at 11 pt, taller than a laptop's screen leaves a window,
+    // while the results list beside them has the height to spare.
     auto* left = new QVBoxLayout;
     left->addWidget(FRM_Unknown);
     left->addWidget(TAB_Pipe);
     left->addWidget(FRM_FixedConditions);
-    left->addWidget(panel_->FittingsFrame());
     left->addWidget(FRM_HeatTransfer);
     left->addStretch(1);
 
@@ -148,6 +154,7 @@ void CPSU_PipeForm::BuildControls() {
     buttons->addStretch(1);
     top->addLayout(buttons);
     right->addLayout(top);
+    right->addWidget(panel_->FittingsFrame());
     right->addWidget(FRM_Fluid);
     LayOutColumns(central, left, right, resultsLabel);
 }
@@ -201,18 +208,23 @@ void CPSU_PipeForm::BuildFixedConditions(QWidget* parent) {
     OPT_TemperatureType = StagnationStatic(f, "OPT_TemperatureType");
     LBL_InletPressure->setBuddy(TXT_InletPressure);
     LBL_InletTemperature->setBuddy(TXT_InletTemperature);
+    // Each value on one line with its caption before it: the window's left column holds four
+    // frames and must fit a laptop's screen.
     auto* g = new QGridLayout(f);
-    g->addWidget(LBL_InletPressure, 0, 0, 1, 2);
-    g->addWidget(TXT_InletPressure, 1, 0);
-    g->addWidget(CMB_InletPressure, 1, 1);
-    g->addWidget(OPT_PressureType->Button(0), 1, 2);
-    g->addWidget(OPT_PressureType->Button(1), 1, 3);
-    g->addWidget(LBL_InletTemperature, 2, 0, 1, 2);
-    g->addWidget(TXT_InletTemperature, 3, 0);
-    g->addWidget(CMB_InletTemperature, 3, 1);
-    g->addWidget(OPT_TemperatureType->Button(0), 3, 2);
-    g->addWidget(OPT_TemperatureType->Button(1), 3, 3);
-    g->setColumnStretch(0, 1);
+    g->addWidget(LBL_InletPressure, 0, 0);
+    g->addWidget(TXT_InletPressure, 0, 1);
+    g->addWidget(CMB_InletPressure, 0, 2);
+    g->addWidget(OPT_PressureType->Button(0), 0, 3);
+    g->addWidget(OPT_PressureType->Button(1), 0, 4);
+    g->addWidget(LBL_InletTemperature, 1, 0);
+    g->addWidget(TXT_InletTemperature, 1, 1);
+    g->addWidget(CMB_InletTemperature, 1, 2);
+    g->addWidget(OPT_TemperatureType->Button(0), 1, 3);
+    g->addWidget(OPT_TemperatureType->Button(1), 1, 4);
+    g->setColumnStretch(1, 1);
+    // The boxes keep room for a dozen digits; the frame grows instead.
+    for (QLineEdit* box : {TXT_InletPressure, TXT_InletTemperature})
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(12, u'0')));
 }
 
 void CPSU_PipeForm::BuildHeatTransfer(QWidget* parent) {
@@ -231,16 +243,21 @@ void CPSU_PipeForm::BuildHeatTransfer(QWidget* parent) {
     for (QWidget* w : std::initializer_list<QWidget*>{TXT_U, TXT_TAmb, CHK_InternalConvection}) w->setEnabled(false);
     LBL_HeatTransferCoefficient->setBuddy(TXT_U);
     LBL_AmbientTemperature->setBuddy(TXT_TAmb);
+    // The model with the check box of the general model beside it, then each value on one line
+    // with its caption before it.
     auto* g = new QGridLayout(f);
-    g->addWidget(CMB_HeatTransferModel, 0, 0, 1, 2);
-    g->addWidget(LBL_HeatTransferCoefficient, 1, 0, 1, 2);
-    g->addWidget(TXT_U, 2, 0);
-    g->addWidget(CMB_HUnits, 2, 1);
-    g->addWidget(LBL_AmbientTemperature, 3, 0, 1, 2);
-    g->addWidget(TXT_TAmb, 4, 0);
-    g->addWidget(CMB_TAmbUnits, 4, 1);
-    g->addWidget(CHK_InternalConvection, 5, 0, 1, 2);
-    g->setColumnStretch(0, 1);
+    auto* model = new QHBoxLayout;
+    model->addWidget(CMB_HeatTransferModel);
+    model->addWidget(CHK_InternalConvection);
+    model->addStretch(1);
+    g->addLayout(model, 0, 0, 1, 3);
+    g->addWidget(LBL_HeatTransferCoefficient, 1, 0);
+    g->addWidget(TXT_U, 1, 1);
+    g->addWidget(CMB_HUnits, 1, 2);
+    g->addWidget(LBL_AmbientTemperature, 2, 0);
+    g->addWidget(TXT_TAmb, 2, 1);
+    g->addWidget(CMB_TAmbUnits, 2, 2);
+    g->setColumnStretch(1, 1);
 }
 
 void CPSU_PipeForm::BuildFluidFrame(QWidget* parent) {
@@ -275,6 +292,18 @@ void CPSU_PipeForm::BuildFluidFrame(QWidget* parent) {
     g->addWidget(sonicLabel, 3, 0);
     g->addWidget(CMB_SonicSpeedModel, 3, 1);
     g->setColumnStretch(1, 1);
+    // Each model list keeps the width of the widest model of its kind (a code is one digit of
+    // the project fluid's choice), whichever a fluid offers (the steam library offers only "DLL";
+    // an enthalpy list without a model reads "None"): otherwise a chosen fluid narrowed the lists,
+    // the frame and its column with them, and the pipe's column beside took the room, moving
+    // every control of this column sideways.
+    const std::pair<ComboBox*, int> models[] = {{CMB_EquationOfState, 1}, {CMB_EnthalpyModel, 2}, {CMB_SonicSpeedModel, 3}};
+    for (const auto& [list, kind] : models) {
+        QStringList names;
+        for (int code = 0; code <= 9; ++code) names << fluids::GetThermoModelText(kind, code);
+        if (kind == 2) names << QStringLiteral("None");
+        shell::ReserveItemRoom(list, names);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

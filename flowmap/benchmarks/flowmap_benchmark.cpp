@@ -1,6 +1,8 @@
-// Speed of the flow-regime maps: the horizontal map's computation (goal: under 5 ms) and a redraw
-// of either map on the plot window's picture, axes, boundaries and points (goal: under 20 ms).
+// Speed of the flow-regime maps: the horizontal map's computation (goal: under 5 ms), for air and
+// water and for two dense vapours, and a redraw of either map on the plot window's picture, axes,
+// boundaries and points (goal: under 20 ms).
 #include "flowmap/FlowMapModel.h"
+#include "flowmap/tests/FlowMapCases.h"
 #include "flowmap/ui/FlowMapDrawing.h"
 #include "platform/PictureBox.h"
 
@@ -34,15 +36,30 @@ FlowMapWorkingValues SteamWater() {
     return w;
 }
 
+// A dense vapour whose stratified boundary ends within the grid: R-134a near 80 degC (58 and 8.2
+// lbm/ft3, 0.27 and 0.036 lbm/ft-hr) in a 0.5-in tube, F 114 at 99 m/s.
+FlowMapWorkingValues RefrigerantTube() {
+    FlowMapWorkingValues w;
+    w.hydraulicDiameter = 0.5f / 12;
+    w.liquidDensity = 58;
+    w.vaporDensity = 8.2f;
+    w.liquidViscosity = 0.27f;
+    w.vaporViscosity = 0.036f;
+    return w;
+}
+
+// Arg 0 air and water, 1 R-134a in a 0.5-in tube, 2 carbon dioxide in a 0.25-in tube (F 285).
 void BM_HorizontalMapComputation(benchmark::State& state) {
-    const FlowMapWorkingValues w = AirWater();
+    const FlowMapWorkingValues w = state.range(0) == 0   ? AirWater()
+                                   : state.range(0) == 1 ? RefrigerantTube()
+                                                         : kaw::flowmap::testing::CarbonDioxideTube();
     HorizontalMapArrays a;
     for (auto _ : state) {
         ComputeHorizontalMap(w, 1, a);
         benchmark::DoNotOptimize(a.stratifiedLiquid[200]);
     }
 }
-BENCHMARK(BM_HorizontalMapComputation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HorizontalMapComputation)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawMap(benchmark::State& state) {
     static int argc = 1;

@@ -70,4 +70,18 @@ inline FlowMapWorkingValues AirWaterRiser() {
     return w;
 }
 
+// A dense vapour in a small tube for the horizontal map: carbon dioxide near 25 degC (liquid 44.32
+// and vapour 15.11 lbm/ft3, 0.1258 and 0.0508 lbm/ft-hr) in a 0.25-in tube. F passes the
+// stratified fit's end, 1/0.45, between Jg 0.77 and 0.78 m/s (grid points 248 and 249) and
+// reaches 285 at 99 m/s.
+inline FlowMapWorkingValues CarbonDioxideTube() {
+    FlowMapWorkingValues w;
+    w.hydraulicDiameter = 0.25f / 12;
+    w.liquidDensity = 44.32f;
+    w.vaporDensity = 15.11f;
+    w.liquidViscosity = 0.1258f;
+    w.vaporViscosity = 0.0508f;
+    return w;
+}
+
 }  // namespace kaw::flowmap::testing

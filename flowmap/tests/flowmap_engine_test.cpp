@@ -165,6 +165,90 @@ TEST(HorizontalMap, LightVapourInAWidePipeStillHasAStratifiedBoundary) {
     EXPECT_LT(0.001 * std::sqrt(rhoG / ((rhoL - rhoG) * d * 9.81)), StratifiedBoundaryFroude(1000));
 }
 
+TEST(HorizontalMap, ADenseVapoursStratifiedBoundaryEndsWhereItsFitEnds) {
+    HorizontalMapArrays a;
+    ASSERT_NO_THROW(ComputeHorizontalMap(testing::CarbonDioxideTube(), 0.3048f, a));  // plotted in m/s
+    // Liquid velocities of the boundary (m/s) by flowmap_sweep_reference.py's Horizontal (roots
+    // solved exactly), up to the last grid point before the end.
+    const std::pair<int, double> reference[] = {
+        {219, 7.0716e-4}, {229, 8.731e-5}, {239, 3.1847e-6}, {244, 1.1317e-7}, {248, 6.2679e-14}};
+    for (const auto& [n, jl] : reference) EXPECT_NEAR(a.stratifiedLiquid[n] / jl, 1, 0.05) << n;
+    for (int n = 249; n <= kHorizontalGridPoints; ++n) {
+        ASSERT_EQ(a.stratifiedLiquid[n], 0) << n;
+        ASSERT_EQ(a.wavyLiquid[n], 0) << n;       // no stratified region to be wavy in
+        ASSERT_GT(a.annularLiquid[n], 0) << n;    // annular flow down to Jl = 0
+    }
+    EXPECT_NEAR(a.annularLiquid[450], 92.488, 0.01);  // 1.6 sqrt(2 (dP/dx)G D / (rhoL fG)) at 99 m/s
+}
+
+TEST(HorizontalMap, AtItsEndTheStratifiedBoundaryMeetsJlZero) {
+    // A liquid of 100 Pa s in a 3 mm tube, with a vapour density that puts F at grid point 209
+    // 1.1e-7 below the fit's end: there X* is 6e-16 and the liquid's laminar velocity about 1e-40
+    // m/s, a film at rest, whose Reynolds number single precision cannot divide 64 by.
+    FlowMapWorkingValues w;
+    w.hydraulicDiameter = 0.01f;
+    w.liquidDensity = 60;
+    w.vaporDensity = 30.3347225f;
+    w.liquidViscosity = 242000;
+    w.vaporViscosity = 0.05f;
+    HorizontalMapArrays a;
+    ASSERT_NO_THROW(ComputeHorizontalMap(w, 0.3048f, a));
+    EXPECT_NEAR(a.stratifiedLiquid[208] / 8.9396e-16, 1, 0.05);  // the reference script's value
+    EXPECT_EQ(a.stratifiedLiquid[209], 0);
+    EXPECT_EQ(a.stratifiedLiquid[210], 0);
+}
+
+// The corners of the ranges the map takes (HorizontalMap.h), in both plot units.
+TEST(HorizontalMap, EveryCornerOfTheRangesItTakesComputes) {
+    int corners = 0;
+    for (double d : {1e-4, 10.0})
+        for (double rhoL : {30.0, 2e4})
+            for (double ratio : {1e-4 / rhoL, 0.95})
+                for (double muL : {1e-6, 1e3})
+                    for (double muG : {1e-7, 1e-2})
+                        for (float plot : {1.0f, 0.3048f}) {
+                            FlowMapWorkingValues w;
+                            w.hydraulicDiameter = float(d / 0.3048);
+                            w.liquidDensity = float(rhoL / 16.01846);
+                            w.vaporDensity = float(rhoL * ratio / 16.01846);
+                            w.liquidViscosity = float(muL / 0.0004134);
+                            w.vaporViscosity = float(muG / 0.0004134);
+                            HorizontalMapArrays a;
+                            EXPECT_NO_THROW(ComputeHorizontalMap(w, plot, a))
+                                << d << " m, " << rhoL << " and " << rhoL * ratio << " kg/m3, " << muL << " and " << muG
+                                << " Pa s";
+                            EXPECT_EQ(HorizontalInputOutOfRange(w), nullptr);
+                            ++corners;
+                        }
+    EXPECT_EQ(corners, 64);
+}
+
+TEST(HorizontalMap, TheInputOutsideTheRangesIsNamed) {
+    struct Case {
+        float FlowMapWorkingValues::*input;
+        float value;  // working units
+        const char* name;
+    };
+    const Case cases[] = {
+        {&FlowMapWorkingValues::hydraulicDiameter, 40, "hydraulic diameter"},
+        {&FlowMapWorkingValues::hydraulicDiameter, 1e-4f, "hydraulic diameter"},
+        {&FlowMapWorkingValues::liquidDensity, 1.5f, "liquid density"},
+        {&FlowMapWorkingValues::vaporDensity, 1e-6f, "vapor density"},
+        {&FlowMapWorkingValues::vaporDensity, 0.96f * 62.4f, "vapor density"},  // too near the liquid's
+        {&FlowMapWorkingValues::liquidViscosity, 3e6f, "liquid viscosity"},
+        {&FlowMapWorkingValues::vaporViscosity, 1e-40f, "vapor viscosity"},
+    };
+    FlowMapWorkingValues inside = testing::AirWaterRiser();  // 0.1 ft, 62.4 and 0.075 lbm/ft3, 2.42 lbm/ft-hr
+    inside.vaporViscosity = 0.0436f;
+    EXPECT_EQ(HorizontalInputOutOfRange(inside), nullptr);
+    for (const Case& c : cases) {
+        FlowMapWorkingValues w = inside;
+        w.*c.input = c.value;
+        const char* named = HorizontalInputOutOfRange(w);
+        EXPECT_STREQ(named ? named : "", c.name) << c.value;
+    }
+}
+
 // The first and last grid values at which a boundary is present.
 std::pair<float, float> Span(const VerticalMapResults& r, const std::array<float, kVerticalGridPoints + 1>& v) {
     float first = 0, last = 0;

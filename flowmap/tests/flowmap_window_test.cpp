@@ -208,14 +208,40 @@ TEST_F(FlowMapWindow, VerticalMapAndASecondViewMapWithAShortPipe) {
     EXPECT_TRUE(w->PlotWindow()->isVisible());
 }
 
+TEST_F(FlowMapWindow, ADenseVapourInASmallTubeShowsItsHorizontalMap) {
+    // Carbon dioxide near 25 degC in a 0.25-in tube: F passes the stratified fit's end within the
+    // grid and reaches 285 at its last velocity.
+    option("OPT_Horz");
+    const char* inputs[][3] = {{"TXT_hyd_diam", "0.25", "inches"}, {"TXT_liq_dens", "44.32", "lbm/ft3"},
+                               {"TXT_vap_dens", "15.11", "lbm/ft3"}, {"TXT_liq_visc", "0.1258", "lbm/hr-ft"},
+                               {"TXT_vap_visc", "0.0508", "lbm/hr-ft"}};
+    const char* lists[] = {"CMB_Diam", "CMB_Liq_Dens", "CMB_Vap_Dens", "CMB_Liq_Visc", "CMB_Vap_Visc"};
+    for (int i = 0; i < 5; ++i) {
+        type(inputs[i][0], inputs[i][1]);
+        choose(lists[i], inputs[i][2]);
+        ASSERT_EQ(box(inputs[i][0])->text(), inputs[i][1]);
+    }
+    choose("CMB_Out_Units", "meters/sec");
+    click("Command1");
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    FlowMap_PlotWindow* plot = w->PlotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_GT(Colours(plot->Picture1()->Picture()), 3);  // frame, boundaries, blue names
+    const HorizontalMapArrays& a = FlowMapGlobals().horizontal;
+    EXPECT_GT(a.stratifiedLiquid[248], 0);
+    EXPECT_EQ(a.stratifiedLiquid[249], 0);  // the boundary ends with its fit
+    EXPECT_GT(a.annularLiquid[450], 0);
+}
+
 TEST_F(FlowMapWindow, AMapThatFailsShowsItsCauseAndClosesThePlotWindow) {
-    // A vapour viscosity so small that the gas Reynolds number overflows; a surface tension so
-    // large that the bubble-slug line is absent over the whole grid.
+    // A vapour viscosity so small that the gas Reynolds number overflows, which the message
+    // names; a surface tension so large that the bubble-slug line is absent over the whole grid.
     enterAirWater();
     type("TXT_vap_visc", "1E-40");
     click("Command1");
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text, "Overflow; One of your input parameters is out of range.");
+    EXPECT_EQ(messages.last().text, "Overflow; The vapor viscosity is out of range.");
     EXPECT_EQ(w->PlotWindow(), nullptr);
     messages.clear();
     enterSteamWater();

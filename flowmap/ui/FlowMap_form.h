@@ -95,7 +95,7 @@ private:
 
     // Maps.
     void DrawMap(const std::function<void(FlowMapData&, platform::DrawingSurface&)>& computeAndDraw,
-                 const char* failureSuffix);
+                 const QString& failureSuffix);
     void DrawHorizontalFlowMap();
     void DrawVerticalFlowMap();
     void PrintSelectedMap();

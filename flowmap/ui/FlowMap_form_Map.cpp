@@ -91,24 +91,27 @@ void FlowMap_form::UnloadPlotWindow() {
 }
 
 void FlowMap_form::DrawMap(const std::function<void(FlowMapData&, platform::DrawingSurface&)>& computeAndDraw,
-                           const char* failureSuffix) {
+                           const QString& failureSuffix) {
     // A failure shows the cause and closes the plot window; View Map goes on without the map.
     try {
         computeAndDraw(FlowMapGlobals(), *plot_->Picture1());
     } catch (const RunTimeError& e) {
-        GLOBAL.MessageText = QString::fromStdString(e.what()) + QString::fromLatin1(failureSuffix);
+        GLOBAL.MessageText = QString::fromStdString(e.what()) + failureSuffix;
         Exclamation(GLOBAL.MessageText);
         UnloadPlotWindow();
     }
 }
 
 void FlowMap_form::DrawHorizontalFlowMap() {
+    // A failure names the input that lies outside the range the map takes, where one does.
+    const char* input = HorizontalInputOutOfRange(FlowMapGlobals().working);
     DrawMap(
         [](FlowMapData& data, platform::DrawingSurface& picture) {
             ComputeHorizontalMap(data.working, data.plotUnitFactor, data.horizontal);
             DrawHorizontalBoundaries(picture, data.horizontal, Medium::Screen);
         },
-        "; One of your input parameters is out of range.");
+        input ? QStringLiteral("; The %1 is out of range.").arg(QLatin1String(input))
+              : QStringLiteral("; One of your input parameters is out of range."));
 }
 
 void FlowMap_form::DrawVerticalFlowMap() {
@@ -117,7 +120,7 @@ void FlowMap_form::DrawVerticalFlowMap() {
             ComputeVerticalMap(data.working, data.plotUnitFactor, data.vertical);
             DrawVerticalBoundaries(picture, data.vertical, Medium::Screen);
         },
-        "; Check your input values.");
+        QStringLiteral("; Check your input values."));
 }
 
 void FlowMap_form::MNU_FilePrint_Click() {

@@ -173,7 +173,11 @@ void CalculatorFrame::Build() {
     results->addWidget(HTCoeffValue, 2, 1);
     results->addWidget(HUnitsConversion, 2, 2);
     ResultsGrid = Named(new platform::Grid, traits_.gridName);
-    ResultsGrid->setMinimumSize(360, 200);
+    // The sweep's grid stands beside the results and scrolls its 100 points: it asks for no
+    // height of its own (SizeResultsGrid gives it its least), which would stretch the frame and
+    // the window with it.
+    ResultsGrid->setMinimumWidth(360);
+    ResultsGrid->setSizePolicy(ResultsGrid->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     results->addWidget(ResultsGrid, 0, 3, 4, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -371,7 +375,8 @@ void CalculatorFrame::Form_Load() {
 
 // Each column of the results grid as wide as its heading (the coefficient's in the longest unit
 // of the list) or its widest number, and the grid as wide as the three columns beside its
-// scroll bar: every column shows whole, the coefficient the user came for included.
+// scroll bar: every column shows whole, the coefficient the user came for included. The grid is
+// at least as tall as its heading and four points.
 void CalculatorFrame::SizeResultsGrid() {
     const QFontMetrics metrics = ResultsGrid->fontMetrics();
     const int padding = 2 * metrics.averageCharWidth();
@@ -390,6 +395,8 @@ void CalculatorFrame::SizeResultsGrid() {
     }
     const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
     ResultsGrid->setMinimumWidth(std::max(ResultsGrid->minimumWidth(), total + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame));
+    const int fourPoints = ResultsGrid->CellRect(4, 0).bottom() + 1 + style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    ResultsGrid->setMinimumHeight(std::max(ResultsGrid->minimumHeight(), fourPoints));
 }
 
 void CalculatorFrame::showEvent(QShowEvent* event) {

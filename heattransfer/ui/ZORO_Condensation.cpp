@@ -152,11 +152,31 @@ ZORO_Condensation::ZORO_Condensation() : CalculatorFrame(CondensationTraits()) {
     QStringList lengthCaptions;
     for (const CorrelationEntry& c : kCorrelations) lengthCaptions << QString::fromLatin1(c.lengthCaption);
     ReserveLengthCaptions(lengthCaptions);
+    BuildFluidInput();
     BuildInputs();
     Form_Load();
     InputFluidTemperature->setText(QStringLiteral("0"));
     SetWorking(InputFluidTemperature, 0.0);
     SetPropertyInputLocks();
+}
+
+// The fluid and its pressure in a frame of their own under the geometry, as the forced-convection
+// windows hold their velocity: the properties frame keeps the temperatures and the seven
+// properties, and the window stays within a laptop's screen.
+void ZORO_Condensation::BuildFluidInput() {
+    VelocityFrame = new QGroupBox(QStringLiteral("Fluid Input"));
+    VelocityFrame->setObjectName(QStringLiteral("VelocityFrame"));
+    auto* fluid = new QGridLayout(VelocityFrame);
+    const std::pair<QWidget*, std::pair<int, int>> cells[] = {
+        {FluidLabel, {0, 0}},    {FluidOptions, {0, 1}},  {CalculatePropertiesButton, {0, 2}},
+        {PressureLabel, {1, 0}}, {InputPressure, {1, 1}}, {PressureUnitsConverter, {1, 2}},
+    };
+    for (const auto& [control, cell] : cells) {
+        PropertyLayout()->removeWidget(control);
+        fluid->addWidget(control, cell.first, cell.second);
+    }
+    fluid->setColumnStretch(1, 1);
+    GeometryLayout()->addWidget(VelocityFrame, 4, 0, 1, 3);
 }
 
 void ZORO_Condensation::BuildInputs() {
@@ -217,7 +237,7 @@ void ZORO_Condensation::BuildInputs() {
     SetPrandtlInputs(InputThermalConductivity, InputSpecificHeat, InputViscosity);
 
     SetTabOrder({GeometryFrame, HorTubeOption, TubeBundleOption, CylsAndSphere, ShowButton, HTCoefficientList, CharacteristicLengthLabel,
-                 InputCharLength, CharLenghtUnitsConverter, FluidLabel, FluidOptions, PressureLabel, InputPressure, PressureUnitsConverter,
+                 InputCharLength, CharLenghtUnitsConverter, VelocityFrame, FluidLabel, FluidOptions, PressureLabel, InputPressure, PressureUnitsConverter,
                  FreeConFrame, TemperaturesLabel, TsatLabel, InputTsat, TemperatureUnitsConverter, FluidTemperatureLabel,
                  InputFluidTemperature, WallTemperatureLabel, InputWallTemperature, CalculatePropertiesButton, k.label,
                  InputThermalConductivity, ThermalConductivityUnits, mu.label, InputViscosity, ViscosityUnits, hfg.label, InputHfg,

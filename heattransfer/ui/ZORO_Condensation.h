@@ -26,6 +26,8 @@ public:
     QRadioButton* CylsAndSphere = nullptr;
     QRadioButton* HorTubeOption = nullptr;
     QRadioButton* TubeBundleOption = nullptr;
+    // "Fluid Input": the fluid with its property step, and the pressure.
+    QGroupBox* VelocityFrame = nullptr;
     QLabel* TsatLabel = nullptr;
     QLineEdit* InputTsat = nullptr;
     QLineEdit* InputThermalConductivity = nullptr;
@@ -64,6 +66,7 @@ public:
 
 private:
     void BuildInputs();
+    void BuildFluidInput();
     bool SteamMode() const;
     double Factor(platform::ComboBox* list) const { return UnitFactor(list); }
     CondensationInputs EngineInputs() const;

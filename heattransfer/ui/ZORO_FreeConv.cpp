@@ -4,6 +4,7 @@
 #include "heattransfer/EngineMessage.h"
 #include "heattransfer/FreeConvection.h"
 #include "heattransfer/FreeConvectionEntries.h"
+#include "heattransfer/FreeConvectionProperties.h"
 #include "heattransfer/PropertyTables.h"
 #include "heattransfer/ui/DialogHelpers.h"
 #include "platform/ComboBox.h"
@@ -393,58 +394,63 @@ void ZORO_FreeConv::CalculatePropertiesButton_Click() {
     if (CalcButton->isEnabled()) CalcButton->setFocus();
 }
 
-// Water and steam at the mean temperature from the steam library; beta from the density change
-// over 10 F. Shows the library, condensation and boiling messages itself (rho = -999 then).
+// Water and steam at the mean temperature from the steam library (FreeConvectionProperties.h);
+// beta from the density change over 10 F. Shows the library, condensation, boiling and density
+// maximum messages itself (rho = -999 then).
 void ZORO_FreeConv::WaterSteamProperties(bool steam, double meanF, double& rho, double& cp, double& mu, double& k, double& beta) {
     const double p = HT.FluidPressureValue.Number();
     HT.FluidPhaseText = steam ? QStringLiteral("Gas") : QStringLiteral("Liquid");
-    const auto call = [p](int16_t code2, int16_t out, double value2) {
-        int16_t c1 = 1, c2 = code2;
-        return steam::SteamProperty(c1, c2, out, p, value2);
+    const SteamCall routine = [](int16_t& c1, int16_t& c2, int16_t out, double v1, double v2) {
+        return steam::SteamProperty(c1, c2, out, v1, v2);
     };
-    const auto tableError = [&rho] {
-        ShowExclamation(QStringLiteral("An error occurred in the water/steam table routine.  Please verify the fluid temperature and pressure are "
-                                       "correct and CALCULATE PROPERTIES when valid entries are present."),
-                        QStringLiteral("Error in Water/Steam Tables"));
-        rho = kSteamError;
-    };
-    const double tsat = call(0, -2, kRankineOffset) - kRankineOffset;
-    if (tsat <= kSteamError) return tableError();
-    const double wall = Value(InputWallTemperature), bulk = Value(InputFluidTemperature);
-    const QString state = QStringLiteral("The saturation temperature of ") + shell::FormatByPicture(tsat, QStringLiteral("####.#")) +
-                          QStringLiteral(" deg F at ") + shell::FormatByPicture(p, QStringLiteral("####.#")) + QStringLiteral(" psia is ");
-    const auto density = [&](double tF) { return call(2, 4, tF + kRankineOffset); };
-    if (steam) {
-        if (tsat > bulk || tsat > wall) {
+    const FreeConvectionSteamStep step =
+        FreeConvectionSteamProperties(routine, steam, p, Value(InputFluidTemperature), Value(InputWallTemperature));
+    rho = kSteamError;
+    const QString atPressure = QStringLiteral(" deg F at ") + shell::FormatByPicture(p, QStringLiteral("####.#")) + QStringLiteral(" psia is ");
+    const QString state =
+        QStringLiteral("The saturation temperature of ") + shell::FormatByPicture(step.saturationTemperature, QStringLiteral("####.#")) + atPressure;
+    const QString expansion =
+        QStringLiteral("The thermal expansion coefficient of water at the mean temperature of ") + shell::FormatByPicture(meanF, QStringLiteral("####.#"));
+    switch (step.outcome) {
+        case FreeConvectionSteamOutcome::kProperties:
+            rho = step.density;
+            cp = step.specificHeat;
+            mu = step.viscosity;
+            k = step.conductivity;
+            beta = step.expansionCoefficient;
+            return;
+        case FreeConvectionSteamOutcome::kTableError:
+            ShowExclamation(QStringLiteral("An error occurred in the water/steam table routine.  Please verify the fluid temperature and pressure are "
+                                           "correct and CALCULATE PROPERTIES when valid entries are present."),
+                            QStringLiteral("Error in Water/Steam Tables"));
+            return;
+        case FreeConvectionSteamOutcome::kCondensation:
             shell::GLOBAL.MessageText = state + QStringLiteral(
                 "greater than either the wall or fluid temperature.  In this instance, condensation is present and dominates the natural "
                 "convection heat transfer coefficient.  Correct temperatures and pressure, or select water from the fluids list, or select "
                 "condensation heat transfer from the main menu.");
             ShowExclamation(shell::GLOBAL.MessageText, QStringLiteral("Error: Condensation Detected"));
-            rho = kSteamError;
             return;
-        }
-        const double rho1 = density(meanF), rho2 = density(meanF + 10.0);
-        beta = CheckedDivide(rho1 - rho2, rho1) / 10.0;
-    } else {
-        if (tsat < bulk || tsat < wall) {
+        case FreeConvectionSteamOutcome::kBoiling:
             shell::GLOBAL.MessageText = state + QStringLiteral(
                 "less than either the wall or fluid temperature.  In this instance, boiling is present and dominates the natural convection "
                 "heat transfer coefficient.  Correct temperatures and pressure, or select steam from the fluids list.");
             ShowExclamation(shell::GLOBAL.MessageText, QStringLiteral("Error: Boiling Detected"));
-            rho = kSteamError;
             return;
-        }
-        const double rho1 = density(meanF), rho2 = density(meanF - 10.0);
-        beta = CheckedDivide(rho2 - rho1, rho1) / 10.0;
+        case FreeConvectionSteamOutcome::kExpansionNotPositive:
+            shell::GLOBAL.MessageText = expansion + atPressure + QStringLiteral(
+                "zero or negative.  In this instance, the mean of the wall and fluid temperatures lies near the density maximum of water "
+                "(about 39 deg F), where the water below the mean is not denser, and there is no buoyancy to drive natural convection.  "
+                "Correct the wall and fluid temperatures so that their mean lies further above the density maximum.");
+            ShowExclamation(shell::GLOBAL.MessageText, QStringLiteral("Error: Density Maximum Detected"));
+            return;
+        case FreeConvectionSteamOutcome::kExpansionBelowTables:
+            shell::GLOBAL.MessageText = expansion + atPressure + QStringLiteral(
+                "taken from the density 10 deg F below the mean, which lies below 32 deg F, the lowest temperature of the water/steam "
+                "tables.  Correct the wall and fluid temperatures so that their mean is at least 42 deg F.");
+            ShowExclamation(shell::GLOBAL.MessageText, QStringLiteral("Error in Water/Steam Tables"));
+            return;
     }
-    rho = density(meanF);
-    if (rho <= kSteamError) return tableError();
-    const double tR = meanF + kRankineOffset;
-    cp = call(2, 13, tR);
-    mu = call(2, 12, tR) * kGravity * 3600.0;
-    k = call(2, 11, tR);
-    if (cp <= kSteamError || mu <= 0 || k <= kSteamError || beta <= 0) return tableError();
 }
 
 bool ZORO_FreeConv::AskGeometryValue(int correlation) {

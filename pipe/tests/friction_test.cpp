@@ -286,4 +286,77 @@ TEST_F(FrictionTest, LossCorrectionRatioFollowsTheFlag) {
     EXPECT_NEAR(TotalLossFactor(*pipe_), 4.0f, 1e-4);
 }
 
+// Outside the ranges of FlowRangesWhereTheLossMayFall the loss (f L/D + K) W^2 of 100 ft of the
+// pipe never falls as the flow rises, for each fluid model, the fittings' correction and transition
+// bounds of the user's; the pipes whose loss folds back (a transition line falling from a large
+// laminar factor) fall inside them.
+TEST_F(FrictionTest, TheLossFallsOnlyWithinItsRanges) {
+    fl::SystemData.Density = 62.37f;
+    fl::SystemData.DensityUnits = "lbm/ft3";
+    auto& model = *fl::SystemData.ViscosityModel;
+    struct Case {
+        const char* name;
+        int model;
+        float c1, c2;  // K and n, Rc and Sy (solver units), or the consistency and correction of a stock
+        int16_t corrections;
+        float reL, reT;
+        bool folds;
+    };
+    const Case cases[] = {
+        {"Newtonian", fl::kNewtonian, 0, 0, 0, 2300, 4000, false},
+        {"Newtonian, bounds 1000 and 5000", fl::kNewtonian, 0, 0, 0, 1000, 5000, false},
+        {"power law n 0.2", fl::kPowerLaw, 0.05f, 0.2f, 0, 2300, 4000, false},
+        {"power law n 0.6", fl::kPowerLaw, 0.336f, 0.6f, 0, 2300, 4000, false},
+        {"power law n 1.3", fl::kPowerLaw, 0.002f, 1.3f, 0, 2300, 4000, false},
+        {"Bingham, He 3.4E5", fl::kBinghamPlastic, 0.0134394f, 33.5979f, 0, 2300, 4000, true},
+        {"Bingham, He 3.4E5, corrected fittings", fl::kBinghamPlastic, 0.0134394f, 33.5979f, 1, 2300, 4000, true},
+        {"Bingham, He 688", fl::kBinghamPlastic, 0.01344f, 0.0672f, 1, 2300, 4000, false},
+        {"Duffy stock, 1 %", fl::kPaperStockDuffy, 1.0f, 1.0f, 1, 2300, 4000, false},
+        {"Brecht & Heller stock, 3 %", fl::kPaperStockBrechtHeller, 3.0f, 0, 1, 2300, 4000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fl::SystemData.LaminarFlowReynolds = c.reL;
+        fl::SystemData.TurbulentFlowReynolds = c.reT;
+        fl::SystemData.NonNewtonianCorrections = c.corrections;
+        model.SetViscosityModel(c.model);
+        if (c.model == fl::kPowerLaw) model.KPowerLawSolver = c.c1, model.nPowerLawSolver = c.c2;
+        if (c.model == fl::kBinghamPlastic) model.RcBinghamSolver = c.c1, model.SyBinghamSolver = c.c2;
+        if (c.model == fl::kPaperStockDuffy || c.model == fl::kPaperStockBrechtHeller) {
+            model.SetViscosityConstant(1, c.c1);
+            if (c.model == fl::kPaperStockDuffy) model.SetViscosityConstant(2, c.c2);
+        }
+        pipe_->SetRoughnessType(kAbsoluteRoughness);
+        pipe_->SetRoughnessUnits("inches");
+        pipe_->SetRoughness(0.0018f);
+        PipeLossFactors.assign(2, 5.0f);
+        const std::vector<FlowRange> ranges = FlowRangesWhereTheLossMayFall(*pipe_);
+        auto loss = [&](double w) {
+            pipe_->OutputFlowPipe = w;
+            const double f = FrictionFactor(*pipe_, w, 0);
+            return (f * 100 / pipe_->IDFeet() + TotalLossFactor(*pipe_)) * w * w;
+        };
+        const double perVelocity = 62.37 * pipe_->Area();
+        int fallsWithin = 0;
+        double w = 1e-4 * perVelocity, before = loss(w);
+        while (w < 1e3 * perVelocity) {
+            const double next = w * 1.002, after = loss(next);
+            const bool within = std::any_of(ranges.begin(), ranges.end(), [&](const FlowRange& r) { return r.low <= next && w <= r.high; });
+            if (after < before * (1 - 1e-5)) {
+                if (within) ++fallsWithin;
+                else ADD_FAILURE() << "the loss falls from " << w / perVelocity << " to " << next / perVelocity << " ft/s";
+            }
+            w = next, before = after;
+        }
+        EXPECT_EQ(fallsWithin > 0, c.folds);
+    }
+    // Where the model cannot tell, one range over every flow.
+    model.SetViscosityModel(fl::kPowerLaw);
+    model.nPowerLawSolver = 2.5f;
+    const std::vector<FlowRange> every = FlowRangesWhereTheLossMayFall(*pipe_);
+    ASSERT_EQ(every.size(), 1u);
+    EXPECT_EQ(every[0].low, 0.0);
+    EXPECT_TRUE(std::isinf(every[0].high));
+}
+
 }  // namespace

@@ -59,6 +59,14 @@ QStringList Calculate(const IPipeInputs& in) {
 class SolutionsTest : public ::testing::Test {
 protected:
     void SetUp() override { test::ResetSystemData(); }
+    // The system's viscosity model set to `code`, with the density of the water pipe.
+    static fl::CViscosityModel& NonNewtonian(int code) {
+        fl::SystemData.Density = 62.37f;
+        fl::SystemData.DensityUnits = "lbm/ft3";
+        fl::CViscosityModel& model = *fl::SystemData.ViscosityModel;
+        model.SetViscosityModel(code);
+        return model;
+    }
     kaw::platform::testing::MessageRecorder messages_;
 };
 
@@ -165,12 +173,9 @@ TEST_F(SolutionsTest, PaperStockCorrectionIsTakenAtTheIterationFlow) {
 }
 
 TEST_F(SolutionsTest, AFlowIsFoundWhereOneExistsAndTheMessageShownWhereNone) {
-    fl::SystemData.Density = 62.37f;
-    fl::SystemData.DensityUnits = "lbm/ft3";
-    auto& model = *fl::SystemData.ViscosityModel;
     // A power-law index near 0 makes the iteration contract by (2 - n) / 2 per pass, far too slowly
     // for its 25 passes: the search finds the flow, whose pressure drop is the one given.
-    model.SetViscosityModel(fl::kPowerLaw);
+    auto& model = NonNewtonian(fl::kPowerLaw);
     model.KPowerLawSolver = 0.5f;
     model.nPowerLawSolver = 0.02f;
     PipeInputValues in = WaterPipe(kUnknownFlow);
@@ -194,6 +199,38 @@ TEST_F(SolutionsTest, AFlowIsFoundWhereOneExistsAndTheMessageShownWhereNone) {
     EXPECT_EQ(messages_.last().text, "Could not converge on a flow rate.");
     EXPECT_EQ(messages_.last().title, kaw::shell::GLOBAL.MessageTitle);
     EXPECT_EQ(messages_.last().icon, kaw::platform::Icon::Information);
+}
+
+TEST_F(SolutionsTest, TheFrictionUnknownReadsNoValueOfTheFrictionModel) {
+    // Hazen-Williams with its C box empty, as the window allows when the friction is the unknown:
+    // the friction factor of the pressure drop, whether or not the fittings' correction is on.
+    const Water water;
+    const QString dp = QString::number(water.DeltaPPsi(), 'g', 9);
+    for (const int16_t corrections : {0, 1}) {
+        SCOPED_TRACE(corrections);
+        fl::SystemData.NonNewtonianCorrections = corrections;
+        PipeInputValues in = WaterPipe(kUnknownFriction);
+        in.SetCombo(PipeCombo::RoughnessType, "Hazen-Williams Factor", 3).SetBox(PipeBox::Roughness, "").SetBox(PipeBox::DP, dp);
+        const QStringList lines = Calculate(in);
+        EXPECT_NEAR(LineValue(lines, "Friction Factor"), ExactColebrook(water.Re(), water.eps / water.d), 0.005 * 0.0226);
+        EXPECT_FALSE(lines.join('|').contains("Friction Model")) << lines.join('|').toStdString();
+    }
+    EXPECT_EQ(messages_.count(), 0);
+}
+
+TEST_F(SolutionsTest, TheFlowIsTheLowestOfTheFlowsThatGiveThePressureDrop) {
+    // A Bingham plastic (Rc 20 cP, Sy 50 Pa, He 3.4E5) in 100 ft of 2-inch pipe: its loss rises to
+    // 24.90 psid at the lower transition bound (3.39 ft/s), falls along the transition line to 23.65
+    // psid at 3.82 ft/s and rises again, so that 24.3 psid is the drop of 3.078, 3.687 and 5.901 ft/s
+    // (the reference laws of pipe_sweep_reference.py, solved in double precision). A fluid starting
+    // from rest reaches the lowest; the iteration from 62 lbm/s does not settle within its passes.
+    auto& model = NonNewtonian(fl::kBinghamPlastic);
+    model.RcBinghamSolver = 0.0134394f;
+    model.SyBinghamSolver = 33.5979f;
+    PipeInputValues in = WaterPipe(kUnknownFlow);
+    in.SetCombo(PipeCombo::RoughnessType, "Hydraulically Smooth", 2).SetBox(PipeBox::Roughness, "").SetBox(PipeBox::DP, "24.3");
+    EXPECT_NEAR(LineValue(Calculate(in), "Velocity"), 3.078, 0.001);
+    EXPECT_EQ(messages_.count(), 0);
 }
 
 TEST_F(SolutionsTest, EmptyDivisorsAreRunTimeErrors) {

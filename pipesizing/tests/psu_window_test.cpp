@@ -513,6 +513,28 @@ TEST_F(PsuWindow, ACalculationErrorIsReportedAndLeavesNoResults) {
     EXPECT_EQ(Items(results()), QStringList{"Unknown Flow Rate:"});
 }
 
+TEST_F(PsuWindow, TheFrictionUnknownNeedsNoHazenWilliamsFactor) {
+    // Hazen-Williams chosen and its C box left empty, which the window allows with the friction
+    // unknown: Calculate gives the friction factor of the pressure drop, without a message.
+    ASSERT_TRUE(w);
+    fillReferencePipe();
+    const Reference ref;
+    showTab(2);
+    pick("CMB_RoughnessType", "Hazen-Williams Factor");
+    type("TXT_Roughness", "");
+    choose("OPT_Unknowns_2");
+    EXPECT_FALSE(w->TAB_Pipe->isTabEnabled(2));
+    showTab(0);
+    type("TXT_DP", QString::number(ref.DeltaPPsi(), 'g', 7));
+    calculate();
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    EXPECT_EQ(child<QLabel>("LBL_Results")->text(), "Calculations Done.");
+    EXPECT_EQ(results()->item(0)->text(), "Unknown Friction:");
+    EXPECT_NEAR(LineValue(results(), "Friction Factor"), ref.f(), 0.005 * ref.f());
+    EXPECT_GT(LineValue(results(), "Hazen-Williams Factor"), 0);
+    EXPECT_TRUE(Items(results()).contains("  K factor from fittings = 2.5"));
+}
+
 TEST_F(PsuWindow, ProjectNumbersUseThePointUnderACommaLocale) {
     ASSERT_TRUE(w);
     const QLocale saved;

@@ -2,6 +2,7 @@
 #include "platform/MessageBox.h"
 #include "core/RunTimeError.h"
 #include "platform/testing/MessageRecorder.h"
+#include "platform/testing/QtGeometryPrinters.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -46,4 +47,13 @@ TEST(RunTimeError, CheckedArithmeticThrowsWithDescription) {
         EXPECT_STREQ(e.what(), "Division by zero");
     }
     EXPECT_DOUBLE_EQ(kaw::CheckedDivide(1.0, 4.0), 0.25);
+}
+
+// A geometry value that fails an expectation prints as its numbers.
+TEST(TestPrinters, QtGeometryPrintsAsNumbers) {
+    EXPECT_EQ(::testing::PrintToString(QPoint(10, -8)), "QPoint(10, -8)");
+    EXPECT_EQ(::testing::PrintToString(QSize(140, 80)), "QSize(140 x 80)");
+    EXPECT_EQ(::testing::PrintToString(QRect(QPoint(10, 10), QSize(140, 80))), "QRect(10, 10 140 x 80)");
+    EXPECT_EQ(::testing::PrintToString(QRectF(0.5, 1, 2.25, 3)), "QRectF(0.5, 1 2.25 x 3)");
+    EXPECT_EQ(::testing::PrintToString(QMargins(1, 2, 3, 4)), "QMargins(1, 2, 3, 4)");
 }

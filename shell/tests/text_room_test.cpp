@@ -5,6 +5,7 @@
 // is shown; a window whose layout wraps lines is as tall as they need at its width.
 #include "shell/ui/TextRoom.h"
 #include "shell/ui/WindowCaption.h"
+#include "platform/testing/QtGeometryPrinters.h"
 
 #include <QApplication>
 #include <QDialog>

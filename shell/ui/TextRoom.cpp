@@ -156,6 +156,15 @@ QSize TextRoom(const QWidget* control) {
     return room;
 }
 
+QSize ItemsRoom(const QComboBox* list, const QStringList& texts) {
+    QSize room = list->size();
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
+    const int shortfall = widest - ItemRoom(list);
+    if (shortfall > 0) room.rwidth() += shortfall;
+    return room;
+}
+
 void GrowInPlace(QWidget* control, QSize size) {
     size = size.expandedTo(control->size());
     if (size == control->size()) return;

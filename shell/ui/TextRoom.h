@@ -44,6 +44,9 @@ int ButtonTextWidth(const QAbstractButton* button);
 
 // The size the control needs to show its text whole, never less than its size now.
 QSize TextRoom(const QWidget* control);
+// The size the drop-down list needs to show each of the texts whole where it shows its chosen
+// item, listed now or not (the items a list is filled with in turn), never less than its size now.
+QSize ItemsRoom(const QComboBox* list, const QStringList& texts);
 
 // Gives the control at least `size`, making room for it as above. A control whose size is fixed
 // stays fixed, at its new size.

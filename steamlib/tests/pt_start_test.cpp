@@ -68,20 +68,20 @@ std::vector<Point> ComparisonStates() {
     auto logUniform = [&r](double lo, double hi) { return lo * std::pow(hi / lo, r.Next()); };
     auto saturationTemp = [&ctx](double p) { return Psat(ctx, p) == kSolved ? ctx.sat.TempSat : 0.0; };
     for (int n = 0; n < 500; ++n) {  // compressed liquid
-        const double p = logUniform(PresMin, PresSatEnd);
+        const double p = logUniform(PresMin, kPresCritEq);
         const double ts = saturationTemp(p);
         states.push_back({p, TempMin + (0.98 * ts - TempMin) * r.Next()});
     }
     for (int n = 0; n < 500; ++n) {  // superheated vapour
-        const double p = logUniform(PresMin, PresSatEnd);
+        const double p = logUniform(PresMin, kPresCritEq);
         const double ts = saturationTemp(p);
         states.push_back({p, 1.02 * ts + (TempMax - 1.02 * ts) * r.Next()});
     }
     for (int n = 0; n < 400; ++n) {  // supercritical pressures
-        states.push_back({PresSatEnd + (PresMax - PresSatEnd) * r.Next(), TempMin + (TempMax - TempMin) * r.Next()});
+        states.push_back({kPresCritEq + (PresMax - kPresCritEq) * r.Next(), TempMin + (TempMax - TempMin) * r.Next()});
     }
     for (int n = 0; n < 600; ++n) {  // within 2 % of the saturation temperature, down to 5e-5
-        const double p = logUniform(PresMin, PresSatEnd);
+        const double p = logUniform(PresMin, kPresCritEq);
         const double ts = saturationTemp(p);
         const double f = logUniform(5e-5, 2e-2);
         states.push_back({p, ts * (n % 2 == 0 ? 1.0 - f : 1.0 + f)});

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 
 using namespace kaw::steam;
@@ -73,23 +72,50 @@ TEST(Saturation, RangeLimits) {
 }
 
 // The library's nominal critical constants (647.3 K, 22.119415 MPa) lie above the equation's own
-// critical point (647.126 K, 22.054 MPa). A request in between ends with status 4 at once and
-// never with a state whose two "phases" coincide.
-TEST(Saturation, BetweenTheEquationsAndTheNominalCriticalPointEndsQuickly) {
+// critical point, which the steam library's coefficient reference gives as 647.1264 K,
+// 22.0540 MPa and 0.2968 g/cm3 (where dP/drho and d2P/drho2 vanish). Up to that point the two
+// phases are distinct and converge on their own sides of its critical density; from it to the
+// nominal constants a request is answered with the single state on the straight line in (T, P)
+// that joins the two critical points, both phases that state.
+TEST(Saturation, UpToTheNominalCriticalConstants) {
+    EXPECT_NEAR(kTempCritEq, 647.1264, 5e-5);
+    EXPECT_NEAR(kPresCritEq, 22.0540, 5e-5);
+    EXPECT_NEAR(kRhoCritEq, 0.2968, 5e-5);
     SolverContext ctx;
-    const double pressures[] = {22.03, 22.05, 22.054, 22.1, PresCrit};
-    const double temps[] = {647.0, 647.1, 647.126, 647.2, TempCrit};
-    const auto start = std::chrono::steady_clock::now();
-    for (double p : pressures) EXPECT_EQ(Psat(ctx, p), 4) << p;
-    for (double t : temps) EXPECT_EQ(Tsat(ctx, t), 4) << t;
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.01);
-    // Just below the end of the line the phases converge distinct, within the RhoCrit clamps.
-    ASSERT_EQ(Psat(ctx, PresSatEnd), 0);
-    EXPECT_GT(ctx.sat.Rhol, RhoCrit);
-    EXPECT_LT(ctx.sat.Rhov, RhoCrit);
-    EXPECT_LE(ctx.sat.TempSat, TempCrit);
-    ASSERT_EQ(Tsat(ctx, TempSatEnd), 0);
-    EXPECT_GT(ctx.sat.Rhol - ctx.sat.Rhov, 0.02);
+    // Two-phase states beyond the former end of the line (22.02 MPa, 646.99 K).
+    for (double p : {22.03, 22.05, 22.054}) {
+        ASSERT_EQ(Psat(ctx, p), 0) << p;
+        EXPECT_GT(ctx.sat.Rhol, kRhoCritEq) << p;
+        EXPECT_LT(ctx.sat.Rhov, kRhoCritEq) << p;
+        EXPECT_LT(ctx.sat.TempSat, kTempCritEq) << p;
+        EXPECT_NEAR(StatePressure(ctx, 0.0), p, 1e-8 * p) << p;
+        EXPECT_NEAR(StatePressure(ctx, 1.0), p, 1e-8 * p) << p;
+    }
+    for (double t : {647.0, 647.1, 647.126}) {
+        ASSERT_EQ(Tsat(ctx, t), 0) << t;
+        EXPECT_GT(ctx.sat.Rhol, kRhoCritEq) << t;
+        EXPECT_LT(ctx.sat.Rhov, kRhoCritEq) << t;
+        EXPECT_NEAR(StatePressure(ctx, 0.0) / StatePressure(ctx, 1.0), 1.0, 1e-8) << t;
+        EXPECT_NEAR(StateGibbs(ctx, 0.0) / StateGibbs(ctx, 1.0), 1.0, 1e-8) << t;
+    }
+    // The critical line, up to the nominal critical point itself.
+    for (double p : {22.06, 22.1, PresCrit}) {
+        ASSERT_EQ(Psat(ctx, p), 0) << p;
+        EXPECT_EQ(ctx.sat.Rhol, ctx.sat.Rhov) << p;
+        EXPECT_NEAR(StatePressure(ctx, 0.0), p, 1e-8 * p) << p;
+        EXPECT_GT(ctx.sat.TempSat, kTempCritEq) << p;
+        EXPECT_LE(ctx.sat.TempSat, TempCrit) << p;
+    }
+    EXPECT_NEAR(ctx.sat.TempSat, TempCrit, 1e-9);
+    ASSERT_EQ(Tsat(ctx, TempCrit), 0);
+    EXPECT_NEAR(StatePressure(ctx, 1.0), PresCrit, 1e-8 * PresCrit);
+    // The line continues the saturation line: both meet the critical point.
+    ASSERT_EQ(Tsat(ctx, kTempCritEq - 1e-6), 0);
+    EXPECT_NEAR(ctx.sat.Rhol, kRhoCritEq, 2e-4);
+    EXPECT_NEAR(ctx.sat.Rhov, kRhoCritEq, 2e-4);
+    ASSERT_EQ(Tsat(ctx, kTempCritEq + 1e-6), 0);
+    EXPECT_NEAR(ctx.sat.Rhol, kRhoCritEq, 2e-3);
+    EXPECT_NEAR(StatePressure(ctx, 0.0), kPresCritEq, 1e-5);
 }
 
 // The phase-density and -entropy solvers recover a saturation state from one phase's property
@@ -111,6 +137,23 @@ TEST(Saturation, PhasePropertySolversRoundTrip) {
             EXPECT_NEAR(ctx.sat.TempSat, t, 1e-6 * t) << t;
         }
     }
+}
+
+// The saturated liquid is densest at kTempDensityMax, and the bounds of the band of liquid densities
+// that belong to two saturation temperatures lie just outside it.
+TEST(Saturation, LiquidDensityMaximum) {
+    SolverContext ctx;
+    ASSERT_EQ(Tsat(ctx, kTempDensityMax), 0);
+    const double top = ctx.sat.Rhol;
+    EXPECT_LT(top, kRhoSatLiquidMax);
+    EXPECT_GT(top, kRhoSatLiquidMax - 1e-5);
+    for (double dt : {-0.01, 0.01}) {
+        ASSERT_EQ(Tsat(ctx, kTempDensityMax + dt), 0);
+        EXPECT_LT(ctx.sat.Rhol, top) << dt;
+    }
+    ASSERT_EQ(Tsat(ctx, TempMin), 0);
+    EXPECT_GT(ctx.sat.Rhol, kRhoSatLiquidAtTempMin);
+    EXPECT_LT(ctx.sat.Rhol, kRhoSatLiquidAtTempMin + 1e-5);
 }
 
 // The vapour-density start of Rsatl is zero or negative for liquid densities above 0.982 g/cm3;
@@ -145,7 +188,7 @@ TEST(Gates, WindowsContainTheSaturationLine) {
     const double k0999 = F(0.999f), k1001 = F(1.001f), k09999 = F(0.9999f), k10001 = F(1.0001f);
     using namespace gates;
     int checked = 0;
-    for (double lp = std::log(PresMin); lp <= std::log(PresSatEnd); lp += 2e-3) {
+    for (double lp = std::log(PresMin); lp < std::log(kPresCritEq); lp += 2e-3) {
         const double p = std::exp(lp);
         if (Psat(ctx, p) != 0) continue;
         ++checked;
@@ -164,7 +207,7 @@ TEST(Gates, WindowsContainTheSaturationLine) {
         }
         EXPECT_GT(kPs.hiFactor * s.vapour + kPs.hiAbs, k1001 * StateEntropy(ctx, 1.0)) << p;
     }
-    for (double t = TempMin; t <= TempSatEnd; t += 0.25) {
+    for (double t = TempMin; t < kTempCritEq; t += 0.25) {
         if (Tsat(ctx, t) != 0) continue;
         ++checked;
         const DensityPair d = RhosatEstimateT(t);

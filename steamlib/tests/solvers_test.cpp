@@ -202,13 +202,9 @@ TEST(Solvers, RoundTripsRecoverTheState) {
             ASSERT_EQ(tr, 0) << where;
             same("Tr", q);
         }
-        // Below about 278 K a liquid isochore crosses the saturation line twice (the density
-        // maximum near 277 K): the saturation test of the enthalpy-density solver is ambiguous
-        // there, and a (P, rho) pair has two temperatures.
-        if (!(liquid && st.t < 278.0)) {
-            ASSERT_EQ(Hr_input(ctx, st.h, st.rho, q), 0) << where;
-            if (!caloricBand) same("Hr", q);
-        }
+        ASSERT_EQ(Hr_input(ctx, st.h, st.rho, q), 0) << where;
+        if (!caloricBand) same("Hr", q);
+        // Below about 278 K (the density maximum near 277 K) a (P, rho) pair has two temperatures.
         const int16_t pr = liquid && st.t < 278.0 ? -1 : Pr_input(ctx, st.p, st.rho, q);
         if (pr == -1) {
             // (skipped: the liquid density maximum gives two temperatures at this P and rho)
@@ -236,6 +232,68 @@ TEST(HrInput, NonPositiveOrNonFiniteInputsAreOutOfRange) {
     EXPECT_EQ(q, 7.0);
 }
 
+// Cold water below its density maximum (the saturated liquid is densest at 277.49 K): the
+// isochore of each state crosses the saturation line twice, and the state lies below the colder
+// crossing. Each (P, T) state comes back from its own (h, rho) as compressed liquid at its
+// temperature; the temperatures and IAPWS-95's densities (python3-iapws) and enthalpies (HGK's
+// are 0.32 kJ/kg higher by its energy offset) place the states.
+TEST(HrInput, ColdLiquidBelowTheDensityMaximum) {
+    struct Cold { double p, t, rho, h; };
+    constexpr Cold kCold[] = {
+        {0.101325, 274.0, 0.99989416, 3.6463},  // 1 atm, 274 K
+        {0.101325, 273.16, 0.99984376, 0.1032},
+        {0.0082, 273.16, 0.99979638, 0.0083},
+        {0.0082, 275.0, 0.99989117, 7.7673},
+        {1.0, 276.5, 1.00041780, 15.0789},
+        {0.01, 274.5, 0.99987220, 5.6618},
+    };
+    SolverContext ctx;
+    for (const Cold& c : kCold) {
+        double q = 0;
+        ASSERT_EQ(Pt_input(ctx, c.p, c.t, q), 0) << c.p << " " << c.t;
+        const double rho = StateDensity(ctx, q), h = StateEnthalpy(ctx, q);
+        EXPECT_NEAR(rho, c.rho, 2e-5) << c.t;
+        EXPECT_NEAR(h, c.h + 0.32, 0.1) << c.t;
+        ASSERT_EQ(Hr_input(ctx, h, rho, q), 0) << c.p << " " << c.t;
+        EXPECT_EQ(q, -1.0) << c.t;
+        EXPECT_NEAR(StateTemperature(ctx, q), c.t, 1e-7) << c.p;
+        EXPECT_NEAR(StatePressure(ctx, q), c.p, 1e-8 * std::max(c.p, 0.1) + 2e-9) << c.t;
+    }
+}
+
+// On the same isochore, between its two crossings of the saturation line, the state is two-phase
+// (the saturated liquid there is denser than the isochore), with a quality of order 1e-10; at
+// either crossing it is the saturated liquid of that temperature.
+TEST(HrInput, ColdIsochoreCrossesTheSaturationLineTwice) {
+    SolverContext ctx;
+    const double rho = 0.99989;
+    for (double t : {275.0, 277.5, 279.5}) {
+        ASSERT_EQ(Tsat(ctx, t), 0);
+        const double rl = ctx.sat.Rhol, rv = ctx.sat.Rhov;
+        ASSERT_GT(rl, rho) << t;
+        const double x = (rl - rho) * rv / ((rl - rv) * rho);
+        const double h = StateEnthalpy(ctx, x);
+        double q = -7.0;
+        ASSERT_EQ(Hr_input(ctx, h, rho, q), 0) << t;
+        // The quality is held to what the solver's enthalpy tolerance (1e-8) allows.
+        EXPECT_NEAR(StateTemperature(ctx, q), t, 1e-7) << t;
+        EXPECT_NEAR(q, x, 1e-10) << t;
+        EXPECT_NEAR(StateEnthalpy(ctx, q), h, 2e-8 * h) << t;
+    }
+    // The crossings: the saturated liquid of density rho below and above the density maximum.
+    for (double t0 : {274.0, 281.0}) {
+        SolverContext probe;
+        ASSERT_EQ(RsatlFrom(probe, rho, t0), 0);
+        const double ts = probe.sat.TempSat, hl = StateEnthalpy(probe, 0.0);
+        EXPECT_NEAR(ts, t0, 1.0);
+        double q = -7.0;
+        ASSERT_EQ(Hr_input(ctx, hl, rho, q), 0) << t0;
+        EXPECT_EQ(q, 0.0) << t0;
+        EXPECT_NEAR(StateTemperature(ctx, q), ts, 1e-7) << t0;
+        EXPECT_DOUBLE_EQ(StateDensity(ctx, q), rho) << t0;
+    }
+}
+
 TEST(HrInput, CriticalDensityTakesTheVapourSideAndDenseLiquidSolves) {
     SolverContext ctx;
     double q = 0;
@@ -247,6 +305,41 @@ TEST(HrInput, CriticalDensityTakesTheVapourSideAndDenseLiquidSolves) {
     EXPECT_NEAR(StateTemperature(ctx, q), 280.0, 0.5);
 }
 
+// (T, s) of compressed water just above its density maximum: along the isotherm the entropy
+// falls with the density from the saturated liquid up, and comes back to the same value in
+// stretched liquid at negative pressure and again near 800 MPa; the answer is the compressed
+// liquid of the range. IAPWS-95 densities (python3-iapws) place the states.
+TEST(TsInput, ColdLiquidOnTheCompressedSide) {
+    struct Cold { double p, t, rho; };
+    constexpr Cold kCold[] = {{49.43, 278.0, 1.0229681}, {96.03, 280.68, 1.0418752}, {10.0, 278.5, 1.0047633}};
+    SolverContext ctx;
+    for (const Cold& c : kCold) {
+        double q = 0;
+        ASSERT_EQ(Pt_input(ctx, c.p, c.t, q), 0);
+        EXPECT_NEAR(StateDensity(ctx, q) / c.rho, 1.0, 1e-4) << c.t;
+        const double s = StateEntropy(ctx, q);
+        ASSERT_EQ(Ts_input(ctx, c.t, s, q), 0) << c.t;
+        EXPECT_EQ(q, -1.0) << c.t;
+        EXPECT_NEAR(StatePressure(ctx, q), c.p, 2e-5 * c.p) << c.t;
+        EXPECT_NEAR(StateDensity(ctx, q) / c.rho, 1.0, 1e-4) << c.t;
+    }
+}
+
+// Vapour at the lowest pressure of the range lies below the grid's lowest density at its
+// temperature (the grid's lowest pressure is 0.0008274 MPa); (T, s) still solves it.
+TEST(TsInput, VapourAtTheLowestPressure) {
+    SolverContext ctx;
+    for (double t : {500.0, 640.0}) {
+        double q = 0;
+        ASSERT_EQ(Pt_input(ctx, PresMin, t, q), 0);
+        const double s = StateEntropy(ctx, q), rho = StateDensity(ctx, q);
+        ASSERT_EQ(Ts_input(ctx, t, s, q), 0) << t;
+        EXPECT_EQ(q, -2.0) << t;
+        EXPECT_NEAR(StateDensity(ctx, q) / rho, 1.0, 1e-7) << t;
+        EXPECT_NEAR(StatePressure(ctx, q), PresMin, 2e-9) << t;
+    }
+}
+
 TEST(PxTxInput, RangesAndQuality) {
     SolverContext ctx;
     double q = 0;
@@ -255,10 +348,15 @@ TEST(PxTxInput, RangesAndQuality) {
     EXPECT_EQ(Px_input(ctx, PresCrit * 1.01, 0.5, q), 4);
     EXPECT_EQ(Tx_input(ctx, 500.0, 0.3, q), 0);
     EXPECT_EQ(q, 0.3);
-    // Between the equation's and the nominal critical point there is no saturation state.
+    // Exactly the critical constants are admitted; beyond the equation's own critical point the
+    // state is that of the critical line, whatever the quality.
     q = 0;
-    EXPECT_EQ(Px_input(ctx, PresCrit, 0.5, q), 3);
+    EXPECT_EQ(Px_input(ctx, PresCrit, 0.5, q), 0);
     EXPECT_EQ(q, 0.5);
+    EXPECT_NEAR(StateTemperature(ctx, q), TempCrit, 1e-9);
+    EXPECT_EQ(Tx_input(ctx, TempCrit, 0.0, q), 0);
+    EXPECT_EQ(StateEnthalpy(ctx, 0.0), StateEnthalpy(ctx, 1.0));
+    EXPECT_EQ(Tx_input(ctx, TempCrit * 1.000001, 0.5, q), 4);
 }
 
 TEST(TrInput, RangesAndPhase) {

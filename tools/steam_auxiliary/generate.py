@@ -4,6 +4,10 @@ solvers close to the solution.
 
   - the saturation pressure Psat(T), the saturation temperature Tsat(P) and the saturated liquid
     and vapour densities on 273.15 K .. 640 K, as pieces of polynomials;
+  - the saturation line from 640 K to the equation's own critical point (its saturated densities
+    and pressure in q = sqrt(Tc - T), and q in sqrt(Pc - P)), on its stable branch, which changes
+    at the equation's liquid-liquid-vapour point near 646.69 K (there the isotherms have a second
+    loop on the liquid side, and the saturated liquid's density jumps);
   - the density at (P, T) of the liquid (up to 640 K and 103.42 MPa), of the vapour (up to
     640 K) and of the gas well above the critical temperature (673.15 K .. 1088.71 K, up to
     103.42 MPa), as patches of polynomials of degree 6 in two variables.
@@ -48,7 +52,7 @@ PRES_MIN = library_constant('PresMin')
 PRES_MAX = library_constant('PresMax')
 TEMP_AUX_END = library_constant('kAuxTempEnd', 'Auxiliary.h')
 TEMP_GAS_START = library_constant('kGasTempStart', 'Auxiliary.h')
-TEMP_EQ_CRIT = 647.126   # K: the equation's own critical temperature
+TEMP_EQ_CRIT = 647.126   # K: the equation's own critical temperature (its grid's reference)
 
 DEGREE_1D = 12
 DEGREE_2D = 6
@@ -82,6 +86,97 @@ def saturation_line():
         rl[i:i + block], rv[i:i + block], p[i:i + block] = a, b, pp
         known.append((qs[-1], a[-1], np.log(b[-1])))
     return temps, p, rl, rv
+
+
+# --- The saturation line near the critical point -------------------------------------------
+
+def critical_point():
+    """The equation's critical point (T, rho, P), where dP/drho and d2P/drho2 vanish, by Newton's
+    method on the two (the second derivative by central differences of the first)."""
+    def slope(r, t):
+        return float(hgk.pressure(np.array([r]), np.array([t]))[1][0])
+
+    def curvature(r, t, h=1e-5):
+        return (slope(r + h, t) - slope(r - h, t)) / (2.0 * h)
+
+    r, t = 0.2968, TEMP_EQ_CRIT
+    for _ in range(50):
+        f1, f2 = slope(r, t), curvature(r, t)
+        h = 1e-6
+        a11 = (slope(r + h, t) - slope(r - h, t)) / (2 * h)
+        a12 = (slope(r, t + h) - slope(r, t - h)) / (2 * h)
+        a21 = (curvature(r + h, t) - curvature(r - h, t)) / (2 * h)
+        a22 = (curvature(r, t + h) - curvature(r, t - h)) / (2 * h)
+        det = a11 * a22 - a12 * a21
+        r -= (f1 * a22 - f2 * a12) / det
+        t -= (a11 * f2 - a21 * f1) / det
+    return t, r, float(hgk.pressure(np.array([r]), np.array([t]))[0][0])
+
+
+def saturation_branch(tc, qs, rl0, rv0, block=20):
+    """The saturation line at T = tc - q^2 for the q in qs, by continuation in blocks from the
+    densities (rl0, rv0) at qs[0]: each block starts on the straight line in q through the last
+    two solutions. The branch ends where the one followed ends (no convergence, the phases swap,
+    or the liquid density jumps)."""
+    out = []
+    for i in range(0, len(qs), block):
+        q = qs[i:i + block]
+        if len(out) >= 2:
+            (qa, la, va, _), (qb, lb, vb, _) = out[-2], out[-1]
+            l0 = lb + (q - qb) * (lb - la) / (qb - qa)
+            v0 = vb + (q - qb) * (vb - va) / (qb - qa)
+        else:
+            l0, v0 = np.full(len(q), rl0), np.full(len(q), rv0)
+        a, b, p = hgk.saturation(tc - q * q, l0, v0)
+        for k in range(len(q)):
+            last = out[-1][1] if out else rl0
+            if not (np.isfinite(p[k]) and a[k] > b[k] and abs(a[k] - last) < 0.005):
+                return out
+            out.append((float(q[k]), float(a[k]), float(b[k]), float(p[k])))
+    return out
+
+
+def near_critical_line(tc, rc, pc, rl640, rv640):
+    """The stable saturation line from TEMP_AUX_END to the critical point as (q, rhol, rhov, P),
+    q = sqrt(tc - T), and the q of the liquid-liquid-vapour point. Two branches are followed: the
+    one from TEMP_AUX_END upward and the one from the critical point downward (started from its
+    classical expansion rho = rc +- sqrt(b/c) q, with b = d2P/drho dT and c = d3P/drho3 / 6 there).
+    Where both exist the stable one is that of the lower pressure (the first liquid to be stable as
+    the pressure rises); the upper branch's is the lower up to where that branch ends, near
+    646.687 K, and there the stable saturated liquid's density drops by 0.01 g/cm3."""
+    dq = 2.5e-4
+    q640 = np.sqrt(tc - TEMP_AUX_END)
+    outer = saturation_branch(tc, np.arange(q640, 0.0, -dq), rl640, rv640)
+    h = 1e-3
+    slope = lambda r, t: float(hgk.pressure(np.array([r]), np.array([t]))[1][0])  # noqa: E731
+    b = (slope(rc, tc + 1e-4) - slope(rc, tc - 1e-4)) / 2e-4
+    c = (slope(rc + h, tc) - 2.0 * slope(rc, tc) + slope(rc - h, tc)) / (h * h) / 6.0
+    amp = np.sqrt(b / c)
+    q0 = 0.01
+    # the liquid-liquid-vapour point lies near 646.69 K; the inner branch is followed to 646.6 K
+    inner = saturation_branch(tc, np.arange(q0, np.sqrt(tc - 646.6), dq), rc + amp * q0, rc - amp * q0)
+    # the overlap on the common grid: the pressure difference changes sign at the triple point
+    outer_p = {round(q / dq): (q, p) for q, _, _, p in outer}
+    crossing = None
+    for q, _, _, p in inner:
+        k = round(q / dq)
+        if k in outer_p and outer_p[k][1] < p:
+            crossing = q
+            break
+    if crossing is None:
+        raise SystemExit('no liquid-liquid-vapour point found near the critical point')
+    # Within q0 of the critical point the equilibrium conditions are too flat for Newton's method
+    # in double precision; the branch's first solutions extend there by the expansion they follow
+    # (rho - rc odd and even powers of q, P - pc in q^2), fitted on q0 .. 4 q0.
+    first = np.array([r for r in inner if r[0] <= 4.0 * q0])
+    qa = first[:, 0]
+    fl = np.polyfit(qa, (first[:, 1] - rc) / qa, 3)
+    fv = np.polyfit(qa, (first[:, 2] - rc) / qa, 3)
+    fp = np.polyfit(qa * qa, (first[:, 3] - pc) / (qa * qa), 2)
+    near = [(q, rc + q * np.polyval(fl, q), rc + q * np.polyval(fv, q), pc + q * q * np.polyval(fp, q * q))
+            for q in np.arange(0.0, q0 - 0.5 * dq, dq)]
+    stable = near + [r for r in inner if r[0] < crossing] + [r for r in outer if r[0] >= crossing]
+    return sorted(stable), crossing
 
 
 # --- One-dimensional pieces ----------------------------------------------------------------
@@ -269,6 +364,32 @@ def main():
             y[sel] = np.polynomial.polynomial.polyval((2.0 * x[sel] - a - b) / (b - a), power)
         return y
 
+    tc, rc, pc = critical_point()
+    for name, value in (('kTempCritEq', tc), ('kPresCritEq', pc), ('kRhoCritEq', rc)):
+        if abs(library_constant(name) / value - 1.0) > 1e-6:
+            raise SystemExit('%s in SteamState.h is not the equation\'s critical point (%.9g)' % (name, value))
+    last = np.argmin(np.abs(temps - TEMP_AUX_END))
+    line, q_triple = near_critical_line(tc, rc, pc, rhol[last], rhov[last])
+    qs = np.array([r[0] for r in line])
+    nc_rl = np.array([r[1] for r in line])
+    nc_rv = np.array([r[2] for r in line])
+    nc_p = np.array([r[3] for r in line])
+    q_end = float(np.sqrt(tc - TEMP_AUX_END))
+    nc_pieces = {}
+    # Targets: starts within a Newton pass or two of the solution (densities 1e-7, pressure 1e-10);
+    # next to the upper branch's end its liquid density has a square-root fold, which no piece
+    # follows to the target.
+    for name, y, relative, target in (('rhol', nc_rl, True, 1e-7), ('rhov', nc_rv, True, 1e-7),
+                                      ('lnp', np.log(nc_p), False, 1e-10)):
+        below, above = qs < q_triple, qs >= q_triple
+        nc_pieces[name] = (fit_pieces(qs[below], y[below], 0.0, q_triple, target, relative)
+                           + fit_pieces(qs[above], y[above], q_triple, q_end, target, relative))
+    s_of_p = np.sqrt(np.maximum(pc - nc_p, 0.0))
+    s_triple = float(np.sqrt(pc - np.interp(q_triple, qs, nc_p)))
+    below, above = s_of_p < s_triple, s_of_p >= s_triple
+    nc_pieces['q'] = (fit_pieces(s_of_p[below], qs[below], 0.0, s_triple, 1e-9, False)
+                      + fit_pieces(s_of_p[above], qs[above], s_triple, float(s_of_p[-1]), 1e-9, False))
+
     psat = lambda t: np.exp(piece_value(psat_pieces, t))  # noqa: E731
     rhol_aux = lambda t: piece_value(rhol_pieces, t)      # noqa: E731
 
@@ -320,6 +441,13 @@ def main():
     write_pieces(out, 'kTsatPieces', tsat_pieces, 'Tsat (K) in ln P (MPa), relative')
     write_pieces(out, 'kRholPieces', rhol_pieces, 'saturated liquid density (g/cm3) in T (K), relative')
     write_pieces(out, 'kLnRhovPieces', rhov_pieces, 'ln saturated vapour density (g/cm3) in T (K), absolute')
+    out.append('// From kAuxTempEnd to the critical point, q = sqrt(kTempCritEq - T) (K^0.5); the stable branch')
+    out.append('// changes at q = %.6f (the liquid-liquid-vapour point, %.4f K), a piece boundary.' % (
+        q_triple, tc - q_triple ** 2))
+    write_pieces(out, 'kNearCritRholPieces', nc_pieces['rhol'], 'saturated liquid density (g/cm3) in q, relative')
+    write_pieces(out, 'kNearCritRhovPieces', nc_pieces['rhov'], 'saturated vapour density (g/cm3) in q, relative')
+    write_pieces(out, 'kNearCritLnPsatPieces', nc_pieces['lnp'], 'ln Psat (MPa) in q, absolute')
+    write_pieces(out, 'kNearCritQPieces', nc_pieces['q'], 'q in sqrt(kPresCritEq - P) (MPa^0.5), absolute')
     write_map(out, 'kLiquid', liquid, 'liquid density (g/cm3) in T and u = ln(1 + (P - Psat(T))/c), relative')
     write_map(out, 'kVapour', vapour, 'ln Z of the vapour in T and s = P/Psat(T), absolute')
     write_map(out, 'kGas', gas, 'ln Z of the gas in T and P, absolute')

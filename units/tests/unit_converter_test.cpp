@@ -2,7 +2,9 @@
 // reverses, switches views, copies, pastes and prints.
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/Responders.h"
+#include "platform/testing/Clicks.h"
 #include "shell/Global.h"
+#include "shell/ui/TextRoom.h"
 #include "shell/ui/ToolRegistry.h"
 #include "units/UnitFamilyTable.h"
 #include "units/UnitLists.h"
@@ -256,6 +258,41 @@ TEST_F(UnitConverterTest, CompactViewKeepsTheChoices) {
     EXPECT_EQ(from->currentItem()->text(), fromBox->currentText());
     EXPECT_EQ(fromLabel->text(), from->currentItem()->text());
     EXPECT_EQ(number->y(), child<QLabel>(form.get(), "LBL_EqualSign")->y());
+}
+
+// The compact view's lists were hidden when the window gave its texts their room: each shows
+// every quantity or unit it is filled with whole, whatever the quantity and the unit system, the
+// controls of its row stand in order without covering one another, and the full view comes back
+// to its design.
+TEST_F(UnitConverterTest, CompactViewShowsEveryEntryWhole) {
+    const QSize fullSize = form->size();
+    const QRect fullResult = result->geometry();
+    action(form.get(), "MNU_Compact")->trigger();
+    ASSERT_TRUE(form->isCompactView());
+    auto* typeBox = child<QComboBox>(form.get(), "CMB_UnitTypes");
+    auto* fromBox = child<QComboBox>(form.get(), "CMB_Units_0");
+    auto* toBox = child<QComboBox>(form.get(), "CMB_Units_1");
+    const QList<QWidget*> row = {number, fromBox, child<QLabel>(form.get(), "LBL_EqualSign2"), result, toBox};
+    for (const char* system : {"MNU_OptionsEnglish", "MNU_OptionsSI", "MNU_OptionsBoth"}) {
+        action(form.get(), system)->trigger();
+        for (int q = 0; q < typeBox->count(); ++q) {
+            kaw::platform::testing::ChooseItem(typeBox, q);
+            ASSERT_EQ(typeBox->currentIndex(), q);
+            for (QComboBox* list : {typeBox, fromBox, toBox})
+                for (int i = 0; i < list->count(); ++i)
+                    EXPECT_LE(kaw::shell::ItemWidth(list, i), kaw::shell::ItemRoom(list))
+                        << system << " " << typeBox->itemText(q).toStdString() << ": " << list->itemText(i).toStdString();
+        }
+    }
+    for (int i = 1; i < row.size(); ++i)
+        EXPECT_LE(row[i - 1]->geometry().right(), row[i]->x()) << row[i - 1]->objectName().toStdString();
+    EXPECT_LE(toBox->geometry().right(), form->centralWidget()->width());
+    EXPECT_EQ(convert->x() + convert->width(), toBox->x() + toBox->width());
+    EXPECT_LE(typeBox->geometry().right(), reverse->x());
+
+    action(form.get(), "MNU_Compact")->trigger();
+    EXPECT_EQ(form->size(), fullSize);
+    EXPECT_EQ(result->geometry(), fullResult);
 }
 
 TEST_F(UnitConverterTest, FullViewScreenshot) {

@@ -11,6 +11,7 @@
 #include "shell/Global.h"
 #include "shell/Numbers.h"
 #include "shell/ui/ShellServices.h"
+#include "shell/ui/TextRoom.h"
 #include "shell/ui/WindowHelpers.h"
 #include "units/Conversion.h"
 #include "units/UnitFamily.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kaw::units {
@@ -76,11 +78,24 @@ const ConverterQuantity* findQuantity(const QString& text) {
 // Positions as designed are in twips; 15 twips make a pixel at 96 dots per inch.
 int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 QRect twipsRect(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
+QRect twipsRect(const QRect& twips) { return twipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
+QRect twipsRect(const QRect& twips, int left) { return twipsRect(left, twips.y(), twips.width(), twips.height()); }
 
 // The designed client width, and what the window's outer height holds besides the client area
 // below the menu (caption and borders), in twips.
 constexpr int kClientWidthTwips = 6645;
 constexpr int kFrameTwips = 690;
+
+// The designed places (twips) of the controls that the views show, hide or move: the type label
+// over the quantities, the quantity list, the two unit lists and the "=" between them of the
+// compact view, and the two number boxes of both views.
+constexpr QRect kTypeLabelTwips(1875, 60, 1335, 255);
+constexpr QRect kQuantityListTwips(195, 360, 2970, 315);
+constexpr int kUnitListLeftTwips[2] = {1530, 4825};
+constexpr QRect kUnitListTwips(0, 725, 1640, 315);
+constexpr QRect kCompactEqualSignTwips(3240, 720, 255, 225);
+constexpr int kNumberLeftTwips[2] = {195, 3495};
+constexpr QRect kNumberTwips(0, 2640, 1300, 315);
 
 constexpr int kLoadHeightTwips = 5955;
 constexpr int kCompactHeightTwips = 1900;
@@ -151,7 +166,7 @@ void UnitCnvt_MainForm::buildControls() {
 
     LBL_Type = new QLabel(QStringLiteral("&Type:"), client);
     LBL_Type->setObjectName(QStringLiteral("LBL_Type"));
-    LBL_Type->setGeometry(twipsRect(1875, 60, 1335, 255));
+    LBL_Type->setGeometry(twipsRect(kTypeLabelTwips));
 
     LST_UnitTypes = new platform::ListBox(client);
     LST_UnitTypes->setObjectName(QStringLiteral("LST_UnitTypes"));
@@ -161,15 +176,13 @@ void UnitCnvt_MainForm::buildControls() {
 
     CMB_UnitTypes = new platform::ComboBox(client);
     CMB_UnitTypes->setObjectName(QStringLiteral("CMB_UnitTypes"));
-    CMB_UnitTypes->setGeometry(twipsRect(195, 360, 2970, 315));
+    CMB_UnitTypes->setGeometry(twipsRect(kQuantityListTwips));
     CMB_UnitTypes->hide();
     connect(CMB_UnitTypes, &platform::ComboBox::Click, this, &UnitCnvt_MainForm::CMB_UnitTypes_Click);
 
     const int unitLeft[2] = {195, 3495};
-    const int comboLeft[2] = {1530, 4825};
     const int labelLeft[2] = {1590, 4920};
     const int labelWidth[2] = {1545, 1515};
-    const int numberLeft[2] = {195, 3495};
     for (int i = 0; i < 2; ++i) {
         const QString n = QString::number(i);
         LST_Units[i] = new platform::ListBox(client);
@@ -179,7 +192,7 @@ void UnitCnvt_MainForm::buildControls() {
 
         CMB_Units[i] = new platform::ComboBox(client);
         CMB_Units[i]->setObjectName(QStringLiteral("CMB_Units_") + n);
-        CMB_Units[i]->setGeometry(twipsRect(comboLeft[i], 725, 1640, 315));
+        CMB_Units[i]->setGeometry(twipsRect(kUnitListTwips, kUnitListLeftTwips[i]));
         CMB_Units[i]->hide();
         connect(CMB_Units[i], &platform::ComboBox::Click, this, [this, i] { CMB_Units_Click(i); });
         platform::OnLostFocus(CMB_Units[i], [this, i] { CMB_Units_LostFocus(i); });
@@ -190,7 +203,7 @@ void UnitCnvt_MainForm::buildControls() {
 
         TXT_Number[i] = new QLineEdit(client);
         TXT_Number[i]->setObjectName(QStringLiteral("TXT_Number_") + n);
-        TXT_Number[i]->setGeometry(twipsRect(numberLeft[i], 2640, 1300, 315));
+        TXT_Number[i]->setGeometry(twipsRect(kNumberTwips, kNumberLeftTwips[i]));
         connect(TXT_Number[i], &QLineEdit::textChanged, this, [this, i] { TXT_Number_Change(i); });
     }
     TXT_Number[0]->setText(QStringLiteral("1"));
@@ -201,7 +214,7 @@ void UnitCnvt_MainForm::buildControls() {
     LBL_EqualSign->setAlignment(Qt::AlignCenter);
     LBL_EqualSign2 = new QLabel(QStringLiteral("="), client);
     LBL_EqualSign2->setObjectName(QStringLiteral("LBL_EqualSign2"));
-    LBL_EqualSign2->setGeometry(twipsRect(3240, 720, 255, 225));
+    LBL_EqualSign2->setGeometry(twipsRect(kCompactEqualSignTwips));
     LBL_EqualSign2->setAlignment(Qt::AlignCenter);
     LBL_EqualSign2->hide();
 
@@ -407,21 +420,21 @@ void UnitCnvt_MainForm::MNU_Compact_Click() {
         LST_UnitTypes->hide();
         LBL_EqualSign2->show();
         LBL_EqualSign->hide();
-        const QRect unitsRight = CMB_Units[1]->geometry();
-        BTN_Convert->setGeometry(unitsRight.x() + unitsRight.width() - px(1200), px(60), px(1200), px(405));
-        BTN_Reverse->setGeometry(BTN_Convert->x() - px(1200) - px(50), px(60), px(1200), px(405));
         setHeightTwips(kCompactHeightTwips);
         LBL_Type->move(CMB_UnitTypes->x(), LBL_Type->y());
         LBL_Type->setBuddy(CMB_UnitTypes);
         FillQuantityList(CMB_UnitTypes);
         CMB_UnitTypes->SetListIndex(LST_UnitTypes->ListIndex());
         for (int i = 0; i < 2; ++i) {
-            TXT_Number[i]->move(TXT_Number[i]->x(), CMB_Units[i]->y());
             LBL_Units[i]->hide();
             CMB_Units[i]->show();
             CMB_Units[i]->SetListIndex(LST_Units[i]->ListIndex());
             LST_Units[i]->hide();
         }
+        layOutCompactLists();
+        const QRect unitsRight = CMB_Units[1]->geometry();
+        BTN_Convert->setGeometry(unitsRight.x() + unitsRight.width() - px(1200), px(60), px(1200), px(405));
+        BTN_Reverse->setGeometry(BTN_Convert->x() - px(1200) - px(50), px(60), px(1200), px(405));
     } else {
         MNU_Compact->setChecked(false);
         CMB_UnitTypes->hide();
@@ -435,7 +448,7 @@ void UnitCnvt_MainForm::MNU_Compact_Click() {
         LBL_Type->setBuddy(LST_UnitTypes);
         LST_UnitTypes->SetListIndex(CMB_UnitTypes->ListIndex());
         for (int i = 0; i < 2; ++i) {
-            TXT_Number[i]->move(TXT_Number[i]->x(), px(2640));
+            TXT_Number[i]->setGeometry(twipsRect(kNumberTwips, kNumberLeftTwips[i]));
             LBL_Units[i]->show();
             CMB_Units[i]->hide();
             LST_Units[i]->show();
@@ -443,6 +456,34 @@ void UnitCnvt_MainForm::MNU_Compact_Click() {
             LBL_Units[i]->setText(textOf(LST_Units[i]));
         }
     }
+}
+
+// The compact view's row from its design: the lists were hidden when the window gave its texts
+// their room, and each is filled in turn with any of the twenty quantities or their units, so each
+// is widened to the widest it may show; what stands right of a widened list in its row moves on,
+// and the window widens with them (the full view puts the window back to its design). The row
+// stands under the type label as far lower than designed as the label grew taller for its text
+// (5 px in Noto Sans at 12 pt, where the designed row covered the label's last 2 px), and the
+// window grows by as much.
+void UnitCnvt_MainForm::layOutCompactLists() {
+    QStringList quantities, units;
+    for (const ConverterQuantity& q : kQuantities) {
+        quantities << QString::fromLatin1(q.name);
+        units << EveryListedUnit(q.family);
+    }
+    const int lower = std::max(0, LBL_Type->geometry().bottom() - twipsRect(kTypeLabelTwips).bottom());
+    const QPoint down(0, lower);
+    CMB_UnitTypes->setGeometry(twipsRect(kQuantityListTwips).translated(down));
+    LBL_EqualSign2->setGeometry(twipsRect(kCompactEqualSignTwips).translated(down));
+    for (int i = 0; i < 2; ++i) {
+        CMB_Units[i]->setGeometry(twipsRect(kUnitListTwips, kUnitListLeftTwips[i]).translated(down));
+        QRect number = twipsRect(kNumberTwips, kNumberLeftTwips[i]);
+        number.moveTop(CMB_Units[i]->y());
+        TXT_Number[i]->setGeometry(number);
+    }
+    if (lower > 0) shell::GrowInPlace(centralWidget(), centralWidget()->size() + QSize(0, lower));
+    shell::GrowInPlace(CMB_UnitTypes, shell::ItemsRoom(CMB_UnitTypes, quantities));
+    for (platform::ComboBox* list : CMB_Units) shell::GrowInPlace(list, shell::ItemsRoom(list, units));
 }
 
 void UnitCnvt_MainForm::MNU_AlwaysOnTop_Click() {

@@ -71,6 +71,7 @@ private:
     void fillUnitControls(const QString& quantity, bool compact);
     void applyUnitSystem(int choice, QAction* checked);
     void setHeightTwips(int twips);
+    void layOutCompactLists();
     QLineEdit* activeTextBox() const;
     QString conversionLine() const;
 

@@ -40,15 +40,20 @@ void RefillUnitListKeepingUnit(platform::ComboBox* control, int family, bool val
     }
 }
 
-void ReserveRoomForEveryUnit(QComboBox* control, int family) {
-    if (!control || family < 0 || family >= kUnitFamilyCount) return;
-    const CUnitFamily& units = UnitFamilies(family);
+QStringList EveryListedUnit(int family) {
     QStringList names;
+    if (family < 0 || family >= kUnitFamilyCount) return names;
+    const CUnitFamily& units = UnitFamilies(family);
     for (int position = 1; position <= units.NumUnits(); ++position) {
         const CUnitType* unit = units.UnitType(position);
         if (unit->Status != utsNotListed) names << unit->Name;
     }
-    shell::ReserveItemRoom(control, names);
+    return names;
+}
+
+void ReserveRoomForEveryUnit(QComboBox* control, int family) {
+    if (!control || family < 0 || family >= kUnitFamilyCount) return;
+    shell::ReserveItemRoom(control, EveryListedUnit(family));
 }
 
 void FillUnitList(platform::ListBox* control, int family) {

@@ -9,6 +9,8 @@
 // empty, without selection.
 #include "units/UnitFamily.h"
 
+#include <QStringList>
+
 class QComboBox;
 class QListWidget;
 namespace kaw::platform {
@@ -38,6 +40,9 @@ void RefillUnitListKeepingUnit(platform::ComboBox* control, int family, bool val
 // set at loading does not grow with it: its frames then squeeze the list below its items.) Called
 // once for each family a list may be filled with.
 void ReserveRoomForEveryUnit(QComboBox* control, int family);
+// The names of the family's units that any unit-system choice lists, in family order; none for a
+// family outside 0..41.
+QStringList EveryListedUnit(int family);
 
 // The one-family fillers.
 #define KAW_UNIT_FILLER(Name, Family)                                              \

@@ -117,6 +117,51 @@ TEST_F(FreeConvWindow, WaterPropertiesComeFromTheSteamLibrary) {
     near(HT.CoefficientValue.Number(), 173.5);
 }
 
+// Water is densest near 39 F: with the mean of the wall and fluid temperatures there the
+// expansion coefficient (the density change over the 10 F below the mean) is not positive, and
+// the step says so, naming the cause, and keeps the calculation closed. At 14.7 psia that change
+// is negative up to a mean of 44.2 F by IAPWS-95 and 44.8 F by the library's HGK-1984, whose
+// density maximum lies 0.36 K higher (free_convection_sweep_test.cpp); from 45 F the step gives
+// the properties.
+TEST_F(FreeConvWindow, WaterAtItsDensityMaximumIsRefusedForItsExpansionCoefficient) {
+    const struct { const char* wall; const char* bulk; const char* mean; } kNearMaximum[] = {
+        {"45", "33", "39."},  // the colder density would lie below 32 F
+        {"47", "41", "44."},  // both densities in the tables, their difference negative
+    };
+    for (const auto& c : kNearMaximum) {
+        Enter("VertandInclPlatesCylinders", "Vertical Plate/Cylinder, Constant Temperature", "Water", c.wall, c.bulk, "1");
+        CalculateProperties();
+        ASSERT_EQ(messages.count(), 1) << c.mean;
+        EXPECT_EQ(messages.last().title, QStringLiteral("Error: Density Maximum Detected"));
+        EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("The thermal expansion coefficient of water at the mean temperature of ") +
+                                                    QLatin1String(c.mean) + QStringLiteral(" deg F at 14.7 psia is zero or negative.")))
+            << messages.last().text.toStdString();
+        EXPECT_TRUE(w->Density.box->text().isEmpty());
+        EXPECT_FALSE(w->CalcButton->isEnabled());
+    }
+    Enter("VertandInclPlatesCylinders", "Vertical Plate/Cylinder, Constant Temperature", "Water", "50", "40", "1");
+    CalculateProperties();
+    ASSERT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_GT(w->Value(w->Compressibility.box), 0.0);
+    EXPECT_TRUE(w->CalcButton->isEnabled());
+}
+
+// Steam whose mean lies within 10 F of the tables' highest temperature (1500 F): the density
+// 10 F above the mean is the library's error value, which is reported, not made an expansion
+// coefficient.
+TEST_F(FreeConvWindow, SteamAtTheTablesHighestTemperatureIsATableError) {
+    Enter("VertandInclPlatesCylinders", "Vertical Plate/Cylinder, Constant Temperature", "Steam", "1499", "1495", "1");
+    CalculateProperties();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, QStringLiteral("Error in Water/Steam Tables"));
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("An error occurred in the water/steam table routine.")));
+    EXPECT_FALSE(w->CalcButton->isEnabled());
+    Enter("VertandInclPlatesCylinders", "Vertical Plate/Cylinder, Constant Temperature", "Steam", "1489", "1485", "1");
+    CalculateProperties();
+    ASSERT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_NEAR(w->Value(w->Compressibility.box), 1.0 / (1487 + 459.67), 2e-5);  // nearly an ideal gas at 14.7 psia
+}
+
 TEST_F(FreeConvWindow, SteamBelowSaturationIsRefusedAsCondensation) {
     Enter("VertandInclPlatesCylinders", "Vertical Plate/Cylinder, Constant Temperature", "Steam", "240", "220", "1", "20");
     EXPECT_DOUBLE_EQ(HT.FluidPressureValue.Number(), 20);

@@ -1,0 +1,173 @@
+// The generated sweep of the free-convection property step for water, through the steam library
+// as the calculator binds it. free_convection_water_states.csv (free_convection_water_reference.py,
+// python3-iapws) holds cases over the whole range of mean temperatures of liquid water, every
+// 0.1 F about its density maximum (near 39 F), at pressures from 0.5 to 3000 psia, with IAPWS-95's
+// expansion coefficient formed as the step forms it (the density change over the 10 F below the
+// mean) and its properties at the mean. Each case must give:
+//   - the properties, where that coefficient is positive, within the agreement of the two
+//     formulations (HGK-1984 against IAPWS-95; the transport equations of 1975/1977 against
+//     those of 2008/2011);
+//   - the density-maximum refusal, where it is zero or negative;
+//   - the refusal for the tables' end, where it is positive but needs a density below 32 F;
+// and within 4e-6 1/R of the coefficient's zero either of the first two: HGK-1984 places water's
+// density maximum 0.36 K above IAPWS-95 (277.49 against 277.13 K at saturation), and the
+// coefficient's zero 0.7 F higher. A failure prints the case.
+//
+// CI draws a seeded sample of every pressure (one in four, at least 25 cases); KAW_SWEEP=full
+// runs every case (bash scripts/sweep.sh free_convection), KAW_SWEEP_SEED=<n> another sample.
+#include "heattransfer/FreeConvectionProperties.h"
+#include "steamlib/SteamLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kaw::heattransfer {
+namespace {
+
+struct Case {
+    std::string group;
+    double p, fluid, wall, mean, beta, rho, cp, mu, k;
+};
+
+std::vector<Case> LoadCases() {
+    const char* source = std::getenv("KAW_SOURCE_DIR");
+    std::ifstream in(std::string(source ? source : ".") + "/heattransfer/tests/free_convection_water_states.csv");
+    std::vector<Case> cases;
+    std::string line;
+    bool header = true;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        if (header) {
+            header = false;
+            continue;
+        }
+        std::stringstream ss(line);
+        Case c;
+        std::string cell;
+        std::getline(ss, c.group, ',');
+        double* const fields[] = {&c.p, &c.fluid, &c.wall, &c.mean, &c.beta, &c.rho, &c.cp, &c.mu, &c.k};
+        for (double* f : fields) {
+            std::getline(ss, cell, ',');
+            *f = std::strtod(cell.c_str(), nullptr);
+        }
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+std::vector<Case> Sample(std::vector<Case> all) {
+    const char* mode = std::getenv("KAW_SWEEP");
+    if (mode && std::string(mode) == "full") return all;
+    const char* seed = std::getenv("KAW_SWEEP_SEED");
+    std::mt19937_64 random(seed ? std::strtoull(seed, nullptr, 10) : 62u);
+    std::map<std::string, std::vector<Case>> groups;
+    for (const Case& c : all) groups[c.group].push_back(c);
+    std::vector<Case> picked;
+    for (auto& [name, members] : groups) {
+        std::shuffle(members.begin(), members.end(), random);
+        members.resize(std::min(members.size(), std::max<size_t>(25, members.size() / 4)));
+        picked.insert(picked.end(), members.begin(), members.end());
+    }
+    return picked;
+}
+
+// The agreement of the formulations (as in the steam library's sweep): density 0.3 %, cp 2 %,
+// viscosity (IAPS 1975 against IAPWS 2008) 4 %, conductivity (IAPS 1977 against IAPWS 2011, which
+// part by 6 % in the liquid near 650 F and 3000 psia) 10 %, and the expansion coefficient, a
+// difference of two densities, 4e-6 1/R + 2 % (HGK-1984 places the density maximum 0.36 K above
+// IAPWS-95).
+constexpr double kTolRho = 3e-3, kTolCp = 0.02, kTolMu = 0.04, kTolK = 0.10, kTolBeta = 4e-6, kTolBetaRel = 0.02;
+
+const char* Name(FreeConvectionSteamOutcome o) {
+    switch (o) {
+        case FreeConvectionSteamOutcome::kProperties: return "properties";
+        case FreeConvectionSteamOutcome::kTableError: return "table error";
+        case FreeConvectionSteamOutcome::kCondensation: return "condensation";
+        case FreeConvectionSteamOutcome::kBoiling: return "boiling";
+        case FreeConvectionSteamOutcome::kExpansionNotPositive: return "expansion not positive";
+        case FreeConvectionSteamOutcome::kExpansionBelowTables: return "below the tables";
+    }
+    return "?";
+}
+
+TEST(FreeConvectionWaterSweep, ResultOrTheCauseOverTheWholeMeanTemperatureRange) {
+    const std::vector<Case> all = LoadCases();
+    ASSERT_GT(all.size(), 1000u) << "free_convection_water_states.csv not found under KAW_SOURCE_DIR";
+    const SteamCall routine = [](int16_t& c1, int16_t& c2, int16_t out, double v1, double v2) {
+        return steam::SteamProperty(c1, c2, out, v1, v2);
+    };
+    struct Figures {
+        int cases = 0, properties = 0, notPositive = 0, belowTables = 0, band = 0, failed = 0;
+        double lowestMeanWithProperties = 1e9, maxBeta = 0, maxRho = 0, maxCp = 0, maxMu = 0, maxK = 0;
+    };
+    std::map<std::string, Figures> figures;
+    for (const Case& c : Sample(all)) {
+        Figures& f = figures[c.group];
+        ++f.cases;
+        const FreeConvectionSteamStep step = FreeConvectionSteamProperties(routine, false, c.p, c.fluid, c.wall);
+        // What the case may give: the properties where the coefficient is positive and both
+        // densities lie in the tables; the density-maximum refusal where it is not positive; the
+        // tables' refusal where the colder density lies below them (there the density-maximum
+        // refusal too, where the coefficient is not positive).
+        const bool inBand = std::fabs(c.beta) <= kTolBeta;
+        const bool inTables = c.mean - 10.0 >= 32.0;
+        bool allowed = false;
+        switch (step.outcome) {
+            case FreeConvectionSteamOutcome::kProperties: allowed = inTables && c.beta >= -kTolBeta; break;
+            case FreeConvectionSteamOutcome::kExpansionNotPositive: allowed = c.beta <= kTolBeta; break;
+            case FreeConvectionSteamOutcome::kExpansionBelowTables: allowed = !inTables; break;
+            default: break;
+        }
+        if (!allowed) {
+            if (++f.failed <= 8)
+                ADD_FAILURE() << c.group << ", fluid " << c.fluid << " F, wall " << c.wall << " F: " << Name(step.outcome)
+                              << " (IAPWS-95 beta " << c.beta << ", the step's " << step.expansionCoefficient << ")";
+            continue;
+        }
+        if (inBand) ++f.band;
+        switch (step.outcome) {
+            case FreeConvectionSteamOutcome::kExpansionNotPositive: ++f.notPositive; continue;
+            case FreeConvectionSteamOutcome::kExpansionBelowTables: ++f.belowTables; continue;
+            default: break;
+        }
+        ++f.properties;
+        f.lowestMeanWithProperties = std::min(f.lowestMeanWithProperties, c.mean);
+        const double dBeta = std::fabs(step.expansionCoefficient - c.beta), dRho = std::fabs(step.density / c.rho - 1.0),
+                     dCp = std::fabs(step.specificHeat / c.cp - 1.0), dMu = std::fabs(step.viscosity / c.mu - 1.0),
+                     dK = std::fabs(step.conductivity / c.k - 1.0);
+        f.maxBeta = std::max(f.maxBeta, dBeta);
+        f.maxRho = std::max(f.maxRho, dRho);
+        f.maxCp = std::max(f.maxCp, dCp);
+        f.maxMu = std::max(f.maxMu, dMu);
+        f.maxK = std::max(f.maxK, dK);
+        if (dBeta > kTolBeta + kTolBetaRel * c.beta || dRho > kTolRho || dCp > kTolCp || dMu > kTolMu || dK > kTolK) {
+            if (++f.failed <= 8)
+                ADD_FAILURE() << c.group << ", fluid " << c.fluid << " F, wall " << c.wall << " F: beta "
+                              << step.expansionCoefficient << " vs " << c.beta << ", rho " << step.density << " vs " << c.rho
+                              << ", cp " << step.specificHeat << " vs " << c.cp << ", mu " << step.viscosity << " vs "
+                              << c.mu << ", k " << step.conductivity << " vs " << c.k;
+        }
+    }
+    std::printf("%-12s %6s %6s %8s %6s %5s %6s %9s %9s %8s %8s %8s %8s\n", "pressure", "cases", "props", "not pos", "tables",
+                "band", "failed", "lowest Tm", "max dbeta", "max drho", "max dcp", "max dmu", "max dk");
+    for (const auto& [group, f] : figures)
+        std::printf("%-12s %6d %6d %8d %6d %5d %6d %9.1f %9.2e %8.1e %8.1e %8.1e %8.1e\n", group.c_str(), f.cases,
+                    f.properties, f.notPositive, f.belowTables, f.band, f.failed, f.lowestMeanWithProperties, f.maxBeta,
+                    f.maxRho, f.maxCp, f.maxMu, f.maxK);
+    std::printf("props: the properties; not pos: the density-maximum refusal; tables: the refusal for the tables' end;\n"
+                "band: within 4e-6 1/R of the coefficient's zero; lowest Tm: the lowest mean (F) with properties;\n"
+                "max d*: the largest deviation from IAPWS-95 (beta in 1/R, the others relative)\n");
+}
+
+}  // namespace
+}  // namespace kaw::heattransfer

@@ -1,0 +1,43 @@
+#pragma once
+// An Alt chord that no shortcut takes types nothing.
+//
+// Qt tries a key press against the shortcuts first (access keys of buttons, labels, tabs and
+// menu titles, menu shortcuts); a press none of them takes reaches the focused control as a
+// plain key press with the chord's text, and Qt's text boxes insert that text: Alt+V, the access
+// key of a greyed button, would type "v" into the number box that has the focus, and a check of
+// the box would then refuse it and clear what the user typed. An Alt chord is a command, never
+// text. The same goes for a spin box, a text area and a drop-down list, which would jump to the
+// item the letter starts.
+//
+// AltGr is no Alt chord: on X11 and Wayland Qt reports the third level of a layout (AltGr+Q
+// for "@" on a German keyboard) without Alt, the Mode_switch key as the group switch, and a
+// desktop that reports AltGr as Ctrl+Alt (Windows, some remote sessions) sends Ctrl with it; each
+// still types its character. A Ctrl+Alt chord with a letter gives a control character, which no
+// box types anyway.
+#include <Qt>
+
+class QKeyEvent;
+class QObject;
+
+namespace kaw::platform {
+
+// True when the modifiers make an Alt chord: Alt held, without Ctrl and without the group switch
+// (Shift, Meta and the keypad flag may be held with it).
+bool IsAltChord(Qt::KeyboardModifiers modifiers);
+
+// True when the key press is an Alt chord with a text a control would type (a character that is
+// no control character: a letter, digit or sign; not Backspace, Tab, Enter or Escape).
+bool IsTypedAltChord(const QKeyEvent& key);
+
+// True when the control types the text of a key press it receives: a text box, a spin box, a
+// text area, a drop-down list (editable or not).
+bool TypesKeyText(const QObject* control);
+
+// Installs once, for the whole program, the rule that a typed Alt chord (IsTypedAltChord) that
+// reaches a control that types key text (TypesKeyText) - no shortcut took it - never reaches the
+// control. The press goes on, not accepted, to the controls that hold it and to its window, as a
+// key no control took, so a window's own key handling still sees it. Every window and dialog has
+// the rule, those created later included.
+void StopAltChordsTyping();
+
+}  // namespace kaw::platform

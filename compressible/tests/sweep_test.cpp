@@ -160,5 +160,22 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     }
 }
 
+// Ethane under Redlich-Kwong, cooled by a heat flux along 16,924 ft from 629 psia and 193 F, the
+// flow unknown, on the Mach-number march: the branch iteration's low trial flows cool the gas below
+// its critical temperature at some 430 psia, past the end of the vapour branch, where the cubic
+// keeps only a liquid root; the stagnation-temperature solution swung between the two for its
+// limit of passes and asked twice (code 201). The answer itself stays on the vapour side.
+TEST(CompressibleSweep, ATrialPastTheVapourBranchAsksNothing) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "85.3"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    const SweepMarch& mach = kSweepMarches[3];
+    const CaseOutcome outcome = RunCase(SweepPipe(*c, mach), 10);
+    EXPECT_EQ(outcome.questions, 0) << (outcome.lines.isEmpty() ? "" : qPrintable(outcome.lines.back()));
+    const SweepVerdict v = Judge(*c, mach, outcome, std::nullopt);
+    EXPECT_FALSE(v.Failed()) << v.why;
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -274,13 +274,21 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
         fail(SweepCheck::kChoke, text);
     }
     v.tolerance = SweepTolerance(c, m);
+    v.value = c.byFlow ? r.flow : r.inletStatic;
+    v.deviation = v.value / c.value - 1;
+    v.excludedDeviation = m.method == pipe::kMachNumberMarch && c.inletMach < 0.1;
     if (r.choked) {
         // The choke reported with the choke state: the sonic point of the flow, above the back
         // pressure when the pipe cannot reach it, below it when the exit lies past Mach 0.995.
-        const double allowed = std::max(0.01, (v.tolerance + 1e-4) * c.endPressure);
-        if (c.choked && !(std::fabs(r.exitStatic - c.endPressure) <= allowed)) {
+        // That state is the flow's: of a given flow it hardly moves with the inlet pressure found,
+        // but of a flow found it moves with that flow (the sonic pressure of an adiabatic pipe is
+        // m sqrt(R T*/(k gc))/A). Where the flow's deviation is not checked, the choke state is
+        // the reference's at the run's own flow.
+        const double state = c.endPressure * (v.excludedDeviation && c.byFlow ? v.value / c.value : 1.0);
+        const double allowed = std::max(0.01, (v.tolerance + 1e-4) * state);
+        if (c.choked && !(std::fabs(r.exitStatic - state) <= allowed)) {
             std::snprintf(text, sizeof text, "choked with its exit at %.4f psia, the choke state is at %.4f (back "
-                          "pressure %.4f)", r.exitStatic, c.endPressure, c.exit);
+                          "pressure %.4f)", r.exitStatic, state, c.exit);
             fail(SweepCheck::kExit, text);
         }
     } else if (!(std::fabs(r.exitStatic - c.exit) <= 0.01)) {
@@ -295,10 +303,7 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
                       r.exitStatic);
         fail(SweepCheck::kTableEnd, text);
     }
-    v.value = c.byFlow ? r.flow : r.inletStatic;
     const double reference = c.value;
-    v.deviation = v.value / reference - 1;
-    v.excludedDeviation = m.method == pipe::kMachNumberMarch && c.inletMach < 0.1;
     if (!v.excludedDeviation && !(std::fabs(v.deviation) <= v.tolerance)) {
         std::snprintf(text, sizeof text, "%s %.6g for %.6g (%+.3f %%, tolerance %.3f %%)",
                       c.byFlow ? "flow" : "inlet pressure", v.value, reference, 100 * v.deviation, 100 * v.tolerance);

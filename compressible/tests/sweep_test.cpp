@@ -14,8 +14,9 @@
 // What the figures leave alone: a flow within 1 % of the choking flow may be reported choked or
 // not, as the branch iteration's choke test decides; the Mach-number march's fixed increment from
 // an inlet below Mach 0.1 is a step of more than a tenth of the Mach number, whose error the
-// deviation check does not hold it to; the U-value step's mean of the start and end losses carries
-// an error of its own that falls with the segments (SweepTolerance).
+// deviation check does not hold it to (a choke must still be reported, its state the sonic point of
+// the flow the run found); the U-value step's mean of the start and end losses carries an error of
+// its own that falls with the segments, or with the Mach-number march's steps (SweepTolerance).
 //
 // CI runs a seeded sample: one case of every group (gas x equation of state x heat model x unknown)
 // on the Mach-number march and on one length march (every sixth group at 400 segments, the others

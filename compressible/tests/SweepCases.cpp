@@ -95,7 +95,7 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         c.endMach = number("end_mach");
         c.inletMach = number("inlet_mach");
         c.heatShare = number("heat_share");
-        c.machSteps = number("mach_steps");
+        c.machHeatShare = number("mach_heat_share");
 
         PipeCase& p = c.pipe;
         fluids::CompressibleFluidRecord& f = p.fluid;
@@ -239,8 +239,12 @@ double SweepTolerance(const SweepCase& c, const SweepMarch& m) {
     const bool mach = m.method == pipe::kMachNumberMarch;
     const double base = (mach || m.steps < 50) ? 3e-3 : 1e-3;
     if (c.heat != "U-value") return base;
-    const double steps = mach ? std::max(c.machSteps, 1.0) : double(m.steps);
-    return base + std::fabs(c.heatShare) * 20 / steps;
+    // The step's error falls as 1/n over n equal segments. The Mach-number march's steps are far
+    // from equal: from a low inlet Mach number its first steps of 0.01 take a good part of the
+    // pipe each, where the mean of the losses falls short of the law's by more than the 1/n of
+    // equal segments says (methane at Mach 0.11: 1.58 % on its own steps, 1.10 % as 7.1 equal
+    // segments), and the reference gives that error for its own steps.
+    return base + std::fabs(mach ? c.machHeatShare : c.heatShare * 20 / double(m.steps));
 }
 
 bool OrdinaryPipe(const SweepCase& c) { return !c.choked && c.exitShare <= 0.85; }

@@ -30,7 +30,7 @@ struct SweepCase {
     double endMach = 0;
     double inletMach = 0;
     double heatShare = 0;       // the U-value step's effect on the value at 20 segments (relative)
-    double machSteps = 0;       // the Mach-number march's steps as equal segments (U-value)
+    double machHeatShare = 0;   // the same on the Mach-number march's own steps (inlet Mach 0.1 on)
 };
 
 // The sweep's cases; empty (with the reason in error) when the data file cannot be read.
@@ -91,8 +91,8 @@ struct SweepVerdict {
 };
 
 // The deviation allowed: 0.1 % at 100 and 400 segments, 0.3 % at 20 and on the Mach-number march;
-// for the U-value model the heat step's own error beside it (heatShare 20/n, n the segments or the
-// Mach-number march's steps as equal segments).
+// for the U-value model the heat step's own error beside it: heatShare 20/n on the length march of
+// n segments, machHeatShare on the Mach-number march.
 double SweepTolerance(const SweepCase& c, const SweepMarch& m);
 
 // The run's outcome judged against the case's reference (and the baseline value, when the case

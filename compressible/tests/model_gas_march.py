@@ -10,6 +10,7 @@ Fanno, the isothermal closed form and the march in V (sweep_march_checks).
 Run:  /usr/bin/python3 compressible/tests/model_gas_march.py
       /usr/bin/python3 compressible/tests/model_gas_march.py --cases LIST --out CSV [--jobs N]
 """
+import bisect
 import math
 import warnings
 
@@ -115,19 +116,25 @@ class ModelGas:
 class HeatModel:
     """The wall heat transfer as dh0/dx (Btu/lbm per ft): 'adiabatic' 0; 'heat flux' q pi D/m with q
     in Btu/s-ft2 into the gas; 'U-value' -U pi D (T0 - Ta)/(3600 m), U in Btu/hr-ft2-R, ambient ta
-    (deg R), T0 = T (1 + (k-1)/2 M^2)."""
+    (deg R), T0 = T (1 + (k-1)/2 M^2). steps: None, or (bounds, scales), U times scales[i] from
+    x = bounds[i] on (ft; scales[0] before bounds[1]), the law that marches as the stepped heat
+    loss of the Mach-number march does (sweep_mach_heat_share)."""
 
-    def __init__(self, kind, q=0.0, u=0.0, ta=None):
-        self.kind, self.q, self.u, self.ta = kind, q, u, ta
+    def __init__(self, kind, q=0.0, u=0.0, ta=None, steps=None):
+        self.kind, self.q, self.u, self.ta, self.steps = kind, q, u, ta, steps
 
-    def h0_slope(self, gas, p, t, v, d, flow, rho, rho_p):
+    def h0_slope(self, gas, p, t, v, d, flow, rho, rho_p, x=0.0):
         if self.kind == 'adiabatic':
             return 0.0
         if self.kind == 'heat flux':
             return self.q * math.pi * d / flow
         c = gas.sound(p, t, rho, rho_p)
         t0 = t * (1 + (gas.k(p, t, rho, rho_p) - 1) / 2 * (v / c) ** 2)
-        return -self.u * math.pi * d * (t0 - self.ta) / (3600 * flow)
+        u = self.u
+        if self.steps is not None:
+            bounds, scales = self.steps
+            u *= scales[min(max(bisect.bisect_right(bounds, x) - 1, 0), len(scales) - 1)]
+        return -u * math.pi * d * (t0 - self.ta) / (3600 * flow)
 
 
 def pipe_slopes(gas, g_flux, d, f, heat, v, y):
@@ -137,7 +144,7 @@ def pipe_slopes(gas, g_flux, d, f, heat, v, y):
     rho, rho_p, rho_t = gas.rho_derivs(p, t)
     h_t = gas.h_t(t)
     a = f * g_flux * v / (2 * GC * d)
-    b = heat.h0_slope(gas, p, t, v, d, g_flux * math.pi / 4 * d * d, rho, rho_p)
+    b = heat.h0_slope(gas, p, t, v, d, g_flux * math.pi / 4 * d * d, rho, rho_p, x)
     numerator = rho_p * g_flux / GC + rho_t * v / (GCJ * h_t) - rho / v
     x_v = numerator / (rho_t * b / h_t - rho_p * a)
     return [x_v, -g_flux / GC - a * x_v, (-v / GCJ + b * x_v) / h_t], numerator * v / rho
@@ -877,13 +884,13 @@ class Friction:
         return correlation_friction(self.d * self.g / self.gas.viscosity(t), self.value / self.d)
 
 
-def sweep_slopes(gas, g_flux, d, friction, heat, p, t, v):
+def sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, x=0.0):
     """The numerator N and denominator Dn of dx/dV = N/Dn (pipe_slopes), a = f G V/(2 gc D),
-    b = dh0/dx and h_T at (p, t, v), and the singular function s = N V/rho."""
+    b = dh0/dx and h_T at (p, t, v) at x, and the singular function s = N V/rho."""
     rho, rho_p, rho_t = gas.rho_derivs(p, t)
     h_t = gas.h_t(t)
     a = friction(t) * g_flux * v / (2 * GC * d)
-    b = heat.h0_slope(gas, p, t, v, d, g_flux * math.pi / 4 * d * d, rho, rho_p)
+    b = heat.h0_slope(gas, p, t, v, d, g_flux * math.pi / 4 * d * d, rho, rho_p, x)
     numerator = rho_p * g_flux / GC + rho_t * v / (GCJ * h_t) - rho / v
     return numerator, rho_t * b / h_t - rho_p * a, a, b, h_t, numerator * v / rho
 
@@ -896,13 +903,13 @@ def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, m
     the state there: x, P (lbf/ft2), T, V, M."""
     def x_rhs(x, y):
         p, t, v = y
-        n, dn, a, b, h_t, _ = sweep_slopes(gas, g_flux, d, friction, heat, p, t, v)
+        n, dn, a, b, h_t, _ = sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, x)
         v_x = dn / n
         return [-g_flux / GC * v_x - a, (-v / GCJ * v_x + b) / h_t, v_x]
 
     def v_rhs(v, y):
         x, p, t = y
-        n, dn, a, b, h_t, _ = sweep_slopes(gas, g_flux, d, friction, heat, p, t, v)
+        n, dn, a, b, h_t, _ = sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, y[0])
         x_v = n / dn
         return [x_v, -g_flux / GC - a * x_v, (-v / GCJ + b * x_v) / h_t]
 
@@ -921,7 +928,7 @@ def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, m
 
     x_state = lambda x, y: (y[0], y[1], y[2])
     x_events = [lambda x, y: model_mach(*y) - 1,
-                lambda x, y: sweep_slopes(gas, g_flux, d, friction, heat, *y)[5] - SWITCH_TO_V]
+                lambda x, y: sweep_slopes(gas, g_flux, d, friction, heat, *y, x)[5] - SWITCH_TO_V]
     names = ['sonic', 'switch']
     if mach is not None:
         x_events.append(lambda x, y: model_mach(*y) - mach)
@@ -955,7 +962,7 @@ def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, m
 
     # Near the singular point: V is the independent variable, x(V) greatest at the singular point.
     v_state = lambda u, y: (y[1], y[2], u)
-    v_events = [lambda u, y: sweep_slopes(gas, g_flux, d, friction, heat, y[1], y[2], u)[5],
+    v_events = [lambda u, y: sweep_slopes(gas, g_flux, d, friction, heat, y[1], y[2], u, y[0])[5],
                 lambda u, y: model_mach(y[1], y[2], u) - 1, lambda u, y: y[0] - length]
     names = ['singular', 'sonic', 'length']
     if mach is not None:
@@ -1043,6 +1050,7 @@ class SweepPipe:
         else:
             self.p_in = f32('inlet_psia') * PSF
         self.u_scale = 1.0
+        self.u_steps = None
         self.entrance = None
         if self.unknown == 'flow' and self.stagnation:
             self.entrance = SweepEntrance(self.gas, self.p_in, self.t, isothermal=self.isothermal)
@@ -1053,7 +1061,7 @@ class SweepPipe:
             return HeatModel('heat flux', q=float(numpy.float32(float(row['heat_value']))))
         if self.heat_kind == 'U-value':
             return HeatModel('U-value', u=self.u_scale * float(numpy.float32(float(row['heat_value']))),
-                             ta=float(numpy.float32(float(row['ambient_F']))) + F_TO_R)
+                             ta=float(numpy.float32(float(row['ambient_F']))) + F_TO_R, steps=self.u_steps)
         return HeatModel('adiabatic')
 
     # The trial value: the inlet static pressure (lbf/ft2) of the flow given, or the flow (lbm/s).
@@ -1172,6 +1180,49 @@ class SweepPipe:
         return None
 
 
+def sweep_mach_heat_share(pipe, value, choked, m1, end_mach, increment=0.01):
+    """The U-value step's effect on the value (relative) on the Mach-number march's own steps, from
+    m1 by increment to end_mach, the last ending at the pipe's exit. Each step's length comes out
+    of its Mach numbers, and its end stagnation temperature out of the mean of the losses from the
+    start and from the end, solved with the step (its passes run to the step's own tolerance):
+    T02 - Ta = (T01 - Ta)(1 + E)/(3 - E), E = exp(-nu), where the law gives (T01 - Ta) E. So the
+    law with U' = U (-ln((1 + E)/(3 - E))/nu) over each step marches as the steps do. Over a long
+    step (nu of order 1, the first ones from a low inlet Mach number, where a Mach step of 0.01 is
+    a long stretch of pipe) the loss falls well short of the law's, more than the 1/n of equal
+    segments says. The steps move with the flow they carry: marked again with the stepped law
+    until the value changes by less than 2e-4 (at most four times)."""
+    by_flow = pipe.unknown == 'flow'
+    trial = value  # the trial value: the flow or the inlet static pressure, lbf/ft2
+    marks = [m1 + increment * j for j in range(1, int((end_mach - m1) / increment) + 1)]
+    previous = None
+    shifted = trial
+    for _ in range(4):
+        # The steps of the last pass's law (the exact law at first).
+        r = pipe.march(shifted, length=(1.5 if choked else 1.0) * pipe.length, marks=marks)
+        xs = [0.0] + sorted(x for x in r['marks'].values() if x < pipe.length) + [pipe.length]
+        flow = shifted if by_flow else pipe.flow
+        u = float(numpy.float32(float(pipe.row['heat_value'])))
+        scales = []
+        for a, b in zip(xs, xs[1:]):
+            nu = u * math.pi * pipe.d * (b - a) / (3600 * flow * pipe.gas.cp(0))
+            e = math.exp(-nu)
+            scales.append(-math.log((1 + e) / (3 - e)) / nu if nu > 0 else 1.0)
+        pipe.u_steps = (xs, scales)
+        if choked:
+            shifted = solve_monotone(lambda m: pipe.choke_length(m) - pipe.length, shifted, 1.001, not by_flow,
+                                     lo_limit=0.0, hi_limit=pipe.highest_trial() if by_flow else None)
+        elif by_flow:
+            shifted = solve_monotone(lambda m: pipe.p2 - pipe.exit_pressure(m), shifted, 1.001, True, lo_limit=0.0)
+        else:
+            shifted = solve_monotone(lambda p: pipe.exit_pressure(p) - pipe.p2, shifted, 1.001, True, lo_limit=0.0)
+        share = shifted / trial - 1
+        if previous is not None and abs(share - previous) < 2e-4:
+            break
+        previous = share
+    pipe.u_steps = None
+    return share
+
+
 def sweep_reference(row):
     """The reference of one case: choked or not, the value the solver must report (inlet static
     pressure, psia, or flow, lbm/s), the choke's value, the exit state, the inlet Mach number, the
@@ -1220,9 +1271,10 @@ def sweep_reference(row):
     # The U-value step of the marches loses cp (T0 - Ta)(1 - E)(1 + E)/2 over a segment, E = exp(-nu),
     # nu = U pi D dx/(3600 m cp), where the law loses cp (T0 - Ta)(1 - E): the law with
     # U' = U (-ln((1 + E^2)/2)/nu) marches as the step does. heat_share: the reference's relative
-    # change with U' of 20 segments, an error that falls as 1/n; mach_steps: the Mach-number march's
-    # steps (0.01 from the inlet Mach number) as equal segments, L^2 / sum(dx^2).
-    out.update(heat_share=0.0, mach_steps=0.0)
+    # change with U' of 20 segments, an error that falls as 1/n (the length march's two passes of a
+    # segment, the first from the start's loss alone); mach_heat_share: the same of the Mach-number
+    # march's own steps (sweep_mach_heat_share), where its deviation is checked (inlet Mach 0.1 on).
+    out.update(heat_share=0.0, mach_heat_share=0.0)
     if pipe.heat_kind == 'U-value':
         flow = value if by_flow else pipe.flow
         u = float(numpy.float32(float(row['heat_value'])))
@@ -1242,13 +1294,9 @@ def sweep_reference(row):
                                                             1.001, True, lo_limit=choke20)
         pipe.u_scale = 1.0
         out['heat_share'] = shifted / value - 1
-        m1 = out['inlet_mach']
-        end = at_choke if choked else exit_state
-        marks = [m1 + 0.01 * j for j in range(1, int((end['M'] - m1) / 0.01) + 1)]
-        r = pipe.march(value, length=end['x'], marks=marks)
-        xs = [0.0] + [r['marks'][m] for m in marks if m in r['marks']] + [end['x']]
-        steps = [b - a for a, b in zip(xs, xs[1:]) if b > a]
-        out['mach_steps'] = end['x'] ** 2 / sum(s * s for s in steps)
+        if out['inlet_mach'] >= 0.1:
+            end = at_choke if choked else exit_state
+            out['mach_heat_share'] = sweep_mach_heat_share(pipe, value, choked, out['inlet_mach'], end['M'])
     end = at_choke if choked else exit_state
     out.update(end_psia=end['P'] / PSF, end_mach=end['M'], end_T_F=end['T'] - F_TO_R)
     return out
@@ -1336,7 +1384,7 @@ SWEEP_CASE_COLUMNS = ('id', 'group', 'gas', 'mw', 'cp', 'tc', 'pc', 'omega', 'mu
                       'exit_psia', 'hint')
 SWEEP_REFERENCE_COLUMNS = ('choked', 'value', 'choke_value', 'flow_share', 'exit_share', 'end_psia', 'end_mach',
                            'end_T_F', 'choke_psia', 'choke_mach', 'inlet_mach', 'inlet_psia_ref', 'heat_share',
-                           'mach_steps')
+                           'mach_heat_share')
 
 
 def sweep_row_reference(row):

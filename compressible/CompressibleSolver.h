@@ -326,8 +326,8 @@ private:
     void MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g);
     void MachMarchStep(int pipe, double massFlow, SegmentState& g, double dx, float& fEff);
     void OneSegmentMachMarch(int pipe, double massFlow, SegmentState& g, double dx);
-    // The Mach-number march's last step in an isothermal pipe: from g's start to the exit, rest
-    // feet on, where g.M2 is the end of a step of length dx >= rest; g ends in the exit state.
+    // The Mach-number march's last step (of any heat model): from g's start to the exit, rest feet
+    // on, where g.M2 is the end of a step of length dx >= rest; g ends in the exit state.
     // False when the step's cooling keeps the Mach number from rising over the rest at all (g then
     // holds no exit state; the caller marches the rest by its length).
     bool FinalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest, float& fEff);

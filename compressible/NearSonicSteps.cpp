@@ -138,22 +138,18 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
             EndAtChokePoint(pipe, massFlow, g);
             return;
         }
-        if (done + length >= rest) {
-            if (!FinalMachStep(pipe, massFlow, step, length, rest - done, stepFriction)) {
-                // Cooled so that the Mach number does not rise over the rest: one length step.
-                if (Status() == kStatusLocalLoopFailed) return;
-                double drop = DropEstimate(pipe, g, fEff, rest - done);
-                MarchLengthSegment(pipe, massFlow, g, rest - done, fEff, drop, 204, 304);
-                return;
-            }
-            step.P02 = StagnationPressure(step.P2, step.M2, ToSingle(step.k2));
-            g = step;
-            fEff = stepFriction;
+        const bool last = done + length >= rest;
+        if (last && !FinalMachStep(pipe, massFlow, step, length, rest - done, stepFriction)) {
+            // Cooled so that the Mach number does not rise over the rest: one length step.
+            if (Status() == kStatusLocalLoopFailed) return;
+            double drop = DropEstimate(pipe, g, fEff, rest - done);
+            MarchLengthSegment(pipe, massFlow, g, rest - done, fEff, drop, 204, 304);
             return;
         }
         step.P02 = StagnationPressure(step.P2, step.M2, ToSingle(step.k2));
         g = step;
         fEff = stepFriction;
+        if (last) return;
         done += length;
         guess = length;
         StartFromEnd(g);

@@ -207,12 +207,15 @@ private:
     // V*/c at a state of the pipe's fluid: the Mach number of the isothermal limit.
     double IsothermalLimitMach(int pipe, double t, double p, double z, double k);
     // The Mach number of the choke point of a pipe that is not isothermal, at a state of its
-    // fluid: 1, the model's sonic speed, but for a constant compressibility factor Z with an
-    // enthalpy of the temperature alone, whose flow chokes below it (ConstantZChokeMach).
-    double ChokeExitMach(int pipe, double t, double p);
+    // fluid: 1, the model's sonic speed, but for a gas whose enthalpy is of the temperature alone
+    // and whose singular point lies below it (SingularPointMach: a constant Z, or a dense gas whose
+    // k the model holds at 1.0001).
+    // k and mach, when known, are the state's: far below the choke M* itself is not needed (the
+    // result is then 1).
+    double ChokeExitMach(int pipe, double t, double p, double k = 0, double mach = 1);
     // The march's choke threshold at a state: Mach 0.995, or the choke exit Mach number when that
     // is lower; 0.995 of the isothermal limit in an isothermal pipe.
-    double ChokeThreshold(int pipe, double t, double p, double z, double k);
+    double ChokeThreshold(int pipe, double t, double p, double z, double k, double mach = 1);
     // Whether a march's end state is its pipe's choke point: at or past its choke threshold.
     bool MarchChoked(int pipe, const SegmentState& g);
     // The same test of a state of the pipe's flow: its Mach number, static temperature and
@@ -323,9 +326,11 @@ private:
     void MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g);
     void MachMarchStep(int pipe, double massFlow, SegmentState& g, double dx, float& fEff);
     void OneSegmentMachMarch(int pipe, double massFlow, SegmentState& g, double dx);
-    // The Mach-number march's last step in an isothermal pipe: from g's start to the exit, rest
-    // feet on, where g.M2 is the end of a step of length dx >= rest; g ends in the exit state.
-    void FinalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest, float& fEff);
+    // The Mach-number march's last step (of any heat model): from g's start to the exit, rest feet
+    // on, where g.M2 is the end of a step of length dx >= rest; g ends in the exit state.
+    // False when the step's cooling keeps the Mach number from rising over the rest at all (g then
+    // holds no exit state; the caller marches the rest by its length).
+    bool FinalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest, float& fEff);
     // The march's choke threshold at g's start (ChokeThreshold).
     double ChokeMach(int pipe, const SegmentState& g);
     // The length of the step between g's two end states by the pipe's Mach relation.
@@ -333,7 +338,11 @@ private:
     // A step from g's start to the Mach number g.M2: fills g's end state and returns the step's
     // length (guess: a first length for the heat it takes in), iterated to 1e-5 under "Change in
     // Length" (205/305); 0 when no positive length reaches g.M2 (the flow's choke lies before it).
-    double MachStep(int pipe, double massFlow, SegmentState& g, double guess, float& fEff);
+    // limit: the rest of the pipe (or segment); a step that would end beyond it returns a length
+    // above it, g holding the end state with the heat of the limit's length.
+    double MachStep(int pipe, double massFlow, SegmentState& g, double guess, double limit, float& fEff);
+    // A first estimate of a length step's stagnation-pressure drop (Fanno, one step), below P01.
+    double DropEstimate(int pipe, const SegmentState& g, float fEff, double dx) const;
     // The rest feet of a length-march segment from g's start in Mach-number steps of 0.01 (near
     // the choke point, see NearSonicSteps.cpp); g ends at the segment's end or at the choke point.
     void MarchRestInMachSteps(int pipe, double massFlow, SegmentState& g, double rest, float& fEff);
@@ -390,6 +399,15 @@ private:
     double EquationOfStateZ(int fluid, double pressure, double temperature, double zGuess);
     float FluidSpecificHeat(int fluid, float temperature, double pressure);
     double RealGasExponentFactor(int pipe, double pressure, double temperature);
+    double RealGasTemperatureFactor(int pipe, double pressure, double temperature);
+    // The fluid of a pipe's density differences with its equation of state (kSteamEquation for
+    // steam); false for a gas whose density is proportional to its pressure at a given temperature
+    // (ideal, a constant Z), whose factors are 1.
+    bool DifferencedFluid(int pipe, int& fluid, int16_t& state) const;
+    double DensityDifference(int pipe, int fluid, int16_t state, double pressure, double temperature, double dp,
+                             double dt, double& rho0);
+    // k held within 1.0001..3.
+    static double HeldExponent(double k);
     double FluidTransportProperty(int fluid, float temperature, double pressure, int16_t steamOutput,
                                   double steamFactor, const Array1<PropertyPolynomial>& curves);
     // The sum over the project fluids of the pipe's branch of fraction x term(fluid, P), a pressure

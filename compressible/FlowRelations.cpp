@@ -8,9 +8,7 @@ namespace kaw::compressible {
 
 using namespace math;
 
-namespace {
 double MachTerm(double mach, double k) { return 1.0 + (k - 1.0) / 2.0 * mach * mach; }
-}  // namespace
 
 double StagnationPressure(double staticPressure, double mach, float k) {
     const double kk = k;
@@ -21,6 +19,14 @@ float StaticPressure(double stagnationPressure, double mach, float k) {
     if (k <= 1.0f) return ToSingle(stagnationPressure);
     const double kk = k;
     return ToSingle(stagnationPressure * Pow(MachTerm(mach, kk), -kk / (kk - 1.0)));
+}
+
+double StagnationFromStatic(double staticPressure, double mach, double k) {
+    return staticPressure * Pow(MachTerm(mach, k), Div(k, k - 1.0));
+}
+
+double StaticFromStagnation(double stagnationPressure, double mach, double k) {
+    return k <= 1.0 ? stagnationPressure : stagnationPressure * Pow(MachTerm(mach, k), -k / (k - 1.0));
 }
 
 double StagnationTemperature(double staticTemperature, double mach, float k) {
@@ -68,10 +74,12 @@ float ReducedFlow(double stagnationPressure, double stagnationTemperature, doubl
     return ToSingle(Div(std::sqrt(std::fabs(stagnationTemperature)) * flow, double(area) * stagnationPressure));
 }
 
-double ConstantZChokeMach(double gamma, double z) {
-    const double denominator = gamma - (gamma - 1) * z;
-    return denominator > 1 ? 1 / std::sqrt(denominator) : 1.0;
+double SingularPointMach(double k, double gamma, double alpha, double beta, double z) {
+    const double denominator = k * (alpha - (gamma - 1) / gamma * beta * z);
+    return denominator > 1 && std::isfinite(denominator) ? 1 / std::sqrt(denominator) : 1.0;
 }
+
+double ConstantZChokeMach(double gamma, double z) { return SingularPointMach(gamma, gamma, 1, 1, z); }
 
 bool ExceedsChokingFlow(double flow, double stagnationTemperature, double stagnationPressure, float area, double k,
                         double z, float gasConstant) {

@@ -24,10 +24,23 @@ inline double KineticEnergy(double velocity) { return velocity * velocity * 0.5 
 
 // Isentropic stagnation and static states, with g = 1 + (k - 1)/2 M^2 (Shapiro eq. 4.14, 4.15):
 //   P0 = P g^(k/(k-1)),   T0 = T g.
+// g itself.
+double MachTerm(double mach, double k);
+// k in single precision, as the pipe ends and the report hold it.
 double StagnationPressure(double staticPressure, double mach, float k);
 // P = P0 g^(-k/(k-1)); P0 itself when k <= 1. Single precision.
 float StaticPressure(double stagnationPressure, double mach, float k);
 double StagnationTemperature(double staticTemperature, double mach, float k);
+// The pressure ratios with k in double precision, for the local solutions and for a march's
+// hand-over from one step to the next (StagnationFromStatic). A real gas's k changes along the
+// pipe, and its single-precision rounding moves P0 by up to 1e-7 (the exponent k/(k - 1) answers
+// for the rounding of k some 30 times over at k 1.2) in steps, as the state moves smoothly: along
+// a march of hundreds of steps near an isothermal limit, where the exit moves some 300 times as
+// far as the inlet, such steps left the exit a noise of +-0.03 psia at 390 psia, and no inlet
+// pressure met a back pressure to 0.01 psia.
+double StagnationFromStatic(double staticPressure, double mach, double k);
+// P0 g^(-k/(k-1)); P0 itself when k <= 1.
+double StaticFromStagnation(double stagnationPressure, double mach, double k);
 // T = T0 / g. Single precision.
 float StaticTemperature(double stagnationTemperature, double mach, float k);
 
@@ -70,13 +83,19 @@ double StagnationTemperatureTerm(double t01, double t02);
 // The flow parameter sqrt(|T0|) m / (A P0) of a state, single precision.
 float ReducedFlow(double stagnationPressure, double stagnationTemperature, double flow, float area);
 
-// The Mach number, by the model's sonic speed sqrt(k Z R T gc) with k = gamma = cp/(cp - R), at
-// which the flow of a gas of constant compressibility factor Z (P = rho Z R T) whose enthalpy is a
-// function of the temperature alone chokes: the speed of sound of that gas along its isentrope,
-// (dP/drho)_s = Z R T gamma / (gamma - (gamma - 1) Z) (T ds = dh - dP/rho with dh = cp dT), where
-// the equations of one-dimensional flow with friction and heat transfer are singular:
-//   M*^2 = 1 / (gamma - (gamma - 1) Z)
-// 1 for Z = 1; below 1 for Z < 1 (0.990148 for gamma 1.4, Z 0.95).
+// The Mach number, by the model's sonic speed c = sqrt(k Z R T gc), at which the flow of a gas of
+// density rho(P, T) = P / (Z R T) whose enthalpy is a function of the temperature alone (dh = cp dT)
+// chokes: the singular point of the equations of one-dimensional flow with friction and heat
+// transfer (continuity, energy and momentum), where V^2 (d rho/dP + (d rho/dT)/(J rho cp)) = gc,
+// whatever the heat transfer (Shapiro, vol. 1, ch. 8, written for this gas):
+//   M*^2 = 1 / (k (alpha - (gamma - 1)/gamma beta Z)),
+//   alpha = (P/rho)(d rho/dP)_T,  beta = -(T/rho)(d rho/dT)_P,  gamma = cp/(cp - R).
+// With the model's k = gamma/alpha it is the speed of sound along the isentrope; an ideal gas
+// chokes at Mach 1. A constant Z (alpha = beta = 1, k = gamma) chokes below it,
+//   M*^2 = 1 / (gamma - (gamma - 1) Z)     (0.990148 for gamma 1.4, Z 0.95),
+// and so does a dense gas whose k the model holds at 1.0001 where gamma/alpha falls below 1
+// (propane at Tr 1.05, Pr 0.48: M* 0.9773). 1 where the singular point lies at or past Mach 1.
+double SingularPointMach(double k, double gamma, double alpha, double beta, double z);
 double ConstantZChokeMach(double gamma, double z);
 
 // True when the flow exceeds 0.999 of the sonic flow A P0 F(1) / sqrt(|T0|) through the area; an

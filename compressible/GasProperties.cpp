@@ -76,6 +76,17 @@ double ThreeParameterZ(double reducedTemperature, double reducedPressure, float 
     return 1.0 + (b0 + double(acentricFactor) * b1) * Div(reducedPressure, tr);
 }
 
+double ThreeParameterZ(double reducedTemperature, double reducedPressure, float acentricFactor, double& beta) {
+    const double tr = reducedTemperature, w = acentricFactor;
+    const double t16 = Pow(tr, 1.6), t42 = Pow(tr, 4.2);
+    const double b = (0.083 - Div(0.422, t16)) + w * (0.139 - Div(0.172, t42));
+    const double slope = Div(0.675, t16 * tr) + w * Div(0.722, t42 * tr);  // dB/dTr
+    const double z = 1.0 + b * Div(reducedPressure, tr);
+    // Z = 1 + B Pr/Tr: Tr dZ/dTr = Pr (dB/dTr - B/Tr).
+    beta = 1.0 + Div(reducedPressure * (slope - b / tr), z);
+    return z;
+}
+
 namespace {
 
 // The fixed-point passes of the Redlich-Kwong form, each taking the Newton step on z - Phi(z)
@@ -117,8 +128,19 @@ double RedlichKwongZ(double reducedTemperature, double reducedPressure, double g
     const auto slope = [&](double z) { return (3.0 * z - 2.0) * z + c1; };
     const double discriminant = 1.0 - 3.0 * c1;
     const double turn = discriminant > 0 ? (1.0 + std::sqrt(discriminant)) / 3.0 : 1.0 / 3.0;
-    // A single root below the turning points (a liquid-like state, f(zt) > 0) is no vapour root:
-    // Phi's own passes, as the form was written for.
+    // Below the critical temperature a single root below the turning points (f(zt) > 0), or below
+    // the inflection point where the cubic has no turning points, lies past the end of the vapour
+    // branch (its spinodal, where the vapour root and zt meet): a liquid's Z, a third to a seventh
+    // of the vapour's, which no gas of the solver can be. The trial steps of a cooled pipe land
+    // there (ethane cooled below Tc at 430 psia), and their local solutions swung between the two
+    // branches for good. The branch held at its end, Z = zt (1/3 where zt meets the inflection
+    // point), keeps the property continuous where the vapour root ends.
+    if (reducedTemperature < 1 && f(turn) > 0) {
+        passes = 1;
+        return turn;
+    }
+    // Above it, a single root below the turning points is the dense fluid's: Phi's own passes, as
+    // the form was written for.
     if (discriminant > 0 && f(turn) > 0) return RedlichKwongFixedPoint(a, b, guess, limit, passes, tolerance);
     double z = guess > turn && guess > 1.0 / 3.0 ? guess : turn < 1.0 ? 1.0 : 2.0 * turn;
     for (;;) {

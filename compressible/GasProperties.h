@@ -79,6 +79,9 @@ double CompressibilityFromDensity(double pressure, double density, double temper
 // which multiplies the rounding of a single-precision Pr (6e-8) by about P/2 psi, some 4e-6 in k
 // at 800 psia, more than the local solutions' tolerance of 1e-6 on the Mach number.
 double ThreeParameterZ(double reducedTemperature, double reducedPressure, float acentricFactor);
+// The same Z with its temperature factor beta = -(T/rho)(d rho/dT)_P = 1 + (Tr/Z)(dZ/dTr) at constant
+// Pr, from dB0/dTr = 0.675 / Tr^2.6 and dB1/dTr = 0.722 / Tr^5.2 (the same powers of Tr).
+double ThreeParameterZ(double reducedTemperature, double reducedPressure, float acentricFactor, double& beta);
 
 // Redlich-Kwong compressibility factor (Redlich & Kwong, Chem. Rev. 44 (1949) 233), the cubic
 // written for the fixed-point solution in Z:

@@ -18,7 +18,7 @@ namespace kaw::compressible {
 using namespace math;
 
 void StartFromEnd(SegmentState& g) {
-    g.P01 = StagnationPressure(g.P2, g.M2, ToSingle(g.k2));
+    g.P01 = StagnationFromStatic(g.P2, g.M2, g.k2);
     g.T01 = g.T02;
     g.h01 = g.h02;
     g.M1 = g.M2;
@@ -94,10 +94,8 @@ void CompressibleSolver::LengthMarch(int pipe, int position, double massFlow, Se
         s_.InternalResults.assign(static_cast<size_t>(n) + 1, InternalPointResult{});
         StoreInternalPoint(0, 0, pipe, g.P01, g.T01, g.h01, massFlow, g.M1, g.T1, g.P1, g.Z1);
     }
-    const double d = s_.PipeHydraulicDiameter(pipe);
     float fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
-    // First estimate of a segment's stagnation-pressure drop (Fanno, one step), below P01.
-    double drop = std::min(g.P01 * g.k1 * g.M1 * g.M1 / 2 * fEff * Div(double(dx), d), 0.5 * g.P01);
+    double drop = DropEstimate(pipe, g, fEff, dx);
 
     for (int segment = 1; segment <= n; ++segment) {
         MarchSegmentInSubSteps(pipe, massFlow, g, dx, fEff, drop);
@@ -109,6 +107,10 @@ void CompressibleSolver::LengthMarch(int pipe, int position, double massFlow, Se
             StoreInternalPoint(segment, double(segment) * dx, pipe, g.P02, g.T02, g.h02, massFlow, g.M2, g.T2, g.P2,
                                g.Z2);
     }
+}
+
+double CompressibleSolver::DropEstimate(int pipe, const SegmentState& g, float fEff, double dx) const {
+    return std::min(g.P01 * g.k1 * g.M1 * g.M1 / 2 * fEff * Div(dx, double(s_.PipeHydraulicDiameter(pipe))), 0.5 * g.P01);
 }
 
 double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,

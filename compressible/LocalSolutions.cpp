@@ -53,12 +53,6 @@ private:
     double last_ = 1;
 };
 
-double MachTerm(double mach, double k) { return 1.0 + (k - 1.0) / 2.0 * mach * mach; }
-double StaticFromStagnation(double p0, double mach, double k) {
-    return k <= 1.0 ? p0 : p0 * Pow(MachTerm(mach, k), -k / (k - 1.0));
-}
-double StagnationFromStatic(double p, double mach, double k) { return p * Pow(MachTerm(mach, k), Div(k, k - 1.0)); }
-
 // The Mach-number solutions from h0 accept a creeping iteration near the sonic point.
 bool AcceptedNearSonic(double mach, double previous) {
     return mach > 0.99 && previous > 0.99 && std::fabs(mach - previous) < 0.0001;
@@ -175,10 +169,18 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     // it is a map of those two alone. Taken from the pass before, a dense gas's k and sonic speed
     // near its critical point lag the pressure they set, and the passes swung from side to side
     // for good (CO2 at 100 F: the pressure between 420 and 1650 psia, pass after pass).
+    //
+    // Near its critical point the map itself need not contract: a pass at a higher pressure takes a
+    // lower k and sonic speed, hence a higher density and pressure, and the dense CO2 at 100 F
+    // went between two states 4 % apart for good (code 201 on every step of a Mach-number march,
+    // some 30 000 questions). Anderson's step on the temperature and pressure finds the fixed point
+    // of such a map too.
+    AndersonStep<2> accelerate;
     Confirmation confirm;
     const bool goOn =
         LocalIteration(QStringLiteral("Stagnation Temperature"), 301, kTolerance, n, error, [&]() -> Change {
             const double previous = t0;
+            const double start[2] = {t, p};
             st.ZAt(p, t);
             st.CpAndK(t, p);
             const double c = st.Sonic(t, p);
@@ -188,6 +190,12 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             t = st.TemperatureFrom(h, p);
             p = GasPressure(density, z, t, st.R());
             if (p <= 0) p = 1e-6;
+            double found[2] = {t, p};
+            accelerate.Next(start, found);
+            if (found[0] > 0 && found[1] > 0) {
+                t = found[0];
+                p = found[1];
+            }
             t0 = t * MachTerm(mach, k);
             return confirm(RelativeChange(t0, previous));
         });

@@ -52,8 +52,6 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
     const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
 
     for (;;) {
-        const double tolerance = 1e-05;
-        double previousDx = dx;
         g.M2 = g.M1 + settings_.SolverSegments;
         // The steps go no further than the choke point (0.995 of Mach 1, of an isothermal pipe's
         // limit, or the choke exit Mach number of a constant-Z gas): a step beyond it has no
@@ -62,60 +60,58 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         const double chokeMach = ChokeMach(pipe, g);
         const bool toChoke = g.M2 >= chokeMach;
         if (toChoke) g.M2 = chokeMach;
-        int16_t counter = -1;
-        double best = 0, error = 0;
-        bool converged = false;
-        int32_t i = 0;
-        while (g.M2 < 1 && !converged) {
-            if (i > LocalIterationLimit()) break;
-            ++i;
-            MachMarchStep(pipe, massFlow, g, dx, fEff);
+        // The step's length from the Mach relation, to 1e-5 under "Change in Length" (205/305).
+        // Heated, the relation's length falls with the heat the step takes in, some steps
+        // several times as fast as the length itself (602 Btu/s-ft2 into air at Mach 0.8): its
+        // fixed point swung from side to side, the length coming out negative on every other
+        // pass, and the run asked for each step of the pipe. MachStep finds it within its bracket.
+        dx = MachStep(pipe, massFlow, g, dx, length - x, fEff);
+        if (Status() == kStatusLocalLoopFailed) return;
+        if (!(dx > 0) && (isothermal || toChoke)) {
+            // Already at the choke point: no step of positive length below it.
+            EndAtChokePoint(pipe, massFlow, g);
+            return;
+        }
+        if (!(dx > 0)) {
+            // No positive length reaches the next Mach number: a length-march step of L/20
+            // from the start state gives the Mach number instead, and the length to it follows.
+            dx = length / 20.0f;
+            fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
+            const double kb = (g.k1 + g.k2) / 2;
+            g.P02 = g.P01 - g.M1 * g.M1 * (g.P01 * kb) / 2 * (fEff * Div(dx, d));
+            LengthMarchStep(pipe, massFlow, g, dx, fEff);
             if (Status() == kStatusLocalLoopFailed) return;
-            double kb = (g.k1 + g.k2) / 2;
-            dx = StepLength(pipe, g, fEff);
-            if (dx <= 0 && (isothermal || toChoke)) {
-                // Already at the choke point: no step of positive length below it.
+            const double kEnd = (g.k1 + g.k2) / 2;
+            const double gf = FannoMachCoefficient(g.M1, g.M2, kEnd), gt = HeatMachCoefficient(g.M1, g.M2, kEnd);
+            g.M2 = EndMach(g, gf, fEff, dx, d, gt);
+            if (g.M2 >= 1) return;  // Mach 1 inside the pipe: choked
+            dx = MachStep(pipe, massFlow, g, dx, length - x, fEff);
+            if (Status() == kStatusLocalLoopFailed) return;
+            if (!(dx > 0)) {
                 EndAtChokePoint(pipe, massFlow, g);
                 return;
             }
-            if (dx > 0) {
-                if (dx > length - x && s_.PipeHeatTransferModel(pipe) == pipe::kConstantHeatFlux) dx = length - x;
-                error = RelativeChange(dx, previousDx);
-                if (StallEndsLoop(QStringLiteral("Change in Length"), 305, error, tolerance, counter, best)) {
-                    if (Status() == kStatusLocalLoopFailed) return;
-                    break;
-                }
-                converged = error < tolerance;
-                previousDx = dx;
-            } else {
-                // No positive length reaches the next Mach number: a length-march step of L/20
-                // from the start state gives the Mach number instead.
-                dx = length / 20.0f;
-                previousDx = 0;
-                fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
-                g.P02 = g.P01 - g.M1 * g.M1 * (g.P01 * kb) / 2 * (fEff * Div(dx, d));
-                LengthMarchStep(pipe, massFlow, g, dx, fEff);
-                if (Status() == kStatusLocalLoopFailed) return;
-                kb = (g.k1 + g.k2) / 2;
-                const double gf = FannoMachCoefficient(g.M1, g.M2, kb), gt = HeatMachCoefficient(g.M1, g.M2, kb);
-                g.M2 = EndMach(g, gf, fEff, dx, d, gt);
-            }
         }
-        if (i > LocalIterationLimit()) {
-            ReportLimitReached(QStringLiteral("Change in Length"), 205, error, tolerance);
-            if (Status() == kStatusLocalLoopFailed) return;
-        }
-        if (g.M2 >= 1) return;  // Mach 1 inside the pipe: choked
 
-        // A step that reaches the exit is the last one (with constant heat flux its length was
-        // cut to the rest of the pipe above): its Mach number follows from its length, so that
-        // the march ends in the exit state and not in a whole increment over a cut step.
+        // A step that reaches the exit is the last one: its Mach number follows from its length,
+        // so that the march ends in the exit state and not in a whole increment over a cut step.
         if (ToSingle(x + dx) >= length) {
             if (x > 0) {
                 // The step's own length, not the one cut to the rest, brackets the exit.
-                FinalMachStep(pipe, massFlow, g, StepLength(pipe, g, fEff), length - x, fEff);
+                if (FinalMachStep(pipe, massFlow, g, StepLength(pipe, g, fEff), length - x, fEff)) {
+                    dx = length - x;
+                } else {
+                    // Cooled so that the Mach number does not rise over the rest of the pipe (it
+                    // falls): Mach-number steps cannot follow it, and a length-march step of L/20
+                    // (the rest, when shorter) takes the flow on instead.
+                    if (Status() == kStatusLocalLoopFailed) return;
+                    dx = std::min<double>(length / 20.0f, length - x);
+                    fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
+                    double drop = DropEstimate(pipe, g, fEff, dx);
+                    MarchLengthSegment(pipe, massFlow, g, dx, fEff, drop, 207, 307);
+                    if (Status() != kStatusOk || MarchChoked(pipe, g)) return;
+                }
                 if (Status() == kStatusLocalLoopFailed) return;
-                dx = length - x;
             } else {
                 dx = length;
                 OneSegmentMachMarch(pipe, massFlow, g, dx);
@@ -146,11 +142,24 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
 // found between M1 (no length) and the Mach number of the step that reached past it (g.M2, of
 // length dx), by regula falsi with the Illinois halving. (A fixed point on the Mach relation's end
 // Mach number diverges there: its rate is the inverse of that slope.)
-void CompressibleSolver::FinalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest,
+bool CompressibleSolver::FinalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest,
                                        float& fEff) {
     const double tolerance = 5e-06;
     double lo = g.M1, hi = g.M2;
     double missLo = -rest, missHi = dx - rest;  // the step's length less the rest of the pipe
+    const int16_t model = s_.PipeHeatTransferModel(pipe);
+    if (model == pipe::kGeneralHeatTransfer || model == pipe::kConstantHeatFlux) {
+        // With heat the Mach relation gives the Mach number M1 itself a length of its own: the
+        // heat of the rest alone moves the Mach number. Cooled that far, the exit's Mach number lies
+        // below M1 and no end Mach number between M1 and g.M2 meets the rest.
+        SegmentState still = g;
+        still.M2 = g.M1;
+        float stillFriction = fEff;
+        MachMarchStep(pipe, massFlow, still, rest, stillFriction);
+        if (Status() == kStatusLocalLoopFailed) return false;
+        missLo = StepLength(pipe, still, stillFriction) - rest;
+        if (!(missLo < 0)) return false;
+    }
     int kept = 0;                               // the end kept by the last pass: -1 low, 1 high
     int32_t passes = 0;
     double error = 0;
@@ -174,8 +183,9 @@ void CompressibleSolver::FinalMachStep(int pipe, double massFlow, SegmentState& 
             }
             return RelativeChange(g.M2, previousMach);
         });
-    if (!goOn || Status() == kStatusLocalLoopFailed) return;
+    if (!goOn || Status() == kStatusLocalLoopFailed) return true;
     if (passes > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 206, error, tolerance);
+    return true;
 }
 
 // A pipe shorter than the first Mach step: one length-march segment over the whole pipe.

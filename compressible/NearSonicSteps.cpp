@@ -30,37 +30,94 @@ constexpr double kLengthTolerance = 1e-05;
 }  // namespace
 
 double CompressibleSolver::ChokeMach(int pipe, const SegmentState& g) {
-    return ChokeThreshold(pipe, g.T1, g.P1, g.Z1, g.k1);
+    return ChokeThreshold(pipe, g.T1, g.P1, g.Z1, g.k1, g.M1);
 }
 
 double CompressibleSolver::StepLength(int pipe, const SegmentState& g, double fEff) {
     return MachRelationStepLength(g, fEff, s_.PipeHydraulicDiameter(pipe));
 }
 
-double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, double guess, float& fEff) {
+double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, double guess, double limit,
+                                     float& fEff) {
     const int16_t model = s_.PipeHeatTransferModel(pipe);
     // The end state at a given Mach number depends on the step's length only through the heat it
     // takes in: an adiabatic or isothermal step needs one pass.
     const bool lengthFree = model == pipe::kAdiabatic || model == pipe::kIsothermal;
+    // Otherwise the step's length is the fixed point L = Phi(L) of the Mach relation's length
+    // Phi for an end state that took in the heat of L feet: secant steps on it from the guess. A
+    // guess longer than the step takes in more heat than the rise in Mach number needs, and Phi
+    // comes out short, or negative (heat alone would carry the flow past the end Mach number):
+    // that is no choke, the step is shorter. The step then lies between 0 (Phi(0), the step's
+    // length with no heat, positive unless the flow cannot reach the end Mach number at all) and
+    // the guess, and is found on the residual Phi(L) - L by regula falsi with the Illinois halving.
+    // Cooled, Phi rises with L, and where it rises as fast as L the step has no length at all: the
+    // cooling keeps the Mach number from rising to the end Mach number (the secant's lengths grow
+    // or swing without end). So a length beyond the limit, or passes that have not settled after
+    // kSwingPasses, are judged at the limit itself: Phi(limit) above the limit puts the step's end
+    // beyond it (the caller's last step), below it brackets the step between 0 and the limit.
+    constexpr int kSwingPasses = 30;
     double length = guess;
+    bool probing = false;  // the pass at the limit
+    double lo = 0, hi = 0, residualLo = 0, residualHi = 0;  // the bracket, once one is known
+    bool bracketed = false;
+    int kept = 0;  // the end kept by the last bracketed pass: -1 low, 1 high
     int32_t passes = 0;
     double error = 0;
     bool none = false;
     SecantStep secant(0, 1e30);
-    const bool goOn = LocalIteration(QStringLiteral("Change in Length"), 305, kLengthTolerance, passes, error,
-                                     [&]() -> std::optional<double> {
-                                         MachMarchStep(pipe, massFlow, g, length, fEff);
-                                         if (Status() == kStatusLocalLoopFailed) return std::nullopt;
-                                         const double previous = length;
-                                         length = StepLength(pipe, g, fEff);
-                                         if (!(length > 0)) {
-                                             none = true;
-                                             return std::nullopt;
-                                         }
-                                         if (lengthFree) return std::nullopt;
-                                         length = secant.Next(previous, length);
-                                         return RelativeChange(length, previous);
-                                     });
+    const bool goOn = LocalIteration(
+        QStringLiteral("Change in Length"), 305, kLengthTolerance, passes, error, [&]() -> std::optional<double> {
+            MachMarchStep(pipe, massFlow, g, length, fEff);
+            if (Status() == kStatusLocalLoopFailed) return std::nullopt;
+            const double previous = length;
+            const double phi = StepLength(pipe, g, fEff);
+            if (lengthFree || (previous == 0 && !(phi > 0))) {
+                // No positive length reaches the end Mach number, however little heat the step
+                // takes in: the flow's choke lies before it.
+                if (!(phi > 0)) none = true;
+                length = phi;
+                return std::nullopt;
+            }
+            if (probing) {
+                probing = false;
+                if (phi > previous) {
+                    length = phi;  // the step ends beyond the limit
+                    return std::nullopt;
+                }
+            } else if (!bracketed && phi > 0) {
+                length = secant.Next(previous, phi);
+                if (length > limit || passes > kSwingPasses) {
+                    probing = true;
+                    length = limit;
+                    return 1.0;
+                }
+                return RelativeChange(length, previous);
+            }
+            const double residual = phi - previous;
+            if (!bracketed) {
+                // Too long: the step lies between no length and this one.
+                bracketed = true;
+                hi = previous;
+                residualHi = residual;
+                length = 0;
+                return 1.0;
+            }
+            if (previous == 0) {
+                residualLo = residual;
+            } else if (residual > 0) {
+                lo = previous;
+                residualLo = residual;
+                if (kept == -1) residualHi /= 2;
+                kept = -1;
+            } else {
+                hi = previous;
+                residualHi = residual;
+                if (kept == 1) residualLo /= 2;
+                kept = 1;
+            }
+            length = lo + residualLo * Div(hi - lo, residualLo - residualHi);
+            return previous == 0 ? 1.0 : RelativeChange(length, previous);
+        });
     if (!goOn || Status() == kStatusLocalLoopFailed || none) return 0;
     if (passes > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Change in Length"), 205, error, kLengthTolerance);
     return length;
@@ -73,7 +130,7 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
         SegmentState step = g;
         step.M2 = std::min(g.M1 + kMachStep, choke);
         float stepFriction = fEff;
-        const double length = MachStep(pipe, massFlow, step, guess, stepFriction);
+        const double length = MachStep(pipe, massFlow, step, guess, rest - done, stepFriction);
         if (Status() == kStatusLocalLoopFailed) return;
         if (!(length > 0)) {
             // No length reaches a higher Mach number: the flow has passed the largest mass flux its
@@ -81,16 +138,18 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
             EndAtChokePoint(pipe, massFlow, g);
             return;
         }
-        if (done + length >= rest) {
-            FinalMachStep(pipe, massFlow, step, length, rest - done, stepFriction);
-            step.P02 = StagnationPressure(step.P2, step.M2, ToSingle(step.k2));
-            g = step;
-            fEff = stepFriction;
+        const bool last = done + length >= rest;
+        if (last && !FinalMachStep(pipe, massFlow, step, length, rest - done, stepFriction)) {
+            // Cooled so that the Mach number does not rise over the rest: one length step.
+            if (Status() == kStatusLocalLoopFailed) return;
+            double drop = DropEstimate(pipe, g, fEff, rest - done);
+            MarchLengthSegment(pipe, massFlow, g, rest - done, fEff, drop, 204, 304);
             return;
         }
         step.P02 = StagnationPressure(step.P2, step.M2, ToSingle(step.k2));
         g = step;
         fEff = stepFriction;
+        if (last) return;
         done += length;
         guess = length;
         StartFromEnd(g);

@@ -110,7 +110,7 @@ float CompressibleSolver::MixtureConductivity(int pipe, float temperature, doubl
 }
 
 // Isentropic exponent of a real gas: the ratio of specific heats times the real-gas factor
-// (rho/P)/(d rho/dP)_T, held within 1.0001..3.
+// (rho/P)/(d rho/dP)_T, held within 1.0001..3 (HeldExponent).
 double CompressibleSolver::IsentropicExponent(int pipe, float temperature, double pressure, float& cp, double /*z*/) {
     const int fluid = PipeFluid(pipe);
     double gamma;
@@ -119,8 +119,15 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
                     SteamPropertyAtPressureTemperature(kSteamCv, pressure, temperature));
     else
         gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
-    double k = gamma * RealGasExponentFactor(pipe, pressure, temperature);
-    if (k < 1) k = 1.0001;
+    return HeldExponent(gamma * RealGasExponentFactor(pipe, pressure, temperature));
+}
+
+// Held at 1.0001 or more: below 1.0001, not only below 1. Between 1 and 1.0001 k was left as it
+// was, so that it jumped from 1.0001 to 1 as gamma times the factor rose through 1: a dense gas whose
+// state sat there (propane-like, three-parameter Z, near its choke) found no fixed point, and its
+// stagnation-temperature solutions swung between the two sides for good (code 301).
+double CompressibleSolver::HeldExponent(double k) {
+    if (k < 1.0001) k = 1.0001;
     if (k > 3) k = 3;
     return k;
 }
@@ -132,31 +139,61 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
 // at a relative change of 1e-6, short of its root by an amount that jumps with its number of
 // passes; over +-1 psi at 600 psia such a jump moved k by 4e-5, enough for a local solution to
 // swing between the two sides of it for good. The densities of the difference take Z at its root.
+// The three-parameter form is linear in the pressure, Z = 1 + b P (b = (B0 + w B1)/(Tr Pc)), so
+// that d rho/dP = (Z - b P)/(Z^2 R T) = 1/(Z^2 R T) and the factor is Z itself: the value the
+// difference approaches, to (b dP/Z)^2 (below 1e-7 at 1 psi), from one evaluation of Z instead of
+// three (each two powers of Tr, which were some 40 % of a three-parameter run).
 double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, double temperature) {
     try {
-        const int fluid = PipeFluid(pipe);
-        bool redlichKwong = false;
-        if (s_.FluidIsSteam(fluid) == kFalse) {
-            const int16_t state = FluidRecord(fluid).EquationOfState;
-            if (state == kIdealGas || state == kConstantZ) return 1.0;
-            redlichKwong = state == kRedlichKwong;
-        }
-        // Each root starts from the last: the three pressures lie within 1 psi of each other.
-        double z = 1.0;
-        const auto density = [&](double p) {
-            if (!redlichKwong) return FluidDensity(pipe, p, temperature);
-            int32_t passes = 0;
-            z = RedlichKwongZ(Div(temperature, double(s_.FluidCriticalTemperature(fluid))),
-                              Div(p, double(s_.FluidCriticalPressure(fluid))), z, LocalIterationLimit(), passes, 1e-14);
-            return GasDensity(p, z, temperature, s_.FluidGasConstant(fluid));
-        };
-        const double rho0 = density(pressure);
-        const double rhoUp = density(pressure + 1);
-        const double rhoDown = density(pressure - 1);
-        return Div(rho0, pressure) * Div((pressure + 1) - (pressure - 1), rhoUp - rhoDown);
+        int fluid = 0;
+        int16_t state = 0;
+        if (!DifferencedFluid(pipe, fluid, state)) return 1.0;
+        if (state == kThreeParameter) return EquationOfStateZ(fluid, pressure, temperature, 1.0);
+        double rho0 = 0;
+        const double change = DensityDifference(pipe, fluid, state, pressure, temperature, 1, 0, rho0);
+        return Div(rho0, pressure) * Div((pressure + 1) - (pressure - 1), change);
     } catch (const RunTimeError&) {
         return 1.0;
     }
+}
+
+// -(T/rho)(d rho/dT)_P by a central difference over +-1 R, as the exponent's factor over +-1 psi;
+// 1 when the difference cannot be formed, and for a gas whose Z does not follow the temperature.
+double CompressibleSolver::RealGasTemperatureFactor(int pipe, double pressure, double temperature) {
+    try {
+        int fluid = 0;
+        int16_t state = 0;
+        if (!DifferencedFluid(pipe, fluid, state)) return 1.0;
+        double rho0 = 0;
+        const double change = DensityDifference(pipe, fluid, state, pressure, temperature, 0, 1, rho0);
+        return -Div(temperature, rho0) * Div(change, (temperature + 1) - (temperature - 1));
+    } catch (const RunTimeError&) {
+        return 1.0;
+    }
+}
+
+bool CompressibleSolver::DifferencedFluid(int pipe, int& fluid, int16_t& state) const {
+    fluid = PipeFluid(pipe);
+    state = s_.FluidIsSteam(fluid) != kFalse ? int16_t(kSteamEquation) : FluidRecord(fluid).EquationOfState;
+    return state != kIdealGas && state != kConstantZ;
+}
+
+// rho at (P, T) into rho0, and rho(P + dP, T + dT) - rho(P - dP, T - dT). Redlich-Kwong's densities
+// take Z at its root (to 1e-14, each from the root of the last: the three states lie close
+// together), any other fluid's FluidDensity.
+double CompressibleSolver::DensityDifference(int pipe, int fluid, int16_t state, double pressure, double temperature,
+                                             double dp, double dt, double& rho0) {
+    double z = 1.0;
+    const auto density = [&](double p, double t) {
+        if (state != kRedlichKwong) return FluidDensity(pipe, p, t);
+        int32_t passes = 0;
+        z = RedlichKwongZ(Div(t, double(s_.FluidCriticalTemperature(fluid))),
+                          Div(p, double(s_.FluidCriticalPressure(fluid))), z, LocalIterationLimit(), passes, 1e-14);
+        return GasDensity(p, z, t, s_.FluidGasConstant(fluid));
+    };
+    rho0 = density(pressure, temperature);
+    const double up = density(pressure + dp, temperature + dt);
+    return up - density(pressure - dp, temperature - dt);
 }
 
 double CompressibleSolver::PipeEndDensity(int pipe, int end) {

@@ -49,10 +49,17 @@ CompressibleSolver::SonicPoint CompressibleSolver::SonicState(int pipe, double m
         // A real gas or steam: the model's own relations at the choke exit Mach number M*,
         // h + (M* a)^2 / (2 gc J) = h0 with rho M* a A = m (the stagnation-temperature solution;
         // t0 enters as 0, so that its first pass never counts as converged and the subsonic guess
-        // is not kept).
-        sonic.t0 = 0;
+        // is not kept). A dense gas's M* follows its state: it is taken again at the state found
+        // until it settles.
         sonic.mach = ChokeExitMach(pipe, guess.t > 0 ? guess.t : t0, guess.p > 0 ? guess.p : kDefaultPressure);
-        SolveStagnationTemperature(pipe, h0, sonic.mach, sonic.t0, flow, sonic.t, sonic.p, sonic.z, sonic.k);
+        for (int pass = 0; pass < 20; ++pass) {
+            sonic.t0 = 0;
+            SolveStagnationTemperature(pipe, h0, sonic.mach, sonic.t0, flow, sonic.t, sonic.p, sonic.z, sonic.k);
+            if (Status() != kStatusOk) break;
+            const double mach = ChokeExitMach(pipe, sonic.t, sonic.p);
+            if (std::fabs(mach - sonic.mach) <= 1e-12) break;
+            sonic.mach = mach;
+        }
         sonic.c = ToSingle(MixtureSonicSpeed(pipe, sonic.t, sonic.p, sonic.z, sonic.k, r));
     }
     sonic.p0 = StagnationPressure(sonic.p, sonic.mach, ToSingle(sonic.k));
@@ -109,23 +116,40 @@ bool CompressibleSolver::MarchChoked(int pipe, const SegmentState& g) {
     return StateChoked(pipe, g.M2, g.T2, g.P2, g.Z2, g.k2);
 }
 
-double CompressibleSolver::ChokeExitMach(int pipe, double t, double p) {
+double CompressibleSolver::ChokeExitMach(int pipe, double t, double p, double k, double mach) {
     const int fluid = PipeFluid(pipe);
     if (s_.FluidIsSteam(fluid) != kFalse) return 1;
     const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
-    if (record.EquationOfState != kConstantZ || record.EnthalpyModel != kReferenceEnthalpyModel) return 1;
-    const double cp = MixtureSpecificHeat(pipe, t, p);
-    return ConstantZChokeMach(Div(cp, cp - s_.FluidGasConstant(fluid)), record.Z);
+    if (record.EnthalpyModel != kReferenceEnthalpyModel || record.EquationOfState == kIdealGas) return 1;
+    float cp = MixtureSpecificHeat(pipe, t, p);
+    const double gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
+    if (record.EquationOfState == kConstantZ) return ConstantZChokeMach(gamma, record.Z);
+    // A real gas: its k is held at 1.0001 where gamma/alpha falls below 1, and its flow then chokes
+    // below the Mach 1 of that k (SingularPointMach). Where k is not held, k alpha = gamma and, the
+    // density falling with the temperature (beta >= 0), M* >= 1/sqrt(gamma): a flow well below that
+    // is far from its choke, whatever M* is exactly.
+    if (k > 1.0001 && k < 3 && mach < 0.89 && mach * mach * gamma < 0.79) return 1;
+    double z = 1, alpha = 1, beta = 1;
+    if (record.EquationOfState == kThreeParameter) {
+        z = ThreeParameterZ(Div(t, double(s_.FluidCriticalTemperature(fluid))),
+                            Div(p, double(s_.FluidCriticalPressure(fluid))), record.AcentricFactor, beta);
+        alpha = Div(1.0, z);  // RealGasExponentFactor: the factor is Z
+    } else {
+        alpha = Div(1.0, RealGasExponentFactor(pipe, p, t));
+        z = CompressibilityFactor(pipe, 0, p, t, z);
+        beta = RealGasTemperatureFactor(pipe, p, t);
+    }
+    return SingularPointMach(HeldExponent(gamma / alpha), gamma, alpha, beta, z);
 }
 
-double CompressibleSolver::ChokeThreshold(int pipe, double t, double p, double z, double k) {
+double CompressibleSolver::ChokeThreshold(int pipe, double t, double p, double z, double k, double mach) {
     if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) return 0.995 * IsothermalLimitMach(pipe, t, p, z, k);
-    return std::min(0.995, ChokeExitMach(pipe, t, p));
+    return std::min(0.995, ChokeExitMach(pipe, t, p, k, mach));
 }
 
 bool CompressibleSolver::StateChoked(int pipe, double mach, double t, double p, double z, double k) {
     // A step that ends at the threshold itself lands on it to the last digits.
-    return mach >= ChokeThreshold(pipe, t, p, z, k) * (1 - 1e-9);
+    return mach >= ChokeThreshold(pipe, t, p, z, k, mach) * (1 - 1e-9);
 }
 
 void CompressibleSolver::BranchExitEnd(int branch, bool forward, int& pipe, int& end) const {

@@ -63,6 +63,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     // Bounds on P(K), 0 while unknown: the highest P(K) at which the march choked above the target,
     // the lowest at which an unchoked march arrived above it, the highest at which one arrived below.
     double chokeBound = 0, upperBound = 0, lowerBound = 0;
+    bool lowerChoked = false;  // the lower bound is a march that choked (not one that arrived below)
     const double tolerance = 1e-05;
     int16_t counter = -1;
     double best = 0, change = 0;
@@ -91,7 +92,10 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // P(K), so the pressure that meets the target lies above it. The pressure at the
             // choke point is no arrival: a search that took it for one closed on the P(K) whose
             // choke point happens to sit at the target, a low inlet pressure reported as converged.
-            if (lowerBound < pk) lowerBound = pk;
+            if (lowerBound < pk) {
+                lowerBound = pk;
+                lowerChoked = true;
+            }
             pk = upperBound != 0 ? 0.5 * (lowerBound + upperBound) : 1.2 * pk;
         } else {
             miss = pj > 0 ? std::fabs(reached - pj) / pj : 0;
@@ -109,7 +113,10 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             arrivedPk = pk;
             arrivedMiss = signedMiss;
             if (reached > pj && (upperBound == 0 || upperBound > pk)) upperBound = pk;
-            if (reached < pj && lowerBound < pk) lowerBound = pk;
+            if (reached < pj && lowerBound < pk) {
+                lowerBound = pk;
+                lowerChoked = false;
+            }
             // Above the target with a choke known beneath: the pressure that meets it lies between
             // the two. A lower bound under the choke (a march that arrived, or choked, below the
             // target at a lower P(K)) tells nothing more, so the bisection goes on; a miss-based
@@ -148,7 +155,14 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         }
     }
 
-    s_.PipeChoked(branch) = chokeBound != 0 && 0.995 * pk <= chokeBound ? kTrue : kFalse;
+    // Closed between a march that choked and one that arrived above the exit without meeting it:
+    // the back pressure lies between the pressure at which the march reaches its choke threshold
+    // (Mach 0.995) at the pipe's end and the choke point of its flow, which it cannot reach (its
+    // steps end at the threshold), so the pipe chokes at its exit. Reported so, with its choke
+    // state, not as an exit at another pressure.
+    const bool chokesAtExit = lowerChoked && upperBound != 0 && miss >= tolerance &&
+                              upperBound - lowerBound < kResolved * upperBound;
+    s_.PipeChoked(branch) = (chokeBound != 0 && 0.995 * pk <= chokeBound) || chokesAtExit ? kTrue : kFalse;
     if (entryPipe != 0) pk = entryPressure;
     if (s_.PipeChoked(branch) == kTrue && chokePipe != 0) {
         MarkBranchPipes(branch, chokePipe, 0);

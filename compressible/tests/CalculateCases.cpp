@@ -2,6 +2,7 @@
 
 #include "compressible/tests/ReportCase.h"
 #include "fluids/CompressibleFluids.h"
+#include "platform/MessageBox.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -39,9 +40,16 @@ PipeCase OrdinaryProject() {
     return c;
 }
 
-CaseOutcome RunCase(const PipeCase& c) {
+namespace {
+
+CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
     SolvedCase solved;
-    // Every question is answered "Ignore this time" (the default answer), and counted.
+    // Every question is answered "Ignore this time" (the default answer), and counted; with a
+    // limit the one after it is answered "Stop Solver".
+    if (stopAfterQuestions > 0) {
+        solved.host.answers.assign(static_cast<size_t>(stopAfterQuestions), IncompleteConvergenceAnswer{});
+        solved.host.answers.push_back({IncompleteConvergenceButton::StopSolver, std::nullopt});
+    }
     solved.run = Build(c);
     solved.run.inputs = ReportWindow(c);
     Solve(solved.solver, solved.run, solved.host, solved.outcome);
@@ -63,8 +71,29 @@ CaseOutcome RunCase(const PipeCase& c) {
     // A choked pipe's re-solve ends at its choke, short of the back pressure, and does not pass:
     // its points up to the sonic exit are its table, as the window shows them.
     const bool recorded = s.RecordInternalResults(solved.run.inputs, solved.host);
-    if ((recorded || r.choked) && s.State().SolverStatusCode == 0 && !s.State().InternalResults.empty())
+    if ((recorded || r.choked) && s.State().SolverStatusCode == 0 && !s.State().InternalResults.empty()) {
         r.marchEndStatic = s.State().InternalResults.back().PStatic;
+        r.tableRows = static_cast<int>(s.State().InternalResults.size());
+    }
+    r.questions = static_cast<int>(solved.host.reports.size());  // with the table's run
+    return r;
+}
+
+}  // namespace
+
+CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions) {
+    // Every message box is counted and answered with its default button.
+    int messages = 0;
+    const platform::MessagePresenter previous = platform::SetMessagePresenter([&messages](const platform::MessageRequest& m) {
+        ++messages;
+        return platform::DefaultAnswer(m.buttons, m.defaultButton);
+    });
+    struct Restore {
+        const platform::MessagePresenter& previous;
+        ~Restore() { platform::SetMessagePresenter(previous); }
+    } restore{previous};
+    CaseOutcome r = RunCaseOnce(c, stopAfterQuestions);
+    r.messages = messages;
     return r;
 }
 
@@ -204,7 +233,7 @@ std::vector<NamedCase> CalculateTable() {
             for (int i = 0; i < 3; ++i)
                 add(gas + (row.heat == pipe::kIsothermal ? limitNames : exitNames)[i],
                     DenseExit(row.state, row.heat, row.exit[i]), m, Expect::kReached, row.exit[i], row.inlet[i]);
-            add(gas + "choked", DenseChoke(row.state, row.heat), m, Expect::kChoked, 0, row.chokedFlow);
+            add(gas + "choked", DenseChoke(row.state, row.heat), m, Expect::kChoked, 14.696, row.chokedFlow);
         }
         // Dense gases (solver_entrance_chokes): choked to 14.696 psia, and to an exit near Mach 0.9.
         struct Dense {
@@ -222,7 +251,7 @@ std::vector<NamedCase> CalculateTable() {
         };
         for (const Dense& d : dense) {
             add(std::string(d.name) + " choked", DenseGas(d.mw, d.cp, d.tc, d.pc, d.omega, d.state, d.p0, d.t0F, 14.696),
-                m, Expect::kChoked, 0, d.chokedFlow);
+                m, Expect::kChoked, 14.696, d.chokedFlow);
             add(std::string(d.name) + " to " + std::to_string(d.exit).substr(0, 8),
                 DenseGas(d.mw, d.cp, d.tc, d.pc, d.omega, d.state, d.p0, d.t0F, d.exit), m, Expect::kFlowTo, d.exit,
                 d.flow);

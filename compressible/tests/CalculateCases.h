@@ -33,9 +33,13 @@ struct CaseOutcome {
     double exitStatic = 0;    // the exit end's static pressure, psia
     double exitMach = 0;
     double marchEndStatic = 0;  // the static pressure of the along-the-pipe table's last point
+    int tableRows = 0;        // the points of the along-the-pipe table
+    int messages = 0;         // message boxes shown during the run and the table's
     QStringList lines;        // the run's outcome lines
 };
-CaseOutcome RunCase(const PipeCase& c);
+// Runs the case as the window starts it, and its along-the-pipe table. Every question is answered
+// "Ignore This Time"; with stopAfterQuestions > 0 the question after that many "Stop Solver".
+CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions = 0);
 
 // What a case of the Calculate table must come to.
 enum class Expect {
@@ -46,7 +50,8 @@ enum class Expect {
 };
 
 // A case of the Calculate table with its name, what it must come to, the exit static pressure
-// given (psia) and its independent reference value (psia or lbm/s, as Expect says).
+// given (psia; a choked pipe's back pressure) and its independent reference value (psia or lbm/s,
+// as Expect says).
 struct NamedCase {
     std::string name;
     PipeCase pipe;

@@ -49,6 +49,22 @@ TEST(GasProperties, RedlichKwongVapourRootNearTheCriticalPoint) {
     }
 }
 
+// Below the critical temperature the vapour root ends at the spinodal, where it meets the cubic's
+// larger turning point (Tr 0.9: Pr 0.659411024309, z 0.439807; numpy.roots, scipy brentq); past it
+// the cubic keeps only its liquid root (0.12039 just past it, 0.14174 at Pr 0.79), a seventh of the
+// vapour's. The gas's Z goes on from the branch's end and keeps to the vapour side.
+TEST(GasProperties, RedlichKwongBeyondTheVapourBranchKeepsItsEnd) {
+    const double spinodal = 0.659411024308972;
+    int32_t passes = 0;
+    EXPECT_NEAR(RedlichKwongZ(0.9, spinodal * (1 - 1e-6), 1.0, 500, passes, 1e-14), 0.439807, 6e-4);
+    EXPECT_NEAR(RedlichKwongZ(0.9, spinodal * (1 + 1e-6), 1.0, 500, passes, 1e-14), 0.439807, 6e-4);
+    EXPECT_NEAR(RedlichKwongZ(0.9, spinodal * (1 + 1e-6), 0.12, 500, passes, 1e-14), 0.439807, 6e-4);
+    // Further on, where the cubic has no turning points left: its inflection point.
+    const double far = RedlichKwongZ(0.9, 0.7912932291707664, 1.0, 500, passes, 1e-14);
+    EXPECT_GE(far, 1.0 / 3.0 - 1e-12);
+    EXPECT_LT(far, 0.439807);
+}
+
 TEST(GasProperties, ThreeParameterCompressibility) {
     // Smith, Van Ness & Abbott, eq. 3.48-3.51: 1 + (0.083 - 0.422) = 0.661 at Tr 1, Pr 1, w 0.
     EXPECT_NEAR(ThreeParameterZ(1.0f, 1.0f, 0.0f), 0.661, 1e-6);

@@ -3,12 +3,18 @@
 conservation laws of the pipe (continuity, energy, momentum) marched with scipy for a gas of the
 solver's property model (ModelGas: the density of a compressibility factor, an enthalpy of T
 alone), for the near-sonic table, the dense gases near their critical points and the shipped Air,
-checked against the closed forms of reference_values.py.
+checked against the closed forms of reference_values.py; and the references of the generated
+sweep (compressible_sweep_test) for a case list of sweep_cases.py, the march checked first against
+Fanno, the isothermal closed form and the march in V (sweep_march_checks).
 
 Run:  /usr/bin/python3 compressible/tests/model_gas_march.py
+      /usr/bin/python3 compressible/tests/model_gas_march.py --cases LIST --out CSV [--jobs N]
 """
+import bisect
 import math
 import warnings
+
+import numpy
 
 from scipy.integrate import quad, solve_ivp
 from scipy.optimize import brentq, fsolve, minimize_scalar
@@ -110,19 +116,25 @@ class ModelGas:
 class HeatModel:
     """The wall heat transfer as dh0/dx (Btu/lbm per ft): 'adiabatic' 0; 'heat flux' q pi D/m with q
     in Btu/s-ft2 into the gas; 'U-value' -U pi D (T0 - Ta)/(3600 m), U in Btu/hr-ft2-R, ambient ta
-    (deg R), T0 = T (1 + (k-1)/2 M^2)."""
+    (deg R), T0 = T (1 + (k-1)/2 M^2). steps: None, or (bounds, scales), U times scales[i] from
+    x = bounds[i] on (ft; scales[0] before bounds[1]), the law that marches as the stepped heat
+    loss of the Mach-number march does (sweep_mach_heat_share)."""
 
-    def __init__(self, kind, q=0.0, u=0.0, ta=None):
-        self.kind, self.q, self.u, self.ta = kind, q, u, ta
+    def __init__(self, kind, q=0.0, u=0.0, ta=None, steps=None):
+        self.kind, self.q, self.u, self.ta, self.steps = kind, q, u, ta, steps
 
-    def h0_slope(self, gas, p, t, v, d, flow, rho, rho_p):
+    def h0_slope(self, gas, p, t, v, d, flow, rho, rho_p, x=0.0):
         if self.kind == 'adiabatic':
             return 0.0
         if self.kind == 'heat flux':
             return self.q * math.pi * d / flow
         c = gas.sound(p, t, rho, rho_p)
         t0 = t * (1 + (gas.k(p, t, rho, rho_p) - 1) / 2 * (v / c) ** 2)
-        return -self.u * math.pi * d * (t0 - self.ta) / (3600 * flow)
+        u = self.u
+        if self.steps is not None:
+            bounds, scales = self.steps
+            u *= scales[min(max(bisect.bisect_right(bounds, x) - 1, 0), len(scales) - 1)]
+        return -u * math.pi * d * (t0 - self.ta) / (3600 * flow)
 
 
 def pipe_slopes(gas, g_flux, d, f, heat, v, y):
@@ -132,7 +144,7 @@ def pipe_slopes(gas, g_flux, d, f, heat, v, y):
     rho, rho_p, rho_t = gas.rho_derivs(p, t)
     h_t = gas.h_t(t)
     a = f * g_flux * v / (2 * GC * d)
-    b = heat.h0_slope(gas, p, t, v, d, g_flux * math.pi / 4 * d * d, rho, rho_p)
+    b = heat.h0_slope(gas, p, t, v, d, g_flux * math.pi / 4 * d * d, rho, rho_p, x)
     numerator = rho_p * g_flux / GC + rho_t * v / (GCJ * h_t) - rho / v
     x_v = numerator / (rho_t * b / h_t - rho_p * a)
     return [x_v, -g_flux / GC - a * x_v, (-v / GCJ + b * x_v) / h_t], numerator * v / rho
@@ -212,6 +224,8 @@ class KRelationEntrance:
     adiabatic entrance (Entrance), whose h0 is h(t0): the k relations are exact only for a perfect
     gas. Parametrised by M up to its greatest flux rho V."""
 
+    K_TOLERANCE = 1e-14         # the relative change of k that ends the fixed point of a state
+
     def __init__(self, gas, p0, t0, isothermal=False):
         self.gas, self.p0, self.t0, self.isothermal = gas, p0, t0, isothermal
         top = minimize_scalar(lambda m: -self.flux(m), bounds=(0.3, 1.2), method='bounded',
@@ -227,7 +241,7 @@ class KRelationEntrance:
             t = self.t0 if self.isothermal else self.t0 / g
             p = self.p0 * g ** (-k / (k - 1))
             k, previous = gas.k(p, t), k
-            if abs(k - previous) < 1e-14 * k:
+            if abs(k - previous) < self.K_TOLERANCE * k:
                 break
         else:
             raise ArithmeticError('the k relations found no state at M %r' % m)
@@ -242,6 +256,12 @@ class KRelationEntrance:
         m = brentq(lambda m: self.flux(m) - g_flux, 1e-6, self.m_top, xtol=1e-14, rtol=1e-15)
         p, t = self.state(m)
         return p, t, m * self.gas.sound(p, t)
+
+
+class SweepEntrance(KRelationEntrance):
+    """KRelationEntrance whose fixed point of k stops at 1e-12: the central difference of the
+    solver's k carries rounding of some 1e-14."""
+    K_TOLERANCE = 1e-12
 
 
 def stagnation_of(gas, p, t, v):
@@ -750,7 +770,676 @@ def conservation_march_checks():
             redlich_kwong_z, F_TO_R - 100, 11, 450, 1 / 12, 20, 0.02, 10.0).values(), (0, F_TO_R))]))
 
 
+# ---- The generated sweep (compressible_sweep_test) ------------------------------------------------
+# The references of any pipe of the input space that sweep_cases.py draws: a gas of published
+# constants under each equation of state, every heat-transfer model, either unknown (the inlet
+# static pressure of a given flow, or the flow from a given inlet), static or stagnation inlets,
+# the friction factor given or from the roughness. The laws are those above, marched in x (so that
+# a cooled flow may slow down) and in V near the singular point, with the solver's gas model:
+#   k            gamma (rho/P) 2 dP / (rho(P + dP) - rho(P - dP)), dP = 1 psi, the solver's central
+#                difference, within [1.0001, 3]; the sound speed c = sqrt(k Z R T gc J) from it;
+#   Redlich-Kwong Z the vapour (largest) root of the cubic behind the fixed point
+#                Z = 1/(1 - h) - (4.934/Tr^1.5) h/(1 + h), h = 0.08664 Pr/(Tr Z):
+#                Z^3 - Z^2 - (B^2 + B - a B) Z - a B^2 = 0, B = 0.08664 Pr/Tr, a = 4.934/Tr^1.5;
+#   friction     f given, or the correlation 1/sqrt(f) = 1.14 - 2 log10(e/D + 9.35/(Re sqrt f))
+#                (solved, not truncated), 64/Re below Re 2300, linear in Re from 2300 to 4000,
+#                Re = D G/mu(T) with the gas's viscosity line.
+# The solver's inlets: a static inlet is the state typed; a stagnation inlet of a pressure boundary
+# is KRelationEntrance; a flow given with a stagnation temperature T0 has the inlet
+# T (1 + (k-1)/2 M^2) = T0 at its static pressure; an isothermal pipe holds T at its wall
+# temperature, the inlet's temperature. The choke is the first of the model's Mach 1 and the
+# singular point (isothermal: the isothermal limit V = sqrt(gc (dP/drho)_T)); the solver reports a
+# choke from Mach 0.995 (isothermal: 0.995 of the limit), or the singular point where that comes
+# first, so an exit the pipe reaches beyond that threshold is a choke there too.
+SWITCH_TO_V = -0.05          # the singular function s at which a march goes over from x to V
+SWEEP_RTOL = 1e-12           # the marches' relative tolerance (DOP853)
+
+
+class ModelDomain(ArithmeticError):
+    """A state outside the gas model (Z or the sound speed's square not positive)."""
+
+
+def rk_vapour_root(tr, pr):
+    """The largest root of the Redlich-Kwong cubic (above), by Newton's steps from above it, where
+    the cubic is convex: monotone, and analytic in Tr and Pr (complex steps pass through)."""
+    a = 4.934 / tr ** 1.5
+    b = 0.08664 * pr / tr
+    c1, c0 = -(b * b + b - a * b), -a * b * b
+    z = 1.5 + 2 * b
+    for _ in range(300):
+        step = (((z - 1) * z + c1) * z + c0) / ((3 * z - 2) * z + c1)
+        z = z - step
+        if abs(step) < 1e-13 * abs(z):        # then two steps to the rounding of the root
+            for _ in range(2):
+                z = z - (((z - 1) * z + c1) * z + c0) / ((3 * z - 2) * z + c1)
+            break
+    else:
+        raise ArithmeticError('Redlich-Kwong root not found at Tr %r Pr %r' % (tr, pr))
+    if not z.real > b.real:
+        raise ModelDomain('Redlich-Kwong root below its co-volume at Tr %r Pr %r' % (tr, pr))
+    return z
+
+
+class SweepGas(ModelGas):
+    """A gas of the sweep: ModelGas with a constant cp, the viscosity line mu = mu0 + mu1 (T - 459.67)
+    (lbm/ft-s, T in deg R), the Redlich-Kwong vapour root of any state and the solver's k."""
+
+    def __init__(self, mw, cp, tc, pc, omega, eos, z_value=1.0, mu=(1e-5, 0.0)):
+        super().__init__(mw, cp, tc, pc, omega, eos, z_value=z_value)
+        self.mu0, self.mu1 = mu
+
+    def z(self, p, t):
+        z = rk_vapour_root(t / self.tc, p / PSF / self.pc) if self.eos == 'Redlich-Kwong' else super().z(p, t)
+        if not z.real > 0:
+            raise ModelDomain('Z %r at P %r psia, T %r R' % (z, p / PSF, t))
+        return z
+
+    def k(self, p, t, rho=None, rho_p=None):
+        cp = self.cp(t)
+        spread = self.rho(p + PSF, t) - self.rho(p - PSF, t)
+        if not spread > 0:
+            raise ModelDomain('no pressure derivative of the density at P %r psia, T %r R' % (p / PSF, t))
+        factor = self.rho(p, t) / p * 2 * PSF / spread
+        return min(max(cp / (cp - self.r) * factor, 1.0001), 3.0)
+
+    def sound(self, p, t, rho=None, rho_p=None):
+        square = self.k(p, t) * self.z(p, t) * self.r * t * GCJ
+        if not square > 0:
+            raise ModelDomain('no sound speed at P %r psia, T %r R' % (p / PSF, t))
+        return math.sqrt(square)
+
+    def viscosity(self, t):
+        return self.mu0 + self.mu1 * (t - F_TO_R)
+
+
+def correlation_friction(re, relative):
+    """The solver's friction correlation (above) at the Reynolds number re and e/D relative."""
+    if re < 0.001:
+        return 1.0
+    if re < 2300:
+        return 64 / re
+
+    def turbulent(r):
+        x = 8.0                                   # 1/sqrt(f); a contraction of about 0.1
+        for _ in range(100):
+            x_new = 1.14 - 2 * math.log10(relative + 9.35 * x / r)
+            if abs(x_new - x) < 1e-15 * x:
+                break
+            x = x_new
+        return 1 / (x_new * x_new)
+    if re < 4000:
+        return 64 / 2300 + (re - 2300) / (4000 - 2300) * (turbulent(4000) - 64 / 2300)
+    return turbulent(re)
+
+
+class Friction:
+    """f of the pipe at the static temperature t: given (value f), or from the roughness (value e, ft)."""
+
+    def __init__(self, gas, kind, value, d, g_flux):
+        self.gas, self.kind, self.value, self.d, self.g = gas, kind, value, d, g_flux
+
+    def __call__(self, t):
+        if self.kind == 'f':
+            return self.value
+        return correlation_friction(self.d * self.g / self.gas.viscosity(t), self.value / self.d)
+
+
+def sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, x=0.0):
+    """The numerator N and denominator Dn of dx/dV = N/Dn (pipe_slopes), a = f G V/(2 gc D),
+    b = dh0/dx and h_T at (p, t, v) at x, and the singular function s = N V/rho."""
+    rho, rho_p, rho_t = gas.rho_derivs(p, t)
+    h_t = gas.h_t(t)
+    a = friction(t) * g_flux * v / (2 * GC * d)
+    b = heat.h0_slope(gas, p, t, v, d, g_flux * math.pi / 4 * d * d, rho, rho_p, x)
+    numerator = rho_p * g_flux / GC + rho_t * v / (GCJ * h_t) - rho / v
+    return numerator, rho_t * b / h_t - rho_p * a, a, b, h_t, numerator * v / rho
+
+
+def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, marks=()):
+    """The pipe marched from the inlet (p1 lbf/ft2, t1, v1) to the first of: x = length ('length'),
+    the model Mach number mach ('mach'), the model Mach 1 ('sonic'), the singular point
+    ('singular'). In x (DOP853, rtol SWEEP_RTOL) while s < SWITCH_TO_V, then in V. marks: Mach numbers
+    whose positions (x) are returned as 'marks' (each first crossing upwards). Returns the event and
+    the state there: x, P (lbf/ft2), T, V, M."""
+    def x_rhs(x, y):
+        p, t, v = y
+        n, dn, a, b, h_t, _ = sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, x)
+        v_x = dn / n
+        return [-g_flux / GC * v_x - a, (-v / GCJ * v_x + b) / h_t, v_x]
+
+    def v_rhs(v, y):
+        x, p, t = y
+        n, dn, a, b, h_t, _ = sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, y[0])
+        x_v = n / dn
+        return [x_v, -g_flux / GC - a * x_v, (-v / GCJ + b * x_v) / h_t]
+
+    def model_mach(p, t, v):
+        return v / gas.sound(p, t)
+
+    found = {}
+
+    def mark_events(state):
+        events = []
+        for m in marks:
+            e = (lambda m: lambda u, y: model_mach(*state(u, y)) - m)(m)
+            e.direction = 1
+            events.append(e)
+        return events
+
+    x_state = lambda x, y: (y[0], y[1], y[2])
+    x_events = [lambda x, y: model_mach(*y) - 1,
+                lambda x, y: sweep_slopes(gas, g_flux, d, friction, heat, *y, x)[5] - SWITCH_TO_V]
+    names = ['sonic', 'switch']
+    if mach is not None:
+        x_events.append(lambda x, y: model_mach(*y) - mach)
+        names.append('mach')
+    for e in x_events:
+        e.terminal, e.direction = True, 1
+    x_events += mark_events(x_state)
+    s1 = sweep_slopes(gas, g_flux, d, friction, heat, p1, t1, v1)[5]
+    if s1 >= 0 or model_mach(p1, t1, v1) >= 1:
+        raise ValueError('the inlet is at or past its choke')
+    x0, p, t, v = 0.0, p1, t1, v1
+    if s1 < SWITCH_TO_V:
+        sol = solve_ivp(x_rhs, (0.0, length), [p1, t1, v1], method='DOP853', rtol=SWEEP_RTOL,
+                        atol=[1e-10 * p1, 1e-12 * t1, 1e-12 * v1], events=x_events)
+        if sol.status < 0:
+            raise RuntimeError('the march in x failed: ' + sol.message)
+        for m, times in zip(marks, sol.t_events[len(names):]):
+            if len(times):
+                found[m] = times[0]
+        hit = [i for i in range(len(names)) if len(sol.t_events[i])]
+        if not hit:
+            p, t, v = sol.y[:, -1]
+            return dict(kind='length', x=length, P=p, T=t, V=v, M=model_mach(p, t, v), marks=found)
+        first = min(hit, key=lambda i: sol.t_events[i][0])
+        x0 = sol.t_events[first][0]
+        p, t, v = sol.y_events[first][0]
+        if names[first] != 'switch':
+            return dict(kind=names[first], x=x0, P=p, T=t, V=v, M=model_mach(p, t, v), marks=found)
+    elif sweep_slopes(gas, g_flux, d, friction, heat, p1, t1, v1)[1] >= 0:
+        raise RuntimeError('a near-sonic inlet that does not accelerate')
+
+    # Near the singular point: V is the independent variable, x(V) greatest at the singular point.
+    v_state = lambda u, y: (y[1], y[2], u)
+    v_events = [lambda u, y: sweep_slopes(gas, g_flux, d, friction, heat, y[1], y[2], u, y[0])[5],
+                lambda u, y: model_mach(y[1], y[2], u) - 1, lambda u, y: y[0] - length]
+    names = ['singular', 'sonic', 'length']
+    if mach is not None:
+        v_events.append(lambda u, y: model_mach(y[1], y[2], u) - mach)
+        names.append('mach')
+    for e in v_events:
+        e.terminal = True
+    v_events += mark_events(v_state)
+    sol = solve_ivp(v_rhs, (v, 4 * v + 5000), [x0, p, t], method='DOP853', rtol=SWEEP_RTOL,
+                    atol=[1e-12 * max(length, 1.0), 1e-10 * p1, 1e-12 * t1], events=v_events, dense_output=True)
+    if sol.status < 0:
+        raise RuntimeError('the march in V failed: ' + sol.message)
+    for m, times in zip(marks, sol.t_events[len(names):]):
+        if len(times) and m not in found:
+            found[m] = sol.sol(times[0])[0]
+    hit = [i for i in range(len(names)) if len(sol.t_events[i])]
+    if not hit:
+        raise RuntimeError('the march in V met none of its events')
+    first = min(hit, key=lambda i: sol.t_events[i][0])
+    u = sol.t_events[first][0]
+    x, p, t = sol.y_events[first][0]
+    if names[first] in ('singular', 'sonic') and x > length:
+        # x passed the length together with the choke in one step: the length lies before it.
+        u = brentq(lambda w: sol.sol(w)[0] - length, v, u, xtol=1e-13, rtol=1e-15)
+        x, p, t = sol.sol(u)
+        first = names.index('length')
+    return dict(kind=names[first], x=x, P=p, T=t, V=u, M=model_mach(p, t, u), marks=found)
+
+
+def solve_monotone(residual, x0, factor, increasing, lo_limit=None, hi_limit=None, xtol=1e-12, tries=80):
+    """The root of a monotone residual (rising with x when increasing) near x0: a bracket widened
+    geometrically by factor on the side the sign points to, within (lo_limit, hi_limit), then brentq."""
+    def below(r):              # the root lies below a point of residual r
+        return (r > 0) == increasing
+
+    def lower(x):
+        return x / factor if lo_limit is None else max(x / factor, lo_limit + (x - lo_limit) * 1e-3)
+
+    def higher(x):
+        return x * factor if hi_limit is None else min(x * factor, hi_limit - (hi_limit - x) * 1e-3)
+    a, b = lower(x0), higher(x0)
+    ra, rb = residual(a), residual(b)
+    for _ in range(tries):
+        if ra == 0:
+            return a
+        if rb == 0:
+            return b
+        if below(ra):
+            b, rb = a, ra
+            a = lower(a)
+            ra = residual(a)
+        elif not below(rb):
+            a, ra = b, rb
+            b = higher(b)
+            rb = residual(b)
+        else:
+            return brentq(residual, a, b, xtol=xtol * abs(x0), rtol=1e-14)
+    raise RuntimeError('no bracket found around %r' % x0)
+
+
+class SweepPipe:
+    """One case of the sweep in the reference's terms (a row of the case list, below): the gas, the
+    pipe, the heat model and the inlet of either unknown, with the march and choke of a trial value
+    (the inlet static pressure of the flow given, or the flow from the inlet given)."""
+
+    def __init__(self, row):
+        f32 = lambda key: float(numpy.float32(float(row[key])))
+        self.row = row
+        eos = row['eos']
+        self.gas = SweepGas(f32('mw'), f32('cp'), f32('tc'), f32('pc'), f32('omega'), eos,
+                            z_value=f32('z') if eos == 'constant Z' else 1.0, mu=(f32('mu0'), f32('mu1')))
+        self.d = f32('diameter_in') / 12
+        self.area = math.pi / 4 * self.d * self.d
+        self.length = f32('length_ft')
+        self.p2 = f32('exit_psia') * PSF
+        self.t = f32('temperature_F') + F_TO_R
+        self.stagnation = row['inlet'] == 'stagnation'
+        self.unknown = row['unknown']
+        self.heat_kind = row['heat']
+        self.isothermal = self.heat_kind == 'isothermal'
+        self.friction_kind = 'f' if row['friction_kind'] == 'f' else 'roughness'
+        self.friction_value = f32('friction') if self.friction_kind == 'f' else f32('friction') / 12
+        if self.unknown == 'pressure drop':
+            self.flow = f32('flow_lbm_s')
+        else:
+            self.p_in = f32('inlet_psia') * PSF
+        self.u_scale = 1.0
+        self.u_steps = None
+        self.entrance = None
+        if self.unknown == 'flow' and self.stagnation:
+            self.entrance = SweepEntrance(self.gas, self.p_in, self.t, isothermal=self.isothermal)
+
+    def heat(self):
+        row = self.row
+        if self.heat_kind == 'heat flux':
+            return HeatModel('heat flux', q=float(numpy.float32(float(row['heat_value']))))
+        if self.heat_kind == 'U-value':
+            return HeatModel('U-value', u=self.u_scale * float(numpy.float32(float(row['heat_value']))),
+                             ta=float(numpy.float32(float(row['ambient_F']))) + F_TO_R, steps=self.u_steps)
+        return HeatModel('adiabatic')
+
+    # The trial value: the inlet static pressure (lbf/ft2) of the flow given, or the flow (lbm/s).
+    def flux(self, trial):
+        return self.flow / self.area if self.unknown == 'pressure drop' else trial / self.area
+
+    def inlet(self, trial):
+        """(P, T, V) of the inlet at the trial value."""
+        g = self.flux(trial)
+        if self.unknown == 'pressure drop':
+            p1 = trial
+            if self.isothermal or not self.stagnation:
+                return p1, self.t, g / self.gas.rho(p1, self.t)
+
+            def residual(t1):
+                v = g / self.gas.rho(p1, t1)
+                return t1 * (1 + (self.gas.k(p1, t1) - 1) / 2 * (v / self.gas.sound(p1, t1)) ** 2) - self.t
+            # Down from T0 in steps of 2 % to a temperature below the inlet's: a subsonic inlet lies
+            # within T0/(1 + (k-1)/2), k at most 3.
+            lo = self.t
+            while True:
+                lo *= 0.98
+                try:
+                    if residual(lo) < 0:
+                        break
+                except ModelDomain:
+                    raise ValueError('no inlet state at this pressure')
+                if lo < 0.5 * self.t:
+                    raise ValueError('the flow exceeds what the inlet pressure carries')
+            t1 = brentq(residual, lo, lo / 0.98, xtol=1e-13, rtol=1e-15)
+            return p1, t1, g / self.gas.rho(p1, t1)
+        if self.entrance is not None:
+            return self.entrance.inlet(g)
+        return self.p_in, self.t, g / self.gas.rho(self.p_in, self.t)
+
+    def friction(self, trial):
+        return Friction(self.gas, self.friction_kind, self.friction_value, self.d, self.flux(trial))
+
+    def iso_f(self, trial):
+        return self.friction(trial)(self.t)
+
+    def march(self, trial, length=None, mach=None, marks=()):
+        """The march of the trial to the first of the pipe's exit (or length), mach and the choke.
+        Isothermal: in P (iso_dx_dp), the choke at the isothermal limit, mach a fraction of it."""
+        length = self.length if length is None else length
+        p1, t1, v1 = self.inlet(trial)
+        g = self.flux(trial)
+        if not self.isothermal:
+            return sweep_march(self.gas, g, self.d, self.friction(trial), self.heat(), p1, t1, v1, length, mach,
+                               marks)
+        f = self.iso_f(trial)
+        rho, rho_p, _ = self.gas.rho_derivs(p1, self.t)
+        if g * g * rho_p >= GC * rho * rho:
+            raise ValueError('the inlet is at or past the isothermal limit')
+        p_star = iso_limit_pressure(self.gas, self.t, g, 1e-4 * p1, p1)
+        length_to = lambda p: quad(lambda q: -iso_dx_dp(self.gas, self.t, g, self.d, f, q), p, p1, epsabs=1e-13,
+                                   epsrel=1e-13, limit=400)[0]
+        ends = [('choke', p_star)]
+        if mach is not None:
+            ends.append(('mach', iso_exit_pressure(self.gas, self.t, g, mach, 'limit', p_star, p1)))
+        kind, p = max(ends, key=lambda e: e[1])
+        x = length_to(p)
+        if x > length:
+            kind, x = 'length', length
+            p = brentq(lambda q: length_to(q) - length, p, p1, xtol=1e-12 * p1, rtol=1e-15)
+        v = g / self.gas.rho(p, self.t)
+        return dict(kind=kind, x=x, P=p, T=self.t, V=v, M=v / self.gas.sound(p, self.t), marks={})
+
+    def choked_at(self, r):
+        return r['kind'] in ('choke', 'sonic', 'singular')
+
+    def share(self, r, choke_mach):
+        """The exit's share of the choke: V over the isothermal limit, or M over the choke's Mach number
+        (1, or the singular point's where that comes first)."""
+        if self.isothermal:
+            rho, rho_p, _ = self.gas.rho_derivs(r['P'], self.t)
+            return r['V'] / math.sqrt(GC / rho_p)
+        return r['M'] / choke_mach
+
+    def choke_length(self, trial):
+        """Where the trial's march chokes (0: the inlet itself; 2 L: not within 2 L)."""
+        try:
+            r = self.march(trial, length=2 * self.length)
+        except ValueError:
+            return 0.0
+        return r['x'] if self.choked_at(r) else 2 * self.length
+
+    def exit_pressure(self, trial):
+        """The exit static pressure of the trial, 0 when it chokes first."""
+        try:
+            r = self.march(trial)
+        except ValueError:
+            return 0.0
+        return r['P'] if r['kind'] == 'length' else 0.0
+
+    def highest_trial(self):
+        """The largest flow, or the smallest inlet pressure, short of an inlet at its own choke."""
+        if self.unknown == 'flow':
+            if self.entrance is not None:
+                hi = self.entrance.g_max * (1 - 1e-9)
+            else:
+                rho = self.gas.rho(self.p_in, self.t)
+                hi = rho * self.gas.sound(self.p_in, self.t) * (1 - 1e-9)
+            hi *= self.area
+
+            def past(trial):
+                p, t, v = self.inlet(trial)
+                if self.isothermal:
+                    rho, rho_p, _ = self.gas.rho_derivs(p, self.t)
+                    return self.flux(trial) ** 2 * rho_p - GC * rho * rho
+                return sweep_slopes(self.gas, self.flux(trial), self.d, self.friction(trial), self.heat(),
+                                    p, t, v)[5]
+            if past(hi) >= 0:
+                hi = brentq(past, 1e-3 * hi, hi, xtol=1e-12 * hi, rtol=1e-15) * (1 - 1e-9)
+            return hi
+        return None
+
+
+def sweep_mach_heat_share(pipe, value, choked, m1, end_mach, increment=0.01):
+    """The U-value step's effect on the value (relative) on the Mach-number march's own steps, from
+    m1 by increment to end_mach, the last ending at the pipe's exit. Each step's length comes out
+    of its Mach numbers, and its end stagnation temperature out of the mean of the losses from the
+    start and from the end, solved with the step (its passes run to the step's own tolerance):
+    T02 - Ta = (T01 - Ta)(1 + E)/(3 - E), E = exp(-nu), where the law gives (T01 - Ta) E. So the
+    law with U' = U (-ln((1 + E)/(3 - E))/nu) over each step marches as the steps do. Over a long
+    step (nu of order 1, the first ones from a low inlet Mach number, where a Mach step of 0.01 is
+    a long stretch of pipe) the loss falls well short of the law's, more than the 1/n of equal
+    segments says. The steps move with the flow they carry: marked again with the stepped law
+    until the value changes by less than 2e-4 (at most four times)."""
+    by_flow = pipe.unknown == 'flow'
+    trial = value  # the trial value: the flow or the inlet static pressure, lbf/ft2
+    marks = [m1 + increment * j for j in range(1, int((end_mach - m1) / increment) + 1)]
+    previous = None
+    shifted = trial
+    for _ in range(4):
+        # The steps of the last pass's law (the exact law at first).
+        r = pipe.march(shifted, length=(1.5 if choked else 1.0) * pipe.length, marks=marks)
+        xs = [0.0] + sorted(x for x in r['marks'].values() if x < pipe.length) + [pipe.length]
+        flow = shifted if by_flow else pipe.flow
+        u = float(numpy.float32(float(pipe.row['heat_value'])))
+        scales = []
+        for a, b in zip(xs, xs[1:]):
+            nu = u * math.pi * pipe.d * (b - a) / (3600 * flow * pipe.gas.cp(0))
+            e = math.exp(-nu)
+            scales.append(-math.log((1 + e) / (3 - e)) / nu if nu > 0 else 1.0)
+        pipe.u_steps = (xs, scales)
+        if choked:
+            shifted = solve_monotone(lambda m: pipe.choke_length(m) - pipe.length, shifted, 1.001, not by_flow,
+                                     lo_limit=0.0, hi_limit=pipe.highest_trial() if by_flow else None)
+        elif by_flow:
+            shifted = solve_monotone(lambda m: pipe.p2 - pipe.exit_pressure(m), shifted, 1.001, True, lo_limit=0.0)
+        else:
+            shifted = solve_monotone(lambda p: pipe.exit_pressure(p) - pipe.p2, shifted, 1.001, True, lo_limit=0.0)
+        share = shifted / trial - 1
+        if previous is not None and abs(share - previous) < 2e-4:
+            break
+        previous = share
+    pipe.u_steps = None
+    return share
+
+
+def sweep_reference(row):
+    """The reference of one case: choked or not, the value the solver must report (inlet static
+    pressure, psia, or flow, lbm/s), the choke's value, the exit state, the inlet Mach number, the
+    U-value step's share (below) and the Mach-number march's effective step count."""
+    pipe = SweepPipe(row)
+    by_flow = pipe.unknown == 'flow'
+    hint = float(row['hint'])
+    out = {}
+    # The choke at the pipe's exit: the trial whose choke lies at x = L exactly. Its length falls
+    # with the flow and rises with the inlet pressure.
+    if by_flow:
+        hi = pipe.highest_trial()
+        choke = solve_monotone(lambda m: pipe.choke_length(m) - pipe.length, min(hint, hi * 0.999), 1.05, False,
+                               lo_limit=0.0, hi_limit=hi)
+    else:
+        choke = solve_monotone(lambda p: pipe.choke_length(p) - pipe.length, hint * PSF, 1.05, True, lo_limit=0.0)
+    at_choke = pipe.march(choke, length=1.5 * pipe.length)
+    if not pipe.choked_at(at_choke):
+        raise RuntimeError('the choke trial does not choke')
+    out.update(choke_value=choke if by_flow else choke / PSF, choke_psia=at_choke['P'] / PSF,
+               choke_mach=at_choke['M'])
+    exit_trial, exit_state = None, None
+    out.update(exit_share=1.0)
+    if pipe.p2 < at_choke['P']:
+        choked = True
+    else:
+        residual = (lambda m: pipe.p2 - pipe.exit_pressure(m)) if by_flow else \
+            (lambda p: pipe.exit_pressure(p) - pipe.p2)
+        if by_flow:
+            exit_trial = solve_monotone(residual, min(hint, choke * (1 - 1e-7)), 1.05, True, lo_limit=0.0,
+                                        hi_limit=choke)
+        else:
+            exit_trial = solve_monotone(residual, max(hint * PSF, choke * (1 + 1e-7)), 1.05, True, lo_limit=choke)
+        exit_state = pipe.march(exit_trial)
+        share = pipe.share(exit_state, at_choke['M'])
+        # The solver's threshold: Mach 0.995, or the choke's own Mach number where it is lower; for
+        # an isothermal pipe 0.995 of the limit.
+        threshold = 0.995 if pipe.isothermal else min(0.995, at_choke['M']) / at_choke['M']
+        choked = share >= threshold
+        out.update(exit_share=share)
+    value = choke if choked else exit_trial
+    inlet = pipe.inlet(value)
+    out.update(choked=int(choked), value=value if by_flow else value / PSF,
+               inlet_mach=inlet[2] / pipe.gas.sound(inlet[0], inlet[1]), inlet_psia=inlet[0] / PSF,
+               flow_share=(exit_trial / choke) if (by_flow and exit_trial is not None) else 1.0)
+    # The U-value step of the marches loses cp (T0 - Ta)(1 - E)(1 + E)/2 over a segment, E = exp(-nu),
+    # nu = U pi D dx/(3600 m cp), where the law loses cp (T0 - Ta)(1 - E): the law with
+    # U' = U (-ln((1 + E^2)/2)/nu) marches as the step does. heat_share: the reference's relative
+    # change with U' of 20 segments, an error that falls as 1/n (the length march's two passes of a
+    # segment, the first from the start's loss alone); mach_heat_share: the same of the Mach-number
+    # march's own steps (sweep_mach_heat_share), where its deviation is checked (inlet Mach 0.1 on).
+    out.update(heat_share=0.0, mach_heat_share=0.0)
+    if pipe.heat_kind == 'U-value':
+        flow = value if by_flow else pipe.flow
+        u = float(numpy.float32(float(row['heat_value'])))
+        nu = u * math.pi * pipe.d * (pipe.length / 20) / (3600 * flow * pipe.gas.cp(0))
+        pipe.u_scale = -math.log((1 + math.exp(-2 * nu)) / 2) / nu
+        if by_flow:
+            choke20 = solve_monotone(lambda m: pipe.choke_length(m) - pipe.length, choke, 1.001, False,
+                                     lo_limit=0.0, hi_limit=pipe.highest_trial())
+            if choked:
+                shifted = choke20
+            else:
+                shifted = solve_monotone(lambda m: pipe.p2 - pipe.exit_pressure(m), exit_trial, 1.001, True,
+                                         lo_limit=0.0, hi_limit=choke20)
+        else:
+            choke20 = solve_monotone(lambda p: pipe.choke_length(p) - pipe.length, choke, 1.001, True, lo_limit=0.0)
+            shifted = choke20 if choked else solve_monotone(lambda p: pipe.exit_pressure(p) - pipe.p2, exit_trial,
+                                                            1.001, True, lo_limit=choke20)
+        pipe.u_scale = 1.0
+        out['heat_share'] = shifted / value - 1
+        if out['inlet_mach'] >= 0.1:
+            end = at_choke if choked else exit_state
+            out['mach_heat_share'] = sweep_mach_heat_share(pipe, value, choked, out['inlet_mach'], end['M'])
+    end = at_choke if choked else exit_state
+    out.update(end_psia=end['P'] / PSF, end_mach=end['M'], end_T_F=end['T'] - F_TO_R)
+    return out
+
+
+def sweep_march_checks():
+    """The sweep's march against closed forms and the V march above: Fanno (Shapiro eqs. 6.11 and
+    6.13) with the ideal gas of the test table, its choke length f L*/D; the singular point of a
+    constant Z at M*^2 = 1/(gamma - (gamma-1) Z); the isothermal closed form (Shapiro eq. 7.5);
+    heated and cooled real-gas pipes against `march` (in V) and the energy balance; the friction
+    correlation's own equation. Each check prints its relative difference; the run stops when one
+    is beyond 1e-9. The closed forms take gc J as 32.17404 x 778.169262 (J = 1/0.00128506746): the
+    solver's kinetic-energy constant 25036.849038259825 lies 3e-9 above it, a difference the laws of
+    a perfect gas do not absorb, so the closed-form checks run with the consistent product."""
+    global GCJ
+    worst = []
+    solver_gcj, GCJ = GCJ, GC * J
+
+    def check(what, value, expected, tolerance=1e-9):
+        error = abs(value / expected - 1)
+        worst.append(error)
+        say('check %-62s %.12g vs %.12g (%.1e)' % (what, value, expected, error))
+        if error > tolerance:
+            raise SystemExit('check failed: ' + what)
+
+    gas = SweepGas(28.9644, 0.2399665, 238.5, 547.0, 0.035, 'ideal')
+    k = 0.2399665 / (0.2399665 - gas.r)
+    fld = lambda m: (1 - m * m) / (k * m * m) + (k + 1) / (2 * k) * math.log((k + 1) * m * m / (2 + (k - 1) * m * m))
+    ratio = lambda m: 1 / m * math.sqrt((k + 1) / (2 + (k - 1) * m * m))
+    d, f = 1 / 12, 0.02
+    friction, adiabatic = Friction(gas, 'f', f, d, 0), HeatModel('adiabatic')
+    p1, t1 = 100 * PSF, 530.0
+    for m1, length in ((0.2, 50.0), (0.5, 2.0), (0.05, 1000.0)):
+        v1 = m1 * gas.sound(p1, t1)
+        g = gas.rho(p1, t1) * v1
+        r = sweep_march(gas, g, d, friction, adiabatic, p1, t1, v1, length)
+        check('Fanno M1 %s, f L/D %.1f: f L/D from the Mach numbers' % (m1, f * length / d),
+              fld(m1) - fld(r['M']), f * length / d)
+        check('Fanno M1 %s: P2/P1' % m1, r['P'] / p1, ratio(r['M']) / ratio(m1))
+        r = sweep_march(gas, g, d, friction, adiabatic, p1, t1, v1, 1e6)
+        check('Fanno M1 %s: choke length f L*/D (%s)' % (m1, r['kind']), f * r['x'] / d, fld(m1))
+    for z_value in (0.8, 0.95):
+        real = SweepGas(28.9644, 0.2399665, 238.5, 547.0, 0.035, 'constant Z', z_value=z_value)
+        v1 = 0.3 * real.sound(p1, t1)
+        r = sweep_march(real, real.rho(p1, t1) * v1, d, friction, adiabatic, p1, t1, v1, 1e6)
+        check('constant Z %s: singular point Mach (%s)' % (z_value, r['kind']), r['M'],
+              math.sqrt(1 / (k - (k - 1) * z_value)))
+    # Isothermal, ideal, Shapiro eq. 7.5 (reference_values.isothermal_inlet, the same gas).
+    cold, flow, p2 = F_TO_R - 100, 11.0, 500.0
+    g = flow / (math.pi / 4 * d * d)
+    check('isothermal 11 lbm/s to 500 psia, 1 in x 20 ft: inlet pressure',
+          iso_inlet(gas, cold, g, d, f, p2 * PSF, 20.0) / PSF, isothermal_inlet(flow, p2, d, 20.0, f, cold))
+    GCJ = solver_gcj
+    # Heated and cooled real gases: the march in x against the march in V, and the energy balance.
+    rk = SweepGas(28.9644, 0.2399665, 238.5, 547.0, 0.035, 'Redlich-Kwong')
+    p1, t1 = 600 * PSF, F_TO_R - 100
+    for heat in (HeatModel('heat flux', q=10.0), HeatModel('U-value', u=40.0, ta=F_TO_R + 70),
+                 HeatModel('adiabatic')):
+        v1 = 0.35 * rk.sound(p1, t1)
+        g = rk.rho(p1, t1) * v1
+        x_march = sweep_march(rk, g, d, Friction(rk, 'f', f, d, g), heat, p1, t1, v1, 10.0)
+        v_march = march(rk, g, d, f, heat, p1, t1, v1, length=10.0)
+        if x_march['kind'] != 'length' or v_march['kind'] != 'length':
+            raise SystemExit('check failed: the heated pipe chokes')
+        check('Redlich-Kwong %s: exit pressure, x march vs V march' % heat.kind, x_march['P'], v_march['P'])
+        check('Redlich-Kwong %s: exit temperature, x march vs V march' % heat.kind, x_march['T'], v_march['T'])
+    for q in (-8.0, -0.2):           # the first slows the flow down
+        heat = HeatModel('heat flux', q=q)
+        v1 = 0.1 * rk.sound(p1, t1)
+        g = rk.rho(p1, t1) * v1
+        r = sweep_march(rk, g, d, Friction(rk, 'f', f, d, g), heat, p1, t1, v1, 30.0)
+        h0 = lambda t, v: rk.h(t) + v * v / (2 * GCJ)
+        check('Redlich-Kwong cooled by %s Btu/s-ft2: energy balance (exit M %.3f)' % (q, r['M']),
+              h0(r['T'], r['V']) - h0(t1, v1), q * math.pi * d * 30.0 / (g * math.pi / 4 * d * d), 1e-8)
+    for re, relative in ((1e5, 0.0), (3e6, 1e-4), (4e4, 0.01)):
+        f_c = correlation_friction(re, relative)
+        check('friction correlation at Re %g, e/D %g: its own equation' % (re, relative),
+              1 / math.sqrt(f_c), 1.14 - 2 * math.log10(relative + 9.35 / (re * math.sqrt(f_c))), 1e-13)
+    say('sweep march checks: largest relative difference %.1e' % max(worst))
+
+
+SWEEP_CASE_COLUMNS = ('id', 'group', 'gas', 'mw', 'cp', 'tc', 'pc', 'omega', 'mu0', 'mu1', 'eos', 'z', 'heat',
+                      'heat_value', 'ambient_F', 'unknown', 'inlet', 'density', 'friction', 'friction_kind',
+                      'exit_class', 'flow_lbm_s', 'inlet_psia', 'temperature_F', 'diameter_in', 'length_ft',
+                      'exit_psia', 'hint')
+SWEEP_REFERENCE_COLUMNS = ('choked', 'value', 'choke_value', 'flow_share', 'exit_share', 'end_psia', 'end_mach',
+                           'end_T_F', 'choke_psia', 'choke_mach', 'inlet_mach', 'inlet_psia_ref', 'heat_share',
+                           'mach_heat_share')
+
+
+def sweep_row_reference(row):
+    try:
+        out = sweep_reference(row)
+    except (ArithmeticError, RuntimeError, ValueError) as e:
+        return row, None, '%s: %s' % (type(e).__name__, e)
+    out['inlet_psia_ref'] = out.pop('inlet_psia')
+    return row, out, None
+
+
+def write_sweep_references(case_list, out_path, jobs):
+    """Reads the case list (sweep_cases.py), computes every reference and writes the sweep's CSV:
+    the case columns, then the reference columns (SWEEP_REFERENCE_COLUMNS)."""
+    import csv
+    import multiprocessing
+    sweep_march_checks()
+    with open(case_list) as f:
+        lines = [line for line in f if not line.startswith('#')]
+    rows = list(csv.DictReader(lines))
+    with multiprocessing.Pool(jobs) as pool:
+        results = pool.map(sweep_row_reference, rows, chunksize=1)
+    failed = [(row['id'], why) for row, out, why in results if out is None]
+    for case, why in failed:
+        say('no reference for case %s: %s' % (case, why))
+    if failed:
+        raise SystemExit('%d cases without a reference' % len(failed))
+    with open(out_path, 'w') as f:
+        f.write('# The compressible solver\'s generated sweep: cases and their references.\n')
+        f.write('# Written by compressible/tests/model_gas_march.py --cases from the list of\n')
+        f.write('# compressible/tests/sweep_cases.py (see their headers); do not edit by hand.\n')
+        f.write(','.join(SWEEP_CASE_COLUMNS + SWEEP_REFERENCE_COLUMNS) + '\n')
+        for row, out, _ in results:
+            cells = [row[c] for c in SWEEP_CASE_COLUMNS]
+            cells += ['%d' % out['choked']] + ['%.10g' % out[c] for c in SWEEP_REFERENCE_COLUMNS[1:]]
+            f.write(','.join(cells) + '\n')
+    say('%d references written to %s' % (len(results), out_path))
+
+
+def sweep_main(argv):
+    """--cases LIST --out CSV [--jobs N]: the references of a case list (sweep_cases.py)."""
+    import argparse
+    parser = argparse.ArgumentParser(description='references of the generated sweep')
+    parser.add_argument('--cases', required=True)
+    parser.add_argument('--out', required=True)
+    parser.add_argument('--jobs', type=int, default=4)
+    args = parser.parse_args(argv)
+    write_sweep_references(args.cases, args.out, args.jobs)
+
+
 if __name__ == '__main__':
+    import sys
+    if len(sys.argv) > 1:
+        sweep_main(sys.argv[1:])
+        sys.exit(0)
     say('--- the conservation-law march against closed forms and the functions above ---')
     conservation_march_checks()
     say('--- near-sonic table: Real Test Air, 11 lbm/s at -100 F static, 1 in x 20 ft, f 0.02; chokes from'

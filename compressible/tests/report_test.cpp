@@ -154,31 +154,42 @@ TEST(CompressibleReport, PressureDropUnknownReadsTheFannoPipe) {
     EXPECT_REL(v["  Total Surface Area = "], M_PI / 12 * 50, 0.001);
 }
 
-// An exit the search did not reach: at most two passes of every iteration stop the search for the
-// inlet pressure short of the back pressure (the question of code 203 answered "Ignore", as every
-// question here). The exit lines are the state the march ended in, the state of the exit's Mach
+// An exit the search did not reach: at most two or three passes of every iteration stop the search
+// for the inlet pressure short of the back pressure, its questions answered "Ignore" as every
+// question here: at two passes 5.8 % short (and the search's own question, code 203), at three 1 %
+// short, 50.49 psia. The exit lines are the state the march ended in, the state of the exit's Mach
 // number and velocity: an ideal gas's exit velocity m R T / (P A) from the report's own static
-// pressure and temperature. The lines had shown the 50 psia typed, the velocity that of the
-// march's end.
+// pressure and temperature. The lines had shown the 50 psia typed, the velocity that of the march's
+// end; an exit within 1 % of the back pressure taken for it showed 50.000 psia at three passes.
 TEST(CompressibleReport, AnExitNotReachedShowsWhereTheMarchEnded) {
-    SolvedCase s;
-    const PipeCase c = SecondCase();
-    s.run = Build(c);
-    s.run.inputs = ReportWindow(c);
-    s.run.settings.LocalIterationLimit = 2;
-    Solve(s.solver, s.run, s.host, s.outcome);
-    ASSERT_EQ(s.solver.State().SolverStatusCode, 0) << s.outcome.join('|').toStdString();
-    const bool searchStopped = std::any_of(s.host.reports.begin(), s.host.reports.end(), [](const auto& q) {
-        return q.propertyCaption.contains(QLatin1String("Stagnation Pressure -- Code # 203"));
-    });
-    ASSERT_TRUE(searchStopped);
-    const QMap<QString, double> v = Numbers(Report(s));
-    const double exit = v["  Pressure Static Exit = "];
-    const double rFt = 1545.349 / 28.9644;  // ft-lbf/lbm-R
-    const double area = M_PI / 4 / 144;      // ft2
-    const double tR = v["  Temperature Static Exit = "] + 459.67;
-    EXPECT_REL(v["  Velocity Exit = "], 0.8 * rFt * tR / (exit * 144 * area), 1e-3);
-    EXPECT_GT(std::fabs(exit - 50), 0.1);
+    const struct {
+        int32_t passes;
+        bool searchQuestion;
+    } stops[] = {{2, true}, {3, false}};
+    for (const auto& stop : stops) {
+        SCOPED_TRACE("local iteration limit " + std::to_string(stop.passes));
+        SolvedCase s;
+        const PipeCase c = SecondCase();
+        s.run = Build(c);
+        s.run.inputs = ReportWindow(c);
+        s.run.settings.LocalIterationLimit = stop.passes;
+        Solve(s.solver, s.run, s.host, s.outcome);
+        ASSERT_EQ(s.solver.State().SolverStatusCode, 0) << s.outcome.join('|').toStdString();
+        ASSERT_FALSE(s.host.reports.empty());
+        const bool searchStopped = std::any_of(s.host.reports.begin(), s.host.reports.end(), [](const auto& q) {
+            return q.propertyCaption.contains(QLatin1String("Stagnation Pressure -- Code # 203"));
+        });
+        if (stop.searchQuestion) {
+            ASSERT_TRUE(searchStopped);
+        }
+        const QMap<QString, double> v = Numbers(Report(s));
+        const double exit = v["  Pressure Static Exit = "];
+        const double rFt = 1545.349 / 28.9644;  // ft-lbf/lbm-R
+        const double area = M_PI / 4 / 144;      // ft2
+        const double tR = v["  Temperature Static Exit = "] + 459.67;
+        EXPECT_REL(v["  Velocity Exit = "], 0.8 * rFt * tR / (exit * 144 * area), 1e-3);
+        EXPECT_GT(std::fabs(exit - 50), 0.1);
+    }
 }
 
 TEST(CompressibleReport, ChokedFlowShowsTheBackPressure) {

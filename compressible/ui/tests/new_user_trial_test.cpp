@@ -312,4 +312,64 @@ TEST_F(NewUserTrial, ImpossibleFixedConditionsStartNoRun) {
     }
 }
 
+// The window keeps its solver, its pipe model and its results between Calculates: a Calculate
+// must not depend on what the ones before it left. Air at 70 F, 0.5 lbm/s into 100 ft of 1 in
+// pipe, f 0.02, to its exit at Mach 0.99 (14.7279 psia static), Calculated again after the
+// along-the-pipe table, after Solution Control was opened and left with OK, after the flow was
+// typed over and back, and after the project went to a ".cps" file and came back from it: each
+// report and each table is the first one, line for line.
+TEST_F(NewUserTrial, EveryLaterCalculateRepeatsTheFirst) {
+    pick("CMB_DatabaseFluids", "Air");
+    choose("opt_Unknown_0");
+    w->TAB_Pipe->setCurrentIndex(1);
+    type("TXT_Flow", "0.5");
+    type("TXT_InletPressure", "14.7279");
+    choose("OPT_PressureType_1");
+    fillPipe("1", "100", "0.02", "Air");
+    const auto table = [this] { return InternalResultsRows(child<QPushButton>("BTN_InternalResults")); };
+    ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+    const QString first = Joined(results());
+    const auto firstTable = table();
+    ASSERT_GE(firstTable.size(), 3u);
+    const QString project = dir.filePath("mach 0.99.cps");
+    const std::pair<const char*, std::function<void()>> between[] = {
+        {"again", [] {}},
+        {"after the table", [&] { table(); }},
+        {"after Solution Control",
+         [&] {
+             QTimer::singleShot(0, [] {
+                 QWidget* d = QApplication::activeModalWidget();
+                 ASSERT_TRUE(d && d->objectName() == "CPSU_ConvergenceForm");
+                 QTest::mouseClick(d->findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+             });
+             w->findChild<QAction*>("MNU_OptionsSolution")->trigger();
+             ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+         }},
+        {"after an edit undone",
+         [&] {
+             w->TAB_Pipe->setCurrentIndex(1);
+             type("TXT_Flow", "0.6");
+             type("TXT_Flow", "0.5");
+         }},
+        {"from its file",
+         [&] {
+             dialogs.queuePath(project);
+             w->findChild<QAction*>("MNU_FileSaveAs")->trigger();
+             w->findChild<QAction*>("MNU_FileNew")->trigger();
+             ASSERT_TRUE(child<QLineEdit>("TXT_Flow")->text().isEmpty());
+             dialogs.queuePath(project);
+             w->findChild<QAction*>("MNU_FileOpen")->trigger();
+             ASSERT_EQ(child<QLineEdit>("TXT_Flow")->text(), "0.5");
+         }},
+        {"once more", [] {}},
+    };
+    for (const auto& [name, step] : between) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(step());
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+        EXPECT_EQ(Joined(results()).toStdString(), first.toStdString());
+        EXPECT_EQ(table(), firstTable);
+    }
+}
+
 }  // namespace

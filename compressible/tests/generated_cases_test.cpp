@@ -1,0 +1,370 @@
+// Pipes that a seeded sweep over gases, equations of state, heat models, sizes and exits found
+// the solver wrong or slow on, each as the smallest case that shows its fault, against
+// independent references (python3, as named at each).
+#include "compressible/tests/CalculateCases.h"
+#include "compressible/tests/ReportCase.h"
+#include "compressible/tests/SweepCases.h"
+
+#include "platform/testing/MessageRecorder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace kaw::compressible;
+using namespace kaw::compressible::test;
+namespace kp = kaw::pipe;
+
+namespace {
+
+std::string Lines(const CaseOutcome& r) { return r.lines.join(u'|').toStdString(); }
+
+// The real test gas held at -150 F (static at the inlet, and the pipe's temperature) in 20 ft of
+// 1 in pipe, f 0.02, 13.5 lbm/s at the inlet, the pressure drop unknown, to the static exit given.
+PipeCase ColdIsothermalPipe(int16_t state, double exit, float segments) {
+    PipeCase c;
+    c.flow = 13.5;
+    c.fixedPressure = exit;
+    c.temperatureF = -150;
+    c.temperatureStagnation = false;
+    c.lengthFeet = 20;
+    c.heatModel = kp::kIsothermal;
+    c.ambientF = -150;
+    c.fluid = RealTestGas(state);
+    c.segments = segments;
+    return c;
+}
+
+// The isentropic exponent of the three-parameter (virial) gas, k = gamma (rho/P)(dP/drho)_T, at
+// states near its critical point: exact, as complex-step derivatives of its density give it
+// (python3: the test gas's single-precision constants, Z = 1 + (B0 + w B1) Pr/Tr). The central
+// difference over +-1 psi that it replaces was 3.8e-7 off at Tr 1.1, Pr 1 and cost three
+// evaluations of Z, each two powers of Tr: some 40 % of a three-parameter run.
+TEST(GeneratedCases, ThreeParameterExponentIsExact) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c = SecondCase();
+    c.fluid = RealTestGas(kThreeParameter);
+    CaseRun run = Build(c);
+    CompressibleSolver solver;
+    FakeHost host;
+    QStringList lines;
+    Solve(solver, run, host, lines);
+    ASSERT_EQ(solver.State().SolverStatusCode, 0) << lines.join(u'|').toStdString();
+    const struct {
+        float t;     // deg R
+        double p;    // psia
+        double k;
+    } states[] = {{262.35f, 547.0, 1.0455680683174227},
+                  {300.0f, 900.0, 1.0213323775142384},
+                  {250.0f, 400.0, 1.0987485013495382},
+                  {530.0f, 100.0, 1.396549754337519}};
+    for (const auto& s : states) {
+        float cp = 0.2399665f;
+        EXPECT_NEAR(solver.IsentropicExponent(1, s.t, s.p, cp, 1.0), s.k, 1e-12 * s.k) << s.t << " R, " << s.p << " psia";
+    }
+}
+
+// A march hands each step's end to the next step with the stagnation pressure of the end's static
+// state. With k rounded to single precision there, that pressure moved in steps of up to 1e-7 as
+// the state moved smoothly; near an isothermal limit (here 0.994 of it, Mach 0.840), where the
+// exit moves some 300 times as far as the inlet, 400 such steps left the exit a noise of +-0.03
+// psia, and the three-parameter gas's run ended 0.0117 psia off its exit of 391.8615 psia, with
+// no word. Exits 0.006 psia apart around it are each met to 0.01 psia at 400 segments.
+TEST(GeneratedCases, ExitsNearAnIsothermalLimitAreMetAtFourHundredSegments) {
+    kaw::platform::testing::MessageRecorder messages;
+    for (int i = -5; i <= 5; ++i) {
+        const double exit = 391.8615 + 0.006 * i;
+        SCOPED_TRACE(exit);
+        const CaseOutcome r = RunCase(ColdIsothermalPipe(kThreeParameter, exit, 400));
+        ASSERT_EQ(r.status, 0) << Lines(r);
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_FALSE(r.choked);
+        EXPECT_NEAR(r.exitStatic, exit, 0.01);
+        EXPECT_NEAR(r.marchEndStatic, exit, 0.01);
+    }
+}
+
+// An exit typed between the march's choke threshold, Mach 0.995, and the choke point is past the
+// choke by that threshold: the pipe is reported choked, with its choke state. The test gas, 0.5
+// lbm/s at 70 F stagnation into 1 in x 100 ft, f 0.02, to exits at Mach 0.994, 0.996, 0.998 and
+// 0.9995 (Fanno, python3: P/P* = sqrt((k + 1)/(2 + (k - 1) M^2))/M, P* 14.5564 psia, the inlet
+// 99.0405 psia static for each). The search for the inlet pressure closed between a march that
+// choked and one that ended at Mach 0.995 above the exit, and the report showed that end, 14.642
+// psia, as the exit, with no choke line: an ethane-like gas (Redlich-Kwong, Mach 0.998) the same.
+TEST(GeneratedCases, ExitsPastTheChokeThresholdAreReportedChoked) {
+    kaw::platform::testing::MessageRecorder messages;
+    const double pStar = 14.556387, inlet = 99.04054;
+    const struct {
+        double exit;  // psia, static
+        bool choked;
+    } exits[] = {{14.658875, false}, {14.624580, true}, {14.590418, true}, {14.564883, true}};
+    const struct {
+        int16_t method;
+        float steps;
+        double tolerance;  // on the inlet and the choke state
+    } marches[] = {{kp::kLengthMarch, 20, 1e-3}, {kp::kLengthMarch, 100, 1e-3}, {kp::kMachNumberMarch, 0.01f, 3e-3}};
+    for (const auto& m : marches) {
+        for (const auto& e : exits) {
+            SCOPED_TRACE(testing::Message() << "method " << m.method << ", " << m.steps << ", exit " << e.exit);
+            PipeCase c;
+            c.flow = 0.5;
+            c.fixedPressure = e.exit;
+            c.lengthFeet = 100;
+            c.method = m.method;
+            c.segments = m.steps;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << Lines(r);
+            EXPECT_EQ(r.questions, 0) << Lines(r);
+            EXPECT_EQ(r.choked, e.choked);
+            EXPECT_NEAR(r.inletStatic, inlet, inlet * m.tolerance);
+            if (e.choked) {
+                EXPECT_EQ(r.exitMach, 1.0);
+                EXPECT_NEAR(r.exitStatic, pStar, pStar * m.tolerance);
+            } else {
+                EXPECT_NEAR(r.exitStatic, e.exit, 0.01);
+            }
+            EXPECT_NEAR(r.marchEndStatic, r.exitStatic, 0.01) << "the along-the-pipe table's last point";
+        }
+    }
+}
+
+// The marches of a case: 20, 100 and 400 segments and Mach-number steps of 0.01, each with the
+// relative tolerance of its agreement with the reference.
+struct March {
+    int16_t method;
+    float steps;
+    double tolerance;
+};
+constexpr March kMarches[] = {{kp::kLengthMarch, 20, 3e-3},
+                              {kp::kLengthMarch, 100, 1e-3},
+                              {kp::kLengthMarch, 400, 1e-3},
+                              {kp::kMachNumberMarch, 0.01f, 3e-3}};
+
+std::string MarchName(const March& m) {
+    return m.method == kp::kLengthMarch ? std::to_string(int(m.steps)) + " segments" : "Mach steps of 0.01";
+}
+
+kaw::fluids::CompressibleFluidRecord Gas(float mw, float cp, float tc, float pc, float omega, int16_t state) {
+    kaw::fluids::CompressibleFluidRecord f = TestGas();
+    f.Name = QStringLiteral("Sweep gas");
+    f.MolecularWeight = mw;
+    f.SpecificHeatCoefficients = {cp, 0, 0, 0, 0};
+    f.Tc = tc;
+    f.Pc = pc;
+    f.AcentricFactor = omega;
+    f.EquationOfState = state;
+    return f;
+}
+
+// Heated pipes, where the Mach relation's length of a step falls with the heat the step takes in,
+// faster than the length itself: the step's length as a fixed point swung from side to side, the
+// length coming out negative on every other pass. The length march's steps near the choke took
+// such a length for none, and took the choke to lie inside the pipe: the air of constant Z at 400
+// segments was reported choked at 3057.5 lbm/s with its exit at 374 psia. The Mach-number march
+// asked "Change in Length" (code 205) on step after step, 754 questions for the air and 294 for the
+// CO2-like gas, and ended 3.9 and 1.0 psia off the exit. References: generated_cases_references.py
+// (heated_constant_z_air, heated_dense_co2).
+TEST(GeneratedCases, HeatedPipesMeetTheirExitOnEveryMarch) {
+    kaw::platform::testing::MessageRecorder messages;
+    // Air of constant Z 0.818 heated by 602.31 Btu/s-ft2: 515.05 psia and -172.07 F static into
+    // 13.334 in x 4.2413 ft, f 0.0165, the flow unknown, to 416.6795 psia at Mach 0.88.
+    PipeCase air;
+    air.unknown = 1;
+    air.fixedPressure = 515.05;
+    air.exitPressure = 416.6795;
+    air.temperatureF = -172.07;
+    air.temperatureStagnation = false;
+    air.diameterInches = 13.334;
+    air.lengthFeet = 4.2413;
+    air.roughness = 0.0165f;
+    air.heatModel = kp::kConstantHeatFlux;
+    air.heatValue = 602.31f;
+    air.fluid = RealTestGas(kConstantZ);
+    air.fluid.Z = 0.818f;
+    // A CO2-like gas of three-parameter Z heated by 65.96 Btu/s-ft2: 92.816 lbm/s at 54.12 F
+    // static into 4.2447 in x 6.4252 ft, f 0.008, to 166.2441 psia at Mach 0.83.
+    PipeCase co2;
+    co2.flow = 92.816;
+    co2.fixedPressure = 166.2441;
+    co2.temperatureF = 54.12;
+    co2.temperatureStagnation = false;
+    co2.diameterInches = 4.2447;
+    co2.lengthFeet = 6.4252;
+    co2.roughness = 0.008f;
+    co2.heatModel = kp::kConstantHeatFlux;
+    co2.heatValue = 65.96f;
+    co2.fluid = Gas(44.01f, 0.203f, 547.5f, 1071, 0.225f, kThreeParameter);
+    const struct {
+        const char* name;
+        PipeCase pipe;
+        double reference;  // the flow (lbm/s) or the inlet static pressure (psia)
+    } cases[] = {{"air", air, 3069.475013}, {"CO2", co2, 204.848488}};
+    for (const auto& k : cases) {
+        for (const March& m : kMarches) {
+            SCOPED_TRACE(std::string(k.name) + ", " + MarchName(m));
+            PipeCase c = k.pipe;
+            c.method = m.method;
+            c.segments = m.steps;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << Lines(r);
+            EXPECT_EQ(r.questions, 0) << Lines(r);
+            EXPECT_FALSE(r.choked);
+            const double exit = c.unknown == 1 ? c.exitPressure : c.fixedPressure;
+            EXPECT_NEAR(r.exitStatic, exit, 0.01);
+            EXPECT_NEAR(r.marchEndStatic, exit, 0.01);
+            EXPECT_NEAR(c.unknown == 1 ? r.flow : r.inletStatic, k.reference, k.reference * m.tolerance);
+        }
+    }
+}
+
+// A dense CO2-like gas (Redlich-Kwong) near its critical point: 15 lbm/s at 100 F static into 1 in
+// x 50 ft, f 0.02, adiabatic, the pressure drop unknown, to 481.8691 psia at Mach 0.85 (reference
+// 1377.3871 psia, generated_cases_references.py dense_co2_redlich_kwong). Each step of the
+// Mach-number march solves its end state from the stagnation enthalpy and Mach number, and there
+// a pass at a higher pressure takes a lower k and sonic speed, hence a higher density and pressure:
+// the passes went between two states 4 % apart for good. The run asked "Stagnation Temperature"
+// (codes 201 and 301) 33,212 times in 4.4 s and reported the pipe choked at 1265.8 psia.
+TEST(GeneratedCases, DenseGasMachStepsSettle) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c;
+    c.flow = 15;
+    c.fixedPressure = 481.8691;
+    c.temperatureF = 100;
+    c.temperatureStagnation = false;
+    c.fluid = Gas(44.01f, 0.2016f, 547.4f, 1070, 0.225f, kRedlichKwong);
+    for (const March& m : kMarches) {
+        SCOPED_TRACE(MarchName(m));
+        c.method = m.method;
+        c.segments = m.steps;
+        const CaseOutcome r = RunCase(c);
+        ASSERT_EQ(r.status, 0) << Lines(r);
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_FALSE(r.choked);
+        EXPECT_NEAR(r.exitStatic, c.fixedPressure, 0.01);
+        EXPECT_NEAR(r.inletStatic, 1377.3871, 1377.3871 * m.tolerance);
+    }
+}
+
+// Air of Redlich-Kwong Z warmed through a U-value of 23.8 Btu/hr-ft2-R from -140.35 F: 1.2471 lbm/s
+// at -179.41 F static into 0.90358 in x 1441.55 ft, f 0.012603, to 36.538 psia. On the Mach-number
+// march the step lengths of the heated gas swung as above until one overflowed: "Error occured:
+// Overflow". Its inlet Mach number, 0.05, lies below the march's fixed increment's range, so only
+// the run is checked here: it finishes at its exit without a question.
+TEST(GeneratedCases, WarmedPipeFinishesOnTheMachNumberMarch) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c;
+    c.flow = 1.2471;
+    c.fixedPressure = 36.538;
+    c.temperatureF = -179.41;
+    c.temperatureStagnation = false;
+    c.diameterInches = 0.90358;
+    c.lengthFeet = 1441.55;
+    c.roughness = 0.012603f;
+    c.heatModel = kp::kGeneralHeatTransfer;
+    c.heatValue = 23.8f;
+    c.ambientF = -140.35f;
+    c.fluid = RealTestGas(kRedlichKwong);
+    c.method = kp::kMachNumberMarch;
+    c.segments = 0.01f;
+    const CaseOutcome r = RunCase(c);
+    ASSERT_EQ(r.status, 0) << Lines(r);
+    EXPECT_EQ(r.questions, 0) << Lines(r);
+    EXPECT_FALSE(r.choked);
+    EXPECT_NEAR(r.exitStatic, c.fixedPressure, 0.01);
+    EXPECT_NEAR(r.marchEndStatic, c.fixedPressure, 0.01);
+}
+
+// The window keeps one solver for all its Calculates. A run must not depend on what the one
+// before it left: the real test gas (Redlich-Kwong) at -100 F static, 11 lbm/s into 1 in x 20 ft,
+// f 0.02, to its exit at Mach 0.99 (272.4727 psia), on both marches, four times over on one
+// solver with the along-the-pipe table's re-solve after each, does the same work (its cancel
+// polls, one per step of its iterations) and comes to the same state to the last bit each time.
+TEST(GeneratedCases, EachCalculateOfOneSolverRepeatsTheFirst) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c;
+    c.flow = 11;
+    c.fixedPressure = 272.4727;
+    c.temperatureF = -100;
+    c.temperatureStagnation = false;
+    c.lengthFeet = 20;
+    c.fluid = RealTestGas(kRedlichKwong);
+    for (const auto& [method, steps] : {std::pair{kp::kLengthMarch, 20.0f}, std::pair{kp::kMachNumberMarch, 0.01f}}) {
+        SCOPED_TRACE(method);
+        c.method = method;
+        c.segments = steps;
+        CaseRun run = Build(c);
+        run.inputs = ReportWindow(c);
+        CompressibleSolver solver;
+        struct Work {
+            int polls = 0;
+            size_t questions = 0;
+            std::vector<double> state;  // flow, then each pipe end's P0, T0, h0, M, Z, k
+            size_t points = 0;
+            float lastPoint = 0;
+        };
+        std::vector<Work> runs;
+        for (int n = 0; n < 4; ++n) {
+            FakeHost host;
+            QStringList lines;
+            Solve(solver, run, host, lines);
+            ASSERT_EQ(solver.State().SolverStatusCode, 0) << lines.join(u'|').toStdString();
+            Work w;
+            w.polls = host.polls;
+            w.questions = host.reports.size();
+            const SolverState& s = solver.State();
+            w.state.push_back(s.PipeMassFlow(1));
+            for (int end = 1; end <= 2; ++end)
+                for (const auto* a : {&s.PipeEndStagnationPressure, &s.PipeEndStagnationTemperature, &s.PipeEndEnthalpy,
+                                      &s.PipeEndMach, &s.PipeEndCompressibility, &s.PipeEndIsentropicExponent})
+                    w.state.push_back((*a)(1, end));
+            ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host));
+            w.points = s.InternalResults.size();
+            w.lastPoint = s.InternalResults.back().PStatic;
+            runs.push_back(w);
+        }
+        EXPECT_EQ(runs[0].questions, 0u);
+        EXPECT_NEAR(solver.PipeEndStaticPressure(1, 2), c.fixedPressure, 0.01);
+        for (size_t n = 1; n < runs.size(); ++n) {
+            EXPECT_EQ(runs[n].polls, runs[0].polls) << n;
+            EXPECT_EQ(runs[n].questions, runs[0].questions) << n;
+            EXPECT_EQ(runs[n].state, runs[0].state) << n;
+            EXPECT_EQ(runs[n].points, runs[0].points) << n;
+            EXPECT_EQ(runs[n].lastPoint, runs[0].lastPoint) << n;
+        }
+    }
+}
+
+// Runs of the generated sweep that the solver failed, kept with their references in
+// generated_cases.csv (the conservation-law march of model_gas_march.py) and judged by the sweep's
+// own checks:
+//   singular-propane, every march: a propane-like gas (Redlich-Kwong) warmed through a U-value near
+//     its choke, whose k the model holds at 1.0001 there: its flow chokes at Mach 0.9773 of that k,
+//     the singular point of its conservation laws, not at Mach 1. The marches took the choke for
+//     Mach 1 and met no exit between: 0.56 and 0.73 psia off at 100 and 400 segments with no word,
+//     a choke reported at 20 segments and on the Mach-number march where the exit lies short of it.
+//   held-k-propane, Mach-number steps: a propane-like gas (three-parameter Z) near its choke, where
+//     gamma times the real-gas factor lies within 1e-4 of 1 and the held k jumped between 1 and
+//     1.0001: four questions (code 301).
+//   cooled-methane and cooled-ethane, Mach-number steps: gases cooled by 484 and 240 Btu/s-ft2,
+//     whose Mach number falls along part of the pipe; a step to a higher Mach number has no length
+//     there, and its length was sought without end (code 205, one and three questions).
+TEST(GeneratedCases, SweepRunsTheSolverFailed) {
+    kaw::platform::testing::MessageRecorder messages;
+    QString error;
+    const std::vector<SweepCase> cases =
+        ReadSweepCases(QFileInfo(SweepBaselinePath()).dir().filePath(QStringLiteral("generated_cases.csv")), &error);
+    ASSERT_EQ(cases.size(), 4u) << error.toStdString();
+    for (const SweepCase& c : cases) {
+        for (const SweepMarch& m : kSweepMarches) {
+            if (c.id != "singular-propane" && m.method != kp::kMachNumberMarch) continue;
+            const SweepVerdict v = Judge(c, m, RunCase(SweepPipe(c, m)), std::nullopt);
+            EXPECT_FALSE(v.Failed()) << ReplayLine(c, m) << "\n    " << v.why;
+        }
+    }
+}
+
+}  // namespace

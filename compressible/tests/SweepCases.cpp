@@ -1,4 +1,5 @@
 #include "compressible/tests/SweepCases.h"
+#include "platform/testing/GeneratedSweep.h"
 
 #include <QFile>
 #include <QHash>
@@ -153,7 +154,7 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
         }
         return runs;
     }
-    const bool full = qgetenv("KAW_SWEEP") == "full";
+    const bool full = kaw::testing::WholeSweep();
     std::map<std::string, std::vector<const SweepCase*>> groups;
     for (const SweepCase& c : cases) {
         if (full || c.exitClass == "named") {
@@ -162,7 +163,7 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
         }
         groups[c.group].push_back(&c);
     }
-    std::mt19937 draw(static_cast<unsigned>(qEnvironmentVariableIntValue("KAW_SWEEP_SEED")));
+    std::mt19937 draw(static_cast<unsigned>(kaw::testing::SweepSeed(0)));
     int n = 0;
     for (const auto& [name, members] : groups) {
         const SweepCase* c = members[draw() % members.size()];

@@ -93,24 +93,9 @@ double TimeRun(CaseRun& run) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double Limit(const SweepMarch& m) {
     if (m.method == kaw::pipe::kMachNumberMarch) return 50;
     return m.steps < 50 ? 50 : m.steps < 200 ? 150 : 600;
-}
-
-const char* EquationOfStateName(int16_t state) {
-    switch (state) {
-    case kConstantZ: return "constant Z";
-    case kRedlichKwong: return "Redlich-Kwong";
-    case kThreeParameter: return "three-parameter";
-    default: return "ideal";
-    }
 }
 
 void PrintTable(Sweep& s) {

@@ -44,12 +44,6 @@ std::vector<QStringList> CsvRows(const QString& path, QString* error) {
     return rows;
 }
 
-int16_t EquationOfState(const std::string& name) {
-    if (name == "constant Z") return kConstantZ;
-    if (name == "Redlich-Kwong") return kRedlichKwong;
-    if (name == "three-parameter") return kThreeParameter;
-    return kIdealGas;
-}
 
 int HeatModel(const std::string& name) {
     if (name == "isothermal") return pipe::kIsothermal;
@@ -59,6 +53,37 @@ int HeatModel(const std::string& name) {
 }
 
 }  // namespace
+
+namespace {
+
+// The data file's names of the equations of state.
+constexpr struct {
+    const char* name;
+    int16_t state;
+} kEquationsOfState[] = {{"ideal", kIdealGas},
+                         {"constant Z", kConstantZ},
+                         {"Redlich-Kwong", kRedlichKwong},
+                         {"three-parameter", kThreeParameter}};
+
+}  // namespace
+
+int16_t EquationOfState(const std::string& name) {
+    for (const auto& e : kEquationsOfState)
+        if (name == e.name) return e.state;
+    return kIdealGas;
+}
+
+const char* EquationOfStateName(int16_t state) {
+    for (const auto& e : kEquationsOfState)
+        if (state == e.state) return e.name;
+    return "ideal";
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
     std::vector<SweepCase> cases;

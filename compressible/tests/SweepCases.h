@@ -33,6 +33,14 @@ struct SweepCase {
     double machHeatShare = 0;   // the same on the Mach-number march's own steps (inlet Mach 0.1 on)
 };
 
+// An equation of state's code by its name in the data file ("ideal", "constant Z",
+// "Redlich-Kwong", "three-parameter"; ideal for any other), and the name of a code.
+int16_t EquationOfState(const std::string& name);
+const char* EquationOfStateName(int16_t state);
+
+// The median of a run's times (the upper one of an even count; 0 for none).
+double Median(std::vector<double> v);
+
 // The sweep's cases; empty (with the reason in error) when the data file cannot be read.
 std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error = nullptr);
 // The committed data file of the source tree (KAW_SWEEP_DATA names another, to replay edited cases).

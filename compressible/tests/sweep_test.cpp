@@ -64,12 +64,6 @@ struct Tally {
     }
 };
 
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void PrintTally(const std::string& name, const Tally& t) {
     std::string checks;
     for (int i = 0; i < static_cast<int>(SweepCheck::kCount); ++i)

@@ -4,8 +4,6 @@ namespace kaw::heattransfer {
 
 namespace {
 constexpr double kRankineOffset = 459.67;
-// lbf·s/ft² to lbm/ft·hr: g_c = 32.174 lbm·ft/(lbf·s²), 3600 s/hr.
-constexpr double kViscosityToWorking = 32.174 * 3600.0;
 
 // Codes of the routine: inputs 0 saturation, 1 pressure, 2 temperature, 4 density; outputs 2
 // temperature, 3 enthalpy, 4 density, 11 conductivity, 12 viscosity (negative: liquid side).
@@ -22,6 +20,10 @@ double SaturationTemperatureAt(const SteamCall& steam, double pressurePsia) {
     return Call(steam, kSaturation, -kTemperature, pressurePsia, kRankineOffset) - kRankineOffset;
 }
 
+double SteamPropertyAtTemperature(const SteamCall& steam, int16_t outCode, double pressurePsia, double temperatureF) {
+    return Call(steam, kTemperature, outCode, pressurePsia, temperatureF + kRankineOffset);
+}
+
 FilmSteamStep FilmSteamPropertiesAt(const SteamCall& steam, double p, double wallF) {
     FilmSteamStep step;
     int call = 0;
@@ -33,17 +35,17 @@ FilmSteamStep FilmSteamPropertiesAt(const SteamCall& steam, double p, double wal
     };
     const double tSat = take(SaturationTemperatureAt(steam, p));
     if (step.failedCall) return step;
-    const double tFilmR = (wallF + tSat) / 2 + kRankineOffset;
+    const double tFilmF = (wallF + tSat) / 2;
     const double rhoV = take(Call(steam, kSaturation, kDensity, p, 0));
-    const double rhoL = take(Call(steam, kTemperature, kDensity, p, tFilmR));
-    const double k = take(Call(steam, kTemperature, kConductivity, p, tFilmR));
-    const double muWall = take(Call(steam, kTemperature, kViscosity, p, wallF + kRankineOffset));
+    const double rhoL = take(SteamPropertyAtTemperature(steam, kDensity, p, tFilmF));
+    const double k = take(SteamPropertyAtTemperature(steam, kConductivity, p, tFilmF));
+    const double muWall = take(SteamPropertyAtTemperature(steam, kViscosity, p, wallF));
     const double muSat = take(Call(steam, kSaturation, -kViscosity, p, 0));
     const double hG = take(Call(steam, kDensity, kEnthalpy, p, rhoV));
     const double hF = take(Call(steam, kSaturation, -kEnthalpy, p, 0));
-    const double rhoA = take(Call(steam, kTemperature, kDensity, p, tSat - 5 + kRankineOffset));
+    const double rhoA = take(SteamPropertyAtTemperature(steam, kDensity, p, tSat - 5));
     const double hA = take(Call(steam, kDensity, kEnthalpy, p, rhoA));
-    const double rhoB = take(Call(steam, kTemperature, kDensity, p, tSat + 5 + kRankineOffset));
+    const double rhoB = take(SteamPropertyAtTemperature(steam, kDensity, p, tSat + 5));
     const double hB = take(Call(steam, kDensity, kEnthalpy, p, rhoB));
     if (step.failedCall) return step;
 
@@ -52,7 +54,7 @@ FilmSteamStep FilmSteamPropertiesAt(const SteamCall& steam, double p, double wal
     f.vaporDensity = rhoV;
     f.liquidDensity = rhoL;
     f.conductivity = k;
-    f.viscosity = (3 * muWall + muSat) * kViscosityToWorking / 4;
+    f.viscosity = (3 * muWall + muSat) * kSteamViscosityToWorking / 4;
     f.latentHeat = hG - hF;
     f.liquidSpecificHeat = (hF - hA) / 5;
     f.vaporSpecificHeat = (hB - hG) / 5;

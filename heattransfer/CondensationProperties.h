@@ -19,9 +19,17 @@ using SteamCall = std::function<double(int16_t& code1, int16_t& code2, int16_t o
 // routine's error value.
 inline constexpr double kSteamErrorLimit = -999.0;
 
+// The routine's viscosity, lbf·s/ft², in lbm/ft·hr: g_c = 32.174 lbm·ft/(lbf·s²), 3600 s/hr.
+inline constexpr double kSteamViscosityToWorking = 32.174 * 3600.0;
+
 // Saturation temperature (°F) of a pressure (psia): code pair 1 (pressure), 0 (saturation),
 // output -2. The error value comes back as it is, less 459.67.
 double SaturationTemperatureAt(const SteamCall& steam, double pressurePsia);
+
+// The property outCode (4 density, 11 conductivity, 12 viscosity, 13 cp, ...) of the state at a
+// pressure (psia) and temperature (°F): code pair 1 (pressure), 2 (temperature), the temperature
+// handed on in °R. The result as the routine returns it.
+double SteamPropertyAtTemperature(const SteamCall& steam, int16_t outCode, double pressurePsia, double temperatureF);
 
 // The properties of a film condensing at pressure P on a wall at T_w:
 //   T_sat and rho_v, h_g, h_f at saturation; rho_l and k at the film temperature (T_w + T_sat)/2;

@@ -5,31 +5,21 @@
 namespace kaw::heattransfer {
 
 namespace {
-constexpr double kRankineOffset = 459.67;
-// lbf·s/ft² to lbm/ft·hr: g_c = 32.174 lbm·ft/(lbf·s²), 3600 s/hr.
-constexpr double kViscosityToWorking = 32.174 * 3600.0;
 // The routine's lowest temperature, 491.67 °R.
 constexpr double kLowestTemperatureF = 32.0;
-// Codes of the routine: inputs 1 pressure, 2 temperature; outputs 4 density, 11 conductivity,
-// 12 viscosity, 13 specific heat at constant pressure.
-enum : int16_t { kPressure = 1, kTemperature = 2, kDensity = 4, kConductivity = 11, kViscosity = 12, kSpecificHeat = 13 };
-
-double AtTemperature(const SteamCall& steam, int16_t output, double pressure, double temperatureF) {
-    int16_t code1 = kPressure;
-    int16_t code2 = kTemperature;
-    return steam(code1, code2, output, pressure, temperatureF + kRankineOffset);
-}
+// Output codes of the routine: 4 density, 11 conductivity, 12 viscosity, 13 specific heat at
+// constant pressure.
+enum : int16_t { kDensity = 4, kConductivity = 11, kViscosity = 12, kSpecificHeat = 13 };
 }  // namespace
 
 FreeConvectionSteamStep FreeConvectionSteamProperties(const SteamCall& steam, bool steamFluid, double p, double fluidF,
                                                       double wallF) {
     FreeConvectionSteamStep step;
     const double meanF = (fluidF + wallF) / 2.0;
-    step.meanTemperature = meanF;
     step.saturationTemperature = SaturationTemperatureAt(steam, p);
     if (step.saturationTemperature <= kSteamErrorLimit) return step;
     const double tsat = step.saturationTemperature;
-    const auto density = [&](double tF) { return AtTemperature(steam, kDensity, p, tF); };
+    const auto density = [&](double tF) { return SteamPropertyAtTemperature(steam, kDensity, p, tF); };
     double beta = 0.0;
     if (steamFluid) {
         if (tsat > fluidF || tsat > wallF) {
@@ -60,10 +50,12 @@ FreeConvectionSteamStep FreeConvectionSteamProperties(const SteamCall& steam, bo
             return step;
         }
     }
+    // A call of its own, not rho1: the routine iterates from the state of its last call, so the
+    // density at the mean after the one 10 °F away differs from rho1 in the last digits.
     step.density = density(meanF);
-    step.specificHeat = AtTemperature(steam, kSpecificHeat, p, meanF);
-    step.viscosity = AtTemperature(steam, kViscosity, p, meanF) * kViscosityToWorking;
-    step.conductivity = AtTemperature(steam, kConductivity, p, meanF);
+    step.specificHeat = SteamPropertyAtTemperature(steam, kSpecificHeat, p, meanF);
+    step.viscosity = SteamPropertyAtTemperature(steam, kViscosity, p, meanF) * kSteamViscosityToWorking;
+    step.conductivity = SteamPropertyAtTemperature(steam, kConductivity, p, meanF);
     step.expansionCoefficient = beta;
     if (step.density <= kSteamErrorLimit || step.specificHeat <= kSteamErrorLimit || !(step.viscosity > 0) ||
         step.conductivity <= kSteamErrorLimit || !(beta > 0))

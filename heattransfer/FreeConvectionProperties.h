@@ -20,7 +20,6 @@ enum class FreeConvectionSteamOutcome {
 struct FreeConvectionSteamStep {
     FreeConvectionSteamOutcome outcome = FreeConvectionSteamOutcome::kTableError;
     double saturationTemperature = 0;  // °F; set from the first call on
-    double meanTemperature = 0;        // °F
     double density = 0, specificHeat = 0, viscosity = 0, conductivity = 0;
     double expansionCoefficient = 0;   // 1/°R
 };

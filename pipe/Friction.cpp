@@ -26,6 +26,10 @@ int ViscosityModelCode() {
     return model ? model->ViscosityModel() : fluids::kNewtonian;
 }
 
+// Whether the friction factor follows the model's own law (the paper stocks, power law, Bingham
+// plastic); any other code is taken as Newtonian.
+bool HasOwnFrictionLaw(int model) { return model >= fluids::kPaperStockDuffy && model <= fluids::kBinghamPlastic; }
+
 float SystemDensity() {
     const fluids::SystemDataRecord& s = fluids::SystemData;
     return ToSingle(double(s.Density) * units::GetDensityToBaseFactor(s.DensityUnits));
@@ -206,7 +210,7 @@ float FrictionFactor(CPipe& pipe, double massFlow, int forceNewtonian) {
             return GeneralFrictionFactor(pipe, massFlow);
         }
     }
-    if (model >= fluids::kPaperStockDuffy && model <= fluids::kBinghamPlastic) {
+    if (HasOwnFrictionLaw(model)) {
         if (pipe.RoughnessType() == kNoFriction) return 0.0f;
         switch (model) {
         case fluids::kPaperStockDuffy: return DuffyFrictionFactor(pipe, absFlow);
@@ -227,8 +231,7 @@ float LossCorrectionRatio(CPipe& pipe) {
     if (shell::GetBitValue(1, fluids::SystemData.NonNewtonianCorrections) == 0) return 1.0f;
     // A fluid that the factor treats as Newtonian has the ratio of its factor to itself: 1, also
     // where the pipe's friction model gives no factor (the friction unknown with an empty C).
-    const int model = ViscosityModelCode();
-    if (model < fluids::kPaperStockDuffy || model > fluids::kBinghamPlastic) return 1.0f;
+    if (!HasOwnFrictionLaw(ViscosityModelCode())) return 1.0f;
     const double flow = pipe.OutputFlowPipe;
     const float fm = FrictionFactor(pipe, flow, 0);
     const float fn = FrictionFactor(pipe, flow, -1);
@@ -247,10 +250,9 @@ namespace {
 const std::vector<FlowRange> kEveryFlow{{0.0, std::numeric_limits<double>::infinity()}};
 
 std::vector<FlowRange> RangesWhereTheLossMayFall(const CPipe& pipe) {
-    const std::vector<FlowRange>& everyFlow = kEveryFlow;
     const double reL = fluids::SystemData.LaminarFlowReynolds, reT = fluids::SystemData.TurbulentFlowReynolds;
     const double d = pipe.IDFeet(), a = pipe.Area();
-    if (!(d > 0 && a > 0 && reL > 0 && reT >= reL)) return everyFlow;
+    if (!(d > 0 && a > 0 && reL > 0 && reT >= reL)) return kEveryFlow;
     const int type = pipe.RoughnessType();
     const bool generalMethod = type != kHazenWilliamsFactor && type != kExplicitFrictionFactor &&
                                type != kModifiedReynoldsCrudeOil && type != kLogGradientCrudeOil && type != kNoFriction;
@@ -268,27 +270,27 @@ std::vector<FlowRange> RangesWhereTheLossMayFall(const CPipe& pipe) {
     };
 
     const int model = ViscosityModelCode();
-    if (model < fluids::kPaperStockDuffy || model > fluids::kBinghamPlastic) {
-        if (type == kModifiedReynoldsCrudeOil || type == kLogGradientCrudeOil) return everyFlow;
-        if (generalMethod && !newtonianBand(false)) return everyFlow;
+    if (!HasOwnFrictionLaw(model)) {
+        if (type == kModifiedReynoldsCrudeOil || type == kLogGradientCrudeOil) return kEveryFlow;
+        if (generalMethod && !newtonianBand(false)) return kEveryFlow;
         return ranges;
     }
     if (type == kNoFriction) return ranges;  // the fittings' K q alone
     const fluids::CViscosityModel& viscosity = *fluids::SystemData.ViscosityModel;
     // The fittings' correction divides by the Newtonian factor, which rises across its band.
     if (shell::GetBitValue(1, fluids::SystemData.NonNewtonianCorrections) != 0 && generalMethod && !newtonianBand(true))
-        return everyFlow;
+        return kEveryFlow;
     switch (model) {
     case fluids::kPaperStockDuffy: {
         // Water-like above the onset velocity, by the pipe's own density, and then Newtonian.
         const double onset = DuffyTurbulentOnset(viscosity.ViscosityConstant(1)) * 3.28084 * a * pipe.Rho();
         ranges.push_back({onset / 1.02, onset * 1.02});
-        if (!newtonianBand(true)) return everyFlow;
+        if (!newtonianBand(true)) return kEveryFlow;
         break;
     }
     case fluids::kPowerLaw: {
         const double k = viscosity.KPowerLawSolver, n = viscosity.nPowerLawSolver, rho = SystemDensity();
-        if (!(n > 0 && n < 2) || !(rho > 0)) return everyFlow;
+        if (!(n > 0 && n < 2) || !(rho > 0)) return kEveryFlow;
         if (!(k > 0)) break;  // no consistency: no friction
         if (DodgeMetznerDarcy(reT, n) < LaminarDarcy(reL)) {
             // Re_MR = rho V D / mu_a(V) = rho V^(2-n) D^n / (K (3 + 1/n)^n 2^(n-3)).
@@ -301,7 +303,7 @@ std::vector<FlowRange> RangesWhereTheLossMayFall(const CPipe& pipe) {
     case fluids::kBinghamPlastic: {
         const double sy = viscosity.SyBinghamSolver, rc = viscosity.RcBinghamSolver, rho = SystemDensity();
         if (!(rc > 0)) break;  // the laminar law alone
-        if (!(rho > 0)) return everyFlow;
+        if (!(rho > 0)) return kEveryFlow;
         // Re_B = rho V D / Rc.
         const double vL = reL * rc / (rho * d);
         if (DarbyBinghamTurbulentDarcy(reT, HedstromNumber(rho, sy, d, rc)) < BinghamDarcy(sy, rc, rho, vL, d))

@@ -30,7 +30,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr double kGravity = 32.174;          // ft/s²
 constexpr double kSecondsPerHourSquared = 12960000.0;
-constexpr double kRankineOffset = 459.67;
 constexpr double kSteamError = -999.0;       // the library's and the tables' failure values lie at or below
 constexpr double kLaminarUpperRa = 1e9;      // No. 5 has no turbulent form above this
 

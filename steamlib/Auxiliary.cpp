@@ -83,6 +83,12 @@ SaturationAux SaturationNearCriticalAux(double temp) {
             PieceValue(kNearCritRhovPieces, q)};
 }
 
+DensityPair SaturatedDensitiesAux(double temp) {
+    if (temp <= kAuxTempEnd) return {RholAux(temp), RhovAux(temp)};
+    const SaturationAux a = SaturationNearCriticalAux(temp);
+    return {a.rhol, a.rhov};
+}
+
 double TsatNearCriticalAux(double pres) {
     const double q = PieceValue(kNearCritQPieces, std::sqrt(std::max(kPresCritEq - pres, 0.0)));
     return kTempCritEq - q * q;

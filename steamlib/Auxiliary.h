@@ -13,6 +13,7 @@
 //   pressure and saturated densities in q = sqrt(kTempCritEq - T), and q in sqrt(kPresCritEq - P),
 //   on the line's stable branch (within 1e-7 of the equation's densities and 1e-10 of ln P, except
 //   within 0.01 K of the branch change near 646.687 K; see SaturationNearCriticalAux).
+#include "steamlib/SatEstimates.h"
 #include "steamlib/SteamState.h"
 
 #include <cstdint>
@@ -66,6 +67,9 @@ struct SaturationAux {
 SaturationAux SaturationNearCriticalAux(double temp);
 // The saturation temperature (K) at P (MPa), kAuxPresEnd <= P <= kPresCritEq.
 double TsatNearCriticalAux(double pres);
+// The saturated liquid and vapour densities (g/cm3) at T (K), TempMin <= T <= kTempCritEq, from
+// whichever of the saturation correlations above covers T.
+DensityPair SaturatedDensitiesAux(double temp);
 
 // Starting densities (g/cm3) at (P, T) of the compressed liquid (P at or above the saturation
 // pressure, also above the critical pressure) and of the superheated vapour, given psat =

@@ -187,18 +187,6 @@ int16_t Ps_input(SolverContext& ctx, double p, double s, double& quality) {
     return PressureCaloricInput(ctx, p, s, true, quality);
 }
 
-namespace {
-
-// The saturated liquid and vapour densities at t (below the equation's critical temperature) from
-// the auxiliary correlations of the saturation line.
-DensityPair AuxSaturatedDensities(double t) {
-    if (t <= aux::kAuxTempEnd) return {aux::RholAux(t), aux::RhovAux(t)};
-    const aux::SaturationAux a = aux::SaturationNearCriticalAux(t);
-    return {a.rhol, a.rhov};
-}
-
-}  // namespace
-
 int16_t Ts_input(SolverContext& ctx, double t, double s, double& quality) {
     if (!InRange(t, TempMin, TempMax)) return kFirstOutOfRange;
     double sUpper = 0.0, sLower = 0.0, rhoHi = 0.0, rhoLo = 0.0;
@@ -228,7 +216,7 @@ int16_t Ts_input(SolverContext& ctx, double t, double s, double& quality) {
                 Initgues(6, 0.0, tt, rho, 0.0, s);
                 quality = kQualityVapour;
             }
-            saturated = AuxSaturatedDensities(t);
+            saturated = aux::SaturatedDensitiesAux(t);
         } else {
             if (Tsat(ctx, t) != kSolved) return kSaturationFailed;
             const double sl = StateEntropy(ctx, 0.0), sv = StateEntropy(ctx, 1.0);

@@ -170,9 +170,8 @@ int16_t TsatFrom(SolverContext& ctx, double t, double rl0, double rv0) {
 int16_t Tsat(SolverContext& ctx, double t) {
     if (!InRange(t, TempMin, TempCrit)) return kFirstOutOfRange;
     if (t >= kTempCritEq) return CriticalLineState(ctx, t);
-    if (t <= aux::kAuxTempEnd) return TsatFrom(ctx, t, aux::RholAux(t), aux::RhovAux(t));
-    const aux::SaturationAux start = aux::SaturationNearCriticalAux(t);
-    return TsatFrom(ctx, t, start.rhol, start.rhov);
+    const DensityPair start = aux::SaturatedDensitiesAux(t);
+    return TsatFrom(ctx, t, start.liquid, start.vapour);
 }
 
 }  // namespace kaw::steam

@@ -115,11 +115,6 @@ double NearCriticalTemperatureOfDensity(double rho, bool liquid) {
     return 0.5 * (lo + hi);
 }
 
-// The saturated vapour's density at the start temperature t: the auxiliary correlations'.
-double VapourDensityAt(double t) {
-    return t <= aux::kAuxTempEnd ? aux::RhovAux(t) : aux::SaturationNearCriticalAux(t).rhov;
-}
-
 }  // namespace
 
 int16_t Rsatl(SolverContext& ctx, double rhol) {
@@ -139,7 +134,7 @@ int16_t Rsatl(SolverContext& ctx, double rhol) {
     if (rhol > kRhoSatLiquidMax) return kNoConvergence;
     if (rhol < aux::RholAux(aux::kAuxTempEnd)) {
         sat.TempSat = NearCriticalTemperatureOfDensity(rhol, true);
-        sat.Rhov = VapourDensityAt(sat.TempSat);
+        sat.Rhov = aux::SaturatedDensitiesAux(sat.TempSat).vapour;
     }
     return RsatlIteration(ctx);
 }
@@ -148,7 +143,7 @@ int16_t RsatlFrom(SolverContext& ctx, double rhol, double tempStart) {
     SaturationState& sat = ctx.sat;
     sat.TempSat = tempStart;
     sat.Rhol = rhol;
-    sat.Rhov = VapourDensityAt(tempStart);
+    sat.Rhov = aux::SaturatedDensitiesAux(tempStart).vapour;
     return RsatlIteration(ctx);
 }
 

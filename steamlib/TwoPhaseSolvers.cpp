@@ -52,14 +52,7 @@ int16_t HrQualityWithin(SolverContext& ctx, double h, double rho, double& qualit
     double xh = 0.0, xr = 0.0;
     for (;;) {
         ++counter;
-        // Close to the critical point the saturation solver can miss isolated temperatures (where
-        // the equation's liquid branch folds); a probe nudged by a millikelvin serves as well.
-        bool solved = Tsat(ctx, t) == kSolved;
-        for (int nudge = 1; !solved && nudge <= 3 && t > 640.0; ++nudge) {
-            t -= 1e-3;
-            solved = Tsat(ctx, t) == kSolved;
-        }
-        if (!solved) {
+        if (Tsat(ctx, t) != kSolved) {
             ctx.passCounter = counter;
             return kSaturationFailed;
         }

@@ -118,6 +118,15 @@ TEST(Saturation, UpToTheNominalCriticalConstants) {
     EXPECT_NEAR(StatePressure(ctx, 0.0), kPresCritEq, 1e-5);
 }
 
+// Tsat answers at every temperature of the line's last 7 K, where the equation's liquid branch
+// folds (its saturated liquid jumps near 646.687 K): the isochore search of (h, rho) probes there.
+TEST(Saturation, TsatAnswersUpToTheCriticalPoint) {
+    SolverContext ctx;
+    int failed = 0;
+    for (double t = 640.0; t <= TempCrit; t += 1e-3) failed += Tsat(ctx, t) != kSolved;
+    EXPECT_EQ(failed, 0);
+}
+
 // The phase-density and -entropy solvers recover a saturation state from one phase's property
 // (from 286 K up: below about 277 K the saturated-liquid density passes its maximum, so a liquid
 // density there belongs to two saturation temperatures).

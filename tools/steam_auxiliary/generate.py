@@ -90,12 +90,14 @@ def saturation_line():
 
 # --- The saturation line near the critical point -------------------------------------------
 
+def slope(r, t):
+    """dP/drho (MPa cm3/g) of the equation at the one state (r, t)."""
+    return float(hgk.pressure(np.array([r]), np.array([t]))[1][0])
+
+
 def critical_point():
     """The equation's critical point (T, rho, P), where dP/drho and d2P/drho2 vanish, by Newton's
     method on the two (the second derivative by central differences of the first)."""
-    def slope(r, t):
-        return float(hgk.pressure(np.array([r]), np.array([t]))[1][0])
-
     def curvature(r, t, h=1e-5):
         return (slope(r + h, t) - slope(r - h, t)) / (2.0 * h)
 
@@ -148,7 +150,6 @@ def near_critical_line(tc, rc, pc, rl640, rv640):
     q640 = np.sqrt(tc - TEMP_AUX_END)
     outer = saturation_branch(tc, np.arange(q640, 0.0, -dq), rl640, rv640)
     h = 1e-3
-    slope = lambda r, t: float(hgk.pressure(np.array([r]), np.array([t]))[1][0])  # noqa: E731
     b = (slope(rc, tc + 1e-4) - slope(rc, tc - 1e-4)) / 2e-4
     c = (slope(rc + h, tc) - 2.0 * slope(rc, tc) + slope(rc - h, tc)) / (h * h) / 6.0
     amp = np.sqrt(b / c)

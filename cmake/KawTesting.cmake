@@ -49,7 +49,6 @@ function(kaw_test_in_both_faces test)
   endif()
   cmake_parse_arguments(F "LARGER_FONT" "CASES" "" ${ARGN})
   string(REGEX REPLACE "_test$" "" stem "${test}")
-  get_test_property(${test} TIMEOUT timeout)
   if(F_CASES)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${F_CASES}")
     set(dejavu ${stem}_dejavu_test)
@@ -58,19 +57,8 @@ function(kaw_test_in_both_faces test)
     set(dejavu ${test})
     set(arguments)
   endif()
-  set(noto ${stem}_noto_test)
-  foreach(entry ${dejavu} ${noto})
-    if(NOT entry STREQUAL test)
-      add_test(NAME ${entry} COMMAND ${test} ${arguments})
-      kaw_test_environment(${entry} ${CMAKE_BINARY_DIR}/testhome/${entry})
-      set_tests_properties(${entry} PROPERTIES TIMEOUT ${timeout})
-    endif()
-  endforeach()
-  set(setups ${CMAKE_SOURCE_DIR}/platform/testing)
-  set_property(TEST ${dejavu} APPEND PROPERTY ENVIRONMENT
-    "FONTCONFIG_FILE=${setups}/dejavu-general-face.conf" "KAW_EXPECT_GENERAL_FACE=DejaVu Sans")
-  set_property(TEST ${noto} APPEND PROPERTY ENVIRONMENT
-    "FONTCONFIG_FILE=${setups}/noto-general-face.conf" "KAW_EXPECT_GENERAL_FACE=Noto Sans")
+  kaw_test_in_face(${test} ${dejavu} dejavu ${arguments})
+  kaw_test_in_face(${test} ${stem}_noto_test noto ${arguments})
   if(F_LARGER_FONT)
     foreach(size "larger_font;11;1.25" "largest_font;12;1.5")
       list(GET size 0 name)
@@ -82,11 +70,12 @@ function(kaw_test_in_both_faces test)
   endif()
 endfunction()
 
-# kaw_test_at_larger_font(<test> <entry> <face> <points> <scale> [arguments...]): <test> run once
-# more as <entry>, with the given arguments (a --gtest_filter), on a desktop whose general font is
-# <face> (dejavu: DejaVu Sans, noto: Noto Sans, set up as in kaw_test_in_both_faces) at <points>
-# (KAW_GENERAL_FONT_POINTS) on a screen scaled by <scale> (QT_SCALE_FACTOR).
-function(kaw_test_at_larger_font test entry face points scale)
+# kaw_test_in_face(<test> <entry> <face> [arguments...]): <test> run as <entry>, with the given
+# arguments (a --gtest_filter), on a desktop whose general face is <face> (dejavu: DejaVu Sans,
+# noto: Noto Sans): the run's font set-up platform/testing/<face>-general-face.conf puts the face
+# first for sans-serif, and KAW_EXPECT_GENERAL_FACE names it. An <entry> that is <test> itself
+# gets only the face; any other is a test of its own, in the test's environment and with its timeout.
+function(kaw_test_in_face test entry face)
   if(NOT KAW_BUILD_TESTS)
     return()
   endif()
@@ -95,15 +84,27 @@ function(kaw_test_at_larger_font test entry face points scale)
   elseif(face STREQUAL "noto")
     set(family "Noto Sans")
   else()
-    message(FATAL_ERROR "kaw_test_at_larger_font(${entry}): no font set-up for the face '${face}' (dejavu or noto)")
+    message(FATAL_ERROR "kaw_test_in_face(${entry}): no font set-up for the face '${face}' (dejavu or noto)")
   endif()
-  get_test_property(${test} TIMEOUT timeout)
-  add_test(NAME ${entry} COMMAND ${test} ${ARGN})
-  kaw_test_environment(${entry} ${CMAKE_BINARY_DIR}/testhome/${entry})
-  set_tests_properties(${entry} PROPERTIES TIMEOUT ${timeout})
+  if(NOT entry STREQUAL test)
+    get_test_property(${test} TIMEOUT timeout)
+    add_test(NAME ${entry} COMMAND ${test} ${ARGN})
+    kaw_test_environment(${entry} ${CMAKE_BINARY_DIR}/testhome/${entry})
+    set_tests_properties(${entry} PROPERTIES TIMEOUT ${timeout})
+  endif()
   set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT
-    "FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/platform/testing/${face}-general-face.conf"
-    "KAW_EXPECT_GENERAL_FACE=${family}" "KAW_GENERAL_FONT_POINTS=${points}")
+    "FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/platform/testing/${face}-general-face.conf" "KAW_EXPECT_GENERAL_FACE=${family}")
+endfunction()
+
+# kaw_test_at_larger_font(<test> <entry> <face> <points> <scale> [arguments...]): <test> run once
+# more as <entry> in <face> (kaw_test_in_face) with its general font at <points>
+# (KAW_GENERAL_FONT_POINTS) on a screen scaled by <scale> (QT_SCALE_FACTOR).
+function(kaw_test_at_larger_font test entry face points scale)
+  if(NOT KAW_BUILD_TESTS)
+    return()
+  endif()
+  kaw_test_in_face(${test} ${entry} ${face} ${ARGN})
+  set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT "KAW_GENERAL_FONT_POINTS=${points}")
   # After the environment's unset of the user's scaling.
   set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:${scale}")
 endfunction()

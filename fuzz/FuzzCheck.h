@@ -1,19 +1,12 @@
 #pragma once
 // The harnesses' checks: a property of what a reader made of its input that must hold. A check
-// that fails names itself (the condition as written, with its file and line) and the corpus file
-// being replayed, then aborts, so that a failing replay says which seed broke which promise.
+// that fails names itself (the condition as written, with its file and line), then aborts; the
+// corpus replay (ReplayMain.cpp) then names the corpus file it was on, so that a failing replay
+// says which seed broke which promise. Under libFuzzer the fuzzer saves the failing input itself.
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace kaw::fuzz {
-
-// The corpus file the replay is running (ReplayMain.cpp sets it, and names it when the replay
-// ends early); empty under libFuzzer, which saves the input that failed on its own.
-inline std::string& ReplayedInput() {
-    static std::string path;
-    return path;
-}
 
 [[noreturn]] inline void CheckFailed(const char* what, const char* file, int line) {
     std::fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", what, file, line);

@@ -3,8 +3,6 @@
 // CTest runs each harness over its committed corpus under the sanitizers. Whatever ends a replay
 // early (a failed check, an abort, a crash, a sanitizer's report) is followed by the name of the
 // corpus file it was replaying.
-#include "fuzz/FuzzCheck.h"
-
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
@@ -12,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -23,14 +22,16 @@ extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*call
 
 namespace {
 
+// The corpus file being replayed, named when the replay ends early.
+std::string replaying;
+
 // Names the input being replayed on stderr; only async-signal-safe calls, since it runs from a
 // signal handler too.
 void NameReplayedInput() {
-    const std::string& path = kaw::fuzz::ReplayedInput();
-    if (path.empty()) return;
+    if (replaying.empty()) return;
     constexpr char kLead[] = "while replaying: ";
     [[maybe_unused]] ssize_t written = write(2, kLead, sizeof kLead - 1);
-    written = write(2, path.data(), path.size());
+    written = write(2, replaying.data(), replaying.size());
     written = write(2, "\n", 1);
 }
 
@@ -59,7 +60,7 @@ bool RunFile(const std::filesystem::path& path) {
         return false;
     }
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    kaw::fuzz::ReplayedInput() = path.string();
+    replaying = path.string();
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     return true;
 }

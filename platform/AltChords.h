@@ -14,30 +14,15 @@
 // desktop that reports AltGr as Ctrl+Alt (Windows, some remote sessions) sends Ctrl with it; each
 // still types its character. A Ctrl+Alt chord with a letter gives a control character, which no
 // box types anyway.
-#include <Qt>
-
-class QKeyEvent;
-class QObject;
 
 namespace kaw::platform {
 
-// True when the modifiers make an Alt chord: Alt held, without Ctrl and without the group switch
-// (Shift, Meta and the keypad flag may be held with it).
-bool IsAltChord(Qt::KeyboardModifiers modifiers);
-
-// True when the key press is an Alt chord with a text a control would type (a character that is
-// no control character: a letter, digit or sign; not Backspace, Tab, Enter or Escape).
-bool IsTypedAltChord(const QKeyEvent& key);
-
-// True when the control types the text of a key press it receives: a text box, a spin box, a
-// text area, a drop-down list (editable or not).
-bool TypesKeyText(const QObject* control);
-
-// Installs once, for the whole program, the rule that a typed Alt chord (IsTypedAltChord) that
-// reaches a control that types key text (TypesKeyText) - no shortcut took it - never reaches the
-// control. The press goes on, not accepted, to the controls that hold it and to its window, as a
-// key no control took, so a window's own key handling still sees it. Every window and dialog has
-// the rule, those created later included.
+// Installs once, for the whole program, the rule that a typed Alt chord (Alt held without Ctrl or
+// the group switch, with the text of a character that is no control character) that reaches a
+// control that types key text (a text box, a spin box, a text area, a drop-down list, editable or
+// not) - no shortcut took it - never reaches the control. The press goes on, not accepted, to the
+// controls that hold it and to its window, as a key no control took, so a window's own key
+// handling still sees it. Every window and dialog has the rule, those created later included.
 void StopAltChordsTyping();
 
 }  // namespace kaw::platform

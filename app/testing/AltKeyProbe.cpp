@@ -1,5 +1,6 @@
 #include "app/testing/AltKeyProbe.h"
 
+#include "app/testing/LayoutChecks.h"
 #include "platform/testing/MessageRecorder.h"
 
 #include <QAbstractButton>
@@ -31,11 +32,6 @@ int AltLetter(const QKeySequence& sequence) {
 }
 
 int AccessLetter(const QString& text) { return AltLetter(QKeySequence::mnemonic(text)); }
-
-QString NameOf(const QObject* o) {
-    if (!o) return QStringLiteral("nothing");
-    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
-}
 
 QList<QWidget*> ShownTopLevels() {
     QList<QWidget*> out;
@@ -114,7 +110,7 @@ QStringList AltKeyProbe::Try(QWidget* window, const QString& where) {
     const QPointer<QComboBox> list(box ? nullptr : ChoiceList(window));
     QWidget* control = box ? static_cast<QWidget*>(box) : list;
     if (!control) {
-        withoutControl << NameOf(window);
+        withoutControl << ControlName(window);
         return faults;
     }
     ++(box ? windowsWithBox : windowsWithList);
@@ -148,7 +144,7 @@ QStringList AltKeyProbe::Try(QWidget* window, const QString& where) {
         const auto closeNew = [&] {
             for (QWidget* w : ShownTopLevels()) {
                 if (windowsBefore.contains(w)) continue;
-                opened << NameOf(w);
+                opened << ControlName(w);
                 if (auto* dialog = qobject_cast<QDialog*>(w)) {
                     dialog->reject();
                 } else {
@@ -173,9 +169,12 @@ QStringList AltKeyProbe::Try(QWidget* window, const QString& where) {
         QStringList did;
         if (shows() != held) did << QStringLiteral("made it \"%1\"").arg(shows());
         for (int i = shown; i < messages_.count(); ++i) did << QStringLiteral("message \"%1\"").arg(messages_.messages()[i].text);
-        if (!control->hasFocus()) did << QStringLiteral("the focus went to ") + NameOf(QApplication::focusWidget());
+        if (!control->hasFocus()) {
+            const QWidget* focus = QApplication::focusWidget();
+            did << QStringLiteral("the focus went to ") + (focus ? ControlName(focus) : QStringLiteral("nothing"));
+        }
         for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-            if (button->isDown()) did << QStringLiteral("pressed ") + NameOf(button);
+            if (button->isDown()) did << QStringLiteral("pressed ") + ControlName(button);
         if (!opened.isEmpty()) did << QStringLiteral("opened ") + opened.join(QStringLiteral(", "));
         if (!window->isVisible()) did << QStringLiteral("the window closed");
         if (did.isEmpty()) continue;
@@ -189,7 +188,7 @@ QStringList AltKeyProbe::Try(QWidget* window, const QString& where) {
     }
     if (!wrong.isEmpty()) {
         faults << QStringLiteral("%1: in %2 showing \"%3\", %4 of the %5 Alt keys pressed typed or acted: %6")
-                      .arg(where, NameOf(control), held)
+                      .arg(where, ControlName(control), held)
                       .arg(wrong.size())
                       .arg(presses - pressesBefore)
                       .arg(wrong.join(QStringLiteral("; ")));

@@ -39,16 +39,12 @@
 namespace kaw::app::testing {
 namespace {
 
-QString Name(const QWidget* w) {
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
-
 // What a control may stick out of its holder, or cover of a neighbour, without losing a text.
 constexpr int kSlack = 1;
 
 LayoutFault Fault(LayoutFault::Kind kind, const QWidget* window, const QWidget* control, const QString& subject,
                   const QString& what) {
-    return {kind, Name(window), Name(control), subject, what};
+    return {kind, ControlName(window), ControlName(control), subject, what};
 }
 
 QString Quoted(QString text) {
@@ -358,6 +354,10 @@ QList<LayoutFault> PairFaults(const QWidget* window, const QList<TextPair>& pair
     return out;
 }
 
+QString ControlName(const QObject* o) {
+    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+}
+
 QString KindName(LayoutFault::Kind kind) {
     switch (kind) {
     case LayoutFault::Kind::Text: return QStringLiteral("text");
@@ -474,13 +474,13 @@ QList<LayoutFault> PlacementFaults(const QWidget* window) {
         const auto* scroll = qobject_cast<const QScrollArea*>(parent->parentWidget());
         const bool scrolled = scroll && scroll->widget() == w;  // what a scroll area scrolls through its viewport
         if (!scrolled && !parent->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(w->geometry()))
-            out << Fault(LayoutFault::Kind::Inside, window, w, Name(parent),
+            out << Fault(LayoutFault::Kind::Inside, window, w, ControlName(parent),
                          QStringLiteral("at %1,%2 %3x%4 sticks out of %5 (%6x%7)")
                              .arg(w->x())
                              .arg(w->y())
                              .arg(w->width())
                              .arg(w->height())
-                             .arg(Name(parent))
+                             .arg(ControlName(parent))
                              .arg(parent->width())
                              .arg(parent->height()));
         siblings[parent] << w;
@@ -490,8 +490,8 @@ QList<LayoutFault> PlacementFaults(const QWidget* window) {
             for (qsizetype j = i + 1; j < group.size(); ++j) {
                 if (!Overlap(group[i]->geometry(), group[j]->geometry())) continue;
                 const QRect common = group[i]->geometry().intersected(group[j]->geometry());
-                out << Fault(LayoutFault::Kind::Overlap, window, group[i], Name(group[j]),
-                             QStringLiteral("covers %1 by %2x%3 px").arg(Name(group[j])).arg(common.width()).arg(common.height()));
+                out << Fault(LayoutFault::Kind::Overlap, window, group[i], ControlName(group[j]),
+                             QStringLiteral("covers %1 by %2x%3 px").arg(ControlName(group[j])).arg(common.width()).arg(common.height()));
             }
         }
     }
@@ -516,14 +516,14 @@ QList<LayoutFault> ButtonPlaces::Note(const QWidget* window, const QString& step
         const QPoint at = control->mapTo(window, QPoint(0, 0));
         auto known = std::find_if(places_.begin(), places_.end(), [control](const Place& p) { return p.control == control; });
         if (known == places_.end()) {
-            places_.append(Place{control, Name(control), at, step});
+            places_.append(Place{control, ControlName(control), at, step});
             continue;
         }
         const QPoint moved = at - known->at;
         if (known->reported || (qAbs(moved.x()) <= tolerance_ && qAbs(moved.y()) <= tolerance_)) continue;
         known->reported = true;
         const auto* button = qobject_cast<const QAbstractButton*>(control);
-        const QString subject = button ? button->text() : Name(control);
+        const QString subject = button ? button->text() : ControlName(control);
         out << Fault(LayoutFault::Kind::Place, window, control, subject,
                      QStringLiteral("%1 moves %2,%3 px from where it stood at \"%4\" to \"%5\"")
                          .arg(button ? Quoted(subject) : subject)
@@ -556,17 +556,17 @@ QStringList ButtonPlaces::Followed() const {
 
 ::testing::AssertionResult ItemShowsWhole(const QComboBox* list, int index) {
     if (index < 0 || index >= list->count())
-        return ::testing::AssertionFailure() << qPrintable(Name(list)) << " has no item " << index;
+        return ::testing::AssertionFailure() << qPrintable(ControlName(list)) << " has no item " << index;
     const int need = ItemWidth(list, index), room = ItemRoom(list);
     if (need <= room) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << qPrintable(Name(list)) << ": item " << qPrintable(Quoted(list->itemText(index)))
+    return ::testing::AssertionFailure() << qPrintable(ControlName(list)) << ": item " << qPrintable(Quoted(list->itemText(index)))
                                          << " needs " << need << " px, the list shows " << room;
 }
 
 ::testing::AssertionResult BoxShowsWhole(const QLineEdit* box) {
     const int need = box->fontMetrics().horizontalAdvance(box->text()), room = TextBoxRoom(box);
     if (need <= room) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << qPrintable(Name(box)) << ": " << qPrintable(Quoted(box->text())) << " needs " << need
+    return ::testing::AssertionFailure() << qPrintable(ControlName(box)) << ": " << qPrintable(Quoted(box->text())) << " needs " << need
                                          << " px, the box shows " << room;
 }
 

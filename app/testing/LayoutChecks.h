@@ -63,6 +63,9 @@ struct LayoutFault {
     QString Describe() const;  // "window / control: what"
 };
 QString KindName(LayoutFault::Kind kind);
+// How the checks and the sweeps name a window or control: its objectName, its class name when it
+// has none.
+QString ControlName(const QObject* o);
 
 // The largest client area (menu bar included) a window may take, in logical pixels: what a
 // 1366 x 768 screen at scale 1, and a 1920 x 1080 screen at scale 1.5 (1280 x 720 logical), leave

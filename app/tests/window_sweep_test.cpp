@@ -65,6 +65,7 @@
 namespace {
 
 using kaw::app::testing::ButtonPlaces;
+using kaw::app::testing::ControlName;
 using kaw::app::testing::LayoutFault;
 using kaw::app::testing::LayoutFaults;
 using kaw::shell::Tool;
@@ -265,10 +266,6 @@ bool OpensAWindow(const QObject* command, const QString& text) {
         if (window && window->objectName() == QLatin1String(o.window) && command->objectName() == QLatin1String(o.control))
             return true;
     return plain.endsWith(QLatin1String("..."));
-}
-
-QString ControlName(const QObject* o) {
-    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
 }
 
 QString Step(const char* what, const QObject* o, const QString& text) {

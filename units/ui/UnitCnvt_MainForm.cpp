@@ -459,18 +459,15 @@ void UnitCnvt_MainForm::MNU_Compact_Click() {
 }
 
 // The compact view's row from its design: the lists were hidden when the window gave its texts
-// their room, and each is filled in turn with any of the twenty quantities or their units, so each
-// is widened to the widest it may show; what stands right of a widened list in its row moves on,
-// and the window widens with them (the full view puts the window back to its design). The row
-// stands under the type label as far lower than designed as the label grew taller for its text
-// (5 px in Noto Sans at 12 pt, where the designed row covered the label's last 2 px), and the
-// window grows by as much.
+// their room. The quantity list, which holds the twenty quantities, is widened to the widest of
+// them, and each unit list, filled in turn with the units of any of them, to the widest unit it
+// may show; what stands right of a widened list in its row moves on, and the window widens with
+// them (the full view puts the window back to its design). The row stands under the type label as
+// far lower than designed as the label grew taller for its text (5 px in Noto Sans at 12 pt, where
+// the designed row covered the label's last 2 px), and the window grows by as much.
 void UnitCnvt_MainForm::layOutCompactLists() {
-    QStringList quantities, units;
-    for (const ConverterQuantity& q : kQuantities) {
-        quantities << QString::fromLatin1(q.name);
-        units << EveryListedUnit(q.family);
-    }
+    QStringList units;
+    for (const ConverterQuantity& q : kQuantities) units << EveryListedUnit(q.family);
     const int lower = std::max(0, LBL_Type->geometry().bottom() - twipsRect(kTypeLabelTwips).bottom());
     const QPoint down(0, lower);
     CMB_UnitTypes->setGeometry(twipsRect(kQuantityListTwips).translated(down));
@@ -482,7 +479,7 @@ void UnitCnvt_MainForm::layOutCompactLists() {
         TXT_Number[i]->setGeometry(number);
     }
     if (lower > 0) shell::GrowInPlace(centralWidget(), centralWidget()->size() + QSize(0, lower));
-    shell::GrowInPlace(CMB_UnitTypes, shell::ItemsRoom(CMB_UnitTypes, quantities));
+    shell::GrowInPlace(CMB_UnitTypes, shell::TextRoom(CMB_UnitTypes));
     for (platform::ComboBox* list : CMB_Units) shell::GrowInPlace(list, shell::ItemsRoom(list, units));
 }
 

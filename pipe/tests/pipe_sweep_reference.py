@@ -536,7 +536,7 @@ def lowest_root(s, dp, d=None, narrow=False):
         losses = np.array([s.loss(v, d) for v in vs])
     tol = 3 * max(s.friction(v, d)[1] for v in (vs[0], vs[len(vs) // 2], vs[-1])) + 1e-3
     if narrow:
-        tol = 1e-4
+        tol = s.narrow_share / 4  # the exact laws in single precision stay within 1E-6 of their values
     above = np.nonzero(losses >= dp)[0]
     if len(above) == 0:
         return None, True
@@ -601,14 +601,18 @@ def folded_drop(s):
 
 def narrow_drop(s):
     """A drop just under the top of a hump of the loss (a transition line that rises and falls), by a
-    share of 3E-4 to 3E-3, so that the flows that reach it span less than the tool's 2 % steps."""
+    share of 2E-5 to 1E-3, so that the flows that reach it span less than the tool's 2 % steps; only
+    where the laws at the top are the tool's own equations (not the Colebrook or Hazen-Williams
+    forms, whose constants differ from the exact ones by more than that)."""
     vs = np.exp(np.arange(math.log(LOWEST_V), math.log(HIGHEST_V), math.log(1.005)))
     vs, losses = refined_scan(s, vs)
     for j in range(1, len(vs) - 1):
         if losses[j] > losses[j - 1] and losses[j] > losses[j + 1]:
             after = losses[j + 1:]
-            if after.min() < losses[j] * 0.99 and all(losses[:j] < losses[j]):
-                return losses[j] * (1 - logu(3e-4, 3e-3))
+            exact = s.friction(vs[j])[1] + s.k_tolerance(vs[j]) <= TOL_EXACT
+            if after.min() < losses[j] * 0.99 and all(losses[:j] < losses[j]) and exact:
+                s.narrow_share = logu(2e-5, 1e-3)
+                return losses[j] * (1 - s.narrow_share)
     return None
 
 

@@ -52,6 +52,28 @@ the lower minimum after it, where the fluid's laws fold the loss back (a Bingham
 power-law fluid's transition line falling from its laminar factor), so that three flows give it and
 the lowest is the answer; where no fold turns up within 40 draws the case is drawn as any other.
 
+The widened groups (after the 300 above), each a family of cases by unknown and fluid:
+- units: every box and every output line in each unit of its list in turn (the window's velocity,
+  volumetric and mass-flow, pressure-difference, head, diameter, length, area, density and viscosity
+  lists, the yield stress in every pressure unit, gauge ones as their absolute forms), with factors
+  from the units' definitions (the table below);
+- fittings: one to five fittings chosen from the catalogue (data/LOSS.DAT) as the fittings dialog
+  offers them (bends at the dialog's angles, valves and check valves with Crane's multiples of fT,
+  orifices, entrances, area changes of the four kinds at the dialog's ratios and cone angles), their
+  K from Crane TP-410 (A-26 to A-29) and the total as the dialog shows it (each K and the total to
+  two decimals); with the fittings' non-Newtonian correction on for half the non-Newtonian cases;
+- stocks: Duffy's 21 and Brecht & Heller's 8 paper stocks, consistency 0.5 to 6 %, Duffy's
+  temperature correction typed or from the fluid temperature in each temperature unit, velocities
+  across Duffy's onset of water-like flow;
+- transition: Newtonian fluids with bounds whose line falls, power-law and Bingham fluids with the
+  fittings' correction off and on, each at a velocity within 30 % of its own transition band; for
+  the flow, folded drops and drops just under the top of a hump (by 2E-5 to 1E-3 of it, where the
+  laws at the top are the tool's own equations), so that the flows reaching them span less than the
+  tool's 2 % steps;
+- signs: a negative flow (solved as its magnitude) and a negative drop (no root in the flow,
+  friction and diameter solutions: the run-time error; a negative length).
+The lowest root of a widened case is found on a scan that resolves every hump and regime corner.
+
 A case whose answer a deviation within those tolerances could change (a loss that comes back to
 within 3 tolerances of the drop on either side of the root, a diameter with a second root, a state
 within 1 % of the coil's jump at the lower bound) is drawn again. Refusals: a Bingham plastic held
@@ -646,15 +668,22 @@ REDRAWN = {}
 def case(group, unknown, geometry, model, fluid, designed_refusal, designed_fold):
     for attempt in range(1000):
         s = draw_state(geometry, model, fluid, unknown)
-        try:
-            # A folded loss where the fluid's laws can fold within 40 draws, else a case as any other.
-            row = build(s, group, unknown, designed_refusal, designed_fold and attempt < 40)
-        except (ValueError, OverflowError, ZeroDivisionError):
-            row = None
+        # A folded loss where the fluid's laws can fold within 40 draws, else a case as any other.
+        row = try_build(s, group, unknown, designed_refusal, designed_fold and attempt < 40)
         if row:
             return row
-        REDRAWN[unknown] = REDRAWN.get(unknown, 0) + 1
     raise RuntimeError("no case drawn for group %d" % group)
+
+
+def try_build(s, group, unknown, designed_refusal, designed_fold):
+    """The row of a drawn state, or None (counted) when it is to be drawn again."""
+    try:
+        row = build(s, group, unknown, designed_refusal, designed_fold)
+    except (ValueError, OverflowError, ZeroDivisionError):
+        row = None
+    if not row:
+        REDRAWN[unknown] = REDRAWN.get(unknown, 0) + 1
+    return row
 
 
 def build(s, group, unknown, designed_refusal, designed_fold=False):
@@ -903,13 +932,9 @@ def draw_widened(family, group, unknown, fluid, variant, i):
             s.negative = "flow" if unknown in (0, 2, 3, 4) and i % 2 == 0 else "dp"
             if unknown == 0:
                 s.negative = "flow"
-        try:
-            row = build(s, group, unknown, designed_refusal, designed_fold)
-        except (ValueError, OverflowError, ZeroDivisionError):
-            row = None
+        row = try_build(s, group, unknown, designed_refusal, designed_fold)
         if row:
             return row
-        REDRAWN[unknown] = REDRAWN.get(unknown, 0) + 1
     raise RuntimeError("no case drawn for group %d" % group)
 
 

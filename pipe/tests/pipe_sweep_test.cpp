@@ -1,5 +1,6 @@
 // The incompressible pipe engine over the input space the window accepts: every unknown, geometry
-// and friction model with Newtonian, power-law and Bingham fluids, each case checked against the
+// and friction model with Newtonian, power-law and Bingham fluids, paper stocks, every unit of the
+// window's lists, the fittings catalogue's coefficients, both signs, each case checked against the
 // independent reference of pipe_sweep_reference.py (pipe_sweep_cases.csv, its header says how the
 // cases are drawn and how to regenerate them).
 //
@@ -11,8 +12,12 @@
 // checked against the reference too; the friction unknown's roughness and Hazen-Williams lines by
 // the friction factor they stand for. A refusal must be the one the case expects, with its text.
 //
-// CI draws one case of each of the 300 groups (seed KAW_SWEEP_SEED, default 1); KAW_SWEEP=full runs
-// all 2400; KAW_SWEEP_CASE=<row> runs the one row of the file that a failure names and prints the
+// Every answer (outcome and the unknown's own lines) is compared with the committed answers of the
+// build before (pipe_sweep_answers.tsv, platform/testing/SweepBaseline.h): a moved answer must have
+// moved toward the reference, and the list of moved answers is printed.
+//
+// CI draws one case of each of the 380 groups (seed KAW_SWEEP_SEED, default 1); KAW_SWEEP=full runs
+// all 3110; KAW_SWEEP_CASE=<row> runs the one row of the file that a failure names and prints the
 // lines the engine gave. The summary gives per unknown and fluid the cases, the checks, the
 // refusals, the failures, the largest residual as a share of its tolerance (and its row), the
 // largest residual of the unknown's own lines beyond their printed rounding, and the time per

@@ -260,7 +260,7 @@ std::vector<FlowRange> RangesWhereTheLossMayFall(const CPipe& pipe) {
     // The flows at which a Reynolds number proportional to flow^exponent is reL and reT.
     auto band = [&](double flowAtReL, double exponent) {
         const double flowAtReT = flowAtReL * std::pow(reT / reL, 1.0 / exponent);
-        ranges.push_back({flowAtReL / 1.02, flowAtReT * 1.02});
+        ranges.push_back({flowAtReL / 1.02, flowAtReT * 1.02, {flowAtReL, flowAtReT}});
     };
     // Newtonian: Re = W D / (A mu); the line falls where the Colebrook factor at reT is below 64 / reL.
     auto newtonianBand = [&](bool always) {
@@ -284,7 +284,7 @@ std::vector<FlowRange> RangesWhereTheLossMayFall(const CPipe& pipe) {
     case fluids::kPaperStockDuffy: {
         // Water-like above the onset velocity, by the pipe's own density, and then Newtonian.
         const double onset = DuffyTurbulentOnset(viscosity.ViscosityConstant(1)) * 3.28084 * a * pipe.Rho();
-        ranges.push_back({onset / 1.02, onset * 1.02});
+        ranges.push_back({onset / 1.02, onset * 1.02, {onset}});
         if (!newtonianBand(true)) return kEveryFlow;
         break;
     }
@@ -316,8 +316,12 @@ std::vector<FlowRange> RangesWhereTheLossMayFall(const CPipe& pipe) {
     std::sort(ranges.begin(), ranges.end(), [](const FlowRange& x, const FlowRange& y) { return x.low < y.low; });
     std::vector<FlowRange> merged;
     for (const FlowRange& r : ranges) {
-        if (!merged.empty() && r.low <= merged.back().high) merged.back().high = std::max(merged.back().high, r.high);
-        else merged.push_back(r);
+        if (!merged.empty() && r.low <= merged.back().high) {
+            merged.back().high = std::max(merged.back().high, r.high);
+            merged.back().corners.insert(merged.back().corners.end(), r.corners.begin(), r.corners.end());
+        } else {
+            merged.push_back(r);
+        }
     }
     return merged;
 }

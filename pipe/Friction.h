@@ -51,9 +51,12 @@ int PipeNumber(const CPipe& pipe);
 // roughness stays relative, any other becomes absolute, a pipe without roughness hydraulically smooth).
 float FrictionFactor(CPipe& pipe, double massFlow, int forceNewtonian);
 
-// A range of mass flows, lbm/s (low <= high).
+// A range of mass flows, lbm/s (low <= high), and the flows within it at which a law of the loss
+// gives way to another (a regime bound, a stock's onset): where a fall of the loss begins or ends,
+// and where it may jump.
 struct FlowRange {
     double low, high;
+    std::vector<double> corners;
 };
 
 // Where the pipe's loss (f L/D + K) W^2 / (2 g_c rho A^2), with f = FrictionFactor(pipe, W, 0) and
@@ -64,7 +67,8 @@ struct FlowRange {
 // are the transition bands whose straight line falls from the laminar factor at the lower bound to
 // a smaller turbulent factor at the upper bound (by the Reynolds number of the fluid's own law),
 // the Newtonian band where the fittings' correction divides by the Newtonian factor, and the onset
-// of a Duffy stock's water-like flow, where its loss drops; each widened by 2 % either side. One
+// of a Duffy stock's water-like flow, where its loss drops; each widened by 2 % either side, with
+// the flows of its bounds (or of the onset) as its corners. One
 // range over every flow where the model cannot tell: the crude-oil formulas, a power-law index
 // outside 0 < n < 2, a pipe without viscosity or flow area, a law that fails at a bound.
 std::vector<FlowRange> FlowRangesWhereTheLossMayFall(const CPipe& pipe);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,6 +63,10 @@ std::vector<double> SearchFlows(double lowest, double highest) {
 // the first flow at which it can be evaluated (the yield stress of a Bingham plastic holds the
 // fluid at rest), or stays below it up to the highest. A flow at which a correlation fails (an
 // overflow far outside its range) is stepped over, and the stretch around it evaluated flow by flow.
+// Where the loss may fall, a hump of the loss can lie between two of the flows and reach dp there
+// while both stay below it (a drop just under the top of a transition line's rise): the flows where
+// a law gives way to another are looked at too, either side, and the top of every hump among the
+// flows looked at is found (a narrow top by golden section) and compared with dp.
 template <class Loss>
 class LowestCrossing {
 public:
@@ -83,7 +88,7 @@ public:
             const size_t b = std::min<size_t>(std::lower_bound(flows_.begin(), flows_.end(), range.high) - flows_.begin(), n - 1);
             if (a >= n || b <= low_) continue;
             if (a > low_ + 1 && Across(a - 1)) return bracket_;
-            if (Walk(b)) return bracket_;
+            if (Walk(b, range.corners)) return bracket_;
         }
         if (low_ + 1 < n) Across(n - 1);
         return bracket_;
@@ -91,23 +96,78 @@ public:
 
 private:
     enum class Step { Below, Reached, Failed };
-    Step At(size_t i) {
+    std::optional<double> LossAt(double flow) {
         try {
-            return loss_(flows_[i]) < dp_ ? Step::Below : Step::Reached;
+            return loss_(flow);
         } catch (const RunTimeError&) {
-            return Step::Failed;
+            return std::nullopt;
         }
+    }
+    Step At(size_t i) {
+        const std::optional<double> l = LossAt(flows_[i]);
+        return !l ? Step::Failed : *l < dp_ ? Step::Below : Step::Reached;
     }
     bool Found(size_t high) {
         bracket_ = FlowBracket{flows_[low_], flows_[high]};
         return true;
     }
-    // Flow by flow up to flows[to]; true when the crossing is found.
-    bool Walk(size_t to) {
-        for (size_t i = low_ + 1; i <= to; ++i) {
-            const Step step = At(i);
-            if (step == Step::Below) low_ = i;
-            else if (step == Step::Reached) return Found(i);
+    // The top of the loss between two flows (a hump: the loss rises from the lower and falls to the
+    // upper), by golden section in the logarithm of the flow.
+    struct Point {
+        double flow, loss;
+    };
+    Point Top(double low, double high) {
+        constexpr double kInverseGolden = 0.6180339887498949;
+        double a = std::log(low), b = std::log(high);
+        auto at = [&](double x) { return Point{std::exp(x), LossAt(std::exp(x)).value_or(-HUGE_VAL)}; };
+        Point c = at(b - kInverseGolden * (b - a)), d = at(a + kInverseGolden * (b - a));
+        Point best = c.loss >= d.loss ? c : d;
+        while (b - a > 1e-9) {
+            if (c.loss >= d.loss) {
+                b = std::log(d.flow), d = c, c = at(b - kInverseGolden * (b - a));
+            } else {
+                a = std::log(c.flow), c = d, d = at(a + kInverseGolden * (b - a));
+            }
+            for (const Point& p : {c, d})
+                if (p.loss > best.loss) best = p;
+            if (best.loss >= dp_) break;
+        }
+        return best;
+    }
+    // Flow by flow up to flows[to], with the flows either side of each corner among them; true when
+    // the crossing is found.
+    bool Walk(size_t to, const std::vector<double>& corners = {}) {
+        constexpr double kCornerSide = 1e-6;
+        std::vector<std::pair<double, size_t>> points;  // a flow, and its index in flows (or none)
+        constexpr size_t kNone = std::numeric_limits<size_t>::max();
+        for (size_t i = low_ + 1; i <= to; ++i) points.push_back({flows_[i], i});
+        for (const double c : corners)
+            for (const double x : {c * (1 - kCornerSide), c * (1 + kCornerSide)})
+                if (x > flows_[low_] && x < flows_[to]) points.push_back({x, kNone});
+        std::sort(points.begin(), points.end());
+        std::optional<Point> before, last;  // the two flows last looked at, both below dp
+        if (const std::optional<double> l = LossAt(flows_[low_])) last = Point{flows_[low_], *l};
+        for (const auto& [flow, index] : points) {
+            const std::optional<double> l = LossAt(flow);
+            if (!l) continue;
+            const double lowFlow = last ? last->flow : flows_[low_];
+            if (*l >= dp_) {
+                bracket_ = FlowBracket{lowFlow, flow};
+                return true;
+            }
+            // Between two flows 2 % apart a law's loss rises at most as a small power of the flow
+            // (W^3 for the fittings' correction on a laminar Newtonian factor), some 6 %: a hump
+            // whose flows stay below dp / 1.25 cannot reach dp between them.
+            if (before && last->loss > before->loss && last->loss >= *l && last->loss * 1.25 >= dp_) {
+                const Point top = Top(before->flow, flow);
+                if (top.loss >= dp_) {
+                    bracket_ = FlowBracket{top.flow < last->flow ? before->flow : last->flow, top.flow};
+                    return true;
+                }
+            }
+            before = last;
+            last = Point{flow, *l};
+            if (index != kNone) low_ = index;
         }
         return false;
     }

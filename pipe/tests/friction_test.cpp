@@ -305,6 +305,10 @@ TEST_F(FrictionTest, TheLossFallsOnlyWithinItsRanges) {
     const Case cases[] = {
         {"Newtonian", fl::kNewtonian, 0, 0, 0, 2300, 4000, false},
         {"Newtonian, bounds 1000 and 5000", fl::kNewtonian, 0, 0, 0, 1000, 5000, false},
+        // Narrow bands whose line falls (64 / 1000 at the lower bound, Colebrook's 0.05 at the
+        // upper), the fittings' K 5 keeping the loss from falling with it.
+        {"Newtonian, bounds 1000 and 1100", fl::kNewtonian, 0, 0, 0, 1000, 1100, false},
+        {"power law n 0.6, bounds 1000 and 1100, corrected fittings", fl::kPowerLaw, 0.336f, 0.6f, 1, 1000, 1100, false},
         {"power law n 0.2", fl::kPowerLaw, 0.05f, 0.2f, 0, 2300, 4000, false},
         {"power law n 0.6", fl::kPowerLaw, 0.336f, 0.6f, 0, 2300, 4000, false},
         {"power law n 1.3", fl::kPowerLaw, 0.002f, 1.3f, 0, 2300, 4000, false},

@@ -1,5 +1,6 @@
 // The incompressible pipe engine over the input space the window accepts: every unknown, geometry
-// and friction model with Newtonian, power-law and Bingham fluids, each case checked against the
+// and friction model with Newtonian, power-law and Bingham fluids, paper stocks, every unit of the
+// window's lists, the fittings catalogue's coefficients, both signs, each case checked against the
 // independent reference of pipe_sweep_reference.py (pipe_sweep_cases.csv, its header says how the
 // cases are drawn and how to regenerate them).
 //
@@ -11,8 +12,12 @@
 // checked against the reference too; the friction unknown's roughness and Hazen-Williams lines by
 // the friction factor they stand for. A refusal must be the one the case expects, with its text.
 //
-// CI draws one case of each of the 300 groups (seed KAW_SWEEP_SEED, default 1); KAW_SWEEP=full runs
-// all 2400; KAW_SWEEP_CASE=<row> runs the one row of the file that a failure names and prints the
+// Every answer (outcome and the unknown's own lines) is compared with the committed answers of the
+// build before (pipe_sweep_answers.tsv, platform/testing/SweepBaseline.h): a moved answer must have
+// moved toward the reference, and the list of moved answers is printed.
+//
+// CI draws one case of each of the 380 groups (seed KAW_SWEEP_SEED, default 1); KAW_SWEEP=full runs
+// all 3110; KAW_SWEEP_CASE=<row> runs the one row of the file that a failure names and prints the
 // lines the engine gave. The summary gives per unknown and fluid the cases, the checks, the
 // refusals, the failures, the largest residual as a share of its tolerance (and its row), the
 // largest residual of the unknown's own lines beyond their printed rounding, and the time per
@@ -20,6 +25,11 @@
 #include "pipe/Solutions.h"
 
 #include "core/RunTimeError.h"
+#include "pipe/FittingLosses.h"
+#include "pipe/FittingSelection.h"
+#include "pipe/LossCatalog.h"
+#include "platform/testing/SweepBaseline.h"
+#include "shell/Numbers.h"
 #include "fluids/SystemData.h"
 #include "pipe/tests/PipeTestSupport.h"
 #include "platform/testing/GeneratedSweep.h"
@@ -36,6 +46,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace kaw::pipe;
@@ -86,9 +97,33 @@ std::vector<const Row*> Draw(const std::vector<Row>& rows) {
 constexpr const char* kFrictionModels[] = {"Absolute Roughness", "Relative Roughness", "Hydraulically Smooth",
                                            "Hazen-Williams Factor", "Explicit Friction Factor"};
 constexpr const char* kGeometries[] = {"Cylindrical Pipe", "Cylindrical Annulus", "Noncylindrical Pipe", "Helical Tube"};
-constexpr const char* kFlowUnits[] = {"feet/sec", "ft3/sec", "lbm/sec"};
-constexpr const char* kFluids[] = {"Newtonian", "", "", "power law", "Bingham"};
+constexpr const char* kFluids[] = {"Newtonian", "Duffy", "Brecht-Heller", "power law", "Bingham"};
 constexpr const char* kUnknowns[] = {"pressure drop", "flow", "friction", "diameter", "length"};
+
+// The total K the fittings dialog shows for the fittings of a row ("B1001@90x2;C2201x1;A2/150/1.50x3": bends
+// at an angle, catalogue entries, area changes of a kind, cone angle and area ratio, each times its
+// quantity), on a pipe of the row's bore: each K as the dialog computes and shows it, read back from
+// its text, and the total's text.
+QString DialogTotalK(const QString& fittings, double boreInches) {
+    const float d = static_cast<float>(boreInches / 12.0);
+    float total = 0.0f;
+    for (const QString& item : fittings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString what = item.section(QLatin1Char('x'), 0, 0);
+        const int quantity = item.section(QLatin1Char('x'), 1).toInt();
+        float k = 0.0f;
+        if (what.startsWith(QLatin1Char('B'))) {
+            k = CatalogFittingK(d, what.section(QLatin1Char('@'), 1).toFloat(), what.mid(1).section(QLatin1Char('@'), 0, 0).toInt());
+        } else if (what.startsWith(QLatin1Char('C'))) {
+            const int id = what.mid(1).toInt();
+            k = ChosenFittingK(static_cast<FittingCategory>(id / 1000), FindLossRecord(id), d);
+        } else {
+            const QStringList a = what.mid(1).split(QLatin1Char('/'));
+            k = AreaChangeDialogK(a[0].toInt(), a[1].toInt(), a[2].toFloat());
+        }
+        total = static_cast<float>(total + static_cast<float>(quantity) * kaw::shell::TextToSingle(LossKText(k)));
+    }
+    return LossTotalText(total);
+}
 
 // The window's inputs and the system data of a row.
 PipeInputValues InputsOf(const Row& r) {
@@ -96,35 +131,50 @@ PipeInputValues InputsOf(const Row& r) {
     fl::SystemDataRecord& system = fl::SystemData;
     system.LaminarFlowReynolds = static_cast<float>(r.value("reL"));
     system.TurbulentFlowReynolds = static_cast<float>(r.value("reT"));
-    system.Density = static_cast<float>(r.value("density"));
+    system.Density = static_cast<float>(r.value("rho"));
     system.DensityUnits = QStringLiteral("lbm/ft3");
+    system.NonNewtonianCorrections = static_cast<int16_t>(r.integer("correction"));
+    if (!r.text("temperatureUnit").isEmpty()) {
+        system.Temperature = static_cast<float>(r.value("temperature"));
+        system.TemperatureUnits = r.text("temperatureUnit");
+    }
     fl::CViscosityModel& model = *system.ViscosityModel;
     model.SetViscosityModel(r.integer("fluid"));
     if (r.integer("fluid") != fl::kNewtonian) {
-        model.SetViscosityConstantUnits(1, r.text("c1Unit"));
-        model.SetViscosityConstantUnits(2, r.text("c2Unit"));
-        model.SetViscosityConstant(1, static_cast<float>(r.value("c1")));
-        model.SetViscosityConstant(2, static_cast<float>(r.value("c2")));
+        model.PulpType = static_cast<int16_t>(r.integer("pulp"));
+        // A Brecht & Heller stock has its consistency alone.
+        for (int i = 1; i <= std::min(2, model.NumViscosityConstants()); ++i) {
+            model.SetViscosityConstantUnits(i, r.text(i == 1 ? "c1Unit" : "c2Unit"));
+            model.SetViscosityConstant(i, static_cast<float>(r.value(i == 1 ? "c1" : "c2")));
+        }
     }
 
     PipeInputValues in;
     in.SetDesignOutputUnits();
-    const int flowForm = r.integer("flowForm");
-    in.SelectOption(PipeOption::Unknowns, r.integer("unknown")).SelectOption(PipeOption::Flow, flowForm);
+    static constexpr struct {
+        PipeOutputUnit unit;
+        const char* column;
+    } kOutputs[] = {{PipeOutputUnit::DeltaP, "outDP"},           {PipeOutputUnit::DeltaH, "outHead"},
+                    {PipeOutputUnit::Velocity, "outVelocity"},   {PipeOutputUnit::VolFlow, "outVolFlow"},
+                    {PipeOutputUnit::MassFlow, "outMassFlow"},   {PipeOutputUnit::Diameter, "outDiameter"},
+                    {PipeOutputUnit::Length, "outLength"},       {PipeOutputUnit::Roughness, "outRoughness"}};
+    for (const auto& o : kOutputs) in.SetOutputUnits(o.unit, r.text(o.column));
+    in.SelectOption(PipeOption::Unknowns, r.integer("unknown")).SelectOption(PipeOption::Flow, r.integer("flowForm"));
     in.SelectOption(PipeOption::DP, r.integer("dpForm"));
-    in.SetBox(PipeBox::Flow, r.text("flow")).SetCombo(PipeCombo::FlowUnits, QLatin1String(kFlowUnits[flowForm]));
-    in.SetBox(PipeBox::DP, r.text("dp")).SetCombo(PipeCombo::DP, r.integer("dpForm") == 0 ? "feet" : "psid");
-    in.SetBox(PipeBox::InnerDiameter, r.text("diameter")).SetCombo(PipeCombo::InnerDiameter, "inches");
+    in.SetBox(PipeBox::Flow, r.text("flow")).SetCombo(PipeCombo::FlowUnits, r.text("flowUnit"));
+    in.SetBox(PipeBox::DP, r.text("dp")).SetCombo(PipeCombo::DP, r.text("dpUnit"));
+    in.SetBox(PipeBox::InnerDiameter, r.text("diameter")).SetCombo(PipeCombo::InnerDiameter, r.text("diameterUnit"));
     in.SetBox(PipeBox::NonCylinder1, r.text("nc1")).SetCombo(PipeCombo::NonCylinder1, r.text("nc1Unit"));
     in.SetBox(PipeBox::NonCylinder2, r.text("nc2")).SetCombo(PipeCombo::NonCylinder2, r.text("nc2Unit"));
-    in.SetBox(PipeBox::Length, r.text("length")).SetCombo(PipeCombo::Length, "feet");
-    in.SetBox(PipeBox::Density, r.text("density")).SetCombo(PipeCombo::DensityUnits, "lbm/ft3");
-    in.SetBox(PipeBox::Viscosity, r.text("viscosity")).SetCombo(PipeCombo::ViscosityUnits, "centipoise");
+    in.SetBox(PipeBox::Length, r.text("length")).SetCombo(PipeCombo::Length, r.text("lengthUnit"));
+    in.SetBox(PipeBox::Density, r.text("density")).SetCombo(PipeCombo::DensityUnits, r.text("densityUnit"));
+    in.SetBox(PipeBox::Viscosity, r.text("viscosity")).SetCombo(PipeCombo::ViscosityUnits, r.text("viscosityUnit"));
     in.SetCombo(PipeCombo::RoughnessType, QLatin1String(kFrictionModels[r.integer("friction")]), r.integer("friction"));
     in.SetBox(PipeBox::Roughness, r.text("roughness")).SetCombo(PipeCombo::RoughnessUnits, r.text("roughnessUnit"));
     in.SetCombo(PipeCombo::Geometry, QLatin1String(kGeometries[r.integer("geometry")]), r.integer("geometry"));
     in.SetCombo(PipeCombo::Material, "(Unspecified)");
-    in.SetBox(PipeBox::TotalLosses, r.text("k"));
+    const QString fittings = r.text("fittings");
+    in.SetBox(PipeBox::TotalLosses, fittings.isEmpty() ? r.text("k") : DialogTotalK(fittings, r.value("bore")));
     return in;
 }
 
@@ -162,7 +212,8 @@ struct Tally {
 
 class PipeSweep : public ::testing::Test {
 protected:
-    std::map<std::pair<int, int>, Tally> tallies_;  // by unknown and fluid
+    std::map<std::tuple<std::string, int, int>, Tally> tallies_;  // by family of cases, unknown and fluid
+    kaw::testing::SweepBaseline baseline_{kaw::testing::SourceFile("pipe/tests/pipe_sweep_answers.tsv"), {1e-9, 1e-30}};
 
     // residual |slope ln(printed / reference)| within tolerance + |slope| x the printed rounding.
     void Check(const Row& r, Tally& t, const QStringList& lines, const char* label, double reference, double slope,
@@ -173,7 +224,7 @@ protected:
             Fail(r, t, std::string("no line \"") + label + "\"", lines);
             return;
         }
-        const double residual = p.value > 0 && reference > 0 ? std::fabs(slope * std::log(p.value / reference)) : HUGE_VAL;
+        const double residual = p.value / reference > 0 ? std::fabs(slope * std::log(p.value / reference)) : HUGE_VAL;
         const double allowed = tolerance + std::fabs(slope) * p.RelativeRounding();
         Worst(t, residual / allowed, r);
         if (!echo) t.worstDeviation = std::max(t.worstDeviation, residual - std::fabs(slope) * p.RelativeRounding());
@@ -182,6 +233,53 @@ protected:
                  std::string(label) + " " + std::to_string(p.value) + ", reference " + std::to_string(reference) +
                      ": residual " + std::to_string(residual) + " > " + std::to_string(allowed),
                  lines);
+    }
+
+    // The row's answer (its outcome and the numbers of the unknown's own lines) against the committed
+    // answers of the build before, with what the reference says of it.
+    void Record(const Row& r, bool solved, const QString& error, const kaw::platform::testing::MessageRecorder& messages,
+                const QStringList& lines) {
+        static const std::vector<std::vector<const char*>> kLines = {
+            {"Delta Pressure", "Delta Head"},
+            {"Velocity", "Vol. Flow Rate", "Mass Flow Rate", "Reynolds Number"},
+            {"Friction Factor", "Absolute Roughness", "Relative Roughness", "Hazen-Williams Factor"},
+            {"Diameter"},
+            {"Length"}};
+        const int unknown = r.integer("unknown");
+        kaw::testing::SweepAnswer answer;
+        if (!error.isEmpty()) answer.outcome = "refused: " + error.toStdString();
+        else if (!solved || messages.count() != 0)
+            answer.outcome = "refused: " + (messages.count() ? messages.last().text : QStringLiteral("no result")).toStdString();
+        else answer.outcome = "solved";
+        if (answer.outcome == "solved")
+            for (const char* label : kLines[unknown]) {
+                const Printed p = Find(lines, label);
+                answer.values.push_back(p.found ? p.value : std::nan(""));
+            }
+        kaw::testing::SweepReference reference;
+        const QString expect = r.text("expect");
+        if (expect == QLatin1String("ok")) reference.outcome = "solved";
+        else if (expect == QLatin1String("noflow")) reference.outcome = std::string("refused: ") + kNoConvergenceMessage;
+        else if (expect.startsWith(QLatin1String("error:"))) reference.outcome = "refused: " + expect.mid(6).toStdString();
+        if (reference.outcome == "solved") {
+            const double x = r.value("x"), rho = r.value("rho"), area = r.value("area");
+            switch (unknown) {
+            case kUnknownPressureDrop: reference.values = {x * r.value("perDP"), x * 144 / rho * r.value("perHead")}; break;
+            case kUnknownFlow:
+                reference.values = {x * r.value("perVelocity"), x * area * r.value("perVolFlow"),
+                                    x * area * rho * r.value("perMassFlow"), r.value("re")};
+                break;
+            case kUnknownFriction: {
+                const double eps = r.value("eps");
+                reference.values = {x, eps > 0 ? eps / 12 * r.value("perRoughness") : std::nan(""),
+                                    eps > 0 ? eps / r.value("bore") : std::nan(""), r.value("chw")};
+                break;
+            }
+            case kUnknownDiameter: reference.values = {x / 12 * r.value("perDiameter")}; break;
+            default: reference.values = {x * r.value("perLength")}; break;
+            }
+        }
+        baseline_.Compare("row" + std::to_string(r.number), answer, reference);
     }
 
     static void Worst(Tally& t, double share, const Row& r) {
@@ -198,7 +296,7 @@ protected:
 
     void Run(const Row& r) {
         const int unknown = r.integer("unknown"), fluid = r.integer("fluid"), friction = r.integer("friction");
-        Tally& t = tallies_[{unknown, fluid}];
+        Tally& t = tallies_[{r.text("family").toStdString(), unknown, fluid}];
         ++t.cases;
         const PipeInputValues in = InputsOf(r);
         kaw::platform::testing::MessageRecorder messages;
@@ -217,6 +315,7 @@ protected:
             std::printf("%s\n%s\n", r.line.toLatin1().constData(), lines.join(QLatin1Char('\n')).toLatin1().constData());
 
         const QString expect = r.text("expect");
+        Record(r, solved, error, messages, lines);
         const bool noFlow = !solved && error.isEmpty() && messages.count() == 1 &&
                             messages.last().text == QLatin1String(kNoConvergenceMessage) && lines.isEmpty();
         if (expect.startsWith(QLatin1String("error:"))) {
@@ -236,23 +335,35 @@ protected:
             return;
         }
 
+        if (!r.text("fittings").isEmpty()) {
+            // The dialog's total of the catalogue's coefficients, against the reference's.
+            ++t.checks;
+            const QString shown = InputsOf(r).BoxText(PipeBox::TotalLosses);
+            if (std::fabs(shown.toDouble() - r.value("kRef")) > 1e-6)
+                Fail(r, t, "fittings total K " + shown.toStdString() + ", reference " + r.text("kRef").toStdString(), lines);
+        }
         const double x = r.value("x"), slope = r.value("slope"), share = r.value("share"), tolF = r.value("tolF");
-        const double rho = r.value("density"), area = r.value("area");
-        const double lawTolerance = share * tolF;
-        constexpr double kSolverTolerance = 3e-4, kSingle = 2e-5;
+        const double rho = r.value("rho"), area = r.value("area");
+        // Every printed line in its output unit: the reference's working value times the reference's
+        // factor of the unit (kUnits: the tool's unit factors of 7 digits, several in one line, and its
+        // inch of water 0.0361263 psi against the conventional 249.0889 Pa, 2.8E-5 apart).
+        auto per = [&r](const char* column) { return r.value(column); };
+        const double lawTolerance = share * tolF + (1 - share) * r.value("tolK");
+        constexpr double kSolverTolerance = 3e-4, kSingle = 2e-5, kUnits = 1e-4;
         switch (unknown) {
         case kUnknownPressureDrop:
-            Check(r, t, lines, "Delta Pressure", x, 1, lawTolerance + kSingle);
-            Check(r, t, lines, "Delta Head", x * 144 / rho, 1, lawTolerance + kSingle);
+            Check(r, t, lines, "Delta Pressure", x * per("perDP"), 1, lawTolerance + kSingle + kUnits);
+            Check(r, t, lines, "Delta Head", x * 144 / rho * per("perHead"), 1, lawTolerance + kSingle + kUnits);
             break;
         case kUnknownFlow:
-            Check(r, t, lines, "Velocity", x, slope, lawTolerance + kSolverTolerance);
-            Check(r, t, lines, "Vol. Flow Rate", x * area, slope, lawTolerance + kSolverTolerance);
-            Check(r, t, lines, "Mass Flow Rate", x * area * rho, slope, lawTolerance + kSolverTolerance);
+            Check(r, t, lines, "Velocity", x * per("perVelocity"), slope, lawTolerance + kSolverTolerance + kUnits);
+            Check(r, t, lines, "Vol. Flow Rate", x * area * per("perVolFlow"), slope, lawTolerance + kSolverTolerance + kUnits);
+            Check(r, t, lines, "Mass Flow Rate", x * area * rho * per("perMassFlow"), slope,
+                  lawTolerance + kSolverTolerance + kUnits);
             Check(r, t, lines, "Reynolds Number", r.value("re"), slope, lawTolerance + kSolverTolerance);
             break;
         case kUnknownFriction: {
-            Check(r, t, lines, "Friction Factor", x, share, kSingle);
+            Check(r, t, lines, "Friction Factor", x, share, kSingle + kUnits + (1 - share) * r.value("tolK"));
             // The roughness and the Hazen-Williams factor stand for the printed friction factor f':
             // put back into the exact Colebrook equation (at the case's Reynolds number) and into
             // the Hazen-Williams formula they must give f' within the difference of the tool's
@@ -261,7 +372,8 @@ protected:
             const Printed f = Find(lines, "Friction Factor");
             if (!f.found || !(f.value > 0)) break;
             const double shift = std::log(f.value / x), fRounding = f.RelativeRounding();
-            const double eps = r.value("eps"), dlnf = r.value("dlnfdeps"), tol = 0.02 * std::sqrt(x) + fRounding + kSingle;
+            const double eps = r.value("eps"), dlnf = r.value("dlnfdeps"),
+                         tol = 0.02 * std::sqrt(x) + fRounding + kSingle + kUnits;
             const Printed absolute = Find(lines, "Absolute Roughness"), relative = Find(lines, "Relative Roughness");
             ++t.checks;
             if (absolute.found != relative.found) {
@@ -271,11 +383,11 @@ protected:
                     Fail(r, t, "no roughness line, reference roughness " + std::to_string(eps) + " in", lines);
             } else {
                 // Both lines in inches of roughness: the relative one times the bore.
-                const double bore = r.value("diameter");
+                const double bore = r.value("bore"), inch = 12 / per("perRoughness");
                 const struct {
                     const char* label;
                     double inches, halfUnit;
-                } printed[] = {{"Absolute Roughness", absolute.value, absolute.halfUnit},
+                } printed[] = {{"Absolute Roughness", absolute.value * inch, absolute.halfUnit * inch},
                                {"Relative Roughness", relative.value * bore, relative.halfUnit * bore}};
                 for (const auto& p : printed) {
                     const double residual = std::fabs(dlnf * (p.inches - eps) - shift);
@@ -303,10 +415,10 @@ protected:
             break;
         }
         case kUnknownDiameter:
-            Check(r, t, lines, "Diameter", x, slope, lawTolerance + kSolverTolerance);
+            Check(r, t, lines, "Diameter", x / 12 * per("perDiameter"), slope, lawTolerance + kSolverTolerance + kUnits);
             break;
         default:
-            Check(r, t, lines, "Length", x, share, lawTolerance + kSingle);
+            Check(r, t, lines, "Length", x * per("perLength"), share, lawTolerance + kSingle + kUnits);
             break;
         }
         // The echo's friction factor and Reynolds number at the solved state, which lies off the
@@ -314,22 +426,25 @@ protected:
         // flow or as the bore (or its inverse), a friction factor at most as the fourth power of
         // the bore (a Bingham plastic's yield term at a given mass flow).
         static constexpr const char* kResultLabel[] = {"Delta Pressure", "Velocity", "Friction Factor", "Diameter", "Length"};
+        static constexpr const char* kResultUnit[] = {"perDP", "perVelocity", "", "perDiameter", "perLength"};
         const Printed result = Find(lines, kResultLabel[unknown]);
         const bool offState = unknown == kUnknownFlow || unknown == kUnknownDiameter;
-        const double shift = offState ? std::fabs(std::log(result.value / x)) + result.RelativeRounding() : 0;
+        const double reference = x * (unknown == kUnknownDiameter ? 1.0 / 12 : 1.0) * (offState ? per(kResultUnit[unknown]) : 1.0);
+        const double shift = offState ? std::fabs(std::log(result.value / reference)) + result.RelativeRounding() : 0;
         if (unknown != kUnknownFriction && friction != kExplicitFrictionFactor)
-            Check(r, t, lines, "Friction Factor", r.value("f"), 1, tolF + 4 * shift + kSingle, true);
+            Check(r, t, lines, "Friction Factor", r.value("f"), 1, tolF + 4 * shift + kSingle + kUnits, true);
         if (unknown != kUnknownFlow)
-            Check(r, t, lines, "Reynolds Number", r.value("re"), 1, shift + kSingle, true);
+            Check(r, t, lines, "Reynolds Number", r.value("re"), 1, shift + kSingle + kUnits, true);
     }
 
     void PrintSummary() const {
-        std::printf("%-14s %-10s %6s %7s %9s %9s %14s %6s %13s %10s %9s\n", "unknown", "fluid", "cases", "checks", "refusals",
-                    "failures", "worst res/tol", "(row)", "worst dev.", "median ms", "max ms");
+        std::printf("%-11s %-14s %-13s %6s %7s %9s %9s %14s %6s %13s %10s %9s\n", "cases of", "unknown", "fluid", "cases", "checks",
+                    "refusals", "failures", "worst res/tol", "(row)", "worst dev.", "median ms", "max ms");
         for (const auto& [key, t] : tallies_) {
             std::vector<double> times = t.times;
             std::sort(times.begin(), times.end());
-            std::printf("%-14s %-10s %6d %7d %9d %9d %14.3f %6d %13.2e %10.4f %9.3f\n", kUnknowns[key.first], kFluids[key.second],
+            std::printf("%-11s %-14s %-13s %6d %7d %9d %9d %14.3f %6d %13.2e %10.4f %9.3f\n", std::get<0>(key).c_str(),
+                        kUnknowns[std::get<1>(key)], kFluids[std::get<2>(key)],
                         t.cases, t.checks, t.refusals, t.failures, t.worst, t.worstRow, t.worstDeviation,
                         times.empty() ? 0.0 : times[times.size() / 2], times.empty() ? 0.0 : times.back());
         }
@@ -339,11 +454,17 @@ protected:
 TEST_F(PipeSweep, EverySolvedValueMeetsTheReferenceAndEveryRefusalItsMessage) {
     QStringList header;
     const std::vector<Row> rows = ReadRows(header);
-    ASSERT_EQ(rows.size(), 2400u) << "pipe/tests/pipe_sweep_cases.csv (KAW_SOURCE_DIR)";
+    ASSERT_EQ(rows.size(), 3110u) << "pipe/tests/pipe_sweep_cases.csv (KAW_SOURCE_DIR)";
+    ASSERT_TRUE(LoadLossCatalogFile(QString::fromStdString(kaw::testing::SourceFile("data/LOSS.DAT"))));
     const std::vector<const Row*> drawn = Draw(rows);
     ASSERT_FALSE(drawn.empty());
     for (const Row* r : drawn) Run(*r);
     PrintSummary();
+    baseline_.Print(stdout);
+    EXPECT_EQ(baseline_.MovedAway(), 0) << "answers moved away from the reference since the build before";
+    EXPECT_EQ(baseline_.WriteIfAsked("The answers of pipe_sweep_test, one row of pipe_sweep_cases.csv a line: the outcome and the\n"
+                                     "numbers of the unknown's own result lines, in their output units."),
+              "");
 }
 
 }  // namespace

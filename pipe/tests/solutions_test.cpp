@@ -260,3 +260,30 @@ TEST_F(SolutionsTest, ListItemQuantity) {
 }
 
 }  // namespace
+
+TEST_F(SolutionsTest, ALowestFlowOnAHumpNarrowerThanTheSearchStepIsFound) {
+    // The Bingham plastic of the report (density 62.27849 lbm/ft3, rigidity 0.6757005 cP, yield
+    // stress 0.02569686 Pa, He 1.05E6) in 59403.2 in of smooth 0.13682426 m pipe: its loss rises
+    // along the transition line from 0.2221 psid at the lower bound (0.0373 ft/s) to 0.23498 psid at
+    // 0.0436 ft/s and falls to the laminar law's 0.2242 psid, which reaches the drop again only at
+    // 0.20468 ft/s. 0.4783999 in. Hg is the drop of 0.0433588 ft/s: the flows that reach it span
+    // 1.7 %, less than a step of the search, and both steps either side stay below it.
+    auto& model = NonNewtonian(fl::kBinghamPlastic);
+    fl::SystemData.Density = 62.27849f;
+    model.SetViscosityConstantUnits(1, "centipoise");
+    model.SetViscosityConstantUnits(2, "Pascals");
+    model.SetViscosityConstant(1, 0.6757005f);
+    model.SetViscosityConstant(2, 0.02569686f);
+    PipeInputValues in = WaterPipe(kUnknownFlow);
+    in.SetCombo(PipeCombo::RoughnessType, "Hydraulically Smooth", 2).SetBox(PipeBox::Roughness, "");
+    in.SetBox(PipeBox::DP, "0.4783999").SetCombo(PipeCombo::DP, "in. Hg");
+    in.SetBox(PipeBox::InnerDiameter, "0.13682426").SetCombo(PipeCombo::InnerDiameter, "meters");
+    in.SetBox(PipeBox::Length, "59403.2").SetCombo(PipeCombo::Length, "inches");
+    in.SetBox(PipeBox::Density, "62.27849").SetBox(PipeBox::Viscosity, "0.6757005");
+    in.SetOutputUnits(PipeOutputUnit::VolFlow, "cm3/hr");
+    const QStringList lines = Calculate(in);
+    EXPECT_NEAR(LineValue(lines, "Velocity"), 0.04336, 0.00003) << lines.join('\n').toStdString();
+    // 0.0433588 ft/s through 0.15827 ft2 is 7.0e5 cm3/hr.
+    EXPECT_NEAR(LineValue(lines, "Vol. Flow Rate"), 0.0433588 * 0.15827 * 3600 * 28316.85, 0.001 * 7.0e5);
+    EXPECT_EQ(messages_.count(), 0);
+}

@@ -442,21 +442,23 @@ TEST_F(GridInTabOrder, TabCommitsTheEditAndMovesOn) {
     EXPECT_EQ(Cell(), qMakePair(1, 1));
     EXPECT_FALSE(grid->IsEditing());
 
-    // The last cell: the typed text goes in and the focus leaves the grid.
-    grid->SetRow(2);
-    grid->SetCol(2);
-    TypeText("7");
-    Tab();
-    EXPECT_EQ(grid->Text(2, 2), "7");
-    EXPECT_TRUE(after->hasFocus());
-    // The first cell, left backwards.
-    BackTab();
-    grid->SetRow(1);
-    grid->SetCol(1);
-    TypeText("9");
-    BackTab();
-    EXPECT_EQ(grid->Text(1, 1), "9");
-    EXPECT_TRUE(before->hasFocus());
+    // The last cell left by Tab and the first by Shift+Tab: the typed text goes in and the focus
+    // leaves the grid.
+    const struct {
+        int row, col;
+        const char* text;
+        bool forward;
+        QLineEdit* to;
+    } ends[] = {{2, 2, "7", true, after}, {1, 1, "9", false, before}};
+    for (const auto& end : ends) {
+        grid->setFocus(Qt::MouseFocusReason);
+        grid->SetRow(end.row);
+        grid->SetCol(end.col);
+        TypeText(end.text);
+        end.forward ? Tab() : BackTab();
+        EXPECT_EQ(grid->Text(end.row, end.col), end.text);
+        EXPECT_TRUE(end.to->hasFocus()) << end.text;
+    }
     EXPECT_EQ(validated, (QStringList{"12", "x", "3.5", "7", "9"}));
     EXPECT_EQ(closed, (QList<QPair<int, int>>{{1, 1}, {1, 2}, {2, 2}, {1, 1}}));
 }

@@ -24,13 +24,15 @@ namespace {
 
 using Windows = HeatTransferWindows;
 
+// The menu's button of each calculator.
+const std::pair<const char*, Calculator> kCalculators[] = {{"CondButton", Calculator::Condensation},
+                                                           {"FCExternalButton", Calculator::ExternalFlow},
+                                                           {"FCInternalButton", Calculator::InternalFlow},
+                                                           {"NatlConvectionButton", Calculator::FreeConvection}};
+
 TEST_F(Windows, MenuShowsItsCaptionWithTheCalculatorsNotYetBuiltDisabled) {
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Heat Transfer Coefficient Calculator"));
-    const std::pair<const char*, Calculator> buttons[] = {{"CondButton", Calculator::Condensation},
-                                                          {"FCExternalButton", Calculator::ExternalFlow},
-                                                          {"FCInternalButton", Calculator::InternalFlow},
-                                                          {"NatlConvectionButton", Calculator::FreeConvection}};
-    for (const auto& [name, kind] : buttons) {
+    for (const auto& [name, kind] : kCalculators) {
         QPushButton* b = child<QPushButton>(menu, name);
         EXPECT_EQ(b->isEnabled(), IsCalculatorRegistered(kind)) << name;
         if (!IsCalculatorRegistered(kind)) {
@@ -81,11 +83,7 @@ TEST_F(Windows, ChoosingACalculatorUnloadsTheOthersAndHidesTheMenu) {
 // each as wide as its heading (in the longest coefficient unit too) and its widest number, with
 // nothing to scroll sideways to.
 TEST_F(Windows, EveryResultsGridShowsItsColumnsWholeAtTheLoadSize) {
-    const std::pair<const char*, Calculator> calculators[] = {{"CondButton", Calculator::Condensation},
-                                                              {"FCExternalButton", Calculator::ExternalFlow},
-                                                              {"FCInternalButton", Calculator::InternalFlow},
-                                                              {"NatlConvectionButton", Calculator::FreeConvection}};
-    for (const auto& [button, kind] : calculators) {
+    for (const auto& [button, kind] : kCalculators) {
         SCOPED_TRACE(button);
         click(child<QPushButton>(menu, button));
         CalculatorFrame* w = CalculatorWindow(kind);
@@ -123,11 +121,7 @@ QString TabStopName(const QWidget* w) {
 // calculator's controls in the order Enter follows (their tabIndex), over the labels and frames
 // and through the results grid, and comes back to the first; Shift+Tab walks the same way back.
 TEST_F(Windows, TabFollowsTheOrderOfEnterInEveryCalculator) {
-    const std::pair<const char*, Calculator> calculators[] = {{"CondButton", Calculator::Condensation},
-                                                              {"FCExternalButton", Calculator::ExternalFlow},
-                                                              {"FCInternalButton", Calculator::InternalFlow},
-                                                              {"NatlConvectionButton", Calculator::FreeConvection}};
-    for (const auto& [button, kind] : calculators) {
+    for (const auto& [button, kind] : kCalculators) {
         SCOPED_TRACE(button);
         click(child<QPushButton>(menu, button));
         CalculatorFrame* w = CalculatorWindow(kind);

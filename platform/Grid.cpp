@@ -144,6 +144,8 @@ protected:
         QTableWidget::commitData(editor);
     }
 
+    // Tab or Shift+Tab in the editor (the hints EditNextItem and EditPreviousItem) has committed
+    // the text; the editor closes and the Tab walk goes on from its cell as from the grid.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
         if (validating_) return;
         if (keepOpen_) {
@@ -151,14 +153,37 @@ protected:
             editor->setFocus();
             return;
         }
+        const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
         const int row = editIndex_.row() + grid_->fixedRows_;
         const int col = editIndex_.column() + grid_->fixedCols_;
-        QTableWidget::closeEditor(editor, hint);
+        QTableWidget::closeEditor(editor, tab ? QAbstractItemDelegate::NoHint : hint);
         editIndex_ = QPersistentModelIndex();
         emit grid_->AfterEdit(row, col);
+        if (tab && hasFocus()) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    }
+
+    // The grid is one stop of its window's Tab order. A read-only grid hands the focus on at
+    // once (Qt's table would walk its cells round and never let it go); an editable one walks its
+    // data cells row by row first and hands the focus on after its last cell, Shift+Tab before
+    // its first. The arrow keys walk the cells either way.
+    bool focusNextPrevChild(bool next) override {
+        if (grid_->editable_ && !Editing() && StepCell(next)) return true;
+        return QAbstractScrollArea::focusNextPrevChild(next);
     }
 
 private:
+    // The data cell after the current one in reading order (before it, when !next) made current;
+    // false at the end.
+    bool StepCell(bool next) {
+        const int rows = rowCount(), cols = columnCount();
+        const QModelIndex current = currentIndex();
+        if (rows == 0 || cols == 0 || !current.isValid()) return false;
+        const int at = current.row() * cols + current.column() + (next ? 1 : -1);
+        if (at < 0 || at >= rows * cols) return false;
+        setCurrentIndex(model()->index(at / cols, at % cols));
+        return true;
+    }
+
     Grid* grid_;
     QPersistentModelIndex editIndex_;
     bool inBeforeEdit_ = false;
@@ -175,6 +200,7 @@ Grid::Grid(QWidget* parent) : QWidget(parent) {
     table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     table_->setWordWrap(false);
+    table_->setTabKeyNavigation(false);  // Tab leaves the grid (GridTable::focusNextPrevChild)
     for (QHeaderView* header : {table_->horizontalHeader(), table_->verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setMinimumSectionSize(1);
@@ -196,6 +222,15 @@ Grid::Grid(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
     setFocusProxy(table_);
+    // The grid takes the focus as its table does, so that a window's Tab order can place it
+    // (QWidget::setTabOrder passes over a widget that takes no focus).
+    setFocusPolicy(table_->focusPolicy());
+    // The table's viewport hands its focus to the table (as every scroll area's does), which makes
+    // it a stop of Shift+Tab of its own: once a window's Tab order has placed a control right
+    // after the grid, the viewport stays behind that control in the focus chain, and Shift+Tab
+    // from further on comes into the grid there, passing the control over. A click on a cell
+    // still gives the table the focus (the viewport takes none, its parent the table does).
+    table_->viewport()->setFocusProxy(nullptr);
     Reshape(2, 2, 1, 1);
 }
 

@@ -12,13 +12,20 @@
 // Selection is one block of cells; its text has the cells of a row separated by tabs and the
 // rows by carriage returns, as the original grid's clipboard text had.
 //
+// Keys: the arrow keys (and Home, End, Page Up, Page Down) walk the data cells. The grid is one
+// stop of its window's Tab order: Tab and Shift+Tab move to the window's next and previous
+// control, except that an editable grid walks its data cells by Tab first, row by row, and hands
+// the focus on after its last cell (Shift+Tab: before its first). Ctrl+Tab is not the grid's (a
+// tab control around it turns its pages by it).
+//
 // Editing (off unless SetEditable(true)): typing, F2 or a double-click on a cell, or EditCell
 // from code, raises BeforeEdit (cancellable), then opens an editor, a QLineEdit child named
-// "GridCellEditor" over the cell. Enter, Tab or leaving the cell raises ValidateEdit with the
-// typed text (the handler may change it, or cancel to keep the editor open) and stores it;
-// Escape drops it. AfterEdit follows whenever the editor closes. A window that lays its own
-// editor over the grid instead leaves editing off and uses CellRect, TopRow and the key and mouse
-// events.
+// "GridCellEditor" over the cell. Enter, Tab, Shift+Tab or leaving the cell raises ValidateEdit
+// with the typed text (the handler may change it, or cancel to keep the editor open) and stores
+// it; Escape drops it. AfterEdit follows whenever the editor closes; after Tab or Shift+Tab the
+// walk goes on from the edited cell, to the next cell (not edited until typed into) or control.
+// A window that lays its own editor over the grid instead leaves editing off and uses CellRect,
+// TopRow and the key and mouse events.
 #include <QHash>
 #include <QPoint>
 #include <QRect>

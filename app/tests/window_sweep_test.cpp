@@ -15,7 +15,9 @@
 // (SweptWindows.h), no fewer and no more. Each window, when first reached, has its Alt keys
 // tried in a text box holding a typed value (app/testing/AltKeyProbe.h): an Alt+letter that no
 // enabled control takes, a greyed control's access key among them, types nothing and shows no
-// message.
+// message. Its Tab order is walked (app/testing/TabWalkProbe.h) when it is first reached, with
+// each tab shown and after each recipe: Tab and Shift+Tab reach every control a person can reach
+// and come back to where they began, no control keeping the focus.
 //
 // It runs six times: with DejaVu Sans and with Noto Sans as the platform's general face
 // (KAW_EXPECT_GENERAL_FACE names the face the run's font set-up puts first), each at the
@@ -30,6 +32,7 @@
 // the largest size each window took.
 #include "app/testing/AltKeyProbe.h"
 #include "app/testing/LayoutChecks.h"
+#include "app/testing/TabWalkProbe.h"
 #include "app/testing/ToolWindowTest.h"
 #include "app/tests/SweptWindows.h"
 #include "platform/ComboBox.h"
@@ -314,6 +317,10 @@ public:
     // The Alt keys tried at each window when first reached, and what they did wrong.
     kaw::app::testing::AltKeyProbe* altKeys = nullptr;
     QStringList keyFaults;
+    // The Tab walks of each window (when first reached, with each tab shown, after each recipe)
+    // and where they went wrong.
+    kaw::app::testing::TabWalkProbe* tabWalk = nullptr;
+    QStringList tabFaults;
     // The largest size each window took over its visit, by WindowId.
     QHash<QString, QSize> largest;
 
@@ -327,6 +334,7 @@ public:
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) qInfo("visit %s: %s", qPrintable(WindowId(window)), qPrintable(path));
         visiting_ << window;
         if (altKeys) keyFaults << altKeys->Try(window, path);
+        WalkTabOrder(window, path);
         stay.StepOptions(QString(), /*listsOnly=*/true);  // a selection enables what acts on it
         stay.OpenWhatIsNew();
         stay.StepTabsAndOptions();
@@ -342,6 +350,10 @@ public:
         visiting_ << window;
         stay.FollowRecipes();
         visiting_.removeAll(window);
+    }
+    // The window's Tab order walked both ways, as it stands now.
+    void WalkTabOrder(QWidget* window, const QString& where) {
+        if (tabWalk && window && window->isVisible()) tabFaults << tabWalk->Try(window, where);
     }
     // Notes the window as reached; false when it was reached before.
     bool Reached(const QWidget* window) {
@@ -452,6 +464,7 @@ private:
                     });
                     if (!tabs) return;
                     EXPECT_EQ(tabs->currentIndex(), i) << qPrintable(path + " > " + step);
+                    sweep->WalkTabOrder(window, path + QStringLiteral(" > ") + step);
                     StepOptions(step + QStringLiteral(" > "));
                 }
                 if (!tabs) return;
@@ -549,8 +562,11 @@ private:
         }
 
         void FollowRecipes() {
-            for (const Recipe& r : Recipes())
-                if (window && window->objectName() == QLatin1String(r.window)) Follow(r);
+            for (const Recipe& r : Recipes()) {
+                if (!window || window->objectName() != QLatin1String(r.window)) continue;
+                Follow(r);
+                sweep->WalkTabOrder(window, path + QStringLiteral(" > ") + QString::fromLatin1(r.name));
+            }
         }
         // The recipe's hands, the window measured after each.
         void Follow(const Recipe& recipe) {
@@ -715,6 +731,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         LauncherTest::SetUp();
         sweep.altKeys = &altKeys;
+        sweep.tabWalk = &tabWalk;
     }
 
     // The tool opened from its tile and swept; then opened afresh for its recipes. Every window
@@ -753,11 +770,16 @@ protected:
         EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.size() << " faults:\n" << qPrintable(sweep.faults.join(u'\n'));
         EXPECT_TRUE(sweep.keyFaults.isEmpty()) << sweep.keyFaults.size() << " windows where Alt keys typed or acted:\n"
                                                << qPrintable(sweep.keyFaults.join(u'\n'));
+        EXPECT_TRUE(sweep.tabFaults.isEmpty()) << sweep.tabFaults.size() << " Tab walks that trap the focus or skip controls:\n"
+                                               << qPrintable(sweep.tabFaults.join(u'\n'));
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) {
             qInfo("Alt keys: %d windows tried in a text box, %d in a list; %d presses, %d of them greyed controls' keys; "
                   "%d letters left to enabled controls; with neither: %s",
                   altKeys.windowsWithBox, altKeys.windowsWithList, altKeys.presses, altKeys.greyedPresses,
                   altKeys.takenLetters, qPrintable(altKeys.withoutControl.join(u' ')));
+            qInfo("Tab walks: %d windows with %d controls; %d walks of %d controls, %d presses; without a control: %s",
+                  static_cast<int>(tabWalk.windows.size()), tabWalk.windowStops, tabWalk.walks, tabWalk.stops, tabWalk.presses,
+                  qPrintable(tabWalk.withoutStops.join(u' ')));
             qInfo("visited %s", qPrintable(sweep.visited.join(u' ')));
             for (const QString& id : std::as_const(sweep.visited)) {
                 const QSize most = sweep.largest.value(id);
@@ -770,6 +792,7 @@ protected:
     QString face_;
     Sweep sweep;
     kaw::app::testing::AltKeyProbe altKeys{messages};
+    kaw::app::testing::TabWalkProbe tabWalk{messages};
     kaw::platform::testing::DialogResponder dialogs;
     kaw::platform::testing::NoPrinterConfigured noPrinter;
     kaw::platform::testing::HelpRecorder help;

@@ -413,6 +413,27 @@ TEST_F(FrictionWindow, TheInfoWindowHoldsThirtyThreeLinesAndScrollsFifteen) {
     EXPECT_TRUE(info->grab().save(QDir(ScreenshotFolder()).filePath("friction_info.png")));
 }
 
+// The info text scrolls from the keyboard too: Tab takes the focus to its scroll bar, and the
+// arrow and page keys scroll it a line and four lines a press.
+TEST_F(FrictionWindow, TheInfoTextScrollsFromTheKeyboard) {
+    choose("MNU_HelpInfo");
+    Friction_HelpForm* info = FrictionInfoWindow();
+    ASSERT_NE(info, nullptr);
+    Activate(info);
+    QScrollBar* bar = info->VSC_Text();
+    const int top = info->PIC_Text()->y();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : info, Qt::Key_Tab);
+    ASSERT_TRUE(bar->hasFocus());
+    QTest::keyClick(bar, Qt::Key_Down);
+    EXPECT_EQ(bar->value(), 1);
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), 5);
+    const int line = qRound(info->PIC_Text()->TextHeight());
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_EQ(bar->value(), 15);
+    EXPECT_NEAR(info->PIC_Text()->y(), top - 15 * line, 8);
+}
+
 TEST_F(FrictionWindow, TheAboutBoxNamesTheCalculatorAndKeepsItsAlwaysOnTop) {
     choose("MNU_HelpAlways");
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);

@@ -92,6 +92,9 @@ Friction_HelpForm::Friction_HelpForm(bool onTop, QWidget* parent) : QMainWindow(
     scroll_->setRange(0, 15);
     scroll_->setSingleStep(1);
     scroll_->setPageStep(4);
+    // The text is read by this bar alone: it takes the focus, so that the arrow and page keys
+    // scroll the text for a person at the keyboard (a scroll bar of Qt's takes none by itself).
+    scroll_->setFocusPolicy(Qt::StrongFocus);
     connect(scroll_, &QScrollBar::valueChanged, this, &Friction_HelpForm::VSC_Text_Change);
     Form_Load(onTop);
 }

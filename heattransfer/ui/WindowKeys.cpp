@@ -60,7 +60,14 @@ bool CanTakeFocus(QWidget* w) { return w->focusPolicy() != Qt::NoFocus && w->isV
 
 void NumberTabOrder(const QList<QWidget*>& order) {
     for (int i = 0; i < order.size(); ++i) order[i]->setProperty(kTabIndex, i);
-    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    // The Tab order links the controls that take the focus: QWidget::setTabOrder does nothing
+    // for a label or a frame, so linking through one would leave the order broken there.
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (w->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void InstallEnterKeyNavigation(QWidget* window) {

@@ -4,6 +4,7 @@
 #include "heattransfer/ui/CalculatorPrintout.h"
 #include "heattransfer/ui/DialogHelpers.h"
 #include "platform/ComboBox.h"
+#include "platform/Grid.h"
 #include "platform/MessageBox.h"
 #include "shell/Numbers.h"
 
@@ -242,7 +243,7 @@ void ZORO_Condensation::BuildInputs() {
                  InputFluidTemperature, WallTemperatureLabel, InputWallTemperature, CalculatePropertiesButton, k.label,
                  InputThermalConductivity, ThermalConductivityUnits, mu.label, InputViscosity, ViscosityUnits, hfg.label, InputHfg,
                  LatentHeatUnits, rhoV.label, InputDensityVapor, rhoL.label, InputDensity, DensityUnits, cpV.label, InputSpecificHeatVapor,
-                 cpL.label, InputSpecificHeat, SpecificHeatUnits, PrLabel, InputPrandtl, GroupLabel, GroupValue, ResultsFrame, HTCoeffLabel,
+                 cpL.label, InputSpecificHeat, SpecificHeatUnits, PrLabel, InputPrandtl, GroupLabel, GroupValue, ResultsFrame, ResultsGrid, HTCoeffLabel,
                  HTCoeffValue, HUnitsConversion, NusseltNoLabel, NusseltValue, CalcButton, GraphResultsButton, PrintButton, ReturnButton,
                  HelpButton});
 }
@@ -356,10 +357,13 @@ bool ZORO_Condensation::InputsComplete() const {
     return complete;
 }
 
+// Calculate takes the focus when it becomes ready. A box left in a window whose inputs were
+// complete already leaves the focus where the key or click sent it: else every Tab from a box
+// would land on Calculate, and the boxes after the first could not be reached from the keyboard.
 void ZORO_Condensation::UpdateCalcButton() {
     const bool complete = InputsComplete();
     CalcButton->setEnabled(complete);
-    if (complete) CalcButton->setFocus();
+    if (complete && !calcEnabledBeforeLeave_.value_or(false)) CalcButton->setFocus();
 }
 
 // Every property change blanks the film Reynolds number with the results; the Prandtl number

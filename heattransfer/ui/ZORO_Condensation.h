@@ -10,6 +10,8 @@
 #include "heattransfer/CondensationProperties.h"
 #include "heattransfer/ui/CalculatorFrame.h"
 
+#include <optional>
+
 namespace kaw::heattransfer {
 
 struct CondensationInputs;
@@ -93,6 +95,8 @@ private:
     void AskFor(const QString& text, QWidget* focus);
 
     double pressureFactor_ = 1;
+    // While a box's LostFocus runs: whether Calculate was enabled before it (UpdateCalcButton).
+    std::optional<bool> calcEnabledBeforeLeave_;
 };
 
 }  // namespace kaw::heattransfer

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace kaw::heattransfer {
 
@@ -88,6 +89,7 @@ void ZORO_Condensation::AskFor(const QString& text, QWidget* focus) {
 // ---- Boxes left -------------------------------------------------------------------------
 
 void ZORO_Condensation::InputBox_LostFocus(QLineEdit* box) {
+    const QScopedValueRollback<std::optional<bool>> before(calcEnabledBeforeLeave_, CalcButton->isEnabled());
     if (box == InputCharLength) return LeaveLength();
     if (box == InputPressure) return LeavePressure();
     if (box == InputFluidTemperature) return LeaveSuperheat();

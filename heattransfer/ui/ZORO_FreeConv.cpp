@@ -8,6 +8,7 @@
 #include "heattransfer/PropertyTables.h"
 #include "heattransfer/ui/DialogHelpers.h"
 #include "platform/ComboBox.h"
+#include "platform/Grid.h"
 #include "platform/MessageBox.h"
 #include "shell/Global.h"
 #include "shell/Numbers.h"
@@ -209,7 +210,7 @@ ZORO_FreeConv::ZORO_FreeConv() : CalculatorFrame(FreeConvectionTraits()) {
           << InputPressure << PressureUnitsConverter << InputWallTemperature << InputFluidTemperature << TemperatureUnitsConverter
           << CalculatePropertiesButton;
     for (const InputRow* row : {&Conductivity, &SpecificHeat, &Viscosity, &Density, &Compressibility}) order << row->box << row->units;
-    order << CalcButton << GraphResultsButton << PrintButton << ReturnButton << HelpButton << HUnitsConversion;
+    order << ResultsGrid << CalcButton << GraphResultsButton << PrintButton << ReturnButton << HelpButton << HUnitsConversion;
     SetTabOrder(order);
     Form_Load();
 }

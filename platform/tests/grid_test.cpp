@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace kaw::platform;
@@ -302,6 +303,164 @@ TEST_F(GridWindow, EditsRaiseBeforeValidateAndAfterEvents) {
     EXPECT_EQ(grid.Text(2, 2), "85");
     EXPECT_EQ(after.size(), 2);
     EXPECT_EQ(validated.size(), 2);
+}
+
+// The grid between two boxes of a window, as a keyboard user meets it: Tab and Shift+Tab, the
+// arrow keys, and an edit left by Tab.
+class GridInTabOrder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        before = new QLineEdit(&window);
+        before->setObjectName("Before");
+        grid = new Grid(&window);
+        after = new QLineEdit(&window);
+        after->setObjectName("After");
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        grid->SetRows(3);  // 2 x 2 data cells below and right of the fixed row and column
+        grid->SetCols(3);
+        window.resize(300, 260);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        before->setFocus(Qt::TabFocusReason);
+    }
+    // The key as the keyboard sends it (Shift+Tab arrives as Backtab with Shift held) to the
+    // focused control.
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+    static void Tab() { Press(Qt::Key_Tab); }
+    static void BackTab() { Press(Qt::Key_Backtab, Qt::ShiftModifier); }
+    bool InGrid() const { return grid->isAncestorOf(QApplication::focusWidget()); }
+    QPair<int, int> Cell() const { return {grid->Row(), grid->Col()}; }
+
+    QWidget window;
+    QLineEdit* before = nullptr;
+    Grid* grid = nullptr;
+    QLineEdit* after = nullptr;
+};
+
+TEST_F(GridInTabOrder, AReadOnlyGridIsOneStopAndItsArrowKeysWalkTheCells) {
+    Tab();
+    ASSERT_TRUE(InGrid());
+    EXPECT_EQ(Cell(), qMakePair(1, 1));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Cell(), qMakePair(2, 2));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Cell(), qMakePair(1, 2));
+    Press(Qt::Key_Tab, Qt::ControlModifier);  // not the grid's: no cell walked
+    EXPECT_EQ(Cell(), qMakePair(1, 2));
+    Tab();
+    EXPECT_TRUE(after->hasFocus());
+    BackTab();
+    EXPECT_TRUE(InGrid());
+    EXPECT_EQ(Cell(), qMakePair(1, 2));  // the cell it was left on
+    BackTab();
+    EXPECT_TRUE(before->hasFocus());
+    // Shift+Tab as QTest and some keyboards send it: Tab with Shift held.
+    Tab();
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
+}
+
+TEST_F(GridInTabOrder, AnEditableGridWalksItsCellsByTabAndLeavesAfterTheLast) {
+    grid->SetEditable(true);
+    Tab();
+    ASSERT_TRUE(InGrid());
+    const QList<QPair<int, int>> cells = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
+    for (int i = 0; i < cells.size(); ++i) {
+        EXPECT_TRUE(InGrid()) << "cell " << i;
+        EXPECT_EQ(Cell(), cells[i]);
+        Tab();
+    }
+    EXPECT_TRUE(after->hasFocus());
+    for (int i = static_cast<int>(cells.size()) - 1; i >= 0; --i) {
+        BackTab();
+        EXPECT_TRUE(InGrid()) << "cell " << i;
+        EXPECT_EQ(Cell(), cells[i]);
+    }
+    BackTab();
+    EXPECT_TRUE(before->hasFocus());
+    EXPECT_FALSE(grid->IsEditing());
+}
+
+// A window's Tab order places the grid as it places any control (here against the order the
+// controls were made in), and Shift+Tab comes into the grid from the control after it, not from
+// one further on.
+TEST_F(GridInTabOrder, TheWindowsTabOrderPlacesTheGrid) {
+    QWidget::setTabOrder(after, grid);
+    QWidget::setTabOrder(grid, before);
+    after->setFocus(Qt::TabFocusReason);
+    Tab();
+    EXPECT_TRUE(InGrid());
+    Tab();
+    EXPECT_TRUE(before->hasFocus());
+    Tab();
+    EXPECT_TRUE(after->hasFocus());
+    BackTab();
+    EXPECT_TRUE(before->hasFocus());
+    BackTab();
+    EXPECT_TRUE(InGrid());
+    BackTab();
+    EXPECT_TRUE(after->hasFocus());
+}
+
+// Tab or Shift+Tab in an open editor commits the typed text (through ValidateEdit) and goes on
+// from the cell as from the grid: to the next cell (not edited until typed into), or out of the
+// grid after its last cell. A text the window refuses keeps the editor open with it.
+TEST_F(GridInTabOrder, TabCommitsTheEditAndMovesOn) {
+    grid->SetEditable(true);
+    QStringList validated;
+    QList<QPair<int, int>> closed;
+    QObject::connect(grid, &Grid::ValidateEdit, grid, [&](int, int, QString* text, bool* cancel) {
+        validated << *text;
+        if (*text == "x") *cancel = true;
+    });
+    QObject::connect(grid, &Grid::AfterEdit, grid, [&](int row, int col) { closed.append({row, col}); });
+    Tab();
+    TypeText("12");
+    ASSERT_TRUE(grid->IsEditing());
+    Tab();
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->Text(1, 1), "12");
+    EXPECT_EQ(Cell(), qMakePair(1, 2));
+    EXPECT_TRUE(InGrid());
+
+    TypeText("x");  // refused: the editor stays open on its cell, with the text
+    Tab();
+    ASSERT_TRUE(grid->IsEditing());
+    EXPECT_EQ(grid->Editor()->text(), "x");
+    EXPECT_EQ(Cell(), qMakePair(1, 2));
+    grid->Editor()->selectAll();
+    TypeText("3.5");
+    BackTab();  // back to the first cell, the text kept
+    EXPECT_EQ(grid->Text(1, 2), "3.5");
+    EXPECT_EQ(Cell(), qMakePair(1, 1));
+    EXPECT_FALSE(grid->IsEditing());
+
+    // The last cell left by Tab and the first by Shift+Tab: the typed text goes in and the focus
+    // leaves the grid.
+    const struct {
+        int row, col;
+        const char* text;
+        bool forward;
+        QLineEdit* to;
+    } ends[] = {{2, 2, "7", true, after}, {1, 1, "9", false, before}};
+    for (const auto& end : ends) {
+        grid->setFocus(Qt::MouseFocusReason);
+        grid->SetRow(end.row);
+        grid->SetCol(end.col);
+        TypeText(end.text);
+        end.forward ? Tab() : BackTab();
+        EXPECT_EQ(grid->Text(end.row, end.col), end.text);
+        EXPECT_TRUE(end.to->hasFocus()) << end.text;
+    }
+    EXPECT_EQ(validated, (QStringList{"12", "x", "3.5", "7", "9"}));
+    EXPECT_EQ(closed, (QList<QPair<int, int>>{{1, 1}, {1, 2}, {2, 2}, {1, 1}}));
 }
 
 }  // namespace

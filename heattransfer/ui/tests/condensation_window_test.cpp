@@ -12,6 +12,7 @@
 #include "steamlib/SteamLoader.h"
 
 #include <QCheckBox>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -235,6 +236,41 @@ TEST_F(CondensationWindow, UserInputPointGivesNusseltsHorizontalTube) {
     EXPECT_NEAR(HT.ReynoldsResult.Number(), 44.8, 0.2);
     EXPECT_EQ(w->InputCharLength->text(), Sci(1.0));
     EXPECT_EQ(w->GeometryNoteLabel1, QStringLiteral("Cylinder to flow angle (deg)"));
+}
+
+// Calculate takes the focus when leaving a box completes the inputs. Once they are complete, a
+// box left by Tab hands the focus to the next control of the order, so that a keyboard user can
+// reach each box to read or change it (Tab used to land on Calculate from every box); a box
+// emptied and filled again makes Calculate ready again, and it takes the focus again.
+TEST_F(CondensationWindow, CalculateTakesTheFocusWhenItBecomesReadyAndTabGoesOnFromThen) {
+    choose(w->FluidOptions, QStringLiteral("User Input"));
+    ASSERT_TRUE(ChooseOption(w->CylsAndSphere));
+    TypeWaterNearOneAtmosphere("0.1");
+    ASSERT_TRUE(w->CalcButton->isEnabled());
+    EXPECT_TRUE(w->CalcButton->hasFocus());
+    const QList<QLineEdit*> boxes = {w->InputCharLength, w->InputTsat, w->InputWallTemperature, w->InputThermalConductivity,
+                                     w->InputViscosity, w->InputHfg, w->InputDensityVapor, w->InputDensity,
+                                     w->InputSpecificHeatVapor, w->InputSpecificHeat};
+    w->InputCharLength->setFocus(Qt::TabFocusReason);
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    for (QLineEdit* box : boxes) EXPECT_TRUE(reached.contains(box)) << box->objectName().toStdString();
+    w->InputViscosity->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->InputViscosity, Qt::Key_Tab);
+    EXPECT_TRUE(w->ViscosityUnits->hasFocus());
+    EXPECT_TRUE(w->CalcButton->isEnabled());
+    EXPECT_EQ(messages.count(), 0);
+
+    type(w->InputHfg, QString());
+    leaveTo(w->ShowButton);
+    EXPECT_FALSE(w->CalcButton->isEnabled());
+    type(w->InputHfg, QStringLiteral("970.3"));
+    QTest::keyClick(w->InputHfg, Qt::Key_Tab);
+    EXPECT_TRUE(w->CalcButton->isEnabled());
+    EXPECT_TRUE(w->CalcButton->hasFocus());
 }
 
 // Another correlation or geometry keeps the typed properties and their Prandtl number: Calculate

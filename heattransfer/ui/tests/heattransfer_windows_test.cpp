@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -23,13 +24,15 @@ namespace {
 
 using Windows = HeatTransferWindows;
 
+// The menu's button of each calculator.
+const std::pair<const char*, Calculator> kCalculators[] = {{"CondButton", Calculator::Condensation},
+                                                           {"FCExternalButton", Calculator::ExternalFlow},
+                                                           {"FCInternalButton", Calculator::InternalFlow},
+                                                           {"NatlConvectionButton", Calculator::FreeConvection}};
+
 TEST_F(Windows, MenuShowsItsCaptionWithTheCalculatorsNotYetBuiltDisabled) {
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Heat Transfer Coefficient Calculator"));
-    const std::pair<const char*, Calculator> buttons[] = {{"CondButton", Calculator::Condensation},
-                                                          {"FCExternalButton", Calculator::ExternalFlow},
-                                                          {"FCInternalButton", Calculator::InternalFlow},
-                                                          {"NatlConvectionButton", Calculator::FreeConvection}};
-    for (const auto& [name, kind] : buttons) {
+    for (const auto& [name, kind] : kCalculators) {
         QPushButton* b = child<QPushButton>(menu, name);
         EXPECT_EQ(b->isEnabled(), IsCalculatorRegistered(kind)) << name;
         if (!IsCalculatorRegistered(kind)) {
@@ -80,11 +83,7 @@ TEST_F(Windows, ChoosingACalculatorUnloadsTheOthersAndHidesTheMenu) {
 // each as wide as its heading (in the longest coefficient unit too) and its widest number, with
 // nothing to scroll sideways to.
 TEST_F(Windows, EveryResultsGridShowsItsColumnsWholeAtTheLoadSize) {
-    const std::pair<const char*, Calculator> calculators[] = {{"CondButton", Calculator::Condensation},
-                                                              {"FCExternalButton", Calculator::ExternalFlow},
-                                                              {"FCInternalButton", Calculator::InternalFlow},
-                                                              {"NatlConvectionButton", Calculator::FreeConvection}};
-    for (const auto& [button, kind] : calculators) {
+    for (const auto& [button, kind] : kCalculators) {
         SCOPED_TRACE(button);
         click(child<QPushButton>(menu, button));
         CalculatorFrame* w = CalculatorWindow(kind);
@@ -105,6 +104,61 @@ TEST_F(Windows, EveryResultsGridShowsItsColumnsWholeAtTheLoadSize) {
         check();
         choose(w->HUnitsConversion, QStringLiteral("cal/sec/cm^2/C"));
         check();
+        click(w->ReturnButton);
+        ASSERT_TRUE(menu->isVisible());
+    }
+}
+
+// A control as the Tab key meets it: a grid's table as the grid, an option button as the group
+// of options it belongs to (Tab enters the group once; the arrow keys walk it).
+QString TabStopName(const QWidget* w) {
+    while (w->parentWidget() && w->parentWidget()->focusProxy() == w) w = w->parentWidget();
+    if (qobject_cast<const QRadioButton*>(w) && w->parentWidget()) return w->parentWidget()->objectName() + QStringLiteral(" options");
+    return w->objectName();
+}
+
+// "Move between inputs by TAB (SHIFT TAB backs up), ENTER, or point and click.": Tab walks each
+// calculator's controls in the order Enter follows (their tabIndex), over the labels and frames
+// and through the results grid, and comes back to the first; Shift+Tab walks the same way back.
+TEST_F(Windows, TabFollowsTheOrderOfEnterInEveryCalculator) {
+    for (const auto& [button, kind] : kCalculators) {
+        SCOPED_TRACE(button);
+        click(child<QPushButton>(menu, button));
+        CalculatorFrame* w = CalculatorWindow(kind);
+        ASSERT_TRUE(w && w->isVisible());
+        QApplication::setActiveWindow(w);
+        QList<QWidget*> numbered;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (c->property("tabIndex").isValid()) numbered << c;
+        std::sort(numbered.begin(), numbered.end(),
+                  [](const QWidget* a, const QWidget* b) { return a->property("tabIndex").toInt() < b->property("tabIndex").toInt(); });
+        QList<QWidget*> stops;
+        QStringList order;
+        for (QWidget* c : numbered) {
+            if ((c->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !c->isVisible() || !c->isEnabled()) continue;
+            if (!order.isEmpty() && order.last() == TabStopName(c)) continue;
+            stops << c;
+            order << TabStopName(c);
+        }
+        ASSERT_GE(order.size(), 15);
+        EXPECT_TRUE(order.contains(w->ResultsGrid->objectName()));
+        const auto walk = [&](bool forward) {
+            stops.front()->setFocus(Qt::TabFocusReason);
+            QStringList went;
+            for (qsizetype i = 0; i < order.size(); ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                if (forward)
+                    QTest::keyClick(focus, Qt::Key_Tab);
+                else
+                    QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+                went << (QApplication::focusWidget() ? TabStopName(QApplication::focusWidget()) : QString());
+            }
+            return went;
+        };
+        QStringList ahead = order.mid(1);
+        ahead << order.front();
+        EXPECT_EQ(walk(true), ahead);
+        EXPECT_EQ(walk(false), QStringList(order.rbegin(), order.rend()));
         click(w->ReturnButton);
         ASSERT_TRUE(menu->isVisible());
     }

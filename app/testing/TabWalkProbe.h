@@ -1,0 +1,52 @@
+#pragma once
+// The Tab key of a window, walked as a keyboard user walks it: from the first control of the
+// window's focus order, Tab pressed until the focus is back on it, then Shift+Tab the same way
+// back. On each walk the focus must reach every control a person can reach by Tab (TabStops) and
+// come back to the first one: a control that keeps the focus (a grid whose cells Tab walks round,
+// a box that types the tab) or a window whose order never visits an input fails it.
+//
+// A control is a tab stop when it is shown and enabled in the window (not in a dialog of its
+// own), takes the focus by Tab (its focus policy holds Qt::TabFocus) and hands it to no proxy (the
+// proxy is the stop: a drop-down list's editor is the list, a grid's table the grid). Option
+// buttons of one exclusive group are one stop, as Qt's Tab walks them: the group is reached when
+// any of its buttons takes the focus, and the arrow keys walk it. An editable grid walks its cells
+// by Tab before it hands the focus on, so a walk may take as many more presses as its cells.
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kaw::platform::testing {
+class MessageRecorder;
+}
+
+namespace kaw::app::testing {
+
+// The window's tab stops (see above), in its focus order from the window.
+QList<QWidget*> TabStops(QWidget* window);
+
+class TabWalkProbe {
+public:
+    explicit TabWalkProbe(const platform::testing::MessageRecorder& messages) : messages_(messages) {}
+
+    // Walks the window's Tab order both ways and gives the focus back to the control that held
+    // it. Returns what went wrong, a line for each direction, headed by `where`.
+    QStringList Try(QWidget* window, const QString& where);
+
+    // What was walked: the windows with a tab stop (by name and caption) and the stops they
+    // held when first walked; the walks (a window walked again in another state: a tab shown, a
+    // result calculated), the stops they held and the presses; the windows without a stop.
+    QSet<QString> windows;
+    int windowStops = 0;
+    int walks = 0;
+    int stops = 0;
+    int presses = 0;
+    QStringList withoutStops;
+
+private:
+    const platform::testing::MessageRecorder& messages_;
+};
+
+}  // namespace kaw::app::testing

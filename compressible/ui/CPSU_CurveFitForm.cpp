@@ -1,5 +1,6 @@
 #include "compressible/ui/CPSU_CurveFitForm.h"
 
+#include "compressible/FluidEditing.h"
 #include "compressible/ui/CPSU_FluidGraphForm.h"
 #include "compressible/ui/DataGridEditor.h"
 #include "compressible/ui/FluidEditControls.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr int kHelpContext = 41;
 constexpr int kCurveSegments = 100;  // line segments of the fitted curve on its graph
-const QString kConstantPicture = QStringLiteral("0.0000E+00");
 
 void Exclaim(const QString& text) {
     platform::ShowMessage(text, shell::GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
@@ -218,7 +218,7 @@ void CPSU_CurveFitForm::BTN_FitCurve_Click() {
         // boxes then stay empty.
         if (!fluids::PolynomialCurveFit(x, y, n, m, c).ok) return;
         fit_ = c;
-        for (int k = 0; k <= m; ++k) TXT_Constants[k]->setText(shell::FormatByPicture(c[k], kConstantPicture));
+        for (int k = 0; k <= m; ++k) TXT_Constants[k]->setText(FitConstantText(c[k]));
     }
     if (CMB_CurveOrder->ListIndex() >= 1) GraphCurveFit();
     BTN_OK->setFocus(Qt::OtherFocusReason);

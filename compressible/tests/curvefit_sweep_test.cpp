@@ -175,10 +175,27 @@ double ConstantsError(const Case& c, const Fit& fit) {
     return worst / c.LargestY();
 }
 
-// A distance recorded for the before-and-after comparison: within the resolution of what keeps
-// the constants (five significant digits, or single precision) it reads as that resolution, so
-// that only a move the stored constants can show counts as moved.
-double Resolved(double distance, double resolution) { return std::max(distance, resolution); }
+// The rounding of the constants' own precision as it shows in the curve: `unit` of each term's
+// size |c_k x^k| (numpy's constants), summed at the point where they are largest, as a share of
+// the largest |Y|.
+double ConstantsRounding(const Case& c, double unit) {
+    double largest = 0;
+    for (float xi : c.x) {
+        double terms = 0;
+        for (int k = 0; k <= c.used; ++k) terms += std::fabs(c.c[k] * std::pow(double(xi), k));
+        largest = std::max(largest, terms);
+    }
+    return unit * largest / c.LargestY();
+}
+
+// A distance recorded for the before-and-after comparison: within the rounding of the constants'
+// own precision it reads as that rounding, so that only a move the kept constants can show
+// counts as moved. Five significant digits round by half a unit of the fifth, 5E-5 of the
+// leading digit; a single by 2^-24, with a rounding of the running sum after each term.
+double Resolved(const Case& c, double distance, bool inText) {
+    const double unit = inText ? 5e-5 : std::ldexp(1.0, -24) * (c.used + 2);
+    return std::max(distance, ConstantsRounding(c, unit));
+}
 
 // The checks of a case, as the summary counts them.
 enum Check { kOutcome, kReason, kOrder, kCurve, kConstants, kChecks };
@@ -278,8 +295,7 @@ TEST(CurveFitSweep, AgreesWithNumpysLeastSquares) {
                 reference.values.push_back(c.determined && c.kappa < kWellConditioned ? c.c[k] : kNone);
             }
             const bool inText = fit == &kept;
-            answer.values.push_back(fit->ok && c.determined ? Resolved(CurveDistance(c, *fit), inText ? 1e-4 : 1e-6)
-                                                            : kNone);
+            answer.values.push_back(fit->ok && c.determined ? Resolved(c, CurveDistance(c, *fit), inText) : kNone);
             reference.values.push_back(0);
         }
         if (const auto moved = baseline.Compare(c.id, answer, reference); moved && drawn.size() == 1)
@@ -304,8 +320,9 @@ TEST(CurveFitSweep, AgreesWithNumpysLeastSquares) {
     const std::string written = baseline.WriteIfAsked(
         "The curve fit's answers (compressible/tests/curvefit_sweep_test.cpp), one case of curvefit_sweep_cases.csv\n"
         "a line: the outcome, then the order used, the five constants as the dialog keeps them (0.0000E+00 text),\n"
-        "their curve's largest distance from numpy's least squares (share of the largest |Y|, at least 1E-4, the\n"
-        "text's resolution), the five constants in single precision and their curve's distance (1E-6 at least).");
+        "their curve's largest distance from numpy's least squares (share of the largest |Y|, at least the\n"
+        "rounding of the five digits), the five constants in single precision and their curve's distance (at least\n"
+        "the rounding of a single).");
     EXPECT_EQ(written, "");
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace kaw::testing {
 namespace {
@@ -46,7 +47,8 @@ bool ValueMoved(double before, double after, const SweepRounding& r) {
     return std::fabs(after - before) > r.relative * std::fabs(before) + r.absolute;
 }
 
-SweepDirection Judge(const SweepMove& m, const SweepRounding& r) {
+template <class RoundingOf>
+SweepDirection Judge(const SweepMove& m, const RoundingOf& roundingOf) {
     if (m.before.outcome != m.after.outcome) {
         if (m.reference.outcome.empty()) return SweepDirection::kUnjudged;
         if (Meets(m.after.outcome, m.reference.outcome)) return SweepDirection::kToward;
@@ -56,6 +58,7 @@ SweepDirection Judge(const SweepMove& m, const SweepRounding& r) {
     bool judged = false;
     const std::size_t n = std::min({m.before.values.size(), m.after.values.size(), m.reference.values.size()});
     for (std::size_t i = 0; i < n; ++i) {
+        const SweepRounding& r = roundingOf(i);
         const double b = m.before.values[i], a = m.after.values[i], ref = m.reference.values[i];
         if (!ValueMoved(b, a, r) || !std::isfinite(ref)) continue;
         judged = true;
@@ -80,12 +83,20 @@ const char* DirectionName(SweepDirection d) {
 
 }  // namespace
 
-SweepBaseline::SweepBaseline(const std::string& path, SweepRounding rounding) : rounding_(rounding), path_(path) {
+SweepBaseline::SweepBaseline(const std::string& path, SweepRounding rounding)
+    : SweepBaseline(path, rounding, {}) {}
+
+SweepBaseline::SweepBaseline(const std::string& path, SweepRounding rounding, std::vector<SweepRounding> byValue)
+    : rounding_(rounding), byValue_(std::move(byValue)), path_(path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
     committed_ = Parse(text.str());
+}
+
+const SweepRounding& SweepBaseline::RoundingOf(std::size_t value) const {
+    return value < byValue_.size() ? byValue_[value] : rounding_;
 }
 
 std::map<std::string, SweepAnswer> SweepBaseline::Parse(const std::string& text) {
@@ -130,10 +141,10 @@ std::optional<SweepMove> SweepBaseline::Compare(const std::string& id, const Swe
     const SweepAnswer& before = known->second;
     bool moved = before.outcome != now.outcome || before.values.size() != now.values.size();
     for (std::size_t i = 0; !moved && i < now.values.size(); ++i)
-        moved = ValueMoved(before.values[i], now.values[i], rounding_);
+        moved = ValueMoved(before.values[i], now.values[i], RoundingOf(i));
     if (!moved) return std::nullopt;
     SweepMove m{id, before, now, reference, SweepDirection::kUnjudged};
-    m.direction = Judge(m, rounding_);
+    m.direction = Judge(m, [this](std::size_t i) -> const SweepRounding& { return RoundingOf(i); });
     moves_.push_back(m);
     return m;
 }

@@ -58,6 +58,9 @@ class SweepBaseline {
 public:
     // Reads the committed answers at path; a missing file is an empty baseline (every case new).
     SweepBaseline(const std::string& path, SweepRounding rounding);
+    // The same with a rounding of each value by its place in the answer, for answers whose values
+    // are of different kinds (a constant and a distance); values past the list take `rounding`.
+    SweepBaseline(const std::string& path, SweepRounding rounding, std::vector<SweepRounding> byValue);
 
     // Records this run's answer of a case and compares it with the committed one. Returns the
     // move when it moved (also kept for Print), else nothing.
@@ -84,7 +87,10 @@ public:
     static std::string Describe(const SweepMove& move);
 
 private:
+    const SweepRounding& RoundingOf(std::size_t value) const;
+
     SweepRounding rounding_;
+    std::vector<SweepRounding> byValue_;
     std::string path_;
     std::map<std::string, SweepAnswer> committed_;
     std::map<std::string, SweepAnswer> now_;

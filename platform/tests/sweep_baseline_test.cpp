@@ -76,6 +76,20 @@ TEST(SweepBaseline, EachMoveIsJudgedAgainstTheReference) {
     EXPECT_EQ(b.Unjudged(), 1);
 }
 
+// A constant beside a distance: each value moves, and is judged, by its own rounding.
+TEST(SweepBaseline, EachValueMayHaveARoundingOfItsOwn) {
+    QTemporaryDir dir;
+    const std::string path = WriteFile(dir, "quiet\tfitted\t1e-12 0.0004\nfarther\tfitted\t1e-12 0.0004\n");
+    SweepBaseline b(path, {1e-6, 0}, {{1e-6, 0}, {0, 2e-5}});
+    // A distance that changed by less than its absolute rounding has not moved.
+    EXPECT_FALSE(b.Compare("quiet", {"fitted", {1e-12, 0.00041}}, {"fitted", {1e-12, 0}}).has_value());
+    // A constant far below the distance's rounding still moves by its relative one; the distance
+    // grows within its rounding and is not judged away, the constant moved toward the reference.
+    const auto move = b.Compare("farther", {"fitted", {1.1e-12, 0.000405}}, {"fitted", {1.2e-12, 0}});
+    ASSERT_TRUE(move.has_value());
+    EXPECT_EQ(move->direction, SweepDirection::kToward) << SweepBaseline::Describe(*move);
+}
+
 TEST(SweepBaseline, TheRunsAnswersAreWrittenWhereAskedAndReadBack) {
     QTemporaryDir dir;
     SweepBaseline b(dir.filePath("missing.tsv").toStdString(), {});

@@ -46,9 +46,10 @@ The reference of a case, in double precision from the single-precision points:
     double, the running sum rounded to single after each term). The distance is the largest
     |kept - least squares| at the points as a share of the largest |Y| (dev_text); dev_float is
     the same with the single-precision constants unrounded;
-  - the verdict: "fitted" when dev_text < TOLERANCE / 2, "refused" when it exceeds 2 x TOLERANCE
-    or the X values do not determine the polynomial, none ("") between, where the engine's own
-    rounding of the constants may decide either way. TOLERANCE is the engine's rule: a fit whose
+  - the verdict: "fitted" when dev_text is below 0.9 x TOLERANCE, "refused" when it exceeds
+    1.1 x TOLERANCE or the X values do not determine the polynomial, none ("") between, where the
+    engine's own rounding of the constants may decide either way (its kept curves lie within
+    1.3 % of TOLERANCE of these distances over the fits of this file). TOLERANCE is the engine's rule: a fit whose
     kept curve lies farther than 0.1 % of the largest |Y| from the least-squares curve at any
     point is not reported as done.
 
@@ -284,7 +285,7 @@ def reference(x, y, m):
     kept = [kept_text_value(ck) for ck in c]
     dev_text = max(abs(fluid_curve(kept, xi) - fi) for xi, fi in zip(x, fitted)) / largest
     dev_float = max(abs(fluid_curve([single(ck) for ck in c], xi) - fi) for xi, fi in zip(x, fitted)) / largest
-    verdict = "fitted" if dev_text < TOLERANCE / 2 else "refused" if dev_text > 2 * TOLERANCE else ""
+    verdict = "fitted" if dev_text < 0.9 * TOLERANCE else "refused" if dev_text > 1.1 * TOLERANCE else ""
     row.update(verdict=verdict, mid=mid, half=half, d=list(d) + [0.0] * (4 - used), c=c + [0.0] * (4 - used),
                kappa=kappa, dev_text=dev_text, dev_float=dev_float, check=check)
     return row

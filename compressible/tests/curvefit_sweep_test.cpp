@@ -175,28 +175,6 @@ double ConstantsError(const Case& c, const Fit& fit) {
     return worst / c.LargestY();
 }
 
-// The rounding of the constants' own precision as it shows in the curve: `unit` of each term's
-// size |c_k x^k| (numpy's constants), summed at the point where they are largest, as a share of
-// the largest |Y|.
-double ConstantsRounding(const Case& c, double unit) {
-    double largest = 0;
-    for (float xi : c.x) {
-        double terms = 0;
-        for (int k = 0; k <= c.used; ++k) terms += std::fabs(c.c[k] * std::pow(double(xi), k));
-        largest = std::max(largest, terms);
-    }
-    return unit * largest / c.LargestY();
-}
-
-// A distance recorded for the before-and-after comparison: within the rounding of the constants'
-// own precision it reads as that rounding, so that only a move the kept constants can show
-// counts as moved. Five significant digits round by half a unit of the fifth, 5E-5 of the
-// leading digit; a single by 2^-24, with a rounding of the running sum after each term.
-double Resolved(const Case& c, double distance, bool inText) {
-    const double unit = inText ? 5e-5 : std::ldexp(1.0, -24) * (c.used + 2);
-    return std::max(distance, ConstantsRounding(c, unit));
-}
-
 // The checks of a case, as the summary counts them.
 enum Check { kOutcome, kReason, kOrder, kCurve, kConstants, kChecks };
 const char* const kCheckNames[kChecks] = {"outcome", "reason", "order", "curve", "constants"};
@@ -243,8 +221,17 @@ TEST(CurveFitSweep, AgreesWithNumpysLeastSquares) {
         drawn = kaw::testing::DrawSweep(
             all, [](const Case& c) { return c.group; }, [](std::size_t) { return 1; }, kaw::testing::SweepSeed(69));
     }
+    // The order and the constants move by 2E-4 of themselves (beyond a flip of the fifth digit a
+    // constant's text may take between two solves); the curves' distances by 2E-5 of the largest
+    // |Y|, what the kept curves of two sound solves differ by (1.3 % of the tolerance at most
+    // between this engine's and numpy's over the fits of this sweep).
+    const kaw::testing::SweepRounding constant{2e-4, 1e-30}, distance{0, 2e-5};
+    std::vector<kaw::testing::SweepRounding> rounding(6, constant);
+    rounding.push_back(distance);
+    rounding.insert(rounding.end(), 5, constant);
+    rounding.push_back(distance);
     kaw::testing::SweepBaseline baseline(kaw::testing::SourceFile("compressible/tests/curvefit_sweep_answers.tsv"),
-                                         {2e-4, 1e-30});
+                                         constant, rounding);
     std::map<std::string, Tally> byKind, bySpan, byOrder;
     Tally total;
     for (const Case& c : drawn) {
@@ -294,8 +281,7 @@ TEST(CurveFitSweep, AgreesWithNumpysLeastSquares) {
                 answer.values.push_back(fit->ok && k <= fit->order ? fit->constants[k] : kNone);
                 reference.values.push_back(c.determined && c.kappa < kWellConditioned ? c.c[k] : kNone);
             }
-            const bool inText = fit == &kept;
-            answer.values.push_back(fit->ok && c.determined ? Resolved(c, CurveDistance(c, *fit), inText) : kNone);
+            answer.values.push_back(fit->ok && c.determined ? CurveDistance(c, *fit) : kNone);
             reference.values.push_back(0);
         }
         if (const auto moved = baseline.Compare(c.id, answer, reference); moved && drawn.size() == 1)
@@ -320,9 +306,8 @@ TEST(CurveFitSweep, AgreesWithNumpysLeastSquares) {
     const std::string written = baseline.WriteIfAsked(
         "The curve fit's answers (compressible/tests/curvefit_sweep_test.cpp), one case of curvefit_sweep_cases.csv\n"
         "a line: the outcome, then the order used, the five constants as the dialog keeps them (0.0000E+00 text),\n"
-        "their curve's largest distance from numpy's least squares (share of the largest |Y|, at least the\n"
-        "rounding of the five digits), the five constants in single precision and their curve's distance (at least\n"
-        "the rounding of a single).");
+        "their curve's largest distance from numpy's least squares at the points (share of the largest |Y|), the\n"
+        "five constants in single precision and their curve's distance.");
     EXPECT_EQ(written, "");
 }
 

@@ -60,7 +60,8 @@ struct Case {
     int order = 0, used = 0, distinct = 0;
     std::vector<float> x, y;
     bool determined = false;  // the reference has a least-squares curve
-    double centre = 0, half = 1, kappa = 0, devText = 0;
+    double centre = 0, half = 1, kappa = 0;
+    double devText = 0, devFloat = 0;  // numpy's constants kept as text, and in single: their curve's distance
     std::array<double, 5> d{}, c{};
 
     std::string Kind() const { return group.substr(0, group.find('/')); }
@@ -121,6 +122,7 @@ std::vector<Case> ReadCases() {
             }
             c.kappa = value(QStringLiteral("kappa"));
             c.devText = value(QStringLiteral("dev_text"));
+            c.devFloat = value(QStringLiteral("dev_float"));
         }
         cases.push_back(c);
     }
@@ -281,8 +283,9 @@ TEST(CurveFitSweep, AgreesWithNumpysLeastSquares) {
                 answer.values.push_back(fit->ok && k <= fit->order ? fit->constants[k] : kNone);
                 reference.values.push_back(c.determined && c.kappa < kWellConditioned ? c.c[k] : kNone);
             }
+            // What least squares gives when its constants are kept so: numpy's own kept curve.
             answer.values.push_back(fit->ok && c.determined ? CurveDistance(c, *fit) : kNone);
-            reference.values.push_back(0);
+            reference.values.push_back(!c.determined ? kNone : fit == &kept ? c.devText : c.devFloat);
         }
         if (const auto moved = baseline.Compare(c.id, answer, reference); moved && drawn.size() == 1)
             std::printf("  %s\n", kaw::testing::SweepBaseline::Describe(*moved).c_str());

@@ -9,7 +9,7 @@ The draw is seeded (SEED below), so the same script writes the same file.
 
 What it draws: the X-Y points a person gives the fluid editor's curve-fit dialog (up to 50, X a
 temperature in any of the editor's units, Y a property value), and the order asked, 0 to 4. The
-groups are every order x six spans of X x five kinds of data, CASES_PER_GROUP cases each, and the
+groups are every order x six spans of X x six kinds of data, CASES_PER_GROUP cases each, and the
 three fits of the report that opened this sweep:
 
   spans   near0-narrow  X from -20..20, over 0.3 to 10
@@ -25,6 +25,11 @@ three fits of the report that opened this sweep:
           repeated      m + 1 to 12 distinct X, each given one to four times, noisy Y
           fewdistinct   more points than the order needs on only 1 to m distinct X (order 0: one X)
           fewpoints     2 to m points (the order is lowered to n - 1; order 0 and 1: two points)
+          nearrepeat    m to 12 distinct X, one to m + 1 of them with a partner 1E-7 to 1E-3 of
+                        itself away (X typed with more digits than the others; at least one unit
+                        of a single apart), noisy Y: distinct X that barely tell the polynomial
+                        apart (drawn after the report's cases, so that the other cases keep their
+                        draws and numbers)
 
 X is typed to the decimals that tell its points apart (plus 0 to 2 more), Y to 7 significant
 digits, both read as single precision (the dialog's TextToSingle). Y has a size of 1E-6 to 1E4
@@ -181,12 +186,25 @@ def draw_case(kind, span, m):
     elif kind == "repeated":
         distinct = int(rng.integers(m + 1, 13))
         n = None
+    elif kind == "nearrepeat":
+        distinct = int(rng.integers(max(1, m), 13))
+        n = None
     elif kind == "fewdistinct":
         distinct = 1 if m == 0 else int(rng.integers(1, m + 1))
         n = int(rng.integers(max(2, m + 1), 21))
     else:
         n = 2 if m <= 1 else int(rng.integers(2, m + 1))
-    if kind in ("repeated", "fewdistinct"):
+    if kind == "nearrepeat":
+        xs0 = list(dict.fromkeys(typed_x(draw_xs(lo, hi, max(distinct, 2))[:distinct], hi - lo, max(distinct, 2))))
+        partners = []
+        for x in rng.choice(xs0, size=int(rng.integers(1, min(len(xs0), m + 1) + 1)), replace=False):
+            step = rng.choice([-1, 1]) * 10 ** rng.uniform(-7, -3)
+            p = single(x * (1 + step)) if x != 0 else single(step)
+            if p == x:
+                p = float(np.nextafter(f32(x), f32(np.inf)))
+            partners.append(p)
+        xs = sorted(xs0 + partners)
+    elif kind in ("repeated", "fewdistinct"):
         xs0 = typed_x(draw_xs(lo, hi, max(distinct, 2))[:distinct] if distinct > 1 else [rng.uniform(lo, hi)],
                       hi - lo, distinct)
         xs0 = list(dict.fromkeys(xs0))
@@ -306,6 +324,11 @@ def main():
                     x, y = draw_case(kind, span, m)
                     cases.append((f"{kind}/{span}/order{m}", m, x, y))
     cases += [(g, m, [single(v) for v in x], [single(v) for v in y]) for g, m, x, y in issue_cases()]
+    for m in ORDERS:
+        for span in SPANS:
+            for _ in range(CASES_PER_GROUP):
+                x, y = draw_case("nearrepeat", span, m)
+                cases.append((f"nearrepeat/{span}/order{m}", m, x, y))
     worst_check = 0.0
     for number_, (group, m, x, y) in enumerate(cases, start=1):
         r = reference(x, y, m)

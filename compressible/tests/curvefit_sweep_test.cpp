@@ -1,6 +1,7 @@
 // The curve fit of the fluid editor's curve-fit dialog over the points a person gives it: every
 // order the dialog offers (0 to 4), narrow and wide X ranges near 0 and far from it, exact
-// polynomials and noisy data, repeated X values, too few distinct X values and too few points,
+// polynomials and noisy data, repeated X values and distinct ones a unit of a single to 1E-3 of
+// themselves apart, too few distinct X values and too few points,
 // against numpy's least squares in double (curvefit_sweep_cases.csv; its generator
 // curvefit_sweep_reference.py says how the cases are drawn and the reference computed).
 //
@@ -15,14 +16,15 @@
 //             property curves, lies within kTolerance (0.1 %) of the largest |Y| of numpy's
 //             least-squares curve at every point;
 //   constants where the normal equations in X are well conditioned (kappa below 1E8) the
-//             single-precision constants agree with numpy's: each constant's error times the
-//             largest |X| to its power within kConstantTolerance of the largest |Y|.
+//             single-precision constants agree with numpy's: each constant's error beyond a
+//             unit of a single's last place, times the largest |X| to its power, within
+//             kConstantTolerance (1E-7) of the largest |Y|.
 // and every answer is compared with the committed answers of the build before the change
 // (curvefit_sweep_answers.tsv, platform/testing/SweepBaseline.h); an answer that moved away from
 // numpy's fails the sweep.
 //
 // CI draws one case of each group (kind x span x order, and the three cases of the report that
-// opened the sweep); KAW_SWEEP=full runs all 1,503 (scripts/sweep.sh curvefit); KAW_SWEEP_SEED
+// opened the sweep); KAW_SWEEP=full runs all 1,803 (scripts/sweep.sh curvefit); KAW_SWEEP_SEED
 // draws another sample, KAW_SWEEP_CASE=<id> runs one case and prints its points and answers.
 #include "compressible/FluidEditing.h"
 #include "fluids/CFluid.h"
@@ -51,7 +53,7 @@ using kaw::testing::SweepAnswer;
 using kaw::testing::SweepReference;
 
 constexpr double kTolerance = 1e-3;          // kept curve from least squares, share of the largest |Y|
-constexpr double kConstantTolerance = 1e-6;  // single-precision constants, where kappa < 1E8
+constexpr double kConstantTolerance = 1e-7;  // single-precision constants, where kappa < 1E8
 constexpr double kWellConditioned = 1e8;
 const double kNone = std::nan("");
 
@@ -169,11 +171,14 @@ double CurveDistance(const Case& c, const Fit& fit) {
     return worst / c.LargestY();
 }
 
-// Largest error of the constants as it shows in the curve: |c_k - numpy's| max|X|^k / max|Y|.
+// Largest error of the constants beyond their rounding to single precision (a unit of a single's
+// last place, 2^-23 of the constant), as it shows in the curve: times max|X|^k, over max|Y|.
 double ConstantsError(const Case& c, const Fit& fit) {
     double worst = 0;
-    for (int k = 0; k <= fit.order; ++k)
-        worst = std::max(worst, std::fabs(double(fit.constants[k]) - c.c[k]) * std::pow(c.LargestX(), k));
+    for (int k = 0; k <= fit.order; ++k) {
+        const double beyond = std::fabs(double(fit.constants[k]) - c.c[k]) - std::ldexp(std::fabs(c.c[k]), -23);
+        worst = std::max(worst, beyond * std::pow(c.LargestX(), k));
+    }
     return worst / c.LargestY();
 }
 

@@ -139,24 +139,23 @@ struct Fit {
     std::array<float, 5> constants{};
 };
 
-// The constants kept in single precision, as the engine writes them.
-Fit FitInSingle(const Case& c) {
+// The fit with its constants kept as `keep` keeps them (null: in single precision).
+Fit FitKeeping(const Case& c, fl::KeepFitConstant keep) {
     Fit fit;
     fit.order = c.order;
     fit.constants.fill(std::nanf(""));
-    const fl::CurveFitResult r = fl::PolynomialCurveFit(c.x, c.y, int(c.x.size()), fit.order, fit.constants, false);
+    const fl::CurveFitResult r =
+        fl::PolynomialCurveFit(c.x, c.y, int(c.x.size()), fit.order, fit.constants, false, keep);
     fit.ok = r.ok;
     fit.message = r.message;
     return fit;
 }
 
+// The constants kept in single precision, as the engine writes them.
+Fit FitInSingle(const Case& c) { return FitKeeping(c, nullptr); }
+
 // The constants kept as the dialog keeps them: their "0.0000E+00" text read back.
-Fit FitAsTheDialogKeepsIt(const Case& c) {
-    Fit fit = FitInSingle(c);
-    if (fit.ok)
-        for (int k = 0; k <= fit.order; ++k) fit.constants[k] = kaw::compressible::KeptFitConstant(fit.constants[k]);
-    return fit;
-}
+Fit FitAsTheDialogKeepsIt(const Case& c) { return FitKeeping(c, kaw::compressible::KeptFitConstant); }
 
 // Largest distance of the fit's curve, evaluated as the fluid evaluates it, from numpy's
 // least-squares curve at the points, as a share of the largest |Y|.

@@ -214,9 +214,9 @@ void CPSU_CurveFitForm::BTN_FitCurve_Click() {
             y[i] = shell::TextToSingle(GRD_Data->Text(i + 1, 2));
         }
         std::array<float, 5> c{};
-        // A fit without a solution (too few distinct X values) is refused with its reason; the
-        // boxes then stay empty.
-        if (!fluids::PolynomialCurveFit(x, y, n, m, c).ok) return;
+        // A fit the points do not determine, or whose curve its kept constants cannot hold, is
+        // refused with its reason; the boxes then stay empty.
+        if (!fluids::PolynomialCurveFit(x, y, n, m, c, true, KeptFitConstant).ok) return;
         for (int k = 0; k <= m; ++k) TXT_Constants[k]->setText(FitConstantText(c[k]));
     }
     if (CMB_CurveOrder->ListIndex() >= 1) GraphCurveFit();

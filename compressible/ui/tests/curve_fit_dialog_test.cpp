@@ -293,6 +293,38 @@ TEST_F(CurveFit, TheGraphDrawsTheCurveTheFluidWillUse) {
     EXPECT_GT(apart, 50);  // the kept curve is another curve than the unrounded one
 }
 
+// The cubic through four points near 1000: its constants in X, written to five digits, give a
+// curve hundreds of times the points' size away from them. The fit is refused with its reason, no
+// graph is shown and the boxes stay empty.
+TEST_F(CurveFit, AFitItsKeptConstantsCannotHoldIsRefused) {
+    open();
+    typePoints({{"1000", "-17.8139305"}, {"1000.33331", "-22.0377102"}, {"1000.66669", "-32.0079041"},
+                {"1001", "-47.7245102"}});
+    chooseOrder(3);
+    WhenModal graph("CPSU_FluidGraphForm", CloseGraph);
+    click(form->BTN_FitCurve);
+    EXPECT_EQ(graph.count(), 0);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("The curve fit of order 3 cannot be kept: with its constants rounded as "
+                                                "they are stored, its curve lies "))
+        << messages.last().text.toStdString();
+    EXPECT_EQ(messages.last().icon, kaw::platform::Icon::Exclamation);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(constant(k), "") << k;
+    EXPECT_EQ(form->CMB_CurveOrder->currentText(), "3");
+    // Even the line's constants (29,000 and -29 per unit of X) are too coarse at five digits; the
+    // mean is not.
+    chooseOrder(1);
+    click(form->BTN_FitCurve);
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_TRUE(messages.last().text.startsWith("The curve fit of order 1 cannot be kept")) << messages.last().text.toStdString();
+    EXPECT_EQ(constant(0), "");
+    chooseOrder(0);
+    click(form->BTN_FitCurve);
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_EQ(constant(0), "-2.9896E+01");
+    EXPECT_EQ(graph.count(), 0);
+}
+
 TEST_F(CurveFit, FailedSaveIsReportedAndTheDialogStaysOpen) {
     open();
     typePoints({{"10", "1"}, {"20", "3"}});

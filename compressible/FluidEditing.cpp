@@ -53,6 +53,10 @@ bool AllCoefficientsZero(std::span<const float> values, int first, int last) {
 
 QString NumberText(float value) { return fluids::DatabaseNumberText(value); }
 
+QString FitConstantText(float value) { return shell::FormatByPicture(value, QStringLiteral("0.0000E+00")); }
+
+float KeptFitConstant(float value) { return shell::TextToSingle(FitConstantText(value)); }
+
 PropertyListing ListFluidProperties(const fluids::CompressibleFluidRecord& f) {
     PropertyListing out;
     QStringList& l = out.lines;

@@ -49,6 +49,12 @@ PropertyListing ListSteamLibrary(const QString& name);
 // The stored number text of the listing and the graph texts (".25", "1E+07").
 QString NumberText(float value);
 
+// A curve fit's constants are kept as the text the fit writes into their boxes, "0.0000E+00" (five
+// significant digits, the locale's decimal separator), and the fluid takes the value read back from
+// that text. FitConstantText is that text; KeptFitConstant the value the fluid will use.
+QString FitConstantText(float value);
+float KeptFitConstant(float value);
+
 // The 51 points of a property graph from minimum to maximum in single-precision steps of
 // (maximum - minimum) / 50. A value below -9999 ends the sweep; points after the last computed
 // one repeat its value at the temperature the sweep ended on. `drawn` is false when the last

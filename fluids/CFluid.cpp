@@ -35,15 +35,14 @@ float Evaluate(const QString& equation, float t, const QString& title) {
     return static_cast<float>(r.value);
 }
 
-// c0 + c1 T + ...: each power in double, the running sum rounded to Single after each term.
+}  // namespace
+
 float SinglePolynomial(std::span<const float> c, float t) {
     float sum = 0;
     for (std::size_t i = 0; i < c.size(); ++i)
         sum = static_cast<float>(sum + c[i] * std::pow(static_cast<double>(t), static_cast<double>(i)));
     return sum;
 }
-
-}  // namespace
 
 CFluid::CFluid() = default;
 

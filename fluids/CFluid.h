@@ -195,6 +195,10 @@ private:
     std::shared_ptr<CRawDataSet> rawData_;
 };
 
+// c0 + c1 T + c2 T^2 + ... as every polynomial property curve is evaluated: each power in double,
+// the running sum rounded to Single after each term.
+float SinglePolynomial(std::span<const float> constants, float t);
+
 // A property curve given as plain arguments: fit type 0 is c0 + c1 T + ... + c4 T^4 (always five
 // constants); any other type evaluates `equation` in T. An evaluation error shows
 // "Equation error- ..." titled with the program's message title and gives kEquationErrorValue.

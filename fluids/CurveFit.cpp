@@ -1,5 +1,6 @@
 #include "fluids/CurveFit.h"
 
+#include "fluids/CFluid.h"
 #include "platform/MessageBox.h"
 #include "core/RunTimeError.h"
 #include "shell/Global.h"
@@ -83,15 +84,87 @@ void SolveLinearSystem(SolverMatrix& a, std::vector<double>& b, int n) {
 }
 
 namespace {
+
+// Beyond this condition number of the normal equations in u (a fiftieth of the reciprocal of a
+// double's rounding) a step of iterative refinement no longer tells how far the solve is off.
+constexpr double kDeterminedCondition = 1e14;
+// The points determine the polynomial when the refinement moves its curve by no more than this
+// share of what the kept curve is allowed.
+constexpr double kDeterminedCurve = 0.1;
+
 CurveFitResult Refuse(const QString& message, bool report) {
     if (report)
         platform::ShowMessage(message, shell::GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
     return {false, message};
 }
+
+// How far, in per cent, as the refusal states it: "up to" the share rounded up (two significant
+// digits below 10 %, a whole number from there), so that a distance just past the limit never
+// reads as the limit; "over 1000" beyond.
+QString PercentUpTo(double share) {
+    const double percent = 100 * share;
+    if (!(percent <= 1000)) return QStringLiteral("over 1000");
+    if (percent >= 10) return QStringLiteral("up to ") + QString::number(std::ceil(percent), 'f', 0);
+    const double unit = std::pow(10.0, std::floor(std::log10(percent)) - 1);
+    return QStringLiteral("up to ") + QString::number(std::ceil(percent / unit) * unit, 'g', 2);
+}
+
+QString NotDetermined(int order) {
+    return QStringLiteral("The curve fit of order %1 could not be solved: the data do not determine "
+                          "the polynomial. Use more points or a lower order.").arg(order);
+}
+
+// The 1-norm condition number of A (1-based, n x n), from its inverse column by column.
+double ConditionNumber(const SolverMatrix& a, int n) {
+    double norm = 0, inverseNorm = 0;
+    for (int col = 1; col <= n; ++col) {
+        double sum = 0;
+        for (int row = 1; row <= n; ++row) sum += std::fabs(a(row, col));
+        norm = std::max(norm, sum);
+        SolverMatrix work = a;
+        std::vector<double> unit(n + 1, 0.0);
+        unit[col] = 1;
+        SolveLinearSystem(work, unit, n);
+        double inverseSum = 0;
+        for (int row = 1; row <= n; ++row) inverseSum += std::fabs(unit[row]);
+        inverseNorm = std::max(inverseNorm, inverseSum);
+    }
+    return norm * inverseNorm;
+}
+
+// u^0 .. u^(count - 1), each from the one before.
+void Powers(double u, std::vector<double>& power) {
+    power[0] = 1;
+    for (std::size_t p = 1; p < power.size(); ++p) power[p] = power[p - 1] * u;
+}
+
+// sum d_k u^k at u, d[1..size] (FitVector's layout).
+double InU(const std::vector<double>& d, int size, double u) {
+    double sum = 0;
+    for (int k = size; k >= 1; --k) sum = sum * u + d[k];
+    return sum;
+}
+
+// The constants in x of sum d_k ((x - centre) / half)^k: each d_k / half^k, then expanded about
+// 0 by Horner's scheme in (x - centre).
+std::vector<double> ConstantsInX(const std::vector<double>& d, int size, double centre, double half) {
+    std::vector<double> e(size);
+    double scale = 1;
+    for (int k = 0; k < size; ++k, scale /= half) e[k] = d[k + 1] * scale;
+    std::vector<double> c(size, 0.0);
+    c[0] = e[size - 1];
+    for (int k = size - 2, degree = 0; k >= 0; --k, ++degree) {
+        // c <- c (x - centre) + e_k
+        for (int j = degree + 1; j >= 1; --j) c[j] = c[j - 1] - centre * c[j];
+        c[0] = -centre * c[0] + e[k];
+    }
+    return c;
+}
+
 }  // namespace
 
 CurveFitResult PolynomialCurveFit(std::span<const float> x, std::span<const float> y, int n, int& order,
-                                  std::span<float> constants, bool report) {
+                                  std::span<float> constants, bool report, KeepFitConstant keep) {
     n = std::min<int>(n, static_cast<int>(std::min(x.size(), y.size())));
     if (n < 1 || order < 0) return Refuse(QStringLiteral("The curve fit needs at least one data point."), report);
     if (order + 1 >= n) order = n - 1;
@@ -101,40 +174,86 @@ CurveFitResult PolynomialCurveFit(std::span<const float> x, std::span<const floa
         return Refuse(QStringLiteral("The curve fit has no room for %1 constants.").arg(size), report);
 
     std::set<float> distinct;
+    double lowest = x[0], highest = x[0], largestY = 0;
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(x[i]) || !std::isfinite(y[i]))
             return Refuse(QStringLiteral("The curve fit cannot use data point %1: its values are not numbers.").arg(i + 1),
                           report);
         distinct.insert(x[i]);
+        lowest = std::min(lowest, double(x[i]));
+        highest = std::max(highest, double(x[i]));
+        largestY = std::max(largestY, std::fabs(double(y[i])));
     }
     if (static_cast<int>(distinct.size()) < size)
         return Refuse(QStringLiteral("The curve fit of order %1 needs at least %2 different X values; the data hold %3.")
                           .arg(m).arg(size).arg(distinct.size()),
                       report);
 
+    // The normal equations in u = (x - centre) / half.
+    const double centre = (lowest + highest) / 2;
+    const double half = highest > lowest ? (highest - lowest) / 2 : 1.0;
+    std::vector<double> u(n);
     SolverMatrix a(size);
     FitVector.assign(size + 1, 0.0);
+    std::vector<double> power(2 * size - 1);
     for (int i = 0; i < n; ++i) {
-        const double xi = x[i];
+        u[i] = (double(x[i]) - centre) / half;
+        Powers(u[i], power);
         for (int j = 1; j <= size; ++j) {
-            for (int k = 1; k <= size; ++k) a(j, k) += std::pow(xi, j + k - 2);
-            FitVector[j] += static_cast<double>(y[i]) * std::pow(xi, j - 1);
+            for (int k = 1; k <= size; ++k) a(j, k) += power[j + k - 2];
+            FitVector[j] += double(y[i]) * power[j - 1];
         }
     }
+    const double scale = largestY > 0 ? largestY : 1.0;
     try {
+        if (size > 1 && ConditionNumber(a, size) > kDeterminedCondition) return Refuse(NotDetermined(m), report);
+        SolverMatrix normal = a;  // the solve reduces its matrix
         SolveLinearSystem(a, FitVector, size);
+        // One step of iterative refinement: the normal equations of the residuals give the
+        // correction the solve left, whose size at the points says how well they determine the
+        // curve.
+        std::vector<double> correction(size + 1, 0.0);
+        for (int i = 0; i < n; ++i) {
+            const double residual = double(y[i]) - InU(FitVector, size, u[i]);
+            Powers(u[i], power);
+            for (int j = 1; j <= size; ++j) correction[j] += residual * power[j - 1];
+        }
+        SolveLinearSystem(normal, correction, size);
+        double moved = 0;
+        for (int i = 0; i < n; ++i) moved = std::max(moved, std::fabs(InU(correction, size, u[i])));
+        if (!(moved <= kDeterminedCurve * kKeptCurveTolerance * scale)) return Refuse(NotDetermined(m), report);
+        for (int j = 1; j <= size; ++j) FitVector[j] += correction[j];
     } catch (const RunTimeError&) {
-        return Refuse(QStringLiteral("The curve fit of order %1 could not be solved: the data do not determine "
-                                     "the polynomial. Use more points or a lower order.").arg(m),
-                      report);
+        return Refuse(NotDetermined(m), report);
     }
-    for (int j = 1; j <= size; ++j) {
-        const float c = static_cast<float>(FitVector[j]);
-        if (!std::isfinite(c))
+
+    // The constants in X, kept as the caller keeps them.
+    const std::vector<double> inX = ConstantsInX(FitVector, size, centre, half);
+    std::vector<float> kept(size);
+    for (int k = 0; k < size; ++k) {
+        const float c = static_cast<float>(inX[k]);
+        kept[k] = keep && std::isfinite(c) ? keep(c) : c;
+        if (!std::isfinite(kept[k]))
             return Refuse(QStringLiteral("The curve fit of order %1 gives constants too large for the data.").arg(m),
                           report);
     }
-    for (int j = 1; j <= size; ++j) constants[j - 1] = static_cast<float>(FitVector[j]);
+
+    // The kept curve against the least-squares curve at the points.
+    double farthest = 0;
+    for (int i = 0; i < n; ++i) {
+        const double off = std::fabs(double(SinglePolynomial(kept, x[i])) - InU(FitVector, size, u[i]));
+        farthest = std::isnan(off) ? HUGE_VAL : std::max(farthest, off);  // a sum beyond a single: no curve
+    }
+    if (!(farthest <= kKeptCurveTolerance * scale))
+        return Refuse(QStringLiteral("The curve fit of order %1 cannot be kept: with its constants rounded as they "
+                                     "are stored, its curve lies %2 % of the largest Y value away from the "
+                                     "least-squares curve of the points (%3 % at most is allowed). Use a lower "
+                                     "order, or temperatures in a unit whose values lie nearer zero.")
+                          .arg(m)
+                          .arg(PercentUpTo(farthest / scale))
+                          .arg(100 * kKeptCurveTolerance),
+                      report);
+    std::copy(kept.begin(), kept.end(), constants.begin());
     return {};
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 // Least-squares polynomial fit of X-Y points and the dense linear solver behind it.
 //
-// The fit solves the normal equations  sum_i x_i^(j+k) c_k = sum_i y_i x_i^j  (j, k = 0..m) by
-// Gaussian elimination with scaled partial pivoting through a row index vector (rows never move).
-// Sums are accumulated in double; points and constants are single precision.
+// The fit works in the centred and scaled variable u = (x - centre) / half, centre and half the
+// middle and half the width of the points' X range, so that u runs over [-1, 1]: it solves the
+// normal equations  sum_i u_i^(j+k) d_k = sum_i y_i u_i^j  (j, k = 0..m) by Gaussian elimination
+// with scaled partial pivoting through a row index vector (rows never move), and gives the
+// constants back in X. In X itself the normal equations of points far from 0 over a narrow range
+// are singular to the last digit of a double (condition numbers of 1E20 and more at 1000 +- 1);
+// in u they stay near those of points spread over [-1, 1]. Sums are accumulated in double; points
+// and constants are single precision.
 //
 // Matrices and vectors of the solver are 1-based, as the elimination is written: element 0 of each
 // dimension exists and is not used.
@@ -27,8 +32,8 @@ private:
     std::vector<double> a_;
 };
 
-// The right-hand side of the last fit's normal equations and, after the solve, its solution
-// (elements 1..m+1; element 0 unused).
+// The right-hand side of the last fit's normal equations (in u) and, after the solve, its solution:
+// the constants in u (elements 1..m+1; element 0 unused).
 extern std::vector<double> FitVector;
 
 // index(i) = i and scales(i) = largest |A(i, j)| of row i, i = 1..n.
@@ -56,13 +61,35 @@ struct CurveFitResult {
     QString message;  // why the fit was refused; empty when ok
 };
 
+// How the caller keeps a fitted constant: the value its polynomial will be evaluated with (the
+// fluid editor keeps the constant's "0.0000E+00" text and reads that back). Null: the constant is
+// kept in single precision.
+using KeepFitConstant = float (*)(float);
+
+// A fit's curve, kept as the caller keeps its constants and evaluated as every property curve is
+// (SinglePolynomial), may lie at most this share of the largest |Y| of the points from the
+// least-squares curve at any point; a fit that cannot be kept so closely is refused.
+inline constexpr double kKeptCurveTolerance = 1e-3;
+
 // Fits c0 + c1 x + ... + cm x^m to the n points (x[0..n-1], y[0..n-1]) in the least-squares sense.
 // When m + 1 >= n the order is lowered to n - 1 and written back to `order`. On success constants
-// 0..m are written (constants must hold at least m + 1 elements; later elements are left alone).
-// A fit that cannot be solved (fewer distinct X values than m + 1, no points, values that are not
-// finite) is refused: the constants are left unchanged, the result carries the reason, and when
-// `report` is set the reason is also shown in a message box titled with the program's message title.
+// 0..m are written as `keep` keeps them (constants must hold at least m + 1 elements; later
+// elements are left alone). Refused, with the constants left unchanged, the result carrying the
+// reason and, when `report` is set, the reason shown in a message box titled with the program's
+// message title:
+//   - no points, or values that are not finite;
+//   - points that do not determine the polynomial: fewer distinct X values than m + 1, or normal
+//     equations (in u) whose solve a step of iterative refinement moves by more than a tenth of
+//     what the check below allows at some point (or whose condition number exceeds 1E14, where
+//     the refinement no longer tells): the least-squares curve is then not known to the digits
+//     the check needs;
+//   - constants beyond the range of a single;
+//   - a curve that misses its own points beyond what the order allows: the kept constants'
+//     curve lies farther than kKeptCurveTolerance of the largest |Y| from the least-squares curve
+//     (computed in double in u) at some point. This is what five significant digits, or single
+//     precision, of constants in X cannot hold when the points lie far from X = 0 over a narrow
+//     range at a high order.
 CurveFitResult PolynomialCurveFit(std::span<const float> x, std::span<const float> y, int n, int& order,
-                                  std::span<float> constants, bool report = true);
+                                  std::span<float> constants, bool report = true, KeepFitConstant keep = nullptr);
 
 }  // namespace kaw::fluids

@@ -1,5 +1,6 @@
 #include "compressible/ui/CPSU_CurveFitForm.h"
 
+#include "compressible/FluidEditing.h"
 #include "compressible/ui/CPSU_FluidGraphForm.h"
 #include "compressible/ui/DataGridEditor.h"
 #include "compressible/ui/FluidEditControls.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr int kHelpContext = 41;
 constexpr int kCurveSegments = 100;  // line segments of the fitted curve on its graph
-const QString kConstantPicture = QStringLiteral("0.0000E+00");
 
 void Exclaim(const QString& text) {
     platform::ShowMessage(text, shell::GLOBAL.MessageTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
@@ -214,11 +214,10 @@ void CPSU_CurveFitForm::BTN_FitCurve_Click() {
             y[i] = shell::TextToSingle(GRD_Data->Text(i + 1, 2));
         }
         std::array<float, 5> c{};
-        // A fit without a solution (too few distinct X values) is refused with its reason; the
-        // boxes then stay empty.
-        if (!fluids::PolynomialCurveFit(x, y, n, m, c).ok) return;
-        fit_ = c;
-        for (int k = 0; k <= m; ++k) TXT_Constants[k]->setText(shell::FormatByPicture(c[k], kConstantPicture));
+        // A fit the points do not determine, or whose curve its kept constants cannot hold, is
+        // refused with its reason; the boxes then stay empty.
+        if (!fluids::PolynomialCurveFit(x, y, n, m, c, true, KeptFitConstant).ok) return;
+        for (int k = 0; k <= m; ++k) TXT_Constants[k]->setText(FitConstantText(c[k]));
     }
     if (CMB_CurveOrder->ListIndex() >= 1) GraphCurveFit();
     BTN_OK->setFocus(Qt::OtherFocusReason);
@@ -244,9 +243,12 @@ void CPSU_CurveFitForm::GraphCurveFit() {
     const int n = editor_->PointCount();
     for (int i = 1; i <= n; ++i)
         graph.points << QPointF(shell::TextToSingle(GRD_Data->Text(i, 1)), shell::TextToSingle(GRD_Data->Text(i, 2)));
+    // The curve the fluid will use: the constants read back from their boxes' text.
+    std::array<float, 5> kept{};
+    for (int k = 0; k < 5; ++k) kept[k] = shell::TextToSingle(TXT_Constants[k]->text());
     for (int s = 0; s <= kCurveSegments; ++s) {
         const float t = largestX * static_cast<float>(s) / kCurveSegments;
-        graph.curve << QPointF(t, fluids::EvaluatePropertyCurve(0, t, fit_, QString()));
+        graph.curve << QPointF(t, fluids::EvaluatePropertyCurve(fluids::kPolynomialFit, t, kept, QString()));
     }
     platform::SetDefaultPointer();
     ShowFluidGraph(graph, this);

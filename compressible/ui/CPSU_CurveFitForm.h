@@ -100,7 +100,6 @@ private:
 
     DataGridEditor* editor_ = nullptr;
     QString fileName_;
-    std::array<float, 5> fit_{};  // the last fit's constants, for its graph
 };
 
 // Shows the dialog modally over parent; fills result and returns its dialogResult.

@@ -108,6 +108,97 @@ TEST(CurveFit, UnsolvableFitIsRefusedWithAMessageAndLeavesTheConstants) {
     EXPECT_EQ(recorder.count(), 1);
 }
 
+// Points far from X = 0 over a narrow range, whose normal equations in X are singular to the last
+// digit of a double (condition numbers 1E39, 5E42 and 4E55): the cubic through four points near
+// 1000, eleven points on five X values from 1500 to 1540 at order 4, eleven points from 5000 to
+// 5010 at order 4. Solved in the centred X, the least-squares curves exist, but no constants in X
+// kept in single precision hold them: numpy's own, rounded to single, lie 2.8 %, 11 % and 0.86 %
+// of the largest Y from them. The fits are refused, saying so, and the constants left alone.
+TEST(CurveFit, FitsWhoseKeptConstantsMissTheCurveAreRefused) {
+    struct Case {
+        int order;
+        std::vector<float> x, y;
+    };
+    std::vector<float> xFive{1500, 1500, 1510, 1510, 1520, 1520, 1530, 1530, 1540, 1540, 1540}, yFive, xWide, yWide;
+    for (std::size_t i = 0; i < xFive.size(); ++i)
+        yFive.push_back(float(0.0242 * std::pow(xFive[i] / 273.15, 0.8) * (1 + 0.002 * (int(i * 7 % 5) - 2))));
+    for (int i = 0; i <= 10; ++i) {
+        xWide.push_back(5000.0f + i);
+        yWide.push_back(float(1.04 + 2.5e-5 * i * i - 1e-6 * i * i * i));
+    }
+    const Case cases[] = {
+        {3, {1000, 1000.33331f, 1000.66669f, 1001}, {-17.8139305f, -22.0377102f, -32.0079041f, -47.7245102f}},
+        {4, xFive, yFive},
+        {4, xWide, yWide},
+    };
+    kaw::platform::testing::MessageRecorder recorder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x.front());
+        std::array<float, 5> constants{-7, -7, -7, -7, -7};
+        int order = c.order;
+        const CurveFitResult r = PolynomialCurveFit(c.x, c.y, int(c.x.size()), order, constants);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.message.startsWith(QStringLiteral("The curve fit of order %1 cannot be kept").arg(c.order)))
+            << r.message.toStdString();
+        EXPECT_EQ(recorder.last().text, r.message);
+        EXPECT_EQ(recorder.last().icon, kaw::platform::Icon::Exclamation);
+        for (float v : constants) EXPECT_EQ(v, -7);
+    }
+    EXPECT_EQ(recorder.count(), 3);
+}
+
+// Five distinct X, two of them 2E-4 apart at 2176, at order 4: the quartic through the five points
+// turns by hundreds of times the points' size between the near pair; its double solve is not
+// known to the digits a kept curve is judged by. Refused as not determined.
+TEST(CurveFit, DistinctXValuesTooCloseDoNotDetermineTheCurve) {
+    const std::vector<float> x{1056, 2175.9998f, 2176, 3296, 4417}, y{7.721438f, 7.34779f, 7.529134f, 7.619868f, 9.434078f};
+    std::array<float, 5> c{};
+    int order = 4;
+    const CurveFitResult r = PolynomialCurveFit(x, y, 5, order, c, false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains(QLatin1String("the data do not determine the polynomial"))) << r.message.toStdString();
+    order = 3;  // without the pair's split the cubic is no trouble
+    EXPECT_TRUE(PolynomialCurveFit(x, y, 5, order, c, false).ok);
+}
+
+// Fifteen points on five X values from 13.3 to 17.6, order 4: the quartic through the means at
+// the five X. Its constants against numpy's least squares (numpy.linalg.lstsq in the centred X,
+// expanded exactly to X), within two units of a single's last digit; the normal equations in X
+// have a condition number of 4E19, and their solve in X missed them by 1.3E-4.
+TEST(CurveFit, FiveDistinctXFarFromTheirSpanGiveNumpysQuartic) {
+    const std::vector<float> x{13.32f,  13.32f,  14.296f, 14.296f, 14.296f, 14.296f, 14.296f, 14.296f,
+                               14.519f, 14.519f, 17.343f, 17.343f, 17.343f, 17.609f, 17.609f};
+    const std::vector<float> y{0.2824712f, 0.2827013f, 0.2785432f, 0.2784608f, 0.278354f,
+                               0.2785059f, 0.2784134f, 0.2786877f, 0.2777591f, 0.2778588f,
+                               0.2706741f, 0.2706986f, 0.2705686f, 0.2703462f, 0.2702814f};
+    const double numpy[5] = {3.950601607682199, -0.9325671464723762, 0.08920462143362579, -0.003802252633199868,
+                             6.075906249903305e-05};
+    std::array<float, 5> c{};
+    int order = 4;
+    ASSERT_TRUE(PolynomialCurveFit(x, y, 15, order, c, false).ok);
+    EXPECT_EQ(order, 4);
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(c[k], numpy[k], 2.4e-7 * std::fabs(numpy[k])) << "c" << k;
+}
+
+// The constants are written, and judged, as the caller keeps them. The line through (10, 1),
+// (20, 4), (30, 9) is y = -3.3333 + 0.4 x: to three decimals it stays within 0.1 % of its points'
+// largest Y; to whole numbers, y = -3, it lies 11.67 below the line's 8.67 at X = 30, 130 % of 9,
+// and is refused.
+TEST(CurveFit, ConstantsAreWrittenAndJudgedAsTheCallerKeepsThem) {
+    const std::vector<float> x{10, 20, 30}, y{1, 4, 9};
+    std::array<float, 5> c{};
+    int order = 1;
+    const KeepFitConstant threeDecimals = [](float v) { return std::round(v * 1000) / 1000; };
+    ASSERT_TRUE(PolynomialCurveFit(x, y, 3, order, c, false, threeDecimals).ok);
+    EXPECT_EQ(c[0], std::round(-3.3333333f * 1000) / 1000);
+    EXPECT_EQ(c[1], std::round(0.4f * 1000) / 1000);
+    const KeepFitConstant wholeNumbers = [](float v) { return std::round(v); };
+    const CurveFitResult r = PolynomialCurveFit(x, y, 3, order, c, false, wholeNumbers);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("lies up to 130 % of the largest Y value away"))) << r.message.toStdString();
+    EXPECT_EQ(c[0], std::round(-3.3333333f * 1000) / 1000);  // left as the first fit wrote it
+}
+
 TEST(LinearSolve, ScaledPivotPicksTheSecondRowFirst) {
     SolverMatrix a(2);
     a(1, 1) = 1e-20; a(1, 2) = 1;

@@ -7,6 +7,8 @@
 #include "compressible/ui/CPSU_RawDataViewForm.h"
 #include "compressible/ui/DataGridEditor.h"
 #include "compressible/ui/tests/NitrogenCp.h"
+#include "fluids/CFluid.h"
+#include "fluids/CurveFit.h"
 
 #include "platform/Clipboard.h"
 #include "platform/ComboBox.h"
@@ -36,6 +38,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -239,6 +242,87 @@ TEST_F(CurveFit, NitrogenCpFitsTheCubicAndItsGraphShowsPrintsAndSwitches) {
     EXPECT_EQ(lines[0], " 300 , 1.0397 \r");
     EXPECT_EQ(lines[14], " 1000 , 1.167 \r");
     EXPECT_EQ(lines[15], "");
+}
+
+// The graph draws the curve the fluid will use: the polynomial of the constants as their boxes
+// keep them ("0.0000E+00", read back as the fluid dialog reads them), evaluated as the fluid's
+// property curves are, not the fit's unrounded constants. Six points of a specific heat at
+// 1000 to 1050 deg. R, a parabola: the two curves differ by about 4E-5 of the value.
+TEST_F(CurveFit, TheGraphDrawsTheCurveTheFluidWillUse) {
+    open();
+    const QStringList xs = {"1000", "1010", "1020", "1030", "1040", "1050"};
+    const QStringList ys = {"1.04", "1.0419", "1.0436", "1.0451", "1.0464", "1.0475"};
+    QList<QPair<QString, QString>> typed;
+    std::vector<float> x, y;
+    for (int i = 0; i < xs.size(); ++i) {
+        typed << qMakePair(xs[i], ys[i]);
+        x.push_back(xs[i].toFloat());
+        y.push_back(ys[i].toFloat());
+    }
+    typePoints(typed);
+    chooseOrder(2);
+    std::array<float, 5> unrounded{};
+    int order = 2;
+    ASSERT_TRUE(kaw::fluids::PolynomialCurveFit(x, y, 6, order, unrounded, false).ok);
+    int apart = 0;
+    WhenModal graph("CPSU_FluidGraphForm", [&](QWidget* window) {
+        auto* g = static_cast<CPSU_FluidGraphForm*>(window);
+        const QList<QPointF> points = g->GRA_Curve->SeriesPoints(0);
+        ASSERT_EQ(points.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(points[i].x(), x[i]);
+            EXPECT_EQ(points[i].y(), y[i]);
+        }
+        std::array<float, 5> kept{};
+        for (int k = 0; k < 5; ++k) kept[k] = kaw::shell::TextToSingle(constant(k));
+        const QList<QPointF> curve = g->GRA_Curve->SeriesPoints(1);
+        ASSERT_GE(curve.size(), 50);
+        for (const QPointF& p : curve) {
+            const float t = static_cast<float>(p.x());
+            EXPECT_EQ(static_cast<float>(p.y()), kaw::fluids::EvaluatePropertyCurve(kaw::fluids::kPolynomialFit, t, kept, {}))
+                << "at X " << t;
+            const float fitted = kaw::fluids::EvaluatePropertyCurve(kaw::fluids::kPolynomialFit, t, unrounded, {});
+            apart += std::abs(p.y() - fitted) > 1e-6 * std::abs(fitted);
+        }
+        CloseGraph(g);
+    });
+    click(form->BTN_FitCurve);
+    EXPECT_EQ(graph.count(), 1);
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(constant(0), "-1.5997E-01");
+    EXPECT_GT(apart, 50);  // the kept curve is another curve than the unrounded one
+}
+
+// The cubic through four points near 1000: its constants in X, written to five digits, give a
+// curve hundreds of times the points' size away from them. The fit is refused with its reason, no
+// graph is shown and the boxes stay empty.
+TEST_F(CurveFit, AFitItsKeptConstantsCannotHoldIsRefused) {
+    open();
+    typePoints({{"1000", "-17.8139305"}, {"1000.33331", "-22.0377102"}, {"1000.66669", "-32.0079041"},
+                {"1001", "-47.7245102"}});
+    chooseOrder(3);
+    WhenModal graph("CPSU_FluidGraphForm", CloseGraph);
+    click(form->BTN_FitCurve);
+    EXPECT_EQ(graph.count(), 0);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("The curve fit of order 3 cannot be kept: with its constants rounded as "
+                                                "they are stored, its curve lies "))
+        << messages.last().text.toStdString();
+    EXPECT_EQ(messages.last().icon, kaw::platform::Icon::Exclamation);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(constant(k), "") << k;
+    EXPECT_EQ(form->CMB_CurveOrder->currentText(), "3");
+    // Even the line's constants (29,000 and -29 per unit of X) are too coarse at five digits; the
+    // mean is not.
+    chooseOrder(1);
+    click(form->BTN_FitCurve);
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_TRUE(messages.last().text.startsWith("The curve fit of order 1 cannot be kept")) << messages.last().text.toStdString();
+    EXPECT_EQ(constant(0), "");
+    chooseOrder(0);
+    click(form->BTN_FitCurve);
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_EQ(constant(0), "-2.9896E+01");
+    EXPECT_EQ(graph.count(), 0);
 }
 
 TEST_F(CurveFit, FailedSaveIsReportedAndTheDialogStaysOpen) {

@@ -17,6 +17,7 @@
 // runs every case (bash scripts/sweep.sh free_convection), KAW_SWEEP_SEED=<n> another sample.
 #include "heattransfer/FreeConvectionProperties.h"
 #include "platform/testing/GeneratedSweep.h"
+#include "platform/testing/SweepBaseline.h"
 #include "steamlib/SteamLoader.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ namespace kaw::heattransfer {
 namespace {
 
 struct Case {
+    std::string id;  // the case's line in the table, for the committed answers
     std::string group;
     double p, fluid, wall, mean, beta, rho, cp, mu, k;
 };
@@ -52,6 +54,7 @@ std::vector<Case> LoadCases() {
         }
         std::stringstream ss(line);
         Case c;
+        c.id = "w" + std::to_string(cases.size() + 1);
         std::string cell;
         std::getline(ss, c.group, ',');
         double* const fields[] = {&c.p, &c.fluid, &c.wall, &c.mean, &c.beta, &c.rho, &c.cp, &c.mu, &c.k};
@@ -100,10 +103,21 @@ TEST(FreeConvectionWaterSweep, ResultOrTheCauseOverTheWholeMeanTemperatureRange)
         double lowestMeanWithProperties = 1e9, maxBeta = 0, maxRho = 0, maxCp = 0, maxMu = 0, maxK = 0;
     };
     std::map<std::string, Figures> figures;
+    // Each case's outcome and properties (beta, rho, cp, mu, k) against the committed answers of
+    // the build before a change, beside what IAPWS-95 says of it.
+    kaw::testing::SweepBaseline baseline(kaw::testing::SourceFile("heattransfer/tests/free_convection_water_answers.tsv"), {1e-6, 1e-12});
     for (const Case& c : Sample(all)) {
         Figures& f = figures[c.group];
         ++f.cases;
         const FreeConvectionSteamStep step = FreeConvectionSteamProperties(routine, false, c.p, c.fluid, c.wall);
+        {
+            kaw::testing::SweepAnswer answer{Name(step.outcome), {}};
+            if (step.outcome == FreeConvectionSteamOutcome::kProperties)
+                answer.values = {step.expansionCoefficient, step.density, step.specificHeat, step.viscosity, step.conductivity};
+            const bool positive = c.beta > kTolBeta, negative = c.beta < -kTolBeta, inTables = c.mean - 10.0 >= 32.0;
+            const char* expected = negative ? "expansion not positive" : !positive ? "" : inTables ? "properties" : "below the tables";
+            baseline.Compare(c.id, answer, {expected, {c.beta, c.rho, c.cp, c.mu, c.k}});
+        }
         // What the case may give: the properties where the coefficient is positive and both
         // densities lie in the tables; the density-maximum refusal where it is not positive; the
         // tables' refusal where the colder density lies below them (there the density-maximum
@@ -156,6 +170,12 @@ TEST(FreeConvectionWaterSweep, ResultOrTheCauseOverTheWholeMeanTemperatureRange)
     std::printf("props: the properties; not pos: the density-maximum refusal; tables: the refusal for the tables' end;\n"
                 "band: within 4e-6 1/R of the coefficient's zero; lowest Tm: the lowest mean (F) with properties;\n"
                 "max d*: the largest deviation from IAPWS-95 (beta in 1/R, the others relative)\n");
+    baseline.Print(stdout);
+    EXPECT_EQ(baseline.MovedAway(), 0);
+    EXPECT_EQ(baseline.WriteIfAsked("The free-convection water sweep's answers (free_convection_sweep_test.cpp), one a line of\n"
+                                    "free_convection_water_states.csv: the step's outcome, and with properties beta (1/R),\n"
+                                    "rho (lbm/ft3), cp (Btu/lbm F), mu (lbm/ft hr) and k (Btu/hr ft F)."),
+              "");
 }
 
 }  // namespace

@@ -46,7 +46,12 @@ bool ValueMoved(double before, double after, const SweepRounding& r) {
     return std::fabs(after - before) > r.relative * std::fabs(before) + r.absolute;
 }
 
-SweepDirection Judge(const SweepMove& m, const SweepRounding& r) {
+// The rounding of value i of a case: the reference's own where it gives one.
+const SweepRounding& RoundingOf(const SweepReference& ref, std::size_t i, const SweepRounding& r) {
+    return i < ref.rounding.size() ? ref.rounding[i] : r;
+}
+
+SweepDirection Judge(const SweepMove& m, const SweepRounding& baselineRounding) {
     if (m.before.outcome != m.after.outcome) {
         if (m.reference.outcome.empty()) return SweepDirection::kUnjudged;
         if (Meets(m.after.outcome, m.reference.outcome)) return SweepDirection::kToward;
@@ -56,6 +61,7 @@ SweepDirection Judge(const SweepMove& m, const SweepRounding& r) {
     bool judged = false;
     const std::size_t n = std::min({m.before.values.size(), m.after.values.size(), m.reference.values.size()});
     for (std::size_t i = 0; i < n; ++i) {
+        const SweepRounding& r = RoundingOf(m.reference, i, baselineRounding);
         const double b = m.before.values[i], a = m.after.values[i], ref = m.reference.values[i];
         if (!ValueMoved(b, a, r) || !std::isfinite(ref)) continue;
         judged = true;
@@ -130,7 +136,7 @@ std::optional<SweepMove> SweepBaseline::Compare(const std::string& id, const Swe
     const SweepAnswer& before = known->second;
     bool moved = before.outcome != now.outcome || before.values.size() != now.values.size();
     for (std::size_t i = 0; !moved && i < now.values.size(); ++i)
-        moved = ValueMoved(before.values[i], now.values[i], rounding_);
+        moved = ValueMoved(before.values[i], now.values[i], RoundingOf(reference, i, rounding_));
     if (!moved) return std::nullopt;
     SweepMove m{id, before, now, reference, SweepDirection::kUnjudged};
     m.direction = Judge(m, rounding_);

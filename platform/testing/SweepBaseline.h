@@ -29,11 +29,21 @@ struct SweepAnswer {
     std::vector<double> values;
 };
 
+// When a value counts as moved: |after - before| > relative * |before| + absolute.
+struct SweepRounding {
+    double relative = 1e-6;
+    double absolute = 1e-12;
+};
+
 // What the reference says of a case: the outcome it expects ("" when it says nothing of the
-// outcome) and its values (NaN where it has none), in the order of the answer's values.
+// outcome) and its values (NaN where it has none), in the order of the answer's values; and,
+// where an answer is only known to within its method's tolerance at this case (a fixed-point
+// iteration's stopping rule, a difference of two solved values), each value's own rounding, which
+// then stands for the baseline's in telling a move and in judging it (empty: the baseline's).
 struct SweepReference {
     std::string outcome;
     std::vector<double> values;
+    std::vector<SweepRounding> rounding;
 };
 
 enum class SweepDirection { kToward, kAway, kUnjudged };
@@ -45,12 +55,6 @@ struct SweepMove {
     SweepAnswer after;
     SweepReference reference;
     SweepDirection direction = SweepDirection::kUnjudged;
-};
-
-// When a value counts as moved: |after - before| > relative * |before| + absolute.
-struct SweepRounding {
-    double relative = 1e-6;
-    double absolute = 1e-12;
 };
 
 // The committed answers of one sweep, this run's answers and the moves between them.

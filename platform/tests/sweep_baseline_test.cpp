@@ -76,6 +76,27 @@ TEST(SweepBaseline, EachMoveIsJudgedAgainstTheReference) {
     EXPECT_EQ(b.Unjudged(), 1);
 }
 
+// A value known only to its method's tolerance carries its own rounding: a move within it is no
+// move, and a move beyond it is judged with it.
+TEST(SweepBaseline, AReferenceMayGiveEachValueItsOwnRounding) {
+    QTemporaryDir dir;
+    const std::string path = WriteFile(dir,
+                                       "within\tsolved\t100 2\n"
+                                       "beyond, closer\tsolved\t100 2\n"
+                                       "beyond, within the reference's rounding\tsolved\t100 2\n");
+    SweepBaseline b(path, {1e-6, 0});
+    const std::vector<SweepRounding> loose{{0, 0.1}, {1e-6, 0}};  // h to 0.1, then the baseline's
+    EXPECT_FALSE(b.Compare("within", {"solved", {100.05, 2}}, {"solved", {99.0, 2}, loose}).has_value());
+    const auto closer = b.Compare("beyond, closer", {"solved", {99.5, 2}}, {"solved", {99.0, 2}, loose});
+    ASSERT_TRUE(closer);
+    EXPECT_EQ(closer->direction, SweepDirection::kToward);
+    // Past the reference, but no farther from it than the rounding: toward.
+    const auto level = b.Compare("beyond, within the reference's rounding", {"solved", {99.75, 2}}, {"solved", {99.9, 2}, loose});
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->direction, SweepDirection::kToward);
+    EXPECT_EQ(b.MovedAway(), 0);
+}
+
 TEST(SweepBaseline, TheRunsAnswersAreWrittenWhereAskedAndReadBack) {
     QTemporaryDir dir;
     SweepBaseline b(dir.filePath("missing.tsv").toStdString(), {});

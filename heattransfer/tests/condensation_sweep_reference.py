@@ -39,8 +39,8 @@ The reference:
 
 Columns: the inputs as typed (text, with the unit's list entry), then the reference: its
 outcome, and in working units (F, lbm/ft3, Btu/hr ft F, lbm/ft hr, Btu/lbm, Btu/lbm F,
-Btu/hr ft2 F) T_sat, rho_l, rho_v, k, mu, h_fg, cp_l, cp_v, h, Nu, Re, Nu at the first and the
-last sweep point.
+Btu/hr ft2 F, ft) T_sat, rho_l, rho_v, k, mu, h_fg, cp_l, cp_v, h, Nu, Re, Nu at the first and the
+last sweep point, and the typed length (L or D), wall temperature and superheat.
 
 Regenerate with Debian's Python 3 (python3-iapws, python3-scipy), from the source tree's root:
     /usr/bin/python3 heattransfer/tests/condensation_sweep_reference.py
@@ -217,7 +217,7 @@ COLUMNS = ['id', 'group', 'fluid', 'corr', 'tubes', 'angle', 'tube_od', 'tube_le
            'pressure', 'pressure_u', 'temp_u', 'tsat', 'wall', 'superheat', 'k', 'k_u', 'cp', 'cpv', 'cp_u',
            'mu', 'mu_u', 'hfg', 'hfg_u', 'rho', 'rhov', 'rho_u', 'h_u',
            'ref', 'ref_tsat', 'ref_rho_l', 'ref_rho_v', 'ref_k', 'ref_mu', 'ref_hfg', 'ref_cp_l', 'ref_cp_v',
-           'ref_h', 'ref_nu', 'ref_re', 'ref_nu1', 'ref_nu100']
+           'ref_h', 'ref_nu', 'ref_re', 'ref_nu1', 'ref_nu100', 'ref_length', 'ref_wall', 'ref_superheat']
 
 STEAM_BANDS = [('low', 0.1, 1.0), ('mid', 1.0, 300.0), ('high', 300.0, 2500.0), ('near critical', 2500.0, 3198.6)]
 
@@ -409,7 +409,8 @@ def reference(case):
     case['ref'] = NOT_CONVERGED + ' or solved' if limit else SOLVED
     for key in ('tsat', 'rho_l', 'rho_v', 'k', 'mu', 'hfg', 'cp_l', 'cp_v'):
         case['ref_' + key] = '%.10g' % props[key]
-    for key, value in (('h', h), ('nu', nu), ('re', re), ('nu1', nu1), ('nu100', nu100)):
+    for key, value in (('h', h), ('nu', nu), ('re', re), ('nu1', nu1), ('nu100', nu100), ('length', length_ft(case)),
+                       ('wall', wall_f), ('superheat', superheat)):
         case['ref_' + key] = '%.10g' % value
     return case
 

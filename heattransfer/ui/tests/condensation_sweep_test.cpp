@@ -136,13 +136,20 @@ enum : int { kTsat, kRhoL, kRhoV, kK, kMu, kHfg, kCpL, kCpV, kH, kNu, kRe, kNu1,
 //  Typed properties: the unit factors, single precision (the conductivity as shown, which the
 //  reference rounds as the box does).
 constexpr double kTypedTolerance = 1e-6;
-//  The coefficient: the passes stop when two coefficients differ by less than 0.1 Btu/hr ft2 F,
-//  which leaves the last within 0.05 of the root (0.06 with the large bundle's 1.24); the film
-//  Reynolds number comes from the coefficient before it, within 0.1 of it; the sweep's ends
-//  follow the point's Reynolds number.
-double CoefficientTolerance(double h) { return 0.07 + 2e-6 * h; }
-double ReynoldsTolerance(double h) { return 0.2 / h + 2e-6; }
-double SweepEndTolerance(double h) { return 0.3 / h + 1e-5; }
+//  The coefficient: the passes h_new = k Nu(Re(h_old)) / L stop when two coefficients differ by
+//  less than 0.1 Btu/hr ft2 F. Near the root each pass multiplies the error by the slope
+//  q = d ln Nu / d ln Re there (-1/3 on the laminar films, about -0.22 on the wavy one, up to
+//  nearly 1 on a turbulent film of a high Prandtl number), which leaves the last coefficient
+//  within 0.1 |q| / (1 - q) of the root (0.1 |q| / (1 + |q|) where q < 0) and the Reynolds number,
+//  taken from the coefficient before it, within 0.1 / (1 - q) (0.1 / (1 + |q|)); the bundles
+//  scale the single tube's by their factor; the sweep's ends follow the point's Reynolds number.
+//  With a margin of 1.5, and single precision on the typed inputs.
+struct Settling {
+    double h, re;  // absolute, Btu/hr ft2 F, and relative
+};
+Settling PassSettling(double h, double q, double bundle) {
+    return {1.5 * 0.1 * bundle * std::fabs(q) / (1.0 - q) + 1e-3 + 2e-6 * h, 1.5 * 0.1 / (1.0 - q) / (h / bundle) + 2e-6};
+}
 
 // Steam's film properties against IAPWS-95 (the tables are HGK-1984 with the transport
 // equations of 1975 and 1977, the reference IAPWS-95 with those of 2008 and 2011): the
@@ -159,12 +166,49 @@ SteamBounds SteamTolerance(double tsatF) {
     return {0.1 + 0.5 * c, 3e-3 + 0.5 * c, 0.10 + 0.5 * c, 0.04 + 0.5 * c, 5e-3 + 2.0 * c, 0.08 + 2.0 * c};
 }
 
-// A temperature typed in the unit shown, in F.
-double to_f(const QString& unit, double x) {
-    if (unit == u"F") return x;
-    if (unit == u"C") return 1.8 * x + 32;
-    if (unit == u"R") return x - 459.67;
-    return 1.8 * (x - 273.15) + 32;
+// The correlations the calculator cites (Hemisphere Handbook of Heat Exchanger Design, 1990,
+// 2.6.2), solved exactly for the film Reynolds number by bisection on ln Re, independently of the
+// calculator's fixed-point passes on h: the coefficient of a steam case from the window's own film
+// properties (held against IAPWS-95 apart) with the geometry and temperatures as typed. Nu(Re):
+// vertical surface 1.47 C L Re^-1/3 (Re < 30), C L Re / (1.08 Re^1.22 - 5.2) (30 <= Re < 1600),
+// C L Re / (8750 + 58 Pr^-0.5 (Re^0.75 - 253)); horizontal tube 1.51 C D Re^-1/3 with g cos(A);
+// bundles Nu_o N^-1/6 and 1.24 Nu_o N^-1/4; C = [rho_l (rho_l - rho_v) g / (mu/3600)^2]^(1/3);
+// Re = 4 h dT L / (mu h_fg') (pi D for the tubes), h_fg' = h_fg + cp_v superheat, h = k Nu / L.
+struct Coefficient {
+    double h, nu, re, nu1, nu100;
+    double slope;   // d ln Nu / d ln Re at the root: what each of the calculator's passes does to an error
+    double bundle;  // the bundle's factor on the single tube (1 for one tube)
+    // How far the calculator's answers may lie from these.
+    Settling Tolerance() const { return PassSettling(h, slope, bundle); }
+};
+Coefficient CitedCoefficient(const QString& corr, const std::vector<double>& v, double length, double dT, double superheat,
+                             double angleDegrees, int tubes) {
+    const bool vertical = corr == u"tube" || corr == u"plate";
+    const double g = 32.174 * (corr == u"htube" ? std::cos(angleDegrees * M_PI / 180.0) : 1.0);
+    const double c = std::cbrt(v[kRhoL] * (v[kRhoL] - v[kRhoV]) * g / std::pow(v[kMu] / 3600.0, 2));
+    const double pr = v[kCpL] * v[kMu] / v[kK];
+    const double hfg = v[kHfg] + v[kCpV] * superheat;
+    const double wetted = vertical ? length : M_PI * length;
+    const auto single = [&](double re) {
+        if (!vertical) return 1.51 * c * length / std::cbrt(re);
+        if (re < 30.0) return 1.47 * c * length / std::cbrt(re);
+        if (re < 1600.0) return c * length * re / (1.08 * std::pow(re, 1.22) - 5.2);
+        return c * length * re / (8750.0 + 58.0 / std::sqrt(pr) * (std::pow(re, 0.75) - 253.0));
+    };
+    const double bundle = corr == u"small" ? std::pow(tubes, -1.0 / 6.0) : corr == u"large" ? 1.24 * std::pow(tubes, -0.25) : 1.0;
+    const auto residual = [&](double lnRe) {
+        const double h = v[kK] * single(std::exp(lnRe)) / length;
+        return std::log(4.0 * h * dT * wetted / (hfg * v[kMu])) - lnRe;
+    };
+    double lo = std::log(1e-12), hi = std::log(1e12);
+    for (int i = 0; i < 200 && hi - lo > 1e-15; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (residual(mid) > 0 ? lo : hi) = mid;
+    }
+    const double re = std::exp(0.5 * (lo + hi)), nu = single(re);
+    const double slope = std::log(single(re * 1.0001) / single(re / 1.0001)) / std::log(1.0001 * 1.0001);
+    return {bundle * v[kK] * nu / length, bundle * nu, re, bundle * single(std::min(0.5 * re, 10.0)), bundle * single(1.5 * re),
+            slope, bundle};
 }
 
 struct Tally {
@@ -374,35 +418,69 @@ void Judge(const Row& r, const kaw::testing::SweepAnswer& a, Tally& t, std::vect
     const double h = Field(r, "ref_h"), re = Field(r, "ref_re");
     t.maxH = std::max(t.maxH, std::fabs(v[kH] / h - 1.0));
     t.maxRe = std::max(t.maxRe, std::fabs(v[kRe] / re - 1.0));
+    // The coefficient against the cited correlations, from the window's film properties with the
+    // geometry and temperatures as typed (steam); typed properties also against the reference's
+    // own solution, which the exact root here must meet.
+    const Coefficient exact = CitedCoefficient(r.at("corr"), v, Field(r, "ref_length"), v[kTsat] - Field(r, "ref_wall"),
+                                               Field(r, "ref_superheat"), r.at("angle").toDouble(), std::max(1, r.at("tubes").toInt()));
+    if (!steam && !(std::fabs(exact.h / h - 1.0) <= 1e-6))
+        problems.push_back(QStringLiteral("the test's exact root %1 against the reference's %2").arg(exact.h, 0, 'g', 10).arg(h, 0, 'g', 10));
+    const Settling settle = exact.Tolerance();
     if (steam) {
-        // Steam's coefficient against the cited correlations with IAPWS-95's film: within what the
-        // properties' bounds allow, h varying as rho_l^(1/2) k^(3/4) (mu)^(-1/4) h_fg'^(1/4) dT^(-1/4)
-        // on the laminar films (less on the wavy and turbulent ones, which also take cp_l through
-        // Pr), dT = T_sat - T_wall taking the saturation temperature's bound.
-        const double dT = tsat - to_f(r.at("temp_u"), r.at("wall").toDouble());
-        const double bound = 0.5 * b.rho + 0.75 * b.k + 0.25 * (b.mu + b.hfg + b.cp) + 0.25 * b.cp + 0.5 * b.tsat / dT;
-        if (!(std::fabs(v[kH] / h - 1.0) <= bound))
-            problems.push_back(QStringLiteral("h %1 against %2 (bound %3)").arg(v[kH], 0, 'g', 8).arg(h, 0, 'g', 8).arg(bound, 0, 'g', 3));
+        const std::pair<int, double> values[] = {{kH, exact.h}, {kNu, exact.nu}, {kRe, exact.re}, {kNu1, exact.nu1}, {kNu100, exact.nu100}};
+        const double tolerances[] = {settle.h / exact.h, settle.h / exact.h, settle.re, settle.re + 1e-5, settle.re + 1e-5};
+        for (int i = 0; i < 5; ++i)
+            if (!(std::fabs(v[values[i].first] / values[i].second - 1.0) <= tolerances[i]))
+                problems.push_back(QStringLiteral("%1 %2 against the cited correlations' %3 with the window's properties")
+                                       .arg(QLatin1String(kValueNames[values[i].first]))
+                                       .arg(v[values[i].first], 0, 'g', 10)
+                                       .arg(values[i].second, 0, 'g', 10));
         return;
     }
-    if (!(std::fabs(v[kH] - h) <= CoefficientTolerance(h)))
+    if (!(std::fabs(v[kH] - h) <= settle.h))
         problems.push_back(QStringLiteral("h %1 against %2").arg(v[kH], 0, 'g', 10).arg(h, 0, 'g', 10));
-    if (!(std::fabs(v[kNu] / Field(r, "ref_nu") - 1.0) <= CoefficientTolerance(h) / h))
+    if (!(std::fabs(v[kNu] / Field(r, "ref_nu") - 1.0) <= settle.h / h))
         problems.push_back(QStringLiteral("Nu %1 against %2").arg(v[kNu], 0, 'g', 10).arg(Field(r, "ref_nu"), 0, 'g', 10));
-    if (!(std::fabs(v[kRe] / re - 1.0) <= ReynoldsTolerance(h)))
+    if (!(std::fabs(v[kRe] / re - 1.0) <= settle.re))
         problems.push_back(QStringLiteral("Re %1 against %2").arg(v[kRe], 0, 'g', 10).arg(re, 0, 'g', 10));
     for (const auto& [i, column] : {std::pair<int, const char*>{kNu1, "ref_nu1"}, {kNu100, "ref_nu100"}})
-        if (!(std::fabs(v[i] / Field(r, column) - 1.0) <= SweepEndTolerance(h)))
+        if (!(std::fabs(v[i] / Field(r, column) - 1.0) <= settle.re + 1e-5))
             problems.push_back(QStringLiteral("%1 %2 against %3").arg(QLatin1String(column)).arg(v[i], 0, 'g', 10).arg(Field(r, column), 0, 'g', 10));
 }
 
-kaw::testing::SweepReference ReferenceOf(const Row& r) {
+// What the reference says of a case's answer, with each value's rounding: the properties to 1e-6
+// (steam's specific heats, differences of two solved enthalpies 5 F apart, to 2e-4), the
+// coefficient, Nusselt and Reynolds numbers to the settling of the passes. A steam case's
+// coefficient is judged against the cited correlations with its own film properties.
+kaw::testing::SweepReference ReferenceOf(const Row& r, const kaw::testing::SweepAnswer& a) {
     kaw::testing::SweepReference ref;
     const QString outcome = r.at("ref");
     ref.outcome = outcome == u"not converged or solved" ? std::string() : outcome.toStdString();
     ref.values.assign(kValueCount, std::nan(""));
     for (int i = 0; i < kHShown; ++i) ref.values[i] = Field(r, (std::string("ref_") + kValueNames[i]).c_str());
-    ref.values[kHShown] = ref.values[kH] / kCoefficientFactors.at(r.at("h_u"));
+    const double factor = kCoefficientFactors.at(r.at("h_u"));
+    const bool steam = r.at("fluid") == u"steam";
+    ref.rounding.assign(kValueCount, {1e-6, 1e-9});
+    if (steam) ref.rounding[kCpL] = ref.rounding[kCpV] = {2e-4, 1e-9};
+    if (std::isfinite(ref.values[kH]) && a.values.size() == kValueCount && std::isfinite(a.values[kH])) {
+        const Coefficient exact = CitedCoefficient(r.at("corr"), steam ? a.values : ref.values, Field(r, "ref_length"),
+                                                   (steam ? a.values[kTsat] : ref.values[kTsat]) - Field(r, "ref_wall"),
+                                                   Field(r, "ref_superheat"), r.at("angle").toDouble(), std::max(1, r.at("tubes").toInt()));
+        if (steam) {
+            ref.values[kH] = exact.h;
+            ref.values[kNu] = exact.nu;
+            ref.values[kRe] = exact.re;
+            ref.values[kNu1] = exact.nu1;
+            ref.values[kNu100] = exact.nu100;
+        }
+        const Settling t = exact.Tolerance();
+        ref.rounding[kH] = {0, t.h};
+        ref.rounding[kHShown] = {0, t.h / factor};
+        ref.rounding[kNu] = {t.h / exact.h, 1e-9};
+        ref.rounding[kRe] = {t.re, 1e-9};
+        ref.rounding[kNu1] = ref.rounding[kNu100] = {t.re + 1e-5, 1e-9};
+    }
+    ref.values[kHShown] = ref.values[kH] / factor;
     return ref;
 }
 
@@ -424,7 +502,7 @@ TEST_F(CondensationSweep, EveryCaseEndsAsTheReferenceSays) {
         else if (outcome == kNotConverged) ++t.notConverged;
         else ++t.refused;
         Judge(*r, answer, t, problems);
-        baseline.Compare(r->at("id").toStdString(), answer, ReferenceOf(*r));
+        baseline.Compare(r->at("id").toStdString(), answer, ReferenceOf(*r, answer));
         if (problems.empty()) continue;
         ++t.failed;
         if (++failures <= 20) ADD_FAILURE() << qPrintable(problems.front() + (problems.size() > 1 ? QStringLiteral(" (and %1 more)").arg(problems.size() - 1) : QString())) << "\n  case: " << qPrintable(Describe(*r));

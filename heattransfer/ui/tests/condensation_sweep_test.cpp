@@ -19,11 +19,8 @@
 #include "heattransfer/ui/ZORO_TubeAngleInput.h"
 #include "heattransfer/ui/tests/HeatTransferFixture.h"
 #include "platform/Grid.h"
-#include "platform/testing/GeneratedSweep.h"
 #include "platform/testing/SweepBaseline.h"
-
-#include <QFile>
-#include <QTextStream>
+#include "platform/testing/SweepTable.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,43 +32,7 @@ namespace kaw::heattransfer::testing {
 namespace {
 
 using platform::testing::ChooseOption;
-using Row = std::map<QString, QString>;
-
-std::vector<Row> ReadCases() {
-    QFile file(QString::fromStdString(kaw::testing::SourceFile("heattransfer/tests/condensation_sweep_cases.csv")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << qPrintable(file.fileName());
-    QTextStream in(&file);
-    QStringList header;
-    std::vector<Row> rows;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith(u'#')) continue;
-        const QStringList fields = line.split(u',');
-        if (header.isEmpty()) {
-            header = fields;
-            continue;
-        }
-        if (fields.size() != header.size()) continue;
-        Row row;
-        for (int i = 0; i < header.size(); ++i) row[header[i]] = fields[i];
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-std::vector<const Row*> Sample(const std::vector<Row>& rows) {
-    std::vector<const Row*> all;
-    for (const Row& r : rows) all.push_back(&r);
-    return kaw::testing::DrawSweep(
-        all, [](const Row* r) { return r->at("group"); }, [](std::size_t) { return 1; }, kaw::testing::SweepSeed(68));
-}
-
-QString Describe(const Row& r) {
-    QStringList parts;
-    for (const auto& [key, value] : r)
-        if (!value.isEmpty()) parts << key + u'=' + value;
-    return parts.join(u' ');
-}
+using Row = kaw::testing::SweepRow;
 
 double Field(const Row& r, const char* name) {
     const QString& text = r.at(QString::fromLatin1(name));
@@ -485,12 +446,12 @@ kaw::testing::SweepReference ReferenceOf(const Row& r, const kaw::testing::Sweep
 }
 
 TEST_F(CondensationSweep, EveryCaseEndsAsTheReferenceSays) {
-    const std::vector<Row> rows = ReadCases();
+    const std::vector<Row> rows = kaw::testing::ReadSweepTable("heattransfer/tests/condensation_sweep_cases.csv");
     ASSERT_GT(rows.size(), 1000u) << "condensation_sweep_cases.csv not found under KAW_SOURCE_DIR";
     kaw::testing::SweepBaseline baseline(kaw::testing::SourceFile("heattransfer/tests/condensation_sweep_answers.tsv"), {1e-6, 1e-9});
     std::map<QString, Tally> tallies;
     int failures = 0;
-    for (const Row* r : Sample(rows)) {
+    for (const Row* r : kaw::testing::DrawOneOfEachGroup(rows, 68)) {
         Tally& t = tallies[r->at("group")];
         ++t.cases;
         std::vector<QString> problems;
@@ -505,7 +466,7 @@ TEST_F(CondensationSweep, EveryCaseEndsAsTheReferenceSays) {
         baseline.Compare(r->at("id").toStdString(), answer, ReferenceOf(*r, answer));
         if (problems.empty()) continue;
         ++t.failed;
-        if (++failures <= 20) ADD_FAILURE() << qPrintable(problems.front() + (problems.size() > 1 ? QStringLiteral(" (and %1 more)").arg(problems.size() - 1) : QString())) << "\n  case: " << qPrintable(Describe(*r));
+        if (++failures <= 20) ADD_FAILURE() << qPrintable(problems.front() + (problems.size() > 1 ? QStringLiteral(" (and %1 more)").arg(problems.size() - 1) : QString())) << "\n  case: " << qPrintable(kaw::testing::DescribeSweepRow(*r));
     }
     std::printf("%-34s %5s %6s %7s %6s %6s %9s %9s %9s %8s\n", "group", "cases", "solved", "refused", "unset", "failed", "max prop",
                 "max dh", "max dRe", "ms/case");

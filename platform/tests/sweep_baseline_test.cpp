@@ -67,7 +67,9 @@ TEST(SweepBaseline, EachMoveIsJudgedAgainstTheReference) {
     for (const auto& c : cases) {
         const auto move = b.Compare(c.id, c.now, c.reference);
         ASSERT_EQ(move.has_value(), c.moved.has_value()) << c.id;
-        if (move) EXPECT_EQ(move->direction, *c.moved) << c.id << ": " << SweepBaseline::Describe(*move);
+        if (move) {
+            EXPECT_EQ(move->direction, *c.moved) << c.id << ": " << SweepBaseline::Describe(*move);
+        }
     }
     EXPECT_EQ(b.Compared(), 8);
     EXPECT_EQ(b.New(), 1);

@@ -24,6 +24,16 @@ double SteamPropertyAtTemperature(const SteamCall& steam, int16_t outCode, doubl
     return Call(steam, kTemperature, outCode, pressurePsia, temperatureF + kRankineOffset);
 }
 
+SaturationAtPressure SaturationStateAt(const SteamCall& steam, double pressurePsia) {
+    SaturationAtPressure sat;
+    sat.temperature = SaturationTemperatureAt(steam, pressurePsia);
+    if (sat.temperature <= kSteamErrorLimit) return sat;
+    const double vapour = Call(steam, kSaturation, kDensity, pressurePsia, 0);
+    const double liquid = Call(steam, kSaturation, -kDensity, pressurePsia, 0);
+    sat.twoPhases = vapour > kSteamErrorLimit && liquid > vapour;
+    return sat;
+}
+
 FilmSteamStep FilmSteamPropertiesAt(const SteamCall& steam, double p, double wallF) {
     FilmSteamStep step;
     int call = 0;
@@ -37,16 +47,20 @@ FilmSteamStep FilmSteamPropertiesAt(const SteamCall& steam, double p, double wal
     if (step.failedCall) return step;
     const double tFilmF = (wallF + tSat) / 2;
     const double rhoV = take(Call(steam, kSaturation, kDensity, p, 0));
+    const double rhoSatL = take(Call(steam, kSaturation, -kDensity, p, 0));
+    if (step.failedCall) return step;
+    if (!(rhoSatL > rhoV)) {
+        step.onePhase = true;
+        return step;
+    }
     const double rhoL = take(SteamPropertyAtTemperature(steam, kDensity, p, tFilmF));
     const double k = take(SteamPropertyAtTemperature(steam, kConductivity, p, tFilmF));
     const double muWall = take(SteamPropertyAtTemperature(steam, kViscosity, p, wallF));
     const double muSat = take(Call(steam, kSaturation, -kViscosity, p, 0));
     const double hG = take(Call(steam, kDensity, kEnthalpy, p, rhoV));
     const double hF = take(Call(steam, kSaturation, -kEnthalpy, p, 0));
-    const double rhoA = take(SteamPropertyAtTemperature(steam, kDensity, p, tSat - 5));
-    const double hA = take(Call(steam, kDensity, kEnthalpy, p, rhoA));
-    const double rhoB = take(SteamPropertyAtTemperature(steam, kDensity, p, tSat + 5));
-    const double hB = take(Call(steam, kDensity, kEnthalpy, p, rhoB));
+    const double hA = take(SteamPropertyAtTemperature(steam, kEnthalpy, p, tSat - 5));
+    const double hB = take(SteamPropertyAtTemperature(steam, kEnthalpy, p, tSat + 5));
     if (step.failedCall) return step;
 
     FilmSteamProperties f;

@@ -26,6 +26,21 @@ inline constexpr double kSteamViscosityToWorking = 32.174 * 3600.0;
 // output -2. The error value comes back as it is, less 459.67.
 double SaturationTemperatureAt(const SteamCall& steam, double pressurePsia);
 
+// The critical pressure of the steam tables' equation (HGK-1984, 22.054008 MPa, in the tables'
+// psia of 145.04 per MPa). At and above it, up to the tables' critical constants (3208.2 psia),
+// the routine answers a saturation at a pressure with the one state of the critical line, whose
+// liquid and vapour are the same: no condensation or boiling exists there.
+inline constexpr double kTablesCriticalPressurePsia = 3198.71;
+
+// The saturation state of a pressure: its temperature (°F, or the error value less 459.67) and
+// whether its liquid and vapour are distinct phases (the saturated liquid, output -4, denser than
+// the saturated vapour, output 4).
+struct SaturationAtPressure {
+    double temperature = 0;
+    bool twoPhases = false;
+};
+SaturationAtPressure SaturationStateAt(const SteamCall& steam, double pressurePsia);
+
 // The property outCode (4 density, 11 conductivity, 12 viscosity, 13 cp, ...) of the state at a
 // pressure (psia) and temperature (°F): code pair 1 (pressure), 2 (temperature), the temperature
 // handed on in °R. The result as the routine returns it.
@@ -36,7 +51,10 @@ double SteamPropertyAtTemperature(const SteamCall& steam, int16_t outCode, doubl
 //   mu = (3 mu(P, T_w) + mu_sat,liquid) / 4, the viscosity weighted towards the wall;
 //   h_fg = h_g - h_f; cp_l = (h_f - h(P, T_sat - 5)) / 5; cp_v = (h(P, T_sat + 5) - h_g) / 5,
 // the specific heats as 5 °F enthalpy differences on either side of saturation (the subcooled
-// liquid and the superheated vapour side).
+// liquid and the superheated vapour side). The enthalpies 5 °F off saturation are taken at
+// (P, T) itself: through the state's density they would be ambiguous in cold water, whose
+// density at a pressure passes a maximum near 39 °F, so that (P, rho) has a second liquid state
+// (there the subcooled liquid's enthalpy came back as the saturated liquid's, cp_l = 0).
 struct FilmSteamProperties {
     double saturationTemperature = 0;  // °F
     double vaporDensity = 0;           // saturated vapour
@@ -49,11 +67,16 @@ struct FilmSteamProperties {
     double prandtl = 0;                // mu cp_l / k
 };
 
-// The twelve calls in order. Every result is tested: the first error value ends the step, and
-// failedCall names it (1..12). Throws what the routine throws (a library that cannot be loaded).
+// The calls in order: T_sat, rho_v and the saturated liquid's density (the saturation state's),
+// rho_l, k, mu(T_w), mu_sat, h_g, h_f, h(T_sat - 5), h(T_sat + 5). Every result is tested: the
+// first error value ends the step, and failedCall names it (1..11). At and above the critical
+// pressure of the tables' equation the saturated liquid and vapour are one (onePhase): there is
+// no film to condense, and the step ends after the third call. Throws what the routine throws (a
+// library that cannot be loaded).
 struct FilmSteamStep {
     std::optional<FilmSteamProperties> properties;
     int failedCall = 0;
+    bool onePhase = false;
 };
 FilmSteamStep FilmSteamPropertiesAt(const SteamCall& steam, double pressurePsia, double wallTemperatureF);
 

@@ -16,13 +16,14 @@ FreeConvectionSteamStep FreeConvectionSteamProperties(const SteamCall& steam, bo
                                                       double wallF) {
     FreeConvectionSteamStep step;
     const double meanF = (fluidF + wallF) / 2.0;
-    step.saturationTemperature = SaturationTemperatureAt(steam, p);
+    const SaturationAtPressure sat = SaturationStateAt(steam, p);
+    step.saturationTemperature = sat.temperature;
     if (step.saturationTemperature <= kSteamErrorLimit) return step;
     const double tsat = step.saturationTemperature;
     const auto density = [&](double tF) { return SteamPropertyAtTemperature(steam, kDensity, p, tF); };
     double beta = 0.0;
     if (steamFluid) {
-        if (tsat > fluidF || tsat > wallF) {
+        if (sat.twoPhases && (tsat > fluidF || tsat > wallF)) {
             step.outcome = FreeConvectionSteamOutcome::kCondensation;
             return step;
         }
@@ -30,7 +31,7 @@ FreeConvectionSteamStep FreeConvectionSteamProperties(const SteamCall& steam, bo
         if (rho1 <= kSteamErrorLimit || rho2 <= kSteamErrorLimit) return step;
         beta = CheckedDivide(rho1 - rho2, rho1) / 10.0;
     } else {
-        if (tsat < fluidF || tsat < wallF) {
+        if (sat.twoPhases && (tsat < fluidF || tsat < wallF)) {
             step.outcome = FreeConvectionSteamOutcome::kBoiling;
             return step;
         }

@@ -26,9 +26,12 @@ struct FreeConvectionSteamStep {
 
 // The property step of water (steam false) or steam at P, with the fluid and wall temperatures:
 //  1. T_sat(P); an error value ends the step (kTableError).
-//  2. Steam: T_sat above either temperature is kCondensation; otherwise
+//  2. Steam: T_sat above either temperature is kCondensation (where the saturation state has two
+//     phases: at and above the critical pressure of the tables' equation, 3198.71 psia, its one
+//     phase is the critical line's state, no fluid there boils or condenses, and neither check
+//     applies); otherwise
 //       beta = (rho(Tm) - rho(Tm + 10)) / rho(Tm) / 10.
-//     Water: T_sat below either temperature is kBoiling; otherwise
+//     Water: T_sat below either temperature is kBoiling (where it has two phases); otherwise
 //       beta = (rho(Tm - 10) - rho(Tm)) / rho(Tm) / 10,
 //     the density change over the 10 °F below the mean. Water is densest near 39 °F (277.1 K at
 //     1 atm, lower at higher pressure): with the mean up to about 44 °F that change is zero or

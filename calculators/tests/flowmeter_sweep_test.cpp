@@ -12,14 +12,12 @@
 // message twice. CI draws one run of every group; KAW_SWEEP=full runs them all, KAW_SWEEP_SEED=<n>
 // draws another sample. A failing run prints its row of the table, which replays it.
 #include "calculators/tests/ZidWindowFixture.h"
-#include "platform/testing/GeneratedSweep.h"
+#include "platform/testing/SweepTable.h"
 
 #include "units/ConversionFactors.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QRadioButton>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -29,40 +27,7 @@
 namespace kaw::calculators::testing {
 namespace {
 
-using Row = std::map<QString, QString>;
-
-// The table of runs, row by row, keyed by the header's column names.
-std::vector<Row> ReadCases() {
-    QFile file(QString::fromStdString(kaw::testing::SourceFile("calculators/tests/flowmeter_sweep_cases.csv")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << qPrintable(file.fileName());
-    QTextStream in(&file);
-    const QStringList header = in.readLine().split(u',');
-    std::vector<Row> rows;
-    while (!in.atEnd()) {
-        const QStringList fields = in.readLine().split(u',');
-        if (fields.size() != header.size()) continue;
-        Row row;
-        for (int i = 0; i < header.size(); ++i) row[header[i]] = fields[i];
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-// The runs of this sweep: all of them with KAW_SWEEP=full, else one of each group, drawn with the
-// seed (KAW_SWEEP_SEED, default 1).
-std::vector<const Row*> Sample(const std::vector<Row>& rows) {
-    std::vector<const Row*> all;
-    for (const Row& r : rows) all.push_back(&r);
-    return kaw::testing::DrawSweep(
-        all, [](const Row* r) { return r->at("group"); }, [](std::size_t) { return 1; }, kaw::testing::SweepSeed(1));
-}
-
-QString Describe(const Row& r) {
-    QStringList parts;
-    for (const auto& [key, value] : r)
-        if (!value.isEmpty()) parts << key + u'=' + value;
-    return parts.join(u' ');
-}
+using Row = kaw::testing::SweepRow;
 
 double Number(const QString& text) { return QString(text).remove(u',').toDouble(); }
 double Field(const Row& r, const char* name) { return r.at(QString::fromLatin1(name)).toDouble(); }
@@ -347,9 +312,11 @@ protected:
 };
 
 TEST_F(FlowMeterSweep, EveryRunAResultOrOneClearRefusal) {
-    const std::vector<Row> rows = ReadCases();
+    const std::vector<Row> rows = kaw::testing::ReadSweepTable("calculators/tests/flowmeter_sweep_cases.csv");
     ASSERT_FALSE(rows.empty());
-    const std::vector<const Row*> sample = Sample(rows);
+    // All the runs with KAW_SWEEP=full, else one of each group, drawn with the seed
+    // (KAW_SWEEP_SEED, default 1).
+    const std::vector<const Row*> sample = kaw::testing::DrawOneOfEachGroup(rows, 1);
     std::map<QString, Tally> tallies;
     int failedRuns = 0;
     for (const Row* row : sample) {
@@ -364,7 +331,7 @@ TEST_F(FlowMeterSweep, EveryRunAResultOrOneClearRefusal) {
         ++failedRuns;
         QStringList shown;
         for (const platform::MessageRequest& m : messages.messages()) shown << m.text;
-        ADD_FAILURE() << qPrintable(failures.join("; ")) << "\n  run: " << qPrintable(Describe(r)) << "\n  shown ("
+        ADD_FAILURE() << qPrintable(failures.join("; ")) << "\n  run: " << qPrintable(kaw::testing::DescribeSweepRow(r)) << "\n  shown ("
                       << shown.size() << "): " << qPrintable(shown.join(" | "));
     }
     // Counts of each outcome (nc: "Loop did not Converge", allowed where the passes settle

@@ -11,12 +11,16 @@
 //   - the refusal for the tables' end, where it is positive but needs a density below 32 F;
 // and within 4e-6 1/R of the coefficient's zero either of the first two: HGK-1984 places water's
 // density maximum 0.36 K above IAPWS-95 (277.49 against 277.13 K at saturation), and the
-// coefficient's zero 0.7 F higher. A failure prints the case.
+// coefficient's zero 0.7 F higher. Across the critical line (3190 to 3208.15 psia, water and steam
+// with means from 560 to 860 F) each case must give the outcome of the tables' equation: boiling
+// water and condensing steam refused below its critical pressure (3198.71 psia), the properties
+// of either fluid from it up, where nothing boils or condenses. A failure prints the case.
 //
 // CI draws a seeded sample of every pressure (one in four, at least 25 cases); KAW_SWEEP=full
 // runs every case (bash scripts/sweep.sh free_convection), KAW_SWEEP_SEED=<n> another sample.
 #include "heattransfer/FreeConvectionProperties.h"
 #include "platform/testing/GeneratedSweep.h"
+#include "platform/testing/SweepBaseline.h"
 #include "steamlib/SteamLoader.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +39,11 @@ namespace kaw::heattransfer {
 namespace {
 
 struct Case {
+    std::string id;  // the case's line in the table, for the committed answers
     std::string group;
     double p, fluid, wall, mean, beta, rho, cp, mu, k;
+    bool steam = false;
+    std::string expected;  // the outcome the tables' equation gives (the cases across the critical line)
 };
 
 std::vector<Case> LoadCases() {
@@ -52,6 +59,7 @@ std::vector<Case> LoadCases() {
         }
         std::stringstream ss(line);
         Case c;
+        c.id = "w" + std::to_string(cases.size() + 1);
         std::string cell;
         std::getline(ss, c.group, ',');
         double* const fields[] = {&c.p, &c.fluid, &c.wall, &c.mean, &c.beta, &c.rho, &c.cp, &c.mu, &c.k};
@@ -59,6 +67,9 @@ std::vector<Case> LoadCases() {
             std::getline(ss, cell, ',');
             *f = std::strtod(cell.c_str(), nullptr);
         }
+        std::getline(ss, cell, ',');
+        c.steam = cell == "steam";
+        std::getline(ss, c.expected, ',');
         cases.push_back(c);
     }
     return cases;
@@ -76,6 +87,10 @@ std::vector<Case> Sample(const std::vector<Case>& all) {
 // difference of two densities, 4e-6 1/R + 2 % (HGK-1984 places the density maximum 0.36 K above
 // IAPWS-95).
 constexpr double kTolRho = 3e-3, kTolCp = 0.02, kTolMu = 0.04, kTolK = 0.10, kTolBeta = 4e-6, kTolBetaRel = 0.02;
+// Across the critical line, within 20 F of the tables' critical temperature (705.16 F), the
+// formulations part further: density 3 %, cp 20 %, conductivity 20 % (IAPS 1977's critical part
+// against IAPWS 2011's), the expansion coefficient, a difference over 10 F there, 40 %.
+bool NearTheCriticalLine(const Case& c) { return !c.expected.empty() && std::fabs(c.mean - 705.16) < 20.0; }
 
 const char* Name(FreeConvectionSteamOutcome o) {
     switch (o) {
@@ -96,14 +111,29 @@ TEST(FreeConvectionWaterSweep, ResultOrTheCauseOverTheWholeMeanTemperatureRange)
         return steam::SteamProperty(c1, c2, out, v1, v2);
     };
     struct Figures {
-        int cases = 0, properties = 0, notPositive = 0, belowTables = 0, band = 0, failed = 0;
+        int cases = 0, properties = 0, notPositive = 0, belowTables = 0, phaseChange = 0, band = 0, failed = 0;
         double lowestMeanWithProperties = 1e9, maxBeta = 0, maxRho = 0, maxCp = 0, maxMu = 0, maxK = 0;
     };
     std::map<std::string, Figures> figures;
+    // Each case's outcome and properties (beta, rho, cp, mu, k) against the committed answers of
+    // the build before a change, beside what IAPWS-95 says of it.
+    kaw::testing::SweepBaseline baseline(kaw::testing::SourceFile("heattransfer/tests/free_convection_water_answers.tsv"), {1e-6, 1e-12});
     for (const Case& c : Sample(all)) {
         Figures& f = figures[c.group];
         ++f.cases;
-        const FreeConvectionSteamStep step = FreeConvectionSteamProperties(routine, false, c.p, c.fluid, c.wall);
+        const FreeConvectionSteamStep step = FreeConvectionSteamProperties(routine, c.steam, c.p, c.fluid, c.wall);
+        {
+            kaw::testing::SweepAnswer answer{Name(step.outcome), {}};
+            if (step.outcome == FreeConvectionSteamOutcome::kProperties)
+                answer.values = {step.expansionCoefficient, step.density, step.specificHeat, step.viscosity, step.conductivity};
+            const bool positive = c.beta > kTolBeta, negative = c.beta < -kTolBeta, inTables = c.mean - 10.0 >= 32.0;
+            const std::string expected = !c.expected.empty() ? c.expected
+                                         : negative          ? "expansion not positive"
+                                         : !positive         ? ""
+                                         : inTables          ? "properties"
+                                                             : "below the tables";
+            baseline.Compare(c.id, answer, {expected, {c.beta, c.rho, c.cp, c.mu, c.k}});
+        }
         // What the case may give: the properties where the coefficient is positive and both
         // densities lie in the tables; the density-maximum refusal where it is not positive; the
         // tables' refusal where the colder density lies below them (there the density-maximum
@@ -111,7 +141,8 @@ TEST(FreeConvectionWaterSweep, ResultOrTheCauseOverTheWholeMeanTemperatureRange)
         const bool inBand = std::fabs(c.beta) <= kTolBeta;
         const bool inTables = c.mean - 10.0 >= 32.0;
         bool allowed = false;
-        switch (step.outcome) {
+        if (!c.expected.empty()) allowed = c.expected == Name(step.outcome);
+        else switch (step.outcome) {
             case FreeConvectionSteamOutcome::kProperties: allowed = inTables && c.beta >= -kTolBeta; break;
             case FreeConvectionSteamOutcome::kExpansionNotPositive: allowed = c.beta <= kTolBeta; break;
             case FreeConvectionSteamOutcome::kExpansionBelowTables: allowed = !inTables; break;
@@ -127,6 +158,8 @@ TEST(FreeConvectionWaterSweep, ResultOrTheCauseOverTheWholeMeanTemperatureRange)
         switch (step.outcome) {
             case FreeConvectionSteamOutcome::kExpansionNotPositive: ++f.notPositive; continue;
             case FreeConvectionSteamOutcome::kExpansionBelowTables: ++f.belowTables; continue;
+            case FreeConvectionSteamOutcome::kBoiling:
+            case FreeConvectionSteamOutcome::kCondensation: ++f.phaseChange; continue;
             default: break;
         }
         ++f.properties;
@@ -139,7 +172,9 @@ TEST(FreeConvectionWaterSweep, ResultOrTheCauseOverTheWholeMeanTemperatureRange)
         f.maxCp = std::max(f.maxCp, dCp);
         f.maxMu = std::max(f.maxMu, dMu);
         f.maxK = std::max(f.maxK, dK);
-        if (dBeta > kTolBeta + kTolBetaRel * c.beta || dRho > kTolRho || dCp > kTolCp || dMu > kTolMu || dK > kTolK) {
+        const bool near = NearTheCriticalLine(c);
+        if (dBeta > kTolBeta + (near ? 0.4 : kTolBetaRel) * c.beta || dRho > (near ? 0.03 : kTolRho) || dCp > (near ? 0.2 : kTolCp) ||
+            dMu > kTolMu || dK > (near ? 0.2 : kTolK)) {
             if (++f.failed <= 8)
                 ADD_FAILURE() << c.group << ", fluid " << c.fluid << " F, wall " << c.wall << " F: beta "
                               << step.expansionCoefficient << " vs " << c.beta << ", rho " << step.density << " vs " << c.rho
@@ -147,15 +182,22 @@ TEST(FreeConvectionWaterSweep, ResultOrTheCauseOverTheWholeMeanTemperatureRange)
                               << c.mu << ", k " << step.conductivity << " vs " << c.k;
         }
     }
-    std::printf("%-12s %6s %6s %8s %6s %5s %6s %9s %9s %8s %8s %8s %8s\n", "pressure", "cases", "props", "not pos", "tables",
-                "band", "failed", "lowest Tm", "max dbeta", "max drho", "max dcp", "max dmu", "max dk");
+    std::printf("%-13s %6s %6s %8s %6s %6s %5s %6s %9s %9s %8s %8s %8s %8s\n", "pressure", "cases", "props", "not pos", "tables",
+                "phase", "band", "failed", "lowest Tm", "max dbeta", "max drho", "max dcp", "max dmu", "max dk");
     for (const auto& [group, f] : figures)
-        std::printf("%-12s %6d %6d %8d %6d %5d %6d %9.1f %9.2e %8.1e %8.1e %8.1e %8.1e\n", group.c_str(), f.cases,
-                    f.properties, f.notPositive, f.belowTables, f.band, f.failed, f.lowestMeanWithProperties, f.maxBeta,
-                    f.maxRho, f.maxCp, f.maxMu, f.maxK);
+        std::printf("%-13s %6d %6d %8d %6d %6d %5d %6d %9.1f %9.2e %8.1e %8.1e %8.1e %8.1e\n", group.c_str(), f.cases,
+                    f.properties, f.notPositive, f.belowTables, f.phaseChange, f.band, f.failed, f.lowestMeanWithProperties,
+                    f.maxBeta, f.maxRho, f.maxCp, f.maxMu, f.maxK);
     std::printf("props: the properties; not pos: the density-maximum refusal; tables: the refusal for the tables' end;\n"
-                "band: within 4e-6 1/R of the coefficient's zero; lowest Tm: the lowest mean (F) with properties;\n"
-                "max d*: the largest deviation from IAPWS-95 (beta in 1/R, the others relative)\n");
+                "phase: the boiling or condensation refusal; band: within 4e-6 1/R of the coefficient's zero; lowest Tm:\n"
+                "the lowest mean (F) with properties; max d*: the largest deviation from IAPWS-95 (beta in 1/R, the others\n"
+                "relative)\n");
+    baseline.Print(stdout);
+    EXPECT_EQ(baseline.MovedAway(), 0);
+    EXPECT_EQ(baseline.WriteIfAsked("The free-convection water sweep's answers (free_convection_sweep_test.cpp), one a line of\n"
+                                    "free_convection_water_states.csv: the step's outcome, and with properties beta (1/R),\n"
+                                    "rho (lbm/ft3), cp (Btu/lbm F), mu (lbm/ft hr) and k (Btu/hr ft F)."),
+              "");
 }
 
 }  // namespace

@@ -73,10 +73,13 @@ private:
     double Factor(platform::ComboBox* list) const { return UnitFactor(list); }
     CondensationInputs EngineInputs() const;
     void RunCalculation();
-    // The pressure's saturation temperature into InputTsat (false: a message was shown).
-    bool LookUpSaturation();
+    // The pressure's saturation temperature into InputTsat; otherwise a message was shown: the
+    // library failed or gave its error value, or the saturation state is one phase.
+    enum class SaturationLookup { kShown, kFailed, kOnePhase };
+    SaturationLookup LookUpSaturation();
     void ShowSaturation();
     void SteamLibraryFailed(const QString& message);
+    void RefuseOnePhase(double pressurePsia);
     bool SaturationAboveWall();
     bool AskTubeCount(bool small);
     // Every box Calculate needs is filled and the Prandtl number is shown.

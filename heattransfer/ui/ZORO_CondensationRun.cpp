@@ -32,6 +32,15 @@ const QString kPressureInvalid =
 const QString kPressureSteamError = QStringLiteral(
     "An error occurred in the water/steam table routine.  Please verify the fluid pressure is correct.  If error continues, then the "
     "steam table range has been exceeded and properties will have to be entered manually.");
+// At and above the critical pressure of the steam tables' equation their saturation state is one
+// phase: no film can condense.
+QString OnePhaseText(double pressurePsia) {
+    return QStringLiteral("For condensation to occur, the liquid and the vapor must be distinct phases, below the critical pressure "
+                          "of water (") +
+           shell::FormatByPicture(kTablesCriticalPressurePsia, QStringLiteral("####.##")) +
+           QStringLiteral(" psia in the water/steam tables).  At ") + shell::FormatByPicture(pressurePsia, QStringLiteral("####.##")) +
+           QStringLiteral(" psia the tables' saturated liquid and vapor are one phase ..... please correct the pressure entry.");
+}
 const QString kPropertySteamError = QStringLiteral(
     "An error occurred in the water/steam table routine.  Please verify the fluid temperature and pressure are correct and CALCULATE "
     "PROPERTIES when valid entries are present.");
@@ -121,25 +130,39 @@ void ZORO_Condensation::LeavePressure() {
     if (text.isEmpty()) return;
     if (!IsPositiveNumber(text)) return Refuse(InputPressure, kPressureInvalid, QStringLiteral("INPUT ERROR"));
     SetWorking(InputPressure, static_cast<double>(shell::TextToSingle(text)) * pressureFactor_);
-    if (!LookUpSaturation()) InputPressure->setFocus();
+    if (LookUpSaturation() == SaturationLookup::kFailed) InputPressure->setFocus();
 }
 
 // The saturation temperature of FluidPressureValue from the steam tables, shown in InputTsat.
-bool ZORO_Condensation::LookUpSaturation() {
-    double tSat = 0;
+ZORO_Condensation::SaturationLookup ZORO_Condensation::LookUpSaturation() {
+    const double p = HT.FluidPressureValue.Number();
+    SaturationAtPressure sat;
     try {
-        tSat = SaturationTemperatureAt(CallSteam, HT.FluidPressureValue.Number());
+        sat = SaturationStateAt(CallSteam, p);
     } catch (const RunTimeError& e) {
         SteamLibraryFailed(QString::fromStdString(e.what()));
-        return false;
+        return SaturationLookup::kFailed;
     }
-    SetWorking(InputTsat, tSat);
-    if (tSat <= kSteamErrorLimit) {
+    SetWorking(InputTsat, sat.temperature);
+    if (sat.temperature <= kSteamErrorLimit) {
         ShowExclamation(kPressureSteamError, kSteamTitle);
-        return false;
+        return SaturationLookup::kFailed;
+    }
+    if (!sat.twoPhases) {
+        RefuseOnePhase(p);
+        return SaturationLookup::kOnePhase;
     }
     ShowSaturation();
-    return true;
+    return SaturationLookup::kShown;
+}
+
+// A pressure whose saturation state is one phase: its message, and no saturation temperature (the
+// critical line's is no condensing temperature). The entry is a pressure like any other, so the
+// focus goes on where the user took it (back in the box, leaving it would refuse it again).
+void ZORO_Condensation::RefuseOnePhase(double pressurePsia) {
+    SetWorking(InputTsat, QString());
+    InputTsat->clear();
+    ShowInformation(OnePhaseText(pressurePsia), QStringLiteral("INPUT ERROR"));
 }
 
 // A library that cannot be loaded or called: its message (it names the path), and no
@@ -268,6 +291,10 @@ void ZORO_Condensation::CalculatePropertiesButton_Click() {
         step = FilmSteamPropertiesAt(CallSteam, HT.FluidPressureValue.Number(), Value(InputWallTemperature));
     } catch (const RunTimeError& e) {
         SteamLibraryFailed(QString::fromStdString(e.what()));
+        return;
+    }
+    if (step.onePhase) {
+        RefuseOnePhase(HT.FluidPressureValue.Number());
         return;
     }
     if (!step.properties) {

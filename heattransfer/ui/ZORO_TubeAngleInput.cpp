@@ -104,9 +104,13 @@ bool ZORO_TubeAngleInput::AngleText_LostFocus() {
 }
 
 // A diameter or length box: text that is not a number greater than zero is refused with the
-// box's message; otherwise the value is stored (an empty box stores 0) and L/D shown again.
-bool ZORO_TubeAngleInput::StorePositive(QLineEdit* box, const QString& what, const QString& unitPhrase, float& target) {
+// box's message; otherwise the value is stored (an empty box stores 0) and L/D shown again. A box
+// that still shows the stored value as the dialog wrote it (shown) keeps the value: the diameter
+// is shown to four digits, and reading that back would cut the diameter the calculator handed in.
+bool ZORO_TubeAngleInput::StorePositive(QLineEdit* box, const QString& what, const QString& unitPhrase, float& target,
+                                        const QString& shown) {
     const QString text = box->text();
+    if (text == shown && !text.isEmpty()) return true;
     if (!text.isEmpty() && !IsPositiveNumber(text)) {
         ShowExclamation(QStringLiteral("An invalid user entry has been detected.  Input annulus ") + what + QStringLiteral(" = ") + text +
                             QStringLiteral(" must be greater than zero or is an invalid entry.  Please re-enter non-zero and positive ") +
@@ -121,11 +125,13 @@ bool ZORO_TubeAngleInput::StorePositive(QLineEdit* box, const QString& what, con
 }
 
 bool ZORO_TubeAngleInput::ODText_LostFocus() {
-    return StorePositive(ODText, QStringLiteral("outside diameter"), QStringLiteral("value with units of inches."), HT.TubeOuterDiameter);
+    return StorePositive(ODText, QStringLiteral("outside diameter"), QStringLiteral("value with units of inches."), HT.TubeOuterDiameter,
+                         Sci(HT.TubeOuterDiameter));
 }
 
 bool ZORO_TubeAngleInput::LengthText_LostFocus() {
-    return StorePositive(LengthText, QStringLiteral("length"), QStringLiteral("length with units of feet."), HT.TubeLength);
+    return StorePositive(LengthText, QStringLiteral("length"), QStringLiteral("length with units of feet."), HT.TubeLength,
+                         Plain(HT.TubeLength));
 }
 
 void ZORO_TubeAngleInput::ExitButton_Click() {

@@ -35,7 +35,7 @@ private:
     void Form_Load();
     void ShowAngleValue();
     void ShowLoverD();
-    bool StorePositive(QLineEdit* box, const QString& what, const QString& unitPhrase, float& target);
+    bool StorePositive(QLineEdit* box, const QString& what, const QString& unitPhrase, float& target, const QString& shown);
     float savedAngle_ = 0, savedDiameter_ = 0, savedLength_ = 0;
     QList<QObject*> hooks_;
 };

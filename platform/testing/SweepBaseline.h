@@ -43,7 +43,7 @@ struct SweepRounding {
 struct SweepReference {
     std::string outcome;
     std::vector<double> values;
-    std::vector<SweepRounding> rounding;
+    std::vector<SweepRounding> rounding = {};
 };
 
 enum class SweepDirection { kToward, kAway, kUnjudged };

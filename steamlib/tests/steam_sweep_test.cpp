@@ -21,6 +21,7 @@
 #include "steamlib/Saturation.h"
 #include "steamlib/SteamState.h"
 #include "platform/testing/GeneratedSweep.h"
+#include "platform/testing/SweepBaseline.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ namespace {
 enum class Kind { kPt, kSatT, kSatP, kWet };
 
 struct Row {
+    std::string id;  // the state's line in the table, for the committed answers
     std::string group;
     Kind kind = Kind::kPt;
     double p = NAN, t = NAN, x = NAN;
@@ -73,6 +75,7 @@ std::vector<Row> LoadStates() {
         for (std::string cell; std::getline(ss, cell, ',');) f.push_back(cell);
         f.resize(21);
         Row r;
+        r.id = "s" + std::to_string(rows.size() + 1);
         r.group = f[0];
         r.kind = f[1] == "pt" ? Kind::kPt : f[1] == "satT" ? Kind::kSatT : f[1] == "satP" ? Kind::kSatP : Kind::kWet;
         double* const values[] = {&r.p,  &r.t,  &r.x,  &r.rho, &r.h,  &r.s,    &r.u,    &r.cp, &r.cv, &r.w,
@@ -340,6 +343,35 @@ struct PairFigures {
 class Sweep : public ::testing::Test {
 protected:
     SteamSession session;
+    // Every call's answer against the committed answers of the build before a change: the status,
+    // and of a solved state its quality, T (K) and rho (g/cm3), beside the state it was solved from
+    // (the round trips' reference) or IAPWS-95's (the defining calls'). The pressure is left out:
+    // it follows from T and rho, and where a liquid's is ill-conditioned (a cold liquid from (T, s),
+    // whose entropy hardly changes with pressure) it moves by up to 0.4 % with the state the
+    // session's last call leaves, which differs between a sample and the whole sweep.
+    kaw::testing::SweepBaseline baseline{kaw::testing::SourceFile("steamlib/tests/steam_sweep_answers.tsv"), {1e-6, 1e-9}};
+
+    Outcome Call(Pair pair, const Row& row, const State& from, const State& reference) {
+        const Outcome o = Solve(session, pair, from);
+        kaw::testing::SweepAnswer answer{o.status == 0 ? "solved" : "refused: status " + std::to_string(o.status), {}};
+        if (o.status == 0) {
+            const State got = ReadState(session.solver, o.quality);
+            answer.values = {o.quality, got.t, got.rho};
+        }
+        const int expected = RangeStatus(pair, from);
+        const kaw::testing::SweepReference ref{expected == 0 ? std::string() : "refused: status " + std::to_string(expected),
+                                               {reference.q, reference.t, reference.rho}};
+        baseline.Compare(row.id + " " + kPairs[pair].name, answer, ref);
+        return o;
+    }
+    // The IAPWS-95 state of a row (its quality NaN: the library's phase codes are its own).
+    static State Iapws(const Row& row) {
+        State st;
+        st.t = row.t;
+        st.rho = row.rho;
+        st.p = row.p;
+        return st;
+    }
     SolverContext probe;  // the library's own saturation states, to classify
     PairFigures figures[kPairCount];
     std::map<std::string, int> failuresByGroup;
@@ -480,7 +512,7 @@ protected:
     // A single-phase state given by the pair's inputs taken from it.
     void RoundTrip(Pair pair, const Row& row, const State& given, const HelmholtzSet& a) {
         PairFigures& f = figures[pair];
-        const Outcome o = Solve(session, pair, given);
+        const Outcome o = Call(pair, row, given, given);
         if (!Answered(pair, row, given, o)) return;
         const State got = ReadState(session.solver, o.quality);
         if (got.q >= -0.5 && WindowAnswer(pair, given, got)) {
@@ -506,7 +538,7 @@ protected:
         State inputs;
         inputs.p = row.p;
         inputs.t = row.t;
-        const Outcome o = Solve(session, kPT, inputs);
+        const Outcome o = Call(kPT, row, inputs, Iapws(row));
         // Within 0.01 % of the saturation temperature a (P, T) state is refused (status 2).
         if (probeSaturated(row.p)) {
             const double ts = probe.sat.TempSat;
@@ -606,7 +638,7 @@ protected:
     void SaturationRoundTrip(Pair pair, const Row& row, const Saturated& given) {
         const bool liquidSide = kPairs[pair].c2 < 0;
         const State& phase = liquidSide ? given.liquid : given.vapour;
-        const Outcome o = Solve(session, pair, phase);
+        const Outcome o = Call(pair, row, phase, phase);
         if (!Answered(pair, row, phase, o)) return;
         const Saturated got = ReadSaturated();
         const State& gotPhase = liquidSide ? got.liquid : got.vapour;
@@ -630,7 +662,7 @@ protected:
         inputs.p = row.p;
         inputs.t = row.t;
         const Pair pair = byT ? kTsat : kPsat;
-        const Outcome o = Solve(session, pair, inputs);
+        const Outcome o = Call(pair, row, inputs, Iapws(row));
         if (!Answered(pair, row, inputs, o)) return;
         const Saturated sat = ReadSaturated();
         if (byT ? std::fabs(sat.liquid.t / row.t - 1.0) > 1e-13
@@ -649,7 +681,7 @@ protected:
     // A two-phase state given by the pair's inputs taken from it: the same saturation
     // temperature and quality, or the saturated answer of a 0.1 % window.
     void WetRoundTrip(Pair pair, const Row& row, const State& given, const Saturated& sat) {
-        const Outcome o = Solve(session, pair, given);
+        const Outcome o = Call(pair, row, given, given);
         if (!Answered(pair, row, given, o)) return;
         PairFigures& f = figures[pair];
         const State got = ReadState(session.solver, o.quality);
@@ -709,7 +741,7 @@ protected:
         State inputs;
         inputs.t = row.t;
         inputs.q = row.x;
-        const Outcome o = Solve(session, kTX, inputs);
+        const Outcome o = Call(kTX, row, inputs, Iapws(row));
         if (!Answered(kTX, row, inputs, o)) return;
         const State st = ReadState(session.solver, o.quality);
         if (st.q != row.x || std::fabs(st.t / row.t - 1.0) > 1e-13) return Fail(kTX, row, o, "does not reproduce its inputs");
@@ -753,6 +785,12 @@ TEST_F(Sweep, EveryInputPairRoundTrips) {
                 "the critical region (density relative, K, kJ/kg, kJ/(kg K)); us: the solving call's time\n",
                 calls);
     for (const auto& [group, n] : failuresByGroup) std::printf("  failures in %s: %d\n", group.c_str(), n);
+    baseline.Print(stdout);
+    EXPECT_EQ(baseline.MovedAway(), 0);
+    EXPECT_EQ(baseline.WriteIfAsked("The steam sweep's answers (steam_sweep_test.cpp), one a call: the state's line in\n"
+                                    "steam_sweep_states.csv and the input pair; the status, and of a solved call its quality\n"
+                                    "(-1 liquid, -2 vapour, -3 supercritical), T (K) and rho (g/cm3)."),
+              "");
 }
 
 }  // namespace

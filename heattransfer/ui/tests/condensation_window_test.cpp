@@ -472,5 +472,117 @@ TEST_F(CondensationWindow, AFailingWallStateStopsThePropertyStep) {
     EXPECT_FALSE(w->CalcButton->isEnabled());
 }
 
+// From the critical pressure of the steam tables' equation (3198.71 psia; HGK-1984's critical
+// point) to their critical constants (3208.2 psia) the tables answer a saturation with the one
+// state of the critical line: its liquid and vapour are the same, its latent heat zero, and no
+// film condenses. The pressure is refused there with the reason, the saturation temperature is
+// left empty, and the property step refuses it too; just below, the tables' two phases give the
+// saturation temperature as everywhere (705.16 F at 3198.7 psia).
+TEST_F(CondensationWindow, NoFilmCondensesWhereTheTablesLiquidAndVaporAreOnePhase) {
+    ASSERT_TRUE(ChooseOption(w->CylsAndSphere));
+    choose(w->HTCoefficientList, kVerticalPlate);
+    enter(w->InputCharLength, QStringLiteral("0.1"));
+    for (const char* superheat : {"0", "10"}) {
+        SCOPED_TRACE(superheat);
+        enter(w->InputFluidTemperature, QString::fromLatin1(superheat));
+        for (const char* pressure : {"3198.72", "3200", "3205", "3208.15"}) {
+            SCOPED_TRACE(pressure);
+            messages.clear();
+            enter(w->InputPressure, QString::fromLatin1(pressure));
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().title, QStringLiteral("INPUT ERROR"));
+            EXPECT_EQ(messages.last().text,
+                      QStringLiteral("For condensation to occur, the liquid and the vapor must be distinct phases, below the critical "
+                                     "pressure of water (3198.71 psia in the water/steam tables).  At ") +
+                          shell::FormatByPicture(QString::fromLatin1(pressure).toDouble(), QStringLiteral("####.##")) +
+                          QStringLiteral(" psia the tables' saturated liquid and vapor are one phase ..... please correct the pressure entry."));
+            EXPECT_TRUE(w->InputTsat->text().isEmpty());
+            EXPECT_TRUE(w->SaturationTemperature().IsEmpty());
+            // The property step, asked all the same, refuses the state with the same reason and
+            // fills nothing: Calculate stays closed, so no calculation ends in a fatal error.
+            enter(w->InputWallTemperature, QStringLiteral("600"));
+            EXPECT_EQ(messages.count(), 1);
+            messages.clear();
+            click(w->CalculatePropertiesButton);
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("For condensation to occur, the liquid and the vapor must be distinct")));
+            EXPECT_TRUE(w->InputHfg->text().isEmpty());
+            EXPECT_FALSE(w->CalcButton->isEnabled());
+        }
+    }
+    // In another unit (picked from the open list: the keys would pass 1 lbf/ft^2, below the
+    // tables' range): 217.76 atm is 3200.2 psia.
+    enter(w->InputPressure, QStringLiteral("1"));
+    pick(w->PressureUnitsConverter, QStringLiteral("atm"));
+    messages.clear();
+    enter(w->InputPressure, QStringLiteral("217.76"));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("At 3200.2 psia"))) << messages.last().text.toStdString();
+    // Just below, two phases: the saturation temperature, the properties and the coefficient.
+    pick(w->PressureUnitsConverter, QStringLiteral("lbf/in^2"));
+    messages.clear();
+    enter(w->InputPressure, QStringLiteral("3198.7"));
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_NEAR(w->SaturationTemperature().Number(), 705.157, 0.01);
+    enter(w->InputWallTemperature, QStringLiteral("650"));
+    click(w->CalculatePropertiesButton);
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_GT(w->Value(w->InputHfg), 0.0);
+    click(w->CalcButton);
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_GT(HT.CoefficientValue.Number(), 0.0);
+}
+
+// At the lowest pressures the 5 F of subcooled liquid below saturation lie near water's density
+// maximum (39 F), where a pressure and density belong to two liquid states: the liquid's enthalpy
+// there is taken at its temperature. IAPWS-95's (h_f - h(T_sat - 5 F)) / 5: 1.0058 Btu/lbm F at
+// 0.12 psia (T_sat 39.63 F), 1.0020 at 0.2 psia.
+TEST_F(CondensationWindow, TheLiquidsSpecificHeatNearTheDensityMaximumOfWater) {
+    ASSERT_TRUE(ChooseOption(w->CylsAndSphere));
+    choose(w->HTCoefficientList, kVerticalPlate);
+    enter(w->InputCharLength, QStringLiteral("0.1"));
+    const std::pair<const char*, double> cases[] = {{"0.12", 1.0058}, {"0.13", 1.0047}, {"0.2", 1.0020}};
+    for (const auto& [pressure, cp] : cases) {
+        SCOPED_TRACE(pressure);
+        enter(w->InputPressure, QString::fromLatin1(pressure));
+        enter(w->InputWallTemperature, QStringLiteral("33"));
+        messages.clear();
+        click(w->CalculatePropertiesButton);
+        ASSERT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+        EXPECT_NEAR(w->Value(w->InputSpecificHeat), cp, 0.003);
+        click(w->CalcButton);
+        EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    }
+}
+
+// The tube dialog opens with the diameter typed in the window, shown to four digits; Use with
+// the box untouched keeps the diameter as typed, not as shown.
+TEST_F(CondensationWindow, TheTubeDialogKeepsTheDiameterAsTyped) {
+    choose(w->FluidOptions, QStringLiteral("User Input"));
+    ASSERT_TRUE(ChooseOption(w->HorTubeOption));
+    choose(w->CharLenghtUnitsConverter, QStringLiteral("in"));
+    TypeWaterNearOneAtmosphere("1.23456");
+    ASSERT_TRUE(w->CalcButton->isEnabled());
+    SetModalDriver([&](QDialog& d) {
+        EXPECT_EQ(child<QLineEdit>(&d, "ODText")->text(), QStringLiteral("1.235E+00"));
+        click(child<QPushButton>(&d, "ExitButton"));
+    });
+    click(w->CalcButton);
+    SetModalDriver({});
+    EXPECT_FLOAT_EQ(HT.TubeOuterDiameter, 1.23456f);
+    EXPECT_DOUBLE_EQ(w->Value(w->InputCharLength), static_cast<double>(1.23456f) / 12);
+    // A diameter typed in the dialog is taken as typed.
+    SetModalDriver([&](QDialog& d) {
+        auto* od = child<QLineEdit>(&d, "ODText");
+        type(od, QStringLiteral("2.5"));
+        leaveTo(child<QLineEdit>(&d, "AngleText"));
+        click(child<QPushButton>(&d, "ExitButton"));
+    });
+    click(w->CalcButton);
+    SetModalDriver({});
+    EXPECT_FLOAT_EQ(HT.TubeOuterDiameter, 2.5f);
+    EXPECT_EQ(w->InputCharLength->text(), Sci(2.5));
+}
+
 }  // namespace
 }  // namespace kaw::heattransfer::testing

@@ -179,6 +179,39 @@ TEST_F(FreeConvWindow, SteamBelowSaturationIsRefusedAsCondensation) {
     EXPECT_FALSE(w->CalcButton->isEnabled());
 }
 
+// From the critical pressure of the steam tables' equation (3198.71 psia) to their critical
+// constants the tables' saturation state is the one state of the critical line (705.36 F at
+// 3205 psia): no fluid boils or condenses there, and steam below that temperature or water above
+// it has its properties like any other single-phase state. Below that pressure the line is the
+// saturation line again, and steam below it is refused as condensing.
+TEST_F(FreeConvWindow, WhereTheTablesLiquidAndVaporAreOnePhaseNothingBoilsOrCondenses) {
+    const struct { const char* fluid; const char* pressure; const char* wall; const char* bulk; const char* refusal; } cases[] = {
+        {"Steam", "3205", "705.3", "705.1", nullptr},
+        {"Steam", "3205", "650", "600", nullptr},
+        {"Water", "3205", "706", "705.6", nullptr},
+        {"Water", "3205", "800", "760", nullptr},
+        {"Steam", "3198", "705", "704.9", "Error: Condensation Detected"},
+        {"Water", "3198", "706", "705.6", "Error: Boiling Detected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fluid) + " at " + c.pressure + " psia, " + c.bulk + " to " + c.wall + " F");
+        Enter("VertandInclPlatesCylinders", "Vertical Plate/Cylinder, Constant Temperature", c.fluid, c.wall, c.bulk, "1", c.pressure);
+        CalculateProperties();
+        if (c.refusal) {
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().title, QString::fromLatin1(c.refusal));
+            EXPECT_FALSE(w->CalcButton->isEnabled());
+            continue;
+        }
+        ASSERT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+        EXPECT_GT(w->Value(w->Density.box), 0.0);
+        EXPECT_GT(w->Value(w->Compressibility.box), 0.0);
+        ASSERT_TRUE(w->CalcButton->isEnabled());
+        click(w->CalcButton);
+        EXPECT_GT(HT.CoefficientValue.Number(), 0.0);
+    }
+}
+
 TEST_F(FreeConvWindow, AMissingSteamLibraryIsReportedWithItsPath) {
     QTemporaryDir empty;
     const QByteArray previous = qgetenv("KAW_PROGRAM_DIR");

@@ -111,6 +111,11 @@ TOLERANCE = {
     'mu_g_dense': 0.03, 'k_g': 0.01,
     'water_rho_l': 0.01, 'water_rho_g': 0.02, 'water_cp_g': 0.05, 'water_mu_l': 0.03, 'water_k_l': 0.02,
     'water_cp_l': 0.02,
+    # Enthalpy and entropy: of the sum of the magnitudes of their terms (ideal-gas change from the
+    # reference state, departures at the state and at the reference state, the pressure term), which
+    # the tables' interpolation errors scale with; near the reference state the values themselves
+    # are near zero.
+    'hs': 0.01,
 }
 
 
@@ -153,6 +158,9 @@ def water(t, p=None, x=None):
 
 def psat(n, t):
     if n == WATER:
+        if t < 273.16:  # below the triple point: the ancillary equation of Wagner and Pruss (1993)
+            from iapws import IAPWS95
+            return IAPWS95._Vapor_Pressure(t) * 1e6
         return water(min(t, TCW * (1.0 - 1e-6)), x=0.0).P * 1e6
     if n in C.VP_ANCILLARY:
         p_ref, t_ref, ns, ts = C.VP_ANCILLARY[n]
@@ -269,7 +277,7 @@ def lk_a(k, tr, rho):
     return b * rho + c * rho ** 2 / 2.0 + d * rho ** 5 / 5.0 + e
 
 
-_RHO_SCAN = np.geomspace(1e-12, 40.0, 4000)
+_RHO_SCAN = np.geomspace(1e-14, 40.0, 4000)
 
 
 def lk_roots(k, tr, pr):
@@ -279,13 +287,9 @@ def lk_roots(k, tr, pr):
             for i in idx]
 
 
-def lk_state(k, tr, pr, liquid):
-    """Z, Vr and the residual heat capacity Cp_res/R of the vapour (smallest-density) or liquid
-    (largest-density) root; None where that root does not exist."""
-    roots = lk_roots(k, tr, pr)
-    if not roots:
-        return None
-    rho = roots[-1] if liquid else roots[0]
+def lk_values(k, tr, rho):
+    """Z, Vr, the residual heat capacity Cp_res/R, enthalpy H_res/(R Tc) and entropy S_res/R (at the
+    same T and P) at a reduced density."""
     z = float(lk_z(k, tr, rho))
     ht, hr = 1e-5 * tr, 1e-6 * max(rho, 1e-6)
     at = (lk_a(k, tr + ht, rho) - lk_a(k, tr - ht, rho)) / (2 * ht)
@@ -294,25 +298,100 @@ def lk_state(k, tr, pr, liquid):
     zr = (lk_z(k, tr, rho + hr) - lk_z(k, tr, rho - hr)) / (2 * hr)
     cv = -2.0 * tr * at - tr * tr * att
     cp = cv + (z + tr * zt) ** 2 / (z + rho * zr) - 1.0
-    return z, 1.0 / rho, cp
+    return z, 1.0 / rho, cp, tr * (-tr * at + z - 1.0), -tr * at - lk_a(k, tr, rho) + math.log(z)
+
+
+def lk_ln_phi(k, tr, rho):
+    z = float(lk_z(k, tr, rho))
+    return z - 1.0 - math.log(z) + lk_a(k, tr, rho)
+
+
+@functools.lru_cache(maxsize=None)
+def lk_saturation(k, tr):
+    """The reduced saturation pressure of a Lee-Kesler fluid below its critical temperature: equal
+    fugacities of the vapour (smallest-density) and liquid (largest-density) roots."""
+    pr_scan = lk_z(k, tr, _RHO_SCAN) * tr * _RHO_SCAN
+    d = np.diff(pr_scan)
+    top = next(pr_scan[i] for i in range(1, len(d)) if d[i - 1] > 0 and d[i] < 0)  # vapour spinodal
+    low = [pr_scan[i] for i in range(1, len(d)) if d[i - 1] < 0 and d[i] > 0][-1]  # liquid spinodal
+    f = lambda pr: lk_ln_phi(k, tr, lk_roots(k, tr, pr)[0]) - lk_ln_phi(k, tr, lk_roots(k, tr, pr)[-1])
+    # Bracketed around the Lee-Kesler vapour-pressure correlation of the fluid (Lee and Kesler 1975).
+    omega = 0.0 if k == 1 else OMEGA_REF
+    guess = math.exp(5.92714 - 6.09648 / tr - 1.28862 * math.log(tr) + 0.169347 * tr ** 6 +
+                     omega * (15.2518 - 15.6875 / tr - 13.4721 * math.log(tr) + 0.43577 * tr ** 6))
+    return brentq(f, max(low * (1 + 1e-6), guess / 20.0), min(top * (1 - 1e-6), guess * 20.0), xtol=1e-14, rtol=1e-12)
+
+
+def continued(sat, side, prs, pr, liquid):
+    """A state continued from the saturation line along its isotherm, from its saturated values and
+    those at two pressures beside (pressure, values): Z and Vr by their logarithms, the heat capacity
+    and the enthalpy linearly in Pr, the entropy of the vapour linearly and that of the liquid as
+    (S - S0)/R - ln Pr linearly (the ideal-gas entropy varies as -ln P)."""
+    def shifted(p, v):
+        return v[:4] + (v[4] - math.log(p),) if liquid else v
+    (pa, a), (pb, b) = side
+    a, b, s0 = shifted(pa, a), shifted(pb, b), shifted(prs, sat)
+    dz, dvr, dcp, dh, ds = ((vb - va) / (pb - pa) for va, vb in zip(a, b))
+    d = pr - prs
+    z, vr, cp, h, s = s0
+    return (z * math.exp(dz / z * d), vr * math.exp(dvr / vr * d), cp + dcp * d, h + dh * d,
+            s + ds * d + (math.log(pr) if liquid else 0.0))
+
+
+def lk_state(k, tr, pr, liquid):
+    """Z, Vr and Cp_res/R of a Lee-Kesler fluid as the generalised tables define them (data/cp data
+    files/SOURCES.md, "Phases"): above the critical temperature the one root; below it the vapour root
+    up to the fluid's own saturation pressure, the liquid root from it and at Pr >= 1 for both, and on
+    the other side of the saturation line the saturated state continued along the isotherm with the
+    equation's slope there."""
+    if tr >= 1.0:
+        roots = lk_roots(k, tr, pr)
+        return lk_values(k, tr, roots[-1 if liquid else 0]) if roots else None
+    prs = lk_saturation(k, tr)
+    if pr >= 1.0 or (liquid and pr >= prs) or (not liquid and pr <= prs):
+        roots = lk_roots(k, tr, pr)
+        if not roots:
+            print('no Lee-Kesler root of fluid %d at Tr %g, Pr %g' % (k, tr, pr), file=sys.stderr)
+            return None
+        return lk_values(k, tr, roots[-1 if pr >= 1.0 or liquid else 0])
+    side = [(prs * f, lk_values(k, tr, lk_roots(k, tr, prs * f)[-1 if liquid else 0])) for f in (1 - 1e-4, 1 + 1e-4)]
+    return continued(lk_values(k, tr, lk_roots(k, tr, prs)[-1 if liquid else 0]), side, prs, pr, liquid)
+
+
+def water_at(t, rho):
+    """Reduced pressure, Z, Vr and Cp_res/R of water at (T, rho) from the residual Helmholtz energy of
+    IAPWS-95 (also at the metastable densities of a continuation)."""
+    tau, delta = TCW / t, rho / 322.0
+    f = water(300.0, p=1e5)._phir(tau, delta)
+    z = 1.0 + delta * f['fird']
+    cp = (-tau * tau * f['firtt'] + (1.0 + delta * f['fird'] - delta * tau * f['firdt']) ** 2 /
+          (1.0 + 2.0 * delta * f['fird'] + delta * delta * f['firdd']) - 1.0)
+    pr = z * rho * RW * t / PCW
+    h = (tau * f['firt'] + delta * f['fird']) * t / TCW
+    s = tau * f['firt'] - f['fir'] + math.log(z)
+    return pr, (z, z * (t / TCW) / pr, cp, h, s)
 
 
 def water_state(tr, pr, liquid):
-    """The same three quantities of water at the reduced state, where IAPWS-95 has the phase asked for
-    as its stable state (or is supercritical); None elsewhere and below the triple point."""
+    """The same three quantities of water (IAPWS-95) at the reduced state, by the same rules as the
+    Lee-Kesler fluids; None below the triple point (where the tables extrapolate)."""
     t, p = tr * TCW, pr * PCW
     if t < 273.16:
         return None
     try:
-        if t < TCW:
-            ps = water(t, x=0.0).P * 1e6
-            if (liquid and p < ps) or (not liquid and p > ps):
-                return None
-        w = water(t, p=p)
+        if t >= TCW or pr >= 1.0:
+            return water_at(t, water(t, p=p).rho)[1]
+        sat = water(t, x=0.0 if liquid else 1.0)
+        prs = sat.P * 1e6 / PCW
+        if abs(pr / prs - 1.0) < 1e-7:  # at the saturation pressure: the phase asked for
+            return water_at(t, sat.rho)[1]
+        if (liquid and pr >= prs) or (not liquid and pr <= prs):
+            return water_at(t, water(t, p=p).rho)[1]
+        step = 1e-9 if liquid else 1e-5  # a liquid's pressure changes by MPa with its density
+        side = [water_at(t, sat.rho * f) for f in (1 - step, 1 + step)]
+        return continued(water_at(t, sat.rho)[1], side, prs, pr, liquid)
     except NotImplementedError:  # outside the range of the implementation
         return None
-    z = p / (w.rho * RW * t)
-    return z, z * tr / pr, (w.cp - w.cp0) * 1000.0 / RW
 
 
 # ----------------------------------------------------------------------------------------------
@@ -382,7 +461,8 @@ class Mixture:
             return None
         return brentq(f, lo, hi, xtol=1e-10)
 
-    # Corresponding states: Z, Vr and Cp_res/R of the reference fluids combined with the weights.
+    # Corresponding states: Z, Vr, Cp_res/R, H_res/(R Tc) and S_res/R of the reference fluids combined
+    # with the weights.
     def cs(self, t, p, liquid):
         tr, pr = t / self.tc, p / self.pc
         parts = [lk_state(1, tr, pr, liquid), lk_state(2, tr, pr, liquid)]
@@ -391,7 +471,58 @@ class Mixture:
         if any(s is None for s in parts):
             return None
         ws = self.weights[:len(parts)]
-        return tuple(sum(wk * s[q] for wk, s in zip(ws, parts)) for q in range(3))
+        return tuple(sum(wk * s[q] for wk, s in zip(ws, parts)) for q in range(5))
+
+    # Enthalpy and entropy, zero at the reference state of the estimator: the saturated liquid at
+    # MinTemp (at least 273.15 K) or, for a critical temperature below 273.15 K, the gas at 273.15 K
+    # and 101325 Pa. h = h0(T) - h0(Tref) + R Tc (H* - H*ref); s = s0(T) - s0(Tref) - R ln(P/Pref)
+    # + R (S* - S*ref), with h0 and s0 the ideal-gas integrals of the mass-weighted heat capacity.
+    def reference_state(self):
+        """None where a component is above its critical temperature at the liquid reference state: its
+        vapour pressure there is the estimator's extrapolation, no cited correlation."""
+        tref = max(self.tmin, 273.15)
+        if 273.15 > self.tc:
+            return tref, 101325.0, False
+        if tref >= self.tc:
+            return tref, 100.0, True
+        if any(tref >= tc(n) for n, _ in self.comp_fractions()):
+            return None
+        return tref, self.bubble_p(tref), True
+
+    def ideal_gas_change(self, t0, t1):
+        from scipy.integrate import quad
+        cp = lambda t: sum(wi * cp0(n, t) for wi, (n, _) in zip(self.w_active(), self.comp_fractions()))
+        return quad(cp, t0, t1, epsrel=1e-10)[0], quad(lambda t: cp(t) / t, t0, t1, epsrel=1e-10)[0]
+
+    def ideal_gas_table_error(self, t):
+        """How far the four-point rule on the 11 points of the ideal-gas tables (50 K to 1300 K, steps
+        of 125 K), which the estimator interpolates, lies from the integrals themselves at T: the
+        entropy's logarithm is poorly followed by a cubic below 300 K (tens of J/(kg K))."""
+        grid = [50.0 + 125.0 * k for k in range(11)]
+        table = [self.ideal_gas_change(298.15, g) for g in grid]
+        x = (t - 50.0) / 125.0 + 1.0
+        i = min(max(int(math.floor(x)), 2), 9)
+        u = x - i
+        w = [(3 * u * u - 2 * u - u ** 3) / 6, (6 - 3 * u - 6 * u * u + 3 * u ** 3) / 6, (3 * u * u + 6 * u - 3 * u ** 3) / 6,
+             (u ** 3 - u) / 6]
+        exact = self.ideal_gas_change(298.15, t)
+        return tuple(abs(sum(wk * table[i - 2 + k][q] for k, wk in enumerate(w)) - exact[q]) for q in range(2))
+
+    def h_s(self, t, p, liquid):
+        """Enthalpy and entropy with their scales (the sum of the magnitudes of their terms)."""
+        if self.reference_state() is None:
+            return None
+        tref, pref, liquid_ref = self.reference_state()
+        state, ref_state = self.cs(t, p, liquid), self.cs(tref, pref, liquid_ref)
+        if state is None or ref_state is None:
+            return None
+        rs = R / self.m
+        dh0, ds0 = self.ideal_gas_change(tref, t)
+        h = dh0 + rs * self.tc * (state[3] - ref_state[3])
+        s = ds0 - rs * math.log(p / pref) + rs * (state[4] - ref_state[4])
+        return (h, abs(dh0) + rs * self.tc * (abs(state[3]) + abs(ref_state[3])),
+                s, abs(ds0) + rs * (abs(math.log(p / pref)) + abs(state[4]) + abs(ref_state[4])),
+                [a + b for a, b in zip(self.ideal_gas_table_error(t), self.ideal_gas_table_error(tref))])
 
     # Gas.
     def rho_g(self, t, p):
@@ -514,7 +645,8 @@ def lucas_fp0(n, t):
     return 1.0 + term if cls == 1 else 1.0 + term * abs(0.96 + 0.1 * (t / tc(n) - 0.7))
 
 
-# Lucas's quantum factors: F_Q0 = 1.22 Q^0.15 {1 + 0.00385 [(Tr - 12)^2]^(1/M) sign(Tr - 12)}.
+# Lucas's quantum factors: F_Q0 = 1.22 Q^0.15 {1 + 0.00385 [(Tr - 12)^2]^(1/M) sign(Tr - 12)}, of
+# which the estimator takes the branch below Tr = 12.
 QUANTUM = {17: 1.38, 37: 0.76}
 
 
@@ -522,7 +654,9 @@ def lucas_fq0(n, t):
     if n not in QUANTUM:
         return 1.0
     tr = t / tc(n)
-    return 1.22 * QUANTUM[n] ** 0.15 * (1.0 + 0.00385 * ((tr - 12.0) ** 2) ** (1.0 / mw(n)) * math.copysign(1.0, tr - 12.0))
+    if tr >= 12.0:  # the estimator keeps the factor 1 from Tr = 12 on (above 62 K for helium)
+        return 1.0
+    return 1.22 * QUANTUM[n] ** 0.15 * (1.0 - 0.00385 * ((12.0 - tr) ** 2) ** (1.0 / mw(n)))
 
 
 # ----------------------------------------------------------------------------------------------
@@ -534,6 +668,19 @@ def ref(value, tol):
 
 
 NONE6 = ['-'] * 6
+
+
+def hs_refs(mix, t, p, liquid, factor):
+    """Enthalpy and entropy, each within factor x TOLERANCE['hs'] of its scale, plus the error of the
+    four-point rule on the ideal-gas tables at T and at the reference state. None below 50 K, where
+    the estimator extrapolates the ideal-gas tables."""
+    hs = mix.h_s(t, p, liquid) if t >= 50.0 else None
+    if hs is None:
+        return ['-', '-']
+    h, h_scale, s, s_scale, table = hs
+    tol = factor * TOLERANCE['hs']
+    return [ref(h, (tol * h_scale + table[0]) / max(abs(h), 1e-300)),
+            ref(s, (tol * s_scale + table[1]) / max(abs(s), 1e-300))]
 
 
 def water_phase_state(t, p):
@@ -557,7 +704,7 @@ def liquid_refs(mix, t, p):
         near_sat = abs(p - psat(WATER, t)) < 0.1 * PCW
         f = near_critical_factor(t / TCW)
         # Lucas's pressure correction of the viscosity is a correlation of moderate pressures.
-        return [ref(rho, f * TOLERANCE['water_rho_l']), '-', '-',
+        return [ref(rho, f * TOLERANCE['water_rho_l'])] + hs_refs(mix, t, p, True, f) + [
                 ref(cp, f * TOLERANCE['water_cp_l']) if near_sat else '-',
                 ref(mu, TOLERANCE['water_mu_l']) if p - psat(WATER, t) < PCW else '-',
                 ref(k, TOLERANCE['water_k_l']) if near_sat else '-']
@@ -565,7 +712,7 @@ def liquid_refs(mix, t, p):
         return NONE6
     near_sat = abs(p - mix.bubble_p(t)) < 0.1 * mix.pc
     f = near_critical_factor(t / min(tc(n) for n, _ in mix.comp_fractions()))
-    return [ref(mix.rho_l(t, p), f * TOLERANCE['rho_l']), '-', '-',
+    return [ref(mix.rho_l(t, p), f * TOLERANCE['rho_l'])] + hs_refs(mix, t, p, True, f) + [
             ref(mix.cp_l(t), f * TOLERANCE['cp_l']) if near_sat else '-',
             ref(mix.mu_l(t, p), f * TOLERANCE['mu_l']),
             ref(mix.k_l(t), f * TOLERANCE['k_l']) if near_sat else '-']
@@ -585,14 +732,15 @@ def gas_refs(mix, t, p, accuracy):
     if len(mix.active) == 1 and mix.comps[mix.active[0]] == WATER:
         rho, cp, _, _ = water_phase_state(t, p)
         m = Mixture([WATER], [1.0], 2)
-        return [ref(rho, TOLERANCE['water_rho_g']), '-', '-', ref(cp, TOLERANCE['water_cp_g']),
+        return [ref(rho, TOLERANCE['water_rho_g'])] + hs_refs(m, t, p, False, 1.0) + [ref(cp, TOLERANCE['water_cp_g']),
                 ref(m.mu_g(t, p), TOLERANCE['mu_g_dense'] if p > 0.2 * PCW else TOLERANCE['mu_g']),
                 ref(m.k_g(t), TOLERANCE['k_g']) if p <= 2e5 else '-']
     s = mix.cs(t, p, False)
     dense = s is not None and s[0] < 0.85
     f = (2.0 if accuracy == 2 else 1.0) if dense else 1.0
     rho = None if s is None else p * mix.m / (s[0] * R * t)
-    return [ref(rho, f * TOLERANCE['rho_g_dense' if dense else 'rho_g']), '-', '-',
+    hs = hs_refs(mix, t, p, False, f * (3.0 if dense else 1.0)) if transport else ['-', '-']
+    return [ref(rho, f * TOLERANCE['rho_g_dense' if dense else 'rho_g'])] + hs + [
             ref(mix.cp_g(t, p), low * f * TOLERANCE['cp_g_dense' if dense else 'cp_g']) if transport else '-',
             ref(mix.mu_g(t, p), low * f * TOLERANCE['mu_g_dense' if dense else 'mu_g']) if transport else '-',
             ref(mix.k_g(t), low * TOLERANCE['k_g']) if p <= 2e5 and transport else '-']

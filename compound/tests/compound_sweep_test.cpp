@@ -14,8 +14,8 @@
 //              compound's own answers within the rounding of the mixing rules (kPureEndTolerance);
 //   range      the range error the line expects (a value is still returned beside it);
 //   baseline   every answer against the committed answers of the build before the change
-//              (compound_sweep_answers.tsv, platform/testing/SweepBaseline.h): an answer that moved
-//              away from its reference fails.
+//              (compound_sweep_answers.tsv, platform/testing/SweepBaseline.h), judged against its
+//              reference with the reference's tolerance: an answer that moved away from it fails.
 // CI draws kSamplePerGroup lines of each group (group and kind of state; seed KAW_SWEEP_SEED,
 // default 1); KAW_SWEEP=full runs every line (bash scripts/sweep.sh compound); KAW_SWEEP_CASE=<id>
 // runs one line and prints its answers. The summary gives per group, kind and value the answers, the
@@ -252,7 +252,9 @@ TEST(CompoundSweep, ShippedCompoundsAndTheirMixtures) {
     }
     ASSERT_FALSE(drawn.empty());
 
-    kaw::testing::SweepBaseline baseline(kaw::testing::SourceFile("compound/tests/compound_sweep_answers.tsv"), {1e-6, 1e-12});
+    // The estimator computes in single precision: a value that moved by less than 1e-5 (some hundred
+    // units of its last digit, what another order of the same sums gives) has not moved.
+    kaw::testing::SweepBaseline baseline(kaw::testing::SourceFile("compound/tests/compound_sweep_answers.tsv"), {1e-5, 1e-12});
     Estimators estimators;
     Timing timing;
     std::map<std::string, Tally> tallies;
@@ -291,7 +293,7 @@ TEST(CompoundSweep, ShippedCompoundsAndTheirMixtures) {
             const std::vector<Answer> answers = Evaluate(*e, *l, timing);
             for (size_t k = 0; k < calls.size(); ++k) {
                 const Reference& r = l->refs[k];
-                kaw::testing::SweepReference reference{l->outcome, {r.value}};
+                kaw::testing::SweepReference reference{l->outcome, {r.value}, {r.tolerance * std::fabs(r.value)}};
                 baseline.Compare(std::to_string(l->id) + "/" + name + "/" + calls[k].label,
                                  {answers[k].Outcome(), {answers[k].value}}, reference);
             }

@@ -272,7 +272,8 @@ void CompoundEstimator::ComputeCompoundProperties() {
 
 // The reference state: saturated liquid at ReferenceTemp (MinTemp, at least 273.15 K), or, for a
 // compound whose critical temperature lies below 273.15 K, the gas at 273.15 K and 101325 Pa.
-// Enthalpy and entropy are zero there.
+// Enthalpy is zero there, and so is entropy, but for the liquid reference of a compound whose data
+// give it an entropy there (ReferenceStateEntropy).
 void CompoundEstimator::ComputeReferenceState() {
     InterpolationAccuracy = 1;
     const int keepHeatCapacity = request_.HeatCapacity;
@@ -308,7 +309,7 @@ void CompoundEstimator::ComputeReferenceState() {
     ComputeDepartureFunctions();
     cc_.ResidualEnthalpyAtReference = CheckFinite(static_cast<float>(-cc_.SpecificGasConstant * cc_.CriticalTemp * depHStar_));
     cc_.ResidualEntropyAtReference = CheckFinite(-cc_.SpecificGasConstant * depSStar_);
-    if (!gasReference && cc_.CompoundNumber == 38) cc_.ResidualEntropyAtReference += 1644.0f;
+    if (!gasReference) cc_.ResidualEntropyAtReference += cc_.ReferenceStateEntropy;
 }
 
 }  // namespace kaw::compound

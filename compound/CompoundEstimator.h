@@ -115,7 +115,8 @@ private:
     void ReadGeneralizedTables();
     void ReadCompoundData();
     void ReadSpecialCompoundData();
-    void DeriveCompoundConstants(std::optional<float> acentricFactor = std::nullopt);
+    void DeriveCompoundConstants(std::optional<float> acentricFactor = std::nullopt,
+                                 std::optional<float> polarParameter = std::nullopt);
     void ComputeSaturationPressure(const DatabankPropertyTable& lnReducedPressure);
     void ComputeSaturationPressure() { ComputeSaturationPressure(cc_.VapourPressureTable); }
     // The table a state at saturation lies on: a mixture's gas on its dew curve, else the
@@ -146,9 +147,12 @@ private:
     void ComputeLiquidViscosity();
     void ComputeLiquidConductivity();
     void ComputeGasViscosity();
+    float LucasPolarityFactor(const LucasViscosityComponent& c, float t) const;
+    float LucasQuantumFactor(const LucasViscosityComponent& c, float t) const;
     void ComputeSpecialCompoundProperties();
 
     // Mixture (MixtureCompound.cpp)
+    std::vector<int> CanonicalOrder() const;
     void ConvertMixtureFractions();
     void BuildMixtureCompound();
     void StoreMixtureSlot(std::optional<float> dewPressureAtMinTemp = std::nullopt,

@@ -41,17 +41,31 @@ float CompoundEstimator::MixtureFraction(int row, int component) const {
     return mixtureFractions_[static_cast<size_t>(row * (componentCount_ + 1) + component)];
 }
 
+// The components 1 ... count in the order every sum over them runs: by compound number, then by
+// the fraction given. Summed in that order, the same mixture typed in another order of its
+// components gives the same pseudo-compound to the last bit.
+std::vector<int> CompoundEstimator::CanonicalOrder() const {
+    std::vector<int> order(static_cast<size_t>(componentCount_));
+    for (int i = 1; i <= componentCount_; ++i) order[static_cast<size_t>(i - 1)] = i;
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+        if (MixtureComponents[ua] != MixtureComponents[ub]) return MixtureComponents[ua] < MixtureComponents[ub];
+        return InputFractions[ua] < InputFractions[ub];
+    });
+    return order;
+}
+
 // Normalises the fractions of the basis given and derives the other basis:
 //   mole x_i = (w_i/M_i) / sum_j (w_j/M_j),  mass w_i = x_i M_i / sum_j x_j M_j.
 void CompoundEstimator::ConvertMixtureFractions() {
-    const int n = componentCount_;
+    const std::vector<int> order = CanonicalOrder();
     const int given = FractionBasis == 2 ? 2 : 1;
     const int other = 3 - given;
     float s = 0.0f;
-    for (int i = 1; i <= n; ++i) s += MixFrac(given, i);
+    for (int i : order) s += MixFrac(given, i);
     if (s == 0.0f) return;
-    for (int i = 1; i <= n; ++i) MixFrac(given, i) = MixFrac(given, i) / s;
-    for (int i = 1; i <= n; ++i) {
+    for (int i : order) MixFrac(given, i) = MixFrac(given, i) / s;
+    for (int i : order) {
         const float m = ComponentData[static_cast<size_t>(i)].MolecularWeight;
         if (given == 1) {
             if (m != 0.0f) MixFrac(2, i) = MixFrac(1, i) / m;
@@ -60,8 +74,8 @@ void CompoundEstimator::ConvertMixtureFractions() {
         }
     }
     float t = 0.0f;
-    for (int i = 1; i <= n; ++i) t += MixFrac(other, i);
-    for (int i = 1; i <= n; ++i) MixFrac(other, i) = CheckedDivide(MixFrac(other, i), t);
+    for (int i : order) t += MixFrac(other, i);
+    for (int i : order) MixFrac(other, i) = CheckedDivide(MixFrac(other, i), t);
 }
 
 void CompoundEstimator::BuildMixtureCompound() {
@@ -76,14 +90,28 @@ void CompoundEstimator::BuildMixtureCompound() {
         StoreMixtureSlot();
         return;
     }
-    // The working data start from the last component, whose polarity and number the mixture keeps.
-    cc_ = comp[static_cast<size_t>(n)];
     ConvertMixtureFractions();
-    std::vector<float> x(static_cast<size_t>(n + 1));
-    for (int i = 1; i <= n; ++i) x[static_cast<size_t>(i)] = MixFrac(2, i);
+    // The components and their mole fractions, 1 ... n, in the canonical order: every mixing rule
+    // below is symmetric in the components, and every sum runs in that order.
+    const std::vector<int> order = CanonicalOrder();
+    std::vector<float> x(static_cast<size_t>(n + 1)), massFraction(static_cast<size_t>(n + 1));
+    std::vector<const DatabankCompoundConstants*> components(static_cast<size_t>(n + 1));
+    for (int k = 1; k <= n; ++k) {
+        const int i = order[static_cast<size_t>(k - 1)];
+        x[static_cast<size_t>(k)] = MixFrac(2, i);
+        massFraction[static_cast<size_t>(k)] = MixFrac(1, i);
+        components[static_cast<size_t>(k)] = &comp[static_cast<size_t>(i)];
+    }
     const float r = kUniversalGasConstant;
     auto at = [](const std::vector<float>& v, int i) { return v[static_cast<size_t>(i)]; };
-    auto c = [&](int i) -> const DatabankCompoundConstants& { return comp[static_cast<size_t>(i)]; };
+    auto c = [&](int i) -> const DatabankCompoundConstants& { return *components[static_cast<size_t>(i)]; };
+
+    // The pseudo-compound is built from nothing, none of its fields taken from one component: it has
+    // no compound number of its own (0), its reference state is computed as for class 17, it has no
+    // second critical set and no liquid-only enthalpy or entropy tables.
+    cc_ = DatabankCompoundConstants{};
+    cc_.CompoundClass = 17;
+    cc_.PresentFlag = 1;
 
     // Pseudo-critical constants by the rules of Lee and Kesler (AIChE J. 21 (1975) 510):
     //   Vc = 1/8 sum_i sum_j x_i x_j (Vc_i^1/3 + Vc_j^1/3)^3,
@@ -113,6 +141,23 @@ void CompoundEstimator::BuildMixtureCompound() {
     DatabankCompoundConstants& mix = cc_;
     mix.AcentricFactor = omega;
     mix.MolecularWeight = m;
+    // Polarity. The mixture is polar when a component with a fraction is, and its polar parameter is
+    // the mole-fraction average of its components' (a non-polar component's being 0): the linear rule
+    // by which Lee and Kesler mix the acentric factor (AIChE J. 21 (1975) 510), so that the weights of
+    // the three reference fluids are the mole-fraction averages of the components' weights and a
+    // compound mixed with itself keeps its own. Its entropy at the reference state is the
+    // mass-fraction average of its components'.
+    float polarParameter = 0.0f, referenceEntropy = 0.0f;
+    for (int i = 1; i <= n; ++i) {
+        if (!(at(x, i) > 0.0f)) continue;
+        if (c(i).PolarFlag != 0) {
+            mix.PolarFlag = 1;
+            polarParameter += at(x, i) * c(i).PolarParameter;
+        }
+        referenceEntropy += at(massFraction, i) * c(i).ReferenceStateEntropy;
+    }
+    mix.PolarParameter = polarParameter;
+    mix.ReferenceStateEntropy = referenceEntropy;
     mix.CriticalTemp = tc;
     mix.CriticalZ = 0.2905f - 0.085f * omega;
     mix.CriticalPressure = CheckedDivide(r * mix.CriticalZ * tc, vc);
@@ -139,6 +184,13 @@ void CompoundEstimator::BuildMixtureCompound() {
             vK += at(x, i) * c(i).CriticalVolume * c(i).MolecularWeight;
         }
         mix.ViscosityCriticals = {tcK, CheckedDivide(r * zcK * tcK, vK), CheckedDivide(vK, m), zcK};
+        // The components of Lucas's dense-gas correction, each with its mole fraction.
+        for (int i = 1; i <= n; ++i)
+            if (at(x, i) > 0.0f)
+                for (LucasViscosityComponent lucas : c(i).LucasComponents) {
+                    lucas.MoleFraction *= at(x, i);
+                    mix.LucasComponents.push_back(lucas);
+                }
     }
 
     // Gas viscosity by Wilke (J. Chem. Phys. 18 (1950) 517) at each point of the common gas grid:
@@ -304,37 +356,15 @@ void CompoundEstimator::StoreMixtureSlot(std::optional<float> dewPressureAtMinTe
 }
 
 // Makes the stored pseudo-compound current and derives its remaining constants as for a compound
-// read from the files, with the acentric factor of the mixing rule; its reference state is always
-// computed. False when nothing is stored.
+// read from the files, with the acentric factor and the polar parameter of the mixing rules; its
+// reference state is always computed. False when nothing is stored.
 bool CompoundEstimator::LoadMixtureSlot() {
     if (MemorySlot < 1 || MemorySlot > MemorySlotCount || MemorySlot >= static_cast<int>(mixtureSlot_.size())) return false;
     const SlotEntry& e = mixtureSlot_[static_cast<size_t>(MemorySlot)];
     if (!e.filled) return false;
-    const DatabankCompoundConstants& s = e.compound;
-    cc_.PolarityClass = s.PolarityClass;
-    cc_.PolarFlag = s.PolarFlag;
-    cc_.PresentFlag = s.PresentFlag;
-    cc_.Record4Flag = s.Record4Flag;
-    cc_.MolecularWeight = s.MolecularWeight;
-    cc_.MinTemp = s.MinTemp;
-    cc_.MaxTemp = s.MaxTemp;
-    cc_.CriticalTemp = s.CriticalTemp;
-    cc_.CriticalPressure = s.CriticalPressure;
-    cc_.CriticalVolume = s.CriticalVolume;
-    cc_.LiquidDensityTable = s.LiquidDensityTable;
-    cc_.LiquidHeatCapacityTable = s.LiquidHeatCapacityTable;
-    cc_.LiquidViscosityTable = s.LiquidViscosityTable;
-    cc_.LiquidConductivityTable = s.LiquidConductivityTable;
-    cc_.VapourPressureTable = s.VapourPressureTable;
-    cc_.IdealGasHeatCapacityTable = s.IdealGasHeatCapacityTable;
-    cc_.IdealGasEnthalpyTable = s.IdealGasEnthalpyTable;
-    cc_.IdealGasEntropyTable = s.IdealGasEntropyTable;
-    cc_.GasViscosityTable = s.GasViscosityTable;
-    cc_.GasConductivityTable = s.GasConductivityTable;
-    cc_.ViscosityCriticals = s.ViscosityCriticals;
-    cc_.SecondCriticals = s.SecondCriticals;
+    cc_ = e.compound;
     dewPressureTable_ = e.dewPressureTable;
-    DeriveCompoundConstants(s.AcentricFactor);
+    DeriveCompoundConstants(e.compound.AcentricFactor, e.compound.PolarParameter);
     ComputePressureLimits(e.dewPressureAtMinTemp);
     ComputeReferenceState();
     return true;

@@ -304,14 +304,23 @@ void CompoundEstimator::BuildMixtureCompound() {
     }
 
     // Liquid tables of the mixture: conductivity by Li's volume-fraction rule inside the common
-    // liquid range (mass-weighted outside), heat-capacity value mass-weighted, viscosity
+    // liquid range (mass-weighted outside), heat capacity mass-weighted, viscosity
     // ln mu = sum x_i ln mu_i, density from additive volumes.
+    // The heat-capacity tables hold cp (1 - T/Tc), each with its own Tc: at one temperature inside
+    // the common range the mixture's value is (sum w_i cp_i) (1 - T/Tc) with its own pseudo-critical
+    // Tc, each cp_i its table's value divided by (1 - T/Tc_i); at the corresponding-states points
+    // outside it every component is at the mixture's reduced temperature, where the factors are the
+    // mixture's. (Summing the tables' values as they are would weight each component by (1 - T/Tc_i)
+    // / (1 - T/Tc): a light component near its critical temperature would count for a fraction of
+    // its mass.) Within 1 % of the smallest critical temperature or of the mixture's, where the
+    // estimator gives no liquid heat capacity and the two factors vanish, the corresponding-states
+    // values are taken.
     std::vector<float> volumeFraction(static_cast<size_t>(n + 1));
     for (int k = 1; k <= kTablePoints; ++k) {
         const auto kk = static_cast<size_t>(k);
         const float tk = tMin + static_cast<float>(k - 1) * (tc - tMin) / 10.0f;
         const bool inside = rangeLow < tk && tk < rangeHigh;
-        const bool insideCp = rangeLow <= tk && tk <= rangeHigh;
+        const bool insideCp = inside && tk < 0.99f * std::min(rangeHigh, tc);
         auto value = [&](int i, bool in) -> const LiquidPoint& { return in ? atMixture[cell(i, k)] : atCorresponding[cell(i, k)]; };
         float cond = 0.0f, cp = 0.0f, lnMu = 0.0f, volume = 0.0f;
         if (inside) {
@@ -334,7 +343,8 @@ void CompoundEstimator::BuildMixtureCompound() {
             if (!(at(x, i) > 0.0f)) continue;
             const float xm = at(x, i) * c(i).MolecularWeight;
             if (!inside) cond += xm * value(i, false).conductivity / m;
-            cp += xm * value(i, insideCp).heatCapacityValue / m;
+            cp += insideCp ? at(massFraction, i) * CheckedDivide(value(i, true).heatCapacityValue, 1.0f - tk / c(i).CriticalTemp) * (1.0f - tk / tc)
+                         : xm * value(i, false).heatCapacityValue / m;
             lnMu += at(x, i) * Ln(value(i, inside).viscosity);
             volume += CheckedDivide(xm, value(i, inside).density);
         }

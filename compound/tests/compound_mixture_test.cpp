@@ -320,3 +320,26 @@ TEST(Mixture, ACompoundsNumberBelongsToItsComponent) {
         EXPECT_NEAR(first.e.DatabankProperty(code, 2e6 * kPsia, 400 * 1.8, 0, err, phase) / value, 1.0, 1e-3) << number;
     }
 }
+
+// The heat-capacity tables hold cp (1 - T/Tc) of each compound with its own Tc. At a temperature
+// inside the common liquid range the mixture's heat capacity is the mass-weighted one, sum w_i cp_i
+// with cp_i = value_i / (1 - T/Tc_i); the values summed as they stood weighted each component by
+// (1 - T/Tc_i) / (1 - T/Tc): here the light component (Tc 300 K) at 280 K by a third.
+TEST(Mixture, LiquidHeatCapacityIsMassWeighted) {
+    FixtureCompound heavy = Component(1, 80, 200, 500, 3e6f, 2e-5f), light = Component(2, 20, 200, 300, 4e6f, 1e-5f);
+    heavy.liquidHeatCapacity = Constant(1000);
+    light.liquidHeatCapacity = Constant(600);
+    Binary b({heavy, light});
+    ASSERT_EQ(b.Set({0.5, 0.5}), 0);  // mass fractions
+    const DatabankCompoundConstants& m = b.e.Compound();
+    int err = -1;
+    bool checked = false;
+    for (int k = 2; k <= 10; ++k) {  // the mixture's table points inside 200 ... 297 K
+        const double t = m.MinTemp + (k - 1) * (m.CriticalTemp - m.MinTemp) / 10.0;
+        if (!(t < 0.99 * 300)) continue;
+        const double expected = 0.5 * 1000 / (1 - t / 500) + 0.5 * 600 / (1 - t / 300);
+        EXPECT_NEAR(b.e.DatabankProperty(5, 500, t * 1.8, 0, err, 0) / 0.0002390080349842631 / expected, 1.0, 1e-5) << t;
+        checked = true;
+    }
+    EXPECT_TRUE(checked);
+}

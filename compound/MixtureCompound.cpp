@@ -256,29 +256,33 @@ void CompoundEstimator::BuildMixtureCompound() {
     };
     // The dew pressure of the vapour, 1 / P = sum_i x_i / Psat_i(T_k), is kept in a table of its own on
     // the same grid: a gas of the mixture saturates on it, and condenses below its dew temperature.
+    // Both sums are taken of logarithms (ln sum_i e^(a_i) = a_max + ln sum_i e^(a_i - a_max)): a heavy
+    // component far below its triple point has a vapour pressure that underflows (toluene at the
+    // few kelvin of a mixture rich in helium), where the dew pressure is that small, not zero.
+    auto lnSaturation = [&](float t, double sign) {  // ln sum x_i Psat_i^sign
+        std::vector<double> terms;
+        for (int i = 1; i <= n; ++i)
+            if (at(x, i) > 0.0f) terms.push_back(std::log(static_cast<double>(at(x, i))) + sign * lnVapourPressureAt(i, t));
+        const double top = *std::max_element(terms.begin(), terms.end());
+        double sum = 0.0;
+        for (double a : terms) sum += std::exp(a - top);
+        return top + std::log(sum);
+    };
     DatabankPropertyTable dew{};
+    const double lnPc = CheckedLog(static_cast<double>(mix.CriticalPressure));
     for (int k = 1; k <= kTablePoints; ++k) {
         const float tk = tMin + static_cast<float>(k - 1) * (tc - tMin) / 10.0f;
-        double bubble = 0.0, inverseDew = 0.0;
-        for (int i = 1; i <= n; ++i)
-            if (at(x, i) > 0.0f) {
-                const double lnPsat = lnVapourPressureAt(i, tk);
-                bubble += static_cast<double>(at(x, i)) * std::exp(lnPsat);
-                inverseDew += static_cast<double>(at(x, i)) * std::exp(-lnPsat);
-            }
-        const double lnPc = CheckedLog(static_cast<double>(mix.CriticalPressure));
-        mix.VapourPressureTable[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(CheckedLog(bubble) - lnPc));
-        dew[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(-CheckedLog(inverseDew) - lnPc));
+        mix.VapourPressureTable[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(lnSaturation(tk, 1.0) - lnPc));
+        dew[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(-lnSaturation(tk, -1.0) - lnPc));
     }
     // The dew pressure at MinTemp, 1 / P = sum_i x_i / Psat_i: below it the mixture has no liquid
     // anywhere in its temperature range (the lower pressure limit).
-    double inverseDew = 0.0;
-    for (int i = 1; i <= n; ++i)
-        if (at(x, i) > 0.0f) inverseDew += static_cast<double>(at(x, i)) * std::exp(-lnVapourPressureAt(i, tMin));
-    const float dewAtMinTemp = CheckFinite(static_cast<float>(CheckedDivide(1.0, inverseDew)));
+    const float dewAtMinTemp = CheckFinite(static_cast<float>(std::exp(-lnSaturation(tMin, -1.0))));
 
-    // Component liquid values at the eleven mixture temperatures and at the eleven points of the
-    // component's corresponding-states grid (the same reduced temperatures as the mixture's).
+    // Component liquid values at the mixture temperatures inside the common liquid range, where the
+    // rules below use them, and at the eleven points of the component's corresponding-states grid
+    // (the same reduced temperatures as the mixture's). (Far outside its own table, a component's
+    // extrapolated viscosity overflows: toluene at the few kelvin of a mixture with helium.)
     auto liquidAt = [&](int i, float t) {
         const DatabankCompoundConstants& ci = c(i);
         const GridWeights g = TableWeightsAt(t, ci.MinTemp, ci.TableStep);
@@ -298,7 +302,7 @@ void CompoundEstimator::BuildMixtureCompound() {
         for (int k = 1; k <= kTablePoints; ++k) {
             const float tk = tMin + static_cast<float>(k - 1) * (tc - tMin) / 10.0f;
             const float tik = trMin * tci + static_cast<float>(k - 1) * (tci - trMin * tci) / 10.0f;
-            atMixture[cell(i, k)] = liquidAt(i, tk);
+            if (rangeLow < tk && tk < rangeHigh) atMixture[cell(i, k)] = liquidAt(i, tk);
             atCorresponding[cell(i, k)] = liquidAt(i, tik);
         }
     }

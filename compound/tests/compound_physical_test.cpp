@@ -210,3 +210,15 @@ TEST(ShippedData, EveryOrderOfAMixtureGivesTheSameBits) {
         for (size_t k = 0; k < values.size(); ++k) EXPECT_EQ(values[k], first[k]) << "value " << k;
     } while (std::next_permutation(order.begin(), order.end()));
 }
+
+// Toluene with helium: at the few kelvin of the mixture's low table points toluene's extrapolated
+// viscosity overflowed and its vapour pressure underflowed, and the mixture was refused. Gas at
+// 1187.7 K and 415.67 kPa (helium 0.977476 by mass): nearly ideal, rho = P M/(Z R T) with Z = 1.0013
+// (compound_sweep_reference.py, line 1293: 0.1721424 kg/m3).
+TEST(ShippedData, AHeavyCompoundMixesWithHelium) {
+    constexpr int kToluene = 13, kHelium = 17;
+    const double wToluene = 0.0225243, wHelium = 0.977476, mToluene = 92.141, mHelium = 4.002602;
+    const double xToluene = (wToluene / mToluene) / (wToluene / mToluene + wHelium / mHelium);
+    CompoundEstimator e = Mixture({kToluene, kHelium}, {xToluene, 1 - xToluene});
+    EXPECT_NEAR(Si(e, 2, 415669.73, 1187.7074, 0, 1) / 0.1721424, 1.0, 0.005);
+}

@@ -109,12 +109,22 @@ void CompoundEstimator::LocateReducedState() {
     }
 }
 
-float CompoundEstimator::InterpolateGeneralizedTable(const GeneralizedTable& table) const {
+// With lessLnPr, the function interpolated is the table's value less ln Pr of its column, and ln Pr
+// of the state is added back: the liquid's entropy departure (S - S0)/R grows as ln Pr (its own
+// entropy hardly changes with pressure, the ideal gas's falls as -ln P), which a polynomial in Pr
+// across the decades of the low reduced pressures (1e-6, 1e-5, 1e-4 ...) does not follow (by some
+// 2 R for water's saturated liquid at its triple point), while (S - S0)/R - ln Pr is nearly constant
+// there, the quantity along which the tables continue the liquid below its saturation line.
+float CompoundEstimator::InterpolateGeneralizedTable(const GeneralizedTable& table, bool lessLnPr) const {
     const int n = InterpolationAccuracy == 1 ? 4 : 2;
+    const bool shift = lessLnPr && ReducedPressure > 0.0f;
     float s = 0.0f;
     for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) s += wT_[static_cast<size_t>(i)] * wP_[static_cast<size_t>(j)] * table.at(iT0_ + i, iP0_ + j);
-    return CheckFinite(s);
+        for (int j = 0; j < n; ++j) {
+            const float lnColumn = shift ? Ln(gt_.ReducedPressureGrid[static_cast<size_t>(iP0_ + j)]) : 0.0f;
+            s += wT_[static_cast<size_t>(i)] * wP_[static_cast<size_t>(j)] * (table.at(iT0_ + i, iP0_ + j) - lnColumn);
+        }
+    return CheckFinite(shift ? s + Ln(ReducedPressure) : s);
 }
 
 // Departure functions at the current reduced state for PhaseKind, combined over the reference
@@ -128,7 +138,7 @@ void CompoundEstimator::ComputeDepartureFunctions() {
         if (PhaseKind == 1) {
             if (request_.LiquidDensity) lookLV_[kk] = InterpolateGeneralizedTable(gt_.LV[kk]);
             if (request_.Enthalpy) lookH_[kk] = InterpolateGeneralizedTable(gt_.LDH[kk]);
-            if (request_.Entropy) lookS_[kk] = InterpolateGeneralizedTable(gt_.LDS[kk]);
+            if (request_.Entropy) lookS_[kk] = InterpolateGeneralizedTable(gt_.LDS[kk], true);
         } else if (PhaseKind == 2) {
             if (request_.VapourDensity) lookVZ_[kk] = InterpolateGeneralizedTable(gt_.VZ[kk]);
             if (request_.VapourEnthalpy) lookH_[kk] = InterpolateGeneralizedTable(gt_.VDH[kk]);

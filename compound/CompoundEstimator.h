@@ -133,7 +133,7 @@ private:
     void ComputeSaturationTemperature(const DatabankPropertyTable& lnReducedPressure);
     void ComputeSaturationTemperature() { ComputeSaturationTemperature(cc_.VapourPressureTable); }
     void LocateReducedState();
-    float InterpolateGeneralizedTable(const GeneralizedTable& table) const;
+    float InterpolateGeneralizedTable(const GeneralizedTable& table, bool lessLnPr = false) const;
     void ComputeDepartureFunctions();
     void ComputeIdealGasProperties();
     void ComputeLiquidDensity();

@@ -131,6 +131,26 @@ CompoundEstimator Mixture(const std::vector<int>& numbers, const std::vector<dou
 
 }  // namespace
 
+// Water's entropy from its saturated liquid at the triple point (where it is zero, the reference
+// state of IAPWS-95 and of the estimator alike), against IAPWS-95 (python3-iapws 1.5.3):
+//   s(358 K, 0.692426 MPa) = 1132.405, s(300 K, 10 MPa) = 390.290, s(450 K, 5 MPa) = 2103.235 (liquid),
+//   s(500 K, 1 MPa) = 6824.994 J/(kg K) (vapour).
+// The liquid's entropy departure grows as ln Pr; interpolated as a polynomial in Pr across the decades
+// of the low reduced pressures it missed the reference state (Pr = 2.8e-5) by 2.1 R, and every
+// entropy of water by some 960 J/(kg K). Within 30 J/(kg K): the four-point rule on the 125 K grid of
+// the ideal-gas entropy table is 22 J/(kg K) off at 273.16 K.
+TEST(ShippedData, WaterEntropyAgainstIapws95) {
+    CompoundEstimator e;
+    e.SetSystemDataSource([] { return SystemDataSettings{1, 1}; });
+    ASSERT_TRUE(e.DatabankLoad(DataFolder(), {kWater}, 1));
+    const struct {
+        double t, p;
+        int phase;
+        double s;
+    } cases[] = {{358, 0.692426e6, 0, 1132.405}, {300, 10e6, 0, 390.290}, {450, 5e6, 0, 2103.235}, {500, 1e6, 1, 6824.994}};
+    for (const auto& c : cases) EXPECT_NEAR(Si(e, 4, c.p, c.t, 0, c.phase), c.s, 30.0) << c.t << " K, " << c.p << " Pa";
+}
+
 // The mixtures: benzene and acetone (0.2467, 0.7533 mole), ethanol and toluene (0.5283, 0.4717),
 // gas at 420 K and 1 atm. Their heat capacity was that of the mixture with the polarity of its last
 // component (0.36 % and 0.12 % between the two orders); it is one value, within 0.2 % of the

@@ -151,7 +151,7 @@ TEST(ShippedData, WaterEntropyAgainstIapws95) {
     for (const auto& c : cases) EXPECT_NEAR(Si(e, 4, c.p, c.t, 0, c.phase), c.s, 30.0) << c.t << " K, " << c.p << " Pa";
 }
 
-// The mixtures: benzene and acetone (0.2467, 0.7533 mole), ethanol and toluene (0.5283, 0.4717),
+// Benzene and acetone (0.2467, 0.7533 mole), ethanol and toluene (0.5283, 0.4717),
 // gas at 420 K and 1 atm. Their heat capacity was that of the mixture with the polarity of its last
 // component (0.36 % and 0.12 % between the two orders); it is one value, within 0.2 % of the
 // corresponding-states reference of compound_sweep_reference.py (lines 2655 and 2657 of

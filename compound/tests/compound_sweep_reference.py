@@ -28,7 +28,7 @@ What it draws (T in K, P in Pa; each line one mixture at one state):
   pure-end  every ordinary compound mixed with itself (0.3 and 0.7) and with another compound at
             fraction 0, at the states of its pure lines: the test compares them with the compound
             alone;
-  issue     benzene and acetone, ethanol and toluene at the gas states where the order of their
+  reported  benzene and acetone, ethanol and toluene at the gas states where the order of their
             components was found to change their properties.
 The test evaluates every mixture in every order of its components (both orders of a pair, the six
 of a triple), checks that the orders agree and compares each value with the reference here.
@@ -921,7 +921,7 @@ def main():
     for comps, fractions, states in (([12, 26], [0.2467, 0.7533], [(420.0, 101325.0), (367.55, 5e5)]),
                                      ([25, 13], [0.5283, 0.4717], [(420.0, 101325.0), (408.57, 20e5)])):
         mix = Mixture(comps, fractions, 2)
-        write('issue', comps, fractions, 2, 0, [('G', t, p, 'ok') for t, p in states], mix)
+        write('reported', comps, fractions, 2, 0, [('G', t, p, 'ok') for t, p in states], mix)
 
 
 if __name__ == '__main__':

@@ -43,36 +43,46 @@ References (SI; "-" where there is none, with the reason in the comment of the k
   liquid      saturated-liquid density Perry's Table 2-32 (DIPPR eq. 105), mixed by additive volumes;
               compressed by the change of the corresponding-states liquid volume from the bubble
               pressure to P of the Lee-Kesler equation (B. I. Lee and M. G. Kesler, AIChE J. 21 (1975)
-              510, its liquid root, pseudo-criticals by its mixing rules) with the polar reference
-              fluid water (IAPWS-95 liquid at the same reduced state) weighted by the polar parameter;
-              viscosity Perry's Table 2-313 (DIPPR eq. 101), ln mu = sum x_i ln mu_i, with the
-              pressure correction of Lucas (Poling, Prausnitz and O'Connell, The Properties of Gases
-              and Liquids, 5th ed. (2001), eq. 9-11.1); conductivity Perry's Table 2-315 (DIPPR
-              eq. 100) mixed by Li's rule (same book, eq. 10-12.? : volume fractions, harmonic
-              pairs), only within 0.1 Pc of the bubble pressure (no pressure factor); heat capacity
-              the Rowlinson-Bondi method from the ideal-gas heat capacity (same book, eq. 6-6.?),
+              510, pseudo-criticals by its mixing rules) with the polar reference fluid water
+              (IAPWS-95 at the same reduced state) weighted by the polar parameter; viscosity Perry's
+              Table 2-313 (DIPPR eq. 101), ln mu = sum x_i ln mu_i, with the pressure correction of
+              Lucas (Poling, Prausnitz and O'Connell, The Properties of Gases and Liquids, 5th ed.
+              (2001), eq. 9-11.1); conductivity Perry's Table 2-315 (DIPPR eq. 100) mixed by Li's
+              rule (volume fractions, harmonic means of the pairs; same book, ch. 10), only within
+              0.1 Pc of the bubble pressure (no pressure factor); heat capacity the Rowlinson-Bondi
+              method from the ideal-gas heat capacity (same book, ch. 6) as the data cite,
               mass-weighted. Water alone: IAPWS-95 at (T, P), IAPWS 2008 viscosity, IAPWS 2011
               conductivity. Mixture liquids only inside the common liquid range (above every
               component's MinTemp, below every critical temperature).
-  gas         compressibility factor of the Lee-Kesler equation (vapour root) at the pseudo-reduced
-              state, with water (IAPWS-95 vapour at the same reduced state) as the polar reference
-              fluid: Z = w1 Z_simple + w2 Z_reference + w3 Z_water with w3 = Y, w2 = omega/0.3978 -
+  gas         compressibility factor of the Lee-Kesler equation at the pseudo-reduced state, with
+              water (IAPWS-95 at the same reduced state) as the polar reference fluid:
+              Z = w1 Z_simple + w2 Z_reference + w3 Z_water with w3 = Y, w2 = omega/0.3978 -
               0.344 Y/0.3978, w1 = 1 - w2 - w3, omega and Y mole-fraction averages (Y = 0 for a
               non-polar compound); heat capacity the ideal-gas polynomial of Poling's Appendix A
               (mass-weighted) plus the residual heat capacity of the same Z; viscosity Perry's
-              Table 2-312 (DIPPR eq. 102) mixed by Wilke (J. Chem. Phys. 18 (1950) 517) with the
-              dense-gas method of Lucas (Poling, Prausnitz and O'Connell, eqs. 9-6.1 to 9-6.10) and
-              its mixing rules (Tc, Zc, Vc and M mole-fraction averages, F_P0 = sum y_i F_P0,i,
-              F_Q0 = A sum y_i F_Q0,i); conductivity the modified Eucken correlation (same book,
-              eq. 10-3.?) mixed by Wassiljewa with the Mason-Saxena (Wilke) coefficients, only up to
-              200 kPa (the estimator has no dense-gas conductivity). Water alone: IAPWS-95.
-  The estimator computes in single precision from tables; each reference carries the tolerance
-  agreed for it (TOLERANCE below): the interpolation of the tables, and for water against
-  IAPWS-95 the corresponding-states model itself.
+              Table 2-312 (DIPPR eq. 102) mixed by Wilke (J. Chem. Phys. 18 (1950) 517) with, above
+              200 kPa, the dense-gas method of Lucas (same book, eqs. 9-6.1 to 9-6.10) and his mixing
+              rules (Tc, Zc, Vc and M mole-fraction averages, F_P0 = sum y_i F_P0,i, F_Q0 = A sum
+              y_i F_Q0,i); conductivity the modified Eucken correlation (same book, ch. 10) mixed by
+              Wassiljewa with the Mason-Saxena (Wilke) coefficients, only up to 200 kPa (the
+              estimator has no dense-gas conductivity). Water alone: IAPWS-95. No gas reference below
+              a mixture's dew point by Raoult's law.
+  enthalpy, entropy  from the estimator's reference state (the saturated liquid at MinTemp, at
+              least 273.15 K, or the gas at 273.15 K and 1 atm below a critical temperature of
+              273.15 K): the ideal-gas integrals of the mass-weighted heat capacity, the pressure
+              term of the entropy and the departures of the same corresponding-states fluids at the
+              state and at the reference state.
+  The fluids of the corresponding-states references follow the generalised tables' own definition
+  (data/cp data files/SOURCES.md, "Phases"): beyond each fluid's saturation line the saturated
+  state continued along its isotherm. The estimator computes in single precision from tables;
+  each reference carries the tolerance agreed for it (TOLERANCE below): the interpolation of the
+  tables, and for water against IAPWS-95 the corresponding-states model itself.
 
 Output: one CSV line per mixture and state (header first):
   id, group, components (compound numbers, ";"), fractions (";"), basis (1 mass, 2 mole),
-  pure (the compound a pure-end line must equal, else 0), kind, T, P, outcome, then the references
+  accuracy (the system data's property accuracy, drawn for each line: 1 "High", sixteen-point, 2
+  "Standard", four-point interpolation of the generalised tables), pure (the compound a pure-end
+  line must equal, else 0), kind, T, P, outcome, then the references
   of the kind's values, each "value:tolerance" or "-":
     L (liquid at T, P) and G (gas at T, P): density, enthalpy, entropy, heat capacity, viscosity,
         conductivity (codes 2 to 7);

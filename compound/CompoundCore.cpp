@@ -109,22 +109,28 @@ void CompoundEstimator::LocateReducedState() {
     }
 }
 
-// With lessLnPr, the function interpolated is the table's value less ln Pr of its column, and ln Pr
-// of the state is added back: the liquid's entropy departure (S - S0)/R grows as ln Pr (its own
+// InterpolateLessLnPr interpolates the table's values less ln Pr of their columns and adds ln Pr
+// of the state back: the liquid's entropy departure (S - S0)/R grows as ln Pr (its own
 // entropy hardly changes with pressure, the ideal gas's falls as -ln P), which a polynomial in Pr
 // across the decades of the low reduced pressures (1e-6, 1e-5, 1e-4 ...) does not follow (by some
 // 2 R for water's saturated liquid at its triple point), while (S - S0)/R - ln Pr is nearly constant
 // there, the quantity along which the tables continue the liquid below its saturation line.
-float CompoundEstimator::InterpolateGeneralizedTable(const GeneralizedTable& table, bool lessLnPr) const {
+float CompoundEstimator::InterpolateGeneralizedTable(const GeneralizedTable& table) const {
     const int n = InterpolationAccuracy == 1 ? 4 : 2;
-    const bool shift = lessLnPr && ReducedPressure > 0.0f;
     float s = 0.0f;
     for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            const float lnColumn = shift ? Ln(gt_.ReducedPressureGrid[static_cast<size_t>(iP0_ + j)]) : 0.0f;
-            s += wT_[static_cast<size_t>(i)] * wP_[static_cast<size_t>(j)] * (table.at(iT0_ + i, iP0_ + j) - lnColumn);
-        }
-    return CheckFinite(shift ? s + Ln(ReducedPressure) : s);
+        for (int j = 0; j < n; ++j) s += wT_[static_cast<size_t>(i)] * wP_[static_cast<size_t>(j)] * table.at(iT0_ + i, iP0_ + j);
+    return CheckFinite(s);
+}
+
+float CompoundEstimator::InterpolateLessLnPr(const GeneralizedTable& table, float lnPr) const {
+    const int n = InterpolationAccuracy == 1 ? 4 : 2;
+    float s = 0.0f;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            s += wT_[static_cast<size_t>(i)] * wP_[static_cast<size_t>(j)] *
+                 (table.at(iT0_ + i, iP0_ + j) - gt_.LnReducedPressureGrid[static_cast<size_t>(iP0_ + j)]);
+    return CheckFinite(s + lnPr);
 }
 
 // Departure functions at the current reduced state for PhaseKind, combined over the reference
@@ -133,12 +139,15 @@ void CompoundEstimator::ComputeDepartureFunctions() {
     const float trSaved = ReducedTemperature, prSaved = ReducedPressure;
     LocateReducedState();
     const int fluids = cc_.PolarFlag > 0 ? 3 : 2;
+    const bool liquidEntropyInLnPr = PhaseKind == 1 && request_.Entropy && ReducedPressure > 0.0f;
+    const float lnPr = liquidEntropyInLnPr ? Ln(ReducedPressure) : 0.0f;
     for (int k = 1; k <= fluids; ++k) {
         const auto kk = static_cast<size_t>(k);
         if (PhaseKind == 1) {
             if (request_.LiquidDensity) lookLV_[kk] = InterpolateGeneralizedTable(gt_.LV[kk]);
             if (request_.Enthalpy) lookH_[kk] = InterpolateGeneralizedTable(gt_.LDH[kk]);
-            if (request_.Entropy) lookS_[kk] = InterpolateGeneralizedTable(gt_.LDS[kk], true);
+            if (request_.Entropy)
+                lookS_[kk] = liquidEntropyInLnPr ? InterpolateLessLnPr(gt_.LDS[kk], lnPr) : InterpolateGeneralizedTable(gt_.LDS[kk]);
         } else if (PhaseKind == 2) {
             if (request_.VapourDensity) lookVZ_[kk] = InterpolateGeneralizedTable(gt_.VZ[kk]);
             if (request_.VapourEnthalpy) lookH_[kk] = InterpolateGeneralizedTable(gt_.VDH[kk]);
@@ -225,13 +234,21 @@ void CompoundEstimator::ComputeCompoundProperties() {
     const float t = WorkingTemperature, p = WorkingPressure;
     if (StateKind == 1 && PhaseKind != 2) {
         // Liquid at (P, T): the tabulated saturated liquid, corrected by the generalised change of
-        // liquid volume from the saturation pressure to P.
-        ReducedTemperature = t / cc_.CriticalTemp;
-        ReducedPressure = SaturationPressure / cc_.CriticalPressure;
-        StateKind = 2;
-        PhaseKind = 1;
-        ComputeDepartureFunctions();
-        const float vSat = depSpecificVolume_;
+        // liquid volume from the saturation pressure to P. (Only that volume is taken of the
+        // saturated state: its enthalpy and entropy departures are not looked up.)
+        float vSat = 0.0f;
+        if (request_.LiquidDensity) {
+            ReducedTemperature = t / cc_.CriticalTemp;
+            ReducedPressure = SaturationPressure / cc_.CriticalPressure;
+            StateKind = 2;
+            PhaseKind = 1;
+            const int enthalpy = request_.Enthalpy, entropy = request_.Entropy;
+            request_.Enthalpy = request_.Entropy = 0;
+            ComputeDepartureFunctions();
+            request_.Enthalpy = enthalpy;
+            request_.Entropy = entropy;
+            vSat = depSpecificVolume_;
+        }
         ReducedTemperature = t / cc_.CriticalTemp;
         ReducedPressure = p / cc_.CriticalPressure;
         StateKind = 1;

@@ -133,7 +133,8 @@ private:
     void ComputeSaturationTemperature(const DatabankPropertyTable& lnReducedPressure);
     void ComputeSaturationTemperature() { ComputeSaturationTemperature(cc_.VapourPressureTable); }
     void LocateReducedState();
-    float InterpolateGeneralizedTable(const GeneralizedTable& table, bool lessLnPr = false) const;
+    float InterpolateGeneralizedTable(const GeneralizedTable& table) const;
+    float InterpolateLessLnPr(const GeneralizedTable& table, float lnPr) const;
     void ComputeDepartureFunctions();
     void ComputeIdealGasProperties();
     void ComputeLiquidDensity();
@@ -152,7 +153,7 @@ private:
     void ComputeSpecialCompoundProperties();
 
     // Mixture (MixtureCompound.cpp)
-    std::vector<int> CanonicalOrder() const;
+    std::vector<int> ComputeCanonicalOrder() const;
     void ConvertMixtureFractions();
     void BuildMixtureCompound();
     void StoreMixtureSlot(std::optional<float> dewPressureAtMinTemp = std::nullopt,
@@ -196,6 +197,7 @@ private:
     std::vector<int> MixtureComponents;     // 1 ... count
     std::vector<float> InputFractions;      // 1 ... count
     std::vector<float> mixtureFractions_;   // (row 1..2) x (1 ... count)
+    std::vector<int> canonicalOrder_;       // the components in the order sums run, of the last validation
     std::vector<DatabankCompoundConstants> ComponentData;  // 1 ... count
     float& MixFrac(int row, int i) { return mixtureFractions_[static_cast<size_t>(row * (componentCount_ + 1) + i)]; }
 

@@ -78,10 +78,8 @@ void CompoundEstimator::ComputeLiquidConductivity() {
 // F_Q0 = k (1 - 0.00385 (12 - Tr)^(2/M)) below Tr = 12 for helium and hydrogen (k = 1.22 Q^0.15),
 // else 1.
 float CompoundEstimator::LucasPolarityFactor(const LucasViscosityComponent& c, float t) const {
-    const float tr = CheckedDivide(t, c.CriticalTemp);
-    const float polarTerm = 30.55f * Pow(std::fabs(0.292f - c.CriticalZ), 1.72f);
-    if (c.PolarityClass == 1) return 1.0f + polarTerm;
-    if (c.PolarityClass == 2) return 1.0f + polarTerm * (0.96f + 0.1f * (tr - 0.7f));
+    if (c.PolarityClass == 1) return 1.0f + c.PolarTerm;
+    if (c.PolarityClass == 2) return 1.0f + c.PolarTerm * (0.96f + 0.1f * (CheckedDivide(t, c.CriticalTemp) - 0.7f));
     return 1.0f;
 }
 

@@ -154,6 +154,9 @@ void CompoundEstimator::ReadGeneralizedTables() {
     for (int i = 2; i <= kReducedPressures; ++i)
         if (!(t.ReducedPressureGrid[i] > t.ReducedPressureGrid[i - 1]))
             throw DataFileError("The reduced-pressure grid of CPUC.DTR does not rise");
+    if (!(t.ReducedPressureGrid[1] > 0)) throw DataFileError("The reduced-pressure grid of CPUC.DTR is not positive");
+    for (int i = 1; i <= kReducedPressures; ++i)
+        t.LnReducedPressureGrid[i] = static_cast<float>(std::log(static_cast<double>(t.ReducedPressureGrid[i])));
 
     std::array<GeneralizedTable, 4>* tables[] = {&t.VZ, &t.LV, &t.LDH, &t.LDS, &t.VDH, &t.VDS, &t.VDCP, &t.VDCV};
     for (int s = 0; s < 8; ++s) {
@@ -350,8 +353,10 @@ void CompoundEstimator::ReadCompoundData() {
     // The compound is its own one component of the gas-viscosity correction; Lucas's quantum factor
     // belongs to helium (compound 17, Q = 1.38) and hydrogen (compound 37, Q = 0.76).
     const float quantum = n == 17 ? 1.28f : n == 37 ? 1.17f : 0.0f;
+    const float polarTerm = CheckFinite(static_cast<float>(
+        30.55 * std::pow(std::fabs(0.292 - static_cast<double>(cc_.ViscosityCriticals.Z)), 1.72)));
     cc_.LucasComponents = {{1.0f, cc_.ViscosityCriticals.Temperature, cc_.ViscosityCriticals.Z, cc_.MolecularWeight,
-                            quantum, cc_.PolarityClass}};
+                            quantum, polarTerm, cc_.PolarityClass}};
 }
 
 // One liquid-only compound numbered 601 to 750. Only its liquid data exist; nothing of the

@@ -244,8 +244,9 @@ int CompoundEstimator::ValidateMixture() {
         if (!(f >= 0.0f) || !std::isfinite(f)) negative = true;
     }
     float sum = 0.0f;  // in the canonical order, as every sum over the components
-    if (!negative)
-        for (int i : CanonicalOrder()) sum += InputFractions[static_cast<size_t>(i)];
+    canonicalOrder_.clear();
+    if (!negative) canonicalOrder_ = ComputeCanonicalOrder();
+    for (int i : canonicalOrder_) sum += InputFractions[static_cast<size_t>(i)];
     if (!negative && !(sum > 0.0f && std::isfinite(sum))) code = mvZeroFractionSum;
     if (negative) code = mvNegativeFraction;
     if (FractionBasis != 1 && FractionBasis != 2) code = mvBadFractionBasis;

@@ -78,6 +78,7 @@ struct GeneralizedTables {
     std::array<GeneralizedTable, 4> VZ, LV, LDH, LDS, VDH, VDS, VDCP, VDCV;
     std::array<float, kReducedTemperatures + 1> ReducedTemperatureGrid{};
     std::array<float, kReducedPressures + 1> ReducedPressureGrid{};
+    std::array<float, kReducedPressures + 1> LnReducedPressureGrid{};  // ln of the above
     // Constants of "CPUC.DTR" that the formulas use (indexes from 1).
     float WaterCriticalPressure = 0, WaterCriticalTemperature = 0;
     std::array<float, 9> WaterVapourPressureCoefficients{};
@@ -100,10 +101,11 @@ struct ViscosityCriticalSet {
 };
 
 // One component of the dense-gas viscosity correction of Lucas: its mole fraction, its criticals
-// (of ViscosityCriticals), its polarity class and its quantum constant 1.22 Q^0.15 (helium 1.28,
-// hydrogen 1.17, other compounds 0). A compound is its own one component.
+// (of ViscosityCriticals), its polarity class with 30.55 |0.292 - Zc|^1.72 of its polarity factor,
+// and its quantum constant 1.22 Q^0.15 (helium 1.28, hydrogen 1.17, other compounds 0). A compound
+// is its own one component.
 struct LucasViscosityComponent {
-    float MoleFraction = 1, CriticalTemp = 0, CriticalZ = 0, MolecularWeight = 0, QuantumConstant = 0;
+    float MoleFraction = 1, CriticalTemp = 0, CriticalZ = 0, MolecularWeight = 0, QuantumConstant = 0, PolarTerm = 0;
     int16_t PolarityClass = 0;
 };
 

@@ -44,7 +44,7 @@ float CompoundEstimator::MixtureFraction(int row, int component) const {
 // The components 1 ... count in the order every sum over them runs: by compound number, then by
 // the fraction given. Summed in that order, the same mixture typed in another order of its
 // components gives the same pseudo-compound to the last bit.
-std::vector<int> CompoundEstimator::CanonicalOrder() const {
+std::vector<int> CompoundEstimator::ComputeCanonicalOrder() const {
     std::vector<int> order(static_cast<size_t>(componentCount_));
     for (int i = 1; i <= componentCount_; ++i) order[static_cast<size_t>(i - 1)] = i;
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
@@ -58,7 +58,7 @@ std::vector<int> CompoundEstimator::CanonicalOrder() const {
 // Normalises the fractions of the basis given and derives the other basis:
 //   mole x_i = (w_i/M_i) / sum_j (w_j/M_j),  mass w_i = x_i M_i / sum_j x_j M_j.
 void CompoundEstimator::ConvertMixtureFractions() {
-    const std::vector<int> order = CanonicalOrder();
+    const std::vector<int>& order = canonicalOrder_;
     const int given = FractionBasis == 2 ? 2 : 1;
     const int other = 3 - given;
     float s = 0.0f;
@@ -93,7 +93,7 @@ void CompoundEstimator::BuildMixtureCompound() {
     ConvertMixtureFractions();
     // The components and their mole fractions, 1 ... n, in the canonical order: every mixing rule
     // below is symmetric in the components, and every sum runs in that order.
-    const std::vector<int> order = CanonicalOrder();
+    const std::vector<int>& order = canonicalOrder_;
     std::vector<float> x(static_cast<size_t>(n + 1)), massFraction(static_cast<size_t>(n + 1));
     std::vector<const DatabankCompoundConstants*> components(static_cast<size_t>(n + 1));
     for (int k = 1; k <= n; ++k) {
@@ -259,25 +259,31 @@ void CompoundEstimator::BuildMixtureCompound() {
     // Both sums are taken of logarithms (ln sum_i e^(a_i) = a_max + ln sum_i e^(a_i - a_max)): a heavy
     // component far below its triple point has a vapour pressure that underflows (toluene at the
     // few kelvin of a mixture rich in helium), where the dew pressure is that small, not zero.
-    auto lnSaturation = [&](float t, double sign) {  // ln sum x_i Psat_i^sign
-        std::vector<double> terms;
+    std::vector<double> lnX, lnPsat;  // of the components with a fraction, at one temperature
+    for (int i = 1; i <= n; ++i)
+        if (at(x, i) > 0.0f) lnX.push_back(std::log(static_cast<double>(at(x, i))));
+    auto saturationAt = [&](float t) {  // ln Psat_i at t
+        lnPsat.clear();
         for (int i = 1; i <= n; ++i)
-            if (at(x, i) > 0.0f) terms.push_back(std::log(static_cast<double>(at(x, i))) + sign * lnVapourPressureAt(i, t));
-        const double top = *std::max_element(terms.begin(), terms.end());
-        double sum = 0.0;
-        for (double a : terms) sum += std::exp(a - top);
+            if (at(x, i) > 0.0f) lnPsat.push_back(lnVapourPressureAt(i, t));
+    };
+    auto lnSum = [&](double sign) {  // ln sum x_i Psat_i^sign
+        double top = -HUGE_VAL, sum = 0.0;
+        for (size_t q = 0; q < lnX.size(); ++q) top = std::max(top, lnX[q] + sign * lnPsat[q]);
+        for (size_t q = 0; q < lnX.size(); ++q) sum += std::exp(lnX[q] + sign * lnPsat[q] - top);
         return top + std::log(sum);
     };
     DatabankPropertyTable dew{};
     const double lnPc = CheckedLog(static_cast<double>(mix.CriticalPressure));
     for (int k = 1; k <= kTablePoints; ++k) {
-        const float tk = tMin + static_cast<float>(k - 1) * (tc - tMin) / 10.0f;
-        mix.VapourPressureTable[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(lnSaturation(tk, 1.0) - lnPc));
-        dew[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(-lnSaturation(tk, -1.0) - lnPc));
+        saturationAt(tMin + static_cast<float>(k - 1) * (tc - tMin) / 10.0f);
+        mix.VapourPressureTable[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(lnSum(1.0) - lnPc));
+        dew[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(-lnSum(-1.0) - lnPc));
     }
     // The dew pressure at MinTemp, 1 / P = sum_i x_i / Psat_i: below it the mixture has no liquid
     // anywhere in its temperature range (the lower pressure limit).
-    const float dewAtMinTemp = CheckFinite(static_cast<float>(std::exp(-lnSaturation(tMin, -1.0))));
+    saturationAt(tMin);
+    const float dewAtMinTemp = CheckFinite(static_cast<float>(std::exp(-lnSum(-1.0))));
 
     // Component liquid values at the mixture temperatures inside the common liquid range, where the
     // rules below use them, and at the eleven points of the component's corresponding-states grid

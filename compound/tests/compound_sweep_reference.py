@@ -103,6 +103,7 @@ from scipy.optimize import brentq
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'compound_data'))
 import compounds as C  # noqa: E402  (published constants; sources in data/cp data files/SOURCES.md)
+import properties  # noqa: E402
 
 SEED = 69107
 R = 8314.39            # J/(kmol K), the estimator's gas constant
@@ -172,10 +173,8 @@ def psat(n, t):
             from iapws import IAPWS95
             return IAPWS95._Vapor_Pressure(t) * 1e6
         return water(min(t, TCW * (1.0 - 1e-6)), x=0.0).P * 1e6
-    if n in C.VP_ANCILLARY:
-        p_ref, t_ref, ns, ts = C.VP_ANCILLARY[n]
-        theta = max(0.0, 1.0 - t / t_ref)
-        return p_ref * math.exp(t_ref / t * sum(a * theta ** e for a, e in zip(ns, ts)))
+    if n in C.VP_ANCILLARY:  # the ancillary equation as the data's generator evaluates it
+        return properties.vapour_pressure(n, t)
     return dippr101(C.VP[n], t)
 
 
@@ -267,21 +266,21 @@ LK = {
 }
 
 
-def lk_z(k, tr, rho):
+def lk_terms(k, tr):
+    """B, C, D of the equation at Tr, with c4, beta and gamma."""
     b1, b2, b3, b4, c1, c2, c3, c4, d1, d2, beta, gamma = LK[k]
-    b = b1 - b2 / tr - b3 / tr ** 2 - b4 / tr ** 3
-    c = c1 - c2 / tr + c3 / tr ** 3
-    d = d1 + d2 / tr
+    return (b1 - b2 / tr - b3 / tr ** 2 - b4 / tr ** 3, c1 - c2 / tr + c3 / tr ** 3, d1 + d2 / tr, c4, beta, gamma)
+
+
+def lk_z(k, tr, rho):
+    b, c, d, c4, beta, gamma = lk_terms(k, tr)
     g = gamma * rho * rho
     return 1.0 + b * rho + c * rho ** 2 + d * rho ** 5 + c4 / tr ** 3 * rho ** 2 * (beta + g) * np.exp(-g)
 
 
 def lk_a(k, tr, rho):
     """Reduced residual Helmholtz energy, the integral of (Z - 1)/rho."""
-    b1, b2, b3, b4, c1, c2, c3, c4, d1, d2, beta, gamma = LK[k]
-    b = b1 - b2 / tr - b3 / tr ** 2 - b4 / tr ** 3
-    c = c1 - c2 / tr + c3 / tr ** 3
-    d = d1 + d2 / tr
+    b, c, d, c4, beta, gamma = lk_terms(k, tr)
     g = gamma * rho * rho
     e = c4 / (2.0 * gamma * tr ** 3) * (beta + 1.0 - (beta + 1.0 + g) * math.exp(-g))
     return b * rho + c * rho ** 2 / 2.0 + d * rho ** 5 / 5.0 + e

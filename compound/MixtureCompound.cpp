@@ -322,15 +322,16 @@ void CompoundEstimator::BuildMixtureCompound() {
     // outside it every component is at the mixture's reduced temperature, where the factors are the
     // mixture's. (Summing the tables' values as they are would weight each component by (1 - T/Tc_i)
     // / (1 - T/Tc): a light component near its critical temperature would count for a fraction of
-    // its mass.) Within 1 % of the smallest critical temperature or of the mixture's, where the
-    // estimator gives no liquid heat capacity and the two factors vanish, the corresponding-states
-    // values are taken.
+    // its mass.) Within 5 % of the smallest critical temperature, where that component's heat
+    // capacity rises steeply to diverge at its Tc and a cubic through the mixture's points cannot
+    // follow the sum (ethane with heptane at 248 K: 1.6 % off), and within 1 % of the mixture's own
+    // Tc, where both factors vanish, the corresponding-states values are taken.
     std::vector<float> volumeFraction(static_cast<size_t>(n + 1));
     for (int k = 1; k <= kTablePoints; ++k) {
         const auto kk = static_cast<size_t>(k);
         const float tk = tMin + static_cast<float>(k - 1) * (tc - tMin) / 10.0f;
         const bool inside = rangeLow < tk && tk < rangeHigh;
-        const bool insideCp = inside && tk < 0.99f * std::min(rangeHigh, tc);
+        const bool insideCp = inside && tk < 0.95f * rangeHigh && tk < 0.99f * tc;
         auto value = [&](int i, bool in) -> const LiquidPoint& { return in ? atMixture[cell(i, k)] : atCorresponding[cell(i, k)]; };
         float cond = 0.0f, cp = 0.0f, lnMu = 0.0f, volume = 0.0f;
         if (inside) {

@@ -334,9 +334,9 @@ TEST(Mixture, LiquidHeatCapacityIsMassWeighted) {
     const DatabankCompoundConstants& m = b.e.Compound();
     int err = -1;
     bool checked = false;
-    for (int k = 2; k <= 10; ++k) {  // the mixture's table points inside 200 ... 297 K
+    for (int k = 2; k <= 10; ++k) {  // the mixture's table points inside 200 ... 285 K
         const double t = m.MinTemp + (k - 1) * (m.CriticalTemp - m.MinTemp) / 10.0;
-        if (!(t < 0.99 * 300)) continue;
+        if (!(t < 0.95 * 300)) continue;
         const double expected = 0.5 * 1000 / (1 - t / 500) + 0.5 * 600 / (1 - t / 300);
         EXPECT_NEAR(b.e.DatabankProperty(5, 500, t * 1.8, 0, err, 0) / 0.0002390080349842631 / expected, 1.0, 1e-5) << t;
         checked = true;

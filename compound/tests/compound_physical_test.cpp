@@ -206,7 +206,8 @@ TEST(ShippedData, AComponentAtFractionZeroChangesNothing) {
 // A compound mixed with itself is the compound within the rounding of the mixing rules. Nitrogen
 // (0.3 and 0.7) as a liquid at 117.83 K and 2.2529 MPa: its pseudo-critical temperature, a few units
 // of the last digit below its own, put the last point of the heat-capacity table inside the common
-// liquid range, where the value of the mass-weighted rule, cp (1 - T/Tc), is 0 at Tc: 3.6 % off.
+// liquid range, where the value of the mass-weighted rule, cp (1 - T/Tc), is 0 at Tc: 3.6 % off when
+// that rule is taken up to the critical temperatures.
 TEST(ShippedData, ACompoundWithItselfIsTheCompound) {
     CompoundEstimator alone = Mixture({kNitrogen}, {1.0}), self = Mixture({kNitrogen, kNitrogen}, {0.3, 0.7});
     for (int code : {2, 5, 6, 7})

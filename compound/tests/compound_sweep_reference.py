@@ -51,7 +51,7 @@ References (SI; "-" where there is none, with the reason in the comment of the k
               rule (volume fractions, harmonic means of the pairs; same book, ch. 10), only within
               0.1 Pc of the bubble pressure (no pressure factor); heat capacity the Rowlinson-Bondi
               method from the ideal-gas heat capacity (same book, ch. 6) as the data cite,
-              mass-weighted. Water alone: IAPWS-95 at (T, P), IAPWS 2008 viscosity, IAPWS 2011
+              mass-weighted, that of the saturated liquid at any pressure as in the estimator. Water alone: IAPWS-95 at (T, P), IAPWS 2008 viscosity, IAPWS 2011
               conductivity. Mixture liquids only inside the common liquid range (above every
               component's MinTemp, below every critical temperature).
   gas         compressibility factor of the Lee-Kesler equation at the pseudo-reduced state, with
@@ -722,7 +722,7 @@ def liquid_refs(mix, t, p):
     near_sat = abs(p - mix.bubble_p(t)) < 0.1 * mix.pc
     f = near_critical_factor(t / min(tc(n) for n, _ in mix.comp_fractions()))
     return [ref(mix.rho_l(t, p), f * TOLERANCE['rho_l'])] + hs_refs(mix, t, p, True, f) + [
-            ref(mix.cp_l(t), f * TOLERANCE['cp_l']) if near_sat else '-',
+            ref(mix.cp_l(t), f * TOLERANCE['cp_l']),  # the saturated liquid's, at any pressure
             ref(mix.mu_l(t, p), f * TOLERANCE['mu_l']),
             ref(mix.k_l(t), f * TOLERANCE['k_l']) if near_sat else '-']
 

@@ -109,6 +109,12 @@ void CompoundEstimator::LocateReducedState() {
     }
 }
 
+// InterpolateLessLnPr interpolates the table's values less ln Pr of their columns and adds ln Pr
+// of the state back: the liquid's entropy departure (S - S0)/R grows as ln Pr (its own
+// entropy hardly changes with pressure, the ideal gas's falls as -ln P), which a polynomial in Pr
+// across the decades of the low reduced pressures (1e-6, 1e-5, 1e-4 ...) does not follow (by some
+// 2 R for water's saturated liquid at its triple point), while (S - S0)/R - ln Pr is nearly constant
+// there, the quantity along which the tables continue the liquid below its saturation line.
 float CompoundEstimator::InterpolateGeneralizedTable(const GeneralizedTable& table) const {
     const int n = InterpolationAccuracy == 1 ? 4 : 2;
     float s = 0.0f;
@@ -117,18 +123,31 @@ float CompoundEstimator::InterpolateGeneralizedTable(const GeneralizedTable& tab
     return CheckFinite(s);
 }
 
+float CompoundEstimator::InterpolateLessLnPr(const GeneralizedTable& table, float lnPr) const {
+    const int n = InterpolationAccuracy == 1 ? 4 : 2;
+    float s = 0.0f;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            s += wT_[static_cast<size_t>(i)] * wP_[static_cast<size_t>(j)] *
+                 (table.at(iT0_ + i, iP0_ + j) - gt_.LnReducedPressureGrid[static_cast<size_t>(iP0_ + j)]);
+    return CheckFinite(s + lnPr);
+}
+
 // Departure functions at the current reduced state for PhaseKind, combined over the reference
 // fluids with the compound's TableWeights; leaves SpecificVolume, Enthalpy and Entropy.
 void CompoundEstimator::ComputeDepartureFunctions() {
     const float trSaved = ReducedTemperature, prSaved = ReducedPressure;
     LocateReducedState();
     const int fluids = cc_.PolarFlag > 0 ? 3 : 2;
+    const bool liquidEntropyInLnPr = PhaseKind == 1 && request_.Entropy && ReducedPressure > 0.0f;
+    const float lnPr = liquidEntropyInLnPr ? Ln(ReducedPressure) : 0.0f;
     for (int k = 1; k <= fluids; ++k) {
         const auto kk = static_cast<size_t>(k);
         if (PhaseKind == 1) {
             if (request_.LiquidDensity) lookLV_[kk] = InterpolateGeneralizedTable(gt_.LV[kk]);
             if (request_.Enthalpy) lookH_[kk] = InterpolateGeneralizedTable(gt_.LDH[kk]);
-            if (request_.Entropy) lookS_[kk] = InterpolateGeneralizedTable(gt_.LDS[kk]);
+            if (request_.Entropy)
+                lookS_[kk] = liquidEntropyInLnPr ? InterpolateLessLnPr(gt_.LDS[kk], lnPr) : InterpolateGeneralizedTable(gt_.LDS[kk]);
         } else if (PhaseKind == 2) {
             if (request_.VapourDensity) lookVZ_[kk] = InterpolateGeneralizedTable(gt_.VZ[kk]);
             if (request_.VapourEnthalpy) lookH_[kk] = InterpolateGeneralizedTable(gt_.VDH[kk]);
@@ -215,13 +234,21 @@ void CompoundEstimator::ComputeCompoundProperties() {
     const float t = WorkingTemperature, p = WorkingPressure;
     if (StateKind == 1 && PhaseKind != 2) {
         // Liquid at (P, T): the tabulated saturated liquid, corrected by the generalised change of
-        // liquid volume from the saturation pressure to P.
-        ReducedTemperature = t / cc_.CriticalTemp;
-        ReducedPressure = SaturationPressure / cc_.CriticalPressure;
-        StateKind = 2;
-        PhaseKind = 1;
-        ComputeDepartureFunctions();
-        const float vSat = depSpecificVolume_;
+        // liquid volume from the saturation pressure to P. (Only that volume is taken of the
+        // saturated state: its enthalpy and entropy departures are not looked up.)
+        float vSat = 0.0f;
+        if (request_.LiquidDensity) {
+            ReducedTemperature = t / cc_.CriticalTemp;
+            ReducedPressure = SaturationPressure / cc_.CriticalPressure;
+            StateKind = 2;
+            PhaseKind = 1;
+            const int enthalpy = request_.Enthalpy, entropy = request_.Entropy;
+            request_.Enthalpy = request_.Entropy = 0;
+            ComputeDepartureFunctions();
+            request_.Enthalpy = enthalpy;
+            request_.Entropy = entropy;
+            vSat = depSpecificVolume_;
+        }
         ReducedTemperature = t / cc_.CriticalTemp;
         ReducedPressure = p / cc_.CriticalPressure;
         StateKind = 1;
@@ -272,7 +299,8 @@ void CompoundEstimator::ComputeCompoundProperties() {
 
 // The reference state: saturated liquid at ReferenceTemp (MinTemp, at least 273.15 K), or, for a
 // compound whose critical temperature lies below 273.15 K, the gas at 273.15 K and 101325 Pa.
-// Enthalpy and entropy are zero there.
+// Enthalpy is zero there, and so is entropy, but for the liquid reference of a compound whose data
+// give it an entropy there (ReferenceStateEntropy).
 void CompoundEstimator::ComputeReferenceState() {
     InterpolationAccuracy = 1;
     const int keepHeatCapacity = request_.HeatCapacity;
@@ -308,7 +336,7 @@ void CompoundEstimator::ComputeReferenceState() {
     ComputeDepartureFunctions();
     cc_.ResidualEnthalpyAtReference = CheckFinite(static_cast<float>(-cc_.SpecificGasConstant * cc_.CriticalTemp * depHStar_));
     cc_.ResidualEntropyAtReference = CheckFinite(-cc_.SpecificGasConstant * depSStar_);
-    if (!gasReference && cc_.CompoundNumber == 38) cc_.ResidualEntropyAtReference += 1644.0f;
+    if (!gasReference) cc_.ResidualEntropyAtReference += cc_.ReferenceStateEntropy;
 }
 
 }  // namespace kaw::compound

@@ -115,7 +115,8 @@ private:
     void ReadGeneralizedTables();
     void ReadCompoundData();
     void ReadSpecialCompoundData();
-    void DeriveCompoundConstants(std::optional<float> acentricFactor = std::nullopt);
+    void DeriveCompoundConstants(std::optional<float> acentricFactor = std::nullopt,
+                                 std::optional<float> polarParameter = std::nullopt);
     void ComputeSaturationPressure(const DatabankPropertyTable& lnReducedPressure);
     void ComputeSaturationPressure() { ComputeSaturationPressure(cc_.VapourPressureTable); }
     // The table a state at saturation lies on: a mixture's gas on its dew curve, else the
@@ -133,6 +134,7 @@ private:
     void ComputeSaturationTemperature() { ComputeSaturationTemperature(cc_.VapourPressureTable); }
     void LocateReducedState();
     float InterpolateGeneralizedTable(const GeneralizedTable& table) const;
+    float InterpolateLessLnPr(const GeneralizedTable& table, float lnPr) const;
     void ComputeDepartureFunctions();
     void ComputeIdealGasProperties();
     void ComputeLiquidDensity();
@@ -146,9 +148,12 @@ private:
     void ComputeLiquidViscosity();
     void ComputeLiquidConductivity();
     void ComputeGasViscosity();
+    float LucasPolarityFactor(const LucasViscosityComponent& c, float t) const;
+    float LucasQuantumFactor(const LucasViscosityComponent& c, float t) const;
     void ComputeSpecialCompoundProperties();
 
     // Mixture (MixtureCompound.cpp)
+    std::vector<int> ComputeCanonicalOrder() const;
     void ConvertMixtureFractions();
     void BuildMixtureCompound();
     void StoreMixtureSlot(std::optional<float> dewPressureAtMinTemp = std::nullopt,
@@ -192,6 +197,7 @@ private:
     std::vector<int> MixtureComponents;     // 1 ... count
     std::vector<float> InputFractions;      // 1 ... count
     std::vector<float> mixtureFractions_;   // (row 1..2) x (1 ... count)
+    std::vector<int> canonicalOrder_;       // the components in the order sums run, of the last validation
     std::vector<DatabankCompoundConstants> ComponentData;  // 1 ... count
     float& MixFrac(int row, int i) { return mixtureFractions_[static_cast<size_t>(row * (componentCount_ + 1) + i)]; }
 

@@ -73,9 +73,31 @@ void CompoundEstimator::ComputeLiquidConductivity() {
         results_.ThermalConductivity * (0.98f + 0.0079f * pr * Pow(tr, 1.4f) + 0.63f * Pow(tr, 1.2f) * pr / (30.0f + pr)));
 }
 
+// Lucas's polarity factor F_P0 of one component at T: 1 for polarity class 0, 1 + 30.55 |0.292 -
+// Zc|^1.72 for class 1, and that times (0.96 + 0.1 (Tr - 0.7)) for class 2; and his quantum factor
+// F_Q0 = k (1 - 0.00385 (12 - Tr)^(2/M)) below Tr = 12 for helium and hydrogen (k = 1.22 Q^0.15),
+// else 1.
+float CompoundEstimator::LucasPolarityFactor(const LucasViscosityComponent& c, float t) const {
+    if (c.PolarityClass == 1) return 1.0f + c.PolarTerm;
+    if (c.PolarityClass == 2) return 1.0f + c.PolarTerm * (0.96f + 0.1f * (CheckedDivide(t, c.CriticalTemp) - 0.7f));
+    return 1.0f;
+}
+
+float CompoundEstimator::LucasQuantumFactor(const LucasViscosityComponent& c, float t) const {
+    const float tr = CheckedDivide(t, c.CriticalTemp);
+    if (!(c.QuantumConstant > 0.0f) || !(tr < 12.0f)) return 1.0f;
+    return c.QuantumConstant * (1.0f - 0.00385f * Pow(12.0f - tr, CheckedDivide(2.0f, c.MolecularWeight)));
+}
+
 // Gas viscosity: the low-pressure value from the 50-1300 K table and, above 200 kPa, the dense-gas
 // correction of Lucas (The Properties of Gases and Liquids, 5th ed., eqs. 9-6.1 to 9-6.10) in the
-// reduced state of the ViscosityCriticals, with its polarity and quantum factors.
+// reduced state of the ViscosityCriticals, with its polarity and quantum factors. A mixture's factors
+// are those of Lucas's mixing rules (same book, section 9-7; R. C. Reid, J. M. Prausnitz and B. E.
+// Poling, 4th ed. (1987), p. 431): F_P0 = sum y_i F_P0,i and F_Q0 = A sum y_i F_Q0,i, each component
+// at its own reduced temperature, with A = 1 - 0.01 (M_H/M_L)^0.87 where the heaviest component is
+// more than 9 times as heavy as the lightest and its mole fraction y_H lies between 0.05 and 0.7
+// (else 1); the ViscosityCriticals are then Kay's mole-fraction averages. For a compound alone they
+// are its own factors.
 void CompoundEstimator::ComputeGasViscosity() {
     const float t = WorkingTemperature, p = WorkingPressure;
     const GridWeights w = TableWeightsAt(t, kGasGridStart, kGasGridStep);
@@ -85,15 +107,19 @@ void CompoundEstimator::ComputeGasViscosity() {
     const float tr = CheckedDivide(t, cc_.ViscosityCriticals.Temperature);
     const float pr = CheckedDivide(p, cc_.ViscosityCriticals.Pressure);
     const float z1 = g.q[2] + g.q[3] * Pow(tr, g.e1) + g.q[4] * Exp(g.q[5] * tr) + g.q[6] * Exp(g.q[7] * tr);
-    float fp0 = 1.0f;
-    const float polarTerm = 30.55f * Pow(std::fabs(0.292f - cc_.ViscosityCriticals.Z), 1.72f);
-    if (cc_.PolarityClass == 1) fp0 = 1.0f + polarTerm;
-    else if (cc_.PolarityClass == 2) fp0 = 1.0f + polarTerm * (0.96f + 0.1f * (tr - 0.7f));
-    float fq0 = 1.0f;
-    if ((cc_.CompoundNumber == 17 || cc_.CompoundNumber == 37) && tr < 12.0f) {
-        const float k = cc_.CompoundNumber == 17 ? 1.28f : 1.17f;
-        fq0 = k * (1.0f - 0.00385f * Pow(12.0f - tr, CheckedDivide(2.0f, cc_.MolecularWeight)));
+    float fp0 = 0.0f, fq0 = 0.0f;
+    const LucasViscosityComponent* light = nullptr;
+    const LucasViscosityComponent* heavy = nullptr;
+    for (const LucasViscosityComponent& c : cc_.LucasComponents) {
+        fp0 += c.MoleFraction * LucasPolarityFactor(c, t);
+        fq0 += c.MoleFraction * LucasQuantumFactor(c, t);
+        if (!light || c.MolecularWeight < light->MolecularWeight) light = &c;
+        if (!heavy || c.MolecularWeight > heavy->MolecularWeight) heavy = &c;
     }
+    if (!light) fp0 = fq0 = 1.0f;
+    else if (const float ratio = CheckedDivide(heavy->MolecularWeight, light->MolecularWeight);
+             ratio > 9.0f && heavy->MoleFraction > 0.05f && heavy->MoleFraction < 0.7f)
+        fq0 *= 1.0f - 0.01f * Pow(ratio, 0.87f);
     const float z1p = z1 * fp0 * fq0;
     float z2;
     if (tr > 1.0f) {

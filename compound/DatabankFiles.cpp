@@ -154,6 +154,9 @@ void CompoundEstimator::ReadGeneralizedTables() {
     for (int i = 2; i <= kReducedPressures; ++i)
         if (!(t.ReducedPressureGrid[i] > t.ReducedPressureGrid[i - 1]))
             throw DataFileError("The reduced-pressure grid of CPUC.DTR does not rise");
+    if (!(t.ReducedPressureGrid[1] > 0)) throw DataFileError("The reduced-pressure grid of CPUC.DTR is not positive");
+    for (int i = 1; i <= kReducedPressures; ++i)
+        t.LnReducedPressureGrid[i] = static_cast<float>(std::log(static_cast<double>(t.ReducedPressureGrid[i])));
 
     std::array<GeneralizedTable, 4>* tables[] = {&t.VZ, &t.LV, &t.LDH, &t.LDS, &t.VDH, &t.VDS, &t.VDCP, &t.VDCV};
     for (int s = 0; s < 8; ++s) {
@@ -235,10 +238,12 @@ void CompoundEstimator::ComputePressureLimits(std::optional<float> dewPressureAt
 
 // Steps shared by a compound read from the files and the pseudo-compound loaded from the slot:
 // gas constant, table step, acentric factor, polar parameter, reference-fluid weights, critical Z.
-// A compound's acentric factor comes from its vapour-pressure table; a mixture passes the one of its
-// mixing rule, since its table is the bubble-pressure curve, whose slope is no corresponding-states
-// parameter (a wide-boiling mixture would get an acentric factor far below any of its components').
-void CompoundEstimator::DeriveCompoundConstants(std::optional<float> acentricFactor) {
+// A compound's acentric factor comes from its vapour-pressure table and its polar parameter from its
+// liquid density; a mixture passes those of its mixing rules, since its vapour-pressure table is the
+// bubble-pressure curve, whose slope is no corresponding-states parameter (a wide-boiling mixture
+// would get an acentric factor far below any of its components'), and its liquid density that of a
+// solution, whose non-polar components would take a polar parameter of their own.
+void CompoundEstimator::DeriveCompoundConstants(std::optional<float> acentricFactor, std::optional<float> polarParameter) {
     if (!(cc_.MolecularWeight > 0) || !(cc_.CriticalTemp > 0) || !(cc_.CriticalPressure > 0) ||
         !(cc_.MaxTemp > cc_.MinTemp))
         throw DataFileError(QStringLiteral("The constants of Databank compound %1 are not usable").arg(cc_.CompoundNumber));
@@ -256,15 +261,19 @@ void CompoundEstimator::DeriveCompoundConstants(std::optional<float> acentricFac
     cc_.AcentricFactor = omega;
 
     // Polar parameter from the saturated-liquid compressibility at 0.8 Tc.
-    WorkingTemperature = 0.8f * cc_.CriticalTemp;
-    const GridWeights w = TableWeightsAt(WorkingTemperature, cc_.MinTemp, cc_.TableStep);
-    const float v = CheckedDivide(1.0f, w.interpolate(cc_.LiquidDensityTable));
-    const float zStar = cc_.CriticalPressure * v * cc_.MolecularWeight / (kUniversalGasConstant * cc_.CriticalTemp);
-    const float absOmega = std::fabs(omega);
-    cc_.PolarParameter = absOmega <= kPolarFluidAcentricFactor
-                             ? 5.973f - 2.464f * omega - 45.05f * zStar
-                             : 6.68f - 4.15f * omega + 2.8f * omega * omega - 50.0f * zStar;
-    CheckFinite(cc_.PolarParameter);
+    if (polarParameter) {
+        cc_.PolarParameter = CheckFinite(*polarParameter);
+    } else {
+        WorkingTemperature = 0.8f * cc_.CriticalTemp;
+        const GridWeights w = TableWeightsAt(WorkingTemperature, cc_.MinTemp, cc_.TableStep);
+        const float v = CheckedDivide(1.0f, w.interpolate(cc_.LiquidDensityTable));
+        const float zStar = cc_.CriticalPressure * v * cc_.MolecularWeight / (kUniversalGasConstant * cc_.CriticalTemp);
+        const float absOmega = std::fabs(omega);
+        cc_.PolarParameter = absOmega <= kPolarFluidAcentricFactor
+                                 ? 5.973f - 2.464f * omega - 45.05f * zStar
+                                 : 6.68f - 4.15f * omega + 2.8f * omega * omega - 50.0f * zStar;
+        CheckFinite(cc_.PolarParameter);
+    }
 
     if (cc_.PolarFlag == 0) {
         cc_.TableWeights[2] = omega / kReferenceFluidAcentricFactor;
@@ -286,6 +295,7 @@ void CompoundEstimator::ReadCompoundData() {
     if (n < 1 || n > 1500) throw DataFileError(QStringLiteral("There is no Databank compound %1").arg(n));
     DatabankCompoundConstants c;
     c.CompoundNumber = n;
+    c.ReferenceStateEntropy = n == 38 ? 1644.0f : 0.0f;
     {
         RecordFile f(dataFolder_, "CP0.DTR", 2);
         const int b = (n - 1) * kClassRecords;
@@ -340,6 +350,13 @@ void CompoundEstimator::ReadCompoundData() {
         cc_.ViscosityCriticals = {f.Single(b + 5), f.Single(b + 6), f.Single(b + 7), f.Single(b + 8)};
         cc_.SecondCriticals = {f.Single(b + 9), f.Single(b + 10), f.Single(b + 11), f.Single(b + 12)};
     }
+    // The compound is its own one component of the gas-viscosity correction; Lucas's quantum factor
+    // belongs to helium (compound 17, Q = 1.38) and hydrogen (compound 37, Q = 0.76).
+    const float quantum = n == 17 ? 1.28f : n == 37 ? 1.17f : 0.0f;
+    const float polarTerm = CheckFinite(static_cast<float>(
+        30.55 * std::pow(std::fabs(0.292 - static_cast<double>(cc_.ViscosityCriticals.Z)), 1.72)));
+    cc_.LucasComponents = {{1.0f, cc_.ViscosityCriticals.Temperature, cc_.ViscosityCriticals.Z, cc_.MolecularWeight,
+                            quantum, polarTerm, cc_.PolarityClass}};
 }
 
 // One liquid-only compound numbered 601 to 750. Only its liquid data exist; nothing of the

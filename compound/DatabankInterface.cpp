@@ -238,13 +238,15 @@ int CompoundEstimator::ValidateMixture() {
         const int c = MixtureComponents[static_cast<size_t>(i)];
         if (c < 1 || c > 1500 || (c >= 601 && c <= 799)) code = mvBadCompoundNumber;
     }
-    float sum = 0.0f;
     bool negative = false;
     for (int i = 1; i <= componentCount_; ++i) {
         const float f = InputFractions[static_cast<size_t>(i)];
         if (!(f >= 0.0f) || !std::isfinite(f)) negative = true;
-        else sum += f;
     }
+    float sum = 0.0f;  // in the canonical order, as every sum over the components
+    canonicalOrder_.clear();
+    if (!negative) canonicalOrder_ = ComputeCanonicalOrder();
+    for (int i : canonicalOrder_) sum += InputFractions[static_cast<size_t>(i)];
     if (!negative && !(sum > 0.0f && std::isfinite(sum))) code = mvZeroFractionSum;
     if (negative) code = mvNegativeFraction;
     if (FractionBasis != 1 && FractionBasis != 2) code = mvBadFractionBasis;

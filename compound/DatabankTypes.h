@@ -78,6 +78,7 @@ struct GeneralizedTables {
     std::array<GeneralizedTable, 4> VZ, LV, LDH, LDS, VDH, VDS, VDCP, VDCV;
     std::array<float, kReducedTemperatures + 1> ReducedTemperatureGrid{};
     std::array<float, kReducedPressures + 1> ReducedPressureGrid{};
+    std::array<float, kReducedPressures + 1> LnReducedPressureGrid{};  // ln of the above
     // Constants of "CPUC.DTR" that the formulas use (indexes from 1).
     float WaterCriticalPressure = 0, WaterCriticalTemperature = 0;
     std::array<float, 9> WaterVapourPressureCoefficients{};
@@ -99,6 +100,15 @@ struct ViscosityCriticalSet {
     float Temperature = 0, Pressure = 0, Volume = 0, Z = 0;
 };
 
+// One component of the dense-gas viscosity correction of Lucas: its mole fraction, its criticals
+// (of ViscosityCriticals), its polarity class with 30.55 |0.292 - Zc|^1.72 of its polarity factor,
+// and its quantum constant 1.22 Q^0.15 (helium 1.28, hydrogen 1.17, other compounds 0). A compound
+// is its own one component.
+struct LucasViscosityComponent {
+    float MoleFraction = 1, CriticalTemp = 0, CriticalZ = 0, MolecularWeight = 0, QuantumConstant = 0, PolarTerm = 0;
+    int16_t PolarityClass = 0;
+};
+
 // The current compound (a Databank compound or the mixture pseudo-compound).
 struct DatabankCompoundConstants {
     int CompoundNumber = 0;
@@ -108,6 +118,9 @@ struct DatabankCompoundConstants {
     std::array<float, 4> TableWeights{};  // 1 simple, 2 reference, 3 polar reference fluid
     ViscosityCriticalSet ViscosityCriticals;
     ViscosityCriticalSet SecondCriticals;  // carried, used by no computation
+    std::vector<LucasViscosityComponent> LucasComponents;
+    // The entropy at the reference state, J/(kg K): 0, except 1644 for compound 38 of the Databank.
+    float ReferenceStateEntropy = 0;
     float LowerPressureLimit = 0, UpperPressureLimit = 0;
     // Reference state: enthalpy and entropy are zero there.
     float ReferenceTemp = 0, ReferencePressure = 0, IdealGasEnthalpyOffset = 0, IdealGasEntropyOffset = 0,

@@ -41,17 +41,31 @@ float CompoundEstimator::MixtureFraction(int row, int component) const {
     return mixtureFractions_[static_cast<size_t>(row * (componentCount_ + 1) + component)];
 }
 
+// The components 1 ... count in the order every sum over them runs: by compound number, then by
+// the fraction given. Summed in that order, the same mixture typed in another order of its
+// components gives the same pseudo-compound to the last bit.
+std::vector<int> CompoundEstimator::ComputeCanonicalOrder() const {
+    std::vector<int> order(static_cast<size_t>(componentCount_));
+    for (int i = 1; i <= componentCount_; ++i) order[static_cast<size_t>(i - 1)] = i;
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+        if (MixtureComponents[ua] != MixtureComponents[ub]) return MixtureComponents[ua] < MixtureComponents[ub];
+        return InputFractions[ua] < InputFractions[ub];
+    });
+    return order;
+}
+
 // Normalises the fractions of the basis given and derives the other basis:
 //   mole x_i = (w_i/M_i) / sum_j (w_j/M_j),  mass w_i = x_i M_i / sum_j x_j M_j.
 void CompoundEstimator::ConvertMixtureFractions() {
-    const int n = componentCount_;
+    const std::vector<int>& order = canonicalOrder_;
     const int given = FractionBasis == 2 ? 2 : 1;
     const int other = 3 - given;
     float s = 0.0f;
-    for (int i = 1; i <= n; ++i) s += MixFrac(given, i);
+    for (int i : order) s += MixFrac(given, i);
     if (s == 0.0f) return;
-    for (int i = 1; i <= n; ++i) MixFrac(given, i) = MixFrac(given, i) / s;
-    for (int i = 1; i <= n; ++i) {
+    for (int i : order) MixFrac(given, i) = MixFrac(given, i) / s;
+    for (int i : order) {
         const float m = ComponentData[static_cast<size_t>(i)].MolecularWeight;
         if (given == 1) {
             if (m != 0.0f) MixFrac(2, i) = MixFrac(1, i) / m;
@@ -60,8 +74,8 @@ void CompoundEstimator::ConvertMixtureFractions() {
         }
     }
     float t = 0.0f;
-    for (int i = 1; i <= n; ++i) t += MixFrac(other, i);
-    for (int i = 1; i <= n; ++i) MixFrac(other, i) = CheckedDivide(MixFrac(other, i), t);
+    for (int i : order) t += MixFrac(other, i);
+    for (int i : order) MixFrac(other, i) = CheckedDivide(MixFrac(other, i), t);
 }
 
 void CompoundEstimator::BuildMixtureCompound() {
@@ -76,14 +90,28 @@ void CompoundEstimator::BuildMixtureCompound() {
         StoreMixtureSlot();
         return;
     }
-    // The working data start from the last component, whose polarity and number the mixture keeps.
-    cc_ = comp[static_cast<size_t>(n)];
     ConvertMixtureFractions();
-    std::vector<float> x(static_cast<size_t>(n + 1));
-    for (int i = 1; i <= n; ++i) x[static_cast<size_t>(i)] = MixFrac(2, i);
+    // The components and their mole fractions, 1 ... n, in the canonical order: every mixing rule
+    // below is symmetric in the components, and every sum runs in that order.
+    const std::vector<int>& order = canonicalOrder_;
+    std::vector<float> x(static_cast<size_t>(n + 1)), massFraction(static_cast<size_t>(n + 1));
+    std::vector<const DatabankCompoundConstants*> components(static_cast<size_t>(n + 1));
+    for (int k = 1; k <= n; ++k) {
+        const int i = order[static_cast<size_t>(k - 1)];
+        x[static_cast<size_t>(k)] = MixFrac(2, i);
+        massFraction[static_cast<size_t>(k)] = MixFrac(1, i);
+        components[static_cast<size_t>(k)] = &comp[static_cast<size_t>(i)];
+    }
     const float r = kUniversalGasConstant;
     auto at = [](const std::vector<float>& v, int i) { return v[static_cast<size_t>(i)]; };
-    auto c = [&](int i) -> const DatabankCompoundConstants& { return comp[static_cast<size_t>(i)]; };
+    auto c = [&](int i) -> const DatabankCompoundConstants& { return *components[static_cast<size_t>(i)]; };
+
+    // The pseudo-compound is built from nothing, none of its fields taken from one component: it has
+    // no compound number of its own (0), its reference state is computed as for class 17, it has no
+    // second critical set and no liquid-only enthalpy or entropy tables.
+    cc_ = DatabankCompoundConstants{};
+    cc_.CompoundClass = 17;
+    cc_.PresentFlag = 1;
 
     // Pseudo-critical constants by the rules of Lee and Kesler (AIChE J. 21 (1975) 510):
     //   Vc = 1/8 sum_i sum_j x_i x_j (Vc_i^1/3 + Vc_j^1/3)^3,
@@ -113,6 +141,23 @@ void CompoundEstimator::BuildMixtureCompound() {
     DatabankCompoundConstants& mix = cc_;
     mix.AcentricFactor = omega;
     mix.MolecularWeight = m;
+    // Polarity. The mixture is polar when a component with a fraction is, and its polar parameter is
+    // the mole-fraction average of its components' (a non-polar component's being 0): the linear rule
+    // by which Lee and Kesler mix the acentric factor (AIChE J. 21 (1975) 510), so that the weights of
+    // the three reference fluids are the mole-fraction averages of the components' weights and a
+    // compound mixed with itself keeps its own. Its entropy at the reference state is the
+    // mass-fraction average of its components'.
+    float polarParameter = 0.0f, referenceEntropy = 0.0f;
+    for (int i = 1; i <= n; ++i) {
+        if (!(at(x, i) > 0.0f)) continue;
+        if (c(i).PolarFlag != 0) {
+            mix.PolarFlag = 1;
+            polarParameter += at(x, i) * c(i).PolarParameter;
+        }
+        referenceEntropy += at(massFraction, i) * c(i).ReferenceStateEntropy;
+    }
+    mix.PolarParameter = polarParameter;
+    mix.ReferenceStateEntropy = referenceEntropy;
     mix.CriticalTemp = tc;
     mix.CriticalZ = 0.2905f - 0.085f * omega;
     mix.CriticalPressure = CheckedDivide(r * mix.CriticalZ * tc, vc);
@@ -139,6 +184,13 @@ void CompoundEstimator::BuildMixtureCompound() {
             vK += at(x, i) * c(i).CriticalVolume * c(i).MolecularWeight;
         }
         mix.ViscosityCriticals = {tcK, CheckedDivide(r * zcK * tcK, vK), CheckedDivide(vK, m), zcK};
+        // The components of Lucas's dense-gas correction, each with its mole fraction.
+        for (int i = 1; i <= n; ++i)
+            if (at(x, i) > 0.0f)
+                for (LucasViscosityComponent lucas : c(i).LucasComponents) {
+                    lucas.MoleFraction *= at(x, i);
+                    mix.LucasComponents.push_back(lucas);
+                }
     }
 
     // Gas viscosity by Wilke (J. Chem. Phys. 18 (1950) 517) at each point of the common gas grid:
@@ -204,29 +256,39 @@ void CompoundEstimator::BuildMixtureCompound() {
     };
     // The dew pressure of the vapour, 1 / P = sum_i x_i / Psat_i(T_k), is kept in a table of its own on
     // the same grid: a gas of the mixture saturates on it, and condenses below its dew temperature.
-    DatabankPropertyTable dew{};
-    for (int k = 1; k <= kTablePoints; ++k) {
-        const float tk = tMin + static_cast<float>(k - 1) * (tc - tMin) / 10.0f;
-        double bubble = 0.0, inverseDew = 0.0;
+    // Both sums are taken of logarithms (ln sum_i e^(a_i) = a_max + ln sum_i e^(a_i - a_max)): a heavy
+    // component far below its triple point has a vapour pressure that underflows (toluene at the
+    // few kelvin of a mixture rich in helium), where the dew pressure is that small, not zero.
+    std::vector<double> lnX, lnPsat;  // of the components with a fraction, at one temperature
+    for (int i = 1; i <= n; ++i)
+        if (at(x, i) > 0.0f) lnX.push_back(std::log(static_cast<double>(at(x, i))));
+    auto saturationAt = [&](float t) {  // ln Psat_i at t
+        lnPsat.clear();
         for (int i = 1; i <= n; ++i)
-            if (at(x, i) > 0.0f) {
-                const double lnPsat = lnVapourPressureAt(i, tk);
-                bubble += static_cast<double>(at(x, i)) * std::exp(lnPsat);
-                inverseDew += static_cast<double>(at(x, i)) * std::exp(-lnPsat);
-            }
-        const double lnPc = CheckedLog(static_cast<double>(mix.CriticalPressure));
-        mix.VapourPressureTable[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(CheckedLog(bubble) - lnPc));
-        dew[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(-CheckedLog(inverseDew) - lnPc));
+            if (at(x, i) > 0.0f) lnPsat.push_back(lnVapourPressureAt(i, t));
+    };
+    auto lnSum = [&](double sign) {  // ln sum x_i Psat_i^sign
+        double top = -HUGE_VAL, sum = 0.0;
+        for (size_t q = 0; q < lnX.size(); ++q) top = std::max(top, lnX[q] + sign * lnPsat[q]);
+        for (size_t q = 0; q < lnX.size(); ++q) sum += std::exp(lnX[q] + sign * lnPsat[q] - top);
+        return top + std::log(sum);
+    };
+    DatabankPropertyTable dew{};
+    const double lnPc = CheckedLog(static_cast<double>(mix.CriticalPressure));
+    for (int k = 1; k <= kTablePoints; ++k) {
+        saturationAt(tMin + static_cast<float>(k - 1) * (tc - tMin) / 10.0f);
+        mix.VapourPressureTable[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(lnSum(1.0) - lnPc));
+        dew[static_cast<size_t>(k)] = CheckFinite(static_cast<float>(-lnSum(-1.0) - lnPc));
     }
     // The dew pressure at MinTemp, 1 / P = sum_i x_i / Psat_i: below it the mixture has no liquid
     // anywhere in its temperature range (the lower pressure limit).
-    double inverseDew = 0.0;
-    for (int i = 1; i <= n; ++i)
-        if (at(x, i) > 0.0f) inverseDew += static_cast<double>(at(x, i)) * std::exp(-lnVapourPressureAt(i, tMin));
-    const float dewAtMinTemp = CheckFinite(static_cast<float>(CheckedDivide(1.0, inverseDew)));
+    saturationAt(tMin);
+    const float dewAtMinTemp = CheckFinite(static_cast<float>(std::exp(-lnSum(-1.0))));
 
-    // Component liquid values at the eleven mixture temperatures and at the eleven points of the
-    // component's corresponding-states grid (the same reduced temperatures as the mixture's).
+    // Component liquid values at the mixture temperatures inside the common liquid range, where the
+    // rules below use them, and at the eleven points of the component's corresponding-states grid
+    // (the same reduced temperatures as the mixture's). (Far outside its own table, a component's
+    // extrapolated viscosity overflows: toluene at the few kelvin of a mixture with helium.)
     auto liquidAt = [&](int i, float t) {
         const DatabankCompoundConstants& ci = c(i);
         const GridWeights g = TableWeightsAt(t, ci.MinTemp, ci.TableStep);
@@ -246,20 +308,30 @@ void CompoundEstimator::BuildMixtureCompound() {
         for (int k = 1; k <= kTablePoints; ++k) {
             const float tk = tMin + static_cast<float>(k - 1) * (tc - tMin) / 10.0f;
             const float tik = trMin * tci + static_cast<float>(k - 1) * (tci - trMin * tci) / 10.0f;
-            atMixture[cell(i, k)] = liquidAt(i, tk);
+            if (rangeLow < tk && tk < rangeHigh) atMixture[cell(i, k)] = liquidAt(i, tk);
             atCorresponding[cell(i, k)] = liquidAt(i, tik);
         }
     }
 
     // Liquid tables of the mixture: conductivity by Li's volume-fraction rule inside the common
-    // liquid range (mass-weighted outside), heat-capacity value mass-weighted, viscosity
+    // liquid range (mass-weighted outside), heat capacity mass-weighted, viscosity
     // ln mu = sum x_i ln mu_i, density from additive volumes.
+    // The heat-capacity tables hold cp (1 - T/Tc), each with its own Tc: at one temperature inside
+    // the common range the mixture's value is (sum w_i cp_i) (1 - T/Tc) with its own pseudo-critical
+    // Tc, each cp_i its table's value divided by (1 - T/Tc_i); at the corresponding-states points
+    // outside it every component is at the mixture's reduced temperature, where the factors are the
+    // mixture's. (Summing the tables' values as they are would weight each component by (1 - T/Tc_i)
+    // / (1 - T/Tc): a light component near its critical temperature would count for a fraction of
+    // its mass.) Within 5 % of the smallest critical temperature, where that component's heat
+    // capacity rises steeply to diverge at its Tc and a cubic through the mixture's points cannot
+    // follow the sum (ethane with heptane at 248 K: 1.6 % off), and within 1 % of the mixture's own
+    // Tc, where both factors vanish, the corresponding-states values are taken.
     std::vector<float> volumeFraction(static_cast<size_t>(n + 1));
     for (int k = 1; k <= kTablePoints; ++k) {
         const auto kk = static_cast<size_t>(k);
         const float tk = tMin + static_cast<float>(k - 1) * (tc - tMin) / 10.0f;
         const bool inside = rangeLow < tk && tk < rangeHigh;
-        const bool insideCp = rangeLow <= tk && tk <= rangeHigh;
+        const bool insideCp = inside && tk < 0.95f * rangeHigh && tk < 0.99f * tc;
         auto value = [&](int i, bool in) -> const LiquidPoint& { return in ? atMixture[cell(i, k)] : atCorresponding[cell(i, k)]; };
         float cond = 0.0f, cp = 0.0f, lnMu = 0.0f, volume = 0.0f;
         if (inside) {
@@ -282,7 +354,8 @@ void CompoundEstimator::BuildMixtureCompound() {
             if (!(at(x, i) > 0.0f)) continue;
             const float xm = at(x, i) * c(i).MolecularWeight;
             if (!inside) cond += xm * value(i, false).conductivity / m;
-            cp += xm * value(i, insideCp).heatCapacityValue / m;
+            cp += insideCp ? at(massFraction, i) * CheckedDivide(value(i, true).heatCapacityValue, 1.0f - tk / c(i).CriticalTemp) * (1.0f - tk / tc)
+                         : xm * value(i, false).heatCapacityValue / m;
             lnMu += at(x, i) * Ln(value(i, inside).viscosity);
             volume += CheckedDivide(xm, value(i, inside).density);
         }
@@ -304,37 +377,15 @@ void CompoundEstimator::StoreMixtureSlot(std::optional<float> dewPressureAtMinTe
 }
 
 // Makes the stored pseudo-compound current and derives its remaining constants as for a compound
-// read from the files, with the acentric factor of the mixing rule; its reference state is always
-// computed. False when nothing is stored.
+// read from the files, with the acentric factor and the polar parameter of the mixing rules; its
+// reference state is always computed. False when nothing is stored.
 bool CompoundEstimator::LoadMixtureSlot() {
     if (MemorySlot < 1 || MemorySlot > MemorySlotCount || MemorySlot >= static_cast<int>(mixtureSlot_.size())) return false;
     const SlotEntry& e = mixtureSlot_[static_cast<size_t>(MemorySlot)];
     if (!e.filled) return false;
-    const DatabankCompoundConstants& s = e.compound;
-    cc_.PolarityClass = s.PolarityClass;
-    cc_.PolarFlag = s.PolarFlag;
-    cc_.PresentFlag = s.PresentFlag;
-    cc_.Record4Flag = s.Record4Flag;
-    cc_.MolecularWeight = s.MolecularWeight;
-    cc_.MinTemp = s.MinTemp;
-    cc_.MaxTemp = s.MaxTemp;
-    cc_.CriticalTemp = s.CriticalTemp;
-    cc_.CriticalPressure = s.CriticalPressure;
-    cc_.CriticalVolume = s.CriticalVolume;
-    cc_.LiquidDensityTable = s.LiquidDensityTable;
-    cc_.LiquidHeatCapacityTable = s.LiquidHeatCapacityTable;
-    cc_.LiquidViscosityTable = s.LiquidViscosityTable;
-    cc_.LiquidConductivityTable = s.LiquidConductivityTable;
-    cc_.VapourPressureTable = s.VapourPressureTable;
-    cc_.IdealGasHeatCapacityTable = s.IdealGasHeatCapacityTable;
-    cc_.IdealGasEnthalpyTable = s.IdealGasEnthalpyTable;
-    cc_.IdealGasEntropyTable = s.IdealGasEntropyTable;
-    cc_.GasViscosityTable = s.GasViscosityTable;
-    cc_.GasConductivityTable = s.GasConductivityTable;
-    cc_.ViscosityCriticals = s.ViscosityCriticals;
-    cc_.SecondCriticals = s.SecondCriticals;
+    cc_ = e.compound;
     dewPressureTable_ = e.dewPressureTable;
-    DeriveCompoundConstants(s.AcentricFactor);
+    DeriveCompoundConstants(e.compound.AcentricFactor, e.compound.PolarParameter);
     ComputePressureLimits(e.dewPressureAtMinTemp);
     ComputeReferenceState();
     return true;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 #include <cstring>
 
 namespace kaw::compound::testing {
@@ -61,12 +62,12 @@ QString Numbers(const float* v, int n) {
 DatabankFixture::DatabankFixture() {
     for (int i = 0; i < 50; ++i) reducedTemperatures[static_cast<size_t>(i)] = 0.3f + 0.05f * static_cast<float>(i);
     for (int j = 0; j < 35; ++j) reducedPressures[static_cast<size_t>(j)] = 0.01f + 0.2f * static_cast<float>(j);
-    generalized = [](int stem, int fluid, float, float) {
+    generalized = [](int stem, int fluid, float, float pr) {
         switch (stem) {
             case 0: return kVZ[fluid];
             case 1: return kLV[fluid];
             case 2: return kLDH[fluid];
-            case 3: return kLDS[fluid];
+            case 3: return kLDS[fluid] + std::log(pr);  // a liquid's entropy departure grows as ln Pr
             case 4: return kVDH[fluid];
             case 5: return kVDS[fluid];
             case 6: return kVDCP[fluid];

@@ -32,7 +32,9 @@ struct FixtureCompound {
 };
 
 // The functions of the generalised tables: value(stem, fluid, Tr, Pr); stems in file order
-// VZ, LV, LDH, LDS, VDH, VDS, VDCP, VDCV (0 ... 7), fluid 1 ... 3.
+// VZ, LV, LDH, LDS, VDH, VDS, VDCP, VDCV (0 ... 7), fluid 1 ... 3. By default each is a constant per
+// stem and fluid (kVZ ...), but LDS, which is kLDS + ln Pr: the liquid's own entropy does not change
+// with pressure, the ideal gas's falls as -ln P.
 using GeneralizedFunction = std::function<float(int stem, int fluid, float tr, float pr)>;
 
 class DatabankFixture {

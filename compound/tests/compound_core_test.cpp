@@ -137,8 +137,12 @@ TEST(CompoundCore, LiquidDensityCorrectedFromSaturationToPressure) {
 }
 
 // Reference state of a class-17 compound: saturated liquid at 273.15 K (MinTemp 200 K). The ideal-gas
-// tables are straight lines, h0 = 1500 (T - 50), s0 = 2.4 (T - 50), and the departures constant, so
-//   h_sat(T) = 1500 (T - 273.15),  s_sat(T) = 2.4 (T - 273.15) - R ln(Psat(T)/Psat(273.15)).
+// tables are straight lines, h0 = 1500 (T - 50), s0 = 2.4 (T - 50), the enthalpy departures constant
+// and the liquid's entropy departure kLDS + ln Pr (the fixture's), so that the liquid's entropy does
+// not depend on its pressure:
+//   h_sat(T) = 1500 (T - 273.15),  s(T, P) = 2.4 (T - 273.15).
+// The reduced pressures of these states lie between the grid's 0.01 and 0.21, where a polynomial in
+// Pr would miss ln Pr by a good part of R.
 TEST(CompoundCore, ReferenceStateOfSaturatedLiquid) {
     DatabankFixture fx;
     CompoundEstimator e = Loaded(fx);
@@ -149,11 +153,11 @@ TEST(CompoundCore, ReferenceStateOfSaturatedLiquid) {
     EXPECT_NEAR(e.DatabankProperty(4, 0, 273.15 * 1.8, -1, err, 0), 0.0, 1e-6);
     const double t = 400;
     EXPECT_NEAR(e.DatabankProperty(3, 0, t * 1.8, -1, err, 0) / 0.0004302144629716736, 1500 * (t - 273.15), 0.5);
-    const double s = 2.4 * (t - 273.15) - kR / kM * (LnPr(t) - LnPr(273.15));
+    const double s = 2.4 * (t - 273.15);
     EXPECT_NEAR(e.DatabankProperty(4, 0, t * 1.8, -1, err, 0) / 0.0002390080349842631, s, 2e-3);
-    // Liquid at a state: the same departures at P, the entropy's pressure term from the reference pressure.
-    const double sP = 2.4 * (t - 273.15) - kR / kM * std::log(2e6 / Psat(273.15));
-    EXPECT_NEAR(e.DatabankProperty(4, 2e6 * kPsia, t * 1.8, 0, err, 0) / 0.0002390080349842631, sP, 2e-3);
+    // Liquid at a state: the ideal gas's pressure term -R ln(P/Pref) and the departure's R ln(Pr/Pr,ref)
+    // cancel.
+    EXPECT_NEAR(e.DatabankProperty(4, 2e6 * kPsia, t * 1.8, 0, err, 0) / 0.0002390080349842631, s, 2e-3);
 }
 
 TEST(CompoundCore, ReferenceStatesByMinTempAndCriticalTemperature) {

@@ -264,3 +264,82 @@ TEST(Mixture, LiquidOnlyComponentInAMixtureIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The constants the estimator derived for a compound loaded alone.
+DatabankCompoundConstants Alone(const FixtureCompound& c) {
+    Binary one({c});
+    EXPECT_EQ(one.Set({1.0}), 0);
+    return one.e.Compound();
+}
+
+}  // namespace
+
+// The polar parameter of a mixture is the mole-fraction average of its components' (0 for a non-polar
+// one), and with the acentric factor mixed the same way the weights of the three reference fluids are
+// the averages of the components' weights; a mixture is polar when a component is. Before, the
+// mixture took the polar flag of its last component and a polar parameter of its own liquid density:
+// three reference fluids in one order, two in the other.
+TEST(Mixture, PolarityIsTheMoleFractionAverageOfTheComponents) {
+    FixtureCompound polar = Component(1, 20, 200, 500, 4e6f, 1e-5f), plain = Component(2, 80, 250, 600, 3e6f, 2e-5f);
+    polar.polarFlag = 1;
+    const DatabankCompoundConstants a = Alone(polar), b = Alone(plain);
+    ASSERT_GT(a.PolarParameter, 0.5f);
+    Binary ab({polar, plain}), ba({plain, polar});
+    ab.basis = ba.basis = 2;
+    ASSERT_EQ(ab.Set({0.3, 0.7}), 0);
+    ASSERT_EQ(ba.Set({0.7, 0.3}), 0);
+    const DatabankCompoundConstants& m = ab.e.Compound();
+    EXPECT_EQ(m.PolarFlag, 1);
+    EXPECT_NEAR(m.PolarParameter, 0.3 * a.PolarParameter, 1e-5);
+    for (size_t k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(m.TableWeights[k], 0.3 * a.TableWeights[k] + 0.7 * b.TableWeights[k], 1e-4) << k;
+        EXPECT_EQ(m.TableWeights[k], ba.e.Compound().TableWeights[k]) << k;
+    }
+    int err = -1;
+    EXPECT_EQ(ab.e.DatabankProperty(2, 500, 700, 0, err, 1), ba.e.DatabankProperty(2, 500, 700, 0, err, 1));
+}
+
+// What the Databank's numbers stand for stays with the compound: helium (17) has Lucas's quantum
+// factor in its dense-gas viscosity, compound 38 an entropy of 1644 J/(kg K) at its reference state.
+// Mixed with another compound at fraction 0 either compound is itself in either order; before, the
+// mixture took the number of its last component.
+TEST(Mixture, ACompoundsNumberBelongsToItsComponent) {
+    for (const int number : {17, 38}) {
+        const FixtureCompound c = Component(number, 20, 200, 500, 4e6f, 1e-5f), other = Component(2, 80, 250, 600, 3e6f, 2e-5f);
+        Binary alone({c}), last({c, other}), first({other, c});
+        ASSERT_EQ(alone.Set({1.0}), 0);
+        ASSERT_EQ(last.Set({1.0, 0.0}), 0);
+        ASSERT_EQ(first.Set({0.0, 1.0}), 0);
+        int err = -1;
+        // Gas viscosity at 400 K and 2 MPa (dense-gas correction); liquid entropy at 400 K, 2 MPa.
+        const int code = number == 17 ? 6 : 4, phase = number == 17 ? 1 : 0;
+        const double value = alone.e.DatabankProperty(code, 2e6 * kPsia, 400 * 1.8, 0, err, phase);
+        EXPECT_NEAR(last.e.DatabankProperty(code, 2e6 * kPsia, 400 * 1.8, 0, err, phase) / value, 1.0, 1e-3) << number;
+        EXPECT_NEAR(first.e.DatabankProperty(code, 2e6 * kPsia, 400 * 1.8, 0, err, phase) / value, 1.0, 1e-3) << number;
+    }
+}
+
+// The heat-capacity tables hold cp (1 - T/Tc) of each compound with its own Tc. At a temperature
+// inside the common liquid range the mixture's heat capacity is the mass-weighted one, sum w_i cp_i
+// with cp_i = value_i / (1 - T/Tc_i); the values summed as they stood weighted each component by
+// (1 - T/Tc_i) / (1 - T/Tc): here the light component (Tc 300 K) at 280 K by a third.
+TEST(Mixture, LiquidHeatCapacityIsMassWeighted) {
+    FixtureCompound heavy = Component(1, 80, 200, 500, 3e6f, 2e-5f), light = Component(2, 20, 200, 300, 4e6f, 1e-5f);
+    heavy.liquidHeatCapacity = Constant(1000);
+    light.liquidHeatCapacity = Constant(600);
+    Binary b({heavy, light});
+    ASSERT_EQ(b.Set({0.5, 0.5}), 0);  // mass fractions
+    const DatabankCompoundConstants& m = b.e.Compound();
+    int err = -1;
+    bool checked = false;
+    for (int k = 2; k <= 10; ++k) {  // the mixture's table points inside 200 ... 285 K
+        const double t = m.MinTemp + (k - 1) * (m.CriticalTemp - m.MinTemp) / 10.0;
+        if (!(t < 0.95 * 300)) continue;
+        const double expected = 0.5 * 1000 / (1 - t / 500) + 0.5 * 600 / (1 - t / 300);
+        EXPECT_NEAR(b.e.DatabankProperty(5, 500, t * 1.8, 0, err, 0) / 0.0002390080349842631 / expected, 1.0, 1e-5) << t;
+        checked = true;
+    }
+    EXPECT_TRUE(checked);
+}

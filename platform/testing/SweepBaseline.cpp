@@ -55,12 +55,17 @@ SweepDirection Judge(const SweepMove& m, const RoundingOf& roundingOf) {
         if (Meets(m.before.outcome, m.reference.outcome)) return SweepDirection::kAway;
         return SweepDirection::kUnjudged;
     }
-    bool judged = false;
+    bool judged = false, within = false;
     const std::size_t n = std::min({m.before.values.size(), m.after.values.size(), m.reference.values.size()});
     for (std::size_t i = 0; i < n; ++i) {
         const SweepRounding& r = roundingOf(i);
         const double b = m.before.values[i], a = m.after.values[i], ref = m.reference.values[i];
         if (!ValueMoved(b, a, r) || !std::isfinite(ref)) continue;
+        const double tolerance = i < m.reference.tolerances.size() ? m.reference.tolerances[i] : NAN;
+        if (std::fabs(a - ref) <= tolerance && std::fabs(b - ref) <= tolerance) {
+            within = true;
+            continue;
+        }
         judged = true;
         if (std::isnan(a)) return SweepDirection::kAway;
         if (std::isnan(b)) continue;
@@ -68,14 +73,16 @@ SweepDirection Judge(const SweepMove& m, const RoundingOf& roundingOf) {
         if (std::fabs(a - ref) > std::fabs(b - ref) + r.relative * std::fabs(ref) + r.absolute)
             return SweepDirection::kAway;
     }
-    return judged && m.before.values.size() == m.after.values.size() ? SweepDirection::kToward
-                                                                      : SweepDirection::kUnjudged;
+    if (m.before.values.size() != m.after.values.size()) return SweepDirection::kUnjudged;
+    if (judged) return SweepDirection::kToward;
+    return within ? SweepDirection::kWithinTolerance : SweepDirection::kUnjudged;
 }
 
 const char* DirectionName(SweepDirection d) {
     switch (d) {
     case SweepDirection::kToward: return "toward the reference";
     case SweepDirection::kAway: return "AWAY from the reference";
+    case SweepDirection::kWithinTolerance: return "within the reference's tolerance";
     case SweepDirection::kUnjudged: return "not judged";
     }
     return "";
@@ -161,6 +168,12 @@ int SweepBaseline::MovedAway() const {
     return n;
 }
 
+int SweepBaseline::WithinTolerance() const {
+    int n = 0;
+    for (const SweepMove& m : moves_) n += m.direction == SweepDirection::kWithinTolerance;
+    return n;
+}
+
 int SweepBaseline::Unjudged() const {
     int n = 0;
     for (const SweepMove& m : moves_) n += m.direction == SweepDirection::kUnjudged;
@@ -172,15 +185,16 @@ std::string SweepBaseline::Describe(const SweepMove& m) {
                        " " + Values(m.after.values) + "; reference";
     if (!m.reference.outcome.empty()) line += " " + m.reference.outcome;
     if (!m.reference.values.empty()) line += " " + Values(m.reference.values);
+    if (!m.reference.tolerances.empty()) line.append(" +- ").append(Values(m.reference.tolerances));
     return line + " (" + DirectionName(m.direction) + ")";
 }
 
 void SweepBaseline::Print(std::FILE* out) const {
-    const int away = MovedAway(), unjudged = Unjudged();
+    const int away = MovedAway(), within = WithinTolerance(), unjudged = Unjudged();
     std::fprintf(out,
                  "  against the committed answers of the build before: %d compared, %d new, %zu moved "
-                 "(%zu toward the reference, %d away, %d not judged)\n",
-                 compared_, new_, moves_.size(), moves_.size() - away - unjudged, away, unjudged);
+                 "(%zu toward the reference, %d within its tolerance, %d away, %d not judged)\n",
+                 compared_, new_, moves_.size(), moves_.size() - away - within - unjudged, within, away, unjudged);
     for (const SweepMove& m : moves_) std::fprintf(out, "    moved %s\n", Describe(m).c_str());
     std::fflush(out);
 }

@@ -4,7 +4,8 @@
 // "refused: <message>", in the sweep's own words) and its numbers, in the sweep's own order and
 // units. A moved answer is judged against what the reference says of the case: it moved toward
 // the reference when its outcome became the reference's, or when no value's distance to the
-// reference grew.
+// reference grew (a value that stayed within the reference's tolerance is left out of that: within
+// it the move is neither way).
 //
 // The committed file is text, one case a line: id, outcome and values separated by tabs, the
 // values written to 10 significant digits; lines starting with '#' are comments.
@@ -36,17 +37,24 @@ struct SweepRounding {
 };
 
 // What the reference says of a case: the outcome it expects ("" when it says nothing of the
-// outcome) and its values (NaN where it has none), in the order of the answer's values; and,
-// where an answer is only known to within its method's tolerance at this case (a fixed-point
-// iteration's stopping rule, a difference of two solved values), each value's own rounding, which
-// then stands for the baseline's in telling a move and in judging it (empty: the baseline's).
+// outcome) and its values (NaN where it has none), in the order of the answer's values; and, where
+// the sweep has them:
+//   rounding    where an answer is only known to within its method's tolerance at this case (a
+//               fixed-point iteration's stopping rule, a difference of two solved values), each
+//               value's own rounding, which then stands for the baseline's in telling a move and in
+//               judging it (empty: the baseline's);
+//   tolerances  the reference's own tolerance of each value (absolute, NaN or left off for none):
+//               within it the reference does not tell one answer from another, so a value that
+//               stays within it on both sides of its move moved neither toward the reference nor
+//               away from it.
 struct SweepReference {
     std::string outcome;
     std::vector<double> values;
     std::vector<SweepRounding> rounding = {};
+    std::vector<double> tolerances = {};
 };
 
-enum class SweepDirection { kToward, kAway, kUnjudged };
+enum class SweepDirection { kToward, kAway, kWithinTolerance, kUnjudged };
 
 // A case whose answer moved: its outcome changed, or a value moved beyond the sweep's rounding.
 struct SweepMove {
@@ -77,6 +85,7 @@ public:
     int New() const { return new_; }
     const std::vector<SweepMove>& Moves() const { return moves_; }
     int MovedAway() const;
+    int WithinTolerance() const;
     int Unjudged() const;
 
     // The counts and every move, one line each, with what the reference says.

@@ -115,6 +115,36 @@ TEST(SweepBaseline, EachValueMayHaveARoundingOfItsOwn) {
     EXPECT_EQ(move->direction, SweepDirection::kToward) << SweepBaseline::Describe(*move);
 }
 
+// Within the reference's tolerance a move is neither way; once a value leaves it, its distance decides.
+TEST(SweepBaseline, AMoveWithinTheReferencesToleranceIsNeitherWay) {
+    QTemporaryDir dir;
+    const std::string path = WriteFile(dir,
+                                       "inside\tsolved\t1.01\n"
+                                       "leaves\tsolved\t1.01\n"
+                                       "enters\tsolved\t1.2\n"
+                                       "one of two\tsolved\t1.01 5\n");
+    SweepBaseline b(path, {1e-6, 0});
+    const struct {
+        const char* id;
+        SweepAnswer now;
+        SweepReference reference;
+        SweepDirection moved;
+    } cases[] = {
+        {"inside", {"solved", {1.04}}, {"solved", {1.0}, {}, {0.05}}, SweepDirection::kWithinTolerance},
+        {"leaves", {"solved", {1.06}}, {"solved", {1.0}, {}, {0.05}}, SweepDirection::kAway},
+        {"enters", {"solved", {1.04}}, {"solved", {1.0}, {}, {0.05}}, SweepDirection::kToward},
+        {"one of two", {"solved", {1.04, 5.5}}, {"solved", {1.0, 6.0}, {}, {0.05}}, SweepDirection::kToward},
+    };
+    for (const auto& c : cases) {
+        const auto move = b.Compare(c.id, c.now, c.reference);
+        ASSERT_TRUE(move.has_value()) << c.id;
+        EXPECT_EQ(move->direction, c.moved) << c.id << ": " << SweepBaseline::Describe(*move);
+    }
+    EXPECT_EQ(b.MovedAway(), 1);
+    EXPECT_EQ(b.WithinTolerance(), 1);
+    EXPECT_EQ(b.Unjudged(), 0);
+}
+
 TEST(SweepBaseline, TheRunsAnswersAreWrittenWhereAskedAndReadBack) {
     QTemporaryDir dir;
     SweepBaseline b(dir.filePath("missing.tsv").toStdString(), {});

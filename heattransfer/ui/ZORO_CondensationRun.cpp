@@ -37,8 +37,8 @@ const QString kPressureSteamError = QStringLiteral(
 QString OnePhaseText(double pressurePsia) {
     return QStringLiteral("For condensation to occur, the liquid and the vapor must be distinct phases, below the critical pressure "
                           "of water (") +
-           shell::FormatByPicture(kTablesCriticalPressurePsia, QStringLiteral("####.##")) +
-           QStringLiteral(" psia in the water/steam tables).  At ") + shell::FormatByPicture(pressurePsia, QStringLiteral("####.##")) +
+           shell::FormatByPicture(kTablesCriticalPressurePsia, QStringLiteral("0.00")) +
+           QStringLiteral(" psia in the water/steam tables).  At ") + shell::FormatByPicture(pressurePsia, QStringLiteral("0.00")) +
            QStringLiteral(" psia the tables' saturated liquid and vapor are one phase ..... please correct the pressure entry.");
 }
 const QString kPropertySteamError = QStringLiteral(

@@ -485,7 +485,8 @@ TEST_F(CondensationWindow, NoFilmCondensesWhereTheTablesLiquidAndVaporAreOnePhas
     for (const char* superheat : {"0", "10"}) {
         SCOPED_TRACE(superheat);
         enter(w->InputFluidTemperature, QString::fromLatin1(superheat));
-        for (const char* pressure : {"3198.72", "3200", "3205", "3208.15"}) {
+        for (const auto& [pressure, shown] : {std::pair{"3198.72", "3198.72"}, {"3200", "3200.00"},
+                                              {"3205", "3205.00"}, {"3208.15", "3208.15"}}) {
             SCOPED_TRACE(pressure);
             messages.clear();
             enter(w->InputPressure, QString::fromLatin1(pressure));
@@ -494,7 +495,7 @@ TEST_F(CondensationWindow, NoFilmCondensesWhereTheTablesLiquidAndVaporAreOnePhas
             EXPECT_EQ(messages.last().text,
                       QStringLiteral("For condensation to occur, the liquid and the vapor must be distinct phases, below the critical "
                                      "pressure of water (3198.71 psia in the water/steam tables).  At ") +
-                          shell::FormatByPicture(QString::fromLatin1(pressure).toDouble(), QStringLiteral("####.##")) +
+                          QString::fromLatin1(shown) +
                           QStringLiteral(" psia the tables' saturated liquid and vapor are one phase ..... please correct the pressure entry."));
             EXPECT_TRUE(w->InputTsat->text().isEmpty());
             EXPECT_TRUE(w->SaturationTemperature().IsEmpty());
@@ -517,7 +518,7 @@ TEST_F(CondensationWindow, NoFilmCondensesWhereTheTablesLiquidAndVaporAreOnePhas
     messages.clear();
     enter(w->InputPressure, QStringLiteral("217.76"));
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("At 3200.2 psia"))) << messages.last().text.toStdString();
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("At 3200.20 psia"))) << messages.last().text.toStdString();
     // Just below, two phases: the saturation temperature, the properties and the coefficient.
     pick(w->PressureUnitsConverter, QStringLiteral("lbf/in^2"));
     messages.clear();

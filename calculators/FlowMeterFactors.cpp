@@ -10,8 +10,6 @@ namespace kaw::calculators {
 
 namespace {
 
-constexpr double kInchesOfWaterPerPsi = 27.73;
-
 // "There has been an error in the calculation of <what> (" number description ").  Please check
 // your input.", the number with its leading blank and joined to the description.
 platform::MessageRequest FactorErrorBox(const char* what, const RunTimeError& e) {
@@ -84,6 +82,12 @@ void OrificeDischargeCoefficient(double& C, double beta, double reynolds, float 
     } catch (const RunTimeError& e) {
         AddMessageOnce(messages, ErrorNumberBox(e.number(), QString::fromStdString(e.what())));
     }
+}
+
+void NextDischargeCoefficient(double& C, const SizerSelections& s, double beta, double reynolds, float pipeDiameter,
+                              SizerMessages& messages) {
+    if (s.element == fekOrifice) OrificeDischargeCoefficient(C, beta, reynolds, pipeDiameter, s.configuration, messages);
+    else if (s.element == fekNozzle) C = NozzleDischargeCoefficient(beta, reynolds);
 }
 
 double ThermalExpansionKernel(double beta, double elementCoefficient, double pipeCoefficient, double temperatureF) {

@@ -42,6 +42,12 @@ std::optional<double> StartDischargeCoefficient(FlowElementKind element, TapConf
 void OrificeDischargeCoefficient(double& C, double beta, double reynolds, float pipeDiameter,
                                  TapConfiguration taps, SizerMessages& messages);
 
+// The next C of an iteration that follows b and ReD: the orifice's Stolz value as
+// OrificeDischargeCoefficient gives it, the nozzle's equation (whose failure raises
+// kaw::RunTimeError); the venturi's constant stays.
+void NextDischargeCoefficient(double& C, const SizerSelections& selections, double beta, double reynolds,
+                              float pipeDiameter, SizerMessages& messages);
+
 // Thermal-expansion factor of throat and pipe between 70 deg. F and the fluid temperature T:
 //   Fa = 1 + 2 (aPE - b^4 aP) / (1 - b^4) (T - 70)
 // aPE, aP in in/in/deg. F (element, pipe).

@@ -1,6 +1,7 @@
 #include "calculators/FlowMeterSizing.h"
 
 #include "calculators/FlowCurve.h"
+#include "calculators/FlowMeterEquation.h"
 #include "calculators/FlowMeterFactors.h"
 #include "core/RunTimeError.h"
 #include "shell/Numbers.h"
@@ -17,25 +18,11 @@ namespace {
 
 using platform::MessageRequest;
 
-constexpr double kFlowConstant = 358.9268;  // lbm/hr per in2 sqrt(lbm/ft3 x in of water)
-constexpr double kPi = 3.141592654;
-constexpr double kGravitationalConstant = 32.17405;
-constexpr double kInchesOfWaterPerPsi = 27.73;
-constexpr int kMaximumPass = 100;
 constexpr double kBetaTolerance = 1e-7;         // throat sizing, absolute
 constexpr double kDifferentialTolerance = 1e-7; // in of water, absolute
 constexpr double kFlowTolerance = 1e-5;         // relative to the newer flow
 
 const QString kSixDecimals = QStringLiteral("0.000000");
-
-// Pipe flow area, ft2, from D in inches.
-double PipeArea(float d) { return double(d) * double(d) / 4 * kPi / 144; }
-
-// ReD = qm / A D / 12 / mu / 32.17405 / 3600, evaluated in this order.
-double PipeReynolds(double massFlow, double area, float d, float mu) {
-    return CheckFinite(CheckedDivide(CheckedDivide(CheckedDivide(massFlow, area) * d / 12, double(mu)),
-                                     kGravitationalConstant) / 3600);
-}
 
 MessageRequest Warning(const char* text, const char* title) {
     return {QString::fromLatin1(text), QString::fromLatin1(title), platform::Buttons::Ok, platform::Icon::Exclamation};
@@ -94,13 +81,6 @@ void NotConverged(SizerRunResult& r) {
     r.status = SizerRunStatus::NotConverged;
     r.messages << NotConvergedBox();
 }
-
-// qm = ((((Y Fa) C) 358.9268) d^2) / sqrt(1 - b^4) x sqrt(rho hw), lbm/hr.
-double MeterFlow(double y, double fa, double c, double throat, double approach, double rootRhoHw) {
-    return CheckFinite(CheckedDivide(y * fa * c * kFlowConstant * throat * throat, approach) * rootRhoHw);
-}
-
-double Approach(double beta) { return CheckedSqrt(1 - CheckedPow(beta, 4.0)); }
 
 // A refusal: the inputs have no answer, and the one message says why.
 void Refuse(SizerRunResult& r, const QString& text, platform::Icon icon = platform::Icon::Exclamation) {
@@ -187,7 +167,7 @@ SizerRunResult SizeThroat(const SizerWorkingInputs& in, const SizerSelections& s
             SizerMessages unused;
             const double fa = ThermalExpansionFactor(CheckedSingle(widest), in, s, unused);
             const double limit =
-                MeterFlow(GasExpansionKernel(widest, hw, in, s), fa, c, widest * d, Approach(widest), rootRhoHw);
+                MeterFlow(c, fa, GasExpansionKernel(widest, hw, in, s), widest * d, Approach(widest), rootRhoHw);
             if (qm > limit) {
                 RefuseChokedFlow(r, DesignFlowText(limit, rho, units));
                 return r;
@@ -195,7 +175,7 @@ SizerRunResult SizeThroat(const SizerWorkingInputs& in, const SizerSelections& s
         }
         // b = [1 + (K / qm)^2]^(-1/4), K = ((((Y Fa) C) 358.9268) D^2) sqrt(rho hw).
         auto betaOf = [&](double c, double fa, double y) {
-            const double k = y * fa * c * kFlowConstant * (double(d) * double(d)) * rootRhoHw;
+            const double k = FlowCoefficient(c, fa, y, d) * rootRhoHw;
             return CheckedPow(1 + CheckedPow(CheckedDivide(k, qm), 2.0), -0.25);
         };
         double c = *start, fa = 1, y = 1;
@@ -204,8 +184,7 @@ SizerRunResult SizeThroat(const SizerWorkingInputs& in, const SizerSelections& s
         for (;;) {
             ++n;
             const double previous = beta;
-            if (s.element == fekOrifice) OrificeDischargeCoefficient(c, previous, reynolds, d, s.configuration, r.messages);
-            else if (s.element == fekNozzle) c = NozzleDischargeCoefficient(previous, reynolds);
+            NextDischargeCoefficient(c, s, previous, reynolds, d, r.messages);
             fa = ThermalExpansionFactor(CheckedSingle(previous), in, s, r.messages);
             y = GasExpansionFactor(CheckedSingle(previous), hwSingle, in, s, r.messages);
             beta = betaOf(c, fa, y);
@@ -251,10 +230,10 @@ SizerRunResult SolveElementPressureDrop(const SizerWorkingInputs& in, const Size
         case fekNozzle: c = NozzleDischargeCoefficient(beta, reynolds); break;
         default: return r;
         }
-        // hw = (1 - b^4) qm^2 / K^2 / rho with K = (((C 358.9268) Fa) Y) d^2.
+        // hw = (1 - b^4) qm^2 / K^2 / rho with K of the throat.
         const double shape = (1 - CheckedPow(beta, 4.0)) * qm * qm;
         auto differentialOf = [&](double y) {
-            const double k = c * kFlowConstant * fa * y * throat * throat;
+            const double k = FlowCoefficient(c, fa, y, throat);
             return CheckFinite(CheckedDivide(CheckedDivide(shape, k * k), rho));
         };
         // A choking gas: the design flow must not exceed the flow at the critical ratio.
@@ -263,7 +242,7 @@ SizerRunResult SolveElementPressureDrop(const SizerWorkingInputs& in, const Size
             const double ratio = CriticalPressureRatio(s.element, beta, choking.kappa);
             if (ratio > 0 || choking.reference == prUpstream) {
                 const double hwc = choking.Differential(ratio);
-                const double critical = MeterFlow(GasExpansionKernel(beta, hwc, in, s), fa, c, throat, Approach(beta),
+                const double critical = MeterFlow(c, fa, GasExpansionKernel(beta, hwc, in, s), throat, Approach(beta),
                                                   CheckedSqrt(rho * hwc));
                 if (qm > critical) {
                     RefuseChokedFlow(r, DesignFlowText(critical, rho, units));
@@ -318,47 +297,42 @@ SizerRunResult SolveElementFlowRate(const SizerWorkingInputs& in, const SizerSel
         const double y = choked ? 1 : GasExpansionFactor(CheckedSingle(beta), CheckedSingle(hw), in, s, r.messages);
         const std::optional<double> start = StartDischargeCoefficient(s.element, s.configuration);
         if (!start) return r;
-        const double approach = Approach(beta);
+        ThroatFlowInputs given;
+        given.beta = beta;
+        given.throat = throat;
+        given.approach = Approach(beta);
+        given.pipeDiameter = d;
+        given.viscosity = mu;
+        given.area = area;
+        given.startCoefficient = *start;
+        given.thermalFactor = fa;
         // The flow at a differential with its expansion factor: C iterated on the flow's Reynolds
-        // number (the venturi's C is constant); false when the passes do not settle.
-        double c = 0, qm = 0, reynolds = 0;
-        int n = 1;
+        // number (the venturi's C is constant); not settled when pass 100 is reached.
         auto solve = [&](double hwAt, double yAt) {
-            const double rootRhoHw = CheckedSqrt(rho * hwAt);
-            c = *start;
-            qm = MeterFlow(yAt, fa, c, throat, approach, rootRhoHw);
-            reynolds = PipeReynolds(qm, area, d, mu);
-            n = 1;
-            if (s.element == fekVenturi) return true;
-            for (;;) {
-                ++n;
-                const double previous = qm;
-                if (s.element == fekOrifice) OrificeDischargeCoefficient(c, beta, reynolds, d, s.configuration, r.messages);
-                else c = NozzleDischargeCoefficient(beta, reynolds);
-                qm = MeterFlow(yAt, fa, c, throat, approach, rootRhoHw);
-                reynolds = PipeReynolds(qm, area, d, mu);
-                if (n > kMaximumPass) return false;
-                if (std::fabs(qm - previous) <= kFlowTolerance * qm) return true;
-            }
+            given.expansionFactor = yAt;
+            return FlowOfThroat(given, s, CheckedSqrt(rho * hwAt), kFlowTolerance, kMaximumPass, r.messages);
         };
         if (choked) {
             // Beyond the critical ratio: the differential and the flow of the throat there.
             const double hwc = choking.Differential(criticalRatio);
-            const QString flow = solve(hwc, GasExpansionKernel(beta, hwc, in, s))
-                                     ? Quoted(qm / 3600 * units::GetMassFlowRateFromBaseFactor(units.massFlow), units.massFlow)
-                                     : QString();
+            const ThroatFlow critical = solve(hwc, GasExpansionKernel(beta, hwc, in, s));
+            const QString flow =
+                critical.settled
+                    ? Quoted(critical.massFlow / 3600 * units::GetMassFlowRateFromBaseFactor(units.massFlow), units.massFlow)
+                    : QString();
             RefuseChokedDifferential(r, hwc, units.designDifferential, flow);
             return r;
         }
-        if (!solve(hw, y)) {
+        const ThroatFlow f = solve(hw, y);
+        if (!f.settled) {
             NotConverged(r);
             return r;
         }
-        r.massFlow = qm;
-        r.volumeFlow = CheckedDivide(qm, rho) / 3600;
-        SetConverged(r, beta, c, reynolds, fa, y, n, d, false);
+        r.massFlow = f.massFlow;
+        r.volumeFlow = CheckedDivide(f.massFlow, rho) / 3600;
+        SetConverged(r, beta, f.dischargeCoefficient, f.reynolds, fa, y, f.passes + 1, d, false);
         const float massFactor = units::GetMassFlowRateFromBaseFactor(units.massFlow);
-        r.texts.massFlow = shell::FormatByPicture(CheckFinite(qm * massFactor / 3600), QStringLiteral("###,###"));
+        r.texts.massFlow = shell::FormatByPicture(CheckFinite(f.massFlow * massFactor / 3600), QStringLiteral("###,###"));
         const float volumeFactor = units::GetVolumetricFlowRateFromBaseFactor(units.volumeFlow);
         r.texts.volumeFlow = shell::FormatByPicture(CheckFinite(r.volumeFlow * volumeFactor), QStringLiteral("###,###.000"));
         r.texts.throat = GivenThroatText(throat, units.throat);

@@ -82,10 +82,13 @@ bool Has(const Row& r, const char* name) { return !r.at(QString::fromLatin1(name
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 double FieldOrNone(const Row& r, const char* name) { return Has(r, name) ? Field(r, name) : kNone; }
 
-// The number that follows `prefix` in a message (thousands grouped, possibly in E format).
+// The number that follows `prefix` in a message (thousands grouped, possibly in E format, up to
+// the blank or the punctuation after it).
 double NumberAfter(const QString& text, const QString& prefix) {
     const QString rest = text.mid(prefix.size());
-    return Number(rest.left(rest.indexOf(u' ')));
+    QString number = rest.left(rest.indexOf(u' '));
+    while (!number.isEmpty() && !number.back().isDigit()) number.chop(1);
+    return Number(number);
 }
 
 constexpr const char* kNotConverged = "Loop did not Converge.  Please check your input variables";
@@ -93,6 +96,7 @@ const QString kChokedFlow = QStringLiteral("The flow exceeds the critical (choke
 const QString kChokedDifferential = QStringLiteral("The differential exceeds the critical (choked) differential of the throat, ");
 const QString kLargestFlow = QStringLiteral("The flow exceeds the largest flow of any throat at this differential, ");
 const QString kThermalFactor = QStringLiteral("The thermal-expansion factor of the throat is not positive, Fa = ");
+const QString kNegativeCoefficient = QStringLiteral("The discharge coefficient of the throat is not positive, C = ");
 const QString kAtMost = QStringLiteral(" the throat passes at most ");
 constexpr const char* kWideThroat = "Throat ID must be less than Pipe ID";
 
@@ -108,8 +112,9 @@ constexpr double kReynoldsTolerance = 3e-5;     // relative
 constexpr double kCurveTolerance = 2e-3;        // relative
 constexpr double kCriticalTolerance = 2e-4;     // relative, of the value in a message
 
-// The answers of the build before a change: a value moved beyond 1e-9 of itself is listed.
-constexpr kaw::testing::SweepRounding kAnswerRounding{1e-9, 1e-12};
+// The answers of the build before a change: a value moved beyond 1e-7 of itself is listed (the
+// sizer's passes settle beta and hw to 1e-7, its captions show six decimals).
+constexpr kaw::testing::SweepRounding kAnswerRounding{1e-7, 1e-12};
 
 // What the runs of one kind of element and unknown met: outcome counts and the time they took.
 struct Tally {
@@ -133,13 +138,15 @@ std::string OutcomeOf(const QStringList& texts, bool converged) {
     if (m.startsWith(kChokedDifferential)) return "choked: differential";
     if (m.startsWith(kLargestFlow)) return "refused: largest flow";
     if (m.startsWith(kThermalFactor)) return "refused: thermal factor";
+    if (m.startsWith(kNegativeCoefficient)) return "refused: discharge coefficient";
     return "refused: " + m.toStdString();
 }
 
 // What the reference says of a run's outcome; nothing where the run lies within rounding of a
-// border between two outcomes.
+// border between two outcomes, or where its throat is too near the pipe for the sizer's single-
+// precision factors (either outcome).
 std::string ReferenceOutcome(const Row& r) {
-    if (r.at("border") == "1") return {};
+    if (r.at("border") == "1" || r.at("singular") == "1") return {};
     const QString outcome = r.at("outcome");
     if (outcome == "result") return "solved";
     if (outcome == "choked") return "choked";
@@ -252,6 +259,27 @@ protected:
         return flows;
     }
 
+    // The flow curve of 10 points of the result on screen, from the captions as the curve window
+    // takes them.
+    FlowCurveResult CurveOfResult() const {
+        FlowCurveInputs curve;
+        curve.beta = Number(caption("BetaReturn"));
+        curve.throat = Number(caption("TXT_dReturn")) * 12 / units::GetLengthFromBaseFactor(list("dReturnUnits")->currentText());
+        curve.pointCount = 10;
+        return ComputeFlowCurve(curve, w->WorkingInputs(), w->Selections());
+    }
+
+    // A result's answer: beta, C, ReD, Fa, Y, the throat (in), hw, qm and the curve's points 5 and 10.
+    std::vector<double> ResultValues(const SizerRunResult& e, SizerAnalysis analysis, const FlowCurveResult& c) const {
+        const bool curveDone = c.status == FlowCurveStatus::Done && c.points.size() == 10;
+        const float pipe = CheckedSingle(w->WorkingInputs().PipeID);
+        const double throat = analysis == saThroatID ? e.beta * pipe : w->WorkingInputs().ThroatID;
+        const double hw = analysis == saPressureDrop ? e.differential : w->WorkingInputs().MaxDP;
+        const double qm = analysis == saFlowRate ? e.massFlow : w->WorkingInputs().MaxFlow;
+        return {e.beta, e.dischargeCoefficient, e.reynolds, e.thermalFactor, e.expansionFactor, throat, hw, qm,
+                curveDone ? c.points[4].massFlow : kNone, curveDone ? c.points[9].massFlow : kNone};
+    }
+
     // Checks one run; returns the failures found (empty when it passed) and sets its answer.
     QStringList Check(const Row& r, Tally& t, SweepAnswer& answer) {
         QStringList failures;
@@ -290,7 +318,7 @@ protected:
         if (!converged && !texts.isEmpty()) {
             // A refusal's answer: the values its message quotes.
             const QString& m = texts.last();
-            for (const QString& prefix : {kChokedFlow, kChokedDifferential, kLargestFlow, kThermalFactor})
+            for (const QString& prefix : {kChokedFlow, kChokedDifferential, kLargestFlow, kThermalFactor, kNegativeCoefficient})
                 if (m.startsWith(prefix)) answer.values.push_back(NumberAfter(m, prefix));
             if (const int at = m.indexOf(kAtMost); at >= 0) answer.values.push_back(NumberAfter(m.mid(at), kAtMost));
         }
@@ -344,6 +372,10 @@ protected:
         // 0.24 % and more of rounding in them: a result or one refusal, but never a throat as
         // wide as the pipe.
         if (r.at("singular") == "1") {
+            if (converged) {
+                const SizerRunResult e = EngineResult(w->Analysis());
+                if (e.status == SizerRunStatus::Results) answer.values = ResultValues(e, w->Analysis(), CurveOfResult());
+            }
             judge("outcome", converged ? CheckedSingle(Number(caption("BetaReturn"))) < 1.0f : texts.size() == 1,
                   QStringLiteral("a throat nearly as wide as the pipe: a result below beta 1 or one refusal expected"));
             return failures;
@@ -446,20 +478,9 @@ protected:
         }
 
         // The flow curve of the result, from the captions as the curve window takes them.
-        FlowCurveInputs curve;
-        curve.beta = Number(caption("BetaReturn"));
-        curve.throat = Number(caption("TXT_dReturn")) * 12 / units::GetLengthFromBaseFactor(list("dReturnUnits")->currentText());
-        curve.pointCount = 10;
-        const FlowCurveResult c = ComputeFlowCurve(curve, w->WorkingInputs(), w->Selections());
+        const FlowCurveResult c = CurveOfResult();
         const bool curveDone = c.status == FlowCurveStatus::Done && c.points.size() == 10;
-
-        // The answer: beta, C, ReD, Fa, Y, the throat (in), hw, qm and the curve's points 5 and 10.
-        const float pipe = CheckedSingle(w->WorkingInputs().PipeID);
-        const double throat = analysis == saThroatID ? e.beta * pipe : w->WorkingInputs().ThroatID;
-        const double hw = analysis == saPressureDrop ? e.differential : w->WorkingInputs().MaxDP;
-        const double qm = analysis == saFlowRate ? e.massFlow : w->WorkingInputs().MaxFlow;
-        answer.values = {e.beta, e.dischargeCoefficient, e.reynolds, e.thermalFactor, e.expansionFactor, throat, hw, qm,
-                         curveDone ? c.points[4].massFlow : kNone, curveDone ? c.points[9].massFlow : kNone};
+        answer.values = ResultValues(e, analysis, c);
 
         if (!Has(r, "qm_half")) {
             // The coefficient equation has no flow at part of the curve: one message at most.

@@ -3,10 +3,11 @@
 // for the three analyses and the flow curve:
 //   qm = 358.9268 C Fa Y d^2 sqrt(rho hw) / sqrt(1 - b^4)     (ASME MFC-3M in US units)
 // qm lbm/hr, d the throat in inches, rho lbm/ft3, hw in of water (27.73 per psi), b = d / D; and
-// the pipe Reynolds number of a flow, ReD = qm / A D / 12 / mu / 32.17405 / 3600, with the pipe
+// the pipe Reynolds number of a flow, ReD = qm D / (A 12 mu 32.17405 3600), with the pipe
 // area A = pi D^2 / 4 / 144 ft2 and mu in lbf-s/ft2. D and mu enter at single precision.
 // Each routine raises kaw::RunTimeError where its arithmetic fails (never nan or infinity).
 #include "calculators/FlowMeterModel.h"
+#include "core/RunTimeError.h"
 
 namespace kaw::calculators {
 
@@ -17,20 +18,27 @@ inline constexpr double kPi = 3.141592654;
 inline constexpr int kMaximumPass = 100;
 
 // Pipe flow area, ft2: D^2 / 4 x 3.141592654 / 144, D in inches.
-double PipeArea(float pipeDiameter);
+inline double PipeArea(float pipeDiameter) { return double(pipeDiameter) * double(pipeDiameter) / 4 * kPi / 144; }
 
 // The velocity-of-approach root sqrt(1 - b^4).
-double Approach(double beta);
+inline double Approach(double beta) { return CheckedSqrt(1 - CheckedPow(beta, 4.0)); }
 
 // K = ((((Y Fa) C) 358.9268) d^2), the flow of the throat d per unit sqrt(rho hw) and per unit
 // b^2 / sqrt(1 - b^4) of the pipe (d = D) or of the throat over its approach (d the throat).
-double FlowCoefficient(double c, double fa, double y, double diameter);
+inline double FlowCoefficient(double c, double fa, double y, double diameter) {
+    return y * fa * c * kFlowConstant * diameter * diameter;
+}
 
 // qm = K(d) / sqrt(1 - b^4) x sqrt(rho hw), lbm/hr, with the approach root and sqrt(rho hw) given.
-double MeterFlow(double c, double fa, double y, double throat, double approach, double rootRhoHw);
+inline double MeterFlow(double c, double fa, double y, double throat, double approach, double rootRhoHw) {
+    return CheckFinite(CheckedDivide(FlowCoefficient(c, fa, y, throat), approach) * rootRhoHw);
+}
 
-// ReD = qm / A x D / 12 / mu / 32.17405 / 3600, evaluated in this order.
-double PipeReynolds(double massFlow, double area, float pipeDiameter, float viscosity);
+// ReD = qm D / (A 12 mu 32.17405 3600), one division.
+inline double PipeReynolds(double massFlow, double area, float pipeDiameter, float viscosity) {
+    return CheckFinite(
+        CheckedDivide(massFlow * pipeDiameter, area * 12 * double(viscosity) * kGravitationalConstant * 3600));
+}
 
 // The flow of a given throat at one differential, C iterated on the Reynolds number of the flow
 // (the venturi's C is constant: no pass after the first): qm from the start C, then passes of

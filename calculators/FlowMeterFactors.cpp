@@ -96,6 +96,15 @@ double ThermalExpansionKernel(double beta, double elementCoefficient, double pip
     return CheckFinite((elementCoefficient - pipeCoefficient * b4) * q * (temperatureF - 70) + 1);
 }
 
+double ThermalFactorZero(const SizerWorkingInputs& in, const SizerSelections& s) {
+    if (!s.thermalExpansion) return 1.0;
+    const double t = double(in.FluidTemp) - 70;
+    const double a = 1 + 2 * t * double(in.ElementCoefTE), b = 1 + 2 * t * double(in.PipeCoefTE);
+    if (!(b > a)) return 1.0;
+    if (a <= 0) return 0.0;
+    return std::pow(a / b, 0.25);
+}
+
 double OrificeExpansionKernel(double beta, double differentialPsi, double pressurePsia, double kappa,
                               PropertyReference reference) {
     const double shape = 0.35 * CheckedPow(beta, 4.0) + 0.41;

@@ -53,6 +53,14 @@ void NextDischargeCoefficient(double& C, const SizerSelections& selections, doub
 // aPE, aP in in/in/deg. F (element, pipe).
 double ThermalExpansionKernel(double beta, double elementCoefficient, double pipeCoefficient, double temperatureF);
 
+// The throat where the thermal factor turns the throats' flow down. With s = T - 70 and
+// s (aP - aPE) > 0 its 1 / (1 - b^4) term falls without bound as b nears 1:
+//   Fa = (A - B b^4) / (1 - b^4),  A = 1 + 2 s aPE,  B = 1 + 2 s aP,  Fa = 0 at b^4 = A / B,
+// so the flow, which rises with b^2 / sqrt(1 - b^4), turns down before b = 1 (b^2 Fa / sqrt(1 - b^4)
+// peaks at b^4 = A / (3 B - 2 A), where Fa = 2 A / 3). Returns the b of Fa = 0: 1 where the factor
+// does not turn (the correction off, or s (aP - aPE) <= 0), 0 where Fa is not positive at b = 0.
+double ThermalFactorZero(const SizerWorkingInputs& inputs, const SizerSelections& selections);
+
 // Expansibility of a thin orifice, ASME MFC-3M / ISO 5167 (1980):
 //   Y1 = 1 - (0.41 + 0.35 b^4) dP / (k P1)
 // with P the upstream pressure; for properties at the downstream tap (P = P2) the factor is

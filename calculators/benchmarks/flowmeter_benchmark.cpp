@@ -77,20 +77,8 @@ BENCHMARK(BM_GasAnalysis)
 // the pipe expanding more than the element): the throat sizing first finds the largest flow of
 // the throats, then sizes 1,377.63 lbm/hr below it.
 void BM_ThermalTurnThroat(benchmark::State& state) {
-    SizerInputTexts t = testing::ReferenceTexts();
-    t.pipeId = {"2.70398", "inches"};
-    t.density = {"0.100826", "lbm/ft3"};
-    t.viscosity = {"0.00000080862", "lbf-s/ft2"};
-    t.massFlow = {"1377.63", "lbm/hr"};
-    t.differential = {"1.60741", "in. H2O std."};
-    t.pressure = {"89.803", "psia"};
-    t.specificHeatRatio = "1.3293";
-    t.temperature = {"858.09", "deg. F"};
-    t.pipeCoefTE = {"0.0000119503", "in/in/deg. F"};
-    t.elementCoefTE = {"0.00000320619", "in/in/deg. F"};
-    const SizerWorkingInputs in = testing::Working(t);
-    SizerSelections s = Meter(fekNozzle, tcWallTaps);
-    s.gas = s.gasExpansion = s.thermalExpansion = true;
+    const SizerWorkingInputs in = testing::Working(testing::TurningNozzleTexts("1377.63"));
+    const SizerSelections s = testing::TurningNozzle();
     const SizerResultUnits units{"inches", "psid", "lbm/hr", "ft3/sec"};
     for (auto _ : state) {
         const SizerRunResult r = SizeThroat(in, s, units);

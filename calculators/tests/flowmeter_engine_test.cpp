@@ -15,6 +15,8 @@ namespace {
 
 using testing::Meter;
 using testing::ReferenceTexts;
+using testing::TurningNozzle;
+using testing::TurningNozzleTexts;
 using testing::Working;
 
 const SizerResultUnits kUnits{"inches", "psid", "lbm/hr", "ft3/sec"};
@@ -222,33 +224,12 @@ TEST(FlowMeterEngine, AlternatingPressureDropPassesSettle) {
     EXPECT_NEAR(r.differential / 2877.464266, 1, 1e-5);
 }
 
-// A gas nozzle at 858.09 deg. F whose pipe expands more than its element (1.19503e-5 against
-// 3.20619e-6 in/in/deg. F): the thermal factor's 1 / (1 - b^4) term turns the throats' flow down
-// before b = 1 (Fa = 0 at b 0.9966), so that their flow peaks, at b 0.98982, and a throat beyond
-// the turn passes none. The differential, 0.058 psi at 89.803 psia, chokes only throats within
-// 1e-7 of the pipe. Reference: the published equations (calculators/tests/flowmeter_sweep_
-// reference.py, which finds the largest flow by a scan refined with scipy's bounded search).
-SizerInputTexts TurningNozzleTexts(const char* massFlow) {
-    SizerInputTexts t = ReferenceTexts();
-    t.pipeId = {"2.70398", "inches"};
-    t.density = {"0.100826", "lbm/ft3"};
-    t.viscosity = {"0.00000080862", "lbf-s/ft2"};
-    t.massFlow = {massFlow, "lbm/hr"};
-    t.differential = {"1.60741", "in. H2O std."};
-    t.pressure = {"89.803", "psia"};
-    t.specificHeatRatio = "1.3293";
-    t.temperature = {"858.09", "deg. F"};
-    t.pipeCoefTE = {"0.0000119503", "in/in/deg. F"};
-    t.elementCoefTE = {"0.00000320619", "in/in/deg. F"};
-    return t;
-}
-
-SizerSelections TurningNozzle() {
-    SizerSelections s = Meter(fekNozzle, tcWallTaps);
-    s.gas = s.gasExpansion = s.thermalExpansion = true;
-    return s;
-}
-
+// The nozzle of TurningNozzleTexts: the thermal factor's 1 / (1 - b^4) term turns the throats'
+// flow down before b = 1 (Fa = 0 at b 0.9966), so that their flow peaks, at b 0.98982, and a
+// throat beyond the turn passes none. The differential, 0.058 psi at 89.803 psia, chokes only
+// throats within 1e-7 of the pipe. Reference: the published equations (calculators/tests/
+// flowmeter_sweep_reference.py, which finds the largest flow by a scan refined with scipy's
+// bounded search).
 // The number a refusal quotes after `prefix`.
 double QuotedAfter(const QString& text, const QString& prefix) {
     EXPECT_TRUE(text.startsWith(prefix)) << text.toStdString();

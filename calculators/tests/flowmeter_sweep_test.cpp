@@ -498,10 +498,11 @@ protected:
         const double curveTolerance = kCurveTolerance + conditioning + 5e-7 / e.beta * Field(r, "beta_gain");
         note("curve", relative(c.points[9].massFlow, Field(r, "qm")), curveTolerance, "the curve's last flow");
         note("curve", relative(c.points[4].massFlow, Field(r, "qm_half")), curveTolerance, "the curve's fifth flow");
-        // The table the window shows: the flows in the unit of the curve, two decimals.
-        const auto t0 = std::chrono::steady_clock::now();
+        // The table the window shows: the flows in the unit of the curve, two decimals. Its two
+        // windows take a third of a run: CI's sample opens them for the first result of each
+        // element and unknown, the whole sweep for every result.
+        if (!kaw::testing::WholeSweep() && t.results > 1) return failures;
         const std::vector<double> table = CurveTableFlows(r);
-        curveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (table.size() != 2) {
             judge("curve table", false, QStringLiteral("Flow Curve shows no table of 10 points"));
             return failures;
@@ -518,7 +519,6 @@ protected:
     }
 
     std::map<std::string, CheckTally> checks;
-    double curveSeconds = 0;
 };
 
 // The table deals every unit of every list the window offers (with every unit listed), and every
@@ -621,7 +621,6 @@ TEST_F(FlowMeterSweep, EveryRunAResultOrOneClearRefusal) {
     for (const auto& [name, c] : checks)
         std::printf("%-18s %7d %5d %9.1e\n", name.c_str(), c.checked, c.failed, c.largest);
     std::printf("%zu runs of %zu, %d failed\n", sample.size(), rows.size(), failedRuns);
-    std::printf("curve windows %.3f s\n", curveSeconds);
     baseline.Print(stdout);
     EXPECT_EQ(failedRuns, 0);
     EXPECT_EQ(baseline.MovedAway(), 0);

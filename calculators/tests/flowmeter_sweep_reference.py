@@ -102,7 +102,7 @@ Columns (one run per row; values as the user types them, each with its unit):
 Regenerate with Debian's Python 3 (python3-fluids, python3-scipy, python3-numpy), from the source
 tree's root:
     /usr/bin/python3 calculators/tests/flowmeter_sweep_reference.py
-The seed below makes a re-run write the same file; it takes a minute or so.
+The seed below makes a re-run write the same file; it takes about ten seconds.
 """
 
 import csv

@@ -1,22 +1,19 @@
 #include "calculators/FlowCurve.h"
 
+#include "calculators/FlowMeterEquation.h"
 #include "calculators/FlowMeterFactors.h"
 #include "core/RunTimeError.h"
 #include "shell/Numbers.h"
 #include "units/Conversion.h"
 #include "units/ConversionFactors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kaw::calculators {
 
 namespace {
 
-constexpr double kFlowConstant = 358.9268;
-constexpr double kPi = 3.141592654;
-constexpr double kGravitationalConstant = 32.17405;
-constexpr double kInchesOfWaterPerPsi = 27.73;
-constexpr int kMaximumPass = 100;
 constexpr double kPointTolerance = 0.001;  // of the newer flow
 
 double PressureLoss(FlowElementKind element, double hw, double b, double c) {
@@ -38,54 +35,42 @@ FlowCurveResult ComputeFlowCurve(const FlowCurveInputs& curve, const SizerWorkin
         const int n = curve.pointCount;
         if (n == 0) throw RunTimeError::DivisionByZero();
         if (n < 0 || n > kMaximumCurvePoints) throw RunTimeError::SubscriptOutOfRange();
-        const float d = CheckedSingle(in.PipeID);
-        const float mu = CheckedSingle(in.FluidViscosity);
-        const double beta = curve.beta, throat = curve.throat, rho = in.FluidDensity;
-        const double area = double(d) * double(d) / 4 * kPi / 144;
+        ThroatFlowInputs throat;
+        throat.pipeDiameter = CheckedSingle(in.PipeID);
+        throat.viscosity = CheckedSingle(in.FluidViscosity);
+        throat.beta = curve.beta;
+        throat.throat = curve.throat;
+        throat.area = PipeArea(throat.pipeDiameter);
         const double step = in.MaxDP / n;
         const std::optional<double> start = StartDischargeCoefficient(s.element, s.configuration);
         if (!start) return r;  // a venturi of no known type: no curve, no message
-        const float betaSingle = CheckedSingle(beta);
-        const double approach = CheckedSqrt(1 - CheckedPow(beta, 4.0));
+        throat.startCoefficient = *start;
+        const float betaSingle = CheckedSingle(curve.beta);
+        throat.approach = Approach(curve.beta);
         r.points.reserve(n);
         double hw = 0;
         for (int i = 1; i <= n; ++i) {
             hw += step;  // a running sum: point N lies within rounding of MaxDP
             FlowCurvePoint p;
             p.differential = hw;
-            const float hwSingle = CheckedSingle(hw);
-            const double rootRhoHw = CheckedSqrt(rho * hw);
-            double c = *start;
-            auto solve = [&] {
-                p.thermalFactor = ThermalExpansionFactor(betaSingle, in, s, r.messages);
-                p.expansionFactor = GasExpansionFactor(betaSingle, hwSingle, in, s, r.messages);
-                p.massFlow = CheckFinite(CheckedDivide(kFlowConstant * c * p.thermalFactor * p.expansionFactor * throat *
-                                                           throat * rootRhoHw,
-                                                       approach));
-                p.reynolds = CheckFinite(CheckedDivide(p.massFlow * d, area * 12 * mu * kGravitationalConstant * 3600));
-            };
-            solve();
-            if (s.element == fekOrifice || s.element == fekNozzle) {
-                int pass = 0;
-                for (;;) {
-                    ++pass;
-                    const double previous = p.massFlow;
-                    if (s.element == fekOrifice) OrificeDischargeCoefficient(c, beta, p.reynolds, d, s.configuration, r.messages);
-                    else c = NozzleDischargeCoefficient(beta, p.reynolds);
-                    solve();
-                    if (pass > kMaximumPass) {
-                        r.status = FlowCurveStatus::NotConverged;
-                        r.messages << platform::MessageRequest{QStringLiteral("Loop did not Converge"),
-                                                               QString::fromLatin1(kFatalErrorTitle),
-                                                               platform::Buttons::Ok, platform::Icon::Critical};
-                        return r;
-                    }
-                    if (std::fabs(p.massFlow - previous) <= kPointTolerance * p.massFlow) break;
-                }
-                p.iterations = pass - 1;
+            p.thermalFactor = throat.thermalFactor = ThermalExpansionFactor(betaSingle, in, s, r.messages);
+            p.expansionFactor = throat.expansionFactor =
+                GasExpansionFactor(betaSingle, CheckedSingle(hw), in, s, r.messages);
+            // Every point starts again from the start C; the last of 101 passes fails the curve.
+            const ThroatFlow f = FlowOfThroat(throat, s, CheckedSqrt(in.FluidDensity * hw), kPointTolerance,
+                                              kMaximumPass + 1, r.messages);
+            if (!f.settled) {
+                r.status = FlowCurveStatus::NotConverged;
+                r.messages << platform::MessageRequest{QStringLiteral("Loop did not Converge"),
+                                                       QString::fromLatin1(kFatalErrorTitle), platform::Buttons::Ok,
+                                                       platform::Icon::Critical};
+                return r;
             }
-            p.dischargeCoefficient = c;
-            p.pressureLoss = PressureLoss(s.element, hw, beta, c);
+            p.massFlow = f.massFlow;
+            p.reynolds = f.reynolds;
+            p.iterations = std::max(f.passes - 1, 0);
+            p.dischargeCoefficient = f.dischargeCoefficient;
+            p.pressureLoss = PressureLoss(s.element, hw, curve.beta, f.dischargeCoefficient);
             r.points.push_back(p);
         }
         r.status = FlowCurveStatus::Done;

@@ -10,8 +10,6 @@ namespace kaw::calculators {
 
 namespace {
 
-constexpr double kInchesOfWaterPerPsi = 27.73;
-
 // "There has been an error in the calculation of <what> (" number description ").  Please check
 // your input.", the number with its leading blank and joined to the description.
 platform::MessageRequest FactorErrorBox(const char* what, const RunTimeError& e) {
@@ -86,10 +84,25 @@ void OrificeDischargeCoefficient(double& C, double beta, double reynolds, float 
     }
 }
 
+void NextDischargeCoefficient(double& C, const SizerSelections& s, double beta, double reynolds, float pipeDiameter,
+                              SizerMessages& messages) {
+    if (s.element == fekOrifice) OrificeDischargeCoefficient(C, beta, reynolds, pipeDiameter, s.configuration, messages);
+    else if (s.element == fekNozzle) C = NozzleDischargeCoefficient(beta, reynolds);
+}
+
 double ThermalExpansionKernel(double beta, double elementCoefficient, double pipeCoefficient, double temperatureF) {
     const double b4 = CheckedPow(beta, 4.0);
     const double q = CheckedDivide(2.0, 1 - b4);
     return CheckFinite((elementCoefficient - pipeCoefficient * b4) * q * (temperatureF - 70) + 1);
+}
+
+double ThermalFactorZero(const SizerWorkingInputs& in, const SizerSelections& s) {
+    if (!s.thermalExpansion) return 1.0;
+    const double t = double(in.FluidTemp) - 70;
+    const double a = 1 + 2 * t * double(in.ElementCoefTE), b = 1 + 2 * t * double(in.PipeCoefTE);
+    if (!(b > a)) return 1.0;
+    if (a <= 0) return 0.0;
+    return std::pow(a / b, 0.25);
 }
 
 double OrificeExpansionKernel(double beta, double differentialPsi, double pressurePsia, double kappa,

@@ -42,10 +42,24 @@ std::optional<double> StartDischargeCoefficient(FlowElementKind element, TapConf
 void OrificeDischargeCoefficient(double& C, double beta, double reynolds, float pipeDiameter,
                                  TapConfiguration taps, SizerMessages& messages);
 
+// The next C of an iteration that follows b and ReD: the orifice's Stolz value as
+// OrificeDischargeCoefficient gives it, the nozzle's equation (whose failure raises
+// kaw::RunTimeError); the venturi's constant stays.
+void NextDischargeCoefficient(double& C, const SizerSelections& selections, double beta, double reynolds,
+                              float pipeDiameter, SizerMessages& messages);
+
 // Thermal-expansion factor of throat and pipe between 70 deg. F and the fluid temperature T:
 //   Fa = 1 + 2 (aPE - b^4 aP) / (1 - b^4) (T - 70)
 // aPE, aP in in/in/deg. F (element, pipe).
 double ThermalExpansionKernel(double beta, double elementCoefficient, double pipeCoefficient, double temperatureF);
+
+// The throat where the thermal factor turns the throats' flow down. With s = T - 70 and
+// s (aP - aPE) > 0 its 1 / (1 - b^4) term falls without bound as b nears 1:
+//   Fa = (A - B b^4) / (1 - b^4),  A = 1 + 2 s aPE,  B = 1 + 2 s aP,  Fa = 0 at b^4 = A / B,
+// so the flow, which rises with b^2 / sqrt(1 - b^4), turns down before b = 1 (b^2 Fa / sqrt(1 - b^4)
+// peaks at b^4 = A / (3 B - 2 A), where Fa = 2 A / 3). Returns the b of Fa = 0: 1 where the factor
+// does not turn (the correction off, or s (aP - aPE) <= 0), 0 where Fa is not positive at b = 0.
+double ThermalFactorZero(const SizerWorkingInputs& inputs, const SizerSelections& selections);
 
 // Expansibility of a thin orifice, ASME MFC-3M / ISO 5167 (1980):
 //   Y1 = 1 - (0.41 + 0.35 b^4) dP / (k P1)

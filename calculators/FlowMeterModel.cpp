@@ -13,9 +13,6 @@ namespace kaw::calculators {
 
 namespace {
 
-constexpr double kGravitationalConstant = 32.17405;  // lbm-ft/(lbf-s2)
-constexpr double kInchesOfWaterPerPsi = 27.73;
-
 QList<QString> Texts(const std::array<const char*, 3>& texts) {
     QList<QString> out;
     for (const char* t : texts) out << QString::fromLatin1(t);

@@ -75,6 +75,10 @@ struct SizerSelections {
 
 // --- Working inputs ---------------------------------------------------------------------------
 
+// The constants of the working units: lbm-ft/(lbf-s2), and inches of water per psi.
+inline constexpr double kGravitationalConstant = 32.17405;
+inline constexpr double kInchesOfWaterPerPsi = 27.73;
+
 struct SizerWorkingInputs {
     double PipeID = 0;         // in
     double MaxVolFlow = 0;     // ft3/sec

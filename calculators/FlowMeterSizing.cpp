@@ -1,6 +1,7 @@
 #include "calculators/FlowMeterSizing.h"
 
 #include "calculators/FlowCurve.h"
+#include "calculators/FlowMeterEquation.h"
 #include "calculators/FlowMeterFactors.h"
 #include "core/RunTimeError.h"
 #include "shell/Numbers.h"
@@ -17,25 +18,11 @@ namespace {
 
 using platform::MessageRequest;
 
-constexpr double kFlowConstant = 358.9268;  // lbm/hr per in2 sqrt(lbm/ft3 x in of water)
-constexpr double kPi = 3.141592654;
-constexpr double kGravitationalConstant = 32.17405;
-constexpr double kInchesOfWaterPerPsi = 27.73;
-constexpr int kMaximumPass = 100;
 constexpr double kBetaTolerance = 1e-7;         // throat sizing, absolute
 constexpr double kDifferentialTolerance = 1e-7; // in of water, absolute
 constexpr double kFlowTolerance = 1e-5;         // relative to the newer flow
 
 const QString kSixDecimals = QStringLiteral("0.000000");
-
-// Pipe flow area, ft2, from D in inches.
-double PipeArea(float d) { return double(d) * double(d) / 4 * kPi / 144; }
-
-// ReD = qm / A D / 12 / mu / 32.17405 / 3600, evaluated in this order.
-double PipeReynolds(double massFlow, double area, float d, float mu) {
-    return CheckFinite(CheckedDivide(CheckedDivide(CheckedDivide(massFlow, area) * d / 12, double(mu)),
-                                     kGravitationalConstant) / 3600);
-}
 
 MessageRequest Warning(const char* text, const char* title) {
     return {QString::fromLatin1(text), QString::fromLatin1(title), platform::Buttons::Ok, platform::Icon::Exclamation};
@@ -95,13 +82,6 @@ void NotConverged(SizerRunResult& r) {
     r.messages << NotConvergedBox();
 }
 
-// qm = ((((Y Fa) C) 358.9268) d^2) / sqrt(1 - b^4) x sqrt(rho hw), lbm/hr.
-double MeterFlow(double y, double fa, double c, double throat, double approach, double rootRhoHw) {
-    return CheckFinite(CheckedDivide(y * fa * c * kFlowConstant * throat * throat, approach) * rootRhoHw);
-}
-
-double Approach(double beta) { return CheckedSqrt(1 - CheckedPow(beta, 4.0)); }
-
 // A refusal: the inputs have no answer, and the one message says why.
 void Refuse(SizerRunResult& r, const QString& text, platform::Icon icon = platform::Icon::Exclamation) {
     r.status = SizerRunStatus::Refused;
@@ -112,13 +92,15 @@ const QString kCheckInputs = QStringLiteral(".  Please check your input variable
 
 // A critical value as a refusal quotes it, with its unit: five significant digits, thousands
 // grouped ("26,079", "46.373", "0.0012346"), the E form from 10^9 up and below 10^-3.
-QString Quoted(double value, const QString& unit) {
+// A factor (no unit) is quoted alone.
+QString Quoted(double value, const QString& unit = {}) {
+    const QString tail = unit.isEmpty() ? QString() : u' ' + unit;
     const double size = std::fabs(value);
-    if (size >= 1e9 || size < 1e-3) return shell::FormatByPicture(value, QStringLiteral("0.0000E+00")) + u' ' + unit;
+    if (size >= 1e9 || size < 1e-3) return shell::FormatByPicture(value, QStringLiteral("0.0000E+00")) + tail;
     const int decimals = std::max(0, 4 - static_cast<int>(std::floor(std::log10(size))));
     QString picture = QStringLiteral("###,###,##0");
     if (decimals > 0) picture += u'.' + QString(decimals, u'0');
-    return shell::FormatByPicture(value, picture) + u' ' + unit;
+    return shell::FormatByPicture(value, picture) + tail;
 }
 
 QString DesignFlowText(double massFlow, double density, const SizerResultUnits& units) {
@@ -132,11 +114,51 @@ void RefuseChokedFlow(SizerRunResult& r, const QString& criticalFlow) {
     Refuse(r, QStringLiteral("The flow exceeds the critical (choked) flow of the throat, ") + criticalFlow + kCheckInputs);
 }
 
+void RefuseLargestFlow(SizerRunResult& r, const QString& largestFlow) {
+    Refuse(r, QStringLiteral("The flow exceeds the largest flow of any throat at this differential, ") + largestFlow +
+                  QStringLiteral(" (the thermal-expansion factor falls as the throat widens)") + kCheckInputs);
+}
+
+void RefuseThermalFactor(SizerRunResult& r, double fa) {
+    Refuse(r, QStringLiteral("The thermal-expansion factor of the throat is not positive, Fa = ") + Quoted(fa) + kCheckInputs);
+}
+
 void RefuseChokedDifferential(SizerRunResult& r, double criticalHw, const QString& unit, const QString& criticalFlow = {}) {
     QString text = QStringLiteral("The differential exceeds the critical (choked) differential of the throat, ") +
                    Quoted(ShownDifferential(criticalHw, unit), unit);
     if (!criticalFlow.isEmpty()) text += QStringLiteral("; the throat passes at most ") + criticalFlow;
     Refuse(r, text + kCheckInputs);
+}
+
+// A nozzle's coefficient turns negative at the lowest Reynolds numbers, where no flow passes.
+bool RefuseNegativeCoefficient(SizerRunResult& r, double c) {
+    if (!(c < 0)) return false;
+    Refuse(r, QStringLiteral("The discharge coefficient of the throat is not positive, C = ") + Quoted(c) +
+                  QStringLiteral(": the pipe Reynolds number lies below the element's range") + kCheckInputs);
+    return true;
+}
+
+// The largest value of f over (0, top] and where it lies, f unimodal there: a golden-section
+// search to 1e-10 of top, then top itself.
+template <class F>
+std::pair<double, double> LargestOf(F f, double top) {
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double a = 0, b = top;
+    double x1 = b - g * (b - a), x2 = a + g * (b - a);
+    double f1 = f(x1), f2 = f(x2);
+    while (b - a > 1e-10 * top) {
+        if (f1 < f2) {
+            a = x1, x1 = x2, f1 = f2;
+            x2 = a + g * (b - a), f2 = f(x2);
+        } else {
+            b = x2, x2 = x1, f2 = f1;
+            x1 = b - g * (b - a), f1 = f(x1);
+        }
+    }
+    std::pair<double, double> best = f1 > f2 ? std::pair{x1, f1} : std::pair{x2, f2};
+    const double atTop = f(top);
+    if (atTop >= best.second) best = {top, atTop};
+    return best;
 }
 
 // The solvers' throat is given: one as wide as the pipe, or wider, has no flow equation. The pipe
@@ -178,42 +200,61 @@ SizerRunResult SizeThroat(const SizerWorkingInputs& in, const SizerSelections& s
                 return r;
             }
         }
-        if (widest < 1) {
-            // The flow of the widest unchoked throat at the design differential, with its C, Fa and
-            // Y: the flow rises with the throat, so a larger design flow needs a choked one.
-            double c = *start;
-            if (s.element == fekOrifice) c = StolzDischargeCoefficient(s.configuration, widest, reynolds, d).value_or(c);
-            else if (s.element == fekNozzle) c = NozzleDischargeCoefficient(widest, reynolds);
-            SizerMessages unused;
-            const double fa = ThermalExpansionFactor(CheckedSingle(widest), in, s, unused);
-            const double limit =
-                MeterFlow(GasExpansionKernel(widest, hw, in, s), fa, c, widest * d, Approach(widest), rootRhoHw);
-            if (qm > limit) {
-                RefuseChokedFlow(r, DesignFlowText(limit, rho, units));
+        // The throats' flow rises up to the widest unchoked one, unless the thermal factor turns
+        // it down first: then up to the top of the turn. A design flow above the largest has no
+        // unchoked throat; below it the passes keep to the rising side, and find its smallest throat.
+        const double zero = ThermalFactorZero(in, s);
+        if (zero <= 0) {
+            RefuseThermalFactor(r, ThermalExpansionKernel(0, in.ElementCoefTE, in.PipeCoefTE, in.FluidTemp));
+            return r;
+        }
+        double ceiling = 1;
+        if (widest < 1 || zero < 1) {
+            // The flow of a throat at the design differential, with its C, Fa and Y.
+            auto flowOf = [&](double b) {
+                double c = *start;
+                SizerMessages unused;
+                NextDischargeCoefficient(c, s, b, reynolds, d, unused);
+                const double fa =
+                    s.thermalExpansion ? ThermalExpansionKernel(b, in.ElementCoefTE, in.PipeCoefTE, in.FluidTemp) : 1.0;
+                return MeterFlow(c, fa, GasExpansionKernel(b, hw, in, s), b * d, Approach(b), rootRhoHw);
+            };
+            const double top = std::min({widest, zero, std::nextafter(1.0, 0.0)});
+            const auto [peak, largest] = zero < 1 ? LargestOf(flowOf, top) : std::pair{top, flowOf(top)};
+            if (qm > largest) {
+                if (peak == top && top < zero) RefuseChokedFlow(r, DesignFlowText(largest, rho, units));
+                else RefuseLargestFlow(r, DesignFlowText(largest, rho, units));
                 return r;
             }
+            if (zero < 1) ceiling = peak;
         }
         // b = [1 + (K / qm)^2]^(-1/4), K = ((((Y Fa) C) 358.9268) D^2) sqrt(rho hw).
         auto betaOf = [&](double c, double fa, double y) {
-            const double k = y * fa * c * kFlowConstant * (double(d) * double(d)) * rootRhoHw;
+            const double k = FlowCoefficient(c, fa, y, d) * rootRhoHw;
             return CheckedPow(1 + CheckedPow(CheckedDivide(k, qm), 2.0), -0.25);
         };
         double c = *start, fa = 1, y = 1;
-        double beta = betaOf(c, fa, y);
+        double beta = std::min(betaOf(c, fa, y), ceiling);
         int n = 1;
         for (;;) {
             ++n;
             const double previous = beta;
-            if (s.element == fekOrifice) OrificeDischargeCoefficient(c, previous, reynolds, d, s.configuration, r.messages);
-            else if (s.element == fekNozzle) c = NozzleDischargeCoefficient(previous, reynolds);
+            NextDischargeCoefficient(c, s, previous, reynolds, d, r.messages);
             fa = ThermalExpansionFactor(CheckedSingle(previous), in, s, r.messages);
             y = GasExpansionFactor(CheckedSingle(previous), hwSingle, in, s, r.messages);
-            beta = betaOf(c, fa, y);
+            beta = std::min(betaOf(c, fa, y), ceiling);
             if (n > kMaximumPass) {
                 NotConverged(r);
                 return r;
             }
             if (std::fabs(beta - previous) <= kBetaTolerance) break;
+        }
+        if (CheckedSingle(beta) >= 1.0f) {
+            // No throat smaller than the pipe carries the flow in the factors' precision: the
+            // messages of their failures there give way to the one that says why.
+            r.messages.clear();
+            Refuse(r, QStringLiteral("The flow needs a throat as wide as the pipe") + kCheckInputs);
+            return r;
         }
         SetConverged(r, beta, c, reynolds, fa, y, n, d, true);
         // The throat from the beta as shown (six decimals), in the unit of the throat result.
@@ -239,6 +280,10 @@ SizerRunResult SolveElementPressureDrop(const SizerWorkingInputs& in, const Size
         const double area = PipeArea(d);
         const double reynolds = PipeReynolds(qm, area, d, mu);
         const double fa = ThermalExpansionFactor(CheckedSingle(beta), in, s, r.messages);
+        if (fa <= 0) {
+            RefuseThermalFactor(r, fa);
+            return r;
+        }
         double c = 0;  // the coefficient routine leaves it so on a failure
         switch (s.element) {
         case fekOrifice: OrificeDischargeCoefficient(c, beta, reynolds, d, s.configuration, r.messages); break;
@@ -251,10 +296,11 @@ SizerRunResult SolveElementPressureDrop(const SizerWorkingInputs& in, const Size
         case fekNozzle: c = NozzleDischargeCoefficient(beta, reynolds); break;
         default: return r;
         }
-        // hw = (1 - b^4) qm^2 / K^2 / rho with K = (((C 358.9268) Fa) Y) d^2.
+        if (RefuseNegativeCoefficient(r, c)) return r;
+        // hw = (1 - b^4) qm^2 / K^2 / rho with K of the throat.
         const double shape = (1 - CheckedPow(beta, 4.0)) * qm * qm;
         auto differentialOf = [&](double y) {
-            const double k = c * kFlowConstant * fa * y * throat * throat;
+            const double k = FlowCoefficient(c, fa, y, throat);
             return CheckFinite(CheckedDivide(CheckedDivide(shape, k * k), rho));
         };
         // A choking gas: the design flow must not exceed the flow at the critical ratio.
@@ -263,7 +309,7 @@ SizerRunResult SolveElementPressureDrop(const SizerWorkingInputs& in, const Size
             const double ratio = CriticalPressureRatio(s.element, beta, choking.kappa);
             if (ratio > 0 || choking.reference == prUpstream) {
                 const double hwc = choking.Differential(ratio);
-                const double critical = MeterFlow(GasExpansionKernel(beta, hwc, in, s), fa, c, throat, Approach(beta),
+                const double critical = MeterFlow(c, fa, GasExpansionKernel(beta, hwc, in, s), throat, Approach(beta),
                                                   CheckedSqrt(rho * hwc));
                 if (qm > critical) {
                     RefuseChokedFlow(r, DesignFlowText(critical, rho, units));
@@ -312,53 +358,52 @@ SizerRunResult SolveElementFlowRate(const SizerWorkingInputs& in, const SizerSel
         if (RefuseWideThroat(r, throat, d)) return r;
         const double area = PipeArea(d);
         const double fa = ThermalExpansionFactor(CheckedSingle(beta), in, s, r.messages);
+        if (fa <= 0) {
+            RefuseThermalFactor(r, fa);
+            return r;
+        }
         const GasChoking choking = ChokingOf(in, s);
         const double criticalRatio = choking.applies ? CriticalPressureRatio(s.element, beta, choking.kappa) : 0;
         const bool choked = choking.applies && choking.Ratio(hw) < criticalRatio;
         const double y = choked ? 1 : GasExpansionFactor(CheckedSingle(beta), CheckedSingle(hw), in, s, r.messages);
         const std::optional<double> start = StartDischargeCoefficient(s.element, s.configuration);
         if (!start) return r;
-        const double approach = Approach(beta);
+        ThroatFlowInputs given;
+        given.beta = beta;
+        given.throat = throat;
+        given.approach = Approach(beta);
+        given.pipeDiameter = d;
+        given.viscosity = mu;
+        given.area = area;
+        given.startCoefficient = *start;
+        given.thermalFactor = fa;
         // The flow at a differential with its expansion factor: C iterated on the flow's Reynolds
-        // number (the venturi's C is constant); false when the passes do not settle.
-        double c = 0, qm = 0, reynolds = 0;
-        int n = 1;
+        // number (the venturi's C is constant); not settled when pass 100 is reached.
         auto solve = [&](double hwAt, double yAt) {
-            const double rootRhoHw = CheckedSqrt(rho * hwAt);
-            c = *start;
-            qm = MeterFlow(yAt, fa, c, throat, approach, rootRhoHw);
-            reynolds = PipeReynolds(qm, area, d, mu);
-            n = 1;
-            if (s.element == fekVenturi) return true;
-            for (;;) {
-                ++n;
-                const double previous = qm;
-                if (s.element == fekOrifice) OrificeDischargeCoefficient(c, beta, reynolds, d, s.configuration, r.messages);
-                else c = NozzleDischargeCoefficient(beta, reynolds);
-                qm = MeterFlow(yAt, fa, c, throat, approach, rootRhoHw);
-                reynolds = PipeReynolds(qm, area, d, mu);
-                if (n > kMaximumPass) return false;
-                if (std::fabs(qm - previous) <= kFlowTolerance * qm) return true;
-            }
+            given.expansionFactor = yAt;
+            return FlowOfThroat(given, s, CheckedSqrt(rho * hwAt), kFlowTolerance, kMaximumPass, r.messages);
         };
         if (choked) {
             // Beyond the critical ratio: the differential and the flow of the throat there.
             const double hwc = choking.Differential(criticalRatio);
-            const QString flow = solve(hwc, GasExpansionKernel(beta, hwc, in, s))
-                                     ? Quoted(qm / 3600 * units::GetMassFlowRateFromBaseFactor(units.massFlow), units.massFlow)
-                                     : QString();
+            const ThroatFlow critical = solve(hwc, GasExpansionKernel(beta, hwc, in, s));
+            const QString flow =
+                critical.settled
+                    ? Quoted(critical.massFlow / 3600 * units::GetMassFlowRateFromBaseFactor(units.massFlow), units.massFlow)
+                    : QString();
             RefuseChokedDifferential(r, hwc, units.designDifferential, flow);
             return r;
         }
-        if (!solve(hw, y)) {
+        const ThroatFlow f = solve(hw, y);
+        if (!f.settled) {
             NotConverged(r);
             return r;
         }
-        r.massFlow = qm;
-        r.volumeFlow = CheckedDivide(qm, rho) / 3600;
-        SetConverged(r, beta, c, reynolds, fa, y, n, d, false);
+        r.massFlow = f.massFlow;
+        r.volumeFlow = CheckedDivide(f.massFlow, rho) / 3600;
+        SetConverged(r, beta, f.dischargeCoefficient, f.reynolds, fa, y, f.passes + 1, d, false);
         const float massFactor = units::GetMassFlowRateFromBaseFactor(units.massFlow);
-        r.texts.massFlow = shell::FormatByPicture(CheckFinite(qm * massFactor / 3600), QStringLiteral("###,###"));
+        r.texts.massFlow = shell::FormatByPicture(CheckFinite(f.massFlow * massFactor / 3600), QStringLiteral("###,###"));
         const float volumeFactor = units::GetVolumetricFlowRateFromBaseFactor(units.volumeFlow);
         r.texts.volumeFlow = shell::FormatByPicture(CheckFinite(r.volumeFlow * volumeFactor), QStringLiteral("###,###.000"));
         r.texts.throat = GivenThroatText(throat, units.throat);

@@ -3,11 +3,10 @@
 // and differential (SizeThroat), the differential for a throat and flow (SolveElementPressureDrop)
 // and the flow for a throat and differential (SolveElementFlowRate).
 //
-// Flow equation (ASME MFC-3M in US units), with K = 358.9268 C Fa Y D^2 sqrt(rho hw):
+// Flow equation (FlowMeterEquation.h), with K = 358.9268 C Fa Y D^2 sqrt(rho hw):
 //   qm = K b^2 / sqrt(1 - b^4)      qm lbm/hr, D in, rho lbm/ft3, hw in of water
-// and the pipe Reynolds number ReD = qm / A D / 12 / mu / 32.17405 / 3600 with A = pi D^2 / 4 / 144
-// ft2 and mu in lbf-s/ft2. D and mu enter at single precision. C, Fa and Y iterate with the unknown
-// until it settles (beta to 1e-7, hw to 1e-7 in of water, qm to 1e-5 of itself); pass 101 fails.
+// and the pipe Reynolds number ReD of the flow. C, Fa and Y iterate with the unknown until it
+// settles (beta to 1e-7, hw to 1e-7 in of water, qm to 1e-5 of itself); pass 101 fails.
 //
 // A run returns its messages in the order the window shows them (the coefficient and factor
 // errors met while iterating, then the range warnings), and on success the values and the
@@ -70,6 +69,19 @@ struct SizerResultUnits {
 // each followed by "  Please check your input variables", dP in the design differential's unit,
 // qm in the design flow's (the mass-flow result's in the flow-rate analysis). The two solvers
 // refuse a throat not smaller than the pipe: "Throat ID must be less than Pipe ID".
+//
+// The thermal factor can turn the throats' flow down too (FlowMeterFactors.h, ThermalFactorZero):
+// its flow then has a largest value below the widest unchoked throat, and a throat beyond the turn's
+// Fa = 0 passes no flow. The unknown throat refuses a design flow above the largest with "The flow
+// exceeds the largest flow of any throat at this differential, <qm> (the thermal-expansion factor
+// falls as the throat widens).", and its passes keep to the rising side of the turn, where they
+// find the smallest throat that carries the flow. The solvers refuse a given throat whose factor
+// is not positive: "The thermal-expansion factor of the throat is not positive, Fa = <Fa>."; the
+// pressure drop one whose coefficient is negative (a nozzle at the lowest Reynolds numbers): "The
+// discharge coefficient of the throat is not positive, C = <C>: the pipe Reynolds number lies below
+// the element's range."; and the unknown throat a flow whose throat is as wide as the pipe in the
+// factors' single precision: "The flow needs a throat as wide as the pipe." Each with "  Please
+// check your input variables".
 
 // The unknown-throat analysis: beta and the throat d = D b for MaxFlow at MaxDP. The throat text
 // is D times the beta text read back (beta rounded to six decimals), in units.throat.

@@ -73,6 +73,20 @@ BENCHMARK(BM_GasAnalysis)
     ->Args({fekOrifice, saFlowRate})
     ->Unit(benchmark::kMicrosecond);
 
+// A gas nozzle whose thermal factor turns the throats' flow down before the pipe (858.09 deg. F,
+// the pipe expanding more than the element): the throat sizing first finds the largest flow of
+// the throats, then sizes 1,377.63 lbm/hr below it.
+void BM_ThermalTurnThroat(benchmark::State& state) {
+    const SizerWorkingInputs in = testing::Working(testing::TurningNozzleTexts("1377.63"));
+    const SizerSelections s = testing::TurningNozzle();
+    const SizerResultUnits units{"inches", "psid", "lbm/hr", "ft3/sec"};
+    for (auto _ : state) {
+        const SizerRunResult r = SizeThroat(in, s, units);
+        benchmark::DoNotOptimize(r.beta);
+    }
+}
+BENCHMARK(BM_ThermalTurnThroat)->Unit(benchmark::kMicrosecond);
+
 FlowCurveResult ReferenceCurve(int points) {
     return ComputeFlowCurve({0.731523, 4.436687, points}, ReferenceInputs(), Meter(fekOrifice, tcRadiusTaps));
 }

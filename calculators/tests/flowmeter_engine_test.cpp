@@ -15,6 +15,8 @@ namespace {
 
 using testing::Meter;
 using testing::ReferenceTexts;
+using testing::TurningNozzle;
+using testing::TurningNozzleTexts;
 using testing::Working;
 
 const SizerResultUnits kUnits{"inches", "psid", "lbm/hr", "ft3/sec"};
@@ -220,6 +222,120 @@ TEST(FlowMeterEngine, AlternatingPressureDropPassesSettle) {
     const SizerRunResult r = SolveElementPressureDrop(Working(t, saPressureDrop), s, kUnits);
     ASSERT_EQ(r.status, SizerRunStatus::Results);
     EXPECT_NEAR(r.differential / 2877.464266, 1, 1e-5);
+}
+
+// The nozzle of TurningNozzleTexts: the thermal factor's 1 / (1 - b^4) term turns the throats'
+// flow down before b = 1 (Fa = 0 at b 0.9966), so that their flow peaks, at b 0.98982, and a
+// throat beyond the turn passes none. The differential, 0.058 psi at 89.803 psia, chokes only
+// throats within 1e-7 of the pipe. Reference: the published equations (calculators/tests/
+// flowmeter_sweep_reference.py, which finds the largest flow by a scan refined with scipy's
+// bounded search).
+// The number a refusal quotes after `prefix`.
+double QuotedAfter(const QString& text, const QString& prefix) {
+    EXPECT_TRUE(text.startsWith(prefix)) << text.toStdString();
+    QString number = text.mid(prefix.size()).section(u' ', 0, 0);
+    while (!number.isEmpty() && !number.back().isDigit()) number.chop(1);
+    return number.remove(u',').toDouble();
+}
+
+TEST(FlowMeterEngine, AThroatBelowTheThermalTurnIsSizedAndAFlowAboveItRefused) {
+    // 1,377.63 lbm/hr: beta 0.898116, with the thermal factor's warning. The build before quoted
+    // the flow of the widest unchoked throat, -954,674,936 lbm/hr, as the critical flow.
+    const SizerRunResult sized = SizeThroat(Working(TurningNozzleTexts("1377.63")), TurningNozzle(), kUnits);
+    ASSERT_EQ(sized.status, SizerRunStatus::Results) << sized.messages.value(0).text.toStdString();
+    EXPECT_NEAR(sized.beta, 0.898115693, 3e-6);
+    EXPECT_NEAR(sized.thermalFactor, 0.9793877, 2e-6);
+    EXPECT_NEAR(sized.expansionFactor, 0.9987309, 2e-6);
+    ASSERT_EQ(sized.messages.size(), 1);
+    EXPECT_TRUE(sized.messages[0].text.startsWith("Fa is outside of the normal range of values."));
+    // 4,000 lbm/hr lies above the largest flow of any throat, 3,397.35 lbm/hr at b 0.98982 (C at
+    // this design flow's Reynolds number).
+    const SizerRunResult refused = SizeThroat(Working(TurningNozzleTexts("4000")), TurningNozzle(), kUnits);
+    ASSERT_EQ(refused.status, SizerRunStatus::Refused);
+    ASSERT_EQ(refused.messages.size(), 1);
+    const QString& text = refused.messages[0].text;
+    EXPECT_NEAR(QuotedAfter(text, "The flow exceeds the largest flow of any throat at this differential, "), 3397.35,
+                0.06);  // the flow constant 358.9268 lies 4.2e-6 above the equation's
+    EXPECT_TRUE(text.endsWith(" lbm/hr (the thermal-expansion factor falls as the throat widens).  Please check your "
+                              "input variables"))
+        << text.toStdString();
+    EXPECT_EQ(refused.messages[0].title, "ZID - Error");
+}
+
+TEST(FlowMeterEngine, AGivenThroatBeyondTheThermalTurnIsRefused) {
+    // A 2.69857 in throat (b 0.998) has Fa -0.708478; one of 2.69 in (b 0.99483) Fa 0.347210. The
+    // build before showed a negative flow and a differential of the negative factor.
+    const QString prefix = "The thermal-expansion factor of the throat is not positive, Fa = ";
+    for (const SizerAnalysis analysis : {saPressureDrop, saFlowRate}) {
+        SCOPED_TRACE(::testing::Message() << "analysis " << analysis);
+        SizerInputTexts t = TurningNozzleTexts("1000");
+        t.throat = {"2.69857", "inches"};
+        auto run = [&] {
+            const SizerWorkingInputs in = Working(t, analysis);
+            return analysis == saFlowRate ? SolveElementFlowRate(in, TurningNozzle(), kUnits)
+                                          : SolveElementPressureDrop(in, TurningNozzle(), kUnits);
+        };
+        const SizerRunResult beyond = run();
+        ASSERT_EQ(beyond.status, SizerRunStatus::Refused);
+        ASSERT_EQ(beyond.messages.size(), 1);
+        EXPECT_NEAR(QuotedAfter(beyond.messages[0].text, prefix), -0.708478, 2e-4);  // single-precision beta
+        EXPECT_TRUE(beyond.messages[0].text.endsWith(".  Please check your input variables"));
+        t.throat = {"2.69", "inches"};
+        const SizerRunResult within = run();
+        ASSERT_EQ(within.status, SizerRunStatus::Results);
+        EXPECT_NEAR(within.thermalFactor, 0.347210, 2e-5);
+    }
+}
+
+TEST(FlowMeterEngine, PassesNearTheThermalTurnKeepToItsRisingSide) {
+    // A radius-tap orifice whose throat lies just below the turn (b 0.9977421, C 4.724411, Fa
+    // 0.528743): the passes from C 0.59 overshoot the turn, and the build before wandered beyond
+    // it until "Loop did not Converge".
+    SizerInputTexts t = ReferenceTexts();
+    t.pipeId = {"19.8411", "cm"};
+    t.density = {"1104.12", "kg/m3"};
+    t.viscosity = {"0.171535", "lbm/hr-ft"};
+    t.volumeFlow = {"12976", "m3/hr"};
+    t.differential = {"43.844", "in. H2O std."};
+    t.temperature = {"1078.2", "deg. R"};
+    t.elementCoefTE = {"0.00001069", "mm/mm/deg. C"};
+    t.pipeCoefTE = {"0.00001781", "mm/mm/deg. K"};
+    SizerWorkingInputs in;
+    ConvertSizerInputs(t, 2, saThroatID, in);
+    SizerSelections s = Meter(fekOrifice, tcRadiusTaps);
+    s.thermalExpansion = true;
+    const SizerRunResult r = SizeThroat(in, s, kUnits);
+    ASSERT_EQ(r.status, SizerRunStatus::Results) << r.messages.value(0).text.toStdString();
+    EXPECT_NEAR(r.beta, 0.9977421186, 1e-7);
+    EXPECT_NEAR(r.dischargeCoefficient, 4.724411, 2e-4);
+    EXPECT_NEAR(r.thermalFactor, 0.528743, 2e-5);
+}
+
+TEST(FlowMeterEngine, ThroatsThatPassNoFlowAreRefused) {
+    // A nozzle at a pipe Reynolds number of 10.53: C = 0.9975 - 0.00653 (10^6 b / ReD)^0.5 is
+    // -0.425661, and no differential passes the flow (the build before solved it with K^2).
+    SizerInputTexts t = ReferenceTexts();
+    t.pipeId = {"1", "inches"};
+    t.throat = {"0.5", "inches"};
+    t.density = {"62.4", "lbm/ft3"};
+    t.viscosity = {"0.6", "centipoise"};
+    t.massFlow = {"1", "lbm/hr"};
+    const SizerRunResult dp = SolveElementPressureDrop(Working(t, saPressureDrop), Meter(fekNozzle, tcWallTaps), kUnits);
+    ASSERT_EQ(dp.status, SizerRunStatus::Refused);
+    ASSERT_EQ(dp.messages.size(), 1);
+    EXPECT_NEAR(QuotedAfter(dp.messages[0].text, "The discharge coefficient of the throat is not positive, C = "),
+                -0.425661, 2e-6);
+    EXPECT_TRUE(dp.messages[0].text.endsWith(": the pipe Reynolds number lies below the element's range.  Please check "
+                                             "your input variables"));
+    // 10^12 lbm/hr through a 4 in venturi at 1 psid needs b within 1e-17 of 1: the build before
+    // showed a throat of beta 1.000000.
+    t.pipeId = {"4", "inches"};
+    t.massFlow = {"1000000000000", "lbm/hr"};
+    t.differential = {"1", "psid"};
+    const SizerRunResult wide = SizeThroat(Working(t), Meter(fekVenturi, tcMachinedConvergent), kUnits);
+    ASSERT_EQ(wide.status, SizerRunStatus::Refused);
+    ASSERT_EQ(wide.messages.size(), 1);
+    EXPECT_EQ(wide.messages[0].text, "The flow needs a throat as wide as the pipe.  Please check your input variables");
 }
 
 class FlowMeterCurve : public ::testing::Test {

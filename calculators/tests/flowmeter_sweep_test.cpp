@@ -1,17 +1,24 @@
 // The flow-meter sizer's generated sweep: meter runs over the whole input space the window takes
 // (every element, taps and convergent; liquid and gas, the gas factor at either tap; thermal
-// expansion; every unknown; the units a user picks), entered into the window and calculated, held
-// against an independent reference (python3-fluids and the published equations,
-// calculators/tests/flowmeter_sweep_reference.py, committed as flowmeter_sweep_cases.csv).
+// expansion of either sign; every unknown; every unit of every unit list), entered into the window
+// and calculated, held against an independent reference (python3-fluids and the published
+// equations, calculators/tests/flowmeter_sweep_reference.py, committed as flowmeter_sweep_cases.csv)
+// and against the answers of the build before the last change (flowmeter_sweep_answers.tsv).
 //
 // Each run must show a result within the reference's tolerance, with exactly the range warnings
-// its values call for, or refuse with the one message its inputs call for: a design flow above
-// the throat's critical (choked) flow, a differential beyond the critical one, a throat not smaller
-// than the pipe; and where the sizer's fixed-point passes settle slowly or no root exists, at most
-// "Loop did not Converge". Every result's flow curve follows the reference too, and no run shows a
-// message twice. CI draws one run of every group; KAW_SWEEP=full runs them all, KAW_SWEEP_SEED=<n>
-// draws another sample. A failing run prints its row of the table, which replays it.
+// its values call for and its texts in the result units chosen, or refuse with the one message
+// its inputs call for: a design flow above the throat's critical (choked) flow or above the
+// largest flow any throat passes, a differential beyond the critical one, a throat whose thermal
+// factor is not positive, a throat not smaller than the pipe; and where the sizer's fixed-point
+// passes settle slowly or no root exists, at most "Loop did not Converge". Every result's flow
+// curve follows the reference too, in the engine and in the table the window shows, and no run
+// shows a message twice. An answer that moved since the committed ones must have moved toward the
+// reference. CI draws one run of every group; KAW_SWEEP=full runs them all, KAW_SWEEP_SEED=<n>
+// draws another sample, KAW_SWEEP_BASELINE_OUT=<file> writes this run's answers. A failing run
+// prints its row of the table, which replays it.
 #include "calculators/tests/ZidWindowFixture.h"
+#include "platform/Grid.h"
+#include "platform/testing/SweepBaseline.h"
 #include "platform/testing/SweepTable.h"
 
 #include "units/ConversionFactors.h"
@@ -20,34 +27,49 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
+#include <set>
 
 namespace kaw::calculators::testing {
 namespace {
 
 using Row = kaw::testing::SweepRow;
+using kaw::testing::SweepAnswer;
+using kaw::testing::SweepReference;
 
 double Number(const QString& text) { return QString(text).remove(u',').toDouble(); }
 double Field(const Row& r, const char* name) { return r.at(QString::fromLatin1(name)).toDouble(); }
+bool Has(const Row& r, const char* name) { return !r.at(QString::fromLatin1(name)).isEmpty(); }
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+double FieldOrNone(const Row& r, const char* name) { return Has(r, name) ? Field(r, name) : kNone; }
 
-// The number that follows `prefix` in a message (thousands grouped, possibly in E format).
+// The number that follows `prefix` in a message (thousands grouped, possibly in E format, up to
+// the blank or the punctuation after it).
 double NumberAfter(const QString& text, const QString& prefix) {
     const QString rest = text.mid(prefix.size());
-    return Number(rest.left(rest.indexOf(u' ')));
+    QString number = rest.left(rest.indexOf(u' '));
+    while (!number.isEmpty() && !number.back().isDigit()) number.chop(1);
+    return Number(number);
 }
 
 constexpr const char* kNotConverged = "Loop did not Converge.  Please check your input variables";
 const QString kChokedFlow = QStringLiteral("The flow exceeds the critical (choked) flow of the throat, ");
 const QString kChokedDifferential = QStringLiteral("The differential exceeds the critical (choked) differential of the throat, ");
+const QString kLargestFlow = QStringLiteral("The flow exceeds the largest flow of any throat at this differential, ");
+const QString kThermalFactor = QStringLiteral("The thermal-expansion factor of the throat is not positive, Fa = ");
+const QString kNegativeCoefficient = QStringLiteral("The discharge coefficient of the throat is not positive, C = ");
+const QString kAtMost = QStringLiteral(" the throat passes at most ");
 constexpr const char* kWideThroat = "Throat ID must be less than Pipe ID";
 
 // How far the sizer may lie from the reference. The flow constant 358.9268 lies 4.2e-6 above the
-// flow equation with 27.73 in of water per psi; the unit factors are single precision; the
-// unknowns settle to 1e-7 (beta, hw) and 1e-5 of the flow between two passes; the curve's points
-// to 1e-3 of their flow.
-constexpr double kBetaTolerance = 3e-6;         // relative
+// flow equation with 27.73 in of water per psi; the unit factors are single precision and given
+// to seven digits ("atm" 2.1e-6 above 101325 Pa); the unknowns settle to 1e-7 (beta, hw) and 1e-5
+// of the flow between two passes; the curve's points to 1e-3 of their flow.
+constexpr double kBetaTolerance = 5e-6;         // relative
 constexpr double kDifferentialTolerance = 2e-5; // relative
 constexpr double kFlowTolerance = 3e-5;         // relative
 constexpr double kFactorTolerance = 2e-6;       // C, Fa, Y absolute
@@ -55,11 +77,49 @@ constexpr double kReynoldsTolerance = 3e-5;     // relative
 constexpr double kCurveTolerance = 2e-3;        // relative
 constexpr double kCriticalTolerance = 2e-4;     // relative, of the value in a message
 
-// What one kind of element and unknown met: counts and the largest deviations.
+// The answers of the build before a change: a value moved beyond 1e-7 of itself is listed (the
+// sizer's passes settle beta and hw to 1e-7, its captions show six decimals).
+constexpr kaw::testing::SweepRounding kAnswerRounding{1e-7, 1e-12};
+
+// What the runs of one kind of element and unknown met: outcome counts and the time they took.
 struct Tally {
-    int runs = 0, results = 0, choked = 0, wide = 0, notConverged = 0, otherRefusals = 0, failed = 0, warnings = 0;
-    double beta = 0, throat = 0, differential = 0, flow = 0, factor = 0, reynolds = 0, curve = 0, critical = 0;
+    int runs = 0, results = 0, choked = 0, largest = 0, thermal = 0, wide = 0, notConverged = 0, otherRefusals = 0,
+        failed = 0, warnings = 0;
+    double seconds = 0;
 };
+
+// One check of the sweep: the runs it judged, those it failed, its largest deviation.
+struct CheckTally {
+    int checked = 0, failed = 0;
+    double largest = 0;
+};
+
+// The outcome of a run in the baseline's words.
+std::string OutcomeOf(const QStringList& texts, bool converged) {
+    if (converged) return "solved";
+    if (texts.isEmpty()) return "no result";
+    const QString& m = texts.last();
+    if (m.startsWith(kChokedFlow)) return "choked: flow";
+    if (m.startsWith(kChokedDifferential)) return "choked: differential";
+    if (m.startsWith(kLargestFlow)) return "refused: largest flow";
+    if (m.startsWith(kThermalFactor)) return "refused: thermal factor";
+    if (m.startsWith(kNegativeCoefficient)) return "refused: discharge coefficient";
+    return "refused: " + m.toStdString();
+}
+
+// What the reference says of a run's outcome; nothing where the run lies within rounding of a
+// border between two outcomes, or where its throat is too near the pipe for the sizer's single-
+// precision factors (either outcome).
+std::string ReferenceOutcome(const Row& r) {
+    if (r.at("border") == "1" || r.at("singular") == "1") return {};
+    const QString outcome = r.at("outcome");
+    if (outcome == "result") return "solved";
+    if (outcome == "choked") return "choked";
+    if (outcome == "largest") return "refused: largest flow";
+    if (outcome == "fa") return "refused: thermal factor";
+    if (outcome == "wide") return std::string("refused: ") + kWideThroat;
+    return "refused";
+}
 
 class FlowMeterSweep : public ZidWindow {
 protected:
@@ -73,6 +133,10 @@ protected:
         const int i = c->findText(text);
         ASSERT_GE(i, 0) << list << " lists no " << qPrintable(text);
         if (c->ListIndex() != i) c->SetListIndex(i);
+    }
+    // Selects the row's unit in the list where the row names one.
+    void SelectUnit(const char* list, const Row& r, const char* column) {
+        if (Has(r, column)) Select(list, r.at(QString::fromLatin1(column)));
     }
     void Enter(const char* box, const QString& text) { this->box(QString::fromLatin1(box))->setText(text); }
 
@@ -94,40 +158,40 @@ protected:
         if (gas && r.at("ge") == "1") {
             child<QCheckBox>("GECheck")->setChecked(true);
             if (r.at("ref") == "down") child<QRadioButton>("DownStreamOption")->setChecked(true);
-            Select("PressureUnits", r.at("pressure_u"));
+            SelectUnit("PressureUnits", r, "pressure_u");
             Enter("TXT_Pressure", r.at("pressure"));
             Enter("TXT_SpecificHeatRatio", r.at("kappa"));
         }
         if (r.at("te") == "1") {
             child<QCheckBox>("TECheck")->setChecked(true);
-            Select("TempUnits", r.at("temp_u"));
-            Select("PipeCoefTEUnits", r.at("te_u"));
-            Select("ElementCoefTEUnits", r.at("te_u"));
+            SelectUnit("TempUnits", r, "temp_u");
+            SelectUnit("PipeCoefTEUnits", r, "ap_u");
+            SelectUnit("ElementCoefTEUnits", r, "ape_u");
             Enter("TXT_Temp", r.at("temp"));
             Enter("TXT_PipeCoefTE", r.at("ap"));
             Enter("TXT_ElementCoefTE", r.at("ape"));
         }
-        Select("PipeIDUnits", r.at("pipe_u"));
-        Select("DensityUnits", r.at("density_u"));
-        Select("ViscosityUnits", r.at("viscosity_u"));
-        Select("dReturnUnits", r.at("pipe_u"));
-        Select("DPOutUnits", r.at("dp_u"));
-        Select("MassFlowOutUnits", "lbm/hr");
-        Select("VolFlowOutUnits", "ft3/sec");
+        SelectUnit("PipeIDUnits", r, "pipe_u");
+        SelectUnit("DensityUnits", r, "density_u");
+        SelectUnit("ViscosityUnits", r, "viscosity_u");
+        SelectUnit("dReturnUnits", r, "dret_u");
+        SelectUnit("DPOutUnits", r, "dpout_u");
+        SelectUnit("MassFlowOutUnits", r, "mout_u");
+        SelectUnit("VolFlowOutUnits", r, "vout_u");
         Enter("TXT_PipeID", r.at("pipe"));
         Enter("TXT_Density", r.at("density"));
         Enter("TXT_Viscosity", r.at("viscosity"));
         if (analysis != "flow") {
             const bool mass = r.at("flow_kind") == "mass";
-            Select(mass ? "MaxFlowUnits" : "MaxVolFlowUnits", r.at("flow_u"));
+            SelectUnit(mass ? "MaxFlowUnits" : "MaxVolFlowUnits", r, "flow_u");
             Enter(mass ? "TXT_MaxFlow" : "TXT_MaxVolFlow", r.at("flow"));
         }
         if (analysis != "dp") {
-            Select("MaxDPUnits", r.at("dp_u"));
+            SelectUnit("MaxDPUnits", r, "dp_u");
             Enter("TXT_MaxDP", r.at("dp"));
         }
         if (analysis != "throat") {
-            Select("dInputUnits", r.at("throat_u"));
+            SelectUnit("dInputUnits", r, "throat_u");
             Enter("TXT_dInput", r.at("throat"));
         }
         messages.clear();
@@ -145,79 +209,147 @@ protected:
         }
     }
 
-    // Checks one run; returns the failures found (empty when it passed).
-    QStringList Check(const Row& r, Tally& t) {
+    // The flow column of the window's curve table of 10 points, rows 5 and 10, as Flow Curve
+    // shows it (the curve kind chosen first in the unknown flow); empty when no table shows.
+    std::vector<double> CurveTableFlows(const Row& r) {
+        if (r.at("analysis") == "flow")
+            Select("FlowType", r.at("curve") == "mass" ? "Mass Flow Curve" : "Volumetric Flow Curve");
+        Enter("NInput", QStringLiteral("10"));
+        button("CurveButton")->click();
+        std::vector<double> flows;
+        if (const ZID_FlowGridForm* grid = FlowGridForm())
+            if (grid->FlowCurveGrid()->Rows() == 11)
+                flows = {Number(grid->FlowCurveGrid()->Text(5, 2)), Number(grid->FlowCurveGrid()->Text(10, 2))};
+        UnloadFlowCurveWindows();
+        return flows;
+    }
+
+    // The flow curve of 10 points of the result on screen, from the captions as the curve window
+    // takes them.
+    FlowCurveResult CurveOfResult() const {
+        FlowCurveInputs curve;
+        curve.beta = Number(caption("BetaReturn"));
+        curve.throat = Number(caption("TXT_dReturn")) * 12 / units::GetLengthFromBaseFactor(list("dReturnUnits")->currentText());
+        curve.pointCount = 10;
+        return ComputeFlowCurve(curve, w->WorkingInputs(), w->Selections());
+    }
+
+    // A result's answer: beta, C, ReD, Fa, Y, the throat (in), hw, qm and the curve's points 5 and 10.
+    std::vector<double> ResultValues(const SizerRunResult& e, SizerAnalysis analysis, const FlowCurveResult& c) const {
+        const bool curveDone = c.status == FlowCurveStatus::Done && c.points.size() == 10;
+        const float pipe = CheckedSingle(w->WorkingInputs().PipeID);
+        const double throat = analysis == saThroatID ? e.beta * pipe : w->WorkingInputs().ThroatID;
+        const double hw = analysis == saPressureDrop ? e.differential : w->WorkingInputs().MaxDP;
+        const double qm = analysis == saFlowRate ? e.massFlow : w->WorkingInputs().MaxFlow;
+        return {e.beta, e.dischargeCoefficient, e.reynolds, e.thermalFactor, e.expansionFactor, throat, hw, qm,
+                curveDone ? c.points[4].massFlow : kNone, curveDone ? c.points[9].massFlow : kNone};
+    }
+
+    // Checks one run; returns the failures found (empty when it passed) and sets its answer.
+    QStringList Check(const Row& r, Tally& t, SweepAnswer& answer) {
         QStringList failures;
         auto fail = [&](const QString& what) { failures << what; };
+        // A check judged: counted, and failed when `ok` is false.
+        auto judge = [&](const char* check, bool ok, const QString& what, double deviation = 0) {
+            CheckTally& c = checks[check];
+            ++c.checked;
+            if (std::isfinite(deviation)) c.largest = std::max(c.largest, deviation);
+            if (ok) return;
+            ++c.failed;
+            fail(what);
+        };
         const QList<platform::MessageRequest> shown = messages.messages();
         QStringList texts;
         for (const platform::MessageRequest& m : shown) texts << m.text;
-        for (int i = 0; i < texts.size(); ++i)
-            if (texts.indexOf(texts[i]) != i) {
-                fail(QStringLiteral("the message \"%1\" is shown more than once").arg(texts[i]));
-                break;
-            }
+        bool repeated = false;
+        for (int i = 0; i < texts.size() && !repeated; ++i) repeated = texts.indexOf(texts[i]) != i;
+        judge("no message twice", !repeated, QStringLiteral("a message is shown more than once"));
         const QString outcome = r.at("outcome");
         // The sizer's passes contract by |slope| a pass near the root: beyond 0.7 a hundred passes
         // may not settle them.
-        const double slope = r.at("slope").isEmpty() ? 0.0 : Field(r, "slope");
+        const double slope = Has(r, "slope") ? Field(r, "slope") : 0.0;
         const bool slow = std::fabs(slope) > 0.7;
         // Near a slope of 1 a result moves with the rounding of its inputs by 1 / (1 - slope).
         const double gain = 1 / std::max(1 - std::fabs(slope), 0.05);
+        // Near b = 1 the answer moves with the single-precision rounding of b (the factors take
+        // it so, and d / D carries the single unit factors): relatively by beta_gain x 3e-7.
+        const double conditioning = Has(r, "beta_gain") ? 3e-7 * Field(r, "beta_gain") : 0.0;
         const bool border = r.at("border") == "1";
         const bool converged = !caption("BetaReturn").isEmpty();
         const bool notConverged = texts.size() == 1 && texts[0] == QLatin1String(kNotConverged);
         if (notConverged) ++t.notConverged;
 
+        answer.outcome = OutcomeOf(texts, converged);
+        if (!converged && !texts.isEmpty()) {
+            // A refusal's answer: the values its message quotes.
+            const QString& m = texts.last();
+            for (const QString& prefix : {kChokedFlow, kChokedDifferential, kLargestFlow, kThermalFactor, kNegativeCoefficient})
+                if (m.startsWith(prefix)) answer.values.push_back(NumberAfter(m, prefix));
+            if (const int at = m.indexOf(kAtMost); at >= 0) answer.values.push_back(NumberAfter(m.mid(at), kAtMost));
+        }
+
         if (outcome == "wide") {
             ++t.wide;
-            if (texts != QStringList{kWideThroat} || converged)
-                fail(QStringLiteral("a throat not smaller than the pipe must be refused with \"%1\"").arg(kWideThroat));
+            judge("refusal", texts == QStringList{kWideThroat} && !converged,
+                  QStringLiteral("a throat not smaller than the pipe must be refused with \"%1\"").arg(kWideThroat));
             return failures;
         }
         if (outcome == "noroot") {
             ++t.otherRefusals;
-            if (texts.size() != 1 || converged)
-                fail(QStringLiteral("no root: one message and no result expected"));
+            judge("refusal", texts.size() == 1 && !converged, QStringLiteral("no root: one message and no result expected"));
             return failures;
         }
-        if (outcome == "choked") {
-            ++t.choked;
+        if (outcome == "choked" || outcome == "largest" || outcome == "fa") {
+            ++(outcome == "choked" ? t.choked : outcome == "largest" ? t.largest : t.thermal);
             if (converged && border) return failures;
             if (notConverged && slow) return failures;
             if (texts.size() != 1 || converged) {
-                fail(QStringLiteral("choked: exactly one message and no result expected"));
+                judge("refusal", false, QStringLiteral("%1: exactly one message and no result expected").arg(outcome));
                 return failures;
             }
             const QString& m = texts[0];
             // A flow past the critical flow (pressure drop; a throat wider than the widest
-            // unchoked one), else a differential past the critical one.
-            const bool flow = r.at("analysis") != "flow" && !r.at("crit_qm").isEmpty();
-            const QString& prefix = flow ? kChokedFlow : kChokedDifferential;
-            if (!m.startsWith(prefix)) {
-                fail(QStringLiteral("choked: the message must begin \"%1\"").arg(prefix));
-                return failures;
-            }
-            const double expected = flow ? Field(r, "crit_qm") : Field(r, "crit_dp");
+            // unchoked one) or past the largest flow, a differential past the critical one, or a
+            // throat whose thermal factor is not positive.
+            const bool flow = r.at("analysis") != "flow" && Has(r, "crit_qm");
+            const QString& prefix = outcome == "fa"        ? kThermalFactor
+                                    : outcome == "largest" ? kLargestFlow
+                                    : flow                 ? kChokedFlow
+                                                           : kChokedDifferential;
+            judge("refusal", m.startsWith(prefix), QStringLiteral("%1: the message must begin \"%2\"").arg(outcome, prefix));
+            if (!m.startsWith(prefix) || outcome == "fa") return failures;
+            const double expected = flow || outcome == "largest" ? Field(r, "crit_qm") : Field(r, "crit_dp");
             const double deviation = std::fabs(NumberAfter(m, prefix) / expected - 1);
-            t.critical = std::max(t.critical, deviation);
-            if (deviation > kCriticalTolerance)
-                fail(QStringLiteral("choked: the critical value differs from %1 by %2").arg(expected).arg(deviation));
+            judge("critical value", deviation <= kCriticalTolerance + conditioning,
+                  QStringLiteral("%1: the critical value differs from %2 by %3").arg(outcome).arg(expected).arg(deviation),
+                  deviation);
             if (r.at("analysis") == "flow") {
-                const QString mid = QStringLiteral(" the throat passes at most ");
-                const int at = m.indexOf(mid);
-                const double qm = at < 0 ? 0 : NumberAfter(m.mid(at), mid);
+                const int at = m.indexOf(kAtMost);
+                const double qm = at < 0 ? 0 : NumberAfter(m.mid(at), kAtMost);
                 const double d = std::fabs(qm / Field(r, "crit_qm") - 1);
-                t.critical = std::max(t.critical, d);
-                if (d > kCriticalTolerance) fail(QStringLiteral("choked: the critical flow differs by %1").arg(d));
+                judge("critical value", d <= kCriticalTolerance + conditioning, QStringLiteral("choked: the critical flow differs by %1").arg(d),
+                      d);
             }
+            return failures;
+        }
+
+        // Where 1 - b^4 of the result lies below 1e-4 the factors' single-precision beta leaves
+        // 0.24 % and more of rounding in them: a result or one refusal, but never a throat as
+        // wide as the pipe.
+        if (r.at("singular") == "1") {
+            if (converged) {
+                const SizerRunResult e = EngineResult(w->Analysis());
+                if (e.status == SizerRunStatus::Results) answer.values = ResultValues(e, w->Analysis(), CurveOfResult());
+            }
+            judge("outcome", converged ? CheckedSingle(Number(caption("BetaReturn"))) < 1.0f : texts.size() == 1,
+                  QStringLiteral("a throat nearly as wide as the pipe: a result below beta 1 or one refusal expected"));
             return failures;
         }
 
         // A result.
         if (!converged) {
             if ((slow || border) && (notConverged || border) && texts.size() <= 1) return failures;
-            fail(QStringLiteral("a result was expected"));
+            judge("outcome", false, QStringLiteral("a result was expected"));
             return failures;
         }
         ++t.results;
@@ -246,70 +378,160 @@ protected:
                     ? "Fa is outside of the normal range of values.  The output may be incorrect, Please check your input."
                     : "Fa is outside of the normal range of values.  The output may be incorrect, please check your input.");
         t.warnings += static_cast<int>(texts.size());
-        if (texts != expected && std::all_of(certain.begin(), certain.end(), [](bool c) { return c; }))
-            fail(QStringLiteral("messages [%1] where [%2] were expected").arg(texts.join(" | "), expected.join(" | ")));
+        judge("messages", texts == expected || !std::all_of(certain.begin(), certain.end(), [](bool c) { return c; }),
+              QStringLiteral("messages [%1] where [%2] were expected").arg(texts.join(" | "), expected.join(" | ")));
 
         const SizerAnalysis analysis = w->Analysis();
         const SizerRunResult e = EngineResult(analysis);
         if (e.status != SizerRunStatus::Results) {
-            fail(QStringLiteral("the engine gives no result for the window's working inputs"));
+            judge("captions", false, QStringLiteral("the engine gives no result for the window's working inputs"));
             return failures;
         }
         // The captions are the engine's texts.
-        if (caption("BetaReturn") != e.texts.beta || caption("CdReturn") != e.texts.dischargeCoefficient ||
-            caption("YReturn") != e.texts.expansionFactor || caption("TXT_dReturn") != e.texts.throat)
-            fail(QStringLiteral("the captions are not the engine's result"));
+        judge("captions",
+              caption("BetaReturn") == e.texts.beta && caption("CdReturn") == e.texts.dischargeCoefficient &&
+                  caption("YReturn") == e.texts.expansionFactor && caption("TXT_dReturn") == e.texts.throat,
+              QStringLiteral("the captions are not the engine's result"));
         auto relative = [](double a, double b) { return std::fabs(a / b - 1); };
-        auto note = [&](double& largest, double deviation, double tolerance, const char* what) {
-            largest = std::max(largest, deviation);
-            if (!(deviation <= tolerance)) fail(QStringLiteral("%1 deviates by %2").arg(QLatin1String(what)).arg(deviation));
+        auto note = [&](const char* check, double deviation, double tolerance, const char* what) {
+            judge(check, deviation <= tolerance, QStringLiteral("%1 deviates by %2").arg(QLatin1String(what)).arg(deviation),
+                  deviation);
         };
-        note(t.beta, relative(e.beta, Field(r, "beta")), kBetaTolerance, "beta");
+        const double betaDeviation = relative(e.beta, Field(r, "beta"));
+        note("beta", betaDeviation, kBetaTolerance, "beta");
+        // The factors follow beta: in the unknown throat by its deviation from the reference's.
+        const double factorConditioning =
+            conditioning + (analysis == saThroatID ? Field(r, "beta_gain") * betaDeviation : 0.0);
         // The flow's passes stop within 1e-5 of the flow, which C follows with the slope.
         const double settled = r.at("analysis") == "flow" ? 1e-5 * gain : 0.0;
-        auto factor = [&](double value, const char* name, const char* what) {
+        auto factor = [&](const char* check, double value, const char* name, const char* what) {
             const double reference = Field(r, name);
-            note(t.factor, std::fabs(value - reference) / std::max(1.0, std::fabs(reference)),
-                 kFactorTolerance * gain + settled, what);
+            note(check, std::fabs(value - reference) / std::max(1.0, std::fabs(reference)),
+                 kFactorTolerance * gain + settled + factorConditioning, what);
         };
-        factor(e.dischargeCoefficient, "c", "C");
-        factor(e.thermalFactor, "fa", "Fa");
+        factor("C", e.dischargeCoefficient, "c", "C");
+        factor("Fa", e.thermalFactor, "fa", "Fa");
         // Y follows the differential near the critical ratio: dY/Y = slope / 2 dhw/hw.
-        note(t.factor, std::fabs(e.expansionFactor - Field(r, "y")), 3 * kFactorTolerance * gain, "Y");
-        note(t.reynolds, relative(e.reynolds, Field(r, "red")), kReynoldsTolerance, "ReD");
+        note("Y", std::fabs(e.expansionFactor - Field(r, "y")), 3 * kFactorTolerance * gain + factorConditioning, "Y");
+        // The flow's Reynolds number follows the flow; the others', the design flow.
+        const double flowConditioning = analysis == saFlowRate ? conditioning : 0.0;
+        note("ReD", relative(e.reynolds, Field(r, "red")), kReynoldsTolerance + flowConditioning, "ReD");
         if (analysis == saPressureDrop)
-            note(t.differential, relative(e.differential, Field(r, "hw")), kDifferentialTolerance * gain, "the differential");
-        if (analysis == saFlowRate) note(t.flow, relative(e.massFlow, Field(r, "qm")), kFlowTolerance * gain, "the flow");
-        if (analysis == saThroatID) {
-            // The throat: the pipe times beta as shown, in the pipe's unit.
-            const double shown = Number(caption("TXT_dReturn"));
-            const double reference = Field(r, "throat_in") / 12 * units::GetLengthFromBaseFactor(r.at("pipe_u"));
-            note(t.throat, std::fabs(shown / reference - 1), kBetaTolerance + 0.5e-6 / e.beta + 0.5e-6 / shown,
-                 "the throat");  // beta shown to six decimals, the throat to six
+            note("hw", relative(e.differential, Field(r, "hw")), kDifferentialTolerance * gain + 2 * conditioning,
+                 "the differential");
+        if (analysis == saFlowRate)
+            note("qm", relative(e.massFlow, Field(r, "qm")), kFlowTolerance * gain + conditioning, "the flow");
+
+        // The texts in the result units: within the picture's last digit of the reference.
+        auto shownText = [&](const char* check, const QString& text, const char* column, int decimals, double tolerance) {
+            const double reference = Field(r, column);
+            const double step = 0.5 * std::pow(10.0, -decimals);
+            const double deviation = std::fabs(Number(text) - reference);
+            judge(check, deviation <= tolerance * std::fabs(reference) + step,
+                  QStringLiteral("the text \"%1\" lies %2 from the reference's %3").arg(text).arg(deviation).arg(reference),
+                  deviation / std::max(std::fabs(reference), step));
+        };
+        // The throat: the pipe times beta as shown (six decimals) or the throat as given, in its unit.
+        shownText("throat text", caption("TXT_dReturn"), "shown_throat", 6,
+                  analysis == saThroatID ? kBetaTolerance + 0.5e-6 / e.beta : 1e-6);
+        if (analysis == saPressureDrop)
+            shownText("differential text", caption("TXT_DPOut"), "shown_dp", 4,
+                      kDifferentialTolerance * gain + 2 * conditioning);
+        if (analysis == saFlowRate) {
+            shownText("flow texts", caption("TXT_MassFlowOut"), "shown_qm", 0, kFlowTolerance * gain + conditioning);
+            shownText("flow texts", caption("TXT_VolFlowOut"), "shown_qv", 3, kFlowTolerance * gain + conditioning);
         }
 
         // The flow curve of the result, from the captions as the curve window takes them.
-        FlowCurveInputs curve;
-        curve.beta = Number(caption("BetaReturn"));
-        curve.throat = Number(caption("TXT_dReturn")) * 12 / units::GetLengthFromBaseFactor(list("dReturnUnits")->currentText());
-        curve.pointCount = 10;
-        const FlowCurveResult c = ComputeFlowCurve(curve, w->WorkingInputs(), w->Selections());
-        if (r.at("qm_half").isEmpty()) {
+        const FlowCurveResult c = CurveOfResult();
+        const bool curveDone = c.status == FlowCurveStatus::Done && c.points.size() == 10;
+        answer.values = ResultValues(e, analysis, c);
+
+        if (!Has(r, "qm_half")) {
             // The coefficient equation has no flow at part of the curve: one message at most.
-            if (c.messages.size() > 1) fail(QStringLiteral("the flow curve shows %1 messages").arg(c.messages.size()));
+            judge("curve", c.messages.size() <= 1, QStringLiteral("the flow curve shows %1 messages").arg(c.messages.size()));
             return failures;
         }
-        if (c.status != FlowCurveStatus::Done) {
-            fail(QStringLiteral("the flow curve of the result fails"));
+        if (!curveDone) {
+            judge("curve", false, QStringLiteral("the flow curve of the result fails"));
             return failures;
         }
-        if (c.messages.size() > (r.at("y_error") == "1" ? 1 : 0))
-            fail(QStringLiteral("the flow curve shows %1 messages").arg(c.messages.size()));
-        note(t.curve, relative(c.points[9].massFlow, Field(r, "qm")), kCurveTolerance, "the curve's last flow");
-        note(t.curve, relative(c.points[4].massFlow, Field(r, "qm_half")), kCurveTolerance, "the curve's fifth flow");
+        judge("curve", c.messages.size() <= (r.at("y_error") == "1" ? 1 : 0),
+              QStringLiteral("the flow curve shows %1 messages").arg(c.messages.size()));
+        // The curve starts from beta as shown, to six decimals: it moves the flow by beta_gain x
+        // 5e-7 / beta.
+        const double curveTolerance = kCurveTolerance + conditioning + 5e-7 / e.beta * Field(r, "beta_gain");
+        note("curve", relative(c.points[9].massFlow, Field(r, "qm")), curveTolerance, "the curve's last flow");
+        note("curve", relative(c.points[4].massFlow, Field(r, "qm_half")), curveTolerance, "the curve's fifth flow");
+        // The table the window shows: the flows in the unit of the curve, two decimals. Its two
+        // windows take a third of a run: CI's sample opens them for the first result of each
+        // element and unknown, the whole sweep for every result.
+        if (!kaw::testing::WholeSweep() && t.results > 1) return failures;
+        const std::vector<double> table = CurveTableFlows(r);
+        if (table.size() != 2) {
+            judge("curve table", false, QStringLiteral("Flow Curve shows no table of 10 points"));
+            return failures;
+        }
+        const double step = 0.005;
+        for (int k = 0; k < 2; ++k) {
+            const double reference = Field(r, k == 0 ? "curve_half" : "curve_full");
+            const double deviation = std::fabs(table[k] - reference);
+            judge("curve table", deviation <= curveTolerance * std::fabs(reference) + step,
+                  QStringLiteral("the curve table's flow %1 lies %2 from the reference's %3").arg(table[k]).arg(deviation).arg(reference),
+                  deviation / std::max(std::fabs(reference), step));
+        }
         return failures;
     }
+
+    std::map<std::string, CheckTally> checks;
 };
+
+// The table deals every unit of every list the window offers (with every unit listed), and every
+// element, configuration, fluid and curve kind.
+TEST_F(FlowMeterSweep, TheTableDrawsEveryUnitOfEveryList) {
+    const std::vector<Row> rows = kaw::testing::ReadSweepTable("calculators/tests/flowmeter_sweep_cases.csv");
+    ASSERT_FALSE(rows.empty());
+    auto drawn = [&](const char* column, auto where) {
+        std::set<QString> units;
+        for (const Row& r : rows)
+            if (where(r) && Has(r, column)) units.insert(r.at(QString::fromLatin1(column)));
+        return units;
+    };
+    auto any = [](const Row&) { return true; };
+    auto analysis = [](const char* a) { return [a](const Row& r) { return r.at("analysis") == QLatin1String(a); }; };
+    auto flowKind = [](const char* k) { return [k](const Row& r) { return r.at("flow_kind") == QLatin1String(k); }; };
+    const struct {
+        const char* list;
+        std::set<QString> units;
+    } lists[] = {
+        {"PipeIDUnits", drawn("pipe_u", any)},
+        {"dInputUnits", drawn("throat_u", any)},
+        {"dReturnUnits", drawn("dret_u", analysis("throat"))},
+        {"DensityUnits", drawn("density_u", any)},
+        {"ViscosityUnits", drawn("viscosity_u", any)},
+        {"MaxFlowUnits", drawn("flow_u", flowKind("mass"))},
+        {"MaxVolFlowUnits", drawn("flow_u", flowKind("volume"))},
+        {"MaxDPUnits", drawn("dp_u", any)},
+        {"DPOutUnits", drawn("dpout_u", analysis("dp"))},
+        {"MassFlowOutUnits", drawn("mout_u", analysis("flow"))},
+        {"VolFlowOutUnits", drawn("vout_u", analysis("flow"))},
+        {"PressureUnits", drawn("pressure_u", any)},
+        {"TempUnits", drawn("temp_u", any)},
+        {"PipeCoefTEUnits", drawn("ap_u", any)},
+        {"ElementCoefTEUnits", drawn("ape_u", any)},
+    };
+    for (const auto& l : lists) {
+        const platform::ComboBox* c = list(QString::fromLatin1(l.list));
+        std::set<QString> offered;
+        for (int i = 0; i < c->count(); ++i) offered.insert(c->itemText(i));
+        EXPECT_EQ(l.units, offered) << l.list << ": " << l.units.size() << " units drawn of " << offered.size();
+    }
+    EXPECT_EQ(drawn("element", any).size(), 3u);
+    EXPECT_EQ(drawn("taps", any).size(), 7u);
+    EXPECT_EQ(drawn("fluid", any).size(), 2u);
+    EXPECT_EQ(drawn("ref", [](const Row& r) { return r.at("ge") == "1"; }).size(), 2u);
+    EXPECT_EQ(drawn("curve", analysis("flow")).size(), 2u);
+}
 
 TEST_F(FlowMeterSweep, EveryRunAResultOrOneClearRefusal) {
     const std::vector<Row> rows = kaw::testing::ReadSweepTable("calculators/tests/flowmeter_sweep_cases.csv");
@@ -317,15 +539,32 @@ TEST_F(FlowMeterSweep, EveryRunAResultOrOneClearRefusal) {
     // All the runs with KAW_SWEEP=full, else one of each group, drawn with the seed
     // (KAW_SWEEP_SEED, default 1).
     const std::vector<const Row*> sample = kaw::testing::DrawOneOfEachGroup(rows, 1);
+    kaw::testing::SweepBaseline baseline(kaw::testing::SourceFile("calculators/tests/flowmeter_sweep_answers.tsv"),
+                                         kAnswerRounding);
     std::map<QString, Tally> tallies;
     int failedRuns = 0;
     for (const Row* row : sample) {
         const Row& r = *row;
         Tally& t = tallies[r.at("element") + u' ' + r.at("analysis")];
         ++t.runs;
+        const auto start = std::chrono::steady_clock::now();
         EnterAndCalculate(r);
-        const QStringList failures = Check(r, t);
+        SweepAnswer answer;
+        const QStringList failures = Check(r, t, answer);
         UnloadFlowCurveWindows();
+        t.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // What the reference says of the answer's values, in their order.
+        SweepReference reference{ReferenceOutcome(r), {}};
+        if (answer.outcome == "solved")
+            reference.values = {FieldOrNone(r, "beta"), FieldOrNone(r, "c"),  FieldOrNone(r, "red"),
+                                FieldOrNone(r, "fa"),   FieldOrNone(r, "y"),  FieldOrNone(r, "throat_in"),
+                                FieldOrNone(r, "hw"),   FieldOrNone(r, "qm"), FieldOrNone(r, "qm_half"),
+                                FieldOrNone(r, "qm")};
+        else if (answer.outcome == "choked: differential")
+            reference.values = {FieldOrNone(r, "crit_dp"), FieldOrNone(r, "crit_qm")};
+        else if (!answer.values.empty())
+            reference.values = {FieldOrNone(r, "crit_qm")};
+        baseline.Compare(r.at("id").toStdString(), answer, reference);
         if (failures.isEmpty()) continue;
         ++t.failed;
         ++failedRuns;
@@ -334,18 +573,30 @@ TEST_F(FlowMeterSweep, EveryRunAResultOrOneClearRefusal) {
         ADD_FAILURE() << qPrintable(failures.join("; ")) << "\n  run: " << qPrintable(kaw::testing::DescribeSweepRow(r)) << "\n  shown ("
                       << shown.size() << "): " << qPrintable(shown.join(" | "));
     }
-    // Counts of each outcome (nc: "Loop did not Converge", allowed where the passes settle
-    // slowly; other: no root at all; warn: range warnings shown) and the largest deviations from
-    // the reference (relative; C, Fa and Y absolute; throat: as shown, six decimals).
-    std::printf("%-16s %5s %7s %6s %4s %4s %5s %5s %5s  %8s %8s %8s %8s %8s %8s %8s %8s\n", "element unknown", "runs",
-                "results", "choked", "wide", "nc", "other", "warn", "FAIL", "beta", "throat", "hw", "qm", "C,Fa,Y", "ReD",
-                "curve", "critical");
+    // Counts of each outcome (largest: a flow above the largest of any throat; Fa: a throat whose
+    // thermal factor is not positive; nc: "Loop did not Converge", allowed where the passes
+    // settle slowly; other: no root at all; warn: range warnings shown) and the time they took.
+    std::printf("%-16s %5s %7s %6s %7s %4s %4s %4s %5s %5s %5s %8s\n", "element unknown", "runs", "results", "choked",
+                "largest", "Fa", "wide", "nc", "other", "warn", "FAIL", "seconds");
     for (const auto& [name, t] : tallies)
-        std::printf("%-16s %5d %7d %6d %4d %4d %5d %5d %5d  %8.1e %8.1e %8.1e %8.1e %8.1e %8.1e %8.1e %8.1e\n",
-                    qPrintable(name), t.runs, t.results, t.choked, t.wide, t.notConverged, t.otherRefusals, t.warnings,
-                    t.failed, t.beta, t.throat, t.differential, t.flow, t.factor, t.reynolds, t.curve, t.critical);
+        std::printf("%-16s %5d %7d %6d %7d %4d %4d %4d %5d %5d %5d %8.3f\n", qPrintable(name), t.runs, t.results,
+                    t.choked, t.largest, t.thermal, t.wide, t.notConverged, t.otherRefusals, t.warnings, t.failed,
+                    t.seconds);
+    // Each check: the runs it judged, those it failed and the largest deviation from the
+    // reference (relative; C, Fa and Y absolute; texts: of the value or the picture's last digit).
+    std::printf("%-18s %7s %5s %9s\n", "check", "judged", "FAIL", "largest");
+    for (const auto& [name, c] : checks)
+        std::printf("%-18s %7d %5d %9.1e\n", name.c_str(), c.checked, c.failed, c.largest);
     std::printf("%zu runs of %zu, %d failed\n", sample.size(), rows.size(), failedRuns);
+    baseline.Print(stdout);
     EXPECT_EQ(failedRuns, 0);
+    EXPECT_EQ(baseline.MovedAway(), 0);
+    const std::string written = baseline.WriteIfAsked(
+        "The flow-meter sweep's answers (flowmeter_sweep_test.cpp), one run a line by its id in\n"
+        "flowmeter_sweep_cases.csv. A result: beta, C, ReD, Fa, Y, the throat (in), hw (in of water),\n"
+        "qm (lbm/hr) and the flow curve's points 5 and 10 of 10 (lbm/hr); a refusal: the values its\n"
+        "message quotes, in the units it quotes them.");
+    EXPECT_EQ(written, "");
 }
 
 }  // namespace

@@ -106,6 +106,50 @@ TEST_F(ZidChokedGas, ANearlyChokedThroatAndItsCurveShowNoMessage) {
     EXPECT_EQ(FlowGridForm()->FlowCurveGrid()->Rows(), 31);
 }
 
+// The nozzle: a gas at 858.09 deg. F in a pipe that expands more than the element, at a
+// differential of 0.058 psi against 89.803 psia. The thermal factor turns the throats' flow down
+// before b = 1, so the widest unchoked throat (within 1e-7 of the pipe) passes a negative flow,
+// which the build before quoted as the critical flow ("-954,674,936 lbm/hr") for a flow that an
+// unchoked throat carries: b 0.898116, Fa 0.979388, Y 0.998731 by the published equations
+// (calculators/tests/flowmeter_sweep_reference.py).
+TEST_F(ZidChokedGas, AThroatBelowTheThermalTurnIsSizedNotRefusedAsChoked) {
+    enterGas("Nozzle (Long Radius)", "MNU_AnalysisThroat");
+    type("TXT_PipeID", "2.70398");
+    type("TXT_Density", "0.100826");
+    choose("ViscosityUnits", "lbf-s/ft2");
+    type("TXT_Viscosity", "0.00000080862");
+    type("TXT_Pressure", "89.803");
+    type("TXT_SpecificHeatRatio", "1.3293");
+    platform::testing::ClickIndicator(child<QCheckBox>("TECheck"));
+    ASSERT_TRUE(child<QCheckBox>("TECheck")->isChecked());
+    choose("TempUnits", "deg. F");
+    type("TXT_Temp", "858.09");
+    choose("PipeCoefTEUnits", "in/in/deg. F");
+    type("TXT_PipeCoefTE", "0.0000119503");
+    choose("ElementCoefTEUnits", "in/in/deg. F");
+    type("TXT_ElementCoefTE", "0.00000320619");
+    choose("MaxDPUnits", "in. H2O std.");
+    type("TXT_MaxDP", "1.60741");
+    type("TXT_MaxFlow", "1377.63");
+    messages.clear();
+    click("CalcBoreButton");
+    ASSERT_EQ(messages.count(), 1) << messages.last().text.toStdString();
+    EXPECT_EQ(messages.last().text,
+              "Fa is outside of the normal range of values.  The output may be incorrect, Please check your input.");
+    EXPECT_NEAR(caption("BetaReturn").toDouble(), 0.898116, 3e-6);
+    EXPECT_NEAR(caption("FaReturn").toDouble(), 0.979388, 2e-6);
+    EXPECT_NEAR(caption("YReturn").toDouble(), 0.998731, 2e-6);
+    // 4,000 lbm/hr: above the largest flow of any throat, 3,397.35 lbm/hr at b 0.98982.
+    type("TXT_MaxFlow", "4000");
+    messages.clear();
+    click("CalcBoreButton");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "The flow exceeds the largest flow of any throat at this differential, 3,397.4 "
+                                    "lbm/hr (the thermal-expansion factor falls as the throat widens).  Please check "
+                                    "your input variables");
+    EXPECT_TRUE(caption("BetaReturn").isEmpty());
+}
+
 TEST_F(ZidChokedGas, AFactorThatFailsAtEveryPassShowsItsMessageOnce) {
     // k = 1 divides the adiabatic factor by zero at every pass and at every curve point: one
     // message for the run, then the result with Y = 1; one for the curve.

@@ -138,6 +138,11 @@ std::optional<SweepMove> SweepBaseline::Compare(const std::string& id, const Swe
     return m;
 }
 
+const SweepAnswer* SweepBaseline::Committed(const std::string& id) const {
+    const auto known = committed_.find(id);
+    return known == committed_.end() ? nullptr : &known->second;
+}
+
 int SweepBaseline::MovedAway() const {
     int n = 0;
     for (const SweepMove& m : moves_) n += m.direction == SweepDirection::kAway;

@@ -63,6 +63,9 @@ public:
     // move when it moved (also kept for Print), else nothing.
     std::optional<SweepMove> Compare(const std::string& id, const SweepAnswer& now, const SweepReference& reference);
 
+    // The committed answer of a case; nullptr when the baseline has none.
+    const SweepAnswer* Committed(const std::string& id) const;
+
     int Compared() const { return compared_; }
     int New() const { return new_; }
     const std::vector<SweepMove>& Moves() const { return moves_; }

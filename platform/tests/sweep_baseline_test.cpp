@@ -48,6 +48,10 @@ TEST(SweepBaseline, EachMoveIsJudgedAgainstTheReference) {
                                        "other message\trefused: a\t\n"
                                        "no reference\tsolved\t5\n");
     SweepBaseline b(path, {1e-6, 0});
+    ASSERT_NE(b.Committed("farther"), nullptr);
+    EXPECT_EQ(b.Committed("farther")->values, std::vector<double>{1.01});
+    EXPECT_EQ(b.Committed("unrefused")->outcome, "refused: choked");
+    EXPECT_EQ(b.Committed("brand new"), nullptr);
     const struct {
         const char* id;
         SweepAnswer now;

@@ -29,7 +29,10 @@ std::string Number(double v) {
 
 std::string Values(const std::vector<double>& values) {
     std::string text;
-    for (double v : values) text += (text.empty() ? "" : " ") + Number(v);
+    for (double v : values) {
+        if (!text.empty()) text += ' ';
+        text += Number(v);
+    }
     return text;
 }
 
@@ -48,10 +51,17 @@ bool ValueMoved(double before, double after, const SweepRounding& r) {
 
 SweepDirection Judge(const SweepMove& m, const SweepRounding& r) {
     if (m.before.outcome != m.after.outcome) {
-        if (m.reference.outcome.empty()) return SweepDirection::kUnjudged;
-        if (Meets(m.after.outcome, m.reference.outcome)) return SweepDirection::kToward;
-        if (Meets(m.before.outcome, m.reference.outcome)) return SweepDirection::kAway;
-        return SweepDirection::kUnjudged;
+        if (!m.reference.outcome.empty()) {
+            if (Meets(m.after.outcome, m.reference.outcome)) return SweepDirection::kToward;
+            if (Meets(m.before.outcome, m.reference.outcome)) return SweepDirection::kAway;
+            return SweepDirection::kUnjudged;
+        }
+        // The reference leaves the outcome open (either is right): its values judge, and an answer
+        // that lost its values where the reference has some moved away.
+        const bool valued = std::any_of(m.reference.values.begin(), m.reference.values.end(),
+                                        [](double v) { return std::isfinite(v); });
+        if (valued && m.after.values.empty() && !m.before.values.empty()) return SweepDirection::kAway;
+        if (valued && m.before.values.empty() && !m.after.values.empty()) return SweepDirection::kToward;
     }
     bool judged = false;
     const std::size_t n = std::min({m.before.values.size(), m.after.values.size(), m.reference.values.size()});
@@ -156,11 +166,12 @@ int SweepBaseline::Unjudged() const {
 }
 
 std::string SweepBaseline::Describe(const SweepMove& m) {
-    std::string line = m.id + ": " + m.before.outcome + " " + Values(m.before.values) + " -> " + m.after.outcome +
-                       " " + Values(m.after.values) + "; reference";
-    if (!m.reference.outcome.empty()) line += " " + m.reference.outcome;
-    if (!m.reference.values.empty()) line += " " + Values(m.reference.values);
-    return line + " (" + DirectionName(m.direction) + ")";
+    std::string line = m.id;
+    line.append(": ").append(m.before.outcome).append(" ").append(Values(m.before.values));
+    line.append(" -> ").append(m.after.outcome).append(" ").append(Values(m.after.values)).append("; reference");
+    if (!m.reference.outcome.empty()) line.append(" ").append(m.reference.outcome);
+    if (!m.reference.values.empty()) line.append(" ").append(Values(m.reference.values));
+    return line.append(" (").append(DirectionName(m.direction)).append(")");
 }
 
 void SweepBaseline::Print(std::FILE* out) const {

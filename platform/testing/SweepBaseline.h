@@ -4,7 +4,7 @@
 // "refused: <message>", in the sweep's own words) and its numbers, in the sweep's own order and
 // units. A moved answer is judged against what the reference says of the case: it moved toward
 // the reference when its outcome became the reference's, or when no value's distance to the
-// reference grew.
+// reference grew (also across a change of outcome where the reference leaves the outcome open).
 //
 // The committed file is text, one case a line: id, outcome and values separated by tabs, the
 // values written to 10 significant digits; lines starting with '#' are comments.
@@ -29,8 +29,9 @@ struct SweepAnswer {
     std::vector<double> values;
 };
 
-// What the reference says of a case: the outcome it expects ("" when it says nothing of the
-// outcome) and its values (NaN where it has none), in the order of the answer's values.
+// What the reference says of a case: the outcome it expects ("" when either outcome is right; the
+// values then judge a change of outcome) and its values (NaN where it has none), in the order of
+// the answer's values.
 struct SweepReference {
     std::string outcome;
     std::vector<double> values;

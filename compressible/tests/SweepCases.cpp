@@ -341,7 +341,6 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
     // A free run is held to the reference of what it reports.
     const double reference = r.choked && !c.choked && v.chokeFree ? c.chokeValue : c.value;
     v.deviation = v.value / reference - 1;
-    v.excludedDeviation = m.method == pipe::kMachNumberMarch && c.inletMach < 0.1;
     if (r.choked) {
         // The choke reported with the choke state of the run's flow: the sonic point, above the
         // back pressure when the pipe cannot reach it, below it when the exit lies past Mach
@@ -367,7 +366,7 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
                       r.exitStatic);
         fail(SweepCheck::kTableEnd, text);
     }
-    if (!v.excludedDeviation && !(std::fabs(v.deviation) <= v.tolerance)) {
+    if (!(std::fabs(v.deviation) <= v.tolerance)) {
         std::snprintf(text, sizeof text, "%s %.6g for %.6g (%+.3f %%, tolerance %.3f %%)",
                       c.byFlow ? "flow" : "inlet pressure", v.value, reference, 100 * v.deviation, 100 * v.tolerance);
         fail(SweepCheck::kDeviation, text);
@@ -394,10 +393,12 @@ kaw::testing::SweepAnswer Answer(const SweepCase& c, const CaseOutcome& r) {
 }
 
 kaw::testing::SweepReference ReferenceOf(const SweepCase& c, const SweepMarch& m) {
-    // The exit of a pipe that does not choke is the one typed.
-    const std::vector<double> values{c.value, c.choked ? c.chokePressure : c.exit};
-    if (ChokeFree(c, SweepTolerance(c, m))) return {"", values};
-    return {c.choked ? "choked" : "solved", values};
+    // The exit of a choked pipe is its choke state; one that does not choke meets the exit typed to
+    // the flow iteration's tolerance, and the reference says nothing of that. Where the choke test
+    // decides, the reference leaves the outcome open.
+    const double none = std::nan("");
+    if (ChokeFree(c, SweepTolerance(c, m))) return {"", {c.value, none}};
+    return {c.choked ? "choked" : "solved", {c.value, c.choked ? c.chokePressure : none}};
 }
 
 const char* KnownFault(const SweepCase& c, const CaseOutcome& r, const SweepVerdict& v) {

@@ -101,7 +101,6 @@ const char* CheckName(SweepCheck check);
 
 struct SweepVerdict {
     bool failed[static_cast<int>(SweepCheck::kCount)] = {};
-    bool excludedDeviation = false;  // the Mach-number march from an inlet below Mach 0.1
     bool chokeFree = false;          // choked or not as the solver's choke test decides (ChokeFree)
     double value = 0;                // what the run reported (flow or inlet static pressure)
     double deviation = 0;            // relative, against the reference

@@ -21,12 +21,9 @@
 //
 // What the figures leave alone: where the solver's choke test decides (a flow within 1 % of the
 // choking flow, an exit at the choke threshold within the run's tolerance, ChokeFree) the run may
-// be reported choked or not, and is held to the reference of what it reports; the Mach-number
-// march's fixed increment from an inlet below Mach 0.1 is a step of more than a tenth of the Mach
-// number, whose error the deviation check does not hold it to (a choke must still be reported,
-// its state the sonic point of the flow the run found); the U-value step's mean of the start and
-// end losses carries an error of its own that falls with the segments, or with the Mach-number
-// march's steps (SweepTolerance).
+// be reported choked or not, and is held to the reference of what it reports; the U-value step's
+// mean of the start and end losses carries an error of its own that falls with the segments, or
+// with the Mach-number march's steps (SweepTolerance).
 //
 // Environment:
 //   KAW_SWEEP=full            every case on every march (scripts/sweep.sh compressible)
@@ -64,7 +61,7 @@ struct Tally {
         ++runs;
         failing += v.Failed();
         for (int i = 0; i < static_cast<int>(SweepCheck::kCount); ++i) checks[i] += v.failed[i];
-        if (!v.excludedDeviation && !v.failed[static_cast<int>(SweepCheck::kFinished)])
+        if (!v.failed[static_cast<int>(SweepCheck::kFinished)])
             worst = std::max(worst, std::fabs(v.deviation));
         ms.push_back(milliseconds);
     }
@@ -95,7 +92,7 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     Tally all;
     std::map<std::string, std::map<std::string, Tally>> by;  // dimension -> value -> tally
     std::map<std::string, int> known;                        // failing runs of a known fault, by kind
-    int excludedMach = 0, chokeFree = 0, baselineChecked = 0;
+    int chokeFree = 0, baselineChecked = 0;
     long questionsInAll = 0;
     int mostQuestions = 0;
     double baselineWorst = 0;
@@ -127,7 +124,6 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
                                                {"exit", c.exitClass},
                                                {"march", m.name}})
             by[dimension][value].Add(v, ms);
-        excludedMach += v.excludedDeviation;
         chokeFree += v.chokeFree;
         if (answered && OrdinaryPipe(c)) {
             ++baselineChecked;
@@ -147,7 +143,6 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
         std::printf("  %-24s %5d\n", CheckName(SweepCheck(i)), all.checks[i]);
     std::printf("  questions asked in all: %ld, at most %d in one run (%s)\n", questionsInAll, mostQuestions,
                 questionLimit > 0 ? ("a run stopped after " + std::to_string(questionLimit)).c_str() : "no limit");
-    std::printf("  deviation not checked (Mach-number march from an inlet below Mach 0.1): %d runs\n", excludedMach);
     std::printf("  choke free (choked or not as the solver's choke test decides): %d runs\n", chokeFree);
     std::printf("  ordinary pipes against the build before: %d runs, largest change %.4f %%\n", baselineChecked,
                 100 * baselineWorst);
@@ -182,6 +177,25 @@ TEST(CompressibleSweep, ATrialPastTheVapourBranchAsksNothing) {
     EXPECT_EQ(outcome.questions, 0) << (outcome.lines.isEmpty() ? "" : qPrintable(outcome.lines.back()));
     const SweepVerdict v = Judge(*c, mach, outcome, std::nullopt);
     EXPECT_FALSE(v.Failed()) << v.why;
+}
+
+// The Mach-number march from a low inlet Mach number, at the window's increment of 0.01 (the cases
+// of the bug report): the hydrogen-like gas under Redlich-Kwong from Mach 0.004 with a U-value,
+// whose inlet pressure came out 73 % high, and air at a constant Z 0.922 from Mach 0.02, cooled,
+// the flow unknown, reported choked at 0.9537 lbm/s where it carries 0.9665 lbm/s unchoked.
+TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumber) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    const SweepMarch& mach = kSweepMarches[3];
+    for (const char* id : {"named-12", "named-13"}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        ASSERT_LT(c->inletMach, 0.03) << id;
+        const CaseOutcome outcome = RunCase(SweepPipe(*c, mach), 10);
+        const SweepVerdict v = Judge(*c, mach, outcome, std::nullopt);
+        EXPECT_FALSE(v.Failed()) << ReplayLine(*c, mach) << "\n    " << v.why;
+    }
 }
 
 }  // namespace

@@ -80,12 +80,20 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // several times as fast as the length itself (602 Btu/s-ft2 into air at Mach 0.8): its
         // fixed point swung from side to side, the length coming out negative on every other
         // pass, and the run asked for each step of the pipe. MachStep finds it within its bracket.
-        dx = MachStep(pipe, massFlow, g, dx, length - x, fEff);
-        if (Status() == kStatusLocalLoopFailed) return;
-        if (!(dx > 0) && (isothermal || toChoke)) {
-            // Already at the choke point: no step of positive length below it.
-            EndAtChokePoint(pipe, massFlow, g);
-            return;
+        // A trial flow far too small for the heat it loses is cooled to absolute zero and below
+        // in a cooled pipe: the length march's segments take such a state on as they do in the
+        // length march; Mach steps have none to take.
+        if (coarse && !(g.M1 > 0 && g.T1 > 0 && g.T01 > 0)) {
+            dx = 0;
+        } else {
+            dx = MachStep(pipe, massFlow, g, dx, length - x, fEff);
+            if (Status() == kStatusLocalLoopFailed) return;
+            if (!(dx > 0) && (isothermal || toChoke)) {
+                // Already at the choke point: no step of positive length below it.
+                EndAtChokePoint(pipe, massFlow, g);
+                return;
+            }
+            if (coarse && !(g.T2 > 0 && g.T02 > 0)) dx = 0;
         }
         // A coarse step longer than the length march's L/20, or none that reaches M2: the Mach
         // number moves little over a long stretch, as where the heat moves it as much as the

@@ -198,5 +198,29 @@ TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumber) {
     }
 }
 
+// Cooled pipes with the flow unknown on the Mach-number march, whose flow iteration tries flows far
+// too small for the heat the pipe takes out: air at a constant Z cooled by 155 Btu/s-ft2, CO2
+// under Redlich-Kwong by 28, hydrogen by 273, each from a dense static inlet. At such a trial the
+// gas is cooled to absolute zero and below over a Mach step: the step's length was taken at a
+// negative temperature and the march ended at 1e-6 psia as if it had passed (the hydrogen pipe
+// reported 0.52 lbm/s, unchoked, for 7.95 choked; the air pipe went on halving its flow to
+// 1e-36 lbm/s and stopped on "Overflow"), or the trial length's state overflowed the
+// Redlich-Kwong iteration ("Overflow", the CO2 pipe). Such a trial length is too long, and a
+// state at or below absolute zero is taken on by the length march's segments.
+TEST(CompressibleSweep, CooledTrialFlowsOnTheMachNumberMarch) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    const SweepMarch& mach = kSweepMarches[3];
+    for (const char* id : {"13.1", "117.1", "133.3"}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        ASSERT_TRUE(c->byFlow && c->heat == "heat flux" && c->pipe.heatValue < 0) << id;
+        const CaseOutcome outcome = RunCase(SweepPipe(*c, mach), 10);
+        const SweepVerdict v = Judge(*c, mach, outcome, std::nullopt);
+        EXPECT_FALSE(v.Failed()) << ReplayLine(*c, mach) << "\n    " << v.why;
+    }
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -4,6 +4,9 @@
 // and exponent coefficients at the step's mean Mach number (FlowRelations.h):
 //   ln(M2^2/M1^2) = Gf f_eff dx/D + Gt ln(T02/T01) + Gt ln(Z2/Z1) + Gk ln(k2/k1)
 // The last step ends exactly at the pipe's exit, where the Mach number is solved for instead.
+// Where the increment is more than a tenth of the Mach number, the steps are finer than it
+// (MachNumberStep): Mach steps of a twentieth of the Mach number, or length-march segments of a
+// twentieth of the pipe where those are the shorter.
 #include "compressible/CompressibleSolver.h"
 
 #include "compressible/FlowRelations.h"
@@ -38,6 +41,14 @@ double MachRelationStepLength(const SegmentState& g, double fEff, double diamete
     return Div(Log(Div(g.M2 * g.M2, g.M1 * g.M1)) - StateTerms(g, gt), fEff * Div(gf, diameter));
 }
 
+double MachNumberStep(double m1, double increment) {
+    if (increment <= 0.1 * m1) return increment;
+    // Up to the Mach number from which the increment is fine enough, and onto it, so that a march
+    // from just below it takes the steps of one from just above.
+    const double rest = 10 * increment - m1;
+    return rest < m1 / 100 ? rest + increment : std::min(m1 / 20, rest);
+}
+
 void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g) {
     int points = 0;
     if (position < 0) {
@@ -52,7 +63,11 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
     const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
 
     for (;;) {
-        g.M2 = g.M1 + settings_.SolverSegments;
+        const SegmentState start = g;
+        // Where the increment is coarse against the Mach number (MachNumberStep), the steps are
+        // Mach steps of M1/20 or length-march segments of L/20, whichever is the shorter.
+        const bool coarse = !(settings_.SolverSegments <= 0.1 * g.M1);
+        g.M2 = g.M1 + MachNumberStep(g.M1, settings_.SolverSegments);
         // The steps go no further than the choke point (0.995 of Mach 1, of an isothermal pipe's
         // limit, or the choke exit Mach number of a constant-Z gas): a step beyond it has no
         // length, the relation's singular point lying between. A step to the choke point that
@@ -65,74 +80,105 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // several times as fast as the length itself (602 Btu/s-ft2 into air at Mach 0.8): its
         // fixed point swung from side to side, the length coming out negative on every other
         // pass, and the run asked for each step of the pipe. MachStep finds it within its bracket.
-        dx = MachStep(pipe, massFlow, g, dx, length - x, fEff);
-        if (Status() == kStatusLocalLoopFailed) return;
-        if (!(dx > 0) && (isothermal || toChoke)) {
-            // Already at the choke point: no step of positive length below it.
-            EndAtChokePoint(pipe, massFlow, g);
-            return;
-        }
-        if (!(dx > 0)) {
-            // No positive length reaches the next Mach number: a length-march step of L/20
-            // from the start state gives the Mach number instead, and the length to it follows.
-            dx = length / 20.0f;
-            fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
-            const double kb = (g.k1 + g.k2) / 2;
-            g.P02 = g.P01 - g.M1 * g.M1 * (g.P01 * kb) / 2 * (fEff * Div(dx, d));
-            LengthMarchStep(pipe, massFlow, g, dx, fEff);
-            if (Status() == kStatusLocalLoopFailed) return;
-            const double kEnd = (g.k1 + g.k2) / 2;
-            const double gf = FannoMachCoefficient(g.M1, g.M2, kEnd), gt = HeatMachCoefficient(g.M1, g.M2, kEnd);
-            g.M2 = EndMach(g, gf, fEff, dx, d, gt);
-            if (g.M2 >= 1) return;  // Mach 1 inside the pipe: choked
+        // A trial flow far too small for the heat it loses is cooled to absolute zero and below
+        // in a cooled pipe: the length march's segments take such a state on as they do in the
+        // length march; Mach steps have none to take.
+        if (coarse && !(g.M1 > 0 && g.T1 > 0 && g.T01 > 0)) {
+            dx = 0;
+        } else {
             dx = MachStep(pipe, massFlow, g, dx, length - x, fEff);
             if (Status() == kStatusLocalLoopFailed) return;
+            if (!(dx > 0) && (isothermal || toChoke)) {
+                // Already at the choke point: no step of positive length below it.
+                EndAtChokePoint(pipe, massFlow, g);
+                return;
+            }
+            if (coarse && !(g.T2 > 0 && g.T02 > 0)) dx = 0;
+        }
+        // A coarse step longer than the length march's L/20, or none that reaches M2: the Mach
+        // number moves little over a long stretch, as where the heat moves it as much as the
+        // friction does (the step's length is then the small difference of the two, and its heat
+        // is taken over a long stretch), where it hardly changes along a pipe, or falls in a
+        // cooled one. A segment of the length march is the finer step there. The segment grows
+        // without bound as the Mach number nears ten increments, where the increment itself is
+        // fine enough, so that the march from just below takes the steps of one from just above.
+        const double rest = length - x;
+        const double segment = std::min(rest, length / 20.0 / (1 - g.M1 / (10 * settings_.SolverSegments)));
+        if (coarse && !(dx > 0 && dx <= segment)) {
+            g = start;
+            dx = segment;
+            fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
+            double drop = DropEstimate(pipe, g, fEff, dx);
+            MarchSegmentInSubSteps(pipe, massFlow, g, dx, fEff, drop);
+            if (Status() != kStatusOk || MarchChoked(pipe, g)) return;
+        } else {
             if (!(dx > 0)) {
+                // No positive length reaches the next Mach number: a length-march step of L/20
+                // from the start state gives the Mach number instead, and the length to it follows.
+                dx = length / 20.0f;
+                fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
+                const double kb = (g.k1 + g.k2) / 2;
+                g.P02 = g.P01 - g.M1 * g.M1 * (g.P01 * kb) / 2 * (fEff * Div(dx, d));
+                LengthMarchStep(pipe, massFlow, g, dx, fEff);
+                if (Status() == kStatusLocalLoopFailed) return;
+                const double kEnd = (g.k1 + g.k2) / 2;
+                const double gf = FannoMachCoefficient(g.M1, g.M2, kEnd), gt = HeatMachCoefficient(g.M1, g.M2, kEnd);
+                g.M2 = EndMach(g, gf, fEff, dx, d, gt);
+                if (g.M2 >= 1) return;  // Mach 1 inside the pipe: choked
+                dx = MachStep(pipe, massFlow, g, dx, length - x, fEff);
+                if (Status() == kStatusLocalLoopFailed) return;
+                if (!(dx > 0)) {
+                    EndAtChokePoint(pipe, massFlow, g);
+                    return;
+                }
+            }
+
+            // A step that reaches the exit is the last one: its Mach number follows from its
+            // length, so that the march ends in the exit state and not in a whole increment over
+            // a cut step. Compared in double precision: towards the choke of a long pipe the last
+            // steps are shorter than its length resolves in single precision (0.0003 ft at 6,374
+            // ft), and the march ended at a whole increment instead, its exit Mach number a step
+            // off on either side of a rounding.
+            if (x + dx >= double(length)) {
+                if (x > 0) {
+                    // The step's own length, not the one cut to the rest, brackets the exit.
+                    if (FinalMachStep(pipe, massFlow, g, StepLength(pipe, g, fEff), length - x, fEff)) {
+                        dx = length - x;
+                    } else {
+                        // Cooled so that the Mach number does not rise over the rest of the pipe
+                        // (it falls): Mach-number steps cannot follow it, and a length-march step of
+                        // L/20 (the rest, when shorter) takes the flow on instead.
+                        if (Status() == kStatusLocalLoopFailed) return;
+                        dx = std::min<double>(length / 20.0f, rest);
+                        fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
+                        double drop = DropEstimate(pipe, g, fEff, dx);
+                        MarchLengthSegment(pipe, massFlow, g, dx, fEff, drop, 207, 307);
+                        if (Status() != kStatusOk || MarchChoked(pipe, g)) return;
+                    }
+                    if (Status() == kStatusLocalLoopFailed) return;
+                } else {
+                    dx = length;
+                    OneSegmentMachMarch(pipe, massFlow, g, dx);
+                    if (Status() != kStatusOk) return;
+                }
+            } else if (toChoke) {
+                // The choke point inside the pipe.
+                StartFromEnd(g);
                 EndAtChokePoint(pipe, massFlow, g);
                 return;
             }
         }
 
-        // A step that reaches the exit is the last one: its Mach number follows from its length,
-        // so that the march ends in the exit state and not in a whole increment over a cut step.
-        if (ToSingle(x + dx) >= length) {
-            if (x > 0) {
-                // The step's own length, not the one cut to the rest, brackets the exit.
-                if (FinalMachStep(pipe, massFlow, g, StepLength(pipe, g, fEff), length - x, fEff)) {
-                    dx = length - x;
-                } else {
-                    // Cooled so that the Mach number does not rise over the rest of the pipe (it
-                    // falls): Mach-number steps cannot follow it, and a length-march step of L/20
-                    // (the rest, when shorter) takes the flow on instead.
-                    if (Status() == kStatusLocalLoopFailed) return;
-                    dx = std::min<double>(length / 20.0f, length - x);
-                    fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
-                    double drop = DropEstimate(pipe, g, fEff, dx);
-                    MarchLengthSegment(pipe, massFlow, g, dx, fEff, drop, 207, 307);
-                    if (Status() != kStatusOk || MarchChoked(pipe, g)) return;
-                }
-                if (Status() == kStatusLocalLoopFailed) return;
-            } else {
-                dx = length;
-                OneSegmentMachMarch(pipe, massFlow, g, dx);
-                if (Status() != kStatusOk) return;
-            }
-        } else if (toChoke) {
-            // The choke point inside the pipe.
-            StartFromEnd(g);
-            EndAtChokePoint(pipe, massFlow, g);
-            return;
-        }
-
         StartFromEnd(g);
         g.P02 = g.P01;  // the step's end as recorded: the stagnation pressure of its static state
         x += dx;
+        if (double(length) - x < 1e-9 * double(length)) x = length;  // the last step, to its rounding
         if (position < 0) {
             ++points;
             s_.InternalResults.resize(static_cast<size_t>(points) + 1);
             StoreInternalPoint(points, x, pipe, g.P02, g.T02, g.h02, massFlow, g.M2, g.T2, g.P2, g.Z2);
         }
-        if (ToSingle(x) >= length || g.M2 >= 1) return;
+        if (x >= double(length) || g.M2 >= 1) return;
     }
 }
 

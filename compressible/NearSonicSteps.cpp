@@ -67,10 +67,23 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
     SecantStep secant(0, 1e30);
     const bool goOn = LocalIteration(
         QStringLiteral("Change in Length"), 305, kLengthTolerance, passes, error, [&]() -> std::optional<double> {
-            MachMarchStep(pipe, massFlow, g, length, fEff);
+            // A trial length that takes the gas out of its model (cooled to a state whose
+            // compressibility or specific heat overflows) is too long: no step is that long. With
+            // no length at all, no step reaches the end Mach number.
+            bool outside = false;
+            try {
+                MachMarchStep(pipe, massFlow, g, length, fEff);
+            } catch (const RunTimeError&) {
+                if (lengthFree) throw;
+                if (length == 0) {
+                    none = true;
+                    return std::nullopt;
+                }
+                outside = true;
+            }
             if (Status() == kStatusLocalLoopFailed) return std::nullopt;
             const double previous = length;
-            const double phi = StepLength(pipe, g, fEff);
+            const double phi = outside ? 0 : StepLength(pipe, g, fEff);
             if (lengthFree || (previous == 0 && !(phi > 0))) {
                 // No positive length reaches the end Mach number, however little heat the step
                 // takes in: the flow's choke lies before it.
@@ -80,8 +93,10 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
             }
             if (probing) {
                 probing = false;
-                if (phi > previous) {
-                    length = phi;  // the step ends beyond the limit
+                // Cooled over the limit down to absolute zero or below (a trial flow far too
+                // small for the heat it loses), the step has no end there: it ends beyond.
+                if (phi > previous || outside || !(g.T2 > 0)) {
+                    length = phi > previous ? phi : 2 * previous;  // the step ends beyond the limit
                     return std::nullopt;
                 }
             } else if (!bracketed && phi > 0) {

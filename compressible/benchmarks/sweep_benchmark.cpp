@@ -2,7 +2,8 @@
 // solver's run of every case on every march as the window starts it (RunSolver, a fresh solver
 // each time), the whole sweep timed once per repetition, the median of the repetitions reported.
 // After the last repetition a table of each run's median time by gas, equation of state, heat
-// model and march, median and maximum beside its limit (Release build, one core):
+// model, unknown, inlet Mach number, L/D and march, median and maximum beside its limit (Release
+// build, one core):
 //   every run <= 50 ms at 20 segments (aim 20 ms), <= 150 ms at 100, <= 600 ms at 400,
 //   <= 50 ms on the Mach-number march;
 // and the three-parameter model against Redlich-Kwong on the same cases: every case of either
@@ -112,6 +113,9 @@ void PrintTable(Sweep& s) {
             slices["state " + t.c->eos].push_back(t.median);
             slices["heat " + t.c->heat].push_back(t.median);
             slices["unknown " + t.c->unknown].push_back(t.median);
+            slices[t.c->inletMach < 0.01 ? "inlet M < 0.01" : t.c->inletMach < 0.1 ? "inlet M 0.01-0.1" : "inlet M >= 0.1"]
+                .push_back(t.median);
+            slices[t.c->lengthOverDiameter < 1e5 ? "L/D < 1e5" : "L/D >= 1e5"].push_back(t.median);
         }
         for (const auto& [name, ms] : slices) {
             if (ms.empty()) continue;

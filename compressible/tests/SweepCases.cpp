@@ -23,7 +23,7 @@ QString SweepDataPath() {
     const QString other = qEnvironmentVariable("KAW_SWEEP_DATA");
     return other.isEmpty() ? QStringLiteral(KAW_SWEEP_DATA_DIR "/compressible_sweep.csv") : other;
 }
-QString SweepBaselinePath() { return QStringLiteral(KAW_SWEEP_DATA_DIR "/compressible_sweep_baseline.csv"); }
+std::string SweepAnswersPath() { return KAW_SWEEP_DATA_DIR "/compressible_sweep_answers.tsv"; }
 
 namespace {
 
@@ -112,9 +112,13 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         c.exitClass = text("exit_class");
         c.byFlow = c.unknown == "flow";
         c.exit = number("exit_psia");
+        // The window's default increment where the file gives none.
+        c.machIncrement = column.contains(QStringLiteral("increment")) ? float(number("increment")) : 0.01f;
         c.choked = number("choked") != 0;
         c.value = number("value");
         c.chokeValue = number("choke_value");
+        c.chokePressure = number("choke_psia");
+        c.chokeMach = number("choke_mach");
         c.flowShare = number("flow_share");
         c.exitShare = number("exit_share");
         c.endPressure = number("end_psia");
@@ -127,7 +131,7 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         fluids::CompressibleFluidRecord& f = p.fluid;
         f = TestGas();
         f.Name = QString::fromStdString("Sweep " + c.gas);
-        f.MaxTemp = 2000;
+        f.MaxTemp = 2500;
         f.MinTemp = -459;
         f.MolecularWeight = float(number("mw"));
         f.SpecificHeatCoefficients = {float(number("cp")), 0, 0, 0, 0};
@@ -152,6 +156,7 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         }
         p.diameterInches = number("diameter_in");
         p.lengthFeet = number("length_ft");
+        c.lengthOverDiameter = p.lengthFeet / (p.diameterInches / 12);
         if (c.friction == "f") {
             p.roughnessType = pipe::kCompressibleExplicitFriction;
         } else {
@@ -179,22 +184,39 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
         }
         return runs;
     }
-    const bool full = kaw::testing::WholeSweep();
-    std::map<std::string, std::vector<const SweepCase*>> groups;
-    for (const SweepCase& c : cases) {
-        if (full || c.exitClass == "named") {
+    if (kaw::testing::WholeSweep()) {
+        for (const SweepCase& c : cases)
             for (const SweepMarch& m : kSweepMarches) runs.push_back({&c, &m});
-            continue;
-        }
-        groups[c.group].push_back(&c);
+        return runs;
     }
-    std::mt19937 draw(static_cast<unsigned>(kaw::testing::SweepSeed(0)));
-    int n = 0;
-    for (const auto& [name, members] : groups) {
-        const SweepCase* c = members[draw() % members.size()];
-        const SweepMarch* length = n++ % 6 == 0 ? &kSweepMarches[2] : &kSweepMarches[draw() % 2];
-        runs.push_back({c, length});
-        runs.push_back({c, &kSweepMarches[3]});
+    std::vector<const SweepCase*> drawn;
+    for (const SweepCase& c : cases) {
+        if (c.exitClass == "named")
+            for (const SweepMarch& m : kSweepMarches) runs.push_back({&c, &m});
+        else
+            drawn.push_back(&c);
+    }
+    const std::uint64_t seed = kaw::testing::SweepSeed(kSweepSeed);
+    drawn = kaw::testing::DrawSweep(
+        drawn, [](const SweepCase* c) { return c->group; }, [](std::size_t) { return std::size_t(1); }, seed);
+    // Each case on one march: the Mach-number march for half of them, 20, 100 and 400 segments for a
+    // sixth each, and 400 segments for at least one case of either unknown.
+    std::mt19937_64 random(seed + 1);
+    std::map<bool, bool> longest;  // by the flow unknown: a case at 400 segments drawn
+    const std::size_t first = runs.size();
+    for (const SweepCase* c : drawn) {
+        const std::uint64_t pick = random() % 6;
+        const SweepMarch* m = pick < 3 ? &kSweepMarches[3] : &kSweepMarches[pick - 3];
+        longest[c->byFlow] = longest[c->byFlow] || m == &kSweepMarches[2];
+        runs.push_back({c, m});
+    }
+    for (bool byFlow : {false, true}) {
+        if (longest[byFlow]) continue;
+        for (std::size_t i = first; i < runs.size(); ++i)
+            if (runs[i].c->byFlow == byFlow && runs[i].m != &kSweepMarches[3]) {
+                runs[i].m = &kSweepMarches[2];
+                break;
+            }
     }
     return runs;
 }
@@ -202,7 +224,7 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
 PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m) {
     PipeCase p = c.pipe;
     p.method = m.method;
-    p.segments = m.steps;
+    p.segments = m.method == pipe::kMachNumberMarch ? c.machIncrement : m.steps;
     return p;
 }
 
@@ -238,7 +260,8 @@ std::string ReplayLine(const SweepCase& c, const SweepMarch& m) {
                   double(f.Tc), double(f.Pc), double(f.AcentricFactor), double(f.ViscosityCoefficients[0]),
                   double(f.ViscosityCoefficients[1]),
                   c.eos == "constant Z" ? (", Z " + Number(f.Z)).c_str() : "", c.eos.c_str(),
-                  c.heat.c_str(), heat, given, p.diameterInches, p.lengthFeet, friction.c_str(), c.exit, m.name);
+                  c.heat.c_str(), heat, given, p.diameterInches, p.lengthFeet, friction.c_str(), c.exit,
+                  m.method == pipe::kMachNumberMarch ? ("Mach increment " + Number(c.machIncrement)).c_str() : m.name);
     return text;
 }
 
@@ -263,17 +286,27 @@ bool SweepVerdict::Failed() const {
 
 double SweepTolerance(const SweepCase& c, const SweepMarch& m) {
     const bool mach = m.method == pipe::kMachNumberMarch;
-    const double base = (mach || m.steps < 50) ? 3e-3 : 1e-3;
+    // Equal segments are the length march's own: over a pipe of L/D 1e5 and more, from the low inlet
+    // Mach number such a length needs, the Mach number rises over the last of 20 segments several
+    // times as fast as over the first, and the segment's mean values fall behind; the error
+    // converges with the segments (the sweep's worst: 0.42 % at 20, 0.058 % at 100, 0.008 % at 400).
+    const double base = mach ? 3e-3 : m.steps >= 50 ? 1e-3 : c.lengthOverDiameter >= 1e5 ? 5e-3 : 3e-3;
     if (c.heat != "U-value") return base;
     // The step's error falls as 1/n over n equal segments. The Mach-number march's steps are far
-    // from equal: from a low inlet Mach number its first steps of 0.01 take a good part of the
-    // pipe each, where the mean of the losses falls short of the law's by more than the 1/n of
-    // equal segments says (methane at Mach 0.11: 1.58 % on its own steps, 1.10 % as 7.1 equal
+    // from equal: from a low inlet Mach number its first steps take a good part of the pipe each,
+    // where the mean of the losses falls short of the law's by more than the 1/n of equal
+    // segments says (methane at Mach 0.11: 1.58 % on its own steps, 1.10 % as 7.1 equal
     // segments), and the reference gives that error for its own steps.
     return base + std::fabs(mach ? c.machHeatShare : c.heatShare * 20 / double(m.steps));
 }
 
-bool OrdinaryPipe(const SweepCase& c) { return !c.choked && c.exitShare <= 0.85; }
+bool ChokeFree(const SweepCase& c, double tolerance) {
+    if (c.byFlow && !c.choked && c.flowShare >= 0.99) return true;
+    const double threshold = c.heat == "isothermal" ? 0.995 : std::min(0.995, c.chokeMach) / c.chokeMach;
+    return c.exitShare < 1 && std::fabs(c.exitShare / threshold - 1) <= tolerance;
+}
+
+bool OrdinaryPipe(const SweepCase& c) { return !c.choked && c.exitShare <= 0.85 && c.inletMach >= 0.1; }
 
 SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, std::optional<double> baseline) {
     SweepVerdict v;
@@ -297,28 +330,28 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
         fail(SweepCheck::kFinished, text);
         return v;
     }
-    v.chokeFree = c.byFlow && !c.choked && c.flowShare >= 0.99;
+    v.tolerance = SweepTolerance(c, m);
+    v.chokeFree = ChokeFree(c, v.tolerance);
     if (r.choked != c.choked && !v.chokeFree) {
         std::snprintf(text, sizeof text, "%s, the reference %s (exit at %.5f of the choke)",
                       r.choked ? "choked" : "not choked", c.choked ? "chokes" : "does not", c.exitShare);
         fail(SweepCheck::kChoke, text);
     }
-    v.tolerance = SweepTolerance(c, m);
     v.value = c.byFlow ? r.flow : r.inletStatic;
-    v.deviation = v.value / c.value - 1;
-    v.excludedDeviation = m.method == pipe::kMachNumberMarch && c.inletMach < 0.1;
+    // A free run is held to the reference of what it reports.
+    const double reference = r.choked && !c.choked && v.chokeFree ? c.chokeValue : c.value;
+    v.deviation = v.value / reference - 1;
     if (r.choked) {
-        // The choke reported with the choke state: the sonic point of the flow, above the back
-        // pressure when the pipe cannot reach it, below it when the exit lies past Mach 0.995.
-        // That state is the flow's: of a given flow it hardly moves with the inlet pressure found,
-        // but of a flow found it moves with that flow (the sonic pressure of an adiabatic pipe is
-        // m sqrt(R T*/(k gc))/A). Where the flow's deviation is not checked, the choke state is
+        // The choke reported with the choke state of the run's flow: the sonic point, above the
+        // back pressure when the pipe cannot reach it, below it when the exit lies past Mach
+        // 0.995. Of a given flow it hardly moves with the inlet pressure found, but of a flow found
+        // it moves with that flow (the sonic pressure of an adiabatic pipe is m sqrt(R T*/(k gc))/A):
         // the reference's at the run's own flow.
-        const double state = c.endPressure * (v.excludedDeviation && c.byFlow ? v.value / c.value : 1.0);
+        const double state = c.chokePressure * (c.byFlow ? v.value / c.chokeValue : 1.0);
         const double allowed = std::max(0.01, (v.tolerance + 1e-4) * state);
-        if (c.choked && !(std::fabs(r.exitStatic - state) <= allowed)) {
-            std::snprintf(text, sizeof text, "choked with its exit at %.4f psia, the choke state is at %.4f (back "
-                          "pressure %.4f)", r.exitStatic, state, c.exit);
+        if ((c.choked || v.chokeFree) && !(std::fabs(r.exitStatic - state) <= allowed)) {
+            std::snprintf(text, sizeof text, "choked with its exit at %.4f psia, the choke state of its flow is at "
+                          "%.4f (back pressure %.4f)", r.exitStatic, state, c.exit);
             fail(SweepCheck::kExit, text);
         }
     } else if (!(std::fabs(r.exitStatic - c.exit) <= 0.01)) {
@@ -333,26 +366,53 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
                       r.exitStatic);
         fail(SweepCheck::kTableEnd, text);
     }
-    const double reference = c.value;
-    if (!v.excludedDeviation && !(std::fabs(v.deviation) <= v.tolerance)) {
+    if (!(std::fabs(v.deviation) <= v.tolerance)) {
         std::snprintf(text, sizeof text, "%s %.6g for %.6g (%+.3f %%, tolerance %.3f %%)",
                       c.byFlow ? "flow" : "inlet pressure", v.value, reference, 100 * v.deviation, 100 * v.tolerance);
         fail(SweepCheck::kDeviation, text);
     }
-    if (baseline && !(std::fabs(v.value / *baseline - 1) <= 2e-4)) {
-        std::snprintf(text, sizeof text, "%.7g where the committed result is %.7g (%+.4f %%)", v.value, *baseline,
+    if (baseline && OrdinaryPipe(c) && !(std::fabs(v.value / *baseline - 1) <= 2e-4)) {
+        std::snprintf(text, sizeof text, "%.7g where the build before answered %.7g (%+.4f %%)", v.value, *baseline,
                       100 * (v.value / *baseline - 1));
         fail(SweepCheck::kBaseline, text);
     }
     return v;
 }
 
-std::map<std::string, double> ReadSweepBaseline(const QString& path) {
-    std::map<std::string, double> values;
-    const std::vector<QStringList> rows = CsvRows(path, nullptr);
-    for (size_t n = 1; n < rows.size(); ++n)
-        if (rows[n].size() == 3) values[(rows[n][0] + QLatin1Char('|') + rows[n][1]).toStdString()] = rows[n][2].toDouble();
-    return values;
+std::string RunName(const SweepCase& c, const SweepMarch& m) { return c.id + "|" + m.name; }
+
+kaw::testing::SweepAnswer Answer(const SweepCase& c, const CaseOutcome& r) {
+    if (r.status != 0 || r.messages > 0) {
+        const QString why = r.lines.isEmpty() ? QStringLiteral("status %1").arg(r.status) : r.lines.join(QLatin1Char(' '));
+        return {"refused: " + why.simplified().toStdString(), {}};
+    }
+    const std::string outcome = r.choked ? "choked" : "solved";
+    const std::vector<double> values{c.byFlow ? r.flow : r.inletStatic, r.exitStatic};
+    if (r.questions > 0) return {"asked: " + outcome + ", " + r.lines.back().simplified().toStdString(), values};
+    return {outcome, values};
+}
+
+kaw::testing::SweepReference ReferenceOf(const SweepCase& c, const SweepMarch& m) {
+    // The exit of a choked pipe is its choke state; one that does not choke meets the exit typed to
+    // the flow iteration's tolerance, and the reference says nothing of that. Where the choke test
+    // decides, either outcome is right.
+    const double none = std::nan("");
+    if (ChokeFree(c, SweepTolerance(c, m))) return {"choked|solved", {c.value, none}};
+    return {c.choked ? "choked" : "solved", {c.value, c.choked ? c.chokePressure : none}};
+}
+
+const char* KnownFault(const SweepCase& c, const CaseOutcome& r, const SweepVerdict& v) {
+    const QString said = r.lines.join(QLatin1Char(' '));
+    if (r.questions > 0 && (said.contains(QLatin1String("# 305")) || said.contains(QLatin1String("# 217"))))
+        return "a question, Code # 305 or # 217";
+    const bool cooled = (c.heat == "heat flux" && c.pipe.heatValue < 0) ||
+                        (c.heat == "U-value" && c.pipe.ambientF < c.pipe.temperatureF);
+    const bool realGas = c.eos == "Redlich-Kwong" || c.eos == "three-parameter";
+    if (c.byFlow && cooled && realGas && (r.messages > 0 || r.status != 0))
+        return "a cooled dense gas, the flow unknown: a message box";
+    if (!c.byFlow && realGas && c.inletMach >= 0.5 && r.choked && !c.choked && v.Failed())
+        return "a dense gas at a high inlet Mach number, the pressure drop unknown: a false choke";
+    return nullptr;
 }
 
 }  // namespace kaw::compressible::test

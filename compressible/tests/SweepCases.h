@@ -4,7 +4,9 @@
 // model_gas_march.py --cases) as pipes of the window, the marches each is run on, and what a run
 // must come to. The sweep test (sweep_test.cpp) and the sweep benchmark share them.
 #include "compressible/tests/CalculateCases.h"
+#include "platform/testing/SweepBaseline.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,22 +17,27 @@ namespace kaw::compressible::test {
 // One case of the sweep with its independent reference.
 struct SweepCase {
     std::string id;     // "17.2", or "named-3" for a case of the bug reports
-    std::string group;  // gas|equation of state|heat model|unknown
+    std::string group;  // gas|equation of state|heat model|unknown ("drawn": constants drawn per case)
     std::string gas, eos, heat, unknown, inlet, density, friction, exitClass;
     PipeCase pipe;      // the pipe as the window writes it (the method and segments set per run)
     double exit = 0;    // the typed exit static pressure, psia
+    float machIncrement = 0.01f;  // the Mach-number march's increment (the window's default but for a
+                                  // case of the bug reports)
     bool byFlow = false;        // the flow unknown (else the inlet pressure of the flow given)
     // Reference (model_gas_march.py):
     bool choked = false;        // the solver must report a choke
     double value = 0;           // the flow (lbm/s) or the inlet static pressure (psia) it must report
     double chokeValue = 0;      // the same at the choke of this pipe
+    double chokePressure = 0;   // the choke state there: its static pressure (psia) and Mach number
+    double chokeMach = 1;       // (1, or the singular point's where that comes first)
     double flowShare = 1;       // the flow over the choking flow (flow unknown, unchoked)
     double exitShare = 1;       // the exit's Mach number over the choke's (isothermal: of the limit)
     double endPressure = 0;     // the exit state the report must show: static pressure, psia
     double endMach = 0;
     double inletMach = 0;
+    double lengthOverDiameter = 0;
     double heatShare = 0;       // the U-value step's effect on the value at 20 segments (relative)
-    double machHeatShare = 0;   // the same on the Mach-number march's own steps (inlet Mach 0.1 on)
+    double machHeatShare = 0;   // the same on the Mach-number march's own steps
 };
 
 // An equation of state's code by its name in the data file ("ideal", "constant Z",
@@ -46,7 +53,8 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error = null
 // The committed data file of the source tree (KAW_SWEEP_DATA names another, to replay edited cases).
 QString SweepDataPath();
 
-// A march of a run: the length march with its segments, or the Mach-number march in steps of 0.01.
+// A march of a run: the length march with its segments, or the Mach-number march in steps of the
+// case's increment (0.01 but for a case of the bug reports).
 struct SweepMarch {
     int16_t method = pipe::kLengthMarch;
     float steps = 20;
@@ -61,10 +69,12 @@ struct SweepRun {
 };
 // The runs of this invocation, by the environment: KAW_SWEEP_CASES=id:march,... those runs (a
 // case id alone: all four marches); KAW_SWEEP=full every case on every march; otherwise the CI
-// sample of KAW_SWEEP_SEED (0 unless set): one case of every group on the Mach-number march and
-// one length march (every sixth group 400 segments, the others 20 or 100), and every case of the
-// bug reports on all four marches.
+// sample of KAW_SWEEP_SEED (kSweepSeed unless set, GeneratedSweep.h): one case of every group
+// (DrawSweep), each on one march drawn with the seed (the Mach-number march for half of them, 20,
+// 100 and 400 segments a sixth each, and 400 segments on at least one case of either unknown), and
+// every case of the bug reports on all four marches.
 std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases);
+constexpr std::uint64_t kSweepSeed = 67;
 
 // The case set up for a march.
 PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m);
@@ -77,20 +87,21 @@ enum class SweepCheck {
     kFinished,      // status 0
     kQuestions,     // no incomplete-convergence question
     kMessages,      // no message box
-    kChoke,         // choked where the reference is (free for a flow within 1 % of the choking flow)
-    kExit,          // the typed exit met to 0.01 psia, or the choke reported at the choke state
+    kChoke,         // choked where the reference is (free where the choke test decides, ChokeFree)
+    kExit,          // the typed exit met to 0.01 psia, or the choke reported at the choke state of
+                    // the run's flow
     kTable,         // an along-the-pipe table after the run
     kTableEnd,      // the report's exit is the table's last point (0.01 psia)
     kDeviation,     // the flow or inlet pressure within tolerance of the reference
-    kBaseline,      // an ordinary pipe's value within 0.02 % of the solver's committed results
+    kBaseline,      // an ordinary pipe's value within 0.02 % of the committed answer of the build
+                    // before (inlets at Mach 0.1 and above)
     kCount
 };
 const char* CheckName(SweepCheck check);
 
 struct SweepVerdict {
     bool failed[static_cast<int>(SweepCheck::kCount)] = {};
-    bool excludedDeviation = false;  // the Mach-number march from an inlet below Mach 0.1
-    bool chokeFree = false;          // a flow within 1 % of the choking flow
+    bool chokeFree = false;          // choked or not as the solver's choke test decides (ChokeFree)
     double value = 0;                // what the run reported (flow or inlet static pressure)
     double deviation = 0;            // relative, against the reference
     double tolerance = 0;
@@ -98,21 +109,42 @@ struct SweepVerdict {
     bool Failed() const;
 };
 
-// The deviation allowed: 0.1 % at 100 and 400 segments, 0.3 % at 20 and on the Mach-number march;
-// for the U-value model the heat step's own error beside it: heatShare 20/n on the length march of
-// n segments, machHeatShare on the Mach-number march.
+// The deviation allowed: 0.1 % at 100 and 400 segments, 0.3 % at 20 (0.5 % on a pipe of L/D 1e5
+// and more) and on the Mach-number march; for the U-value model the heat step's own error beside
+// it: heatShare 20/n on the length march of n segments, machHeatShare on the Mach-number march.
 double SweepTolerance(const SweepCase& c, const SweepMarch& m);
 
-// The run's outcome judged against the case's reference (and the baseline value, when the case
-// and march have one).
+// Where the reference's choke leaves the solver's report free: a flow found within 1 % of the
+// choking flow (reported choked when its last trials choked), and an exit within the run's
+// tolerance of the choke threshold (Mach 0.995, or the choke's own Mach number where it is lower),
+// which the solver's own exit Mach number may put on either side. Choked or not, the run is then
+// held to the reference of what it reports: the choke, with the choke state of its flow, or the
+// exit typed.
+bool ChokeFree(const SweepCase& c, double tolerance);
+
+// The run's outcome judged against the case's reference (and the committed answer of the build
+// before, when the case is an ordinary pipe that has one).
 SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, std::optional<double> baseline);
 
-// Ordinary pipes: the exit up to 0.85 of the choke, not choked.
+// Ordinary pipes: the exit up to 0.85 of the choke, not choked, the inlet at Mach 0.1 or above.
 bool OrdinaryPipe(const SweepCase& c);
 
-// The solver's committed results of the ordinary pipes (compressible_sweep_baseline.csv):
-// "id|march name" -> value.
-std::map<std::string, double> ReadSweepBaseline(const QString& path);
-QString SweepBaselinePath();
+// A run's name in the committed answers ("17.2|20 seg"), its answer (the outcome, "solved",
+// "choked", "asked: ..." after a question or "refused: ..." for a run that failed or showed a
+// message box; the flow or inlet static pressure and the exit static pressure reported) and what the
+// reference says of it.
+std::string RunName(const SweepCase& c, const SweepMarch& m);
+kaw::testing::SweepAnswer Answer(const SweepCase& c, const CaseOutcome& r);
+kaw::testing::SweepReference ReferenceOf(const SweepCase& c, const SweepMarch& m);
+// The committed answers of the build before (compressible/tests/compressible_sweep_answers.tsv)
+// and when a value of them counts as moved (0.02 %).
+std::string SweepAnswersPath();
+constexpr kaw::testing::SweepRounding kSweepRounding{2e-4, 1e-9};
+
+// A failure of a kind already known and being mended in the solver, by the run (nullptr for none):
+// a dense gas at a high inlet Mach number with the pressure drop unknown, a cooled dense gas with
+// the flow unknown stopped by a message box, or a question of the kinds reported. The sweep counts
+// these apart; they fail as any other.
+const char* KnownFault(const SweepCase& c, const CaseOutcome& r, const SweepVerdict& v);
 
 }  // namespace kaw::compressible::test

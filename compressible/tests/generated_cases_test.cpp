@@ -356,7 +356,7 @@ TEST(GeneratedCases, SweepRunsTheSolverFailed) {
     kaw::platform::testing::MessageRecorder messages;
     QString error;
     const std::vector<SweepCase> cases =
-        ReadSweepCases(QFileInfo(SweepBaselinePath()).dir().filePath(QStringLiteral("generated_cases.csv")), &error);
+        ReadSweepCases(QFileInfo(SweepDataPath()).dir().filePath(QStringLiteral("generated_cases.csv")), &error);
     ASSERT_EQ(cases.size(), 4u) << error.toStdString();
     for (const SweepCase& c : cases) {
         for (const SweepMarch& m : kSweepMarches) {

@@ -11,6 +11,7 @@ Run:  /usr/bin/python3 compressible/tests/model_gas_march.py
       /usr/bin/python3 compressible/tests/model_gas_march.py --cases LIST --out CSV [--jobs N]
 """
 import bisect
+import functools
 import math
 import warnings
 
@@ -799,9 +800,11 @@ class ModelDomain(ArithmeticError):
     """A state outside the gas model (Z or the sound speed's square not positive)."""
 
 
+@functools.lru_cache(maxsize=64)
 def rk_vapour_root(tr, pr):
     """The largest root of the Redlich-Kwong cubic (above), by Newton's steps from above it, where
-    the cubic is convex: monotone, and analytic in Tr and Pr (complex steps pass through)."""
+    the cubic is convex: monotone, and analytic in Tr and Pr (complex steps pass through). A march's
+    slopes ask for the same states several times over: the last roots are kept."""
     a = 4.934 / tr ** 1.5
     b = 0.08664 * pr / tr
     c1, c0 = -(b * b + b - a * b), -a * b * b
@@ -814,7 +817,9 @@ def rk_vapour_root(tr, pr):
                 z = z - (((z - 1) * z + c1) * z + c0) / ((3 * z - 2) * z + c1)
             break
     else:
-        raise ArithmeticError('Redlich-Kwong root not found at Tr %r Pr %r' % (tr, pr))
+        # Newton's steps fall into the trough of the cubic: past the end of its vapour branch, only
+        # the liquid root is left.
+        raise ModelDomain('no Redlich-Kwong vapour root at Tr %r Pr %r' % (tr, pr))
     if not z.real > b.real:
         raise ModelDomain('Redlich-Kwong root below its co-volume at Tr %r Pr %r' % (tr, pr))
     return z
@@ -829,6 +834,8 @@ class SweepGas(ModelGas):
         self.mu0, self.mu1 = mu
 
     def z(self, p, t):
+        if not t.real > 0:
+            raise ModelDomain('T %r R' % t)
         z = rk_vapour_root(t / self.tc, p / PSF / self.pc) if self.eos == 'Redlich-Kwong' else super().z(p, t)
         if not z.real > 0:
             raise ModelDomain('Z %r at P %r psia, T %r R' % (z, p / PSF, t))
@@ -895,21 +902,30 @@ def sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, x=0.0):
     return numerator, rho_t * b / h_t - rho_p * a, a, b, h_t, numerator * v / rho
 
 
-def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, marks=()):
+def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, marks=(), dense=False):
     """The pipe marched from the inlet (p1 lbf/ft2, t1, v1) to the first of: x = length ('length'),
     the model Mach number mach ('mach'), the model Mach 1 ('sonic'), the singular point
     ('singular'). In x (DOP853, rtol SWEEP_RTOL) while s < SWITCH_TO_V, then in V. marks: Mach numbers
     whose positions (x) are returned as 'marks' (each first crossing upwards). Returns the event and
-    the state there: x, P (lbf/ft2), T, V, M."""
+    the state there: x, P (lbf/ft2), T, V, M; with dense, also 'profile': the march's dense output
+    (MarchProfile)."""
+    # A stage of a trial step outside the gas model (a state the march itself does not reach) has no
+    # slopes: the step is refused and taken shorter.
     def x_rhs(x, y):
         p, t, v = y
-        n, dn, a, b, h_t, _ = sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, x)
+        try:
+            n, dn, a, b, h_t, _ = sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, x)
+        except ModelDomain:
+            return [math.nan] * 3
         v_x = dn / n
         return [-g_flux / GC * v_x - a, (-v / GCJ * v_x + b) / h_t, v_x]
 
     def v_rhs(v, y):
         x, p, t = y
-        n, dn, a, b, h_t, _ = sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, y[0])
+        try:
+            n, dn, a, b, h_t, _ = sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, y[0])
+        except ModelDomain:
+            return [math.nan] * 3
         x_v = n / dn
         return [x_v, -g_flux / GC - a * x_v, (-v / GCJ + b * x_v) / h_t]
 
@@ -918,15 +934,23 @@ def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, m
 
     found = {}
 
-    def mark_events(state):
-        events = []
+    def find_marks(sol, state, position):
+        """The marks the march crossed upwards on its dense output (state: the independent variable
+        to (P, T, V); position: to x), each at its first crossing."""
+        if not marks:
+            return
+        grid = sol.t
+        machs = [model_mach(*state(w)) for w in grid]
         for m in marks:
-            e = (lambda m: lambda u, y: model_mach(*state(u, y)) - m)(m)
-            e.direction = 1
-            events.append(e)
-        return events
+            if m in found:
+                continue
+            for i in range(len(grid) - 1):
+                if machs[i] < m <= machs[i + 1]:
+                    w = brentq(lambda w: model_mach(*state(w)) - m, grid[i], grid[i + 1], xtol=1e-14 * abs(grid[i + 1]),
+                               rtol=1e-14)
+                    found[m] = position(w)
+                    break
 
-    x_state = lambda x, y: (y[0], y[1], y[2])
     x_events = [lambda x, y: model_mach(*y) - 1,
                 lambda x, y: sweep_slopes(gas, g_flux, d, friction, heat, *y, x)[5] - SWITCH_TO_V]
     names = ['sonic', 'switch']
@@ -935,33 +959,35 @@ def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, m
         names.append('mach')
     for e in x_events:
         e.terminal, e.direction = True, 1
-    x_events += mark_events(x_state)
     s1 = sweep_slopes(gas, g_flux, d, friction, heat, p1, t1, v1)[5]
     if s1 >= 0 or model_mach(p1, t1, v1) >= 1:
         raise ValueError('the inlet is at or past its choke')
     x0, p, t, v = 0.0, p1, t1, v1
-    if s1 < SWITCH_TO_V:
+    x_sol = None
+    # A flow slowing down (cooled more than friction speeds it) moves away from its singular point:
+    # it is marched in x however near to it the inlet lies.
+    slowing = sweep_slopes(gas, g_flux, d, friction, heat, p1, t1, v1)[1] >= 0
+    if s1 < SWITCH_TO_V or slowing:
         sol = solve_ivp(x_rhs, (0.0, length), [p1, t1, v1], method='DOP853', rtol=SWEEP_RTOL,
-                        atol=[1e-10 * p1, 1e-12 * t1, 1e-12 * v1], events=x_events)
+                        atol=[1e-10 * p1, 1e-12 * t1, 1e-12 * v1], events=x_events,
+                        dense_output=bool(marks) or dense)
         if sol.status < 0:
             raise RuntimeError('the march in x failed: ' + sol.message)
-        for m, times in zip(marks, sol.t_events[len(names):]):
-            if len(times):
-                found[m] = times[0]
+        find_marks(sol, sol.sol, lambda x: x)
         hit = [i for i in range(len(names)) if len(sol.t_events[i])]
+        x_sol = sol
         if not hit:
             p, t, v = sol.y[:, -1]
-            return dict(kind='length', x=length, P=p, T=t, V=v, M=model_mach(p, t, v), marks=found)
+            return dict(kind='length', x=length, P=p, T=t, V=v, M=model_mach(p, t, v), marks=found,
+                        profile=MarchProfile(gas, x_sol, None) if dense else None)
         first = min(hit, key=lambda i: sol.t_events[i][0])
         x0 = sol.t_events[first][0]
         p, t, v = sol.y_events[first][0]
         if names[first] != 'switch':
-            return dict(kind=names[first], x=x0, P=p, T=t, V=v, M=model_mach(p, t, v), marks=found)
-    elif sweep_slopes(gas, g_flux, d, friction, heat, p1, t1, v1)[1] >= 0:
-        raise RuntimeError('a near-sonic inlet that does not accelerate')
+            return dict(kind=names[first], x=x0, P=p, T=t, V=v, M=model_mach(p, t, v), marks=found,
+                        profile=MarchProfile(gas, x_sol, None) if dense else None)
 
     # Near the singular point: V is the independent variable, x(V) greatest at the singular point.
-    v_state = lambda u, y: (y[1], y[2], u)
     v_events = [lambda u, y: sweep_slopes(gas, g_flux, d, friction, heat, y[1], y[2], u, y[0])[5],
                 lambda u, y: model_mach(y[1], y[2], u) - 1, lambda u, y: y[0] - length]
     names = ['singular', 'sonic', 'length']
@@ -970,14 +996,11 @@ def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, m
         names.append('mach')
     for e in v_events:
         e.terminal = True
-    v_events += mark_events(v_state)
     sol = solve_ivp(v_rhs, (v, 4 * v + 5000), [x0, p, t], method='DOP853', rtol=SWEEP_RTOL,
                     atol=[1e-12 * max(length, 1.0), 1e-10 * p1, 1e-12 * t1], events=v_events, dense_output=True)
     if sol.status < 0:
         raise RuntimeError('the march in V failed: ' + sol.message)
-    for m, times in zip(marks, sol.t_events[len(names):]):
-        if len(times) and m not in found:
-            found[m] = sol.sol(times[0])[0]
+    find_marks(sol, lambda u: (sol.sol(u)[1], sol.sol(u)[2], u), lambda u: sol.sol(u)[0])
     hit = [i for i in range(len(names)) if len(sol.t_events[i])]
     if not hit:
         raise RuntimeError('the march in V met none of its events')
@@ -989,7 +1012,49 @@ def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, m
         u = brentq(lambda w: sol.sol(w)[0] - length, v, u, xtol=1e-13, rtol=1e-15)
         x, p, t = sol.sol(u)
         first = names.index('length')
-    return dict(kind=names[first], x=x, P=p, T=t, V=u, M=model_mach(p, t, u), marks=found)
+    return dict(kind=names[first], x=x, P=p, T=t, V=u, M=model_mach(p, t, u), marks=found,
+                profile=MarchProfile(gas, x_sol, sol) if dense else None)
+
+
+class MarchProfile:
+    """The model Mach number along a march (sweep_march with dense): M at x, and the first x past
+    a point where M rises to a value, on the dense output of its part in x and its part in V."""
+
+    def __init__(self, gas, x_sol, v_sol):
+        self.gas, self.x_sol, self.v_sol = gas, x_sol, v_sol
+        grid = []
+        if x_sol is not None:
+            grid += [(x, self._x_mach(x)) for x in x_sol.t]
+        if v_sol is not None:
+            grid += [(v_sol.sol(u)[0], self._v_mach(u)) for u in v_sol.t]
+        self.grid = grid
+        self.x_end = x_sol.t[-1] if x_sol is not None else 0.0
+
+    def _x_mach(self, x):
+        p, t, v = self.x_sol.sol(x)
+        return v / self.gas.sound(p, t)
+
+    def _v_mach(self, u):
+        x, p, t = self.v_sol.sol(u)
+        return u / self.gas.sound(p, t)
+
+    def mach_at(self, x):
+        if self.v_sol is None or x <= self.x_end:
+            return self._x_mach(min(x, self.x_sol.t[-1]))
+        us = self.v_sol.t
+        u = brentq(lambda w: self.v_sol.sol(w)[0] - x, us[0], us[-1], xtol=1e-14 * us[-1], rtol=1e-14)
+        return self._v_mach(u)
+
+    def x_at(self, m, after):
+        """The first x beyond after where M rises to m; None when it does not."""
+        for (xa, ma), (xb, mb) in zip(self.grid, self.grid[1:]):
+            if xb <= after:
+                continue
+            lo = max(xa, after)
+            m_lo = self.mach_at(lo) if lo > xa else ma
+            if m_lo < m <= mb:
+                return brentq(lambda x: self.mach_at(x) - m, lo, xb, xtol=1e-13 * max(xb, 1.0), rtol=1e-14)
+        return None
 
 
 def solve_monotone(residual, x0, factor, increasing, lo_limit=None, hi_limit=None, xtol=1e-12, tries=80):
@@ -1103,7 +1168,7 @@ class SweepPipe:
     def iso_f(self, trial):
         return self.friction(trial)(self.t)
 
-    def march(self, trial, length=None, mach=None, marks=()):
+    def march(self, trial, length=None, mach=None, marks=(), dense=False):
         """The march of the trial to the first of the pipe's exit (or length), mach and the choke.
         Isothermal: in P (iso_dx_dp), the choke at the isothermal limit, mach a fraction of it."""
         length = self.length if length is None else length
@@ -1111,7 +1176,7 @@ class SweepPipe:
         g = self.flux(trial)
         if not self.isothermal:
             return sweep_march(self.gas, g, self.d, self.friction(trial), self.heat(), p1, t1, v1, length, mach,
-                               marks)
+                               marks, dense)
         f = self.iso_f(trial)
         rho, rho_p, _ = self.gas.rho_derivs(p1, self.t)
         if g * g * rho_p >= GC * rho * rho:
@@ -1180,46 +1245,92 @@ class SweepPipe:
         return None
 
 
+def mach_march_rise(m, increment):
+    """The Mach-number rise of a full step of the solver's Mach-number march from m (MachNumberStep):
+    the increment where it is at most a tenth of m, else m/20 up to ten increments."""
+    if increment <= 0.1 * m:
+        return increment
+    rest = 10 * increment - m
+    return rest + increment if rest < m / 100 else min(m / 20, rest)
+
+
+def mach_march_plan(pipe, profile, m1, increment):
+    """The steps of the solver's Mach-number march over the pipe along the march's profile: (start,
+    end, kind) in x. A step of the increment where it is at most a tenth of the Mach number ('mach',
+    the last one ending at the exit); where it is coarser, a Mach step of the rise above or a
+    length-march segment of L/20 (1 - M/(10 increment))^-1 (the rest, when shorter; 'length'),
+    whichever is the shorter."""
+    length = pipe.length
+    plan, x, m = [], 0.0, m1
+    while x < length * (1 - 1e-12):
+        rest = length - x
+        x2 = profile.x_at(m + mach_march_rise(m, increment), x)
+        if increment <= 0.1 * m:
+            if x2 is None or x2 >= length:
+                plan.append((x, length, 'mach'))
+                return plan
+            plan.append((x, x2, 'mach'))
+            x, m = x2, m + mach_march_rise(m, increment)
+            continue
+        cap = min(rest, length / 20 / (1 - m / (10 * increment)))
+        if x2 is not None and x2 - x <= cap and x2 < length:
+            plan.append((x, x2, 'mach'))
+            x, m = x2, m + mach_march_rise(m, increment)
+        else:
+            plan.append((x, x + cap, 'length'))
+            x = length if cap == rest else x + cap
+            m = profile.mach_at(x)
+    return plan
+
+
 def sweep_mach_heat_share(pipe, value, choked, m1, end_mach, increment=0.01):
-    """The U-value step's effect on the value (relative) on the Mach-number march's own steps, from
-    m1 by increment to end_mach, the last ending at the pipe's exit. Each step's length comes out
-    of its Mach numbers, and its end stagnation temperature out of the mean of the losses from the
-    start and from the end, solved with the step (its passes run to the step's own tolerance):
+    """The U-value step's effect on the value (relative) on the Mach-number march's own steps
+    (mach_march_plan from the inlet Mach number m1 of the value), the last ending at the pipe's
+    exit. A Mach step's length comes out of its
+    Mach numbers, and its end stagnation temperature out of the mean of the losses from the start
+    and from the end, solved with the step (its passes run to the step's own tolerance):
     T02 - Ta = (T01 - Ta)(1 + E)/(3 - E), E = exp(-nu), where the law gives (T01 - Ta) E. So the
-    law with U' = U (-ln((1 + E)/(3 - E))/nu) over each step marches as the steps do. Over a long
-    step (nu of order 1, the first ones from a low inlet Mach number, where a Mach step of 0.01 is
-    a long stretch of pipe) the loss falls well short of the law's, more than the 1/n of equal
-    segments says. The steps move with the flow they carry: marked again with the stepped law
-    until the value changes by less than 2e-4 (at most four times)."""
+    law with U' = U (-ln((1 + E)/(3 - E))/nu) over each step marches as the steps do. A length-march
+    segment takes two passes, the first from the start's loss alone: U' = U (-ln((1 + E^2)/2)/nu).
+    Over a long step (nu of order 1) the loss falls well short of the law's, more than the 1/n of
+    equal segments says. The steps move with the flow they carry: planned again with the stepped
+    law until the value changes by less than 2e-4 (at most four times)."""
+    global SWEEP_RTOL
     by_flow = pipe.unknown == 'flow'
     trial = value  # the trial value: the flow or the inlet static pressure, lbf/ft2
-    marks = [m1 + increment * j for j in range(1, int((end_mach - m1) / increment) + 1)]
+    # A share of the value, wanted to some 1e-5: the marches to 1e-9 do.
+    kept_rtol, SWEEP_RTOL = SWEEP_RTOL, 1e-9
     previous = None
     shifted = trial
     for _ in range(4):
         # The steps of the last pass's law (the exact law at first).
-        r = pipe.march(shifted, length=(1.5 if choked else 1.0) * pipe.length, marks=marks)
-        xs = [0.0] + sorted(x for x in r['marks'].values() if x < pipe.length) + [pipe.length]
+        r = pipe.march(shifted, length=(1.5 if choked else 1.0) * pipe.length, dense=True)
+        plan = mach_march_plan(pipe, r['profile'], m1, increment)
+        xs = [a for a, _, _ in plan] + [plan[-1][1]]
         flow = shifted if by_flow else pipe.flow
         u = float(numpy.float32(float(pipe.row['heat_value'])))
         scales = []
-        for a, b in zip(xs, xs[1:]):
+        for a, b, kind in plan:
             nu = u * math.pi * pipe.d * (b - a) / (3600 * flow * pipe.gas.cp(0))
             e = math.exp(-nu)
-            scales.append(-math.log((1 + e) / (3 - e)) / nu if nu > 0 else 1.0)
+            law = (1 + e) / (3 - e) if kind == 'mach' else (1 + e * e) / 2
+            scales.append(-math.log(law) / nu if nu > 0 else 1.0)
         pipe.u_steps = (xs, scales)
         if choked:
-            shifted = solve_monotone(lambda m: pipe.choke_length(m) - pipe.length, shifted, 1.001, not by_flow,
-                                     lo_limit=0.0, hi_limit=pipe.highest_trial() if by_flow else None)
+            shifted = solve_monotone(lambda m: pipe.choke_length(m) - pipe.length, shifted, 1.01, not by_flow,
+                                     lo_limit=0.0, hi_limit=pipe.highest_trial() if by_flow else None, xtol=1e-9)
         elif by_flow:
-            shifted = solve_monotone(lambda m: pipe.p2 - pipe.exit_pressure(m), shifted, 1.001, True, lo_limit=0.0)
+            shifted = solve_monotone(lambda m: pipe.p2 - pipe.exit_pressure(m), shifted, 1.01, True, lo_limit=0.0,
+                                     xtol=1e-9)
         else:
-            shifted = solve_monotone(lambda p: pipe.exit_pressure(p) - pipe.p2, shifted, 1.001, True, lo_limit=0.0)
+            shifted = solve_monotone(lambda p: pipe.exit_pressure(p) - pipe.p2, shifted, 1.01, True, lo_limit=0.0,
+                                     xtol=1e-9)
         share = shifted / trial - 1
         if previous is not None and abs(share - previous) < 2e-4:
             break
         previous = share
     pipe.u_steps = None
+    SWEEP_RTOL = kept_rtol
     return share
 
 
@@ -1233,12 +1344,19 @@ def sweep_reference(row):
     out = {}
     # The choke at the pipe's exit: the trial whose choke lies at x = L exactly. Its length falls
     # with the flow and rises with the inlet pressure.
-    if by_flow:
-        hi = pipe.highest_trial()
-        choke = solve_monotone(lambda m: pipe.choke_length(m) - pipe.length, min(hint, hi * 0.999), 1.05, False,
-                               lo_limit=0.0, hi_limit=hi)
-    else:
-        choke = solve_monotone(lambda p: pipe.choke_length(p) - pipe.length, hint * PSF, 1.05, True, lo_limit=0.0)
+    # A pipe that loses little of its pressure chokes only at a trial far from its own: the bracket is
+    # widened by halves and doublings where steps of 5 % do not find it.
+    def search(factor, tries):
+        if by_flow:
+            hi = pipe.highest_trial()
+            return solve_monotone(lambda m: pipe.choke_length(m) - pipe.length, min(hint, hi * 0.999), factor, False,
+                                  lo_limit=0.0, hi_limit=hi, tries=tries)
+        return solve_monotone(lambda p: pipe.choke_length(p) - pipe.length, hint * PSF, factor, True, lo_limit=0.0,
+                              tries=tries)
+    try:
+        choke = search(1.05, 80)
+    except RuntimeError:
+        choke = search(2.0, 200)
     at_choke = pipe.march(choke, length=1.5 * pipe.length)
     if not pipe.choked_at(at_choke):
         raise RuntimeError('the choke trial does not choke')
@@ -1273,7 +1391,7 @@ def sweep_reference(row):
     # U' = U (-ln((1 + E^2)/2)/nu) marches as the step does. heat_share: the reference's relative
     # change with U' of 20 segments, an error that falls as 1/n (the length march's two passes of a
     # segment, the first from the start's loss alone); mach_heat_share: the same of the Mach-number
-    # march's own steps (sweep_mach_heat_share), where its deviation is checked (inlet Mach 0.1 on).
+    # march's own steps (sweep_mach_heat_share, at the case's increment).
     out.update(heat_share=0.0, mach_heat_share=0.0)
     if pipe.heat_kind == 'U-value':
         flow = value if by_flow else pipe.flow
@@ -1294,9 +1412,9 @@ def sweep_reference(row):
                                                             1.001, True, lo_limit=choke20)
         pipe.u_scale = 1.0
         out['heat_share'] = shifted / value - 1
-        if out['inlet_mach'] >= 0.1:
-            end = at_choke if choked else exit_state
-            out['mach_heat_share'] = sweep_mach_heat_share(pipe, value, choked, out['inlet_mach'], end['M'])
+        end = at_choke if choked else exit_state
+        out['mach_heat_share'] = sweep_mach_heat_share(pipe, value, choked, out['inlet_mach'], end['M'],
+                                                       float(row.get('increment') or 0.01))
     end = at_choke if choked else exit_state
     out.update(end_psia=end['P'] / PSF, end_mach=end['M'], end_T_F=end['T'] - F_TO_R)
     return out
@@ -1381,7 +1499,7 @@ def sweep_march_checks():
 SWEEP_CASE_COLUMNS = ('id', 'group', 'gas', 'mw', 'cp', 'tc', 'pc', 'omega', 'mu0', 'mu1', 'eos', 'z', 'heat',
                       'heat_value', 'ambient_F', 'unknown', 'inlet', 'density', 'friction', 'friction_kind',
                       'exit_class', 'flow_lbm_s', 'inlet_psia', 'temperature_F', 'diameter_in', 'length_ft',
-                      'exit_psia', 'hint')
+                      'exit_psia', 'increment', 'hint')
 SWEEP_REFERENCE_COLUMNS = ('choked', 'value', 'choke_value', 'flow_share', 'exit_share', 'end_psia', 'end_mach',
                            'end_T_F', 'choke_psia', 'choke_mach', 'inlet_mach', 'inlet_psia_ref', 'heat_share',
                            'mach_heat_share')
@@ -1410,8 +1528,12 @@ def write_sweep_references(case_list, out_path, jobs):
     failed = [(row['id'], why) for row, out, why in results if out is None]
     for case, why in failed:
         say('no reference for case %s: %s' % (case, why))
-    if failed:
-        raise SystemExit('%d cases without a reference' % len(failed))
+    # A drawn case whose reference march leaves the gas model (a state past the end of the vapour
+    # branch of its cubic) is left out; a case of the bug reports must have its reference.
+    if any(case.startswith('named') for case, _ in failed):
+        raise SystemExit('a case of the bug reports without a reference')
+    results = [r for r in results if r[1] is not None]
+    say('%d drawn cases left out without a reference' % len(failed))
     with open(out_path, 'w') as f:
         f.write('# The compressible solver\'s generated sweep: cases and their references.\n')
         f.write('# Written by compressible/tests/model_gas_march.py --cases from the list of\n')

@@ -69,10 +69,12 @@ def fanno_exit_static(flow, p_exit, d, length, f, t0=T70):
 
 
 def mach_step_inlet_p0(flow, p_exit, d, length, f, increment, t0=T70):
-    """Inlet stagnation pressure (psia) of an adiabatic pipe marched in Mach steps of the given
-    increment, each step's length from ln(M2^2/M1^2) = Gf f dx/D with the Fanno coefficient
-    Gf = k Mb^2 (1 + (k-1)/2 Mb^2)/(1 - Mb^2) at the step's mean Mach number Mb (Shapiro, table 8.2),
-    the last step ending at the exit Mach number that the flow and the exit static pressure give."""
+    """Inlet stagnation pressure (psia) of an adiabatic pipe marched in Mach steps, each step's
+    length from ln(M2^2/M1^2) = Gf f dx/D with the Fanno coefficient Gf = k Mb^2 (1 + (k-1)/2 Mb^2)/
+    (1 - Mb^2) at the step's mean Mach number Mb (Shapiro, table 8.2), the last step ending at the
+    exit Mach number that the flow and the exit static pressure give. A step rises by the increment
+    where that is at most a tenth of the Mach number at its start, else by a twentieth of it up to
+    ten increments (the solver's MachNumberStep)."""
     area = math.pi / 4 * d * d
     m_exit = fanno_exit_static(flow, p_exit, d, length, f, t0)['M2']
 
@@ -81,13 +83,19 @@ def mach_step_inlet_p0(flow, p_exit, d, length, f, increment, t0=T70):
         gf = K * mb * mb * g(mb) / (1 - mb * mb)
         return math.log((m2 / m1) ** 2) * d / (f * gf)
 
+    def rise(m):
+        if increment <= 0.1 * m:
+            return increment
+        rest = 10 * increment - m
+        return rest + increment if rest < m / 100 else min(m / 20, rest)
+
     def marched(m):
         x = 0
-        while m + increment < m_exit:
-            x, m = x + step(m, m + increment), m + increment
+        while m + rise(m) < m_exit:
+            x, m = x + step(m, m + rise(m)), m + rise(m)
         return x + step(m, m_exit)
 
-    m_in = brentq(lambda m: marched(m) - length, 0.05, m_exit * (1 - 1e-6))
+    m_in = brentq(lambda m: marched(m) - length, 1e-4, m_exit * (1 - 1e-6))
     return flow * math.sqrt(t0) / (area * flow_function(m_in)) / 144
 
 
@@ -500,6 +508,9 @@ if __name__ == '__main__':
           'dP0 psid', c2['P01'] - c2['P02'])
     print('case 2 Mach steps: inlet P0 by increment',
           {inc: round(mach_step_inlet_p0(0.8, 50, 1 / 12, 50, 0.02, inc), 3) for inc in (0.1, 0.05, 0.02, 0.01)})
+    # Mach 0.0053 at the inlet: 0.01 lbm/s into 1 in x 100,000 ft, f 0.02, 14.7 psia static at the exit.
+    print('low inlet Mach number', fanno_exit_static(0.01, 14.7, 1 / 12, 100000, 0.02),
+          'Mach steps of 0.01: P01', mach_step_inlet_p0(0.01, 14.7, 1 / 12, 100000, 0.02, 0.01))
     print('case 3 (0.3 lbm/s, K 3)', fanno_exit_static(0.3, 50, 1 / 12, 50, 0.02 + 3 / (50 * 12)))
     p1 = isothermal_inlet(0.5, 50, 2 / 12, 500, 0.015)
     print('isothermal inlet static psia', p1)

@@ -308,17 +308,54 @@ TEST(SolverCases, AlongThePipePointsOfTheMachNumberMarch) {
     for (size_t i = 1; i < points.size(); ++i) EXPECT_GT(points[i].X, points[i - 1].X);
 }
 
+// From a low inlet Mach number the Mach-number march takes steps of a twentieth of the Mach number,
+// or length segments of L/20 where those are the shorter, until the window's increment of 0.01 is
+// a tenth of the Mach number: 0.01 lbm/s into 1 in x 100,000 ft, f 0.02, 70 F stagnation, to 14.7
+// psia static, Mach 0.0053 at the inlet (Fanno, reference_values.py: 60.2820 psia stagnation at the
+// inlet). Steps of 0.01 from there made the first one 2.9 times the Mach number and its length some
+// 45 % short of Fanno's.
+TEST(SolverCases, MachNumberMarchFromALowInletMachNumber) {
+    PipeCase c;
+    c.flow = 0.01;
+    c.fixedPressure = 14.7;
+    c.lengthFeet = 100000;
+    c.method = kp::kMachNumberMarch;
+    c.segments = 0.01f;
+    CompressibleSolver solver;
+    const Outcome r = Solved(c, solver);
+    ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+    EXPECT_TRUE(r.lines.isEmpty()) << r.lines.join('|').toStdString();
+    EXPECT_FALSE(r.choked);
+    EXPECT_NEAR(r.p2, 14.7, 0.01);
+    EXPECT_NEAR(r.m1, 0.00529, 2e-5);
+    EXPECT_REL(r.p01, 60.2820, 5e-4);
+    // Each step raises the Mach number by at most a twentieth, over at most L/20 (1 - M1/0.1)^-1.
+    FakeHost host;
+    CaseRun run = Build(c);
+    ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host));
+    const std::vector<InternalPointResult>& points = solver.State().InternalResults;
+    ASSERT_GE(points.size(), 21u);
+    for (size_t i = 1; i < points.size(); ++i) {
+        EXPECT_LE(points[i].Mach / points[i - 1].Mach, 1.05 + 1e-4) << i;
+        EXPECT_LE(points[i].X - points[i - 1].X, 5000 / (1 - points[i - 1].Mach / 0.1) * (1 + 1e-4)) << i;
+        EXPECT_GT(points[i].X, points[i - 1].X) << i;
+    }
+    EXPECT_NEAR(points.back().X, 100000.0f, 0.01);
+}
+
 }  // namespace
 
 namespace {
 
 // However coarse the steps, the solved exit meets the static back pressure the user typed; only
 // the upstream pressure carries the march's discretisation error, and it closes on the Fanno
-// value as the steps shrink. The upstream pressure is converged to 1e-5 and the exit stagnation
+// value as the segments shrink. The upstream pressure is converged to 1e-5 and the exit stagnation
 // pressure moves about three times as fast near this exit, so the exit lands within a few
 // thousandths of a psi. A Mach step's length comes from the Mach relation with the friction
 // coefficient at the step's mean Mach number, so each increment has its own inlet pressure
-// (reference_values.py, mach_step_inlet_p0).
+// (reference_values.py, mach_step_inlet_p0); an increment of more than a tenth of the Mach number
+// is taken in steps of a twentieth of it, or in length segments of L/20 where those are the
+// shorter, so that from Mach 0.209 the increments 0.1 and 0.05 come within 0.1 % of Fanno.
 TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
     struct Row {
         int16_t method;
@@ -326,7 +363,7 @@ TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
         double schemeInlet;  // psia, the Mach steps' own inlet stagnation pressure
     };
     // Each method's rows from the coarsest to the finest.
-    const Row rows[] = {{kp::kMachNumberMarch, 0.1f, 128.011}, {kp::kMachNumberMarch, 0.05f, 125.942},
+    const Row rows[] = {{kp::kMachNumberMarch, 0.1f, 0}, {kp::kMachNumberMarch, 0.05f, 0},
                         {kp::kMachNumberMarch, 0.02f, 125.345}, {kp::kMachNumberMarch, 0.01f, 125.259},
                         {kp::kLengthMarch, 5, 0},               {kp::kLengthMarch, 10, 0},
                         {kp::kLengthMarch, 20, 0}};
@@ -345,9 +382,11 @@ TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
         EXPECT_NEAR(r.m2, 0.49806, 0.002) << label;
         if (row.schemeInlet > 0) {
             EXPECT_REL(r.p01, row.schemeInlet, 1e-4) << label;
+        } else {
+            EXPECT_REL(r.p01, 125.230, 1e-3) << label;
         }
         const double miss = std::fabs(r.p01 - 125.230);
-        if (row.method == previousMethod) {
+        if (row.method == previousMethod && row.method == kp::kLengthMarch) {
             EXPECT_LT(miss, previousMiss) << label;
         }
         previousMiss = miss;
@@ -585,27 +624,24 @@ TEST(SolverCases, OneSegmentMeetsTheBackPressure) {
     EXPECT_NEAR(solver.PipeEndStaticPressure(1, 2), 50, 1e-3);
 }
 
-// A Mach-number march of increments of 0.5 steps from the inlet's Mach 0.2 past the exit's 0.5 at
-// once: no upstream pressure meets the exit (the search ends some 200 % over it), and besides the
-// march's own notes the run says that the back pressure was missed instead of finishing as if it
-// had been met.
-TEST(SolverCases, MarchTooCoarseToMeetTheBackPressureIsReported) {
+// A Mach-number increment of 0.5 from the inlet's Mach 0.2, past the exit's 0.5 at once: the march
+// takes it in steps of a twentieth of the Mach number or of L/20, as the increments 0.1 and 0.05,
+// and meets the back pressure asking nothing, within 0.05 % of Fanno's 125.230 psia stagnation at
+// the inlet. As one step of 0.5 no upstream pressure met the exit (the search ended some 200 % over
+// it, code 203).
+TEST(SolverCases, AnIncrementFarAboveTheMachNumberIsTakenInFinerSteps) {
     PipeCase c = SecondCase();
     c.method = kp::kMachNumberMarch;
     c.segments = 0.5f;  // the Mach-number increment
     CaseRun run = Build(c);
-    FakeHost host;  // every dialog answered "&Ignore This Time"
+    FakeHost host;
     QStringList lines;
     CompressibleSolver solver;
     Solve(solver, run, host, lines);
-    const auto missed =
-        std::find_if(host.reports.begin(), host.reports.end(), [](const auto& r) { return r.code == 203; });
-    ASSERT_NE(missed, host.reports.end());
-    EXPECT_EQ(missed->propertyCaption, QStringLiteral("Convergence Parameter: Stagnation Pressure -- Code # 203"));
-    EXPECT_GT(missed->errorValue, 0.2);
-    EXPECT_DOUBLE_EQ(missed->tolerance, 0.01);
-    EXPECT_EQ(solver.State().SolverStatusCode, 0);  // ignored: the run goes on to its end
-    EXPECT_EQ(host.finished, 1);
+    ASSERT_EQ(solver.State().SolverStatusCode, 0) << lines.join('|').toStdString();
+    EXPECT_TRUE(host.reports.empty()) << "first code " << host.reports.front().code;
+    EXPECT_NEAR(solver.PipeEndStaticPressure(1, 2), 50, 0.01);
+    EXPECT_REL(solver.State().PipeEndStagnationPressure(1, 1), 125.230, 5e-4);
 }
 
 }  // namespace

@@ -1,29 +1,47 @@
 #!/usr/bin/python3
 """The case list of the compressible solver's generated sweep (compressible_sweep_test), seeded.
 
-Every group of the input space, gas x equation of state x heat-transfer model x unknown, is drawn
-DRAWS times, each draw to another kind of exit (an ordinary exit up to 0.85 of the choke, a fast
-exit up to 0.9935, an exit between 0.9965 and 0.999 of the choke, which the solver reports as a
-choke, or a back pressure below the choke); within a draw the inlet (static or stagnation,
-moderate or dense), the diameter, the friction (factor given, roughness or smooth), the inlet Mach
-number and the heat-transfer values are drawn at random. The pipe's length is where the march of
-the drawn inlet reaches the exit sought (model_gas_march.py), so that the exits fall where they
-are meant to; the typed values are rounded to six digits and to single precision, as the window's
-boxes hold them. A cooled flow whose Mach number does not rise to the exit sought ends at a drawn
-length instead ('at length'). The cases named by the bug reports follow, with their exact inputs.
+The space drawn is what the window takes. Every group, gas x equation of state x heat-transfer model
+x unknown, is drawn once for each kind of exit (twice for the drawn gases): an ordinary exit (0.2 to
+0.85 of the choke), a fast one (0.85 to 0.995, half of them within 0.99 to 0.995), one just past the
+solver's choke threshold of Mach 0.995 (0.995 to 0.9995, half of them below 0.997), which the solver
+reports as a choke, a back pressure below the choke, and a pipe of a drawn length (L/D from 1 to
+1e6) that ends wherever its flow takes it. Within a draw the inlet (static or stagnation, moderate or
+dense), the diameter (0.25 to 48 in), the friction (factor given, roughness or smooth), the inlet
+Mach number (0.003 up to the choke, dense inlets up to Mach 0.9) and the heat are drawn at random;
+the heat of a heated pipe is cooling as often as heating, up to a fifth of cp T0 over the pipe (a
+heat flux of that total over the pipe's length; a U-value of 0.01 to 3 transfer units over the pipe
+to an ambient within a fifth of T0). The pipe's length is where the march of the drawn inlet reaches
+the exit sought (model_gas_march.py), found together with the heat value that gives the drawn total
+over that length, so that the exits fall where they are meant to; a cooled flow whose Mach number
+does not rise to the exit sought ends at a drawn length instead ('at length'). The typed values are
+rounded to six digits and to single precision, as the window's boxes hold them. The cases named by
+the bug reports follow, with their exact inputs.
 
-Regenerate the sweep's data (a few minutes on four cores):
-  /usr/bin/python3 compressible/tests/sweep_cases.py --seed 63 --out /tmp/sweep_case_list.csv
-  /usr/bin/python3 compressible/tests/model_gas_march.py --cases /tmp/sweep_case_list.csv \
-      --out compressible/tests/compressible_sweep.csv
+The fluid editor refuses only a molecular weight that is not positive and all-zero specific-heat or
+viscosity constants; it takes any critical point and acentric factor. The drawn gases take their
+constants over the span of real gases: molecular weight 2 to 200 (log-uniform), the ideal-gas
+gamma = cp/(cp - R) 1.03 to 1.67 (cp from it), Tc 9 to 1300 R and Pc 30 to 4000 psia (log-uniform),
+acentric factor -0.4 to 0.6, viscosity 3e-6 to 1.5e-5 lbm/ft-s at 0 F rising by 0.05 to 0.2 % per F.
 
-Gases (constant ideal-gas cp, the solver's "Reference" enthalpy from 0 F):
+Regenerate the sweep's data (about half an hour on eight cores):
+  cd compressible/tests
+  /usr/bin/python3 sweep_cases.py --seed 67 --out /tmp/sweep_case_list.csv --jobs 8
+  /usr/bin/python3 model_gas_march.py --cases /tmp/sweep_case_list.csv --out compressible_sweep.csv --jobs 8
+
+Named gases (constant ideal-gas cp, the solver's "Reference" enthalpy from 0 F):
   molar mass and critical point: Y. A. Cengel and M. A. Boles, Thermodynamics: An Engineering
   Approach, Table A-1E; cp at 80 F: Table A-2Ea; acentric factor: J. M. Smith, H. C. Van Ness and
   M. M. Abbott, Introduction to Chemical Engineering Thermodynamics, Table B.1; viscosity: a line
   through its values at 300 K and 400 K (F. P. Incropera and D. P. DeWitt, Fundamentals of Heat and
-  Mass Transfer, Table A.4, for air, CO2 and hydrogen; CRC Handbook of Chemistry and Physics,
-  viscosity of gases, for methane, ethane and propane).
+  Mass Transfer, Table A.4, for air, nitrogen, helium, ammonia, CO2 and hydrogen; CRC Handbook of
+  Chemistry and Physics, viscosity of gases, for methane, ethane and propane). The bug reports' gases
+  with the constants they give: ethylene (cp 0.368, viscosity 6.9e-6 lbm/ft-s), ammonia (cp 0.50),
+  the steam-like gas (MW 18.015, cp 0.445, Tc 1165 R, Pc 3200 psia, omega 0.344, 6.7e-6 lbm/ft-s)
+  and the heavy refrigerant-like gas (MW 102, Tc 674 R, Pc 589 psia, omega 0.327; its cp 0.204 and
+  viscosity 8.0e-6 lbm/ft-s those of R-134a vapour near 80 F). n-butane's viscosity, 5.0e-6 lbm/ft-s
+  at 80 F rising 0.15 % per F, is a representative value: a viscosity enters only the Reynolds number
+  of a rough or smooth pipe, where the reference takes the solver's own line.
 """
 import argparse
 import csv
@@ -37,22 +55,53 @@ import numpy
 import model_gas_march as mgm
 from model_gas_march import F_TO_R, PSF, SweepPipe
 
-# name: molar mass, cp (Btu/lbm-R), Tc (R), Pc (psia), omega, viscosity at 300 K and 400 K (Pa s)
+PA_S_TO_LBM_FT_S = 0.671968975
+R_UNIVERSAL = 1.9858532979618         # Btu/lbmol-R
+
+
+def viscosity_line(mu300, mu400):
+    """The viscosity line mu0 + mu1 (T - 459.67), lbm/ft-s with T in deg R (the fluid record's
+    coefficients in lbm/s-ft of deg F), through its values (Pa s) at 300 K and 400 K."""
+    slope = (mu400 - mu300) / 100 / 1.8                         # Pa s per deg F
+    at_0f = mu300 + slope * (F_TO_R - 300 * 1.8)
+    return at_0f * PA_S_TO_LBM_FT_S, slope * PA_S_TO_LBM_FT_S
+
+
+def constant_viscosity(mu):
+    return mu, 0.0
+
+
+# name: molar mass, cp (Btu/lbm-R), Tc (R), Pc (psia), omega, viscosity line (lbm/ft-s at 0 F, per F)
 GASES = {
-    'air': (28.97, 0.240, 238.5, 547.0, 0.035, 18.46e-6, 23.01e-6),
-    'methane': (16.043, 0.532, 343.9, 673.0, 0.012, 11.2e-6, 14.3e-6),
-    'ethane': (30.070, 0.4097, 549.8, 708.0, 0.100, 9.5e-6, 12.3e-6),
-    'CO2': (44.01, 0.203, 547.5, 1071.0, 0.224, 14.9e-6, 19.4e-6),
-    'hydrogen': (2.016, 3.43, 59.9, 188.1, -0.216, 8.96e-6, 10.82e-6),
-    'propane': (44.097, 0.3885, 665.9, 617.0, 0.152, 8.3e-6, 10.9e-6),
+    'air': (28.97, 0.240, 238.5, 547.0, 0.035, viscosity_line(18.46e-6, 23.01e-6)),
+    'methane': (16.043, 0.532, 343.9, 673.0, 0.012, viscosity_line(11.2e-6, 14.3e-6)),
+    'ethane': (30.070, 0.4097, 549.8, 708.0, 0.100, viscosity_line(9.5e-6, 12.3e-6)),
+    'CO2': (44.01, 0.203, 547.5, 1071.0, 0.224, viscosity_line(14.9e-6, 19.4e-6)),
+    'hydrogen': (2.016, 3.43, 59.9, 188.1, -0.216, viscosity_line(8.96e-6, 10.82e-6)),
+    'propane': (44.097, 0.3885, 665.9, 617.0, 0.152, viscosity_line(8.3e-6, 10.9e-6)),
+    'nitrogen': (28.013, 0.248, 227.1, 492.0, 0.038, viscosity_line(17.82e-6, 22.04e-6)),
+    'ethylene': (28.054, 0.368, 508.3, 742.0, 0.087, constant_viscosity(6.9e-6)),
+    'n-butane': (58.124, 0.415, 765.2, 551.0, 0.200, (5.0e-6 * (1 - 0.0015 * 80), 5.0e-6 * 0.0015)),
+    'ammonia': (17.031, 0.50, 729.8, 1636.0, 0.253, viscosity_line(10.15e-6, 13.86e-6)),
+    'helium': (4.003, 1.25, 9.5, 33.2, -0.390, viscosity_line(19.9e-6, 24.3e-6)),
+    'refrigerant-like': (102.0, 0.204, 674.0, 589.0, 0.327, constant_viscosity(8.0e-6)),
+    'steam-like': (18.015, 0.445, 1165.0, 3200.0, 0.344, constant_viscosity(6.7e-6)),
 }
+DRAWN = 'drawn'                         # a gas of constants drawn for each case
 EOS = ('ideal', 'constant Z', 'Redlich-Kwong', 'three-parameter')
 HEATS = ('adiabatic', 'isothermal', 'heat flux', 'U-value')
 UNKNOWNS = ('pressure drop', 'flow')
-EXIT_CLASSES = ('ordinary', 'fast', 'near choke', 'choked')
-DRAWS = 4
-PA_S_TO_LBM_FT_S = 0.671968975
-LONGEST = 20000.0                       # ft
+EXIT_CLASSES = ('ordinary', 'fast', 'near choke', 'choked', 'at length')
+# The exit's share of the choke sought by a class: one of the spans, chosen at random.
+SHARES = {'ordinary': ((0.2, 0.85),), 'fast': ((0.85, 0.995), (0.99, 0.995)),
+          'near choke': ((0.995, 0.9995), (0.995, 0.997))}
+# The share of the choke the rounded pipe must still keep for its class.
+CLASS_BOUNDS = {'ordinary': (0.0, 0.85), 'fast': (0.85, 0.995), 'near choke': (0.995, 1.0)}
+LD_RANGE = (1.0, 1e6)
+HEAT_SHARE = 0.2                        # the largest heat over the pipe, of cp T0
+NTU_RANGE = (0.01, 3.0)                 # a U-value's transfer units over the pipe
+LOWEST_EXIT = 0.5                       # psia
+LOWEST_DROP = 0.02                      # (P1 - P2)/P1 of a flow found: below it the flow is ill-posed
 
 
 def six(x):
@@ -66,23 +115,24 @@ def exact(x):
     return numpy.format_float_positional(numpy.float32(x), trim='-')
 
 
-def viscosity_line(mu300, mu400):
-    """The viscosity line mu0 + mu1 (T - 459.67), lbm/ft-s with T in deg R (the fluid record's
-    coefficients in lbm/s-ft of deg F)."""
-    slope = (mu400 - mu300) / 100 / 1.8                         # Pa s per deg F
-    at_0f = mu300 + slope * (F_TO_R - 300 * 1.8)
-    return at_0f * PA_S_TO_LBM_FT_S, slope * PA_S_TO_LBM_FT_S
-
-
 def gas_columns(name, constants):
-    mw, cp, tc, pc, omega, mu300, mu400 = constants
-    mu0, mu1 = viscosity_line(mu300, mu400)
+    mw, cp, tc, pc, omega, (mu0, mu1) = constants
     return dict(gas=name, mw=six(mw), cp=six(cp), tc=six(tc), pc=six(pc), omega=six(omega), mu0=six(mu0),
                 mu1=six(mu1))
 
 
 def log_uniform(rng, lo, hi):
     return math.exp(rng.uniform(math.log(lo), math.log(hi)))
+
+
+def drawn_gas(rng):
+    """The constants of a gas drawn over the span of real gases (the module's header)."""
+    mw = log_uniform(rng, 2.0, 200.0)
+    gamma = rng.uniform(1.03, 1.67)
+    cp = R_UNIVERSAL / mw * gamma / (gamma - 1)
+    mu0 = log_uniform(rng, 3e-6, 1.5e-5)
+    return gas_columns(DRAWN, (mw, cp, log_uniform(rng, 9.0, 1300.0), log_uniform(rng, 30.0, 4000.0),
+                               rng.uniform(-0.4, 0.6), (mu0, mu0 * rng.uniform(0.0005, 0.002))))
 
 
 def inlet_of_design(pipe, m1):
@@ -102,44 +152,72 @@ def inlet_of_design(pipe, m1):
     return p1, t_new
 
 
+def set_heat(row, pipe, flow, length, heat):
+    """The heat value of the drawn heat over a pipe of the given length: a heat flux giving the
+    drawn share of cp T0 over it, or a U-value of the drawn transfer units over it."""
+    kind, amount = heat
+    d = float(row['diameter_in']) / 12
+    cp = float(row['cp'])
+    if kind == 'heat flux':
+        t0 = pipe.t
+        row['heat_value'] = six(amount * cp * t0 * flow / (math.pi * d * length))
+    elif kind == 'U-value':
+        row['heat_value'] = six(amount * 3600 * flow * cp / (math.pi * d * length))
+
+
+def heat_share(pipe, trial, end):
+    """The heat the pipe took in over its march to the end state, of cp T0 at the inlet."""
+    cp = pipe.gas.cp(0)
+    h0 = lambda t, v: pipe.gas.h(t) + v * v / (2 * mgm.GCJ)
+    p1, t1, v1 = pipe.inlet(trial)
+    return (h0(end['T'], end['V']) - h0(t1, v1)) / (cp * pipe.t)
+
+
 def construct(rng, base, exit_class):
     """Draws the rest of one case of the group base (gas, equation of state, heat, unknown) for the
     exit class, and the pipe length and exit pressure that give it. None when the draw fails."""
     row = dict(base)
+    if row['gas'] == DRAWN:
+        row.update(drawn_gas(rng))
     gas_tc, gas_pc = float(row['tc']), float(row['pc'])
     row['inlet'] = rng.choice(('static', 'stagnation'))
     row['density'] = rng.choice(('moderate', 'dense'))
     if row['density'] == 'moderate':
-        t_r = rng.uniform(max(1.5 * gas_tc, F_TO_R - 150), max(1.6 * gas_tc, F_TO_R + 600))
-        p = log_uniform(rng, max(15.0, 0.02 * gas_pc), 0.3 * gas_pc)
+        t_r = rng.uniform(max(1.5 * gas_tc, F_TO_R - 150), min(max(1.6 * gas_tc, F_TO_R + 600), 2300.0))
+        p = log_uniform(rng, 3.0, max(0.3 * gas_pc, 100.0))
     else:
         t_r = rng.uniform(1.05, 1.5) * gas_tc
         p = rng.uniform(0.3, 1.2) * gas_pc
     row['temperature_F'] = six(t_r - F_TO_R)
-    row['z'] = six(rng.uniform(0.8, 1.0)) if row['eos'] == 'constant Z' else '1'
-    row['diameter_in'] = six(log_uniform(rng, 0.5, 24.0))
+    row['z'] = six(rng.uniform(0.75, 1.05)) if row['eos'] == 'constant Z' else '1'
+    row['diameter_in'] = six(log_uniform(rng, 0.25, 48.0))
+    d = float(row['diameter_in']) / 12
     kind = rng.choices(('f', 'roughness', 'smooth'), (0.5, 0.35, 0.15))[0]
     row['friction_kind'] = kind
     row['friction'] = six(rng.uniform(0.008, 0.04)) if kind == 'f' else (
         six(log_uniform(rng, 1e-5, 0.02)) if kind == 'roughness' else '0')
-    heat = row['heat']
+    kind_of_heat = row['heat']
     row['heat_value'], row['ambient_F'] = '0', '0'
-    if heat == 'U-value':
-        row['heat_value'] = six(log_uniform(rng, 0.5, 50.0))
-        ambient = min(max(t_r + rng.uniform(-250.0, 300.0), 1.1 * gas_tc), F_TO_R + 1000)
-        row['ambient_F'] = six(ambient - F_TO_R)
-    if heat == 'isothermal':
+    heat = (kind_of_heat, 0.0)
+    if kind_of_heat == 'heat flux':
+        heat = (kind_of_heat, rng.uniform(-HEAT_SHARE, HEAT_SHARE))
+    if kind_of_heat == 'U-value':
+        heat = (kind_of_heat, log_uniform(rng, *NTU_RANGE))
+        row['ambient_F'] = six(t_r * (1 + rng.uniform(-HEAT_SHARE, HEAT_SHARE)) - F_TO_R)
+    if kind_of_heat == 'isothermal':
         row['ambient_F'] = row['temperature_F']
-    share = {'ordinary': (0.2, 0.85), 'fast': (0.85, 0.9935), 'near choke': (0.9965, 0.999)}.get(exit_class)
-    target = rng.uniform(*share) if share else None
-    heating = rng.uniform(-0.3, 1.5)
+    spans = SHARES.get(exit_class)
+    target = rng.uniform(*rng.choice(spans)) if spans else None
     row['exit_class'] = exit_class
+    row['increment'] = '0.01'
     # The inlet pressure: typed when the flow is unknown, the drawn inlet of the flow given otherwise.
     row['inlet_psia'] = six(p) if row['unknown'] == 'flow' else '0'
     row['flow_lbm_s'] = '1'
-    row['length_ft'], row['exit_psia'] = six(2 * LONGEST), '1'
+    row['length_ft'], row['exit_psia'] = six(100 * d), '1'
+    highest_mach = 0.9 if row['density'] == 'dense' else 0.98
     for _ in range(40):
-        m1 = log_uniform(rng, 0.05, 0.6 if target is None else min(0.6, 0.7 * target))
+        top = highest_mach if target is None else min(highest_mach, 0.98 * target)
+        m1 = log_uniform(rng, 0.003, top)
         try:
             pipe = SweepPipe(row)
             pipe.design_p1 = float(six(p)) * PSF
@@ -152,49 +230,62 @@ def construct(rng, base, exit_class):
                 v1 = m1 * gas.sound(p1, t1)
             flow = float(six(gas.rho(p1, t1) * v1 * pipe.area))
             row['flow_lbm_s'] = six(flow)
-            if heat == 'heat flux':
-                g = flow / pipe.area
-                t0 = t1 * (1 + (gas.k(p1, t1) - 1) / 2 * (v1 / gas.sound(p1, t1)) ** 2)
-                f_in = pipe.friction(flow)(t1)
-                row['heat_value'] = six(heating * g * gas.cp(t1) * t0 * f_in / 4)
-            pipe = SweepPipe(row)
             trial = flow if row['unknown'] == 'flow' else float(six(p)) * PSF
             hint = flow if row['unknown'] == 'flow' else float(six(p))
-            free = pipe.march(trial, length=2 * LONGEST)
-            chokes = pipe.choked_at(free)
-            if exit_class == 'choked' or not chokes:
-                length = free['x'] if chokes else log_uniform(rng, 1.0, LONGEST)
-                if not chokes:
-                    row['exit_class'] = 'at length'
+            longest = LD_RANGE[1] * d
+            if exit_class == 'at length':
+                length = d * log_uniform(rng, *LD_RANGE)
+                set_heat(row, pipe, flow, length, heat)
             else:
-                choke_mach = 1.0 if pipe.isothermal else free['M']
-                at = pipe.march(trial, length=2 * LONGEST, mach=target * choke_mach)
-                if at['kind'] != 'mach':
+                # The length that reaches the exit sought with the heat drawn over that length: the
+                # heat value and the length found together (a few passes, damped).
+                length = None
+                guess = d * 1e3
+                for _ in range(6):
+                    set_heat(row, pipe, flow, guess, heat)
+                    pipe = SweepPipe(row)
+                    free = pipe.march(trial, length=2 * longest)
+                    if not pipe.choked_at(free):
+                        break
+                    if exit_class == 'choked':
+                        length = free['x']
+                    else:
+                        choke_mach = 1.0 if pipe.isothermal else free['M']
+                        at = pipe.march(trial, length=2 * longest, mach=target * choke_mach)
+                        if at['kind'] != 'mach':
+                            break
+                        length = at['x']
+                    if abs(length / guess - 1) < 1e-3 or kind_of_heat in ('adiabatic', 'isothermal'):
+                        break
+                    guess = math.sqrt(guess * length)
+                if length is None:
                     continue
-                length = at['x']
-            if not 0.5 <= length <= LONGEST:
+            if not LD_RANGE[0] <= length / d <= LD_RANGE[1]:
                 continue
             row['length_ft'] = six(length)
             pipe = SweepPipe(row)
             end = pipe.march(trial)
-            if row['exit_class'] == 'choked':
+            free = pipe.march(trial, length=2 * pipe.length)
+            chokes = pipe.choked_at(free)
+            if kind_of_heat in ('heat flux', 'U-value') and abs(heat_share(pipe, trial, end)) > 1.1 * HEAT_SHARE:
+                continue
+            if exit_class == 'choked':
                 if not pipe.choked_at(end) and end['x'] < pipe.length * (1 - 1e-6):
                     continue
                 exit_psia = rng.uniform(0.3, 0.9) * end['P'] / PSF
-                if end['P'] / PSF < 3.0:
-                    continue
             else:
                 if end['kind'] != 'length':
                     continue
                 # The rounded length moves an exit near the choke far: the class must still hold.
-                if chokes:
+                if exit_class != 'at length':
                     share = pipe.share(end, 1.0 if pipe.isothermal else free['M'])
-                    low, high = {'ordinary': (0.0, 0.85), 'fast': (0.85, 0.9935), 'near choke': (0.9965, 1.0)}[
-                        row['exit_class']]
-                    if not low <= share < high:
+                    low, high = CLASS_BOUNDS[exit_class]
+                    if not chokes or not low <= share < high:
                         continue
                 exit_psia = end['P'] / PSF
-            if exit_psia < 1.5:
+                if row['unknown'] == 'flow' and 1 - end['P'] / pipe.inlet(trial)[0] < LOWEST_DROP:
+                    continue
+            if exit_psia < LOWEST_EXIT:
                 continue
             row['exit_psia'] = six(exit_psia)
             row['hint'] = six(hint)
@@ -207,35 +298,41 @@ def construct(rng, base, exit_class):
 def draw_group(args):
     seed, index, base = args
     rng = random.Random('%s/%s' % (seed, index))
-    classes = list(EXIT_CLASSES)
-    rng.shuffle(classes)
     rows = []
-    for draw in range(DRAWS):
-        exit_class = classes[draw % len(classes)]
-        for attempt in range(20):
+    rounds = 2 if base['gas'] == DRAWN else 1
+    for draw, exit_class in enumerate(EXIT_CLASSES * rounds):
+        for attempt in range(30):
             row = construct(rng, base, exit_class)
             if row is not None:
                 row['id'] = '%d.%d' % (index, draw)
                 rows.append(row)
                 break
         else:
-            raise SystemExit('group %s: no case for the exit class %s' % (base['group'], exit_class))
+            print('group %s: no case for the exit class %s' % (base['group'], exit_class), file=sys.stderr)
     return rows
 
 
 def named_cases():
     """The cases of the bug reports by their exact inputs; an inlet temperature not called static is
-    the window's default, stagnation. The ethane-like gas's viscosity (the smooth pipe needs one) is
-    the ethane line above."""
-    def gas(name, mw, cp, tc, pc, omega, like):
-        columns = gas_columns(name, (mw, cp, tc, pc, omega) + GASES[like][5:])
+    the window's default, stagnation. A gas whose report gives no viscosity takes the line of its
+    namesake above (the ethane-like gas's smooth pipe, the hydrogen-like gas's laminar flow)."""
+    def gas(name, mw, cp, tc, pc, omega, like=None, mu=None):
+        columns = gas_columns(name, (mw, cp, tc, pc, omega, GASES[like][5] if like else constant_viscosity(mu)))
         columns.update(mw=exact(mw), cp=exact(cp), tc=exact(tc), pc=exact(pc), omega=exact(omega))
+        if mu is not None:
+            columns.update(mu0=exact(mu), mu1='0')
         return columns
     air = gas_columns('air', GASES['air'])
     propane = gas('propane-like', 44.1, 0.3885, 665.9, 617.0, 0.152, 'propane')
     ethane = gas('ethane-like', 30.07, 0.4097, 549.6, 706.6, 0.099, 'ethane')
     co2 = gas('CO2-like', 44.01, 0.203, 547.5, 1071.0, 0.225, 'CO2')
     dense_co2 = gas('dense CO2-like', 44.01, 0.2016, 547.4, 1070.0, 0.225, 'CO2')
+    ammonia = gas('ammonia-like', 17.031, 0.50, 729.8, 1636.0, 0.253, mu=6.8e-6)
+    steam = gas('steam-like', 18.015, 0.445, 1165.0, 3200.0, 0.344, mu=6.7e-6)
+    hydrogen = gas('hydrogen-like', 2.016, 3.42, 59.9, 188.1, -0.216, 'hydrogen')
+    ethylene = gas('ethylene-like', 28.054, 0.368, 508.3, 742.0, 0.087, mu=6.9e-6)
+    # gas, eos, heat, unknown, inlet, flow or inlet pressure, T (F), D (in), L (ft), friction kind and
+    # value, exit (psia) [, Mach increment]
     rows = [
         (air, 'three-parameter', 'adiabatic', 'pressure drop', 'static', 1647.46, -159.5, 21.567, 1710.9, 'f', 0.027012,
          34.678),
@@ -253,14 +350,41 @@ def named_cases():
          1441.55, 'f', 0.012603, 36.538),
         (dense_co2, 'Redlich-Kwong', 'adiabatic', 'pressure drop', 'stagnation', 15.0, 100.0, 1.0, 50.0, 'f', 0.02,
          481.87),
+        # A dense gas at a high inlet Mach number, the pressure drop unknown (the inlet 1869.55 psia).
+        (ammonia, 'Redlich-Kwong', 'adiabatic', 'pressure drop', 'static', 22711.39, 349.93, 26.377, 1.7967,
+         'roughness', 0.0018, 1806.83),
+        # A cooled dense gas, the flow unknown (648.93 lbm/s), and the same pipe with that flow given.
+        (steam, 'Redlich-Kwong', ('heat flux', -761.64), 'flow', 'static', 1665.33, 1093.38, 6.8507, 53.633, 'f',
+         0.011815, 1092.683),
+        (steam, 'Redlich-Kwong', ('heat flux', -761.64), 'pressure drop', 'static', 648.93, 1093.38, 6.8507, 53.633,
+         'f', 0.011815, 1092.683),
+        # The Mach-number march from Mach 0.004, and the false choke of a cooled pipe from Mach 0.02.
+        (hydrogen, 'Redlich-Kwong', ('U-value', 3.937, 187.30), 'pressure drop', 'static', 3.852e-5, 266.10, 0.61033,
+         6374.49, 'roughness', 0.0018, 0.013185),
+        (dict(air, z='0.922'), 'constant Z', ('heat flux', -0.00092028), 'flow', 'static', 534.258, -168.57, 1.21665,
+         3482.58, 'f', 0.027029, 16.1866),
+        # A question on the Mach-number march at the increment 0.002, and one on every march.
+        (ethylene, 'Redlich-Kwong', ('U-value', 7.425, -62.28), 'pressure drop', 'static', 0.52856, 125.76, 3.5879,
+         442.12, 'f', 0.028094, 0.94159, 0.002),
+        (propane, 'Redlich-Kwong', ('U-value', 29.87, 429.77), 'pressure drop', 'static', 2831.43, 292.47, 13.404,
+         7.4393, 'f', 0.0095243, 361.45),
+        # A long cooled pipe of air under Redlich-Kwong, the flow unknown: over its time limit at 20 segments.
+        (air, 'Redlich-Kwong', ('U-value', 26.68, -247.99), 'flow', 'static', 357.006, -196.41, 13.019, 30519.8, 'f',
+         0.034510, 14.0285),
+        # Ethane cooled along 16,924 ft, the flow unknown: the branch iteration's low trial flows cool
+        # the gas past the end of its vapour branch (compressible_sweep_test's own test).
+        (gas_columns('ethane', GASES['ethane']), 'Redlich-Kwong', ('heat flux', -0.290904), 'flow', 'static', 629.108,
+         193.069, 20.2505, 16924, 'f', 0.0250621, 28.7986),
     ]
     out = []
-    for n, (g, eos, heat, unknown, inlet, given, t, d, length, kind, friction, exit_psia) in enumerate(rows, 1):
+    for n, (g, eos, heat, unknown, inlet, given, t, d, length, kind, friction, exit_psia, *increment) in enumerate(
+            rows, 1):
         heat = heat if isinstance(heat, tuple) else (heat,)
         row = dict(g, eos=eos, heat=heat[0], heat_value=exact(heat[1]) if len(heat) > 1 else '0',
                    ambient_F=exact(heat[2]) if len(heat) > 2 else '0', unknown=unknown, inlet=inlet, density='named',
                    friction_kind=kind, friction=exact(friction), exit_class='named', temperature_F=exact(t),
-                   diameter_in=exact(d), length_ft=exact(length), exit_psia=exact(exit_psia), id='named-%d' % n)
+                   diameter_in=exact(d), length_ft=exact(length), exit_psia=exact(exit_psia), id='named-%d' % n,
+                   increment=exact(increment[0] if increment else 0.01))
         row.setdefault('z', '1')
         row['flow_lbm_s'] = exact(given) if unknown == 'pressure drop' else '1'
         row['inlet_psia'] = exact(given) if unknown == 'flow' else '0'
@@ -287,19 +411,22 @@ def rough_hint(row):
 
 def main():
     parser = argparse.ArgumentParser(description='the case list of the compressible sweep')
-    parser.add_argument('--seed', type=int, default=63)
+    parser.add_argument('--seed', type=int, default=67)
     parser.add_argument('--out', required=True)
     parser.add_argument('--jobs', type=int, default=4)
     parser.add_argument('--groups', type=int, default=0, help='only the first N groups (a trial run)')
+    parser.add_argument('--every', type=int, default=1, help='only every N-th group (a trial run)')
     args = parser.parse_args()
     groups = []
-    for gas_name, constants in GASES.items():
+    for gas_name in list(GASES) + [DRAWN]:
         for eos in EOS:
             for heat in HEATS:
                 for unknown in UNKNOWNS:
-                    base = dict(gas_columns(gas_name, constants), eos=eos, heat=heat, unknown=unknown,
+                    columns = gas_columns(gas_name, GASES[gas_name]) if gas_name in GASES else dict(gas=DRAWN)
+                    base = dict(columns, eos=eos, heat=heat, unknown=unknown,
                                 group='%s|%s|%s|%s' % (gas_name, eos, heat, unknown))
                     groups.append((args.seed, len(groups), base))
+    groups = groups[::args.every]
     if args.groups:
         groups = groups[:args.groups]
     with multiprocessing.Pool(args.jobs) as pool:

@@ -1,36 +1,39 @@
-// The compressible solver's generated sweep (SweepCases.h): pipes drawn over the whole input space
-// (six gases of published constants, the four equations of state and four heat-transfer models,
-// both unknowns, static and stagnation inlets, moderate and dense, 0.5 to 24 in, up to 20,000 ft,
-// the friction factor given, a roughness or smooth, exits from 0.2 to 0.999 of the choke and
-// choked) and the cases of the bug reports, each run as the window starts it, on the length march at
-// 20, 100 and 400 segments and on the Mach-number march in steps of 0.01, against the independent
-// conservation-law march of model_gas_march.py. Every run must finish with no question and no
-// message box, choke where the reference does, meet its typed exit to 0.01 psia or report the
-// choke with the choke's state (the sonic point of its flow, within the deviation allowed), show in
-// its report the state its along-the-pipe table ends at, leave a table, and come within 0.1 % of
-// the reference at 100 and 400 segments, 0.3 % at 20 and on the Mach-number march; the ordinary pipes (exits up to 0.85 of the choke) also within 0.02 % of the
-// solver's committed results (compressible_sweep_baseline.csv).
+// The compressible solver's generated sweep (SweepCases.h): pipes drawn over the space a user can
+// type into the window (thirteen gases of published constants and gases of constants drawn over the
+// span of real gases, the four equations of state and four heat-transfer models, both unknowns,
+// static and stagnation inlets, moderate and dense, inlets from Mach 0.003, 0.25 to 48 in, L/D from
+// 1 to 1e6, cooling as often as heating, exits from 0.2 of the choke to either side of the choke
+// threshold, choked, and pipes of a drawn length) and the cases of the bug reports, each run as
+// the window starts it, on the length march at 20, 100 and 400 segments and on the Mach-number
+// march, against the independent conservation-law march of model_gas_march.py. Every run must
+// finish with no question and no message box, choke where the reference does, meet its typed exit
+// to 0.01 psia or report the choke with the choke state of its flow (the sonic point, within the
+// deviation allowed), show in its report the state its along-the-pipe table ends at, leave a
+// table, and come within 0.1 % of the reference at 100 and 400 segments, 0.3 % at 20 (0.5 % for a
+// pipe of L/D 1e5 and more, whose equal segments converge only as the segments shrink) and on the
+// Mach-number march (SweepTolerance); the ordinary pipes (exits up to 0.85 of the choke, inlets at
+// Mach 0.1 and above) also within 0.02 % of the answers of the build before.
 //
-// What the figures leave alone: a flow within 1 % of the choking flow may be reported choked or
-// not, as the branch iteration's choke test decides; the Mach-number march's fixed increment from
-// an inlet below Mach 0.1 is a step of more than a tenth of the Mach number, whose error the
-// deviation check does not hold it to (a choke must still be reported, its state the sonic point of
-// the flow the run found); the U-value step's mean of the start and end losses carries an error of
-// its own that falls with the segments, or with the Mach-number march's steps (SweepTolerance).
+// The answers of the build before are committed (compressible_sweep_answers.tsv, the one record of
+// platform/testing/SweepBaseline.h): every run whose outcome changed or whose value moved by more
+// than 0.02 % since is listed with what the reference says of it, and a run that moved away from
+// the reference fails.
 //
-// CI runs a seeded sample: one case of every group (gas x equation of state x heat model x unknown)
-// on the Mach-number march and on one length march (every sixth group at 400 segments, the others
-// at 20 or 100), and every case of the bug reports on all four marches. Environment:
+// What the figures leave alone: where the solver's choke test decides (a flow within 1 % of the
+// choking flow, an exit at the choke threshold within the run's tolerance, ChokeFree) the run may
+// be reported choked or not, and is held to the reference of what it reports; the U-value step's
+// mean of the start and end losses carries an error of its own that falls with the segments, or
+// with the Mach-number march's steps (SweepTolerance).
+//
+// Environment:
 //   KAW_SWEEP=full            every case on every march (scripts/sweep.sh compressible)
-//   KAW_SWEEP_SEED=<n>        another sample
+//   KAW_SWEEP_SEED=<n>        another sample (SweepPlan)
 //   KAW_SWEEP_CASES=id:march,...  only these runs (the replay line of a failure names its own)
-//   KAW_SWEEP_BASELINE_OUT=<file> write the ordinary pipes' results of the runs that pass, the
-//                             baseline file's content
+//   KAW_SWEEP_BASELINE_OUT=<file> write this run's answers (the committed answers' content)
 //   KAW_SWEEP_QUESTIONS=<n>   the questions a run may ask before it is stopped (default 100; 0: no
 //                             limit), so that a run that would ask without end ends
 //   KAW_SWEEP_TRACE=1         print each run before it starts
 #include "compressible/tests/SweepCases.h"
-#include "platform/AtomicSave.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +61,7 @@ struct Tally {
         ++runs;
         failing += v.Failed();
         for (int i = 0; i < static_cast<int>(SweepCheck::kCount); ++i) checks[i] += v.failed[i];
-        if (!v.excludedDeviation && !v.failed[static_cast<int>(SweepCheck::kFinished)])
+        if (!v.failed[static_cast<int>(SweepCheck::kFinished)])
             worst = std::max(worst, std::fabs(v.deviation));
         ms.push_back(milliseconds);
     }
@@ -78,7 +81,7 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
     ASSERT_FALSE(cases.empty()) << error.toStdString();
-    const std::map<std::string, double> baseline = ReadSweepBaseline(SweepBaselinePath());
+    kaw::testing::SweepBaseline before(SweepAnswersPath(), kSweepRounding);
     const std::vector<SweepRun> runs = SweepPlan(cases);
     ASSERT_FALSE(runs.empty()) << "no run chosen";
 
@@ -88,44 +91,51 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     if (!limitSet) questionLimit = 100;
     Tally all;
     std::map<std::string, std::map<std::string, Tally>> by;  // dimension -> value -> tally
-    int excludedMach = 0, chokeFree = 0, baselineChecked = 0;
+    std::map<std::string, int> known;                        // failing runs of a known fault, by kind
+    int chokeFree = 0, baselineChecked = 0;
     long questionsInAll = 0;
     int mostQuestions = 0;
     double baselineWorst = 0;
-    QStringList baselineOut;
     for (const SweepRun& run : runs) {
         const SweepCase& c = *run.c;
         const SweepMarch& m = *run.m;
-        const std::string key = c.id + "|" + m.name;
-        const auto known = baseline.find(key);
-        std::optional<double> committed;
-        if (known != baseline.end() && OrdinaryPipe(c)) committed = known->second;
+        const std::string name = RunName(c, m);
+        std::optional<double> answered;
+        const kaw::testing::SweepAnswer* was = before.Committed(name);
+        if (was && !was->values.empty()) answered = was->values.front();
         if (trace) std::printf("run %s\n", ReplayLine(c, m).c_str()), std::fflush(stdout);
         const auto start = std::chrono::steady_clock::now();
         const CaseOutcome outcome = RunCase(SweepPipe(c, m), questionLimit);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const SweepVerdict v = Judge(c, m, outcome, committed);
+        const SweepVerdict v = Judge(c, m, outcome, answered);
+        const auto move = before.Compare(name, Answer(c, outcome), ReferenceOf(c, m));
         questionsInAll += outcome.questions;
         mostQuestions = std::max(mostQuestions, outcome.questions);
         all.Add(v, ms);
+        const double ld = c.lengthOverDiameter;
+        const char* inletMach = c.inletMach < 0.01 ? "M1 < 0.01" : c.inletMach < 0.1 ? "M1 0.01-0.1" : "M1 >= 0.1";
         for (const auto& [dimension, value] : {std::pair<std::string, std::string>{"gas", c.gas},
                                                {"equation of state", c.eos},
                                                {"heat model", c.heat},
                                                {"unknown", c.unknown},
                                                {"inlet", c.inlet + " " + c.density},
+                                               {"inlet Mach number", inletMach},
+                                               {"L/D", ld < 1e2 ? "1-1e2" : ld < 1e4 ? "1e2-1e4" : ld < 1e5 ? "1e4-1e5" : "1e5-1e6"},
                                                {"exit", c.exitClass},
                                                {"march", m.name}})
             by[dimension][value].Add(v, ms);
-        excludedMach += v.excludedDeviation;
         chokeFree += v.chokeFree;
-        if (committed) {
+        if (answered && OrdinaryPipe(c)) {
             ++baselineChecked;
-            baselineWorst = std::max(baselineWorst, std::fabs(v.value / *committed - 1));
+            baselineWorst = std::max(baselineWorst, std::fabs(v.value / *answered - 1));
         }
-        if (v.Failed()) ADD_FAILURE() << ReplayLine(c, m) << "\n    " << v.why;
-        if (!v.Failed() && OrdinaryPipe(c))
-            baselineOut << QStringLiteral("%1,%2,%3").arg(QString::fromStdString(c.id), QLatin1String(m.name),
-                                                          QString::number(v.value, 'g', 12));
+        const char* fault = v.Failed() ? KnownFault(c, outcome, v) : nullptr;
+        if (fault) ++known[fault];
+        if (v.Failed())
+            ADD_FAILURE() << ReplayLine(c, m) << "\n    " << v.why << (fault ? std::string("\n    known: ") + fault : "");
+        if (move && move->direction == kaw::testing::SweepDirection::kAway)
+            ADD_FAILURE() << ReplayLine(c, m) << "\n    moved away from the reference: "
+                          << kaw::testing::SweepBaseline::Describe(*move);
     }
 
     std::printf("\nCompressible sweep: %d runs of %zu cases, %d failing\n", all.runs, cases.size(), all.failing);
@@ -133,26 +143,23 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
         std::printf("  %-24s %5d\n", CheckName(SweepCheck(i)), all.checks[i]);
     std::printf("  questions asked in all: %ld, at most %d in one run (%s)\n", questionsInAll, mostQuestions,
                 questionLimit > 0 ? ("a run stopped after " + std::to_string(questionLimit)).c_str() : "no limit");
-    std::printf("  deviation not checked (Mach-number march from an inlet below Mach 0.1): %d runs\n", excludedMach);
-    std::printf("  choke free (a flow within 1 %% of the choking flow): %d runs\n", chokeFree);
-    std::printf("  ordinary pipes against the committed results: %d runs, largest change %.4f %%\n", baselineChecked,
+    std::printf("  choke free (choked or not as the solver's choke test decides): %d runs\n", chokeFree);
+    std::printf("  ordinary pipes against the build before: %d runs, largest change %.4f %%\n", baselineChecked,
                 100 * baselineWorst);
+    int knownInAll = 0;
+    for (const auto& [kind, n] : known) knownInAll += n;
+    std::printf("  failing runs of a known fault: %d\n", knownInAll);
+    for (const auto& [kind, n] : known) std::printf("    %5d  %s\n", n, kind.c_str());
     for (const auto& [dimension, values] : by) {
         std::printf(" by %s:\n", dimension.c_str());
         for (const auto& [value, tally] : values) PrintTally(value, tally);
     }
-    std::fflush(stdout);
-
-    if (const char* out = std::getenv("KAW_SWEEP_BASELINE_OUT")) {
-        const QString header =
-            QStringLiteral("# The compressible solver's results of the sweep's ordinary pipes (exits up to 0.85 of the "
-                           "choke)\n# on the runs that passed every check; written by compressible_sweep_test with\n"
-                           "# KAW_SWEEP=full KAW_SWEEP_BASELINE_OUT=<file>. Value: the flow (lbm/s) or inlet static "
-                           "pressure (psia).\nid,march,value\n");
-        const QString failure = platform::SaveTextFileAtomically(
-            QString::fromLocal8Bit(out), (header + baselineOut.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
-    }
+    before.Print(stdout);
+    const std::string written = before.WriteIfAsked(
+        "The compressible solver's answers on its generated sweep, one run a line (case|march):\n"
+        "the outcome, the flow (lbm/s) or inlet static pressure (psia) and the exit static pressure\n"
+        "(psia); written by compressible_sweep_test with KAW_SWEEP=full KAW_SWEEP_BASELINE_OUT=<file>.");
+    EXPECT_TRUE(written.empty()) << written;
 }
 
 // Ethane under Redlich-Kwong, cooled by a heat flux along 16,924 ft from 629 psia and 193 F, the
@@ -163,13 +170,56 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
 TEST(CompressibleSweep, ATrialPastTheVapourBranchAsksNothing) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
-    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "85.3"; });
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "named-17"; });
     ASSERT_NE(c, cases.end()) << error.toStdString();
     const SweepMarch& mach = kSweepMarches[3];
     const CaseOutcome outcome = RunCase(SweepPipe(*c, mach), 10);
     EXPECT_EQ(outcome.questions, 0) << (outcome.lines.isEmpty() ? "" : qPrintable(outcome.lines.back()));
     const SweepVerdict v = Judge(*c, mach, outcome, std::nullopt);
     EXPECT_FALSE(v.Failed()) << v.why;
+}
+
+// The Mach-number march from a low inlet Mach number, at the window's increment of 0.01 (the cases
+// of the bug report): the hydrogen-like gas under Redlich-Kwong from Mach 0.004 with a U-value,
+// whose inlet pressure came out 73 % high, and air at a constant Z 0.922 from Mach 0.02, cooled,
+// the flow unknown, reported choked at 0.9537 lbm/s where it carries 0.9665 lbm/s unchoked.
+TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumber) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    const SweepMarch& mach = kSweepMarches[3];
+    for (const char* id : {"named-12", "named-13"}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        ASSERT_LT(c->inletMach, 0.03) << id;
+        const CaseOutcome outcome = RunCase(SweepPipe(*c, mach), 10);
+        const SweepVerdict v = Judge(*c, mach, outcome, std::nullopt);
+        EXPECT_FALSE(v.Failed()) << ReplayLine(*c, mach) << "\n    " << v.why;
+    }
+}
+
+// Cooled pipes with the flow unknown on the Mach-number march, whose flow iteration tries flows far
+// too small for the heat the pipe takes out: air at a constant Z cooled by 155 Btu/s-ft2, CO2
+// under Redlich-Kwong by 28, hydrogen by 273, each from a dense static inlet. At such a trial the
+// gas is cooled to absolute zero and below over a Mach step: the step's length was taken at a
+// negative temperature and the march ended at 1e-6 psia as if it had passed (the hydrogen pipe
+// reported 0.52 lbm/s, unchoked, for 7.95 choked; the air pipe went on halving its flow to
+// 1e-36 lbm/s and stopped on "Overflow"), or the trial length's state overflowed the
+// Redlich-Kwong iteration ("Overflow", the CO2 pipe). Such a trial length is too long, and a
+// state at or below absolute zero is taken on by the length march's segments.
+TEST(CompressibleSweep, CooledTrialFlowsOnTheMachNumberMarch) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    const SweepMarch& mach = kSweepMarches[3];
+    for (const char* id : {"13.1", "117.1", "133.3"}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        ASSERT_TRUE(c->byFlow && c->heat == "heat flux" && c->pipe.heatValue < 0) << id;
+        const CaseOutcome outcome = RunCase(SweepPipe(*c, mach), 10);
+        const SweepVerdict v = Judge(*c, mach, outcome, std::nullopt);
+        EXPECT_FALSE(v.Failed()) << ReplayLine(*c, mach) << "\n    " << v.why;
+    }
 }
 
 }  // namespace

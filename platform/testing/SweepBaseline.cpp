@@ -30,16 +30,31 @@ std::string Number(double v) {
 
 std::string Values(const std::vector<double>& values) {
     std::string text;
-    for (double v : values) text += (text.empty() ? "" : " ") + Number(v);
+    for (double v : values) {
+        if (!text.empty()) text += ' ';
+        text += Number(v);
+    }
     return text;
 }
 
 // An outcome meets the reference's when it is the same, or the reference names its kind only
 // ("refused" against "refused: <message>").
-bool Meets(const std::string& outcome, const std::string& reference) {
+bool MeetsOne(const std::string& outcome, const std::string& reference) {
     return outcome == reference ||
            (outcome.size() > reference.size() && outcome.compare(0, reference.size(), reference) == 0 &&
             outcome[reference.size()] == ':');
+}
+
+// The same against a reference that allows several outcomes ("choked|solved").
+bool Meets(const std::string& outcome, const std::string& reference) {
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto bar = reference.find('|', start);
+        if (MeetsOne(outcome, reference.substr(start, bar == std::string::npos ? std::string::npos : bar - start)))
+            return true;
+        if (bar == std::string::npos) return false;
+        start = bar + 1;
+    }
 }
 
 bool ValueMoved(double before, double after, const SweepRounding& r) {
@@ -49,11 +64,15 @@ bool ValueMoved(double before, double after, const SweepRounding& r) {
 
 template <class RoundingOf>
 SweepDirection Judge(const SweepMove& m, const RoundingOf& roundingOf) {
+    // A change between two outcomes the reference allows ("refused" with another message, or
+    // "choked|solved") is toward it unless a value says otherwise.
+    bool bothMeet = false;
     if (m.before.outcome != m.after.outcome) {
         if (m.reference.outcome.empty()) return SweepDirection::kUnjudged;
-        if (Meets(m.after.outcome, m.reference.outcome)) return SweepDirection::kToward;
-        if (Meets(m.before.outcome, m.reference.outcome)) return SweepDirection::kAway;
-        return SweepDirection::kUnjudged;
+        const bool was = Meets(m.before.outcome, m.reference.outcome), is = Meets(m.after.outcome, m.reference.outcome);
+        if (is != was) return is ? SweepDirection::kToward : SweepDirection::kAway;
+        if (!is) return SweepDirection::kUnjudged;
+        bothMeet = true;
     }
     bool judged = false, within = false;
     const std::size_t n = std::min({m.before.values.size(), m.after.values.size(), m.reference.values.size()});
@@ -73,6 +92,7 @@ SweepDirection Judge(const SweepMove& m, const RoundingOf& roundingOf) {
         if (std::fabs(a - ref) > std::fabs(b - ref) + r.relative * std::fabs(ref) + r.absolute)
             return SweepDirection::kAway;
     }
+    if (bothMeet && (judged || !within)) return SweepDirection::kToward;
     if (m.before.values.size() != m.after.values.size()) return SweepDirection::kUnjudged;
     if (judged) return SweepDirection::kToward;
     return within ? SweepDirection::kWithinTolerance : SweepDirection::kUnjudged;
@@ -181,12 +201,13 @@ int SweepBaseline::Unjudged() const {
 }
 
 std::string SweepBaseline::Describe(const SweepMove& m) {
-    std::string line = m.id + ": " + m.before.outcome + " " + Values(m.before.values) + " -> " + m.after.outcome +
-                       " " + Values(m.after.values) + "; reference";
-    if (!m.reference.outcome.empty()) line += " " + m.reference.outcome;
-    if (!m.reference.values.empty()) line += " " + Values(m.reference.values);
+    std::string line = m.id;
+    line.append(": ").append(m.before.outcome).append(" ").append(Values(m.before.values));
+    line.append(" -> ").append(m.after.outcome).append(" ").append(Values(m.after.values)).append("; reference");
+    if (!m.reference.outcome.empty()) line.append(" ").append(m.reference.outcome);
+    if (!m.reference.values.empty()) line.append(" ").append(Values(m.reference.values));
     if (!m.reference.tolerances.empty()) line.append(" +- ").append(Values(m.reference.tolerances));
-    return line + " (" + DirectionName(m.direction) + ")";
+    return line.append(" (").append(DirectionName(m.direction)).append(")");
 }
 
 void SweepBaseline::Print(std::FILE* out) const {

@@ -4,8 +4,8 @@
 // "refused: <message>", in the sweep's own words) and its numbers, in the sweep's own order and
 // units. A moved answer is judged against what the reference says of the case: it moved toward
 // the reference when its outcome became the reference's, or when no value's distance to the
-// reference grew (a value that stayed within the reference's tolerance is left out of that: within
-// it the move is neither way).
+// reference grew (also across a change between two outcomes the reference allows; a value that
+// stayed within the reference's tolerance is left out of that: within it the move is neither way).
 //
 // The committed file is text, one case a line: id, outcome and values separated by tabs, the
 // values written to 10 significant digits; lines starting with '#' are comments.
@@ -37,7 +37,8 @@ struct SweepRounding {
 };
 
 // What the reference says of a case: the outcome it expects ("" when it says nothing of the
-// outcome) and its values (NaN where it has none), in the order of the answer's values; and, where
+// outcome; several separated by '|', "choked|solved", where each is right, and the values then
+// judge a change between them) and its values (NaN where it has none), in the order of the answer's values; and, where
 // the sweep has them:
 //   rounding    where an answer is only known to within its method's tolerance at this case (a
 //               fixed-point iteration's stopping rule, a difference of two solved values), each

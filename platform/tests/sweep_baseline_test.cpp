@@ -46,7 +46,9 @@ TEST(SweepBaseline, EachMoveIsJudgedAgainstTheReference) {
                                        "unrefused\trefused: choked\t\n"
                                        "newly refused\tsolved\t2\n"
                                        "other message\trefused: a\t\n"
-                                       "no reference\tsolved\t5\n");
+                                       "no reference\tsolved\t5\n"
+                                       "open outcome\tsolved\t4.2 9\n"
+                                       "open, refused\tsolved\t4.2 9\n");
     SweepBaseline b(path, {1e-6, 0});
     ASSERT_NE(b.Committed("farther"), nullptr);
     EXPECT_EQ(b.Committed("farther")->values, std::vector<double>{1.01});
@@ -66,17 +68,22 @@ TEST(SweepBaseline, EachMoveIsJudgedAgainstTheReference) {
         {"newly refused", {"refused: Overflow", {}}, {"solved", {2.0}}, SweepDirection::kAway},
         {"other message", {"refused: b", {}}, {"refused", {}}, SweepDirection::kToward},
         {"no reference", {"solved", {6}}, {"solved", {kNone}}, SweepDirection::kUnjudged},
+        // Either outcome right: the values judge the change between them; another outcome is away.
+        {"open outcome", {"choked", {4.0, 7}}, {"choked|solved", {4.01, kNone}}, SweepDirection::kToward},
+        {"open, refused", {"refused: Overflow", {}}, {"choked|solved", {4.01, kNone}}, SweepDirection::kAway},
         {"brand new", {"solved", {6}}, {"solved", {6}}, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto move = b.Compare(c.id, c.now, c.reference);
         ASSERT_EQ(move.has_value(), c.moved.has_value()) << c.id;
-        if (move) EXPECT_EQ(move->direction, *c.moved) << c.id << ": " << SweepBaseline::Describe(*move);
+        if (move) {
+            EXPECT_EQ(move->direction, *c.moved) << c.id << ": " << SweepBaseline::Describe(*move);
+        }
     }
-    EXPECT_EQ(b.Compared(), 8);
+    EXPECT_EQ(b.Compared(), 10);
     EXPECT_EQ(b.New(), 1);
-    EXPECT_EQ(b.Moves().size(), 6u);
-    EXPECT_EQ(b.MovedAway(), 2);
+    EXPECT_EQ(b.Moves().size(), 8u);
+    EXPECT_EQ(b.MovedAway(), 3);
     EXPECT_EQ(b.Unjudged(), 1);
 }
 

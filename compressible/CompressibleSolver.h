@@ -259,7 +259,8 @@ private:
     // -1 when the walk returned for any other reason.
     bool SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position,
                    double* chokeStatic = nullptr);
-    void SolveBoundaryAtBranchStart(int junction, int pipe, double massFlow, float& cp);
+    bool SolveBoundaryAtBranchStart(int junction, int pipe, double massFlow, float& cp, double& z, double& k,
+                                    bool& passes);
     int16_t BoundaryStagnationFromStatic(int junction, int branch);
     void ReverseBranch(int branch, int count);
     int BranchPipePosition(int branch, int pipe) const;
@@ -434,7 +435,8 @@ private:
                                          double& t, double& p, double& z, double& k);
     void SolveStaticPressureFromMach(int pipe, double& t0, double mach, double massFlow, double& t, double& p,
                                      double& z, double& k);
-    void SolveStaticPressureFromStagnation(int pipe, double& t0, double p0, double& h0, double& mach, double massFlow,
+    // False when no static state passes the flow at p0 (the state is left at Mach 1).
+    bool SolveStaticPressureFromStagnation(int pipe, double& t0, double p0, double& h0, double& mach, double massFlow,
                                            double t, double& p, double& z, double& k);
     void SolveMachFromStagnationState(int pipe, double p0, double t0, double& h0, double massFlow, double& mach,
                                       double& t, double& p, double& z, double& k);

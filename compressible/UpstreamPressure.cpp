@@ -84,7 +84,14 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         // bounds gathered in earlier passes keep bracketing the pressure that meets it.
         if (passed) UpdateBranchExitBoundaryStagnation(branch, flow >= 0);
         if (!passed && position != 0) chokePipe = position;
-        if (!passed && ChokeBeyondExit(branch, flow >= 0, std::fabs(flow), position, reached, chokeStatic)) {
+        // An inlet that does not pass the flow at this P(K) returns P(K) itself, with no choke
+        // point: the pressure that passes it lies above, as for a march that chokes short of the
+        // exit. Taken for a choke beyond the exit, it set the choke bound, and a dense gas's inlet,
+        // whose least stagnation pressure for its flow lies within 0.5 % of the pressure that
+        // meets the exit (ammonia-like at Tr 1.11: 0.007 %), was reported choked at its exit.
+        const bool inletChokes = !passed && chokeStatic < 0 && reached == pk;
+        if (!passed && !inletChokes &&
+            ChokeBeyondExit(branch, flow >= 0, std::fabs(flow), position, reached, chokeStatic)) {
             if (chokeBound == 0 || chokeBound < pk) chokeBound = pk;
             pk = upperBound != 0 ? 0.5 * upperBound + 0.5 * chokeBound : 1.2 * chokeBound;
         } else if (!passed) {

@@ -197,7 +197,14 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
                 p = found[1];
             }
             t0 = t * MachTerm(mach, k);
-            return confirm(RelativeChange(t0, previous));
+            // The pressure settles as well as T0: a dense gas's T0 hardly follows it (Z and the
+            // pressure move together at a given Mach number and enthalpy), and a loop that watched
+            // T0 alone left the pressure some 3e-6 off its fixed point, by an amount that changed
+            // with the state it started from. A short Mach-number step near the choke takes its
+            // length from the small difference of ln(M2^2/M1^2) and the Z and T0 terms, three
+            // times as large each (propane-like at Mach 0.78): that noise put a step's length 25 %
+            // off the segment's, and 400 segments of them the inlet pressure 0.47 % off.
+            return confirm(std::max(RelativeChange(t0, previous), RelativeChange(p, start[1])));
         });
     if (!goOn) return;
     if (n == 1) {

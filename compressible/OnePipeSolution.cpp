@@ -169,6 +169,7 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         }
 
         g.T02 = g.T01;
+        g.h02 = g.h01;  // the end's stagnation temperature and enthalpy as a pair
         g.T2 = g.T1;
         g.P2 = g.P1;
         g.Z2 = g.Z1;

@@ -4,6 +4,7 @@
 
 #include "compressible/SolverMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -19,6 +20,8 @@ namespace {
 constexpr double kMetTolerance = 1e-3;
 // A flow step this small (relative) is rounding: the march cannot tell the flows apart.
 constexpr double kRoundingSteps = 1e-10;
+// The doublings of a flow that the pipe's cooling takes out of the gas state before that stands.
+constexpr int kMostDoublings = 40;
 
 }  // namespace
 
@@ -41,6 +44,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     double m = std::fabs(s_.PipeMassFlow(branch)), previous = 0;
     double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;  // brackets: flow and the drop it gave
     double chokeFlow = 0;                                         // the smallest trial flow that choked
+    double coldFlow = 0;  // the largest trial flow that the pipe's cooling took out of the gas state
     bool met = false;  // the last march arrived at the downstream pressure
     int stopPipe = 0;
     const double tolerance = 1e-6;
@@ -52,12 +56,24 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         ++i;
         double exitPressure = 0;
         int16_t position = 0;
-        const bool passed = SolvePipe(branch, m, exitPressure, position);
+        bool cooledOut = false;
+        bool passed = false;
+        try {
+            passed = SolvePipe(branch, m, exitPressure, position);
+        } catch (const NoGasState&) {
+            cooledOut = true;
+        }
         if (Status() != kStatusOk) return 0;
         if (position != 0) stopPipe = position;
         double drop = 0, miss = 0;
         met = false;
-        if (!passed) {
+        if (cooledOut) {
+            // Too little flow for the pipe's cooling: the flow lies above, below the smallest
+            // that choked or the smallest that arrived above the target drop.
+            coldFlow = std::max(coldFlow, m);
+            const double above = chokeFlow > 0 ? chokeFlow : highFlow;
+            m = above > 0 ? 0.5 * (m + above) : 2 * m;
+        } else if (!passed) {
             // Halfway back towards the last flow that passed.
             if (chokeFlow == 0 || m < chokeFlow) chokeFlow = m;
             m = (m + previous) / 2;
@@ -80,7 +96,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // grows some 30 times as fast as the flow (d ln drop / d ln m), and a last step of the
         // quadratic law within the flow's tolerance still leaves the exit 0.02 psia off.
         converged = error < tolerance && (!met || miss <= tolerance || error < kRoundingSteps);
-        if (!converged && passed) {
+        if (!converged && passed && !cooledOut) {
             previous = m;
             if (drop < targetDrop) {
                 lowFlow = m;
@@ -102,6 +118,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 else
                     m = trial;
             }
+            if (m <= coldFlow) m = 0.5 * (coldFlow + previous);  // above the flows cooled out
         }
         if (CheckForCancel()) return 0;
     }
@@ -134,7 +151,24 @@ void CompressibleSolver::UpdateBranchResistances() {
             }
             double exitPressure = 0;
             int16_t position = 0;
-            const bool passed = SolvePipe(b, s_.PipeMassFlow(b), exitPressure, position);
+            bool passed = false;
+            // A flow that the pipe's cooling takes out of the gas state is too little (an
+            // initial flow of Mach 0.1 into a pipe cooled by a fifth of cp T1 at Mach 0.6 would
+            // take out more than all its heat): the flow doubles until the pipe carries it.
+            for (int tries = 0;; ++tries) {
+                try {
+                    passed = SolvePipe(b, s_.PipeMassFlow(b), exitPressure, position);
+                    break;
+                } catch (const NoGasState&) {
+                    if (tries >= kMostDoublings) throw;
+                    s_.PipeMassFlow(b) *= 2;
+                    for (int k = 1; k <= s_.BranchPipeCount(b); ++k) {
+                        const int entry = s_.BranchPipes(b, k);
+                        s_.PipeSignedFlow(std::abs(entry)) = Sign(entry) * s_.PipeMassFlow(b);
+                    }
+                    position = 0;
+                }
+            }
             if (Status() == kStatusLocalLoopFailed) return;
             if (!passed) s_.PipeChoked(b) = kTrue;
             const double flow = s_.PipeMassFlow(b);

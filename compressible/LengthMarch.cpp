@@ -347,6 +347,7 @@ void CompressibleSolver::LengthMarchStep(int pipe, double massFlow, SegmentState
             g.h02 = g.h01;  // adiabatic
         SolveMachFromStagnationPressure(pipe, g.P02, g.T02, g.h02, massFlow, g.M2, g.T2, g.P2, g.Z2, g.k2);
         if (Status() == kStatusLocalLoopFailed) return;
+        RequireGasState(pipe, g);
     }
     fEff = EffectiveFrictionFactor(pipe, massFlow, (g.T1 + g.T2) / 2, (g.P1 + g.P2) / 2);
 }

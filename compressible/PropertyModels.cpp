@@ -14,6 +14,17 @@ namespace kaw::compressible {
 
 using namespace math;
 
+namespace {
+
+// Below the critical temperature a Redlich-Kwong vapour whose (rho/P)(d P/d rho)_T has fallen
+// below this has reached the end of its vapour branch: its density moves fifty times as far as its
+// pressure, and a segment's passes, which follow the density, no longer settle (steam-like at
+// Tr 0.84, Pr 0.53: 0.005). The states of a gas cooled towards the branch's end in earnest stay
+// well above it (air at Tr 0.89, Pr 0.61: 0.30).
+constexpr double kSpinodalFactor = 0.02;
+
+}  // namespace
+
 int CompressibleSolver::PipeFluid(int pipe) const { return s_.BranchFluid(std::abs(s_.PipeBranch(pipe))); }
 
 const fluids::CompressibleFluidRecord& CompressibleSolver::FluidRecord(int fluid) const {
@@ -52,6 +63,26 @@ double CompressibleSolver::EquationOfStateZ(int fluid, double pressure, double t
     }
     default: return 0;
     }
+}
+
+bool CompressibleSolver::IsGasState(int pipe, double pressure, double temperature, double z) const {
+    if (!(temperature > 0) || !(z > 0)) return false;
+    const int fluid = PipeFluid(pipe);
+    if (s_.FluidIsSteam(fluid) != kFalse) return true;
+    const double tr = temperature / double(s_.FluidCriticalTemperature(fluid));
+    if (tr >= 1) return true;
+    const double pr = pressure / double(s_.FluidCriticalPressure(fluid));
+    const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
+    switch (record.EquationOfState) {
+    case kRedlichKwong:
+        return RedlichKwongGasRoot(tr, pr) && RedlichKwongPressureFactor(tr, pr, z) > kSpinodalFactor;
+    case kThreeParameter: return z > ThreeParameterZ(1.0, 1.0, record.AcentricFactor);
+    default: return true;
+    }
+}
+
+void CompressibleSolver::RequireGasState(int pipe, const SegmentState& g) const {
+    if (!IsGasState(pipe, g.P2, g.T2, g.Z2)) throw NoGasState();
 }
 
 double CompressibleSolver::FluidDensity(int pipe, double pressure, double temperature) {

@@ -5,6 +5,7 @@
 
 #include "compressible/SolverMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -64,6 +65,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     // the lowest at which an unchoked march arrived above it, the highest at which one arrived below.
     double chokeBound = 0, upperBound = 0, lowerBound = 0;
     bool lowerChoked = false;  // the lower bound is a march that choked (not one that arrived below)
+    double gasLimit = 0;       // the lowest P(K) at which the march left the gas state (0: none)
     const double tolerance = 1e-05;
     int16_t counter = -1;
     double best = 0, change = 0;
@@ -77,7 +79,20 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         ++pass;
         double reached = 0, chokeStatic = -1;
         int16_t position = chokedPipe;
-        const bool passed = SolvePipe(branch, std::fabs(flow), reached, position, &chokeStatic);
+        bool passed = false;
+        try {
+            passed = SolvePipe(branch, std::fabs(flow), reached, position, &chokeStatic);
+        } catch (const NoGasState&) {
+            // At this P(K) the pipe's cooling takes the flow to a liquid's state (a dense gas
+            // cooled below its critical temperature at a high pressure): the pressure sought lies
+            // below, above the highest one known to fall short. With none left between, or none
+            // above the target itself, the flow cannot pass as a gas.
+            const double below = std::max({lowerBound, chokeBound, pj});
+            if (gasLimit == 0 || pk < gasLimit) gasLimit = pk;
+            if (!(gasLimit > below * (1 + kResolved))) throw;
+            pk = 0.5 * (below + gasLimit);
+            continue;
+        }
         if (Status() != kStatusOk) return;
         // A static back pressure is met in stagnation terms with the exit Mach number of the march
         // just made, not of the march before: so the miss is a function of P(K) alone and the
@@ -156,6 +171,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             const bool resolved = below != 0 && upperBound != 0 && upperBound - below < kResolved * upperBound;
             converged = change < tolerance && (miss < tolerance || resolved || towardsChoke);
         }
+        if (gasLimit != 0 && pk >= gasLimit) pk = 0.5 * (std::max({lowerBound, chokeBound, pj}) + gasLimit);
         if (pass == 1 || pass - lastPoll > 5) {
             lastPoll = pass;
             if (CheckForCancel()) return;

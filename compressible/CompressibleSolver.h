@@ -125,7 +125,8 @@ public:
         return SolverFrictionFactor(pipe, reynolds, roughness, diameter);
     }
     double CompressibilityFactor(int pipe, int fluid, double pressure, double temperature, double& zGuess);
-    double FluidDensity(int pipe, double pressure, double temperature);
+    // zGuess: a compressibility factor near the state's, where its equation of state starts.
+    double FluidDensity(int pipe, double pressure, double temperature, double zGuess = 1.0);
     double MixtureSonicSpeed(int pipe, double temperature, double pressure, double z, double k, double gasConstant);
     float MixtureSpecificHeat(int pipe, double temperature, double pressure);
     float MixtureViscosity(int pipe, float temperature, double pressure);
@@ -420,14 +421,18 @@ private:
     const fluids::CompressibleFluidRecord& FluidRecord(int fluid) const;
     double EquationOfStateZ(int fluid, double pressure, double temperature, double zGuess);
     float FluidSpecificHeat(int fluid, float temperature, double pressure);
-    double RealGasExponentFactor(int pipe, double pressure, double temperature);
+    // zGuess: a Z near the state's, where the root of Redlich-Kwong's closed form starts.
+    double RealGasExponentFactor(int pipe, double pressure, double temperature, double zGuess = 1.0);
     double RealGasTemperatureFactor(int pipe, double pressure, double temperature);
     // The fluid of a pipe's density differences with its equation of state (kSteamEquation for
     // steam); false for a gas whose density is proportional to its pressure at a given temperature
     // (ideal, a constant Z), whose factors are 1.
     bool DifferencedFluid(int pipe, int& fluid, int16_t& state) const;
-    double DensityDifference(int pipe, int fluid, int16_t state, double pressure, double temperature, double dp,
-                             double dt, double& rho0);
+    double DensityDifference(int pipe, double pressure, double temperature, double dp, double dt, double& rho0);
+    // The Redlich-Kwong root of a fluid's state to 1e-14 (its reduced temperature and pressure in
+    // tr and pr), for the closed forms of its factors.
+    double RedlichKwongRoot(int fluid, double pressure, double temperature, double& tr, double& pr,
+                            double zGuess = 1.0);
     // k held within 1.0001..3.
     static double HeldExponent(double k);
     double FluidTransportProperty(int fluid, float temperature, double pressure, int16_t steamOutput,

@@ -179,6 +179,13 @@ double RedlichKwongPressureFactor(double reducedTemperature, double reducedPress
     return 1.0 + Div(h, z) * (Div(1.0, (1.0 - h) * (1.0 - h)) - Div(cubic.a, (1.0 + h) * (1.0 + h)));
 }
 
+double RedlichKwongTemperatureFactor(double reducedTemperature, double reducedPressure, double z) {
+    const RedlichKwongCubic cubic(reducedTemperature, reducedPressure);
+    const double h = Div(cubic.b, z);
+    return Div(1.0 + 1.5 * cubic.a * Div(h, (1.0 + h) * z),
+               RedlichKwongPressureFactor(reducedTemperature, reducedPressure, z));
+}
+
 double GeneralizedEnthalpyDeparture(double temperature, double pressure, float criticalTemperature,
                                     float criticalPressure, float gasConstant, float acentricFactor) {
     const double tr = ToSingle(Div(temperature, double(criticalTemperature)));

@@ -106,6 +106,11 @@ bool RedlichKwongGasRoot(double reducedTemperature, double reducedPressure);
 // z is the state's root. It is 1 for an ideal gas and falls to 0 at the end of the vapour branch
 // (the spinodal). Example: Tr 1.109, Pr 1.143 (Z 0.64837) gives 0.59300.
 double RedlichKwongPressureFactor(double reducedTemperature, double reducedPressure, double z);
+// Its temperature factor beta = -(T/rho)(d rho/dT)_P in closed form: a = 4.934/Tr^1.5 falls as
+// T^-1.5 at a given density, so that with dZ/da = -h/(1 + h)
+//   beta = (1 + 1.5 a h/((1 + h) Z)) / ((rho/P)(d P/d rho)_T).
+// 1 for an ideal gas. Example: Tr 1.109, Pr 1.143 gives 3.6865.
+double RedlichKwongTemperatureFactor(double reducedTemperature, double reducedPressure, double z);
 
 // Enthalpy departure H - H(ideal gas) of the generalized second-virial correlation, Btu/lbm:
 //   (H - H_ig) / (R Tc) = Pr [ (B0 - Tr dB0/dTr) + w (B1 - Tr dB1/dTr) ]

@@ -125,7 +125,7 @@ public:
     // some 1e-7, and with them a march's end, as its inputs change smoothly.
     double Sonic(double t, double p) { return s_.MixtureSonicSpeed(pipe_, t, p, z_, k_, r_); }
     void ZAt(double p, double t) { z_ = s_.CompressibilityFactor(pipe_, 0, p, t, z_); }
-    double Density(double p, double t) { return s_.FluidDensity(pipe_, p, t); }
+    double Density(double p, double t) { return s_.FluidDensity(pipe_, p, t, z_ > 0 ? z_ : 1.0); }
     // An enthalpy below the gas's at absolute zero has no gas state (a pipe cooled at too little
     // flow: a heat flux that takes more than cp T out of each pound).
     double TemperatureFrom(double h, double p) {

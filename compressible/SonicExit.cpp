@@ -135,9 +135,10 @@ double CompressibleSolver::ChokeExitMach(int pipe, double t, double p, double k,
                             Div(p, double(s_.FluidCriticalPressure(fluid))), record.AcentricFactor, beta);
         alpha = Div(1.0, z);  // RealGasExponentFactor: the factor is Z
     } else {
-        alpha = Div(1.0, RealGasExponentFactor(pipe, p, t));
-        z = CompressibilityFactor(pipe, 0, p, t, z);
-        beta = RealGasTemperatureFactor(pipe, p, t);
+        double tr = 0, pr = 0;
+        z = RedlichKwongRoot(fluid, p, t, tr, pr);
+        alpha = Div(1.0, RedlichKwongPressureFactor(tr, pr, z));
+        beta = RedlichKwongTemperatureFactor(tr, pr, z);
     }
     return SingularPointMach(HeldExponent(gamma / alpha), gamma, alpha, beta, z);
 }

@@ -47,6 +47,31 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     double coldFlow = 0;  // the largest trial flow that the pipe's cooling took out of the gas state
     bool met = false;  // the last march arrived at the downstream pressure
     int stopPipe = 0;
+    // The two largest flows that passed with their exit's nearness to the choke,
+    // y = (1 - (M/M*)^2)^2 at the exit's share M/M* of the march's choke threshold there, in
+    // ascending order of flow.
+    double nearFlow[2] = {0, 0}, nearY[2] = {0, 0};
+    int nearCount = 0;
+    // A flow between the largest that passed (lo) and the smallest that choked (hi). Near the
+    // choke y is Fanno's length to it from the exit, f L*/D, to leading order (both grow as
+    // (1 - M)^2 below the sonic point), and that length, the length from the inlet to the flow's
+    // choke less the pipe's, is smooth in the flow: the flow whose march just reaches its choke
+    // threshold at the exit lies where the line through the two passed flows nearest it meets
+    // y = 0. A secant, where halving the bracket took some twenty marches of the pipe to the
+    // flow's tolerance (the choked Redlich-Kwong project); chokeLine gives 0 where the line leaves
+    // the bracket, towardsChoke then halfway. A flow that passed short of the target's drop while
+    // one above it choked meets the target or its choke, whichever comes first.
+    const auto chokeLine = [&](double lo, double hi) {
+        if (nearCount == 2 && nearY[0] > nearY[1]) {
+            const double x = nearFlow[1] + nearY[1] * (nearFlow[1] - nearFlow[0]) / (nearY[0] - nearY[1]);
+            if (x > lo && x < hi) return x;
+        }
+        return 0.0;
+    };
+    const auto towardsChoke = [&](double lo, double hi) {
+        const double line = chokeLine(lo, hi);
+        return line > 0 ? line : 0.5 * (lo + hi);
+    };
     const double tolerance = 1e-6;
     int16_t counter = -1;
     double best = 0, error = 0;
@@ -74,13 +99,27 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const double above = chokeFlow > 0 ? chokeFlow : highFlow;
             m = above > 0 ? 0.5 * (m + above) : 2 * m;
         } else if (!passed) {
-            // Halfway back towards the last flow that passed.
+            // Back towards the last flow that passed.
             if (chokeFlow == 0 || m < chokeFlow) chokeFlow = m;
-            m = (m + previous) / 2;
+            m = towardsChoke(previous, chokeFlow);
         } else {
-            const double reached =
-                staticBack ? PipeEndStaticPressure(lastPipe, PipeEndAtJunction(lastPipe, downstreamJunction))
-                           : exitPressure;
+            const int exitEnd = PipeEndAtJunction(lastPipe, downstreamJunction);
+            const double reached = staticBack ? PipeEndStaticPressure(lastPipe, exitEnd) : exitPressure;
+            const double mach = s_.PipeEndMach(lastPipe, exitEnd);
+            const double share =
+                mach / ChokeThreshold(lastPipe, PipeEndStaticTemperature(lastPipe, exitEnd), PipeEndStaticPressure(lastPipe, exitEnd),
+                                      s_.PipeEndCompressibility(lastPipe, exitEnd),
+                                      s_.PipeEndIsentropicExponent(lastPipe, exitEnd), mach);
+            const double y = (1 - share * share) * (1 - share * share);
+            if (nearCount == 0 || m > nearFlow[nearCount - 1]) {
+                if (nearCount == 2) {
+                    nearFlow[0] = nearFlow[1];
+                    nearY[0] = nearY[1];
+                }
+                nearCount = std::min(nearCount + 1, 2);
+                nearFlow[nearCount - 1] = m;
+                nearY[nearCount - 1] = y;
+            }
             drop = upstream - reached + rise;
             const double target = upstream + rise - targetDrop;
             miss = std::fabs(Div(reached - target, target));
@@ -111,12 +150,14 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 // The quadratic law drop ~ m^2, kept below the smallest choking flow.
                 const double s = Div(drop, targetDrop);
                 const double trial = Sign(s) * Div(m, std::sqrt(std::fabs(s)));
-                if (chokeFlow > 0 && trial > chokeFlow)
-                    m = (chokeFlow + m) / 2;
-                else if (s < 0)
+                if (chokeFlow > 0 && trial > chokeFlow) {
+                    m = towardsChoke(m, chokeFlow);
+                } else if (s < 0) {
                     m = m / 2;
-                else
-                    m = trial;
+                } else {
+                    const double line = chokeFlow > 0 ? chokeLine(m, chokeFlow) : 0.0;
+                    m = line > 0 && line < trial ? line : trial;
+                }
             }
             if (m <= coldFlow) m = 0.5 * (coldFlow + previous);  // above the flows cooled out
         }

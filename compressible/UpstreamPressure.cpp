@@ -3,6 +3,7 @@
 // whether the branch is choked.
 #include "compressible/CompressibleSolver.h"
 
+#include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
 
 #include <algorithm>
@@ -72,6 +73,17 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     double miss = 0;  // the relative miss of the last march that arrived
     // The last march that arrived before this one: its P(K) and signed miss, for the secant.
     double arrivedPk = 0, arrivedMiss = 0;
+    // Near the choke the exit's Mach number M climbs ever faster as P(K) falls towards it, while
+    // the exit's distance to the choke, y = f L*/D at its share M/M* of the march's choke threshold
+    // (Fanno, FannoChokeLength), falls smoothly, nearly linearly, with P(K) (the length from the
+    // inlet to the flow's choke, less the pipe's). The two arrivals nearest the choke (nearPk[1]
+    // the nearer) with their y, and the y of the flow at a static back pressure: the line through
+    // the two meets that y near the P(K) sought, where halving the bracket between the choke and an
+    // arrival took some twenty marches (the Mach 0.99 exit of the shipped Air, its P(K) within
+    // 2e-6 of the choke's).
+    double nearPk[2] = {0, 0}, nearY[2] = {0, 0}, targetY = -1;
+    int nearCount = 0;
+    const bool staticBack = IsPressureJunction(downstream) && !IsStagnationBoundary(downstream);
     int chokePipe = 0;
     int32_t pass = 0, lastPoll = 0;
     bool converged = false;
@@ -134,6 +146,26 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             }
             arrivedPk = pk;
             arrivedMiss = signedMiss;
+            if (staticBack && reached > pj && (nearCount == 0 || pk < nearPk[nearCount - 1])) {
+                int exitPipe = 0, exitEnd = 0;
+                BranchExitEnd(branch, flow >= 0, exitPipe, exitEnd);
+                const double mach = s_.PipeEndMach(exitPipe, exitEnd);
+                const double threshold =
+                    ChokeThreshold(exitPipe, PipeEndStaticTemperature(exitPipe, exitEnd),
+                                   PipeEndStaticPressure(exitPipe, exitEnd), s_.PipeEndCompressibility(exitPipe, exitEnd),
+                                   s_.PipeEndIsentropicExponent(exitPipe, exitEnd), mach);
+                const double k = s_.PipeEndIsentropicExponent(exitPipe, exitEnd);
+                const auto nearness = [&](double m) { return FannoChokeLength(std::min(m / threshold, 1.0), k); };
+                if (nearCount == 2) {
+                    nearPk[0] = nearPk[1];
+                    nearY[0] = nearY[1];
+                }
+                nearCount = std::min(nearCount + 1, 2);
+                nearPk[nearCount - 1] = pk;
+                nearY[nearCount - 1] = nearness(mach);
+                targetY = nearness(
+                    StateAtBackPressure(exitPipe, exitEnd, std::fabs(flow), s_.JunctionBoundaryPressure(downstream)).mach);
+            }
             if (reached > pj && (upperBound == 0 || upperBound > pk)) upperBound = pk;
             if (reached < pj && lowerBound < pk) {
                 lowerBound = pk;
@@ -144,7 +176,20 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // target at a lower P(K)) tells nothing more, so the bisection goes on; a miss-based
             // step would fall back below the choke and the search would swing between the two.
             const bool towardsChoke = chokeBound != 0 && reached > pj && lowerBound <= chokeBound;
-            if (towardsChoke)
+            // Between a march that choked (beyond the exit, or short of it) and the arrivals above
+            // the exit, the line through the two nearest the choke.
+            const double chokeBelow = std::max(chokeBound, lowerChoked ? lowerBound : 0.0);
+            double line = 0;
+            // (A back pressure at or past the choke, targetY 0, is left to the bisection, which
+            // closes on the choke.)
+            if (reached > pj && chokeBelow != 0 && upperBound != 0 && nearCount == 2 && nearY[0] > nearY[1] &&
+                targetY > 0) {
+                line = nearPk[1] + (targetY - nearY[1]) * (nearPk[0] - nearPk[1]) / (nearY[0] - nearY[1]);
+                if (!(line > chokeBelow && line < upperBound)) line = 0;
+            }
+            if (line != 0)
+                pk = line;
+            else if (towardsChoke)
                 pk = 0.5 * upperBound + 0.5 * chokeBound;
             else if (reached <= 0)
                 pk = 1.2 * pk;

@@ -398,9 +398,10 @@ private:
     // ---- Fluid property models (PropertyModels.cpp) ---------------------------------------------------
     // A march's state that no gas of the pipe's model can be: the heat transfer has taken more heat
     // out of the flow than it holds as a gas (a cooled pipe at too little flow), so that the
-    // enthalpy's temperature or the compressibility factor is not positive. A march's sub-step
-    // tries a shorter step; the flow searches answer it with more flow; elsewhere it ends the run
-    // with its message.
+    // enthalpy's temperature is not positive (the local solutions) or the end of a length-march
+    // step is not a gas state (IsGasState). A march's sub-step tries a shorter step; the flow
+    // searches answer it with more flow, the upstream search with a lower pressure; elsewhere it
+    // ends the run with its message.
     class NoGasState : public RunTimeError {
     public:
         NoGasState()
@@ -409,11 +410,11 @@ private:
     };
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
     // positive temperature and Z, and below the critical temperature a vapour: Redlich-Kwong on its
-    // cubic's vapour branch, short of the branch's end (where (d P/d rho)_T vanishes and the
-    // segments' passes swing for good), the three-parameter form above its critical Z
-    // (1 + B0(1) + w B1(1): a state below the critical temperature that is denser than the
-    // critical one is a liquid's; the form's Z falls on to 0 and below as it is cooled further).
-    // The steam library's states and the ideal and constant-Z gases are always gas states.
+    // cubic's vapour branch (past the branch's end RedlichKwongZ holds Z at it), the
+    // three-parameter form above its critical Z (1 + B0(1) + w B1(1): a state below the critical
+    // temperature that is denser than the critical one is a liquid's; the form's Z falls on to 0
+    // and below as it is cooled further). The steam library's states and the ideal and constant-Z
+    // gases are always gas states.
     bool IsGasState(int pipe, double pressure, double temperature, double z) const;
     // Throws NoGasState when the end state of g is not a gas state.
     void RequireGasState(int pipe, const SegmentState& g) const;

@@ -216,7 +216,6 @@ void CompressibleSolver::MachMarchStep(int pipe, double massFlow, SegmentState& 
             g.h02 = g.h01;  // adiabatic
         SolveStagnationTemperature(pipe, g.h02, g.M2, g.T02, massFlow, g.T2, g.P2, g.Z2, g.k2);
         if (Status() == kStatusLocalLoopFailed) return;
-        RequireGasState(pipe, g);
     }
     fEff = EffectiveFrictionFactor(pipe, massFlow, (g.T1 + g.T2) / 2, (g.P1 + g.P2) / 2);
 }

@@ -16,12 +16,6 @@ using namespace math;
 
 namespace {
 
-// Below the critical temperature a Redlich-Kwong vapour whose (rho/P)(d P/d rho)_T has fallen
-// below this has reached the end of its vapour branch: its density moves fifty times as far as its
-// pressure, and a segment's passes, which follow the density, no longer settle (steam-like at
-// Tr 0.84, Pr 0.53: 0.005). The states of a gas cooled towards the branch's end in earnest stay
-// well above it (air at Tr 0.89, Pr 0.61: 0.30).
-constexpr double kSpinodalFactor = 0.02;
 // The relative step at which Redlich-Kwong's Newton steps on its cubic end: its root to rounding.
 constexpr double kRedlichKwongRootTolerance = 1e-14;
 
@@ -76,8 +70,7 @@ bool CompressibleSolver::IsGasState(int pipe, double pressure, double temperatur
     const double pr = pressure / double(s_.FluidCriticalPressure(fluid));
     const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
     switch (record.EquationOfState) {
-    case kRedlichKwong:
-        return RedlichKwongGasRoot(tr, pr) && RedlichKwongPressureFactor(tr, pr, z) > kSpinodalFactor;
+    case kRedlichKwong: return RedlichKwongGasRoot(tr, pr);
     case kThreeParameter: return z > ThreeParameterZ(1.0, 1.0, record.AcentricFactor);
     default: return true;
     }

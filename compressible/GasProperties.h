@@ -104,7 +104,7 @@ bool RedlichKwongGasRoot(double reducedTemperature, double reducedPressure);
 // temperature) and a = 4.934/Tr^1.5 the cubic reads Z = 1/(1 - h) - a h/(1 + h), so that
 //   (rho/P)(d P/d rho)_T = 1 + (h/Z) dZ/dh = 1 + (h/Z) (1/(1 - h)^2 - a/(1 + h)^2).
 // z is the state's root. It is 1 for an ideal gas and falls to 0 at the end of the vapour branch
-// (the spinodal). Example: Tr 1.109, Pr 1.143 (Z 0.64837) gives 0.59300.
+// (the spinodal). Example: Tr 1.109, Pr 1.143 (Z 0.648260) gives 0.592305.
 double RedlichKwongPressureFactor(double reducedTemperature, double reducedPressure, double z);
 // Its temperature factor beta = -(T/rho)(d rho/dT)_P in closed form: a = 4.934/Tr^1.5 falls as
 // T^-1.5 at a given density, so that with dZ/da = -h/(1 + h)

@@ -41,11 +41,8 @@ PipeCase OrdinaryProject() {
 }
 
 PipeCase ChokedRedlichKwongProject() {
-    PipeCase c;
-    c.unknown = 1;
+    PipeCase c = ChokedCase();
     c.fixedPressure = 300;
-    c.fixedStagnation = true;
-    c.exitPressure = 14.696;
     c.temperatureF = 100;
     c.lengthFeet = 20;
     c.fluid = RealTestGas(kRedlichKwong);

@@ -124,8 +124,20 @@ public:
     // In double precision: a sonic speed rounded to a Single would step the Mach numbers found by
     // some 1e-7, and with them a march's end, as its inputs change smoothly.
     double Sonic(double t, double p) { return s_.MixtureSonicSpeed(pipe_, t, p, z_, k_, r_); }
-    void ZAt(double p, double t) { z_ = s_.CompressibilityFactor(pipe_, 0, p, t, z_); }
-    double Density(double p, double t) { return s_.FluidDensity(pipe_, p, t, z_ > 0 ? z_ : 1.0); }
+    void ZAt(double p, double t) {
+        z_ = s_.CompressibilityFactor(pipe_, 0, p, t, z_);
+        zP_ = p;
+        zT_ = t;
+        zAt_ = z_;
+    }
+    // At the state ZAt last took Z at, the density of that Z (a pass takes Z and then the density
+    // at its state: a second solution of the equation of state for the same Z); the steam library's
+    // own density.
+    double Density(double p, double t) {
+        if (p == zP_ && t == zT_ && z_ == zAt_ && !s_.s_.FluidIsSteam(s_.PipeFluid(pipe_)))
+            return GasDensity(p, z_, t, r_);
+        return s_.FluidDensity(pipe_, p, t, z_ > 0 ? z_ : 1.0);
+    }
     // An enthalpy below the gas's at absolute zero has no gas state (a pipe cooled at too little
     // flow: a heat flux that takes more than cp T out of each pound).
     double TemperatureFrom(double h, double p) {
@@ -161,6 +173,7 @@ private:
     double& z_;
     double& k_;
     float cp_ = 0;
+    double zP_ = -1, zT_ = -1, zAt_ = 0;  // the state ZAt took z_ at, and the Z it found (none yet)
 };
 
 void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double mach, double& t0, double massFlow,

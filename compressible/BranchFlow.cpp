@@ -20,6 +20,8 @@ namespace {
 constexpr double kMetTolerance = 1e-3;
 // A flow step this small (relative) is rounding: the march cannot tell the flows apart.
 constexpr double kRoundingSteps = 1e-10;
+// The step from a flow whose exit lies close to its choke to a second one (relative).
+constexpr double kProbeStep = 1e-5;
 // The doublings of a flow that the pipe's cooling takes out of the gas state before that stands.
 constexpr int kMostDoublings = 40;
 
@@ -47,23 +49,21 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     double coldFlow = 0;  // the largest trial flow that the pipe's cooling took out of the gas state
     bool met = false;  // the last march arrived at the downstream pressure
     int stopPipe = 0;
-    // The two largest flows that passed with their exit's nearness to the choke,
-    // y = (1 - (M/M*)^2)^2 at the exit's share M/M* of the march's choke threshold there, in
-    // ascending order of flow.
-    double nearFlow[2] = {0, 0}, nearY[2] = {0, 0};
+    // The two largest flows that passed with their exit's distance to the choke (ChokeDistance), in
+    // ascending order of flow, and the distance of the march's choke threshold.
+    double nearFlow[2] = {0, 0}, nearY[2] = {0, 0}, thresholdY = 0;
     int nearCount = 0;
-    // A flow between the largest that passed (lo) and the smallest that choked (hi). Near the
-    // choke y is Fanno's length to it from the exit, f L*/D, to leading order (both grow as
-    // (1 - M)^2 below the sonic point), and that length, the length from the inlet to the flow's
-    // choke less the pipe's, is smooth in the flow: the flow whose march just reaches its choke
-    // threshold at the exit lies where the line through the two passed flows nearest it meets
-    // y = 0. A secant, where halving the bracket took some twenty marches of the pipe to the
-    // flow's tolerance (the choked Redlich-Kwong project); chokeLine gives 0 where the line leaves
-    // the bracket, towardsChoke then halfway. A flow that passed short of the target's drop while
-    // one above it choked meets the target or its choke, whichever comes first.
+    // A flow between the largest that passed (lo) and the smallest that choked (hi): the flow whose
+    // march just reaches its choke threshold at the exit lies where the line through the two passed
+    // flows nearest it meets the threshold's distance. A secant, where halving the bracket took
+    // some twenty marches of the pipe to the flow's tolerance (the choked Redlich-Kwong project);
+    // chokeLine gives 0 where the line leaves the bracket, towardsChoke then halfway. A flow that
+    // passed short of the target's drop while one above it choked meets the target or its choke,
+    // whichever comes first.
     const auto chokeLine = [&](double lo, double hi) {
         if (nearCount == 2 && nearY[0] > nearY[1]) {
-            const double x = nearFlow[1] + nearY[1] * (nearFlow[1] - nearFlow[0]) / (nearY[0] - nearY[1]);
+            const double x =
+                nearFlow[1] + (nearY[1] - thresholdY) * (nearFlow[1] - nearFlow[0]) / (nearY[0] - nearY[1]);
             if (x > lo && x < hi) return x;
         }
         return 0.0;
@@ -105,12 +105,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         } else {
             const int exitEnd = PipeEndAtJunction(lastPipe, downstreamJunction);
             const double reached = staticBack ? PipeEndStaticPressure(lastPipe, exitEnd) : exitPressure;
-            const double mach = s_.PipeEndMach(lastPipe, exitEnd);
-            const double share =
-                mach / ChokeThreshold(lastPipe, PipeEndStaticTemperature(lastPipe, exitEnd), PipeEndStaticPressure(lastPipe, exitEnd),
-                                      s_.PipeEndCompressibility(lastPipe, exitEnd),
-                                      s_.PipeEndIsentropicExponent(lastPipe, exitEnd), mach);
-            const double y = (1 - share * share) * (1 - share * share);
+            const double y = ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY);
             if (nearCount == 0 || m > nearFlow[nearCount - 1]) {
                 if (nearCount == 2) {
                     nearFlow[0] = nearFlow[1];
@@ -152,6 +147,12 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 const double trial = Sign(s) * Div(m, std::sqrt(std::fabs(s)));
                 if (chokeFlow > 0 && trial > chokeFlow) {
                     m = towardsChoke(m, chokeFlow);
+                } else if (chokeFlow == 0 && nearCount == 1 && trial > m && nearY[0] - thresholdY < thresholdY) {
+                    // The first flow passed with its exit within the threshold's own distance of
+                    // the choke (a call that starts from the flow found before): the law's step
+                    // would pass far beyond the choke, and halving back took some fifteen marches.
+                    // A step of kProbeStep to a second flow gives the line.
+                    m *= 1 + kProbeStep;
                 } else if (s < 0) {
                     m = m / 2;
                 } else {

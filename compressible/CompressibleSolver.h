@@ -217,6 +217,14 @@ private:
     // The march's choke threshold at a state: Mach 0.995, or the choke exit Mach number when that
     // is lower; 0.995 of the isothermal limit in an isothermal pipe.
     double ChokeThreshold(int pipe, double t, double p, double z, double k, double mach = 1);
+    // A pipe end's distance to the choke at the Mach number mach (the end's own state otherwise):
+    // Fanno's f L*/D (FannoChokeLength) at mach over the Mach number of the flow's choke point (1,
+    // the singular point of a dense gas or a constant Z, an isothermal pipe's limit). The length to
+    // the choke from the inlet is smooth in the flow and in the inlet pressure, and near the choke
+    // this distance, that length less the pipe's, is about linear in either, where the exit's Mach
+    // number is not. thresholdDistance takes the distance of the march's choke threshold (0.995 of
+    // the choke point's Mach number, or the point itself where it lies below Mach 0.995).
+    double ChokeDistance(int pipe, int end, double mach, double* thresholdDistance = nullptr);
     // Whether a march's end state is its pipe's choke point: at or past its choke threshold.
     bool MarchChoked(int pipe, const SegmentState& g);
     // The same test of a state of the pipe's flow: its Mach number, static temperature and

@@ -148,6 +148,15 @@ double CompressibleSolver::ChokeThreshold(int pipe, double t, double p, double z
     return std::min(0.995, ChokeExitMach(pipe, t, p, k, mach));
 }
 
+double CompressibleSolver::ChokeDistance(int pipe, int end, double mach, double* thresholdDistance) {
+    const double t = PipeEndStaticTemperature(pipe, end), p = PipeEndStaticPressure(pipe, end);
+    const double z = s_.PipeEndCompressibility(pipe, end), k = s_.PipeEndIsentropicExponent(pipe, end);
+    const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
+    const double star = isothermal ? IsothermalLimitMach(pipe, t, p, z, k) : ChokeExitMach(pipe, t, p, k, mach);
+    if (thresholdDistance) *thresholdDistance = FannoChokeLength(std::min(isothermal ? 0.995 : 0.995 / star, 1.0), k);
+    return FannoChokeLength(std::min(mach / star, 1.0), k);
+}
+
 bool CompressibleSolver::StateChoked(int pipe, double mach, double t, double p, double z, double k) {
     // A step that ends at the threshold itself lands on it to the last digits.
     return mach >= ChokeThreshold(pipe, t, p, z, k, mach) * (1 - 1e-9);

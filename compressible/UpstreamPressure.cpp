@@ -3,7 +3,6 @@
 // whether the branch is choked.
 #include "compressible/CompressibleSolver.h"
 
-#include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
 
 #include <algorithm>
@@ -73,14 +72,12 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     double miss = 0;  // the relative miss of the last march that arrived
     // The last march that arrived before this one: its P(K) and signed miss, for the secant.
     double arrivedPk = 0, arrivedMiss = 0;
-    // Near the choke the exit's Mach number M climbs ever faster as P(K) falls towards it, while
-    // the exit's distance to the choke, y = f L*/D at its share M/M* of the march's choke threshold
-    // (Fanno, FannoChokeLength), falls smoothly, nearly linearly, with P(K) (the length from the
-    // inlet to the flow's choke, less the pipe's). The two arrivals nearest the choke (nearPk[1]
-    // the nearer) with their y, and the y of the flow at a static back pressure: the line through
-    // the two meets that y near the P(K) sought, where halving the bracket between the choke and an
-    // arrival took some twenty marches (the Mach 0.99 exit of the shipped Air, its P(K) within
-    // 2e-6 of the choke's).
+    // Near the choke the exit's Mach number climbs ever faster as P(K) falls towards it, while the
+    // exit's distance to the choke (ChokeDistance) falls about linearly. The two arrivals nearest
+    // the choke (nearPk[1] the nearer) with their distance, and the distance of the flow's state at
+    // a static back pressure: the line through the two meets that distance near the P(K) sought,
+    // where halving the bracket between the choke and an arrival took some twenty marches (the
+    // Mach 0.99 exit of the shipped Air, its P(K) within 2e-6 of the choke's).
     double nearPk[2] = {0, 0}, nearY[2] = {0, 0}, targetY = -1;
     int nearCount = 0;
     const bool staticBack = IsPressureJunction(downstream) && !IsStagnationBoundary(downstream);
@@ -149,21 +146,15 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             if (staticBack && reached > pj && (nearCount == 0 || pk < nearPk[nearCount - 1])) {
                 int exitPipe = 0, exitEnd = 0;
                 BranchExitEnd(branch, flow >= 0, exitPipe, exitEnd);
-                const double mach = s_.PipeEndMach(exitPipe, exitEnd);
-                const double threshold =
-                    ChokeThreshold(exitPipe, PipeEndStaticTemperature(exitPipe, exitEnd),
-                                   PipeEndStaticPressure(exitPipe, exitEnd), s_.PipeEndCompressibility(exitPipe, exitEnd),
-                                   s_.PipeEndIsentropicExponent(exitPipe, exitEnd), mach);
-                const double k = s_.PipeEndIsentropicExponent(exitPipe, exitEnd);
-                const auto nearness = [&](double m) { return FannoChokeLength(std::min(m / threshold, 1.0), k); };
                 if (nearCount == 2) {
                     nearPk[0] = nearPk[1];
                     nearY[0] = nearY[1];
                 }
                 nearCount = std::min(nearCount + 1, 2);
                 nearPk[nearCount - 1] = pk;
-                nearY[nearCount - 1] = nearness(mach);
-                targetY = nearness(
+                nearY[nearCount - 1] = ChokeDistance(exitPipe, exitEnd, s_.PipeEndMach(exitPipe, exitEnd));
+                targetY = ChokeDistance(
+                    exitPipe, exitEnd,
                     StateAtBackPressure(exitPipe, exitEnd, std::fabs(flow), s_.JunctionBoundaryPressure(downstream)).mach);
             }
             if (reached > pj && (upperBound == 0 || upperBound > pk)) upperBound = pk;
@@ -210,11 +201,11 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // that arrive above and below the exit lie closer than kResolved, the march cannot
             // tell them apart (its own rounding moves its exit more), and the search ends there;
             // so it does on a jump of the march (a march too coarse to meet the exit: reported
-            // below). Closing on a choke, the search ends as it settles: the pipe cannot reach the
-            // exit, whose miss then tells nothing.
+            // below). Closing on a choke by halving, the search ends as it settles: the pipe cannot
+            // reach the exit, whose miss then tells nothing (on the line it goes on to the exit).
             const double below = std::max(lowerBound, chokeBound);
             const bool resolved = below != 0 && upperBound != 0 && upperBound - below < kResolved * upperBound;
-            converged = change < tolerance && (miss < tolerance || resolved || towardsChoke);
+            converged = change < tolerance && (miss < tolerance || resolved || (towardsChoke && line == 0));
         }
         if (gasLimit != 0 && pk >= gasLimit) pk = 0.5 * (std::max({lowerBound, chokeBound, pj}) + gasLimit);
         if (pass == 1 || pass - lastPoll > 5) {

@@ -406,8 +406,9 @@ private:
     // ---- Fluid property models (PropertyModels.cpp) ---------------------------------------------------
     // A march's state that no gas of the pipe's model can be: the heat transfer has taken more heat
     // out of the flow than it holds as a gas (a cooled pipe at too little flow), so that the
-    // enthalpy's temperature is not positive (the local solutions) or the end of a length-march
-    // step is not a gas state (IsGasState). A march's sub-step tries a shorter step; the flow
+    // enthalpy's temperature is not positive (the local solutions), the end of a length-march
+    // step is not a gas state (IsGasState), or a local solution that does not settle ends past
+    // the gas. A march's sub-step tries a shorter step; the flow
     // searches answer it with more flow, the upstream search with a lower pressure; elsewhere it
     // ends the run with its message.
     class NoGasState : public RunTimeError {

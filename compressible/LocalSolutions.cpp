@@ -156,6 +156,13 @@ public:
     double MachFromFlow(double p0, double t0) {
         return s_.MachFromFlowParameter(Div(std::sqrt(std::fabs(t0)) * flow_, area_ * p0), z_, k_, r_);
     }
+    // A loop that has not settled (its stall detector would ask, or its passes ran out) with its
+    // state past the gas's (condensed: a cooled trial flow too small to stay a gas) has no gas
+    // state to settle on: NoGasState, not a question. Returns false otherwise.
+    bool NoGasStateLeft(double p, double t) const {
+        if (!s_.IsGasState(pipe_, p, t, z_)) throw NoGasState();
+        return false;
+    }
     double Flow() const { return flow_; }
     double Area() const { return area_; }
     double R() const { return r_; }
@@ -224,12 +231,13 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             // times as large each (propane-like at Mach 0.78): that noise put a step's length 25 %
             // off the segment's, and 400 segments of them the inlet pressure 0.47 % off.
             return confirm(std::max(RelativeChange(t0, previous), RelativeChange(p, start[1])));
-        });
+        },
+            [] { return false; }, [&] { return st.NoGasStateLeft(p, t); });
     if (!goOn) return;
     if (n == 1) {
         if (tIn > 0) t = tIn;
         Restore({{t0, t0In}, {p, pIn}, {z, zIn}, {k, kIn}});
-    } else if (n > LocalIterationLimit()) {
+    } else if (n > LocalIterationLimit() && !st.NoGasStateLeft(p, t)) {
         ReportLimitReached(QStringLiteral("Stagnation Temperature"), 201, error, kTolerance);
     }
 }
@@ -339,10 +347,11 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
         }
         approach.Pass(mach - previous);
         return confirm(st.MachPassChange(RelativeChange(mach, previous), t, p));
-    }, [&] { return approach.Steady(); });
+    }, [&] { return approach.Steady(); }, [&] { return st.NoGasStateLeft(p, t); });
     if (!goOn) return;
     if (RelativeChangeExceeds(mach, machIn, kRestoreTolerance)) {
-        if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 202, error, kTolerance);
+        if (n > LocalIterationLimit() && !st.NoGasStateLeft(p, t))
+            ReportLimitReached(QStringLiteral("Mach Number"), 202, error, kTolerance);
     } else {
         mach = machIn;
         Restore({{t0, t0In}, {t, tIn}, {p, pIn}, {z, zIn}, {k, kIn}});

@@ -87,11 +87,12 @@ TEST(DenseGasCases, HighInletMachNumberMeetsItsExit) {
 // the first trial flow, Mach 0.1 at the inlet, is a sixth of the answer, and the heat flux took more
 // heat out of it than the gas holds, the march going on through liquid states of the equation of
 // state to a negative temperature or Z. Pipes of other gases cooled by a fifth of cp T1 at Mach
-// 0.59, some asking code 201 on the Mach-number march.
+// 0.59; at 400 segments a trial flow's Mach-number steps near the choke, past the gas, swung for
+// good (code 301).
 TEST(DenseGasCases, CooledPipeWithTheFlowUnknownFindsItsFlow) {
     platform::testing::MessageRecorder messages;
     ExpectRunsMeetTheirReference({"steam-RK:20 seg", "steam-RK:Mach 0.01", "steam-3P:20 seg", "steam-3P:Mach 0.01",
-                                  "cooled-propane-RK-19:20 seg", "cooled-CO2-3P-19:20 seg",
+                                  "cooled-propane-RK-19:20 seg", "cooled-propane-RK-19:400 seg", "cooled-CO2-3P-19:20 seg",
                                   "cooled-methane-RK-19:Mach 0.01", "cooled-CO2-RK-19:Mach 0.01"});
 }
 

@@ -15,7 +15,10 @@ inputs (as the window's boxes hold them), for model_gas_march.py --cases.
   cooled-*: the steam-like pipe's reduced inlet (Tr 1.333, Pr 0.52, Mach 0.59) in other gases,
     cooled by 17 or 19 % of cp T1 over the length where the march reaches Mach 0.81;
   ethylene-like (U-value 7.425 to -62.28 F, choked) and propane-like (U-value 29.87 to 429.77 F,
-    choked) pipes of the bug report, the pressure drop unknown.
+    choked) pipes of the bug report, the pressure drop unknown;
+  air pipe of the bug report: cooled through a U-value of 26.68 to -247.99 F, the flow unknown
+    (357.006 psia at -196.41 F static, 13.019 in x 30,519.8 ft, f 0.03451, to 14.0285 psia), its
+    flow within 0.005 % of the choking flow.
 
 Gases: the sweep's (sweep_cases.py) where named so, else the report's constants with a constant
 viscosity. Write the case list, then its references:
@@ -55,6 +58,7 @@ PROPANE_LINE = gas('propane-like', 44.1, 0.3885, 665.9, 617.0, 0.152, like='prop
 ETHANE = gas('ethane-like', 30.07, 0.4097, 549.6, 706.6, 0.099, like='ethane')
 CO2 = gas('CO2-like', 44.01, 0.203, 547.5, 1071.0, 0.225, like='CO2')
 METHANE = gas('methane-like', 16.043, 0.532, 343.9, 673.0, 0.012, like='methane')
+AIR = sc.gas_columns('air', sc.GASES['air'])
 
 
 def named(rows, id, g, eos, heat, unknown, given, t, d, length, kind, friction, exit_psia):
@@ -152,6 +156,8 @@ def main():
           3.5879, 442.12, 'f', 0.028094, 0.94159)
     named(rows, 'propane', PROPANE, 'Redlich-Kwong', ('U-value', 29.87, 429.77), 'pressure drop', 2831.43, 292.47,
           13.404, 7.4393, 'f', 0.0095243, 361.45)
+    named(rows, 'air', AIR, 'Redlich-Kwong', ('U-value', 26.68, -247.99), 'flow', 357.006, -196.41, 13.019, 30519.8,
+          'f', 0.03451, 14.0285)
     with open(sys.argv[1], 'w', newline='') as f:
         f.write('# dense gas case list (dense_gas_cases.py)\n')
         writer = csv.DictWriter(f, fieldnames=mgm.SWEEP_CASE_COLUMNS, extrasaction='ignore')

@@ -25,7 +25,7 @@ const std::vector<SweepCase>& DenseGasCases() {
         QString error;
         std::vector<SweepCase> read = ReadSweepCases(
             QFileInfo(SweepBaselinePath()).dir().filePath(QStringLiteral("dense_gas_cases.csv")), &error);
-        EXPECT_EQ(read.size(), 25u) << error.toStdString();
+        EXPECT_EQ(read.size(), 26u) << error.toStdString();
         return read;
     }();
     return cases;
@@ -113,12 +113,15 @@ TEST(DenseGasCases, UpstreamSearchStepsBackFromALiquidState) {
 // Mach-number march in increments of 0.002: the mean of the start and end losses took the end's
 // loss from the pass before, and the passes on a cooled step's length swung for good (code 305).
 // The propane-like pipe, choked at its exit: its inlet's static state near the inlet's least
-// stagnation pressure (code 217 on every march).
+// stagnation pressure (code 217 on every march). The air pipe cooled to -248 F, its flow within
+// 0.005 % of the choking flow, keeps its answer where its searches now close on the choke by the
+// exit's distance to it (its time, 57-63 ms at 20 segments before, is the sweep benchmark's on
+// this file: KAW_SWEEP_DATA).
 TEST(DenseGasCases, BugReportPipesAskNothing) {
     platform::testing::MessageRecorder messages;
     const SweepMarch fine{pipe::kMachNumberMarch, 0.002f, "Mach 0.002"};
     ExpectRunsMeetTheirReference({"ethylene"}, &fine);
-    ExpectRunsMeetTheirReference({"propane:20 seg", "propane:Mach 0.01"});
+    ExpectRunsMeetTheirReference({"propane:20 seg", "propane:Mach 0.01", "air"});
 }
 
 }  // namespace

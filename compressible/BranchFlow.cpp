@@ -4,6 +4,7 @@
 
 #include "compressible/SolverMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -19,6 +20,10 @@ namespace {
 constexpr double kMetTolerance = 1e-3;
 // A flow step this small (relative) is rounding: the march cannot tell the flows apart.
 constexpr double kRoundingSteps = 1e-10;
+// The step from a flow whose exit lies close to its choke to a second one (relative).
+constexpr double kProbeStep = 1e-5;
+// The doublings of a flow that the pipe's cooling takes out of the gas state before that stands.
+constexpr int kMostDoublings = 40;
 
 }  // namespace
 
@@ -41,8 +46,32 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     double m = std::fabs(s_.PipeMassFlow(branch)), previous = 0;
     double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;  // brackets: flow and the drop it gave
     double chokeFlow = 0;                                         // the smallest trial flow that choked
+    double coldFlow = 0;  // the largest trial flow that the pipe's cooling took out of the gas state
     bool met = false;  // the last march arrived at the downstream pressure
     int stopPipe = 0;
+    // The two largest flows that passed with their exit's distance to the choke (ChokeDistance), in
+    // ascending order of flow, and the distance of the march's choke threshold.
+    double nearFlow[2] = {0, 0}, nearY[2] = {0, 0}, thresholdY = 0;
+    int nearCount = 0;
+    // A flow between the largest that passed (lo) and the smallest that choked (hi): the flow whose
+    // march just reaches its choke threshold at the exit lies where the line through the two passed
+    // flows nearest it meets the threshold's distance. A secant, where halving the bracket took
+    // some twenty marches of the pipe to the flow's tolerance (the choked Redlich-Kwong project);
+    // chokeLine gives 0 where the line leaves the bracket, towardsChoke then halfway. A flow that
+    // passed short of the target's drop while one above it choked meets the target or its choke,
+    // whichever comes first.
+    const auto chokeLine = [&](double lo, double hi) {
+        if (nearCount == 2 && nearY[0] > nearY[1]) {
+            const double x =
+                nearFlow[1] + (nearY[1] - thresholdY) * (nearFlow[1] - nearFlow[0]) / (nearY[0] - nearY[1]);
+            if (x > lo && x < hi) return x;
+        }
+        return 0.0;
+    };
+    const auto towardsChoke = [&](double lo, double hi) {
+        const double line = chokeLine(lo, hi);
+        return line > 0 ? line : 0.5 * (lo + hi);
+    };
     const double tolerance = 1e-6;
     int16_t counter = -1;
     double best = 0, error = 0;
@@ -52,19 +81,40 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         ++i;
         double exitPressure = 0;
         int16_t position = 0;
-        const bool passed = SolvePipe(branch, m, exitPressure, position);
+        bool cooledOut = false;
+        bool passed = false;
+        try {
+            passed = SolvePipe(branch, m, exitPressure, position);
+        } catch (const NoGasState&) {
+            cooledOut = true;
+        }
         if (Status() != kStatusOk) return 0;
         if (position != 0) stopPipe = position;
         double drop = 0, miss = 0;
         met = false;
-        if (!passed) {
-            // Halfway back towards the last flow that passed.
+        if (cooledOut) {
+            // Too little flow for the pipe's cooling: the flow lies above, below the smallest
+            // that choked or the smallest that arrived above the target drop.
+            coldFlow = std::max(coldFlow, m);
+            const double above = chokeFlow > 0 ? chokeFlow : highFlow;
+            m = above > 0 ? 0.5 * (m + above) : 2 * m;
+        } else if (!passed) {
+            // Back towards the last flow that passed.
             if (chokeFlow == 0 || m < chokeFlow) chokeFlow = m;
-            m = (m + previous) / 2;
+            m = towardsChoke(previous, chokeFlow);
         } else {
-            const double reached =
-                staticBack ? PipeEndStaticPressure(lastPipe, PipeEndAtJunction(lastPipe, downstreamJunction))
-                           : exitPressure;
+            const int exitEnd = PipeEndAtJunction(lastPipe, downstreamJunction);
+            const double reached = staticBack ? PipeEndStaticPressure(lastPipe, exitEnd) : exitPressure;
+            const double y = ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY);
+            if (nearCount == 0 || m > nearFlow[nearCount - 1]) {
+                if (nearCount == 2) {
+                    nearFlow[0] = nearFlow[1];
+                    nearY[0] = nearY[1];
+                }
+                nearCount = std::min(nearCount + 1, 2);
+                nearFlow[nearCount - 1] = m;
+                nearY[nearCount - 1] = y;
+            }
             drop = upstream - reached + rise;
             const double target = upstream + rise - targetDrop;
             miss = std::fabs(Div(reached - target, target));
@@ -80,7 +130,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // grows some 30 times as fast as the flow (d ln drop / d ln m), and a last step of the
         // quadratic law within the flow's tolerance still leaves the exit 0.02 psia off.
         converged = error < tolerance && (!met || miss <= tolerance || error < kRoundingSteps);
-        if (!converged && passed) {
+        if (!converged && passed && !cooledOut) {
             previous = m;
             if (drop < targetDrop) {
                 lowFlow = m;
@@ -95,13 +145,22 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 // The quadratic law drop ~ m^2, kept below the smallest choking flow.
                 const double s = Div(drop, targetDrop);
                 const double trial = Sign(s) * Div(m, std::sqrt(std::fabs(s)));
-                if (chokeFlow > 0 && trial > chokeFlow)
-                    m = (chokeFlow + m) / 2;
-                else if (s < 0)
+                if (chokeFlow > 0 && trial > chokeFlow) {
+                    m = towardsChoke(m, chokeFlow);
+                } else if (chokeFlow == 0 && nearCount == 1 && trial > m && nearY[0] - thresholdY < thresholdY) {
+                    // The first flow passed with its exit within the threshold's own distance of
+                    // the choke (a call that starts from the flow found before): the law's step
+                    // would pass far beyond the choke, and halving back took some fifteen marches.
+                    // A step of kProbeStep to a second flow gives the line.
+                    m *= 1 + kProbeStep;
+                } else if (s < 0) {
                     m = m / 2;
-                else
-                    m = trial;
+                } else {
+                    const double line = chokeFlow > 0 ? chokeLine(m, chokeFlow) : 0.0;
+                    m = line > 0 && line < trial ? line : trial;
+                }
             }
+            if (m <= coldFlow) m = 0.5 * (coldFlow + previous);  // above the flows cooled out
         }
         if (CheckForCancel()) return 0;
     }
@@ -134,7 +193,24 @@ void CompressibleSolver::UpdateBranchResistances() {
             }
             double exitPressure = 0;
             int16_t position = 0;
-            const bool passed = SolvePipe(b, s_.PipeMassFlow(b), exitPressure, position);
+            bool passed = false;
+            // A flow that the pipe's cooling takes out of the gas state is too little (an
+            // initial flow of Mach 0.1 into a pipe cooled by a fifth of cp T1 at Mach 0.6 would
+            // take out more than all its heat): the flow doubles until the pipe carries it.
+            for (int tries = 0;; ++tries) {
+                try {
+                    passed = SolvePipe(b, s_.PipeMassFlow(b), exitPressure, position);
+                    break;
+                } catch (const NoGasState&) {
+                    if (tries >= kMostDoublings) throw;
+                    s_.PipeMassFlow(b) *= 2;
+                    for (int k = 1; k <= s_.BranchPipeCount(b); ++k) {
+                        const int entry = s_.BranchPipes(b, k);
+                        s_.PipeSignedFlow(std::abs(entry)) = Sign(entry) * s_.PipeMassFlow(b);
+                    }
+                    position = 0;
+                }
+            }
             if (Status() == kStatusLocalLoopFailed) return;
             if (!passed) s_.PipeChoked(b) = kTrue;
             const double flow = s_.PipeMassFlow(b);

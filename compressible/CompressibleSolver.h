@@ -135,7 +135,8 @@ public:
         return SolverFrictionFactor(pipe, reynolds, roughness, diameter);
     }
     double CompressibilityFactor(int pipe, int fluid, double pressure, double temperature, double& zGuess);
-    double FluidDensity(int pipe, double pressure, double temperature);
+    // zGuess: a compressibility factor near the state's, where its equation of state starts.
+    double FluidDensity(int pipe, double pressure, double temperature, double zGuess = 1.0);
     double MixtureSonicSpeed(int pipe, double temperature, double pressure, double z, double k, double gasConstant);
     float MixtureSpecificHeat(int pipe, double temperature, double pressure);
     float MixtureViscosity(int pipe, float temperature, double pressure);
@@ -226,6 +227,14 @@ private:
     // The march's choke threshold at a state: Mach 0.995, or the choke exit Mach number when that
     // is lower; 0.995 of the isothermal limit in an isothermal pipe.
     double ChokeThreshold(int pipe, double t, double p, double z, double k, double mach = 1);
+    // A pipe end's distance to the choke at the Mach number mach (the end's own state otherwise):
+    // Fanno's f L*/D (FannoChokeLength) at mach over the Mach number of the flow's choke point (1,
+    // the singular point of a dense gas or a constant Z, an isothermal pipe's limit). The length to
+    // the choke from the inlet is smooth in the flow and in the inlet pressure, and near the choke
+    // this distance, that length less the pipe's, is about linear in either, where the exit's Mach
+    // number is not. thresholdDistance takes the distance of the march's choke threshold (0.995 of
+    // the choke point's Mach number, or the point itself where it lies below Mach 0.995).
+    double ChokeDistance(int pipe, int end, double mach, double* thresholdDistance = nullptr);
     // Whether a march's end state is its pipe's choke point: at or past its choke threshold.
     bool MarchChoked(int pipe, const SegmentState& g);
     // The same test of a state of the pipe's flow: its Mach number, static temperature and
@@ -269,7 +278,8 @@ private:
     // -1 when the walk returned for any other reason.
     bool SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position,
                    double* chokeStatic = nullptr);
-    void SolveBoundaryAtBranchStart(int junction, int pipe, double massFlow, float& cp);
+    bool SolveBoundaryAtBranchStart(int junction, int pipe, double massFlow, float& cp, double& z, double& k,
+                                    bool& passes);
     int16_t BoundaryStagnationFromStatic(int junction, int branch);
     void ReverseBranch(int branch, int count);
     int BranchPipePosition(int branch, int pipe) const;
@@ -404,18 +414,45 @@ private:
     bool ChokeBeyondExit(int branch, bool forward, double flow, int chokedPipe, double reached, double chokeStatic);
 
     // ---- Fluid property models (PropertyModels.cpp) ---------------------------------------------------
+    // A march's state that no gas of the pipe's model can be: the heat transfer has taken more heat
+    // out of the flow than it holds as a gas (a cooled pipe at too little flow), so that the
+    // enthalpy's temperature is not positive (the local solutions), the end of a length-march
+    // step is not a gas state (IsGasState), or a local solution that does not settle ends past
+    // the gas. A march's sub-step tries a shorter step; the flow
+    // searches answer it with more flow, the upstream search with a lower pressure; elsewhere it
+    // ends the run with its message.
+    class NoGasState : public RunTimeError {
+    public:
+        NoGasState()
+            : RunTimeError(kInvalidCall, "The gas condenses in the pipe: its heat transfer takes "
+                                         "more heat than the flow carries as a gas") {}
+    };
+    // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
+    // positive temperature and Z, and below the critical temperature a vapour: Redlich-Kwong on its
+    // cubic's vapour branch (past the branch's end RedlichKwongZ holds Z at it), the
+    // three-parameter form above its critical Z (1 + B0(1) + w B1(1): a state below the critical
+    // temperature that is denser than the critical one is a liquid's; the form's Z falls on to 0
+    // and below as it is cooled further). The steam library's states and the ideal and constant-Z
+    // gases are always gas states.
+    bool IsGasState(int pipe, double pressure, double temperature, double z) const;
+    // Throws NoGasState when the end state of g is not a gas state.
+    void RequireGasState(int pipe, const SegmentState& g) const;
     int PipeFluid(int pipe) const;  // BranchFluid of the pipe's branch
     const fluids::CompressibleFluidRecord& FluidRecord(int fluid) const;
     double EquationOfStateZ(int fluid, double pressure, double temperature, double zGuess);
     float FluidSpecificHeat(int fluid, float temperature, double pressure);
-    double RealGasExponentFactor(int pipe, double pressure, double temperature);
+    // zGuess: a Z near the state's, where the root of Redlich-Kwong's closed form starts.
+    double RealGasExponentFactor(int pipe, double pressure, double temperature, double zGuess = 1.0);
     double RealGasTemperatureFactor(int pipe, double pressure, double temperature);
     // The fluid of a pipe's density differences with its equation of state (kSteamEquation for
     // steam); false for a gas whose density is proportional to its pressure at a given temperature
     // (ideal, a constant Z), whose factors are 1.
     bool DifferencedFluid(int pipe, int& fluid, int16_t& state) const;
-    double DensityDifference(int pipe, int fluid, int16_t state, double pressure, double temperature, double dp,
-                             double dt, double& rho0);
+    double DensityDifference(int pipe, double pressure, double temperature, double dp, double dt, double& rho0);
+    // The Redlich-Kwong root of a fluid's state to 1e-14 (its reduced temperature and pressure in
+    // tr and pr), for the closed forms of its factors.
+    double RedlichKwongRoot(int fluid, double pressure, double temperature, double& tr, double& pr,
+                            double zGuess = 1.0);
     // k held within 1.0001..3.
     static double HeldExponent(double k);
     double FluidTransportProperty(int fluid, float temperature, double pressure, int16_t steamOutput,
@@ -444,7 +481,8 @@ private:
                                          double& t, double& p, double& z, double& k);
     void SolveStaticPressureFromMach(int pipe, double& t0, double mach, double massFlow, double& t, double& p,
                                      double& z, double& k);
-    void SolveStaticPressureFromStagnation(int pipe, double& t0, double p0, double& h0, double& mach, double massFlow,
+    // False when no static state passes the flow at p0 (the state is left at Mach 1).
+    bool SolveStaticPressureFromStagnation(int pipe, double& t0, double p0, double& h0, double& mach, double massFlow,
                                            double t, double& p, double& z, double& k);
     void SolveMachFromStagnationState(int pipe, double p0, double t0, double& h0, double massFlow, double& mach,
                                       double& t, double& p, double& z, double& k);

@@ -81,6 +81,11 @@ double SingularPointMach(double k, double gamma, double alpha, double beta, doub
 
 double ConstantZChokeMach(double gamma, double z) { return SingularPointMach(gamma, gamma, 1, 1, z); }
 
+double FannoChokeLength(double mach, double k) {
+    const double m2 = mach * mach;
+    return Div(1 - m2, k * m2) + (k + 1) / (2 * k) * Log(Div((k + 1) * m2, 2 + (k - 1) * m2));
+}
+
 bool ExceedsChokingFlow(double flow, double stagnationTemperature, double stagnationPressure, float area, double k,
                         double z, float gasConstant) {
     if (area <= 1e-08f) return false;

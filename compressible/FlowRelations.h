@@ -98,6 +98,12 @@ float ReducedFlow(double stagnationPressure, double stagnationTemperature, doubl
 double SingularPointMach(double k, double gamma, double alpha, double beta, double z);
 double ConstantZChokeMach(double gamma, double z);
 
+// Fanno's length to the sonic point from Mach M, with the Darcy friction factor f (Shapiro, vol. 1,
+// eq. 6.11, written for f = 4 f_Fanning):
+//   f L*/D = (1 - M^2)/(k M^2) + (k + 1)/(2 k) ln((k + 1) M^2 / (2 + (k - 1) M^2))
+// 0 at M = 1; for k 1.4, 14.53327 at Mach 0.2 and 1.06906 at Mach 0.5. 0 < M <= 1, k > 0.
+double FannoChokeLength(double mach, double k);
+
 // True when the flow exceeds 0.999 of the sonic flow A P0 F(1) / sqrt(|T0|) through the area; an
 // area of 1e-8 ft2 or less never chokes.
 bool ExceedsChokingFlow(double flow, double stagnationTemperature, double stagnationPressure, float area, double k,

@@ -109,12 +109,34 @@ double RedlichKwongFixedPoint(double a, double b, double guess, int32_t limit, i
     return zNew;
 }
 
+// The Redlich-Kwong cubic of a state in Z, f(z) = z^3 - z^2 + c1 z + c0, with its larger turning
+// point (1/3, the inflection point, where it has none).
+struct RedlichKwongCubic {
+    double a, b, c1, c0, discriminant, turn;
+    RedlichKwongCubic(double tr, double pr)
+        : a(Div(4.934, tr * std::sqrt(tr))),  // Tr^1.5
+          b(Div(0.08664 * pr, tr)),
+          c1(a * b - b - b * b),
+          c0(-a * b * b),
+          discriminant(1.0 - 3.0 * c1),
+          turn(discriminant > 0 ? (1.0 + std::sqrt(discriminant)) / 3.0 : 1.0 / 3.0) {}
+    double f(double z) const { return ((z - 1.0) * z + c1) * z + c0; }
+    double slope(double z) const { return (3.0 * z - 2.0) * z + c1; }
+    // Below the critical temperature, a single root below the turning points (f(zt) > 0) lies past
+    // the end of the vapour branch.
+    bool PastVapourBranch(double tr) const { return tr < 1 && f(turn) > 0; }
+};
+
 }  // namespace
+
+bool RedlichKwongGasRoot(double reducedTemperature, double reducedPressure) {
+    return !RedlichKwongCubic(reducedTemperature, reducedPressure).PastVapourBranch(reducedTemperature);
+}
 
 double RedlichKwongZ(double reducedTemperature, double reducedPressure, double guess, int32_t limit, int32_t& passes,
                      double tolerance) {
-    const double a = Div(4.934, reducedTemperature * std::sqrt(reducedTemperature));  // Tr^1.5
-    const double b = Div(0.08664 * reducedPressure, reducedTemperature);
+    const RedlichKwongCubic cubic(reducedTemperature, reducedPressure);
+    const double a = cubic.a, b = cubic.b;
     passes = 0;
     // The fixed points of Phi are the roots of the cubic (with A = a b, B = b)
     //   f(z) = z^3 - z^2 + (A - B - B^2) z - A B,
@@ -123,11 +145,10 @@ double RedlichKwongZ(double reducedTemperature, double reducedPressure, double g
     // reach the largest root monotonically (after at most one step past it): near the critical
     // point, where Phi's passes contract by 0.98 and more (46 passes to 1e-14 at Tr 1.02, Pr 0.93),
     // in some six.
-    const double c1 = a * b - b - b * b, c0 = -a * b * b;
-    const auto f = [&](double z) { return ((z - 1.0) * z + c1) * z + c0; };
-    const auto slope = [&](double z) { return (3.0 * z - 2.0) * z + c1; };
-    const double discriminant = 1.0 - 3.0 * c1;
-    const double turn = discriminant > 0 ? (1.0 + std::sqrt(discriminant)) / 3.0 : 1.0 / 3.0;
+    const auto f = [&](double z) { return cubic.f(z); };
+    const auto slope = [&](double z) { return cubic.slope(z); };
+    const double discriminant = cubic.discriminant;
+    const double turn = cubic.turn;
     // Below the critical temperature a single root below the turning points (f(zt) > 0), or below
     // the inflection point where the cubic has no turning points, lies past the end of the vapour
     // branch (its spinodal, where the vapour root and zt meet): a liquid's Z, a third to a seventh
@@ -135,7 +156,7 @@ double RedlichKwongZ(double reducedTemperature, double reducedPressure, double g
     // there (ethane cooled below Tc at 430 psia), and their local solutions swung between the two
     // branches for good. The branch held at its end, Z = zt (1/3 where zt meets the inflection
     // point), keeps the property continuous where the vapour root ends.
-    if (reducedTemperature < 1 && f(turn) > 0) {
+    if (cubic.PastVapourBranch(reducedTemperature)) {
         passes = 1;
         return turn;
     }
@@ -150,6 +171,19 @@ double RedlichKwongZ(double reducedTemperature, double reducedPressure, double g
         if (!(std::fabs(step) >= tolerance * std::fabs(z)) || passes > limit) break;
     }
     return z;
+}
+
+double RedlichKwongPressureFactor(double reducedTemperature, double reducedPressure, double z) {
+    const RedlichKwongCubic cubic(reducedTemperature, reducedPressure);
+    const double h = Div(cubic.b, z);
+    return 1.0 + Div(h, z) * (Div(1.0, (1.0 - h) * (1.0 - h)) - Div(cubic.a, (1.0 + h) * (1.0 + h)));
+}
+
+double RedlichKwongTemperatureFactor(double reducedTemperature, double reducedPressure, double z) {
+    const RedlichKwongCubic cubic(reducedTemperature, reducedPressure);
+    const double h = Div(cubic.b, z);
+    return Div(1.0 + 1.5 * cubic.a * Div(h, (1.0 + h) * z),
+               RedlichKwongPressureFactor(reducedTemperature, reducedPressure, z));
 }
 
 double GeneralizedEnthalpyDeparture(double temperature, double pressure, float criticalTemperature,

@@ -93,6 +93,25 @@ double ThreeParameterZ(double reducedTemperature, double reducedPressure, float 
 double RedlichKwongZ(double reducedTemperature, double reducedPressure, double guess, int32_t limit, int32_t& passes,
                      double tolerance = 1e-6);
 
+// Whether the Redlich-Kwong cubic of a state has a gas root: above the critical temperature always
+// (the supercritical fluid), below it only while the vapour branch lasts (its largest root lies
+// above the cubic's turning points; past the branch's end, its spinodal, only a liquid's root is
+// left, which RedlichKwongZ holds at the branch's end).
+bool RedlichKwongGasRoot(double reducedTemperature, double reducedPressure);
+
+// The real-gas factor (rho/P)(d P/d rho)_T of a Redlich-Kwong state, in closed form: with
+// h = 0.08664 Pr/(Tr Z) (the covolume over the molar volume, proportional to the density at a given
+// temperature) and a = 4.934/Tr^1.5 the cubic reads Z = 1/(1 - h) - a h/(1 + h), so that
+//   (rho/P)(d P/d rho)_T = 1 + (h/Z) dZ/dh = 1 + (h/Z) (1/(1 - h)^2 - a/(1 + h)^2).
+// z is the state's root. It is 1 for an ideal gas and falls to 0 at the end of the vapour branch
+// (the spinodal). Example: Tr 1.109, Pr 1.143 (Z 0.648260) gives 0.592305.
+double RedlichKwongPressureFactor(double reducedTemperature, double reducedPressure, double z);
+// Its temperature factor beta = -(T/rho)(d rho/dT)_P in closed form: a = 4.934/Tr^1.5 falls as
+// T^-1.5 at a given density, so that with dZ/da = -h/(1 + h)
+//   beta = (1 + 1.5 a h/((1 + h) Z)) / ((rho/P)(d P/d rho)_T).
+// 1 for an ideal gas. Example: Tr 1.109, Pr 1.143 gives 3.6865.
+double RedlichKwongTemperatureFactor(double reducedTemperature, double reducedPressure, double z);
+
 // Enthalpy departure H - H(ideal gas) of the generalized second-virial correlation, Btu/lbm:
 //   (H - H_ig) / (R Tc) = Pr [ (B0 - Tr dB0/dTr) + w (B1 - Tr dB1/dTr) ]
 //   dB0/dTr = 0.675 / Tr^2.6,   dB1/dTr = 0.722 / Tr^5.2

@@ -314,8 +314,17 @@ double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, S
         const double u = OverallHeatTransferCoefficient(pipe, flow, tm, pm);
         const double e = Exp(-u * g.perimeter * dx / (flow * 3600.0 * g.cp));
         const double ambient = s_.PipeAmbientTemperature(pipe);
-        // The mean of the losses from the start and from the current end stagnation temperature.
-        return g.h01 - g.cp * 0.5 * ((g.T01 - ambient) * (1 - e) + (g.T02 - ambient) * (1 - e));
+        // The mean of the losses from the start and from the end stagnation temperature, the end's
+        // taken for the enthalpy this step gives it rather than the one the pass before left: T02
+        // follows h02 by dT02 = dh02/cp, so that the end's loss (T02 - Ta) moves by
+        // (h02 - h02 before)/cp, and solved for h02 the mean reads as below. At the fixed point
+        // (h02 = h02 before) it is the mean of the two losses. Taken from the pass before, the loss
+        // lagged a pass behind the step's length, and the Mach-number march's passes on the length
+        // of a cooled step swung for good between lengths 0.01 % apart (ethylene-like cooled from
+        // 126 F towards -62 F, Mach increment 0.002: code 305).
+        const double share = 0.5 * (1 - e);
+        const double before = g.h02 - g.h01;
+        return g.h01 - g.cp * share * ((g.T01 - ambient) + (g.T02 - ambient) - before / g.cp) / (1 + share);
     }
     // Constant heat flux: q times the heated surface of the step.
     if (dx < 0) return g.h01;
@@ -338,6 +347,7 @@ void CompressibleSolver::LengthMarchStep(int pipe, double massFlow, SegmentState
             g.h02 = g.h01;  // adiabatic
         SolveMachFromStagnationPressure(pipe, g.P02, g.T02, g.h02, massFlow, g.M2, g.T2, g.P2, g.Z2, g.k2);
         if (Status() == kStatusLocalLoopFailed) return;
+        RequireGasState(pipe, g);
     }
     fEff = EffectiveFrictionFactor(pipe, massFlow, (g.T1 + g.T2) / 2, (g.P1 + g.P2) / 2);
 }

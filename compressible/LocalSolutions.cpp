@@ -124,9 +124,27 @@ public:
     // In double precision: a sonic speed rounded to a Single would step the Mach numbers found by
     // some 1e-7, and with them a march's end, as its inputs change smoothly.
     double Sonic(double t, double p) { return s_.MixtureSonicSpeed(pipe_, t, p, z_, k_, r_); }
-    void ZAt(double p, double t) { z_ = s_.CompressibilityFactor(pipe_, 0, p, t, z_); }
-    double Density(double p, double t) { return s_.FluidDensity(pipe_, p, t); }
-    double TemperatureFrom(double h, double p) { return s_.TemperatureFromEnthalpy(h, p, pipe_); }
+    void ZAt(double p, double t) {
+        z_ = s_.CompressibilityFactor(pipe_, 0, p, t, z_);
+        zP_ = p;
+        zT_ = t;
+        zAt_ = z_;
+    }
+    // At the state ZAt last took Z at, the density of that Z (a pass takes Z and then the density
+    // at its state: a second solution of the equation of state for the same Z); the steam library's
+    // own density.
+    double Density(double p, double t) {
+        if (p == zP_ && t == zT_ && z_ == zAt_ && !s_.s_.FluidIsSteam(s_.PipeFluid(pipe_)))
+            return GasDensity(p, z_, t, r_);
+        return s_.FluidDensity(pipe_, p, t, z_ > 0 ? z_ : 1.0);
+    }
+    // An enthalpy below the gas's at absolute zero has no gas state (a pipe cooled at too little
+    // flow: a heat flux that takes more than cp T out of each pound).
+    double TemperatureFrom(double h, double p) {
+        const double t = s_.TemperatureFromEnthalpy(h, p, pipe_);
+        if (!(t > 0)) throw NoGasState();
+        return t;
+    }
     double EnthalpyAt(double t, double p) {
         float cp = 0;
         return s_.FluidEnthalpy(t, p, cp, pipe_);
@@ -137,6 +155,13 @@ public:
     }
     double MachFromFlow(double p0, double t0) {
         return s_.MachFromFlowParameter(Div(std::sqrt(std::fabs(t0)) * flow_, area_ * p0), z_, k_, r_);
+    }
+    // A loop that has not settled (its stall detector would ask, or its passes ran out) with its
+    // state past the gas's (condensed: a cooled trial flow too small to stay a gas) has no gas
+    // state to settle on: NoGasState, not a question. Returns false otherwise.
+    bool NoGasStateLeft(double p, double t) const {
+        if (!s_.IsGasState(pipe_, p, t, z_)) throw NoGasState();
+        return false;
     }
     double Flow() const { return flow_; }
     double Area() const { return area_; }
@@ -155,6 +180,7 @@ private:
     double& z_;
     double& k_;
     float cp_ = 0;
+    double zP_ = -1, zT_ = -1, zAt_ = 0;  // the state ZAt took z_ at, and the Z it found (none yet)
 };
 
 void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double mach, double& t0, double massFlow,
@@ -197,13 +223,21 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
                 p = found[1];
             }
             t0 = t * MachTerm(mach, k);
-            return confirm(RelativeChange(t0, previous));
-        });
+            // The pressure settles as well as T0: a dense gas's T0 hardly follows it (Z and the
+            // pressure move together at a given Mach number and enthalpy), and a loop that watched
+            // T0 alone left the pressure some 3e-6 off its fixed point, by an amount that changed
+            // with the state it started from. A short Mach-number step near the choke takes its
+            // length from the small difference of ln(M2^2/M1^2) and the Z and T0 terms, three
+            // times as large each (propane-like at Mach 0.78): that noise put a step's length 25 %
+            // off the segment's, and 400 segments of them the inlet pressure 0.47 % off.
+            return confirm(std::max(RelativeChange(t0, previous), RelativeChange(p, start[1])));
+        },
+            [] { return false; }, [&] { return st.NoGasStateLeft(p, t); });
     if (!goOn) return;
     if (n == 1) {
         if (tIn > 0) t = tIn;
         Restore({{t0, t0In}, {p, pIn}, {z, zIn}, {k, kIn}});
-    } else if (n > LocalIterationLimit()) {
+    } else if (n > LocalIterationLimit() && !st.NoGasStateLeft(p, t)) {
         ReportLimitReached(QStringLiteral("Stagnation Temperature"), 201, error, kTolerance);
     }
 }
@@ -313,10 +347,11 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
         }
         approach.Pass(mach - previous);
         return confirm(st.MachPassChange(RelativeChange(mach, previous), t, p));
-    }, [&] { return approach.Steady(); });
+    }, [&] { return approach.Steady(); }, [&] { return st.NoGasStateLeft(p, t); });
     if (!goOn) return;
     if (RelativeChangeExceeds(mach, machIn, kRestoreTolerance)) {
-        if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 202, error, kTolerance);
+        if (n > LocalIterationLimit() && !st.NoGasStateLeft(p, t))
+            ReportLimitReached(QStringLiteral("Mach Number"), 202, error, kTolerance);
     } else {
         mach = machIn;
         Restore({{t0, t0In}, {t, tIn}, {p, pIn}, {z, zIn}, {k, kIn}});
@@ -355,7 +390,24 @@ void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, doubl
     }
 }
 
-void CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0, double p0, double& h0, double& mach,
+// Near its choke a dense gas's static state of a given flow, stagnation pressure and static
+// temperature is ill-posed: the stagnation pressure P0(p) of the flow's static state at p is least
+// below Mach 1 (ammonia-like at Tr 1.11, Pr 1.14: at Mach 0.865, where Z's rise as the pressure
+// falls outweighs the density's fall), and a P0 just above that least value has two states, one
+// on the subsonic side of it (P0 rising with p) and one past it, close together; a P0 below it has
+// none. The passes' map then has a slope near 1, its secant's steps jump between the sides, and
+// the passes ran to their limit (code 217). So a loop that does not settle within
+// kPassesBeforeBracket passes, that meets the sonic point, or that ends past the least P0 gives
+// way to a bracketed solution on p: the least P0 between 0.3 P0 and P0 (a golden-section search,
+// ended at the first p whose P0(p) lies below the given one), then the root of P0(p) = P0 above
+// it by false position. Where none lies there, the flow does not pass at this stagnation pressure:
+// the state is left at Mach 1 and the result is false.
+namespace {
+constexpr int32_t kPassesBeforeBracket = 40;
+constexpr double kLowestStatic = 0.3;  // of P0: Mach 1.55 at k 1, 1.9 at k 1.4
+}  // namespace
+
+bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0, double p0, double& h0, double& mach,
                                                            double massFlow, double t, double& p, double& z, double& k) {
     const double t0In = t0, machIn = mach, pIn = p, zIn = z, kIn = k;
     LocalState st(*this, pipe, massFlow, z, k);
@@ -364,16 +416,109 @@ void CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     double error = 0;
     SecantStep secant(0, p0);  // the static pressure
     Confirmation confirm;
-    const bool goOn = LocalIteration(QStringLiteral("Static Pressure"), 317, kTolerance, n, error, [&]() -> Change {
-        const double previous = p;
-        st.ZAt(p, t);
-        st.CpAndK(t, p);
+    bool astray = false;  // the passes met the sonic point or did not settle
+    const bool goOn = LocalIteration(
+        QStringLiteral("Static Pressure"), 317, kTolerance, n, error,
+        [&]() -> Change {
+            const double previous = p;
+            st.ZAt(p, t);
+            st.CpAndK(t, p);
+            t0 = t * MachTerm(mach, k);
+            mach = st.MachFromFlow(p0, t0);
+            if (mach >= 1 || n > kPassesBeforeBracket) {
+                astray = true;
+                return std::nullopt;
+            }
+            p = secant.Next(previous, StaticFromStagnation(p0, mach, k));
+            return confirm(RelativeChange(p, previous));
+        },
+        [] { return false; }, [&] { return astray = true; });
+    if (!goOn) return true;
+    // The stagnation pressure of the flow's static state at q (the temperature t): Z, cp, k and the
+    // sonic speed there, and the Mach number of the flow's velocity.
+    const auto stagnationAt = [&](double q, double& m) {
+        st.ZAt(q, t);
+        st.CpAndK(t, q);
+        m = st.MachFromVelocity(q, t);
+        return StagnationFromStatic(q, m, k);
+    };
+    if (!astray && mach > 0.7) {
+        // Past the least P0 (P0 falling with p): the state on the far side of it.
+        const double zFound = z, kFound = k;
+        double m = 0;
+        astray = stagnationAt(p * (1 + 1e-3), m) < stagnationAt(p * (1 - 1e-3), m);
+        z = zFound;
+        k = kFound;
+    }
+    if (astray) {
+        double hi = p0, lo = 0, m = 0;
+        double fHi = stagnationAt(hi, m) - p0, fLo = 0;
+        // The least P0 between kLowestStatic P0 and P0, up to the first p below the given P0.
+        constexpr double kGolden = 0.6180339887498949;
+        double a = kLowestStatic * p0, b = p0;
+        double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
+        double fc = stagnationAt(c, m) - p0, fd = stagnationAt(d, m) - p0;
+        while (fc >= 0 && fd >= 0 && b - a > 1e-12 * p0) {
+            if (fc < fd) {
+                b = d;
+                d = c;
+                fd = fc;
+                c = b - kGolden * (b - a);
+                fc = stagnationAt(c, m) - p0;
+            } else {
+                a = c;
+                c = d;
+                fc = fd;
+                d = a + kGolden * (b - a);
+                fd = stagnationAt(d, m) - p0;
+            }
+        }
+        if (fc >= 0 && fd >= 0) {
+            // No state: the flow does not pass at this stagnation pressure (at Mach 1 it is left).
+            mach = 1;
+            for (int i = 0; i < 20; ++i) {
+                const double before = p;
+                p = StaticFromStagnation(p0, mach, k);
+                st.ZAt(p, t);
+                st.CpAndK(t, p);
+                if (!(RelativeChange(p, before) >= 1e-12)) break;
+            }
+            t0 = t * MachTerm(mach, k);
+            const double c1 = st.Sonic(t, p);
+            h0 = st.EnthalpyAt(t, p) + c1 * c1 / (2 * kGcJ);
+            return false;
+        }
+        // The root above the point found, by false position (Illinois: a side kept twice in a
+        // row has its value halved).
+        lo = fc < 0 ? c : d;
+        fLo = fc < 0 ? fc : fd;
+        int kept = 0;
+        for (int i = 0; i < 200 && hi - lo > 1e-13 * hi; ++i) {
+            const double q = hi - fHi * (hi - lo) / (fHi - fLo);
+            const double f = stagnationAt(q, m) - p0;
+            if (f == 0) {
+                lo = hi = q;
+                break;
+            }
+            if (f > 0) {
+                hi = q;
+                fHi = f;
+                if (kept < 0) fLo /= 2;
+                kept = kept < 0 ? kept - 1 : -1;
+            } else {
+                lo = q;
+                fLo = f;
+                if (kept > 0) fHi /= 2;
+                kept = kept > 0 ? kept + 1 : 1;
+            }
+        }
+        p = std::fabs(fHi) < std::fabs(fLo) ? hi : lo;
+        stagnationAt(p, mach);
         t0 = t * MachTerm(mach, k);
-        mach = st.MachFromFlow(p0, t0);
-        p = secant.Next(previous, StaticFromStagnation(p0, mach, k));
-        return confirm(RelativeChange(p, previous));
-    });
-    if (!goOn) return;
+        const double c1 = st.Sonic(t, p);
+        h0 = st.EnthalpyAt(t, p) + mach * mach * c1 * c1 / (2 * kGcJ);
+        return true;
+    }
     const double c = st.Sonic(t, p);
     h0 = st.EnthalpyAt(t, p) + mach * mach * c * c / (2 * kGcJ);
     if (RelativeChangeExceeds(p, pIn, kRestoreTolerance)) {
@@ -382,6 +527,7 @@ void CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         p = pIn;
         Restore({{mach, machIn}, {t0, t0In}, {z, zIn}, {k, kIn}});
     }
+    return true;
 }
 
 void CompressibleSolver::SolveMachFromStagnationState(int pipe, double p0, double t0, double& h0, double massFlow,

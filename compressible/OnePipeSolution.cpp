@@ -16,17 +16,23 @@ using namespace math;
 
 // The state at the branch's first junction: a given stagnation state is completed by the local
 // solutions (the junction's stagnation enthalpy is written back); a static pressure boundary is
-// raised to stagnation with the velocity of the flow through the pipe's area.
-void CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double massFlow, float& cp) {
+// raised to stagnation with the velocity of the flow through the pipe's area. z and k take the
+// compressibility factor and isentropic exponent of that state; false when the junction is no
+// boundary (they are left alone). passes is false when no static state of the junction passes the
+// flow (its stagnation pressure lies below the least one of the flow at its static temperature).
+bool CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double massFlow, float& cp, double& z,
+                                                    double& k, bool& passes) {
+    passes = true;
     const int16_t kind = s_.JunctionKind(ju);
-    if (kind != pipe::kAssignedFlowJunction && kind != pipe::kPressureBoundaryJunction) return;
-    double mach = 0, t = s_.JunctionStagnationTemperature(ju), p = s_.JunctionStagnationPressure(ju), z = 1;
-    double k = s_.PipeEndIsentropicExponent(pipe, 1);
+    if (kind != pipe::kAssignedFlowJunction && kind != pipe::kPressureBoundaryJunction) return false;
+    double mach = 0, t = s_.JunctionStagnationTemperature(ju), p = s_.JunctionStagnationPressure(ju);
+    z = 1;
+    k = s_.PipeEndIsentropicExponent(pipe, 1);
     if (IsStagnationBoundary(ju)) {
         SolveMachFromStagnationState(pipe, s_.JunctionStagnationPressure(ju), s_.JunctionStagnationTemperature(ju),
                                      s_.JunctionStagnationEnthalpy(ju), massFlow, mach, t, p, z, k);
     } else if (kind == pipe::kAssignedFlowJunction) {
-        SolveStaticPressureFromStagnation(pipe, s_.JunctionStagnationTemperature(ju), s_.JunctionStagnationPressure(ju),
+        passes = SolveStaticPressureFromStagnation(pipe, s_.JunctionStagnationTemperature(ju), s_.JunctionStagnationPressure(ju),
                                           s_.JunctionStagnationEnthalpy(ju), mach, massFlow,
                                           s_.JunctionBoundaryTemperature(ju), p, z, k);
     } else {
@@ -35,7 +41,10 @@ void CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double mas
         s_.JunctionStagnationEnthalpy(ju) = state.h0;
         s_.JunctionStagnationPressure(ju) = state.p0;
         s_.JunctionStagnationTemperature(ju) = state.t0;
+        z = state.z;
+        k = state.k;
     }
+    return true;
 }
 
 bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position,
@@ -89,8 +98,16 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         const int ju = std::abs(s_.PipeEndJunctions(pipe, inlet));
         const int jd = std::abs(s_.PipeEndJunctions(pipe, outlet));
 
+        // The compressibility factor and exponent of the inlet's own state at this pressure, for
+        // the test of its capacity below: the boundary's state, or the pipe end's from the last march.
+        double zInlet = s_.PipeEndCompressibility(pipe, inlet), kInlet = s_.PipeEndIsentropicExponent(pipe, inlet);
+        bool inletPasses = true;
         if (i == 1) {
-            SolveBoundaryAtBranchStart(ju, pipe, flow, g.cp);
+            double z = 0, k = 0;
+            if (SolveBoundaryAtBranchStart(ju, pipe, flow, g.cp, z, k, inletPasses)) {
+                zInlet = z;
+                kInlet = k;
+            }
             if (Status() == kStatusLocalLoopFailed) return true;
         }
         if (s_.JunctionKind(jd) == pipe::kPressureBoundaryJunction) UpdateBoundaryJunctionStagnation(jd, pipe, outlet);
@@ -113,8 +130,13 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         }
 
         const float area = s_.PipeFlowArea(pipe);
-        // More flow than the inlet area passes at Mach 1.
-        if (!recording && ToSingle(CriticalFlowArea(flow, g.T01, g.P01, g.Z1, g.k1, r)) > area) {
+        // More flow than the inlet area passes at Mach 1, by the flow function of the inlet's state
+        // at this pressure. The pipe end's Z and k are the last march's, at another inlet pressure:
+        // a dense gas's Z moves with it (ammonia-like at Tr 1.11: 0.46 at 3100 psia, 0.65 at 1870),
+        // and the upstream search's trials below the last march's were taken for inlets that
+        // choke, a floor that closed the search on a march that chokes, 17 % above the inlet
+        // pressure that meets the exit.
+        if (!recording && (!inletPasses || ToSingle(CriticalFlowArea(flow, g.T01, g.P01, zInlet, kInlet, r)) > area)) {
             exitPressure = g.P01;
             s_.PipeEndStagnationPressure(pipe, inlet) = g.P01;
             s_.PipeEndEnthalpy(pipe, inlet) = g.h01;
@@ -147,6 +169,7 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         }
 
         g.T02 = g.T01;
+        g.h02 = g.h01;  // the end's stagnation temperature and enthalpy as a pair
         g.T2 = g.T1;
         g.P2 = g.P1;
         g.Z2 = g.Z1;

@@ -14,6 +14,13 @@ namespace kaw::compressible {
 
 using namespace math;
 
+namespace {
+
+// The relative step at which Redlich-Kwong's Newton steps on its cubic end: its root to rounding.
+constexpr double kRedlichKwongRootTolerance = 1e-14;
+
+}  // namespace
+
 int CompressibleSolver::PipeFluid(int pipe) const { return s_.BranchFluid(std::abs(s_.PipeBranch(pipe))); }
 
 const fluids::CompressibleFluidRecord& CompressibleSolver::FluidRecord(int fluid) const {
@@ -54,11 +61,30 @@ double CompressibleSolver::EquationOfStateZ(int fluid, double pressure, double t
     }
 }
 
-double CompressibleSolver::FluidDensity(int pipe, double pressure, double temperature) {
+bool CompressibleSolver::IsGasState(int pipe, double pressure, double temperature, double z) const {
+    if (!(temperature > 0) || !(z > 0)) return false;
+    const int fluid = PipeFluid(pipe);
+    if (s_.FluidIsSteam(fluid) != kFalse) return true;
+    const double tr = temperature / double(s_.FluidCriticalTemperature(fluid));
+    if (tr >= 1) return true;
+    const double pr = pressure / double(s_.FluidCriticalPressure(fluid));
+    const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
+    switch (record.EquationOfState) {
+    case kRedlichKwong: return RedlichKwongGasRoot(tr, pr);
+    case kThreeParameter: return z > ThreeParameterZ(1.0, 1.0, record.AcentricFactor);
+    default: return true;
+    }
+}
+
+void CompressibleSolver::RequireGasState(int pipe, const SegmentState& g) const {
+    if (!IsGasState(pipe, g.P2, g.T2, g.Z2)) throw NoGasState();
+}
+
+double CompressibleSolver::FluidDensity(int pipe, double pressure, double temperature, double zGuess) {
     const int fluid = PipeFluid(pipe);
     if (s_.FluidIsSteam(fluid) != kFalse)
         return SteamPropertyAtPressureTemperature(kSteamDensity, pressure, temperature);
-    double guess = 1;
+    double guess = zGuess;
     const double z = CompressibilityFactor(pipe, 0, pressure, temperature, guess);
     return GasDensity(pressure, z, temperature, s_.FluidGasConstant(fluid));
 }
@@ -111,7 +137,7 @@ float CompressibleSolver::MixtureConductivity(int pipe, float temperature, doubl
 
 // Isentropic exponent of a real gas: the ratio of specific heats times the real-gas factor
 // (rho/P)/(d rho/dP)_T, held within 1.0001..3 (HeldExponent).
-double CompressibleSolver::IsentropicExponent(int pipe, float temperature, double pressure, float& cp, double /*z*/) {
+double CompressibleSolver::IsentropicExponent(int pipe, float temperature, double pressure, float& cp, double z) {
     const int fluid = PipeFluid(pipe);
     double gamma;
     if (s_.FluidIsSteam(fluid) != kFalse)
@@ -119,7 +145,7 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
                     SteamPropertyAtPressureTemperature(kSteamCv, pressure, temperature));
     else
         gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
-    return HeldExponent(gamma * RealGasExponentFactor(pipe, pressure, temperature));
+    return HeldExponent(gamma * RealGasExponentFactor(pipe, pressure, temperature, z > 0 ? z : 1.0));
 }
 
 // Held at 1.0001 or more: below 1.0001, not only below 1. Between 1 and 1.0001 k was left as it
@@ -132,40 +158,56 @@ double CompressibleSolver::HeldExponent(double k) {
     return k;
 }
 
-// (rho/P) / (d rho/dP) at constant T by a central difference over +-1 psi; 1 when the difference
-// cannot be formed. A gas whose density is proportional to its pressure (ideal, or a constant Z)
-// has exactly 1: the difference would leave a noise of some 1e-15 in k, which the marches' k terms
-// would carry along a pipe whose k does not change. Redlich-Kwong's Z is an iteration that stops
-// at a relative change of 1e-6, short of its root by an amount that jumps with its number of
-// passes; over +-1 psi at 600 psia such a jump moved k by 4e-5, enough for a local solution to
-// swing between the two sides of it for good. The densities of the difference take Z at its root.
-// The three-parameter form is linear in the pressure, Z = 1 + b P (b = (B0 + w B1)/(Tr Pc)), so
-// that d rho/dP = (Z - b P)/(Z^2 R T) = 1/(Z^2 R T) and the factor is Z itself: the value the
-// difference approaches, to (b dP/Z)^2 (below 1e-7 at 1 psi), from one evaluation of Z instead of
-// three (each two powers of Tr, which were some 40 % of a three-parameter run).
-double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, double temperature) {
+// (rho/P)(d P/d rho) at constant T; 1 when it cannot be formed. A gas whose density is
+// proportional to its pressure (ideal, or a constant Z) has exactly 1. The three-parameter form is
+// linear in the pressure, Z = 1 + b P (b = (B0 + w B1)/(Tr Pc)), so that d rho/dP =
+// (Z - b P)/(Z^2 R T) = 1/(Z^2 R T) and the factor is Z itself. Redlich-Kwong's is its closed form
+// at the cubic's root (RedlichKwongPressureFactor): a central difference over +-1 psi took three
+// roots of the cubic per k, a third of a Redlich-Kwong run near the choke, and Z stopped at a
+// relative change of 1e-6 (the solver's iteration) would leave a noise that jumps with its passes
+// (4e-5 in k at 600 psia, enough for a local solution to swing between the two sides of it), so
+// the root is taken to 1e-14. Steam's is a central difference of the library's density over
+// +-1 psi.
+double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, double temperature, double zGuess) {
     try {
         int fluid = 0;
         int16_t state = 0;
         if (!DifferencedFluid(pipe, fluid, state)) return 1.0;
         if (state == kThreeParameter) return EquationOfStateZ(fluid, pressure, temperature, 1.0);
+        if (state == kRedlichKwong) {
+            double tr = 0, pr = 0;
+            const double z = RedlichKwongRoot(fluid, pressure, temperature, tr, pr, zGuess);
+            return RedlichKwongPressureFactor(tr, pr, z);
+        }
         double rho0 = 0;
-        const double change = DensityDifference(pipe, fluid, state, pressure, temperature, 1, 0, rho0);
+        const double change = DensityDifference(pipe, pressure, temperature, 1, 0, rho0);
         return Div(rho0, pressure) * Div((pressure + 1) - (pressure - 1), change);
     } catch (const RunTimeError&) {
         return 1.0;
     }
 }
 
-// -(T/rho)(d rho/dT)_P by a central difference over +-1 R, as the exponent's factor over +-1 psi;
-// 1 when the difference cannot be formed, and for a gas whose Z does not follow the temperature.
+// -(T/rho)(d rho/dT)_P: in closed form for the real-gas models (ThreeParameterZ,
+// RedlichKwongTemperatureFactor), for steam by a central difference over +-1 R; 1 when it cannot be
+// formed, and for a gas whose Z does not follow the temperature.
 double CompressibleSolver::RealGasTemperatureFactor(int pipe, double pressure, double temperature) {
     try {
         int fluid = 0;
         int16_t state = 0;
         if (!DifferencedFluid(pipe, fluid, state)) return 1.0;
+        if (state == kRedlichKwong || state == kThreeParameter) {
+            double tr = 0, pr = 0, beta = 1;
+            if (state == kThreeParameter) {
+                tr = Div(temperature, double(s_.FluidCriticalTemperature(fluid)));
+                pr = Div(pressure, double(s_.FluidCriticalPressure(fluid)));
+                ThreeParameterZ(tr, pr, FluidRecord(fluid).AcentricFactor, beta);
+                return beta;
+            }
+            const double z = RedlichKwongRoot(fluid, pressure, temperature, tr, pr);
+            return RedlichKwongTemperatureFactor(tr, pr, z);
+        }
         double rho0 = 0;
-        const double change = DensityDifference(pipe, fluid, state, pressure, temperature, 0, 1, rho0);
+        const double change = DensityDifference(pipe, pressure, temperature, 0, 1, rho0);
         return -Div(temperature, rho0) * Div(change, (temperature + 1) - (temperature - 1));
     } catch (const RunTimeError&) {
         return 1.0;
@@ -178,22 +220,20 @@ bool CompressibleSolver::DifferencedFluid(int pipe, int& fluid, int16_t& state) 
     return state != kIdealGas && state != kConstantZ;
 }
 
-// rho at (P, T) into rho0, and rho(P + dP, T + dT) - rho(P - dP, T - dT). Redlich-Kwong's densities
-// take Z at its root (to 1e-14, each from the root of the last: the three states lie close
-// together), any other fluid's FluidDensity.
-double CompressibleSolver::DensityDifference(int pipe, int fluid, int16_t state, double pressure, double temperature,
-                                             double dp, double dt, double& rho0) {
-    double z = 1.0;
-    const auto density = [&](double p, double t) {
-        if (state != kRedlichKwong) return FluidDensity(pipe, p, t);
-        int32_t passes = 0;
-        z = RedlichKwongZ(Div(t, double(s_.FluidCriticalTemperature(fluid))),
-                          Div(p, double(s_.FluidCriticalPressure(fluid))), z, LocalIterationLimit(), passes, 1e-14);
-        return GasDensity(p, z, t, s_.FluidGasConstant(fluid));
-    };
-    rho0 = density(pressure, temperature);
-    const double up = density(pressure + dp, temperature + dt);
-    return up - density(pressure - dp, temperature - dt);
+double CompressibleSolver::RedlichKwongRoot(int fluid, double pressure, double temperature, double& tr, double& pr,
+                                            double zGuess) {
+    tr = Div(temperature, double(s_.FluidCriticalTemperature(fluid)));
+    pr = Div(pressure, double(s_.FluidCriticalPressure(fluid)));
+    int32_t passes = 0;
+    return RedlichKwongZ(tr, pr, zGuess, LocalIterationLimit(), passes, kRedlichKwongRootTolerance);
+}
+
+// rho at (P, T) into rho0, and rho(P + dP, T + dT) - rho(P - dP, T - dT).
+double CompressibleSolver::DensityDifference(int pipe, double pressure, double temperature, double dp, double dt,
+                                             double& rho0) {
+    rho0 = FluidDensity(pipe, pressure, temperature);
+    const double up = FluidDensity(pipe, pressure + dp, temperature + dt);
+    return up - FluidDensity(pipe, pressure - dp, temperature - dt);
 }
 
 double CompressibleSolver::PipeEndDensity(int pipe, int end) {

@@ -135,9 +135,10 @@ double CompressibleSolver::ChokeExitMach(int pipe, double t, double p, double k,
                             Div(p, double(s_.FluidCriticalPressure(fluid))), record.AcentricFactor, beta);
         alpha = Div(1.0, z);  // RealGasExponentFactor: the factor is Z
     } else {
-        alpha = Div(1.0, RealGasExponentFactor(pipe, p, t));
-        z = CompressibilityFactor(pipe, 0, p, t, z);
-        beta = RealGasTemperatureFactor(pipe, p, t);
+        double tr = 0, pr = 0;
+        z = RedlichKwongRoot(fluid, p, t, tr, pr);
+        alpha = Div(1.0, RedlichKwongPressureFactor(tr, pr, z));
+        beta = RedlichKwongTemperatureFactor(tr, pr, z);
     }
     return SingularPointMach(HeldExponent(gamma / alpha), gamma, alpha, beta, z);
 }
@@ -145,6 +146,15 @@ double CompressibleSolver::ChokeExitMach(int pipe, double t, double p, double k,
 double CompressibleSolver::ChokeThreshold(int pipe, double t, double p, double z, double k, double mach) {
     if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) return 0.995 * IsothermalLimitMach(pipe, t, p, z, k);
     return std::min(0.995, ChokeExitMach(pipe, t, p, k, mach));
+}
+
+double CompressibleSolver::ChokeDistance(int pipe, int end, double mach, double* thresholdDistance) {
+    const double t = PipeEndStaticTemperature(pipe, end), p = PipeEndStaticPressure(pipe, end);
+    const double z = s_.PipeEndCompressibility(pipe, end), k = s_.PipeEndIsentropicExponent(pipe, end);
+    const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
+    const double star = isothermal ? IsothermalLimitMach(pipe, t, p, z, k) : ChokeExitMach(pipe, t, p, k, mach);
+    if (thresholdDistance) *thresholdDistance = FannoChokeLength(std::min(isothermal ? 0.995 : 0.995 / star, 1.0), k);
+    return FannoChokeLength(std::min(mach / star, 1.0), k);
 }
 
 bool CompressibleSolver::StateChoked(int pipe, double mach, double t, double p, double z, double k) {

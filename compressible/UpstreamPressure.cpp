@@ -5,6 +5,7 @@
 
 #include "compressible/SolverMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -64,12 +65,22 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     // the lowest at which an unchoked march arrived above it, the highest at which one arrived below.
     double chokeBound = 0, upperBound = 0, lowerBound = 0;
     bool lowerChoked = false;  // the lower bound is a march that choked (not one that arrived below)
+    double gasLimit = 0;       // the lowest P(K) at which the march left the gas state (0: none)
     const double tolerance = 1e-05;
     int16_t counter = -1;
     double best = 0, change = 0;
     double miss = 0;  // the relative miss of the last march that arrived
     // The last march that arrived before this one: its P(K) and signed miss, for the secant.
     double arrivedPk = 0, arrivedMiss = 0;
+    // Near the choke the exit's Mach number climbs ever faster as P(K) falls towards it, while the
+    // exit's distance to the choke (ChokeDistance) falls about linearly. The two arrivals nearest
+    // the choke (nearPk[1] the nearer) with their distance, and the distance of the flow's state at
+    // a static back pressure: the line through the two meets that distance near the P(K) sought,
+    // where halving the bracket between the choke and an arrival took some twenty marches (the
+    // Mach 0.99 exit of the shipped Air, its P(K) within 2e-6 of the choke's).
+    double nearPk[2] = {0, 0}, nearY[2] = {0, 0}, targetY = -1;
+    int nearCount = 0;
+    const bool staticBack = IsPressureJunction(downstream) && !IsStagnationBoundary(downstream);
     int chokePipe = 0;
     int32_t pass = 0, lastPoll = 0;
     bool converged = false;
@@ -77,14 +88,34 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         ++pass;
         double reached = 0, chokeStatic = -1;
         int16_t position = chokedPipe;
-        const bool passed = SolvePipe(branch, std::fabs(flow), reached, position, &chokeStatic);
+        bool passed = false;
+        try {
+            passed = SolvePipe(branch, std::fabs(flow), reached, position, &chokeStatic);
+        } catch (const NoGasState&) {
+            // At this P(K) the pipe's cooling takes the flow to a liquid's state (a dense gas
+            // cooled below its critical temperature at a high pressure): the pressure sought lies
+            // below, above the highest one known to fall short. With none left between, or none
+            // above the target itself, the flow cannot pass as a gas.
+            const double below = std::max({lowerBound, chokeBound, pj});
+            if (gasLimit == 0 || pk < gasLimit) gasLimit = pk;
+            if (!(gasLimit > below * (1 + kResolved))) throw;
+            pk = 0.5 * (below + gasLimit);
+            continue;
+        }
         if (Status() != kStatusOk) return;
         // A static back pressure is met in stagnation terms with the exit Mach number of the march
         // just made, not of the march before: so the miss is a function of P(K) alone and the
         // bounds gathered in earlier passes keep bracketing the pressure that meets it.
         if (passed) UpdateBranchExitBoundaryStagnation(branch, flow >= 0);
         if (!passed && position != 0) chokePipe = position;
-        if (!passed && ChokeBeyondExit(branch, flow >= 0, std::fabs(flow), position, reached, chokeStatic)) {
+        // An inlet that does not pass the flow at this P(K) returns P(K) itself, with no choke
+        // point: the pressure that passes it lies above, as for a march that chokes short of the
+        // exit. Taken for a choke beyond the exit, it set the choke bound, and a dense gas's inlet,
+        // whose least stagnation pressure for its flow lies within 0.5 % of the pressure that
+        // meets the exit (ammonia-like at Tr 1.11: 0.007 %), was reported choked at its exit.
+        const bool inletChokes = !passed && chokeStatic < 0 && reached == pk;
+        if (!passed && !inletChokes &&
+            ChokeBeyondExit(branch, flow >= 0, std::fabs(flow), position, reached, chokeStatic)) {
             if (chokeBound == 0 || chokeBound < pk) chokeBound = pk;
             pk = upperBound != 0 ? 0.5 * upperBound + 0.5 * chokeBound : 1.2 * chokeBound;
         } else if (!passed) {
@@ -112,6 +143,20 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             }
             arrivedPk = pk;
             arrivedMiss = signedMiss;
+            if (staticBack && reached > pj && (nearCount == 0 || pk < nearPk[nearCount - 1])) {
+                int exitPipe = 0, exitEnd = 0;
+                BranchExitEnd(branch, flow >= 0, exitPipe, exitEnd);
+                if (nearCount == 2) {
+                    nearPk[0] = nearPk[1];
+                    nearY[0] = nearY[1];
+                }
+                nearCount = std::min(nearCount + 1, 2);
+                nearPk[nearCount - 1] = pk;
+                nearY[nearCount - 1] = ChokeDistance(exitPipe, exitEnd, s_.PipeEndMach(exitPipe, exitEnd));
+                targetY = ChokeDistance(
+                    exitPipe, exitEnd,
+                    StateAtBackPressure(exitPipe, exitEnd, std::fabs(flow), s_.JunctionBoundaryPressure(downstream)).mach);
+            }
             if (reached > pj && (upperBound == 0 || upperBound > pk)) upperBound = pk;
             if (reached < pj && lowerBound < pk) {
                 lowerBound = pk;
@@ -122,7 +167,20 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // target at a lower P(K)) tells nothing more, so the bisection goes on; a miss-based
             // step would fall back below the choke and the search would swing between the two.
             const bool towardsChoke = chokeBound != 0 && reached > pj && lowerBound <= chokeBound;
-            if (towardsChoke)
+            // Between a march that choked (beyond the exit, or short of it) and the arrivals above
+            // the exit, the line through the two nearest the choke.
+            const double chokeBelow = std::max(chokeBound, lowerChoked ? lowerBound : 0.0);
+            double line = 0;
+            // (A back pressure at or past the choke, targetY 0, is left to the bisection, which
+            // closes on the choke.)
+            if (reached > pj && chokeBelow != 0 && upperBound != 0 && nearCount == 2 && nearY[0] > nearY[1] &&
+                targetY > 0) {
+                line = nearPk[1] + (targetY - nearY[1]) * (nearPk[0] - nearPk[1]) / (nearY[0] - nearY[1]);
+                if (!(line > chokeBelow && line < upperBound)) line = 0;
+            }
+            if (line != 0)
+                pk = line;
+            else if (towardsChoke)
                 pk = 0.5 * upperBound + 0.5 * chokeBound;
             else if (reached <= 0)
                 pk = 1.2 * pk;
@@ -143,12 +201,13 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // that arrive above and below the exit lie closer than kResolved, the march cannot
             // tell them apart (its own rounding moves its exit more), and the search ends there;
             // so it does on a jump of the march (a march too coarse to meet the exit: reported
-            // below). Closing on a choke, the search ends as it settles: the pipe cannot reach the
-            // exit, whose miss then tells nothing.
+            // below). Closing on a choke by halving, the search ends as it settles: the pipe cannot
+            // reach the exit, whose miss then tells nothing (on the line it goes on to the exit).
             const double below = std::max(lowerBound, chokeBound);
             const bool resolved = below != 0 && upperBound != 0 && upperBound - below < kResolved * upperBound;
-            converged = change < tolerance && (miss < tolerance || resolved || towardsChoke);
+            converged = change < tolerance && (miss < tolerance || resolved || (towardsChoke && line == 0));
         }
+        if (gasLimit != 0 && pk >= gasLimit) pk = 0.5 * (std::max({lowerBound, chokeBound, pj}) + gasLimit);
         if (pass == 1 || pass - lastPoll > 5) {
             lastPoll = pass;
             if (CheckForCancel()) return;

@@ -40,6 +40,23 @@ PipeCase OrdinaryProject() {
     return c;
 }
 
+PipeCase ChokedRedlichKwongProject() {
+    PipeCase c = ChokedCase();
+    c.fixedPressure = 300;
+    c.temperatureF = 100;
+    c.lengthFeet = 20;
+    c.fluid = RealTestGas(kRedlichKwong);
+    return c;
+}
+
+PipeCase MachPoint99Project() {
+    PipeCase c = OrdinaryProject();
+    c.flow = 0.5;
+    c.lengthFeet = 100;
+    c.fixedPressure = 14.7279;
+    return c;
+}
+
 namespace {
 
 CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
@@ -259,9 +276,7 @@ std::vector<NamedCase> CalculateTable() {
         // The shipped Air, 0.5 lbm/s at 70 F stagnation into 1 in x 100 ft, f 0.02, to its exits near
         // Mach 0.85, 0.95 and 0.99 (shipped_air_cases); with a constant Z of 0.9 the Mach 0.99 exit
         // lies past the singular point at Mach 0.980548, 14.2356 psia, and its Mach 0.95 exit is met.
-        PipeCase air = OrdinaryProject();
-        air.flow = 0.5;
-        air.lengthFeet = 100;
+        PipeCase air = MachPoint99Project();
         const struct {
             double exit, inlet;
         } airExits[] = {{17.5355, 99.1164}, {15.4486, 99.0549}, {14.7279, 99.0490}};

@@ -20,6 +20,13 @@ fluids::CompressibleFluidRecord RealTestGas(int16_t equationOfState);
 // its fluid set to the shipped "Air".
 PipeCase OrdinaryProject();
 
+// The window's choked Redlich-Kwong project: the real test gas under Redlich-Kwong, flow unknown,
+// 300 psia / 100 F stagnation into 1 in x 20 ft, f 0.02, to 14.696 psia static, 20 segments.
+PipeCase ChokedRedlichKwongProject();
+// The window's Mach 0.99 exit: the shipped Air, 0.5 lbm/s at 70 F stagnation into 1 in x 100 ft,
+// f 0.02, to 14.7279 psia static (model_gas_march.py shipped_air_cases), 20 segments.
+PipeCase MachPoint99Project();
+
 // What one run of a case left.
 struct CaseOutcome {
     int status = 0;

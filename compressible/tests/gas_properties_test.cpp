@@ -65,6 +65,38 @@ TEST(GasProperties, RedlichKwongBeyondTheVapourBranchKeepsItsEnd) {
     EXPECT_LT(far, 0.439807);
 }
 
+// The real-gas factors of the Redlich-Kwong cubic's vapour root in closed form, against central
+// differences (relative step 1e-6) of the reduced density Pr/(Z Tr) with Z from numpy.roots:
+// (rho/P)(dP/drho)_T and beta = -(T/rho)(d rho/dT)_P, at an ammonia-like inlet near its choke, at
+// Tr 1.5, Pr 1 and at the real test gas's 300 psia and 100 F.
+TEST(GasProperties, RedlichKwongFactorsInClosedForm) {
+    struct Case {
+        double tr, pr, factor, beta;
+    };
+    const Case cases[] = {{1.109, 1.143, 0.59230524, 3.68650619},
+                          {1.5, 1.0, 0.91345803, 1.38570701},
+                          {2.35, 0.55, 0.99438559, 1.04724563}};
+    for (const Case& c : cases) {
+        int32_t passes = 0;
+        const double z = RedlichKwongZ(c.tr, c.pr, 1.0, 500, passes, 1e-14);
+        EXPECT_NEAR(RedlichKwongPressureFactor(c.tr, c.pr, z), c.factor, 2e-8) << "Tr " << c.tr << ", Pr " << c.pr;
+        EXPECT_NEAR(RedlichKwongTemperatureFactor(c.tr, c.pr, z), c.beta, 2e-7) << "Tr " << c.tr << ", Pr " << c.pr;
+    }
+    // An ideal gas's (Pr -> 0): 1 and 1.
+    int32_t passes = 0;
+    const double z = RedlichKwongZ(2.0, 1e-9, 1.0, 500, passes, 1e-14);
+    EXPECT_NEAR(RedlichKwongPressureFactor(2.0, 1e-9, z), 1.0, 1e-8);
+    EXPECT_NEAR(RedlichKwongTemperatureFactor(2.0, 1e-9, z), 1.0, 1e-8);
+    // Below the critical temperature the factor falls to 0 at the vapour branch's end (Tr 0.9:
+    // Pr 0.659411024309), where the branch ends (RedlichKwongGasRoot).
+    const double spinodal = 0.659411024308972;
+    const double zEnd = RedlichKwongZ(0.9, spinodal * (1 - 1e-9), 1.0, 500, passes, 1e-14);
+    EXPECT_NEAR(RedlichKwongPressureFactor(0.9, spinodal * (1 - 1e-9), zEnd), 0.0, 1e-3);
+    EXPECT_TRUE(RedlichKwongGasRoot(0.9, spinodal * (1 - 1e-6)));
+    EXPECT_FALSE(RedlichKwongGasRoot(0.9, spinodal * (1 + 1e-6)));
+    EXPECT_TRUE(RedlichKwongGasRoot(1.02, 5.0));  // a supercritical fluid
+}
+
 TEST(GasProperties, ThreeParameterCompressibility) {
     // Smith, Van Ness & Abbott, eq. 3.48-3.51: 1 + (0.083 - 0.422) = 0.661 at Tr 1, Pr 1, w 0.
     EXPECT_NEAR(ThreeParameterZ(1.0f, 1.0f, 0.0f), 0.661, 1e-6);
@@ -107,6 +139,11 @@ TEST(FlowRelations, IsentropicRelations) {
     EXPECT_NEAR(StagnationTemperature(450, 1, 1.4f), 540.0, 1e-4);
     EXPECT_NEAR(FannoMachCoefficient(0.3, 0.5, 1.4), 0.27520, 5e-6);
     EXPECT_NEAR(HeatMachCoefficient(0.3, 0.5, 1.4), 1.50377, 5e-6);
+    // Fanno's f L*/D (Shapiro eq. 6.11 with the Darcy f): at Mach 0.2, 0.96/0.056 + (2.4/2.8)
+    // ln(0.096/2.016) = 14.5332665; at Mach 0.5, 0.75/0.35 + (2.4/2.8) ln(0.6/2.1) = 1.0690603.
+    EXPECT_NEAR(FannoChokeLength(0.2, 1.4), 14.5332664820, 1e-9);
+    EXPECT_NEAR(FannoChokeLength(0.5, 1.4), 1.0690603127, 1e-9);
+    EXPECT_EQ(FannoChokeLength(1.0, 1.4), 0.0);
 }
 
 // F(1) of air: sqrt(k gc / (R J)) (1.2)^-3 x 144 = 0.5318 lbm sqrt(R) / (s in2 psia) x 144.

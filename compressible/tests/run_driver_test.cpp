@@ -103,10 +103,10 @@ TEST(RunDriver, CancelEndsTheRunWithoutALine) {
     EXPECT_EQ(r.finished, 1);
 }
 
-// With a local limit of 8 passes the choked pipe's loops run out of passes, the branch flow
-// iteration among them.
+// With a local limit of 6 passes the choked pipe's loops run out of passes, the branch flow
+// iteration among them (its search for the choking flow settles in seven).
 TEST(RunDriver, IncompleteConvergenceIgnoredThisTimeAsksAgain) {
-    const Ran r = RunCase(ChokedCase(), 8);
+    const Ran r = RunCase(ChokedCase(), 6);
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.lines.isEmpty());
     ASSERT_GE(r.reports.size(), 2u);
@@ -121,7 +121,7 @@ TEST(RunDriver, IncompleteConvergenceIgnoredThisTimeAsksAgain) {
 
 TEST(RunDriver, IncompleteConvergenceIgnoredAlwaysAsksOncePerRun) {
     CaseRun run = Build(ChokedCase());
-    run.settings.LocalIterationLimit = 8;
+    run.settings.LocalIterationLimit = 6;
     CompressibleSolver solver;
     {
         FakeHost host;

@@ -24,7 +24,7 @@ const std::vector<SweepCase>& DenseGasCases() {
     static const std::vector<SweepCase> cases = [] {
         QString error;
         std::vector<SweepCase> read = ReadSweepCases(
-            QFileInfo(SweepBaselinePath()).dir().filePath(QStringLiteral("dense_gas_cases.csv")), &error);
+            QFileInfo(QString::fromStdString(SweepAnswersPath())).dir().filePath(QStringLiteral("dense_gas_cases.csv")), &error);
         EXPECT_EQ(read.size(), 26u) << error.toStdString();
         return read;
     }();

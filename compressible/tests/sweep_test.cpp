@@ -222,5 +222,48 @@ TEST(CompressibleSweep, CooledTrialFlowsOnTheMachNumberMarch) {
     }
 }
 
+// The runs named "id:march" (the id alone: every march), each held to the sweep's checks and to the
+// committed answer of the build before (a run that moved away from the reference fails).
+void ExpectRunsMeetTheirReference(const std::vector<std::string>& runs) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    kaw::testing::SweepBaseline before(SweepAnswersPath(), kSweepRounding);
+    for (const std::string& run : runs) {
+        const std::string id = run.substr(0, run.find(':'));
+        const std::string name = run.find(':') == std::string::npos ? "" : run.substr(run.find(':') + 1);
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        for (const SweepMarch& m : kSweepMarches) {
+            if (!name.empty() && name != m.name) continue;
+            const CaseOutcome outcome = RunCase(SweepPipe(*c, m), 10);
+            const SweepVerdict v = Judge(*c, m, outcome, std::nullopt);
+            EXPECT_FALSE(v.Failed()) << ReplayLine(*c, m) << "\n    " << v.why;
+            const auto move = before.Compare(RunName(*c, m), Answer(*c, outcome), ReferenceOf(*c, m));
+            EXPECT_FALSE(move && move->direction == kaw::testing::SweepDirection::kAway)
+                << ReplayLine(*c, m) << "\n    " << kaw::testing::SweepBaseline::Describe(*move);
+        }
+    }
+}
+
+// Pipes cooled so hard that at the flow search's first flow the exit lies above the inlet: air at a
+// constant Z cooled by 155 Btu/s-ft2 (58.74 lbm/s), n-butane by 125 Btu/s-ft2 from a stagnation
+// inlet (35.22 lbm/s, choked). The quadratic law halves such a flow, and the half cools out of the
+// gas; the flow doubled back to the first, a change of nothing that ended the search as converged:
+// n-butane "solved" at 6.77 lbm/s with its exit at 190.8 psia, above its 190.5 psia inlet, and the
+// air pipe's flow iteration never settled ("Flow rate did not converge"). Halving on towards the
+// flows that cool out, the search closed on the edge of the gas state at 5.94 lbm/s.
+TEST(CompressibleSweep, AHardCooledPipeSearchesUpFromAnExitAboveItsInlet) {
+    ExpectRunsMeetTheirReference({"13.1", "269.2"});
+}
+
+// Ammonia at a constant Z 0.835, adiabatic, the flow unknown, its exit 22.05 psia between the
+// threshold and its choke below Mach 1 (at 21.75 psia): the exit falls from 22.2 psia to the choke
+// within 3e-7 of the flow, and the search stopped at its flow tolerance with the exit 22.22 psia,
+// reported as met.
+TEST(CompressibleSweep, AnExitCloseToAChokeBelowMachOneIsMet) {
+    ExpectRunsMeetTheirReference({"297.1:400 seg", "297.1:Mach 0.01"});
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -443,6 +443,11 @@ private:
     float FluidSpecificHeat(int fluid, float temperature, double pressure);
     // zGuess: a Z near the state's, where the root of Redlich-Kwong's closed form starts.
     double RealGasExponentFactor(int pipe, double pressure, double temperature, double zGuess = 1.0);
+    // The factor of the isentropic exponent: (rho/P)(d P/d rho)_T as a central difference of the
+    // density over +-1 psi, which the three-parameter form and steam share with
+    // RealGasExponentFactor and Redlich-Kwong takes at its roots (RedlichKwongDifferencedFactor).
+    double ExponentFactor(int pipe, double pressure, double temperature, double zGuess = 1.0);
+    double RedlichKwongDifferencedFactor(int fluid, double pressure, double temperature, double zGuess);
     double RealGasTemperatureFactor(int pipe, double pressure, double temperature);
     // The fluid of a pipe's density differences with its equation of state (kSteamEquation for
     // steam); false for a gas whose density is proportional to its pressure at a given temperature

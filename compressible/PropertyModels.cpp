@@ -145,7 +145,7 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
                     SteamPropertyAtPressureTemperature(kSteamCv, pressure, temperature));
     else
         gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
-    return HeldExponent(gamma * RealGasExponentFactor(pipe, pressure, temperature, z > 0 ? z : 1.0));
+    return HeldExponent(gamma * ExponentFactor(pipe, pressure, temperature, z > 0 ? z : 1.0));
 }
 
 // Held at 1.0001 or more: below 1.0001, not only below 1. Between 1 and 1.0001 k was left as it
@@ -162,7 +162,8 @@ double CompressibleSolver::HeldExponent(double k) {
 // proportional to its pressure (ideal, or a constant Z) has exactly 1. The three-parameter form is
 // linear in the pressure, Z = 1 + b P (b = (B0 + w B1)/(Tr Pc)), so that d rho/dP =
 // (Z - b P)/(Z^2 R T) = 1/(Z^2 R T) and the factor is Z itself. Redlich-Kwong's is its closed form
-// at the cubic's root (RedlichKwongPressureFactor): a central difference over +-1 psi took three
+// at the cubic's root (RedlichKwongPressureFactor; the isentropic exponent takes the difference over
+// +-1 psi, ExponentFactor): a central difference over +-1 psi took three
 // roots of the cubic per k, a third of a Redlich-Kwong run near the choke, and Z stopped at a
 // relative change of 1e-6 (the solver's iteration) would leave a noise that jumps with its passes
 // (4e-5 in k at 600 psia, enough for a local solution to swing between the two sides of it), so
@@ -185,6 +186,42 @@ double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, doub
     } catch (const RunTimeError&) {
         return 1.0;
     }
+}
+
+// The exponent's factor is the density's central difference over +-1 psi, and the closed form of
+// Redlich-Kwong's is that difference only where 1 psi is small against the pressure: at 6.4 psia
+// (a gas of Pc 36 psia at Tr 0.82) the difference is 0.12 % below the closed form, and the choke
+// state of a cooled pipe 0.07 % below. So Redlich-Kwong's exponent takes the difference, its roots
+// at P +- 1 psi by Newton's steps from the state's root moved along its slope, dZ/dPr =
+// (Z/Pr)(1 - 1/F) with F the closed form (one or two steps each, where the iteration from Z = 1
+// took three full roots per k). The isothermal limit's sonic speed keeps the closed form, the
+// derivative itself.
+double CompressibleSolver::ExponentFactor(int pipe, double pressure, double temperature, double zGuess) {
+    const int fluid = PipeFluid(pipe);
+    if (s_.FluidIsSteam(fluid) != kFalse || FluidRecord(fluid).EquationOfState != kRedlichKwong)
+        return RealGasExponentFactor(pipe, pressure, temperature, zGuess);
+    try {
+        return RedlichKwongDifferencedFactor(fluid, pressure, temperature, zGuess);
+    } catch (const RunTimeError&) {
+        return 1.0;
+    }
+}
+
+double CompressibleSolver::RedlichKwongDifferencedFactor(int fluid, double pressure, double temperature,
+                                                         double zGuess) {
+    double tr = 0, pr = 0;
+    const double z = RedlichKwongRoot(fluid, pressure, temperature, tr, pr, zGuess);
+    const double factor = RedlichKwongPressureFactor(tr, pr, z);
+    const double slope = factor > 0 ? Div(z, pr) * (1 - Div(1.0, factor)) : 0.0;
+    const double step = Div(1.0, double(s_.FluidCriticalPressure(fluid)));  // 1 psi in Pr
+    const double r = s_.FluidGasConstant(fluid);
+    const auto density = [&](double p, double guess) {
+        double trAt = 0, prAt = 0;
+        return GasDensity(p, RedlichKwongRoot(fluid, p, temperature, trAt, prAt, guess), temperature, r);
+    };
+    const double rho0 = GasDensity(pressure, z, temperature, r);
+    const double change = density(pressure + 1, z + slope * step) - density(pressure - 1, z - slope * step);
+    return Div(rho0, pressure) * Div((pressure + 1) - (pressure - 1), change);
 }
 
 // -(T/rho)(d rho/dT)_P: in closed form for the real-gas models (ThreeParameterZ,

@@ -265,5 +265,11 @@ TEST(CompressibleSweep, AnExitCloseToAChokeBelowMachOneIsMet) {
     ExpectRunsMeetTheirReference({"297.1:400 seg", "297.1:Mach 0.01"});
 }
 
+// A drawn gas of Pc 36 psia under Redlich-Kwong, cooled, choked at 6.45 psia (Tr 0.82): the
+// isentropic exponent's factor is the density's difference over +-1 psi, 0.12 % below the closed
+// form's derivative there, and the choke state with the closed form came out 6.4437 psia for
+// 6.44834.
+TEST(CompressibleSweep, ALowPressureChokeStateOfRedlichKwong) { ExpectRunsMeetTheirReference({"436.3"}); }
+
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -271,5 +271,14 @@ TEST(CompressibleSweep, AnExitCloseToAChokeBelowMachOneIsMet) {
 // 6.44834.
 TEST(CompressibleSweep, ALowPressureChokeStateOfRedlichKwong) { ExpectRunsMeetTheirReference({"436.3"}); }
 
+// Propane cooled through a U-value of 752 Btu/hr-ft2-R over 0.64 ft, choked, on the Mach-number
+// march: its first step takes 0.7 transfer units, and the prescribed mean of the start and end
+// losses puts the march 10.6 % above the reference, whose estimate of that step's error is 16.9 %.
+// With the end's loss at its own step's enthalpy the step's length settles at its fixed point (the
+// loss from the pass before left it 1 % long), and the inlet moved 0.06 %, within that share.
+TEST(CompressibleSweep, AMoveWithinTheUValueStepsShareIsNeitherWay) {
+    ExpectRunsMeetTheirReference({"166.3:Mach 0.01"});
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -158,6 +158,8 @@ def main():
           13.404, 7.4393, 'f', 0.0095243, 361.45)
     named(rows, 'air', AIR, 'Redlich-Kwong', ('U-value', 26.68, -247.99), 'flow', 357.006, -196.41, 13.019, 30519.8,
           'f', 0.03451, 14.0285)
+    for row in rows:
+        row['increment'] = '0.01'  # the window's Mach increment (the heat step's share on its march)
     with open(sys.argv[1], 'w', newline='') as f:
         f.write('# dense gas case list (dense_gas_cases.py)\n')
         writer = csv.DictWriter(f, fieldnames=mgm.SWEEP_CASE_COLUMNS, extrasaction='ignore')

@@ -43,6 +43,11 @@ bool CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double mas
         s_.JunctionStagnationTemperature(ju) = state.t0;
         z = state.z;
         k = state.k;
+        // A flow that its static state carries at Mach 1 or beyond does not pass the inlet: the
+        // stagnation state of a supersonic inlet velocity lies far above the static pressure typed
+        // (a flow search's trial at 21 times the flow took 1e8 psia at the exit of a 153 psia
+        // inlet, as a march that passed).
+        passes = !(state.mach >= 1);
     }
     return true;
 }

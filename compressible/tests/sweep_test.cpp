@@ -257,6 +257,17 @@ TEST(CompressibleSweep, AHardCooledPipeSearchesUpFromAnExitAboveItsInlet) {
     ExpectRunsMeetTheirReference({"13.1", "269.2"});
 }
 
+// Cooled pipes with the flow unknown and a static inlet, whose flow search tried flows beyond the
+// flow the inlet's static state passes at Mach 1: propane at a constant Z cooled by 216 Btu/s-ft2
+// from 153 psia (635.9 lbm/s), a drawn ideal gas by 221 Btu/s-ft2 (0.554 lbm/s, choked) and
+// propane under Redlich-Kwong (150.9 lbm/s). The stagnation state of the supersonic inlet lay far
+// above the typed pressure and its march "passed" (1e8 psia at the propane pipe's exit, then a
+// division by zero; the drawn gas and the Redlich-Kwong propane reported choked at twice their
+// flow).
+TEST(CompressibleSweep, AFlowBeyondTheStaticInletsSonicFlowDoesNotPass) {
+    ExpectRunsMeetTheirReference({"173.2", "421.3", "181.1"});
+}
+
 // Ammonia at a constant Z 0.835, adiabatic, the flow unknown, its exit 22.05 psia between the
 // threshold and its choke below Mach 1 (at 21.75 psia): the exit falls from 22.2 psia to the choke
 // within 3e-7 of the flow, and the search stopped at its flow tolerance with the exit 22.22 psia,

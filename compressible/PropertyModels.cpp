@@ -212,8 +212,12 @@ double CompressibleSolver::RedlichKwongDifferencedFactor(int fluid, double press
     double tr = 0, pr = 0;
     const double z = RedlichKwongRoot(fluid, pressure, temperature, tr, pr, zGuess);
     const double factor = RedlichKwongPressureFactor(tr, pr, z);
-    const double slope = factor > 0 ? Div(z, pr) * (1 - Div(1.0, factor)) : 0.0;
+    // 1 psi above a state near the end of its vapour branch (air at Tr 0.91) lies past it, where
+    // the cubic holds Z at the branch's end and the difference spans no gas: the closed form there
+    // (with the difference the stagnation-temperature solution of a cooled air pipe swung, code 201).
     const double step = Div(1.0, double(s_.FluidCriticalPressure(fluid)));  // 1 psi in Pr
+    if (!RedlichKwongGasRoot(tr, pr + step)) return factor;
+    const double slope = factor > 0 ? Div(z, pr) * (1 - Div(1.0, factor)) : 0.0;
     const double r = s_.FluidGasConstant(fluid);
     const auto density = [&](double p, double guess) {
         double trAt = 0, prAt = 0;

@@ -279,8 +279,10 @@ TEST(CompressibleSweep, AnExitCloseToAChokeBelowMachOneIsMet) {
 // A drawn gas of Pc 36 psia under Redlich-Kwong, cooled, choked at 6.45 psia (Tr 0.82): the
 // isentropic exponent's factor is the density's difference over +-1 psi, 0.12 % below the closed
 // form's derivative there, and the choke state with the closed form came out 6.4437 psia for
-// 6.44834.
-TEST(CompressibleSweep, ALowPressureChokeStateOfRedlichKwong) { ExpectRunsMeetTheirReference({"436.3"}); }
+// 6.44834. Near the end of its vapour branch (air cooled to Tr 0.91 at 168 psia, the flow unknown)
+// 1 psi above the state lies past it, and there the closed form stands (the difference across the
+// branch's end swung the stagnation-temperature solution: code 201 twice).
+TEST(CompressibleSweep, ALowPressureChokeStateOfRedlichKwong) { ExpectRunsMeetTheirReference({"436.3", "21.1"}); }
 
 // Propane cooled through a U-value of 752 Btu/hr-ft2-R over 0.64 ft, choked, on the Mach-number
 // march: its first step takes 0.7 transfer units, and the prescribed mean of the start and end

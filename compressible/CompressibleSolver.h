@@ -428,12 +428,13 @@ private:
                                          "more heat than the flow carries as a gas") {}
     };
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
-    // positive temperature and Z, and below the critical temperature a vapour: Redlich-Kwong on its
-    // cubic's vapour branch (past the branch's end RedlichKwongZ holds Z at it), the
-    // three-parameter form above its critical Z (1 + B0(1) + w B1(1): a state below the critical
-    // temperature that is denser than the critical one is a liquid's; the form's Z falls on to 0
-    // and below as it is cooled further). The steam library's states and the ideal and constant-Z
-    // gases are always gas states.
+    // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's
+    // vapour branch (past the branch's end RedlichKwongZ holds Z at it). The three-parameter form
+    // is linear in the pressure and its density rises with it as long as Z is positive, with no
+    // end of a branch: its Z falls on to 0 and below as it is cooled further, and its states of a
+    // positive Z are its gas (a bound at its critical Z, 1 + B0(1) + w B1(1), refused ethylene
+    // cooled to Tr 0.94 at Z 0.654, the exit of a pipe whose flow the form passes). The steam
+    // library's states and the ideal and constant-Z gases are always gas states.
     bool IsGasState(int pipe, double pressure, double temperature, double z) const;
     // Throws NoGasState when the end state of g is not a gas state.
     void RequireGasState(int pipe, const SegmentState& g) const;

@@ -68,12 +68,7 @@ bool CompressibleSolver::IsGasState(int pipe, double pressure, double temperatur
     const double tr = temperature / double(s_.FluidCriticalTemperature(fluid));
     if (tr >= 1) return true;
     const double pr = pressure / double(s_.FluidCriticalPressure(fluid));
-    const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
-    switch (record.EquationOfState) {
-    case kRedlichKwong: return RedlichKwongGasRoot(tr, pr);
-    case kThreeParameter: return z > ThreeParameterZ(1.0, 1.0, record.AcentricFactor);
-    default: return true;
-    }
+    return FluidRecord(fluid).EquationOfState != kRedlichKwong || RedlichKwongGasRoot(tr, pr);
 }
 
 void CompressibleSolver::RequireGasState(int pipe, const SegmentState& g) const {

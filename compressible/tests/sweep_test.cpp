@@ -268,6 +268,12 @@ TEST(CompressibleSweep, AFlowBeyondTheStaticInletsSonicFlowDoesNotPass) {
     ExpectRunsMeetTheirReference({"173.2", "421.3", "181.1"});
 }
 
+// Ethylene (three-parameter) cooled by 0.34 Btu/s-ft2 over 1,418 ft from a stagnation inlet at
+// 738 psia, the flow unknown (10.385 lbm/s): its exit lies at Tr 0.94 with Z 0.654, below the
+// form's Z at its critical point (0.658), which was taken for the bound of its gas states, so
+// that the flow search found no flow passing as a gas ("The gas condenses in the pipe").
+TEST(CompressibleSweep, AThreeParameterGasBelowItsCriticalZPasses) { ExpectRunsMeetTheirReference({"253.4"}); }
+
 // Ammonia at a constant Z 0.835, adiabatic, the flow unknown, its exit 22.05 psia between the
 // threshold and its choke below Mach 1 (at 21.75 psia): the exit falls from 22.2 psia to the choke
 // within 3e-7 of the flow, and the search stopped at its flow tolerance with the exit 22.22 psia,

@@ -31,8 +31,8 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     const double rise = s_.BranchPressureRise(branch);
     const double p1 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
     const double p2 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 2)));
-    const bool fromEnd2 =
-        p1 + rise < p2 && !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && s_.PipeMassFlow(branch) > 0);
+    const bool fromEnd2 = p1 + rise < OpposingPressure(branch) &&
+                          !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && s_.PipeMassFlow(branch) > 0);
     const double upstream = fromEnd2 ? p2 : p1, downstream = fromEnd2 ? p1 : p2;
     // A static back pressure is met as a static pressure at the end of the march: its stagnation
     // value moves with the exit Mach number, which near choking changes faster than the flow.

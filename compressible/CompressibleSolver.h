@@ -403,6 +403,12 @@ private:
         return IsAssignedFlowJunction(junction) || IsPressureJunction(junction);
     }
     bool IsStagnationBoundary(int junction) const;
+    // The pressure that a branch's end 2 opposes to a flow from end 1: its stagnation pressure, but
+    // for a static back pressure the static pressure itself. Raised to stagnation with the exit
+    // Mach number of the march before (a trial of another flow), a back pressure that a short pipe
+    // reaches near Mach 0.8 stood above the inlet's stagnation pressure (868.6 psia at Mach 0.813:
+    // 1303.7 against 1283.6), and the next trial was marched from the exit to the inlet.
+    double OpposingPressure(int branch) const;
     int PipeEndAtJunction(int pipe, int junction) const;
     float JunctionBoundaryArea(int junction) const;
     double BranchBoundaryMassFlow(int branch);

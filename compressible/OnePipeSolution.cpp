@@ -74,8 +74,7 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
 
     // Direction of the walk.
     const double ps = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
-    const double pe = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 2)));
-    const bool adverse = ps + s_.BranchPressureRise(branch) < pe;
+    const bool adverse = ps + s_.BranchPressureRise(branch) < OpposingPressure(branch);
     const bool reverse = adverse && (position >= 0 || massFlow <= 0) &&
                          !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && massFlow > 0);
     const int step = reverse ? -1 : 1;
@@ -231,6 +230,12 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         }
     }
     return true;
+}
+
+double CompressibleSolver::OpposingPressure(int branch) const {
+    const int junction = std::abs(s_.BranchEndJunctions(branch, 2));
+    if (IsPressureJunction(junction) && !IsStagnationBoundary(junction)) return s_.JunctionBoundaryPressure(junction);
+    return s_.JunctionStagnationPressure(junction);
 }
 
 int16_t CompressibleSolver::BoundaryStagnationFromStatic(int junction, int branch) {

@@ -268,6 +268,15 @@ TEST(CompressibleSweep, AFlowBeyondTheStaticInletsSonicFlowDoesNotPass) {
     ExpectRunsMeetTheirReference({"173.2", "421.3", "181.1"});
 }
 
+// CO2 at a constant Z, heated through a U-value of 1191 Btu/hr-ft2-R over 4 ft, the flow unknown
+// from a stagnation inlet at 1283.6 psia to 868.6 psia static (478.14 lbm/s): a trial at 486.6
+// lbm/s left its exit at Mach 0.813, with which the next trial raised the back pressure to
+// 1303.7 psia of stagnation, above the inlet's, and marched that trial from the exit to the inlet;
+// the flow search then closed on 1.9 lbm/s and ran out of passes (code 208, 101 questions).
+TEST(CompressibleSweep, AStaticBackPressureOpposesTheFlowAtItsOwnPressure) {
+    ExpectRunsMeetTheirReference({"111.4"});
+}
+
 // Ethylene (three-parameter) cooled by 0.34 Btu/s-ft2 over 1,418 ft from a stagnation inlet at
 // 738 psia, the flow unknown (10.385 lbm/s): its exit lies at Tr 0.94 with Z 0.654, below the
 // form's Z at its critical point (0.658), which was taken for the bound of its gas states, so

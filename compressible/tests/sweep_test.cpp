@@ -277,6 +277,11 @@ TEST(CompressibleSweep, AStaticBackPressureOpposesTheFlowAtItsOwnPressure) {
     ExpectRunsMeetTheirReference({"111.4"});
 }
 
+// Helium under Redlich-Kwong at 10 R, cooled through a U-value, the flow given, choked near its
+// exit (100 segments): a march at the P(K) of one that arrived choked, the bounds closed on that
+// P(K), and the halving stayed there for the limit of passes (code 203 after 500 marches).
+TEST(CompressibleSweep, AnUpstreamSearchClosedOnItsChokeEnds) { ExpectRunsMeetTheirReference({"342.2:100 seg"}); }
+
 // Ethylene (three-parameter) cooled by 0.34 Btu/s-ft2 over 1,418 ft from a stagnation inlet at
 // 738 psia, the flow unknown (10.385 lbm/s): its exit lies at Tr 0.94 with Z 0.654, below the
 // form's Z at its critical point (0.658), which was taken for the bound of its gas states, so

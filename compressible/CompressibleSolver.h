@@ -452,9 +452,9 @@ private:
     double RealGasExponentFactor(int pipe, double pressure, double temperature, double zGuess = 1.0);
     // The factor of the isentropic exponent: (rho/P)(d P/d rho)_T as a central difference of the
     // density over +-1 psi, which the three-parameter form and steam share with
-    // RealGasExponentFactor and Redlich-Kwong takes at its roots (RedlichKwongDifferencedFactor).
+    // RealGasExponentFactor and Redlich-Kwong takes at its roots (RedlichKwongExponentFactor).
     double ExponentFactor(int pipe, double pressure, double temperature, double zGuess = 1.0);
-    double RedlichKwongDifferencedFactor(int fluid, double pressure, double temperature, double zGuess);
+    double RedlichKwongExponentFactor(int fluid, double pressure, double temperature, double zGuess);
     double RealGasTemperatureFactor(int pipe, double pressure, double temperature);
     // The fluid of a pipe's density differences with its equation of state (kSteamEquation for
     // steam); false for a gas whose density is proportional to its pressure at a given temperature

@@ -196,31 +196,37 @@ double CompressibleSolver::ExponentFactor(int pipe, double pressure, double temp
     if (s_.FluidIsSteam(fluid) != kFalse || FluidRecord(fluid).EquationOfState != kRedlichKwong)
         return RealGasExponentFactor(pipe, pressure, temperature, zGuess);
     try {
-        return RedlichKwongDifferencedFactor(fluid, pressure, temperature, zGuess);
+        return RedlichKwongExponentFactor(fluid, pressure, temperature, zGuess);
     } catch (const RunTimeError&) {
         return 1.0;
     }
 }
 
-double CompressibleSolver::RedlichKwongDifferencedFactor(int fluid, double pressure, double temperature,
+double CompressibleSolver::RedlichKwongExponentFactor(int fluid, double pressure, double temperature,
                                                          double zGuess) {
     double tr = 0, pr = 0;
     const double z = RedlichKwongRoot(fluid, pressure, temperature, tr, pr, zGuess);
-    const double factor = RedlichKwongPressureFactor(tr, pr, z);
+    const double step = Div(1.0, double(s_.FluidCriticalPressure(fluid)));  // 1 psi in Pr
     // 1 psi above a state near the end of its vapour branch (air at Tr 0.91) lies past it, where
     // the cubic holds Z at the branch's end and the difference spans no gas: the closed form there
     // (with the difference the stagnation-temperature solution of a cooled air pipe swung, code 201).
-    const double step = Div(1.0, double(s_.FluidCriticalPressure(fluid)));  // 1 psi in Pr
-    if (!RedlichKwongGasRoot(tr, pr + step)) return factor;
-    const double slope = factor > 0 ? Div(z, pr) * (1 - Div(1.0, factor)) : 0.0;
+    if (tr < 1 && !RedlichKwongGasRoot(tr, pr + step)) return RedlichKwongPressureFactor(tr, pr, z);
+    // The difference departs from the derivative by some ((1 - Z)/(P Z))^2 psi^2 (a gas of
+    // Z = 1 + B P, whose density P/(R T (1 + B P)) has the third derivative 6 B^2/(1 + B P)^4):
+    // 4e-4 at 6.4 psia and Z 0.88, 1e-9 for air at 300 psia. Below 1e-9, ten times over, the two
+    // agree to far less than any stopping rule's noise, and the closed form stands (the
+    // difference's two roots were a tenth of a choked Redlich-Kwong run of air).
+    const double departure = Div(1.0 - z, pressure * z);
+    if (10 * departure * departure < 1e-9) return RedlichKwongPressureFactor(tr, pr, z);
+    if (pr > step) return compressible::RedlichKwongDifferencedFactor(tr, pr, step, z);
+    // Below 1 psia the difference reaches a negative pressure: the roots as the iteration gives them.
     const double r = s_.FluidGasConstant(fluid);
-    const auto density = [&](double p, double guess) {
+    const auto density = [&](double p) {
         double trAt = 0, prAt = 0;
-        return GasDensity(p, RedlichKwongRoot(fluid, p, temperature, trAt, prAt, guess), temperature, r);
+        return GasDensity(p, RedlichKwongRoot(fluid, p, temperature, trAt, prAt, z), temperature, r);
     };
-    const double rho0 = GasDensity(pressure, z, temperature, r);
-    const double change = density(pressure + 1, z + slope * step) - density(pressure - 1, z - slope * step);
-    return Div(rho0, pressure) * Div((pressure + 1) - (pressure - 1), change);
+    const double change = density(pressure + 1) - density(pressure - 1);
+    return Div(GasDensity(pressure, z, temperature, r), pressure) * Div((pressure + 1) - (pressure - 1), change);
 }
 
 // -(T/rho)(d rho/dT)_P: in closed form for the real-gas models (ThreeParameterZ,

@@ -140,8 +140,11 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // A flow that passed short of the target's drop and one that passed beyond it hold the
         // flow that meets it between them: near the choke of a gas whose choke lies below Mach 1
         // (a constant Z), the exit falls from 22.2 psia to its choke state at 21.7 within 3e-7 of
-        // the flow, and a step within the flow's tolerance is no flow that meets 22.05 psia.
-        const bool between = passed && !cooledOut && (lowFlow > 0 || drop < targetDrop) &&
+        // the flow, and a step within the flow's tolerance is no flow that meets 22.05 psia. (A
+        // flow within 1 % of one that choked is reported choked, with the choke state of its flow:
+        // its search ends at the flow's tolerance.)
+        const bool nearChoke = chokeFlow > 0 && m >= 0.99 * chokeFlow;
+        const bool between = passed && !cooledOut && !nearChoke && (lowFlow > 0 || drop < targetDrop) &&
                              (highFlow > 0 || drop >= targetDrop);
         converged = !cooledOut && error < tolerance &&
                     ((!met && !between) || miss <= tolerance || error < kRoundingSteps);

@@ -110,7 +110,7 @@ double RedlichKwongPressureFactor(double reducedTemperature, double reducedPress
 // temperature, (1/Z) 2 step / ((Pr + step)/Z+ - (Pr - step)/Z-) (the density goes as Pr/Z), the
 // roots Z+- by Newton's steps on the cubic from the state's root z moved along its slope
 // dZ/dPr = (Z/Pr)(1 - 1/F), F the closed form above, to rounding. The states at
-// Pr +- step must have a gas root (RedlichKwongGasRoot) and Pr - step be positive.
+// Pr + step must have a gas root (RedlichKwongGasRoot).
 double RedlichKwongDifferencedFactor(double reducedTemperature, double reducedPressure, double step, double z);
 // Its temperature factor beta = -(T/rho)(d rho/dT)_P in closed form: a = 4.934/Tr^1.5 falls as
 // T^-1.5 at a given density, so that with dZ/da = -h/(1 + h)

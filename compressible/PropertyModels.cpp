@@ -213,20 +213,15 @@ double CompressibleSolver::RedlichKwongExponentFactor(int fluid, double pressure
     if (tr < 1 && !RedlichKwongGasRoot(tr, pr + step)) return RedlichKwongPressureFactor(tr, pr, z);
     // The difference departs from the derivative by some ((1 - Z)/(P Z))^2 psi^2 (a gas of
     // Z = 1 + B P, whose density P/(R T (1 + B P)) has the third derivative 6 B^2/(1 + B P)^4):
-    // 4e-4 at 6.4 psia and Z 0.88, 1e-9 for air at 300 psia. Below 1e-9, ten times over, the two
-    // agree to far less than any stopping rule's noise, and the closed form stands (the
-    // difference's two roots were a tenth of a choked Redlich-Kwong run of air).
+    // 4e-4 at 6.4 psia and Z 0.88, 3e-7 for ethylene at any low pressure, 1e-9 for air at 300 psia.
+    // Below 1e-6, the local solutions' tolerance, the closed form stands: the difference's two
+    // roots took a tenth of a choked Redlich-Kwong run of air, and a third of the ethylene-like
+    // pipe's Mach-number march at an increment of 0.002.
     const double departure = Div(1.0 - z, pressure * z);
-    if (10 * departure * departure < 1e-9) return RedlichKwongPressureFactor(tr, pr, z);
-    if (pr > step) return compressible::RedlichKwongDifferencedFactor(tr, pr, step, z);
-    // Below 1 psia the difference reaches a negative pressure: the roots as the iteration gives them.
-    const double r = s_.FluidGasConstant(fluid);
-    const auto density = [&](double p) {
-        double trAt = 0, prAt = 0;
-        return GasDensity(p, RedlichKwongRoot(fluid, p, temperature, trAt, prAt, z), temperature, r);
-    };
-    const double change = density(pressure + 1) - density(pressure - 1);
-    return Div(GasDensity(pressure, z, temperature, r), pressure) * Div((pressure + 1) - (pressure - 1), change);
+    if (departure * departure < 1e-6) return RedlichKwongPressureFactor(tr, pr, z);
+    // (Below 1 psia the difference reaches a negative pressure, as it always did: the cubic's
+    // root there lies near the state's as well, on the same side.)
+    return compressible::RedlichKwongDifferencedFactor(tr, pr, step, z);
 }
 
 // -(T/rho)(d rho/dT)_P: in closed form for the real-gas models (ThreeParameterZ,

@@ -31,8 +31,8 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     const double rise = s_.BranchPressureRise(branch);
     const double p1 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
     const double p2 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 2)));
-    const bool fromEnd2 =
-        p1 + rise < p2 && !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && s_.PipeMassFlow(branch) > 0);
+    const bool fromEnd2 = p1 + rise < OpposingPressure(branch) &&
+                          !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && s_.PipeMassFlow(branch) > 0);
     const double upstream = fromEnd2 ? p2 : p1, downstream = fromEnd2 ? p1 : p2;
     // A static back pressure is met as a static pressure at the end of the march: its stagnation
     // value moves with the exit Mach number, which near choking changes faster than the flow.
@@ -93,11 +93,19 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         double drop = 0, miss = 0;
         met = false;
         if (cooledOut) {
-            // Too little flow for the pipe's cooling: the flow lies above, below the smallest
-            // that choked or the smallest that arrived above the target drop.
+            // Too little flow for the pipe's cooling: the flow lies above it and above the largest
+            // flow that fell short of the target drop, below the smallest that choked or the
+            // smallest that arrived above the target drop. From the flow that fell short, not from
+            // this one: a pipe cooled so hard that its exit lies above its inlet at the first flow
+            // (the quadratic law then halves it) cooled out at half that flow, and doubling it
+            // came back to the flow that fell short, a change of nothing that ended the search
+            // there as if it had converged (air cooled by 155 Btu/s-ft2 "solved" at 6.8 lbm/s with
+            // its exit above its inlet, for 58.7 lbm/s).
             coldFlow = std::max(coldFlow, m);
             const double above = chokeFlow > 0 ? chokeFlow : highFlow;
-            m = above > 0 ? 0.5 * (m + above) : 2 * m;
+            const double fellShort = std::max(m, lowFlow);
+            if (above > 0 && !(above - fellShort > tolerance * above)) throw NoGasState();  // none passes between
+            m = above > 0 ? 0.5 * (fellShort + above) : 2 * fellShort;
         } else if (!passed) {
             // Back towards the last flow that passed.
             if (chokeFlow == 0 || m < chokeFlow) chokeFlow = m;
@@ -129,7 +137,17 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // tolerance as well (or its steps have come down to rounding): near the choke the drop
         // grows some 30 times as fast as the flow (d ln drop / d ln m), and a last step of the
         // quadratic law within the flow's tolerance still leaves the exit 0.02 psia off.
-        converged = error < tolerance && (!met || miss <= tolerance || error < kRoundingSteps);
+        // A flow that passed short of the target's drop and one that passed beyond it hold the
+        // flow that meets it between them: near the choke of a gas whose choke lies below Mach 1
+        // (a constant Z), the exit falls from 22.2 psia to its choke state at 21.7 within 3e-7 of
+        // the flow, and a step within the flow's tolerance is no flow that meets 22.05 psia. (A
+        // flow within 1 % of one that choked is reported choked, with the choke state of its flow:
+        // its search ends at the flow's tolerance.)
+        const bool nearChoke = chokeFlow > 0 && m >= 0.99 * chokeFlow;
+        const bool between = passed && !cooledOut && !nearChoke && (lowFlow > 0 || drop < targetDrop) &&
+                             (highFlow > 0 || drop >= targetDrop);
+        converged = !cooledOut && error < tolerance &&
+                    ((!met && !between) || miss <= tolerance || error < kRoundingSteps);
         if (!converged && passed && !cooledOut) {
             previous = m;
             if (drop < targetDrop) {
@@ -154,7 +172,11 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                     // A step of kProbeStep to a second flow gives the line.
                     m *= 1 + kProbeStep;
                 } else if (s < 0) {
-                    m = m / 2;
+                    // The exit above the inlet: the pipe's cooling raises the pressure more than
+                    // its friction takes. Its gain goes as the flow times the heat and the friction
+                    // as the flow squared, so no smaller flow falls to the target; but the halving
+                    // stands until a flow is known to cool out, from then on the flow doubles.
+                    m = coldFlow > 0 ? 2 * m : m / 2;
                 } else {
                     const double line = chokeFlow > 0 ? chokeLine(m, chokeFlow) : 0.0;
                     m = line > 0 && line < trial ? line : trial;

@@ -403,6 +403,12 @@ private:
         return IsAssignedFlowJunction(junction) || IsPressureJunction(junction);
     }
     bool IsStagnationBoundary(int junction) const;
+    // The pressure that a branch's end 2 opposes to a flow from end 1: its stagnation pressure, but
+    // for a static back pressure the static pressure itself. Raised to stagnation with the exit
+    // Mach number of the march before (a trial of another flow), a back pressure that a short pipe
+    // reaches near Mach 0.8 stood above the inlet's stagnation pressure (868.6 psia at Mach 0.813:
+    // 1303.7 against 1283.6), and the next trial was marched from the exit to the inlet.
+    double OpposingPressure(int branch) const;
     int PipeEndAtJunction(int pipe, int junction) const;
     float JunctionBoundaryArea(int junction) const;
     double BranchBoundaryMassFlow(int branch);
@@ -428,12 +434,13 @@ private:
                                          "more heat than the flow carries as a gas") {}
     };
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
-    // positive temperature and Z, and below the critical temperature a vapour: Redlich-Kwong on its
-    // cubic's vapour branch (past the branch's end RedlichKwongZ holds Z at it), the
-    // three-parameter form above its critical Z (1 + B0(1) + w B1(1): a state below the critical
-    // temperature that is denser than the critical one is a liquid's; the form's Z falls on to 0
-    // and below as it is cooled further). The steam library's states and the ideal and constant-Z
-    // gases are always gas states.
+    // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's
+    // vapour branch (past the branch's end RedlichKwongZ holds Z at it). The three-parameter form
+    // is linear in the pressure and its density rises with it as long as Z is positive, with no
+    // end of a branch: its Z falls on to 0 and below as it is cooled further, and its states of a
+    // positive Z are its gas (a bound at its critical Z, 1 + B0(1) + w B1(1), refused ethylene
+    // cooled to Tr 0.94 at Z 0.654, the exit of a pipe whose flow the form passes). The steam
+    // library's states and the ideal and constant-Z gases are always gas states.
     bool IsGasState(int pipe, double pressure, double temperature, double z) const;
     // Throws NoGasState when the end state of g is not a gas state.
     void RequireGasState(int pipe, const SegmentState& g) const;
@@ -443,6 +450,11 @@ private:
     float FluidSpecificHeat(int fluid, float temperature, double pressure);
     // zGuess: a Z near the state's, where the root of Redlich-Kwong's closed form starts.
     double RealGasExponentFactor(int pipe, double pressure, double temperature, double zGuess = 1.0);
+    // The factor of the isentropic exponent: (rho/P)(d P/d rho)_T as a central difference of the
+    // density over +-1 psi, which the three-parameter form and steam share with
+    // RealGasExponentFactor and Redlich-Kwong takes at its roots (RedlichKwongExponentFactor).
+    double ExponentFactor(int pipe, double pressure, double temperature, double zGuess = 1.0);
+    double RedlichKwongExponentFactor(int fluid, double pressure, double temperature, double zGuess);
     double RealGasTemperatureFactor(int pipe, double pressure, double temperature);
     // The fluid of a pipe's density differences with its equation of state (kSteamEquation for
     // steam); false for a gas whose density is proportional to its pressure at a given temperature

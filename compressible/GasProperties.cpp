@@ -179,6 +179,29 @@ double RedlichKwongPressureFactor(double reducedTemperature, double reducedPress
     return 1.0 + Div(h, z) * (Div(1.0, (1.0 - h) * (1.0 - h)) - Div(cubic.a, (1.0 + h) * (1.0 + h)));
 }
 
+double RedlichKwongDifferencedFactor(double reducedTemperature, double reducedPressure, double step, double z) {
+    const double factor = RedlichKwongPressureFactor(reducedTemperature, reducedPressure, z);
+    const double slope = factor > 0 ? Div(z, reducedPressure) * (1.0 - Div(1.0, factor)) : 0.0;
+    const double a = Div(4.934, reducedTemperature * std::sqrt(reducedTemperature));
+    // The root of the cubic at Pr, a (which the temperature alone sets) shared.
+    const auto root = [&](double pr, double guess) {
+        const double b = Div(0.08664 * pr, reducedTemperature);
+        const double c1 = a * b - b - b * b, c0 = -a * b * b;
+        // Newton's steps converge quadratically: after a step of 1e-7 the root is within some
+        // 1e-14, and the guess is within some 1e-6 of it (two steps).
+        double zr = guess;
+        for (int pass = 0; pass < 50; ++pass) {
+            const double change = Div(((zr - 1.0) * zr + c1) * zr + c0, (3.0 * zr - 2.0) * zr + c1);
+            zr -= change;
+            if (!(std::fabs(change) >= 1e-7 * std::fabs(zr))) break;
+        }
+        return zr;
+    };
+    const double up = reducedPressure + step, down = reducedPressure - step;
+    const double change = Div(up, root(up, z + slope * step)) - Div(down, root(down, z - slope * step));
+    return Div(2.0 * step, z * change);
+}
+
 double RedlichKwongTemperatureFactor(double reducedTemperature, double reducedPressure, double z) {
     const RedlichKwongCubic cubic(reducedTemperature, reducedPressure);
     const double h = Div(cubic.b, z);

@@ -106,6 +106,12 @@ bool RedlichKwongGasRoot(double reducedTemperature, double reducedPressure);
 // z is the state's root. It is 1 for an ideal gas and falls to 0 at the end of the vapour branch
 // (the spinodal). Example: Tr 1.109, Pr 1.143 (Z 0.648260) gives 0.592305.
 double RedlichKwongPressureFactor(double reducedTemperature, double reducedPressure, double z);
+// The same factor as the central difference of the density over Pr +- step at the state's
+// temperature, (1/Z) 2 step / ((Pr + step)/Z+ - (Pr - step)/Z-) (the density goes as Pr/Z), the
+// roots Z+- by Newton's steps on the cubic from the state's root z moved along its slope
+// dZ/dPr = (Z/Pr)(1 - 1/F), F the closed form above, to rounding. The states at
+// Pr + step must have a gas root (RedlichKwongGasRoot).
+double RedlichKwongDifferencedFactor(double reducedTemperature, double reducedPressure, double step, double z);
 // Its temperature factor beta = -(T/rho)(d rho/dT)_P in closed form: a = 4.934/Tr^1.5 falls as
 // T^-1.5 at a given density, so that with dZ/da = -h/(1 + h)
 //   beta = (1 + 1.5 a h/((1 + h) Z)) / ((rho/P)(d P/d rho)_T).

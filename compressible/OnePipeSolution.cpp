@@ -43,6 +43,11 @@ bool CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double mas
         s_.JunctionStagnationTemperature(ju) = state.t0;
         z = state.z;
         k = state.k;
+        // A flow that its static state carries at Mach 1 or beyond does not pass the inlet: the
+        // stagnation state of a supersonic inlet velocity lies far above the static pressure typed
+        // (a flow search's trial at 21 times the flow took 1e8 psia at the exit of a 153 psia
+        // inlet, as a march that passed).
+        passes = !(state.mach >= 1);
     }
     return true;
 }
@@ -69,8 +74,7 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
 
     // Direction of the walk.
     const double ps = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
-    const double pe = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 2)));
-    const bool adverse = ps + s_.BranchPressureRise(branch) < pe;
+    const bool adverse = ps + s_.BranchPressureRise(branch) < OpposingPressure(branch);
     const bool reverse = adverse && (position >= 0 || massFlow <= 0) &&
                          !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && massFlow > 0);
     const int step = reverse ? -1 : 1;
@@ -226,6 +230,12 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         }
     }
     return true;
+}
+
+double CompressibleSolver::OpposingPressure(int branch) const {
+    const int junction = std::abs(s_.BranchEndJunctions(branch, 2));
+    if (IsPressureJunction(junction) && !IsStagnationBoundary(junction)) return s_.JunctionBoundaryPressure(junction);
+    return s_.JunctionStagnationPressure(junction);
 }
 
 int16_t CompressibleSolver::BoundaryStagnationFromStatic(int junction, int branch) {

@@ -68,12 +68,7 @@ bool CompressibleSolver::IsGasState(int pipe, double pressure, double temperatur
     const double tr = temperature / double(s_.FluidCriticalTemperature(fluid));
     if (tr >= 1) return true;
     const double pr = pressure / double(s_.FluidCriticalPressure(fluid));
-    const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
-    switch (record.EquationOfState) {
-    case kRedlichKwong: return RedlichKwongGasRoot(tr, pr);
-    case kThreeParameter: return z > ThreeParameterZ(1.0, 1.0, record.AcentricFactor);
-    default: return true;
-    }
+    return FluidRecord(fluid).EquationOfState != kRedlichKwong || RedlichKwongGasRoot(tr, pr);
 }
 
 void CompressibleSolver::RequireGasState(int pipe, const SegmentState& g) const {
@@ -145,7 +140,7 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
                     SteamPropertyAtPressureTemperature(kSteamCv, pressure, temperature));
     else
         gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
-    return HeldExponent(gamma * RealGasExponentFactor(pipe, pressure, temperature, z > 0 ? z : 1.0));
+    return HeldExponent(gamma * ExponentFactor(pipe, pressure, temperature, z > 0 ? z : 1.0));
 }
 
 // Held at 1.0001 or more: below 1.0001, not only below 1. Between 1 and 1.0001 k was left as it
@@ -162,7 +157,8 @@ double CompressibleSolver::HeldExponent(double k) {
 // proportional to its pressure (ideal, or a constant Z) has exactly 1. The three-parameter form is
 // linear in the pressure, Z = 1 + b P (b = (B0 + w B1)/(Tr Pc)), so that d rho/dP =
 // (Z - b P)/(Z^2 R T) = 1/(Z^2 R T) and the factor is Z itself. Redlich-Kwong's is its closed form
-// at the cubic's root (RedlichKwongPressureFactor): a central difference over +-1 psi took three
+// at the cubic's root (RedlichKwongPressureFactor; the isentropic exponent takes the difference over
+// +-1 psi, ExponentFactor): a central difference over +-1 psi took three
 // roots of the cubic per k, a third of a Redlich-Kwong run near the choke, and Z stopped at a
 // relative change of 1e-6 (the solver's iteration) would leave a noise that jumps with its passes
 // (4e-5 in k at 600 psia, enough for a local solution to swing between the two sides of it), so
@@ -185,6 +181,47 @@ double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, doub
     } catch (const RunTimeError&) {
         return 1.0;
     }
+}
+
+// The exponent's factor is the density's central difference over +-1 psi, and the closed form of
+// Redlich-Kwong's is that difference only where 1 psi is small against the pressure: at 6.4 psia
+// (a gas of Pc 36 psia at Tr 0.82) the difference is 0.12 % below the closed form, and the choke
+// state of a cooled pipe 0.07 % below. So Redlich-Kwong's exponent takes the difference, its roots
+// at P +- 1 psi by Newton's steps from the state's root moved along its slope, dZ/dPr =
+// (Z/Pr)(1 - 1/F) with F the closed form (one or two steps each, where the iteration from Z = 1
+// took three full roots per k). The isothermal limit's sonic speed keeps the closed form, the
+// derivative itself.
+double CompressibleSolver::ExponentFactor(int pipe, double pressure, double temperature, double zGuess) {
+    const int fluid = PipeFluid(pipe);
+    if (s_.FluidIsSteam(fluid) != kFalse || FluidRecord(fluid).EquationOfState != kRedlichKwong)
+        return RealGasExponentFactor(pipe, pressure, temperature, zGuess);
+    try {
+        return RedlichKwongExponentFactor(fluid, pressure, temperature, zGuess);
+    } catch (const RunTimeError&) {
+        return 1.0;
+    }
+}
+
+double CompressibleSolver::RedlichKwongExponentFactor(int fluid, double pressure, double temperature,
+                                                         double zGuess) {
+    double tr = 0, pr = 0;
+    const double z = RedlichKwongRoot(fluid, pressure, temperature, tr, pr, zGuess);
+    const double step = Div(1.0, double(s_.FluidCriticalPressure(fluid)));  // 1 psi in Pr
+    // 1 psi above a state near the end of its vapour branch (air at Tr 0.91) lies past it, where
+    // the cubic holds Z at the branch's end and the difference spans no gas: the closed form there
+    // (with the difference the stagnation-temperature solution of a cooled air pipe swung, code 201).
+    if (tr < 1 && !RedlichKwongGasRoot(tr, pr + step)) return RedlichKwongPressureFactor(tr, pr, z);
+    // The difference departs from the derivative by some ((1 - Z)/(P Z))^2 psi^2 (a gas of
+    // Z = 1 + B P, whose density P/(R T (1 + B P)) has the third derivative 6 B^2/(1 + B P)^4):
+    // 4e-4 at 6.4 psia and Z 0.88, 3e-7 for ethylene at any low pressure, 1e-9 for air at 300 psia.
+    // Below 1e-6, the local solutions' tolerance, the closed form stands: the difference's two
+    // roots took a tenth of a choked Redlich-Kwong run of air, and a third of the ethylene-like
+    // pipe's Mach-number march at an increment of 0.002.
+    const double departure = Div(1.0 - z, pressure * z);
+    if (departure * departure < 1e-6) return RedlichKwongPressureFactor(tr, pr, z);
+    // (Below 1 psia the difference reaches a negative pressure, as it always did: the cubic's
+    // root there lies near the state's as well, on the same side.)
+    return compressible::RedlichKwongDifferencedFactor(tr, pr, step, z);
 }
 
 // -(T/rho)(d rho/dT)_P: in closed form for the real-gas models (ThreeParameterZ,

@@ -128,6 +128,11 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
                 lowerChoked = true;
             }
             pk = upperBound != 0 ? 0.5 * (lowerBound + upperBound) : 1.2 * pk;
+            // Closed on the choke: the pressures that arrive and that choke lie closer than the
+            // march resolves. A march at the P(K) of one that arrived can choke (its exit state
+            // starts from the march before), and the halving then stayed on that P(K) to the
+            // limit of passes (helium at 10 R, choked near its exit: code 203 after 500 marches).
+            converged = upperBound != 0 && upperBound - lowerBound < kResolved * upperBound;
         } else {
             miss = pj > 0 ? std::fabs(reached - pj) / pj : 0;
             const double previous = pk;

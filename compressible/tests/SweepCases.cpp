@@ -291,13 +291,17 @@ double SweepTolerance(const SweepCase& c, const SweepMarch& m) {
     // times as fast as over the first, and the segment's mean values fall behind; the error
     // converges with the segments (the sweep's worst: 0.42 % at 20, 0.058 % at 100, 0.008 % at 400).
     const double base = mach ? 3e-3 : m.steps >= 50 ? 1e-3 : c.lengthOverDiameter >= 1e5 ? 5e-3 : 3e-3;
-    if (c.heat != "U-value") return base;
+    return base + HeatStepShare(c, m);
+}
+
+double HeatStepShare(const SweepCase& c, const SweepMarch& m) {
+    if (c.heat != "U-value") return 0;
     // The step's error falls as 1/n over n equal segments. The Mach-number march's steps are far
     // from equal: from a low inlet Mach number its first steps take a good part of the pipe each,
     // where the mean of the losses falls short of the law's by more than the 1/n of equal
     // segments says (methane at Mach 0.11: 1.58 % on its own steps, 1.10 % as 7.1 equal
     // segments), and the reference gives that error for its own steps.
-    return base + std::fabs(mach ? c.machHeatShare : c.heatShare * 20 / double(m.steps));
+    return std::fabs(m.method == pipe::kMachNumberMarch ? c.machHeatShare : c.heatShare * 20 / double(m.steps));
 }
 
 bool ChokeFree(const SweepCase& c, double tolerance) {
@@ -396,9 +400,15 @@ kaw::testing::SweepReference ReferenceOf(const SweepCase& c, const SweepMarch& m
     // The exit of a choked pipe is its choke state; one that does not choke meets the exit typed to
     // the flow iteration's tolerance, and the reference says nothing of that. Where the choke test
     // decides, either outcome is right.
+    // The U-value step's mean of the start and end losses (prescribed) has an error of its own
+    // that the reference estimates for the run's steps (SweepTolerance): within it the reference
+    // tells no answer of the prescribed step from another, so a value that stays within that share
+    // on both sides of its move moved neither way (propane cooled by 0.7 transfer units in the
+    // first Mach step, 10.6 % from the reference with a share of 16.9 %).
     const double none = std::nan("");
-    if (ChokeFree(c, SweepTolerance(c, m))) return {"choked|solved", {c.value, none}};
-    return {c.choked ? "choked" : "solved", {c.value, c.choked ? c.chokePressure : none}};
+    const std::vector<double> tolerances{HeatStepShare(c, m) * std::fabs(c.value), none};
+    if (ChokeFree(c, SweepTolerance(c, m))) return {"choked|solved", {c.value, none}, {}, tolerances};
+    return {c.choked ? "choked" : "solved", {c.value, c.choked ? c.chokePressure : none}, {}, tolerances};
 }
 
 const char* KnownFault(const SweepCase& c, const CaseOutcome& r, const SweepVerdict& v) {

@@ -113,6 +113,9 @@ struct SweepVerdict {
 // and more) and on the Mach-number march; for the U-value model the heat step's own error beside
 // it: heatShare 20/n on the length march of n segments, machHeatShare on the Mach-number march.
 double SweepTolerance(const SweepCase& c, const SweepMarch& m);
+// That heat step's own error (relative; 0 but for the U-value model), also the reference's
+// tolerance of a moved answer's value (ReferenceOf).
+double HeatStepShare(const SweepCase& c, const SweepMarch& m);
 
 // Where the reference's choke leaves the solver's report free: a flow found within 1 % of the
 // choking flow (reported choked when its last trials choked), and an exit within the run's

@@ -61,11 +61,11 @@ METHANE = gas('methane-like', 16.043, 0.532, 343.9, 673.0, 0.012, like='methane'
 AIR = sc.gas_columns('air', sc.GASES['air'])
 
 
-def named(rows, id, g, eos, heat, unknown, given, t, d, length, kind, friction, exit_psia):
-    """A pipe of the bug report by its exact inputs; the inlet temperature static."""
+def named(rows, id, g, eos, heat, unknown, given, t, d, length, kind, friction, exit_psia, inlet='static'):
+    """A pipe of the bug report by its exact inputs; the inlet temperature static unless told."""
     heat = heat if isinstance(heat, tuple) else (heat,)
     row = dict(g, eos=eos, heat=heat[0], heat_value=exact(heat[1]) if len(heat) > 1 else '0',
-               ambient_F=exact(heat[2]) if len(heat) > 2 else '0', unknown=unknown, inlet='static', density='named',
+               ambient_F=exact(heat[2]) if len(heat) > 2 else '0', unknown=unknown, inlet=inlet, density='named',
                friction_kind=kind, friction=exact(friction), exit_class='named', temperature_F=exact(t),
                diameter_in=exact(d), length_ft=exact(length), exit_psia=exact(exit_psia), id=id, z='1')
     row['flow_lbm_s'] = exact(given) if unknown == 'pressure drop' else '1'
@@ -158,6 +158,14 @@ def main():
           13.404, 7.4393, 'f', 0.0095243, 361.45)
     named(rows, 'air', AIR, 'Redlich-Kwong', ('U-value', 26.68, -247.99), 'flow', 357.006, -196.41, 13.019, 30519.8,
           'f', 0.03451, 14.0285)
+    # Ethane (three-parameter) cooled at a high pressure, the flow given, from a stagnation inlet:
+    # the upstream search's trials above the pressure sought take it below its critical
+    # temperature at a liquid's density (the case 92.2 of the sweep drawn before).
+    named(rows, 'ethane-cooled', sc.gas_columns('ethane', sc.GASES['ethane']), 'three-parameter',
+          ('heat flux', -0.726533), 'pressure drop', 13.5945, 167.659, 2.19592, 1379.85, 'roughness', 2.70971e-05,
+          47.7665, inlet='stagnation')
+    for row in rows:
+        row['increment'] = '0.01'  # the window's Mach increment (the heat step's share on its march)
     with open(sys.argv[1], 'w', newline='') as f:
         f.write('# dense gas case list (dense_gas_cases.py)\n')
         writer = csv.DictWriter(f, fieldnames=mgm.SWEEP_CASE_COLUMNS, extrasaction='ignore')

@@ -25,7 +25,7 @@ const std::vector<SweepCase>& DenseGasCases() {
         QString error;
         std::vector<SweepCase> read = ReadSweepCases(
             QFileInfo(QString::fromStdString(SweepAnswersPath())).dir().filePath(QStringLiteral("dense_gas_cases.csv")), &error);
-        EXPECT_EQ(read.size(), 26u) << error.toStdString();
+        EXPECT_EQ(read.size(), 27u) << error.toStdString();
         return read;
     }();
     return cases;
@@ -98,15 +98,11 @@ TEST(DenseGasCases, CooledPipeWithTheFlowUnknownFindsItsFlow) {
 
 // A dense gas cooled at a high pressure, the flow given: the upstream search's trials above the
 // pressure sought took ethane (three-parameter) below its critical temperature at a liquid's
-// density, where the gas leaves its model; the search goes on below them (sweep case 92.2).
+// density, where the gas leaves its model; the search goes on below them (the case of the sweep
+// drawn before, kept here since the sweep's draw moved on).
 TEST(DenseGasCases, UpstreamSearchStepsBackFromALiquidState) {
     platform::testing::MessageRecorder messages;
-    QString error;
-    const std::vector<SweepCase> sweep = ReadSweepCases(SweepDataPath(), &error);
-    const auto c = std::find_if(sweep.begin(), sweep.end(), [](const SweepCase& s) { return s.id == "92.2"; });
-    ASSERT_NE(c, sweep.end()) << error.toStdString();
-    const SweepVerdict v = Judge(*c, kSweepMarches[0], RunCase(SweepPipe(*c, kSweepMarches[0]), 10), std::nullopt);
-    EXPECT_FALSE(v.Failed()) << ReplayLine(*c, kSweepMarches[0]) << "\n    " << v.why;
+    ExpectRunsMeetTheirReference({"ethane-cooled:20 seg"});
 }
 
 // Questions of the bug report's pipes. The ethylene-like pipe cooled through a U-value, on the

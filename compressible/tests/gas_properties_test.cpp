@@ -97,6 +97,27 @@ TEST(GasProperties, RedlichKwongFactorsInClosedForm) {
     EXPECT_TRUE(RedlichKwongGasRoot(1.02, 5.0));  // a supercritical fluid
 }
 
+// The factor as the central difference of the density over Pr +- step, against the roots of the
+// cubic by numpy (np.roots): 1 psi of a gas of Pc 36.2229 psia at 6.448 psia and Tr 0.8172 (the
+// choke state of a cooled pipe), 0.12 % below the closed form's derivative; at Tr 1.109, Pr 1.143
+// over +-0.001 the closed form's 0.592305 to 1e-7.
+TEST(GasProperties, RedlichKwongDifferencedFactor) {
+    struct Case {
+        double tr, pr, step, factor;
+    };
+    const Case cases[] = {{0.817237398063396, 0.17801783247614075, 1 / 36.2229, 0.868967747679},
+                          {1.109, 1.143, 0.001, 0.592304943859},
+                          {1.5, 0.2, 0.002, 0.980785349289}};
+    for (const Case& c : cases) {
+        int32_t passes = 0;
+        const double z = RedlichKwongZ(c.tr, c.pr, 1.0, 500, passes, 1e-14);
+        EXPECT_NEAR(RedlichKwongDifferencedFactor(c.tr, c.pr, c.step, z), c.factor, 1e-10) << "Tr " << c.tr;
+    }
+    int32_t passes = 0;
+    const double z = RedlichKwongZ(cases[0].tr, cases[0].pr, 1.0, 500, passes, 1e-14);
+    EXPECT_NEAR(RedlichKwongPressureFactor(cases[0].tr, cases[0].pr, z) / cases[0].factor - 1, 1.2e-3, 1e-4);
+}
+
 TEST(GasProperties, ThreeParameterCompressibility) {
     // Smith, Van Ness & Abbott, eq. 3.48-3.51: 1 + (0.083 - 0.422) = 0.661 at Tr 1, Pr 1, w 0.
     EXPECT_NEAR(ThreeParameterZ(1.0f, 1.0f, 0.0f), 0.661, 1e-6);

@@ -222,5 +222,96 @@ TEST(CompressibleSweep, CooledTrialFlowsOnTheMachNumberMarch) {
     }
 }
 
+// The runs named "id:march" (the id alone: every march), each held to the sweep's checks and to the
+// committed answer of the build before (a run that moved away from the reference fails).
+void ExpectRunsMeetTheirReference(const std::vector<std::string>& runs) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    kaw::testing::SweepBaseline before(SweepAnswersPath(), kSweepRounding);
+    for (const std::string& run : runs) {
+        const std::string id = run.substr(0, run.find(':'));
+        const std::string name = run.find(':') == std::string::npos ? "" : run.substr(run.find(':') + 1);
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        for (const SweepMarch& m : kSweepMarches) {
+            if (!name.empty() && name != m.name) continue;
+            const CaseOutcome outcome = RunCase(SweepPipe(*c, m), 10);
+            const SweepVerdict v = Judge(*c, m, outcome, std::nullopt);
+            EXPECT_FALSE(v.Failed()) << ReplayLine(*c, m) << "\n    " << v.why;
+            const auto move = before.Compare(RunName(*c, m), Answer(*c, outcome), ReferenceOf(*c, m));
+            EXPECT_FALSE(move && move->direction == kaw::testing::SweepDirection::kAway)
+                << ReplayLine(*c, m) << "\n    " << kaw::testing::SweepBaseline::Describe(*move);
+        }
+    }
+}
+
+// Pipes cooled so hard that at the flow search's first flow the exit lies above the inlet: air at a
+// constant Z cooled by 155 Btu/s-ft2 (58.74 lbm/s), n-butane by 125 Btu/s-ft2 from a stagnation
+// inlet (35.22 lbm/s, choked). The quadratic law halves such a flow, and the half cools out of the
+// gas; the flow doubled back to the first, a change of nothing that ended the search as converged:
+// n-butane "solved" at 6.77 lbm/s with its exit at 190.8 psia, above its 190.5 psia inlet, and the
+// air pipe's flow iteration never settled ("Flow rate did not converge"). Halving on towards the
+// flows that cool out, the search closed on the edge of the gas state at 5.94 lbm/s.
+TEST(CompressibleSweep, AHardCooledPipeSearchesUpFromAnExitAboveItsInlet) {
+    ExpectRunsMeetTheirReference({"13.1", "269.2"});
+}
+
+// Cooled pipes with the flow unknown and a static inlet, whose flow search tried flows beyond the
+// flow the inlet's static state passes at Mach 1: propane at a constant Z cooled by 216 Btu/s-ft2
+// from 153 psia (635.9 lbm/s), a drawn ideal gas by 221 Btu/s-ft2 (0.554 lbm/s, choked) and
+// propane under Redlich-Kwong (150.9 lbm/s). The stagnation state of the supersonic inlet lay far
+// above the typed pressure and its march "passed" (1e8 psia at the propane pipe's exit, then a
+// division by zero; the drawn gas and the Redlich-Kwong propane reported choked at twice their
+// flow).
+TEST(CompressibleSweep, AFlowBeyondTheStaticInletsSonicFlowDoesNotPass) {
+    ExpectRunsMeetTheirReference({"173.2", "421.3", "181.1"});
+}
+
+// CO2 at a constant Z, heated through a U-value of 1191 Btu/hr-ft2-R over 4 ft, the flow unknown
+// from a stagnation inlet at 1283.6 psia to 868.6 psia static (478.14 lbm/s): a trial at 486.6
+// lbm/s left its exit at Mach 0.813, with which the next trial raised the back pressure to
+// 1303.7 psia of stagnation, above the inlet's, and marched that trial from the exit to the inlet;
+// the flow search then closed on 1.9 lbm/s and ran out of passes (code 208, 101 questions).
+TEST(CompressibleSweep, AStaticBackPressureOpposesTheFlowAtItsOwnPressure) {
+    ExpectRunsMeetTheirReference({"111.4"});
+}
+
+// Helium under Redlich-Kwong at 10 R, cooled through a U-value, the flow given, choked near its
+// exit (100 segments): a march at the P(K) of one that arrived choked, the bounds closed on that
+// P(K), and the halving stayed there for the limit of passes (code 203 after 500 marches).
+TEST(CompressibleSweep, AnUpstreamSearchClosedOnItsChokeEnds) { ExpectRunsMeetTheirReference({"342.2:100 seg"}); }
+
+// Ethylene (three-parameter) cooled by 0.34 Btu/s-ft2 over 1,418 ft from a stagnation inlet at
+// 738 psia, the flow unknown (10.385 lbm/s): its exit lies at Tr 0.94 with Z 0.654, below the
+// form's Z at its critical point (0.658), which was taken for the bound of its gas states, so
+// that the flow search found no flow passing as a gas ("The gas condenses in the pipe").
+TEST(CompressibleSweep, AThreeParameterGasBelowItsCriticalZPasses) { ExpectRunsMeetTheirReference({"253.4"}); }
+
+// Ammonia at a constant Z 0.835, adiabatic, the flow unknown, its exit 22.05 psia between the
+// threshold and its choke below Mach 1 (at 21.75 psia): the exit falls from 22.2 psia to the choke
+// within 3e-7 of the flow, and the search stopped at its flow tolerance with the exit 22.22 psia,
+// reported as met.
+TEST(CompressibleSweep, AnExitCloseToAChokeBelowMachOneIsMet) {
+    ExpectRunsMeetTheirReference({"297.1:400 seg", "297.1:Mach 0.01"});
+}
+
+// A drawn gas of Pc 36 psia under Redlich-Kwong, cooled, choked at 6.45 psia (Tr 0.82): the
+// isentropic exponent's factor is the density's difference over +-1 psi, 0.12 % below the closed
+// form's derivative there, and the choke state with the closed form came out 6.4437 psia for
+// 6.44834. Near the end of its vapour branch (air cooled to Tr 0.91 at 168 psia, the flow unknown)
+// 1 psi above the state lies past it, and there the closed form stands (the difference across the
+// branch's end swung the stagnation-temperature solution: code 201 twice).
+TEST(CompressibleSweep, ALowPressureChokeStateOfRedlichKwong) { ExpectRunsMeetTheirReference({"436.3", "21.1"}); }
+
+// Propane cooled through a U-value of 752 Btu/hr-ft2-R over 0.64 ft, choked, on the Mach-number
+// march: its first step takes 0.7 transfer units, and the prescribed mean of the start and end
+// losses puts the march 10.6 % above the reference, whose estimate of that step's error is 16.9 %.
+// With the end's loss at its own step's enthalpy the step's length settles at its fixed point (the
+// loss from the pass before left it 1 % long), and the inlet moved 0.06 %, within that share.
+TEST(CompressibleSweep, AMoveWithinTheUValueStepsShareIsNeitherWay) {
+    ExpectRunsMeetTheirReference({"166.3:Mach 0.01"});
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

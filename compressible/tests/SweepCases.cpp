@@ -358,7 +358,10 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
                           "%.4f (back pressure %.4f)", r.exitStatic, state, c.exit);
             fail(SweepCheck::kExit, text);
         }
-    } else if (!(std::fabs(r.exitStatic - c.exit) <= 0.01)) {
+    } else if (!(std::fabs(r.exitStatic - c.exit) <= std::max(0.01, 1e-5 * c.exit))) {
+        // The typed exit met to the pressure searches' own tolerance (1e-5 of it), and to 0.01 psia
+        // at least: towards the choke the exit moves fast with the flow (1474.088 psia for 1474.1
+        // at Mach 0.9936 lies within the flow's tolerance).
         std::snprintf(text, sizeof text, "exit %.4f psia for %.4f, not choked (Mach %.5f)", r.exitStatic, c.exit,
                       r.exitMach);
         fail(SweepCheck::kExit, text);
@@ -405,24 +408,17 @@ kaw::testing::SweepReference ReferenceOf(const SweepCase& c, const SweepMarch& m
     // tells no answer of the prescribed step from another, so a value that stays within that share
     // on both sides of its move moved neither way (propane cooled by 0.7 transfer units in the
     // first Mach step, 10.6 % from the reference with a share of 16.9 %).
+    // Equal segments over a pipe of L/D 1e5 and more are, at 20 segments, up to 0.5 % from the
+    // reference (SweepTolerance): an answer that settles nearer its own 20 segments' fixed point
+    // within that error moved neither way (nitrogen 216.1: 569.846 -> 570.323 lbm/s, the same
+    // with every tolerance 1e5 times tighter, against 569.082), its choke state as well.
+    const bool fewLongSegments = m.method != pipe::kMachNumberMarch && m.steps < 50 && c.lengthOverDiameter >= 1e5;
     const double none = std::nan("");
-    const std::vector<double> tolerances{HeatStepShare(c, m) * std::fabs(c.value), none};
+    const double segmentShare = fewLongSegments ? 5e-3 : 0;
+    const std::vector<double> tolerances{(HeatStepShare(c, m) + segmentShare) * std::fabs(c.value),
+                                         c.choked && fewLongSegments ? segmentShare * c.chokePressure : none};
     if (ChokeFree(c, SweepTolerance(c, m))) return {"choked|solved", {c.value, none}, {}, tolerances};
     return {c.choked ? "choked" : "solved", {c.value, c.choked ? c.chokePressure : none}, {}, tolerances};
-}
-
-const char* KnownFault(const SweepCase& c, const CaseOutcome& r, const SweepVerdict& v) {
-    const QString said = r.lines.join(QLatin1Char(' '));
-    if (r.questions > 0 && (said.contains(QLatin1String("# 305")) || said.contains(QLatin1String("# 217"))))
-        return "a question, Code # 305 or # 217";
-    const bool cooled = (c.heat == "heat flux" && c.pipe.heatValue < 0) ||
-                        (c.heat == "U-value" && c.pipe.ambientF < c.pipe.temperatureF);
-    const bool realGas = c.eos == "Redlich-Kwong" || c.eos == "three-parameter";
-    if (c.byFlow && cooled && realGas && (r.messages > 0 || r.status != 0))
-        return "a cooled dense gas, the flow unknown: a message box";
-    if (!c.byFlow && realGas && c.inletMach >= 0.5 && r.choked && !c.choked && v.Failed())
-        return "a dense gas at a high inlet Mach number, the pressure drop unknown: a false choke";
-    return nullptr;
 }
 
 }  // namespace kaw::compressible::test

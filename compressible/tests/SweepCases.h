@@ -144,10 +144,4 @@ kaw::testing::SweepReference ReferenceOf(const SweepCase& c, const SweepMarch& m
 std::string SweepAnswersPath();
 constexpr kaw::testing::SweepRounding kSweepRounding{2e-4, 1e-9};
 
-// A failure of a kind already known and being mended in the solver, by the run (nullptr for none):
-// a dense gas at a high inlet Mach number with the pressure drop unknown, a cooled dense gas with
-// the flow unknown stopped by a message box, or a question of the kinds reported. The sweep counts
-// these apart; they fail as any other.
-const char* KnownFault(const SweepCase& c, const CaseOutcome& r, const SweepVerdict& v);
-
 }  // namespace kaw::compressible::test

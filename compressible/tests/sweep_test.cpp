@@ -91,7 +91,6 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     if (!limitSet) questionLimit = 100;
     Tally all;
     std::map<std::string, std::map<std::string, Tally>> by;  // dimension -> value -> tally
-    std::map<std::string, int> known;                        // failing runs of a known fault, by kind
     int chokeFree = 0, baselineChecked = 0;
     long questionsInAll = 0;
     int mostQuestions = 0;
@@ -129,10 +128,7 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
             ++baselineChecked;
             baselineWorst = std::max(baselineWorst, std::fabs(v.value / *answered - 1));
         }
-        const char* fault = v.Failed() ? KnownFault(c, outcome, v) : nullptr;
-        if (fault) ++known[fault];
-        if (v.Failed())
-            ADD_FAILURE() << ReplayLine(c, m) << "\n    " << v.why << (fault ? std::string("\n    known: ") + fault : "");
+        if (v.Failed()) ADD_FAILURE() << ReplayLine(c, m) << "\n    " << v.why;
         if (move && move->direction == kaw::testing::SweepDirection::kAway)
             ADD_FAILURE() << ReplayLine(c, m) << "\n    moved away from the reference: "
                           << kaw::testing::SweepBaseline::Describe(*move);
@@ -146,10 +142,6 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     std::printf("  choke free (choked or not as the solver's choke test decides): %d runs\n", chokeFree);
     std::printf("  ordinary pipes against the build before: %d runs, largest change %.4f %%\n", baselineChecked,
                 100 * baselineWorst);
-    int knownInAll = 0;
-    for (const auto& [kind, n] : known) knownInAll += n;
-    std::printf("  failing runs of a known fault: %d\n", knownInAll);
-    for (const auto& [kind, n] : known) std::printf("    %5d  %s\n", n, kind.c_str());
     for (const auto& [dimension, values] : by) {
         std::printf(" by %s:\n", dimension.c_str());
         for (const auto& [value, tally] : values) PrintTally(value, tally);

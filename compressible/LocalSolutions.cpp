@@ -181,7 +181,7 @@ public:
         bool haveLo = f < 0, haveHi = f >= 0;
         (haveLo ? lo : hi) = x;
         (haveLo ? fLo : fHi) = f;
-        double slope = 0;
+        double slope = fluxSlope_;  // the last root's: a solution's passes share it nearly
         int kept = 0;
         for (int i = 0; i < 200 && std::fabs(f) > 1e-13; ++i) {
             double next;
@@ -220,6 +220,7 @@ public:
             }
         }
         if (!(std::fabs(f) < 1e-6)) throw WaterChangesPhase(std::exp(x), liquid);
+        if (slope > 0) fluxSlope_ = slope;
         return std::exp(x);
     }
     // M = V / c with V = m / (A rho) at (P, T).
@@ -254,6 +255,7 @@ private:
     double& k_;
     float cp_ = 0;
     double zP_ = -1, zT_ = -1, zAt_ = 0;  // the state ZAt took z_ at, and the Z it found (none yet)
+    double fluxSlope_ = 0;                // d ln(rho c)/d ln P of the last PressureOfMassFlux (0: none)
 };
 
 void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double mach, double& t0, double massFlow,

@@ -655,12 +655,17 @@ TEST(SolverCases, AnIncrementFarAboveTheMachNumberIsTakenInFinerSteps) {
 // of the water's own mass flux rho c = m/(M A), was found by passes that ran away to 25,000 psia,
 // and the run ended in the library's refusal there. Where a step's end would have flashed (705 F),
 // a length-march segment takes the flow on. Both marches meet the typed exit, and the same flow
-// carries the water at the inlet's own state.
+// carries the water at the inlet's own state. Away from the critical line, the flow against the
+// adiabatic IF-97 march (reference_values.py water_near_critical_cases): within 2 % (0.2 % at 3195
+// psia, 1.8 % at 3100 psia, where the water is 40 psi above its saturation and the library's
+// formulation and IF-97 part most), with the water's exponent k P/rho = c^2 taken whole (held at 3,
+// the flows came out 21 to 35 % high).
 TEST(SolverCases, WaterNearItsCriticalPointOnTheMachNumberMarch) {
     struct Row {
-        double p0, tF, exit;
+        double p0, tF, exit, if97Flow;  // 0: no reference (at the library's critical line)
     };
-    constexpr Row kRows[] = {{3200, 700, 3040}, {3198, 700, 3000}, {3205, 700, 3195}, {3200, 705, 3150}};
+    constexpr Row kRows[] = {{3200, 700, 3040, 0},        {3198, 700, 3000, 0},       {3205, 700, 3195, 42.3608},
+                             {3198, 700, 3150, 92.5348}, {3205, 700, 3100, 136.845}, {3200, 705, 3150, 0}};
     for (const Row& row : kRows) {
         PipeCase c = SteamCase();
         c.unknown = 1;
@@ -683,6 +688,9 @@ TEST(SolverCases, WaterNearItsCriticalPointOnTheMachNumberMarch) {
         EXPECT_NEAR(mach.p2, row.exit, 0.01) << label;
         EXPECT_FALSE(mach.choked) << label;
         EXPECT_REL(mach.flow, length.flow, 1e-4) << label;
+        if (row.if97Flow > 0) {
+            EXPECT_REL(length.flow, row.if97Flow, 0.02) << label;
+        }
         const SolverState& s = solver.State();
         const double t1 = solver.PipeEndStaticTemperature(1, 1);
         EXPECT_REL(solver.FluidDensity(1, mach.p1, t1) * solver.PipeEndVelocity(1, 1) * s.PipeFlowArea(1), mach.flow,

@@ -660,6 +660,17 @@ TEST(SolverCases, AnIncrementFarAboveTheMachNumberIsTakenInFinerSteps) {
 // psia, 1.8 % at 3100 psia, where the water is 40 psi above its saturation and the library's
 // formulation and IF-97 part most), with the water's exponent k P/rho = c^2 taken whole (held at 3,
 // the flows came out 21 to 35 % high).
+// The steam case's pipe with the flow unknown: water from p0 psia and tF F stagnation to a static exit.
+PipeCase WaterPipe(double p0, double tF, double exit) {
+    PipeCase c = SteamCase();
+    c.unknown = 1;
+    c.flowOption = 0;
+    c.fixedPressure = p0;
+    c.temperatureF = tF;
+    c.exitPressure = exit;
+    return c;
+}
+
 TEST(SolverCases, WaterNearItsCriticalPointOnTheMachNumberMarch) {
     struct Row {
         double p0, tF, exit, if97Flow;  // 0: no reference (at the library's critical line)
@@ -667,12 +678,7 @@ TEST(SolverCases, WaterNearItsCriticalPointOnTheMachNumberMarch) {
     constexpr Row kRows[] = {{3200, 700, 3040, 0},        {3198, 700, 3000, 0},       {3205, 700, 3195, 42.3608},
                              {3198, 700, 3150, 92.5348}, {3205, 700, 3100, 136.845}, {3200, 705, 3150, 0}};
     for (const Row& row : kRows) {
-        PipeCase c = SteamCase();
-        c.unknown = 1;
-        c.flowOption = 0;
-        c.fixedPressure = row.p0;
-        c.temperatureF = row.tF;
-        c.exitPressure = row.exit;
+        PipeCase c = WaterPipe(row.p0, row.tF, row.exit);
         const Outcome length = Solved(c);
         c.method = kp::kMachNumberMarch;
         c.segments = 0.01f;
@@ -704,12 +710,7 @@ TEST(SolverCases, WaterNearItsCriticalPointOnTheMachNumberMarch) {
 // and not with the library's refusal of a property on the saturation line.
 TEST(SolverCases, WaterThatFlashesInThePipeIsReportedSo) {
     for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
-        PipeCase c = SteamCase();
-        c.unknown = 1;
-        c.flowOption = 0;
-        c.fixedPressure = 3205;
-        c.temperatureF = 705;
-        c.exitPressure = 3000;
+        PipeCase c = WaterPipe(3205, 705, 3000);
         c.method = method;
         c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
         kaw::platform::testing::MessageRecorder messages;

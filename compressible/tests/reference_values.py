@@ -267,7 +267,7 @@ def steam_flow_to_exit(p0_in, t0_in, p_exit, d, length, f, lo, hi, steps=100):
 
 def water_near_critical_cases():
     """Compressed water near its critical point, 4 in x 200 ft, f 0.018, the flow unknown: 42.3608,
-    92.5348 and 136.845 lbm/s (steps=100; 400 steps move them by less than 0.01 %)."""
+    92.5348 and 136.845 lbm/s (steps=100; 400 steps give the first to 1e-7)."""
     for p0, t0, p_exit, lo, hi in ((3205, 700, 3195, 38, 48), (3198, 700, 3150, 80, 125),
                                    (3205, 700, 3100, 130, 170)):
         print('water', p0, 'psia', t0, 'F to', p_exit, 'psia static: flow',

@@ -18,6 +18,7 @@
 
 #include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,8 @@ namespace {
 
 constexpr double kTolerance = 1e-6;
 constexpr double kRestoreTolerance = 1e-12;
+// Water's density at its critical point, lbm/ft3 (322 kg/m3, IAPWS).
+constexpr double kCriticalDensity = 20.1;
 
 // The relative change of a pass, or nothing when the pass ends the loop.
 using Change = std::optional<double>;
@@ -149,6 +152,77 @@ public:
         float cp = 0;
         return s_.FluidEnthalpy(t, p, cp, pipe_);
     }
+    // The pressure at which water at temperature t carries the flow at Mach number mach: the
+    // root of ln(rho(P, t) c(P, t) A M / m) = 0 in ln P, by Newton's steps on the secant slope
+    // from the pass's pressure (the first slope over 0.1 %), then by false position (Illinois)
+    // once the root is bracketed. rho c rises with the pressure in either phase. A step into
+    // the band at the saturation line where the library refuses the state (within 0.01 % of the
+    // saturation temperature) or past its range is halved towards the last state. A flux that
+    // neither phase carries at t lies in the step of rho c at the saturation pressure: the bracket
+    // closes on it, or the halving does, and there the water changes phase (WaterChangesPhase).
+    double PressureOfMassFlux(double t, double mach, double p) {
+        const double flux = Div(flow_, area_ * (mach > 0 ? mach : 1e-6));
+        constexpr double kLowest = 0.1, kHighest = 15000;  // the library's range, psia
+        const auto miss = [&](double lnQ, double& f) {
+            const double q = std::exp(lnQ);
+            if (!(q >= kLowest && q <= kHighest)) return false;
+            try {
+                f = std::log(Div(s_.FluidDensity(pipe_, q, t) * s_.MixtureSonicSpeed(pipe_, t, q, z_, k_, r_), flux));
+            } catch (const RunTimeError&) {
+                return false;
+            }
+            return std::isfinite(f);
+        };
+        double x = std::log(std::clamp(p, kLowest, kHighest)), f = 0;
+        if (!miss(x, f)) return p;  // the caller's own property calls report the state
+        // Denser than at the critical point: the liquid, which flashes.
+        const bool liquid = s_.FluidDensity(pipe_, std::exp(x), t) > kCriticalDensity;
+        double lo = 0, hi = 0, fLo = 0, fHi = 0;  // the bracket in ln P, once both sides are known
+        bool haveLo = f < 0, haveHi = f >= 0;
+        (haveLo ? lo : hi) = x;
+        (haveLo ? fLo : fHi) = f;
+        double slope = fluxSlope_;  // the last root's: a solution's passes share it nearly
+        int kept = 0;
+        for (int i = 0; i < 200 && std::fabs(f) > 1e-13; ++i) {
+            double next;
+            if (haveLo && haveHi) {
+                if (hi - lo <= 1e-13) break;
+                next = lo + fLo * (hi - lo) / (fLo - fHi);
+            } else {
+                const double step = slope > 0 ? -f / slope : (f > 0 ? -1e-3 : 1e-3);
+                next = x + std::clamp(step, -0.5, 0.5);
+            }
+            double fNext = 0;
+            int halvings = 0;
+            while (!miss(next, fNext)) {
+                if (++halvings > 60 || std::fabs(next - x) < 1e-13) throw WaterChangesPhase(std::exp(x), liquid);
+                next = 0.5 * (x + next);
+            }
+            if (!(haveLo && haveHi)) {
+                const double secant = (fNext - f) / (next - x);
+                slope = secant > 0 ? secant : 0;
+                if (halvings > 0 && (fNext < 0) == (f < 0)) slope = 0;  // halved short of the band: probe on
+            }
+            x = next;
+            f = fNext;
+            if (f < 0) {
+                lo = x;
+                fLo = f;
+                haveLo = true;
+                if (kept == -1) fHi /= 2;
+                kept = -1;
+            } else {
+                hi = x;
+                fHi = f;
+                haveHi = true;
+                if (kept == 1) fLo /= 2;
+                kept = 1;
+            }
+        }
+        if (!(std::fabs(f) < 1e-6)) throw WaterChangesPhase(std::exp(x), liquid);
+        if (slope > 0) fluxSlope_ = slope;
+        return std::exp(x);
+    }
     // M = V / c with V = m / (A rho) at (P, T).
     double MachFromVelocity(double p, double t) {
         return Div(Div(Div(flow_, area_), Density(p, t)), Sonic(t, p));
@@ -181,6 +255,7 @@ private:
     double& k_;
     float cp_ = 0;
     double zP_ = -1, zT_ = -1, zAt_ = 0;  // the state ZAt took z_ at, and the Z it found (none yet)
+    double fluxSlope_ = 0;                // d ln(rho c)/d ln P of the last PressureOfMassFlux (0: none)
 };
 
 void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double mach, double& t0, double massFlow,
@@ -201,6 +276,15 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     // went between two states 4 % apart for good (code 201 on every step of a Mach-number march,
     // some 30 000 questions). Anderson's step on the temperature and pressure finds the fixed point
     // of such a map too.
+    //
+    // The steam library's water takes its pressure from the flow's mass flux instead
+    // (PressureOfMassFlux): the gas's pass p = rho Z R T, with Z and the sonic speed of the pass's
+    // start, is a step of the ideal gas, whose rho c grows as p. A liquid's hardly grows with its
+    // pressure (the passes barely contract), and water near its critical point grows some 4.6
+    // times as fast (3200 psia at 700 F: its density and its sonic speed both fall steeply with
+    // the pressure), so that each pass overshot the last and went over to the vapour: the passes ran
+    // to 25,000 psia, where the library refuses the state.
+    const bool steam = s_.FluidIsSteam(PipeFluid(pipe)) != kFalse;
     AndersonStep<2> accelerate;
     Confirmation confirm;
     const bool goOn =
@@ -214,10 +298,13 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             const double v = c * mach;
             const double density = Div(st.Flow(), v > 0 ? v * st.Area() : st.Area() * 1e-6);
             t = st.TemperatureFrom(h, p);
-            p = GasPressure(density, z, t, st.R());
+            p = steam ? st.PressureOfMassFlux(t, mach, p) : GasPressure(density, z, t, st.R());
             if (p <= 0) p = 1e-6;
             double found[2] = {t, p};
-            accelerate.Next(start, found);
+            // (Water's passes, their pressure a root, contract at once: no acceleration, whose
+            // extrapolated states can fall in the band at the saturation line that the library
+            // refuses.)
+            if (!steam) accelerate.Next(start, found);
             if (found[0] > 0 && found[1] > 0) {
                 t = found[0];
                 p = found[1];

@@ -11,9 +11,11 @@
 
 #include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kaw::compressible {
 
@@ -86,7 +88,16 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         if (coarse && !(g.M1 > 0 && g.T1 > 0 && g.T01 > 0)) {
             dx = 0;
         } else {
-            dx = MachStep(pipe, massFlow, g, dx, length - x, fEff);
+            // Water whose state at M2 would have flashed (a coarse step of a twentieth of a
+            // liquid's Mach number spans a drop of some hundred psi near its critical point) has no
+            // Mach step there; a length-march segment takes the flow on, and meets the flashing
+            // itself if the pipe does.
+            try {
+                dx = MachStep(pipe, massFlow, g, dx, length - x, fEff);
+            } catch (const WaterChangesPhase&) {
+                if (!coarse) throw;
+                dx = std::numeric_limits<double>::infinity();
+            }
             if (Status() == kStatusLocalLoopFailed) return;
             if (!(dx > 0) && (isothermal || toChoke)) {
                 // Already at the choke point: no step of positive length below it.

@@ -131,7 +131,7 @@ float CompressibleSolver::MixtureConductivity(int pipe, float temperature, doubl
 }
 
 // Isentropic exponent of a real gas: the ratio of specific heats times the real-gas factor
-// (rho/P)/(d rho/dP)_T, held within 1.0001..3 (HeldExponent).
+// (rho/P)/(d rho/dP)_T, held within 1.0001..3 (HeldExponent); water's only at 1.0001.
 double CompressibleSolver::IsentropicExponent(int pipe, float temperature, double pressure, float& cp, double z) {
     const int fluid = PipeFluid(pipe);
     double gamma;
@@ -140,7 +140,14 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
                     SteamPropertyAtPressureTemperature(kSteamCv, pressure, temperature));
     else
         gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
-    return HeldExponent(gamma * ExponentFactor(pipe, pressure, temperature, z > 0 ? z : 1.0));
+    const double k = gamma * ExponentFactor(pipe, pressure, temperature, z > 0 ? z : 1.0);
+    // The steam library's water keeps an exponent above 3: k P/rho is its sonic speed squared,
+    // and the marches take k P M^2 for rho V^2. A compressed liquid's k is some 4 near its
+    // critical point (3205 psia at 700 F: cp/cv 6.29 and the factor 0.650, IAPWS-97) and hundreds
+    // below it; held at 3, the friction's drop came out at some three quarters of its value and
+    // the flow of such a pipe 21 to 35 % high against IF-97's march.
+    if (s_.FluidIsSteam(fluid) != kFalse) return std::max(k, 1.0001);
+    return HeldExponent(k);
 }
 
 // Held at 1.0001 or more: below 1.0001, not only below 1. Between 1 and 1.0001 k was left as it

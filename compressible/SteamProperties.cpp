@@ -36,6 +36,14 @@ double Checked(double value, int16_t output, const QString& state) {
 
 }  // namespace
 
+WaterChangesPhase::WaterChangesPhase(double pressure, bool flashes)
+    : RunTimeError(kInvalidCall,
+                   QStringLiteral("%1 in the pipe at %2 psia: the flow there is two-phase, and the solver models water "
+                                  "and steam in one phase only")
+                       .arg(flashes ? QStringLiteral("The water flashes to steam") : QStringLiteral("The steam condenses"))
+                       .arg(pressure, 0, 'f', 1)
+                       .toStdString()) {}
+
 double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, double temperature) {
     // The library may exchange the two codes in the caller's variables: set afresh for every call.
     int16_t code1 = 1, code2 = 2;
@@ -47,8 +55,14 @@ double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, d
 double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     int16_t code1 = 1, code2 = 3;
     const double value = steam::SteamProperty(code1, code2, kSteamTemperature, pressure, enthalpy);
-    return Checked(value, kSteamTemperature,
-                   QStringLiteral("%1 psia and %2 Btu/lbm").arg(pressure, 0, 'g', 7).arg(enthalpy, 0, 'g', 7));
+    const double t = Checked(value, kSteamTemperature,
+                             QStringLiteral("%1 psia and %2 Btu/lbm").arg(pressure, 0, 'g', 7).arg(enthalpy, 0, 'g', 7));
+    // The same state's quality (from the library's cache): 0 to 1 in the two-phase region.
+    code1 = 1;
+    code2 = 3;
+    const double quality = steam::SteamProperty(code1, code2, kSteamQuality, pressure, enthalpy);
+    if (quality >= 0 && quality <= 1) throw WaterChangesPhase(pressure, quality < 0.5);
+    return t;
 }
 
 }  // namespace kaw::compressible

@@ -4,6 +4,8 @@
 // for a state it cannot evaluate; such a value is never used as a property: these calls throw
 // kaw::RunTimeError naming the property and the state instead. A library that is missing or cannot
 // be bound throws the loader's RunTimeError, whose message names the library's path.
+#include "core/RunTimeError.h"
+
 #include <cstdint>
 
 namespace kaw::compressible {
@@ -13,6 +15,7 @@ enum SteamOutput : int16_t {
     kSteamTemperature = 2,    // deg R
     kSteamEnthalpy = 3,       // Btu/lbm
     kSteamDensity = 4,        // lbm/ft3
+    kSteamQuality = 8,        // vapour fraction 0 to 1 of a saturated state; -1, -2, -3 single phase
     kSteamConductivity = 11,  // Btu/hr-ft-F
     kSteamViscosity = 12,     // lbf-s/ft2
     kSteamCp = 13,            // Btu/lbm-R
@@ -20,9 +23,20 @@ enum SteamOutput : int16_t {
     kSteamSoundSpeed = 15,    // ft/s
 };
 
+// A state of the solver's water that lies on its saturation line (a pressure and enthalpy of the
+// two-phase region, or a flow that neither phase carries at its temperature): the water flashes
+// to steam in the pipe, or the steam condenses, and the solver models one phase only.
+class WaterChangesPhase : public RunTimeError {
+public:
+    // flashes: the water is the liquid (it flashes to steam) rather than the vapour (it condenses).
+    WaterChangesPhase(double pressure, bool flashes);
+};
+
 // The property of water at pressure (psia) and temperature (deg R).
 double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, double temperature);
-// The temperature (deg R) of water at pressure (psia) and enthalpy (Btu/lbm).
+// The temperature (deg R) of water at pressure (psia) and enthalpy (Btu/lbm); WaterChangesPhase
+// where the two lie in the two-phase region (the library answers with the saturation
+// temperature, at which it refuses every other property).
 double SteamTemperatureFromEnthalpy(double pressure, double enthalpy);
 
 }  // namespace kaw::compressible

@@ -242,6 +242,38 @@ def steam_exit_flow(flow, p0_in, t0_in, d, length, f, steps=4000):
     return (p_in - p) / PSI
 
 
+def steam_inlet_static(flow, p0_in, t0_in, d):
+    """The inlet static pressure (psia) of steam_exit_flow's march: isentropic from the stagnation
+    state with h + V^2/2 = h0."""
+    area = math.pi / 4 * d * d * FT * FT
+    gflux = flow * LBM / area
+    inlet0 = iapws.IAPWS97(P=p0_in * PSI / 1e6, T=(t0_in + 459.67) / 1.8)
+
+    def res(p):
+        st = iapws.IAPWS97(P=p / 1e6, s=inlet0.s)
+        v = gflux / st.rho
+        return st.h * 1000 + v * v / 2 - inlet0.h * 1000
+    return brentq(res, p0_in * PSI * 0.8, p0_in * PSI) / PSI
+
+
+def steam_flow_to_exit(p0_in, t0_in, p_exit, d, length, f, lo, hi, steps=100):
+    """The flow (lbm/s) of steam_exit_flow's adiabatic march from a stagnation inlet to a static
+    exit p_exit (psia), by a root search between the flows lo and hi."""
+    def miss(flow):
+        return steam_inlet_static(flow, p0_in, t0_in, d) - steam_exit_flow(flow, p0_in, t0_in, d, length, f,
+                                                                            steps=steps) - p_exit
+    return brentq(miss, lo, hi, xtol=1e-4)
+
+
+def water_near_critical_cases():
+    """Compressed water near its critical point, 4 in x 200 ft, f 0.018, the flow unknown: 42.3608,
+    92.5348 and 136.845 lbm/s (steps=100; 400 steps give the first to 1e-7)."""
+    for p0, t0, p_exit, lo, hi in ((3205, 700, 3195, 38, 48), (3198, 700, 3150, 80, 125),
+                                   (3205, 700, 3100, 130, 170)):
+        print('water', p0, 'psia', t0, 'F to', p_exit, 'psia static: flow',
+              steam_flow_to_exit(p0, t0, p_exit, 4 / 12, 200, 0.018, lo, hi))
+
+
 def redlich_kwong_z(tr, pr):
     z = 1.0
     for _ in range(500):
@@ -566,3 +598,4 @@ if __name__ == '__main__':
     real_gas_cases()
     real_gas_k_change_cases()
     isothermal_near_limit_cases()
+    water_near_critical_cases()

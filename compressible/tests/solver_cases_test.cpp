@@ -645,3 +645,85 @@ TEST(SolverCases, AnIncrementFarAboveTheMachNumberIsTakenInFinerSteps) {
 }
 
 }  // namespace
+
+// Water as a compressed liquid near its critical point (the steam library's own critical point is
+// 3198.71 psia at 705.1 F), the flow unknown, from a stagnation inlet to a static exit: the
+// Mach-number march (increment 0.01) solves the pipe as the length march does. A liquid's Mach
+// number hardly rises along the pipe (0.0526 to 0.0551 from 3200 psia to 3040 psia), the march's
+// steps of a twentieth of it span drops of a hundred psi and more, and at each of them the water's
+// density and sonic speed fall steeply with its pressure: the end state of such a step, a pressure
+// of the water's own mass flux rho c = m/(M A), was found by passes that ran away to 25,000 psia,
+// and the run ended in the library's refusal there. Where a step's end would have flashed (705 F),
+// a length-march segment takes the flow on. Both marches meet the typed exit, and the same flow
+// carries the water at the inlet's own state. Away from the critical line, the flow against the
+// adiabatic IF-97 march (reference_values.py water_near_critical_cases): within 2 % (0.2 % at 3195
+// psia, 1.8 % at 3100 psia, where the water is 40 psi above its saturation and the library's
+// formulation and IF-97 part most), with the water's exponent k P/rho = c^2 taken whole (held at 3,
+// the flows came out 21 to 35 % high).
+// The steam case's pipe with the flow unknown: water from p0 psia and tF F stagnation to a static exit.
+PipeCase WaterPipe(double p0, double tF, double exit) {
+    PipeCase c = SteamCase();
+    c.unknown = 1;
+    c.flowOption = 0;
+    c.fixedPressure = p0;
+    c.temperatureF = tF;
+    c.exitPressure = exit;
+    return c;
+}
+
+TEST(SolverCases, WaterNearItsCriticalPointOnTheMachNumberMarch) {
+    struct Row {
+        double p0, tF, exit, if97Flow;  // 0: no reference (at the library's critical line)
+    };
+    constexpr Row kRows[] = {{3200, 700, 3040, 0},        {3198, 700, 3000, 0},       {3205, 700, 3195, 42.3608},
+                             {3198, 700, 3150, 92.5348}, {3205, 700, 3100, 136.845}, {3200, 705, 3150, 0}};
+    for (const Row& row : kRows) {
+        PipeCase c = WaterPipe(row.p0, row.tF, row.exit);
+        const Outcome length = Solved(c);
+        c.method = kp::kMachNumberMarch;
+        c.segments = 0.01f;
+        CompressibleSolver solver;
+        const Outcome mach = Solved(c, solver);
+        const std::string label = std::to_string(row.p0) + " psia, " + std::to_string(row.tF) + " F to " +
+                                  std::to_string(row.exit) + " psia";
+        ASSERT_EQ(length.status, 0) << label << ": " << length.lines.join('|').toStdString();
+        ASSERT_EQ(mach.status, 0) << label << ": " << mach.lines.join('|').toStdString();
+        EXPECT_EQ(mach.messages, 0) << label;
+        EXPECT_TRUE(mach.lines.isEmpty()) << label << ": " << mach.lines.join('|').toStdString();
+        EXPECT_NEAR(mach.p01, row.p0, 1e-3) << label;
+        EXPECT_NEAR(mach.p2, row.exit, 0.01) << label;
+        EXPECT_FALSE(mach.choked) << label;
+        EXPECT_REL(mach.flow, length.flow, 1e-4) << label;
+        if (row.if97Flow > 0) {
+            EXPECT_REL(length.flow, row.if97Flow, 0.02) << label;
+        }
+        const SolverState& s = solver.State();
+        const double t1 = solver.PipeEndStaticTemperature(1, 1);
+        EXPECT_REL(solver.FluidDensity(1, mach.p1, t1) * solver.PipeEndVelocity(1, 1) * s.PipeFlowArea(1), mach.flow,
+                   1e-4)
+            << label;
+    }
+}
+
+// Water that reaches its saturation line in the pipe: 705 F from 3205 psia to 3000 psia, where it
+// boils at 695.3 F. The solver models one phase; the run ends with that said, on both marches,
+// and not with the library's refusal of a property on the saturation line.
+TEST(SolverCases, WaterThatFlashesInThePipeIsReportedSo) {
+    for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+        PipeCase c = WaterPipe(3205, 705, 3000);
+        c.method = method;
+        c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+        kaw::platform::testing::MessageRecorder messages;
+        CaseRun run = Build(c);
+        FakeHost host;
+        QStringList lines;
+        CompressibleSolver solver;
+        Solve(solver, run, host, lines);
+        EXPECT_NE(solver.State().SolverStatusCode, 0) << method;
+        ASSERT_EQ(messages.count(), 1) << method;
+        EXPECT_TRUE(messages.last().text.contains(QStringLiteral("The water flashes to steam in the pipe at")))
+            << method << ": " << messages.last().text.toStdString();
+        EXPECT_FALSE(messages.last().text.contains(QStringLiteral("could not evaluate"))) << method;
+        EXPECT_TRUE(host.reports.empty()) << method;
+    }
+}

@@ -305,5 +305,15 @@ TEST(CompressibleSweep, AMoveWithinTheUValueStepsShareIsNeitherWay) {
     ExpectRunsMeetTheirReference({"166.3:Mach 0.01"});
 }
 
+// Helium under Redlich-Kwong, 310.6 lbm/s from a static inlet at 594 F through 26.5 in x 5.3 ft,
+// cooled, the inlet pressure unknown, choked into 18.5 psia: its inlet lies at Mach 0.885, past
+// the Mach number of the least stagnation pressure that carries the flow at the inlet's static
+// temperature (0.866 at k 5/3). The search closed on that least pressure, whose march arrives
+// above the choke, and reported the pipe choked with its inlet there: 56.82 psia for 55.71 (+2 %),
+// its exit at 47.68 for the choke state's 47.87.
+TEST(CompressibleSweep, AStaticInletPastTheLeastStagnationPressureOfItsFlow) {
+    ExpectRunsMeetTheirReference({"340.3"});
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

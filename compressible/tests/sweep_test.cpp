@@ -323,6 +323,13 @@ TEST(CompressibleSweep, AStaticInletPastTheLeastStagnationPressureOfItsFlow) {
     ExpectRunsMeetTheirReference({"340.3"});
 }
 
+// A drawn gas of MW 92.7 under Redlich-Kwong at Tr 1.36, adiabatic, the flow unknown, its exit
+// 521.542 psia at Mach 0.991: within 1e-10 of the flow the march's exit jumps between 521.532 and
+// 521.547 psia, and the search settled on the far side of the jump, 0.0102 psia off.
+TEST(CompressibleSweep, AnExitInAJumpOfTheMarchEndsOnItsNearerSide) {
+    ExpectRunsMeetTheirReference({"433.1:400 seg"});
+}
+
 // Two runs beyond their tolerance by the prescribed scheme's own error, which falls with the
 // segments: propane heated through a U-value of 752 Btu/hr-ft2-R over 0.64 ft, choked (+2.37 /
 // +0.632 / +0.180 % at 20 / 100 / 400 segments, the mean of the start and end losses and the

@@ -465,17 +465,17 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         const double c1 = st.Sonic(t, p);
         h0 = st.EnthalpyAt(t, p) + mach * mach * c1 * c1 / (2 * kGcJ);
     };
-    constexpr double kGolden = 0.6180339887498949;
-    if (farSide) {
-        // The state past the least P0 (P0 falling with p, the inlet's Mach number between the
-        // least P0's and 1): the least P0 by a golden-section search between kLowestStatic P0 and
-        // P0, then the root of P0(p) = P0 below it. A state of that side at Mach 1 or beyond does
-        // not pass.
-        double m = 0;
-        double a = kLowestStatic * p0, b = p0;
-        double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
-        double fc = stagnationAt(c, m) - p0, fd = stagnationAt(d, m) - p0;
-        while (b - a > 1e-12 * p0) {
+    // The least P0 - P0(p) between kLowestStatic P0 and P0 by a golden-section search, to 1e-12 of
+    // P0 or (firstBelow) up to the first p whose P0(p) lies below the given one: its two inner
+    // points c and d with their values.
+    const auto leastStagnation = [&](bool firstBelow, double& c, double& fc, double& d, double& fd) {
+        constexpr double kGolden = 0.6180339887498949;
+        double m = 0, a = kLowestStatic * p0, b = p0;
+        c = b - kGolden * (b - a);
+        d = a + kGolden * (b - a);
+        fc = stagnationAt(c, m) - p0;
+        fd = stagnationAt(d, m) - p0;
+        while (!(firstBelow && (fc < 0 || fd < 0)) && b - a > 1e-12 * p0) {
             if (fc < fd) {
                 b = d;
                 d = c;
@@ -490,6 +490,14 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
                 fd = stagnationAt(d, m) - p0;
             }
         }
+    };
+    if (farSide) {
+        // The state past the least P0 (P0 falling with p, the inlet's Mach number between the
+        // least P0's and 1): the least P0 by a golden-section search between kLowestStatic P0 and
+        // P0, then the root of P0(p) = P0 below it. A state of that side at Mach 1 or beyond does
+        // not pass.
+        double m = 0, c = 0, fc = 0, d = 0, fd = 0;
+        leastStagnation(false, c, fc, d, fd);
         const double least = fc < fd ? c : d, fLeast = std::min(fc, fd);
         const double lowest = kLowestStatic * p0, fLowest = stagnationAt(lowest, m) - p0;
         if (fLeast > 0 || fLowest <= 0) return noState();
@@ -531,24 +539,8 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         double hi = p0, m = 0;
         const double fHi = stagnationAt(hi, m) - p0;
         // The least P0 between kLowestStatic P0 and P0, up to the first p below the given P0.
-        double a = kLowestStatic * p0, b = p0;
-        double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
-        double fc = stagnationAt(c, m) - p0, fd = stagnationAt(d, m) - p0;
-        while (fc >= 0 && fd >= 0 && b - a > 1e-12 * p0) {
-            if (fc < fd) {
-                b = d;
-                d = c;
-                fd = fc;
-                c = b - kGolden * (b - a);
-                fc = stagnationAt(c, m) - p0;
-            } else {
-                a = c;
-                c = d;
-                fc = fd;
-                d = a + kGolden * (b - a);
-                fd = stagnationAt(d, m) - p0;
-            }
-        }
+        double c = 0, fc = 0, d = 0, fd = 0;
+        leastStagnation(true, c, fc, d, fd);
         if (fc >= 0 && fd >= 0) return noState();
         // The root above the point found.
         rootBetween(hi, fHi, fc < 0 ? c : d, fc < 0 ? fc : fd);

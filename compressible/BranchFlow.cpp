@@ -48,6 +48,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     double chokeFlow = 0;                                         // the smallest trial flow that choked
     double coldFlow = 0;  // the largest trial flow that the pipe's cooling took out of the gas state
     bool met = false;  // the last march arrived at the downstream pressure
+    // The flow whose march came nearest the downstream pressure, with its miss, and whether the
+    // search has gone back to it.
+    double nearestFlow = 0, nearestMiss = 0;
+    bool backToNearest = false;
     int stopPipe = 0;
     // The two largest flows that passed with their exit's distance to the choke (ChokeDistance), in
     // ascending order of flow, and the distance of the march's choke threshold.
@@ -148,7 +152,20 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                              (highFlow > 0 || drop >= targetDrop);
         converged = !cooledOut && error < tolerance &&
                     ((!met && !between) || miss <= tolerance || error < kRoundingSteps);
-        if (!converged && passed && !cooledOut) {
+        if (met && (nearestFlow == 0 || miss < nearestMiss)) {
+            nearestFlow = m;
+            nearestMiss = miss;
+        }
+        if (converged && met && miss > tolerance && nearestFlow != m && !backToNearest) {
+            // Settled with the exit not met where an earlier flow came nearer: near the choke the
+            // exit of a march jumps with the flow by more than the pressure's tolerance (its local
+            // solutions' own tolerance, 1e-6 of the stagnation pressure, some 30 times as much of
+            // the static at Mach 0.991: 521.532 and 521.547 psia within 1e-10 of the flow, for
+            // 521.542), so the search ends on the nearer of the two sides, marched once more.
+            converged = false;
+            backToNearest = true;
+            previous = m = nearestFlow;
+        } else if (!converged && passed && !cooledOut) {
             previous = m;
             if (drop < targetDrop) {
                 lowFlow = m;

@@ -413,6 +413,8 @@ private:
     float JunctionBoundaryArea(int junction) const;
     double BranchBoundaryMassFlow(int branch);
     int FirstMarkedPipeOfBranch(int branch) const;
+    bool SolveFarSideInlet(double flow, int branch, int adjusted, double least, int& chokePipe, double& miss,
+                           bool& choked);
     void SolveUpstreamStagnationPressure(double flow, int branch, int16_t& chokedPipe);
     // Whether a march of the upstream search that choked (at chokedPipe, with the stagnation
     // pressure reached and the static pressure chokeStatic at its choke point) lies beyond the
@@ -495,7 +497,7 @@ private:
                                      double& z, double& k);
     // False when no static state passes the flow at p0 (the state is left at Mach 1).
     bool SolveStaticPressureFromStagnation(int pipe, double& t0, double p0, double& h0, double& mach, double massFlow,
-                                           double t, double& p, double& z, double& k);
+                                           double t, double& p, double& z, double& k, bool farSide = false);
     void SolveMachFromStagnationState(int pipe, double p0, double t0, double& h0, double massFlow, double& mach,
                                       double& t, double& p, double& z, double& k);
 
@@ -525,6 +527,9 @@ private:
     pipe::SolutionControlSettings settings_;
     std::vector<fluids::CompressibleFluidRecord> fluids_;
     QString failureText_;
+    // The assigned-flow junction whose static inlet state lies past the least stagnation pressure
+    // of its flow at its static temperature (0: none), set by the upstream pressure search.
+    int farSideInlet_ = 0;
     const ICompressibleInputs* inputs_ = nullptr;  // during RunSolver / RecordInternalResults
     SolverHost* host_ = nullptr;
 };

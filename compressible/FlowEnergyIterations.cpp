@@ -224,7 +224,7 @@ void CompressibleSolver::UpdateJunctionEnthalpies() {
             // An assigned-flow junction, whose pressure is not given: from its stagnation pressure.
             double t0 = s_.JunctionStagnationTemperature(j);
             SolveStaticPressureFromStagnation(p, t0, s_.JunctionStagnationPressure(j), s_.JunctionStagnationEnthalpy(j),
-                                              mach, flow, boundaryTemperature, pressure, z, k);
+                                              mach, flow, boundaryTemperature, pressure, z, k, j == farSideInlet_);
             if (Status() == kStatusLocalLoopFailed) return;
         }
     }

@@ -495,32 +495,10 @@ constexpr double kLowestStatic = 0.3;  // of P0: Mach 1.55 at k 1, 1.9 at k 1.4
 }  // namespace
 
 bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0, double p0, double& h0, double& mach,
-                                                           double massFlow, double t, double& p, double& z, double& k) {
+                                                           double massFlow, double t, double& p, double& z, double& k,
+                                                           bool farSide) {
     const double t0In = t0, machIn = mach, pIn = p, zIn = z, kIn = k;
     LocalState st(*this, pipe, massFlow, z, k);
-    p = StaticFromStagnation(p0, mach, k);
-    int32_t n = 0;
-    double error = 0;
-    SecantStep secant(0, p0);  // the static pressure
-    Confirmation confirm;
-    bool astray = false;  // the passes met the sonic point or did not settle
-    const bool goOn = LocalIteration(
-        QStringLiteral("Static Pressure"), 317, kTolerance, n, error,
-        [&]() -> Change {
-            const double previous = p;
-            st.ZAt(p, t);
-            st.CpAndK(t, p);
-            t0 = t * MachTerm(mach, k);
-            mach = st.MachFromFlow(p0, t0);
-            if (mach >= 1 || n > kPassesBeforeBracket) {
-                astray = true;
-                return std::nullopt;
-            }
-            p = secant.Next(previous, StaticFromStagnation(p0, mach, k));
-            return confirm(RelativeChange(p, previous));
-        },
-        [] { return false; }, [&] { return astray = true; });
-    if (!goOn) return true;
     // The stagnation pressure of the flow's static state at q (the temperature t): Z, cp, k and the
     // sonic speed there, and the Mach number of the flow's velocity.
     const auto stagnationAt = [&](double q, double& m) {
@@ -529,58 +507,27 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         m = st.MachFromVelocity(q, t);
         return StagnationFromStatic(q, m, k);
     };
-    if (!astray && mach > 0.7) {
-        // Past the least P0 (P0 falling with p): the state on the far side of it.
-        const double zFound = z, kFound = k;
+    // No state: the flow does not pass at this stagnation pressure (at Mach 1 it is left).
+    const auto noState = [&] {
+        mach = 1;
+        for (int i = 0; i < 20; ++i) {
+            const double before = p;
+            p = StaticFromStagnation(p0, mach, k);
+            st.ZAt(p, t);
+            st.CpAndK(t, p);
+            if (!(RelativeChange(p, before) >= 1e-12)) break;
+        }
+        t0 = t * MachTerm(mach, k);
+        const double c1 = st.Sonic(t, p);
+        h0 = st.EnthalpyAt(t, p) + c1 * c1 / (2 * kGcJ);
+        return false;
+    };
+    // The root of P0(p) = P0 between hi (above P0) and lo (below it), by false position (Illinois:
+    // a side kept twice in a row has its value halved); the state is left at the root.
+    const auto rootBetween = [&](double hi, double fHi, double lo, double fLo) {
         double m = 0;
-        astray = stagnationAt(p * (1 + 1e-3), m) < stagnationAt(p * (1 - 1e-3), m);
-        z = zFound;
-        k = kFound;
-    }
-    if (astray) {
-        double hi = p0, lo = 0, m = 0;
-        double fHi = stagnationAt(hi, m) - p0, fLo = 0;
-        // The least P0 between kLowestStatic P0 and P0, up to the first p below the given P0.
-        constexpr double kGolden = 0.6180339887498949;
-        double a = kLowestStatic * p0, b = p0;
-        double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
-        double fc = stagnationAt(c, m) - p0, fd = stagnationAt(d, m) - p0;
-        while (fc >= 0 && fd >= 0 && b - a > 1e-12 * p0) {
-            if (fc < fd) {
-                b = d;
-                d = c;
-                fd = fc;
-                c = b - kGolden * (b - a);
-                fc = stagnationAt(c, m) - p0;
-            } else {
-                a = c;
-                c = d;
-                fc = fd;
-                d = a + kGolden * (b - a);
-                fd = stagnationAt(d, m) - p0;
-            }
-        }
-        if (fc >= 0 && fd >= 0) {
-            // No state: the flow does not pass at this stagnation pressure (at Mach 1 it is left).
-            mach = 1;
-            for (int i = 0; i < 20; ++i) {
-                const double before = p;
-                p = StaticFromStagnation(p0, mach, k);
-                st.ZAt(p, t);
-                st.CpAndK(t, p);
-                if (!(RelativeChange(p, before) >= 1e-12)) break;
-            }
-            t0 = t * MachTerm(mach, k);
-            const double c1 = st.Sonic(t, p);
-            h0 = st.EnthalpyAt(t, p) + c1 * c1 / (2 * kGcJ);
-            return false;
-        }
-        // The root above the point found, by false position (Illinois: a side kept twice in a
-        // row has its value halved).
-        lo = fc < 0 ? c : d;
-        fLo = fc < 0 ? fc : fd;
         int kept = 0;
-        for (int i = 0; i < 200 && hi - lo > 1e-13 * hi; ++i) {
+        for (int i = 0; i < 200 && std::fabs(hi - lo) > 1e-13 * std::fabs(hi); ++i) {
             const double q = hi - fHi * (hi - lo) / (fHi - fLo);
             const double f = stagnationAt(q, m) - p0;
             if (f == 0) {
@@ -604,6 +551,86 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         t0 = t * MachTerm(mach, k);
         const double c1 = st.Sonic(t, p);
         h0 = st.EnthalpyAt(t, p) + mach * mach * c1 * c1 / (2 * kGcJ);
+    };
+    // The least P0 - P0(p) between kLowestStatic P0 and P0 by a golden-section search, to 1e-12 of
+    // P0 or (firstBelow) up to the first p whose P0(p) lies below the given one: its two inner
+    // points c and d with their values.
+    const auto leastStagnation = [&](bool firstBelow, double& c, double& fc, double& d, double& fd) {
+        constexpr double kGolden = 0.6180339887498949;
+        double m = 0, a = kLowestStatic * p0, b = p0;
+        c = b - kGolden * (b - a);
+        d = a + kGolden * (b - a);
+        fc = stagnationAt(c, m) - p0;
+        fd = stagnationAt(d, m) - p0;
+        while (!(firstBelow && (fc < 0 || fd < 0)) && b - a > 1e-12 * p0) {
+            if (fc < fd) {
+                b = d;
+                d = c;
+                fd = fc;
+                c = b - kGolden * (b - a);
+                fc = stagnationAt(c, m) - p0;
+            } else {
+                a = c;
+                c = d;
+                fc = fd;
+                d = a + kGolden * (b - a);
+                fd = stagnationAt(d, m) - p0;
+            }
+        }
+    };
+    if (farSide) {
+        // The state past the least P0 (P0 falling with p, the inlet's Mach number between the
+        // least P0's and 1): the least P0 by a golden-section search between kLowestStatic P0 and
+        // P0, then the root of P0(p) = P0 below it. A state of that side at Mach 1 or beyond does
+        // not pass.
+        double m = 0, c = 0, fc = 0, d = 0, fd = 0;
+        leastStagnation(false, c, fc, d, fd);
+        const double least = fc < fd ? c : d, fLeast = std::min(fc, fd);
+        const double lowest = kLowestStatic * p0, fLowest = stagnationAt(lowest, m) - p0;
+        if (fLeast > 0 || fLowest <= 0) return noState();
+        rootBetween(lowest, fLowest, least, fLeast);
+        return mach < 1 ? true : noState();
+    }
+    p = StaticFromStagnation(p0, mach, k);
+    int32_t n = 0;
+    double error = 0;
+    SecantStep secant(0, p0);  // the static pressure
+    Confirmation confirm;
+    bool astray = false;  // the passes met the sonic point or did not settle
+    const bool goOn = LocalIteration(
+        QStringLiteral("Static Pressure"), 317, kTolerance, n, error,
+        [&]() -> Change {
+            const double previous = p;
+            st.ZAt(p, t);
+            st.CpAndK(t, p);
+            t0 = t * MachTerm(mach, k);
+            mach = st.MachFromFlow(p0, t0);
+            if (mach >= 1 || n > kPassesBeforeBracket) {
+                astray = true;
+                return std::nullopt;
+            }
+            p = secant.Next(previous, StaticFromStagnation(p0, mach, k));
+            return confirm(RelativeChange(p, previous));
+        },
+        [] { return false; }, [&] { return astray = true; });
+    if (!goOn) return true;
+    if (!astray && mach > 0.7) {
+        // Past the least P0 (P0 falling with p): the state on the far side of it.
+        const double zFound = z, kFound = k;
+        double m = 0;
+        astray = stagnationAt(p * (1 + 1e-3), m) < stagnationAt(p * (1 - 1e-3), m);
+        z = zFound;
+        k = kFound;
+    }
+    if (astray) {
+        double hi = p0, m = 0;
+        const double fHi = stagnationAt(hi, m) - p0;
+        // The least P0 between kLowestStatic P0 and P0, up to the first p below the given P0.
+        double c = 0, fc = 0, d = 0, fd = 0;
+        leastStagnation(true, c, fc, d, fd);
+        if (fc >= 0 && fd >= 0) return noState();
+        // The root above the point found.
+        rootBetween(hi, fHi, fc < 0 ? c : d, fc < 0 ? fc : fd);
         return true;
     }
     const double c = st.Sonic(t, p);

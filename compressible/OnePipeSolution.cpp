@@ -34,7 +34,7 @@ bool CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double mas
     } else if (kind == pipe::kAssignedFlowJunction) {
         passes = SolveStaticPressureFromStagnation(pipe, s_.JunctionStagnationTemperature(ju), s_.JunctionStagnationPressure(ju),
                                           s_.JunctionStagnationEnthalpy(ju), mach, massFlow,
-                                          s_.JunctionBoundaryTemperature(ju), p, z, k);
+                                          s_.JunctionBoundaryTemperature(ju), p, z, k, ju == farSideInlet_);
     } else {
         const SonicPoint state =
             StaticState(pipe, massFlow, s_.JunctionBoundaryTemperature(ju), s_.JunctionBoundaryPressure(ju), cp);

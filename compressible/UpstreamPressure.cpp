@@ -44,6 +44,45 @@ bool CompressibleSolver::ChokeBeyondExit(int branch, bool forward, double flow, 
     return StateChoked(pipe, exit.mach, exit.t, exit.p, exit.z, exit.k);
 }
 
+// The inlet past the least stagnation pressure of its flow (farSideInlet_): there P(K) rises as the
+// static pressure falls and the inlet's Mach number climbs to 1, so a higher P(K) moves the exit
+// towards the choke. Halving from the least P(K), whose march arrived above the target (low), to
+// 1.1 of it (high: beyond the sonic inlet's P(K), 1.089 of the least at k 3): a march above the
+// target is low; one below it, one that chokes or an inlet that does not pass is high; ended when
+// the exit is met or the bracket is resolved, the pipe then choked at its exit. P(K) is left at
+// the low end, whose march arrives. False when a march failed (Status()).
+bool CompressibleSolver::SolveFarSideInlet(double flow, int branch, int adjusted, double least, int& chokePipe,
+                                           double& miss, bool& choked) {
+    double& pk = s_.JunctionStagnationPressure(adjusted);
+    const double& pj = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 2 : 1)));
+    farSideInlet_ = adjusted;
+    double low = least, high = 1.1 * least;
+    constexpr double kTolerance = 1e-05;
+    for (int pass = 0; pass < 200 && high - low >= kResolved * high; ++pass) {
+        pk = 0.5 * (low + high);
+        double reached = 0, chokeStatic = -1;
+        int16_t position = 0;
+        const bool passed = SolvePipe(branch, std::fabs(flow), reached, position, &chokeStatic);
+        if (Status() != kStatusOk) return false;
+        if (!passed) {
+            if (position != 0) chokePipe = position;
+            high = pk;
+            continue;
+        }
+        UpdateBranchExitBoundaryStagnation(branch, flow >= 0);
+        miss = pj > 0 ? std::fabs(reached - pj) / pj : 0;
+        if (miss < kTolerance) {
+            choked = false;
+            return true;
+        }
+        (reached > pj ? low : high) = pk;
+    }
+    pk = low;
+    choked = chokePipe != 0;
+    if (!choked) farSideInlet_ = 0;
+    return true;
+}
+
 void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch, int16_t& chokedPipe) {
     const int downstream = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 2 : 1));
     int adjusted;
@@ -60,11 +99,13 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     const double entryPressure = pk;
     const int16_t entryPipe = chokedPipe;
     if (pk <= pj) pk = 1.000001 * pj;
+    if (farSideInlet_ == adjusted) farSideInlet_ = 0;
 
     // Bounds on P(K), 0 while unknown: the highest P(K) at which the march choked above the target,
     // the lowest at which an unchoked march arrived above it, the highest at which one arrived below.
     double chokeBound = 0, upperBound = 0, lowerBound = 0;
     bool lowerChoked = false;  // the lower bound is a march that choked (not one that arrived below)
+    bool lowerAtInlet = false;  // the lower bound is an inlet that did not pass the flow
     double gasLimit = 0;       // the lowest P(K) at which the march left the gas state (0: none)
     const double tolerance = 1e-05;
     int16_t counter = -1;
@@ -126,6 +167,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             if (lowerBound < pk) {
                 lowerBound = pk;
                 lowerChoked = true;
+                lowerAtInlet = inletChokes;
             }
             pk = upperBound != 0 ? 0.5 * (lowerBound + upperBound) : 1.2 * pk;
             // Closed on the choke: the pressures that arrive and that choke lie closer than the
@@ -166,6 +208,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             if (reached < pj && lowerBound < pk) {
                 lowerBound = pk;
                 lowerChoked = false;
+                lowerAtInlet = false;
             }
             // Above the target with a choke known beneath: the pressure that meets it lies between
             // the two. A lower bound under the choke (a march that arrived, or choked, below the
@@ -219,6 +262,18 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         }
     }
 
+    // Closed on the least stagnation pressure that passes the flow at the inlet's static
+    // temperature, with the exit still above the target: the inlet's state lies past that least
+    // pressure, at a lower static pressure and a higher Mach number (helium cooled at Mach 0.885
+    // in, beyond the least P0's Mach 0.866 at its k of 5/3; the pipe was reported choked at the
+    // least P0's inlet, 2 % high, with its exit above the choke state).
+    bool farChoked = false;
+    if (converged && lowerAtInlet && upperBound != 0 && miss >= tolerance && arrivedMiss > 0 && entryPipe == 0 &&
+               s_.JunctionKind(adjusted) == pipe::kAssignedFlowJunction &&
+               upperBound - lowerBound < kResolved * upperBound) {
+        if (!SolveFarSideInlet(flow, branch, adjusted, upperBound, chokePipe, miss, farChoked)) return;
+    }
+
     // Closed between a march that choked and one that arrived above the exit without meeting it:
     // the back pressure lies between the pressure at which the march reaches its choke threshold
     // (Mach 0.995) at the pipe's end and the choke point of its flow, which it cannot reach (its
@@ -226,7 +281,10 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     // state, not as an exit at another pressure.
     const bool chokesAtExit = lowerChoked && upperBound != 0 && miss >= tolerance &&
                               upperBound - lowerBound < kResolved * upperBound;
-    s_.PipeChoked(branch) = (chokeBound != 0 && 0.995 * pk <= chokeBound) || chokesAtExit ? kTrue : kFalse;
+    s_.PipeChoked(branch) =
+        (chokeBound != 0 && 0.995 * pk <= chokeBound) || (chokesAtExit && farSideInlet_ != adjusted) || farChoked
+            ? kTrue
+            : kFalse;
     if (entryPipe != 0) pk = entryPressure;
     if (s_.PipeChoked(branch) == kTrue && chokePipe != 0) {
         MarkBranchPipes(branch, chokePipe, 0);

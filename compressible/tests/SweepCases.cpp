@@ -386,6 +386,30 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
     return v;
 }
 
+bool SegmentsOwnError(const SweepCase& c, const SweepMarch& m, const SweepVerdict& v, int questionLimit,
+                      std::string& how) {
+    const int deviation = static_cast<int>(SweepCheck::kDeviation);
+    for (int i = 0; i < static_cast<int>(SweepCheck::kCount); ++i)
+        if (v.failed[i] != (i == deviation)) return false;
+    if (m.method != pipe::kLengthMarch || m.steps >= 400) return false;
+    char name[32];
+    std::snprintf(name, sizeof name, "%g seg", 4 * double(m.steps));
+    const SweepMarch finer{pipe::kLengthMarch, 4 * m.steps, name};
+    const SweepVerdict f = Judge(c, finer, RunCase(SweepPipe(c, finer), questionLimit), std::nullopt);
+    for (int i = 0; i < static_cast<int>(SweepCheck::kCount); ++i)
+        if (i != deviation && f.failed[i]) return false;
+    const double reference = v.value / (1 + v.deviation);
+    const double extrapolated = (4 * f.value - v.value) / 3;
+    const double residual = extrapolated / reference - 1;
+    char text[200];
+    std::snprintf(text, sizeof text, "%+.3f %% at %g segments, %+.3f %% at %g, extrapolated %+.3f %% (tolerance %.3f %%)",
+                  100 * v.deviation, double(m.steps), 100 * f.deviation, double(finer.steps), 100 * residual,
+                  100 * f.tolerance);
+    how = text;
+    return f.deviation * v.deviation > 0 && std::fabs(f.deviation) < std::fabs(v.deviation) &&
+           std::fabs(residual) <= f.tolerance;
+}
+
 std::string RunName(const SweepCase& c, const SweepMarch& m) { return c.id + "|" + m.name; }
 
 kaw::testing::SweepAnswer Answer(const SweepCase& c, const CaseOutcome& r) {

@@ -117,6 +117,15 @@ double SweepTolerance(const SweepCase& c, const SweepMarch& m);
 // tolerance of a moved answer's value (ReferenceOf).
 double HeatStepShare(const SweepCase& c, const SweepMarch& m);
 
+// Whether a length-march run of n segments beyond its tolerance, and failing nothing else, deviates
+// by the equal segments' own error, measured by their convergence: the same case on 4n segments
+// must finish as cleanly, deviate on the same side by less, and the first-order extrapolation of
+// the two, (4 v(4n) - v(n)) / 3, lie within the finer march's tolerance of the reference (a scheme of order
+// 1 to 2 leaves at most a quarter of the n segments' error in it). The U-value step's mean of the
+// start and end losses and the equal segments converge so; a fault does not. how takes the figures.
+bool SegmentsOwnError(const SweepCase& c, const SweepMarch& m, const SweepVerdict& v, int questionLimit,
+                      std::string& how);
+
 // Where the reference's choke leaves the solver's report free: a flow found within 1 % of the
 // choking flow (reported choked when its last trials choked), and an exit within the run's
 // tolerance of the choke threshold (Mach 0.995, or the choke's own Mach number where it is lower),

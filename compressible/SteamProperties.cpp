@@ -42,7 +42,9 @@ WaterChangesPhase::WaterChangesPhase(double pressure, bool flashes)
                                   "and steam in one phase only")
                        .arg(flashes ? QStringLiteral("The water flashes to steam") : QStringLiteral("The steam condenses"))
                        .arg(pressure, 0, 'f', 1)
-                       .toStdString()) {}
+                       .toStdString()),
+      pressure_(pressure),
+      flashes_(flashes) {}
 
 double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, double temperature) {
     // The library may exchange the two codes in the caller's variables: set afresh for every call.

@@ -727,3 +727,38 @@ TEST(SolverCases, WaterThatFlashesInThePipeIsReportedSo) {
         EXPECT_TRUE(host.reports.empty()) << method;
     }
 }
+
+// The same water pipes the other way round: the flow that the length march found from p0 given at
+// the inlet, the inlet's pressure unknown, to the same static exit. The upstream search's first
+// trial inlet lies just above the exit's pressure, where 700 F is superheated steam (it boils at
+// 697 F at 3040 psia) that changes phase along the pipe; the search took that trial's change of
+// phase for the pipe's and ended in it, though the liquid at a higher inlet pressure carries the
+// flow. Both marches give p0 back.
+TEST(SolverCases, WaterWithTheFlowGivenFindsItsInletPressureAboveAPhaseChange) {
+    struct Row {
+        double p0, exit;
+    };
+    constexpr Row kRows[] = {{3200, 3040}, {3205, 3040}, {3198, 3100}, {3205, 3195}};
+    for (const Row& row : kRows) {
+        for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+            PipeCase c = WaterPipe(row.p0, 700, row.exit);
+            const Outcome forward = Solved(c);
+            const std::string label = std::to_string(row.p0) + " psia to " + std::to_string(row.exit) +
+                                      " psia, march " + std::to_string(method);
+            ASSERT_EQ(forward.status, 0) << label;
+            c.unknown = 0;
+            c.flow = forward.flow;
+            c.fixedPressure = row.exit;
+            c.fixedStagnation = false;
+            c.method = method;
+            c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+            kaw::platform::testing::MessageRecorder messages;
+            const Outcome r = Solved(c);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(messages.count(), 0) << label;
+            EXPECT_NEAR(r.p01, row.p0, 1e-3) << label;
+            EXPECT_NEAR(r.p2, row.exit, 0.01) << label;
+            EXPECT_FALSE(r.choked) << label;
+        }
+    }
+}

@@ -733,18 +733,21 @@ TEST(SolverCases, WaterThatFlashesInThePipeIsReportedSo) {
 // trial inlet lies just above the exit's pressure, where 700 F is superheated steam (it boils at
 // 697 F at 3040 psia) that changes phase along the pipe; the search took that trial's change of
 // phase for the pipe's and ended in it, though the liquid at a higher inlet pressure carries the
-// flow. Both marches give p0 back.
+// flow. Both marches give p0 back. Trials nearer the saturation line end on states the library
+// refuses (within some 0.01 % of the saturation temperature: 2983.7 psia at 1154.27 R of the 3000
+// psia exit): they change phase as well.
 TEST(SolverCases, WaterWithTheFlowGivenFindsItsInletPressureAboveAPhaseChange) {
     struct Row {
-        double p0, exit;
+        double p0, tF, exit;
     };
-    constexpr Row kRows[] = {{3200, 3040}, {3205, 3040}, {3198, 3100}, {3205, 3195}};
+    constexpr Row kRows[] = {{3200, 700, 3040}, {3205, 700, 3040}, {3198, 700, 3100}, {3205, 700, 3195},
+                             {3200, 700, 3000}, {3200, 705, 3150}, {3198, 703, 3040}};
     for (const Row& row : kRows) {
         for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
-            PipeCase c = WaterPipe(row.p0, 700, row.exit);
+            PipeCase c = WaterPipe(row.p0, row.tF, row.exit);
             const Outcome forward = Solved(c);
-            const std::string label = std::to_string(row.p0) + " psia to " + std::to_string(row.exit) +
-                                      " psia, march " + std::to_string(method);
+            const std::string label = std::to_string(row.p0) + " psia, " + std::to_string(row.tF) + " F to " +
+                                      std::to_string(row.exit) + " psia, march " + std::to_string(method);
             ASSERT_EQ(forward.status, 0) << label;
             c.unknown = 0;
             c.flow = forward.flow;

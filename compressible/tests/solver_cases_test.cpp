@@ -765,3 +765,26 @@ TEST(SolverCases, WaterWithTheFlowGivenFindsItsInletPressureAboveAPhaseChange) {
         }
     }
 }
+
+// 100 lbm/s of 705 F water to a 3100 psia exit, where it boils at 700.6 F: the inlet pressures that
+// keep the water liquid to the exit lie above those at which this flow arrives above the exit, and
+// no inlet pressure passes it in one phase. The search closes between the two and says so (it
+// ended in the library's refusal of the cp at 3196.3 psia), on both marches.
+TEST(SolverCases, WaterWithTheFlowGivenThatNoInletPressureKeepsLiquidIsReportedSo) {
+    for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+        PipeCase c = WaterPipe(3200, 705, 3100);
+        c.unknown = 0;
+        c.flow = 100;
+        c.fixedPressure = 3100;
+        c.fixedStagnation = false;
+        c.method = method;
+        c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+        kaw::platform::testing::MessageRecorder messages;
+        const Outcome r = Solved(c);
+        EXPECT_NE(r.status, 0) << method;
+        EXPECT_TRUE(r.lines.join('|').contains(QStringLiteral("The water flashes to steam in the pipe at")))
+            << method << ": " << r.lines.join('|').toStdString();
+        EXPECT_FALSE(r.lines.join('|').contains(QStringLiteral("could not evaluate"))) << method;
+    }
+}
+

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 namespace kaw::compressible {
 
 namespace {
@@ -42,12 +44,26 @@ WaterChangesPhase::WaterChangesPhase(double pressure, bool flashes)
                                   "and steam in one phase only")
                        .arg(flashes ? QStringLiteral("The water flashes to steam") : QStringLiteral("The steam condenses"))
                        .arg(pressure, 0, 'f', 1)
-                       .toStdString()) {}
+                       .toStdString()),
+      pressure_(pressure),
+      flashes_(flashes) {}
+
+// The library refuses a (P, T) state within about 0.01 % of its saturation temperature (its density
+// within 1e-4, its sound speed a little wider: 3046.99 psia refused 0.116 R above 1157.51 R): a
+// refused state within this band is water at its saturation line, the liquid below it about to
+// flash, the vapour above it about to condense.
+constexpr double kSaturationBand = 5e-4;
 
 double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, double temperature) {
     // The library may exchange the two codes in the caller's variables: set afresh for every call.
     int16_t code1 = 1, code2 = 2;
     const double value = steam::SteamProperty(code1, code2, output, pressure, temperature);
+    if (value <= kSteamErrorLimit) {
+        int16_t saturation1 = 1, saturation2 = kSteamQuality;  // the saturation temperature at P
+        const double tSat = steam::SteamProperty(saturation1, saturation2, kSteamTemperature, pressure, 0);
+        if (tSat > 0 && std::fabs(temperature - tSat) <= kSaturationBand * tSat)
+            throw WaterChangesPhase(pressure, temperature < tSat);
+    }
     return Checked(value, output,
                    QStringLiteral("%1 psia and %2 deg. R").arg(pressure, 0, 'g', 7).arg(temperature, 0, 'g', 7));
 }

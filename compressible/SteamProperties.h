@@ -30,6 +30,12 @@ class WaterChangesPhase : public RunTimeError {
 public:
     // flashes: the water is the liquid (it flashes to steam) rather than the vapour (it condenses).
     WaterChangesPhase(double pressure, bool flashes);
+    double Pressure() const { return pressure_; }  // psia, where the phase changes
+    bool Flashes() const { return flashes_; }
+
+private:
+    double pressure_;
+    bool flashes_;
 };
 
 // The property of water at pressure (psia) and temperature (deg R).

@@ -4,10 +4,12 @@
 #include "compressible/CompressibleSolver.h"
 
 #include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace kaw::compressible {
 
@@ -107,6 +109,13 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     bool lowerChoked = false;  // the lower bound is a march that choked (not one that arrived below)
     bool lowerAtInlet = false;  // the lower bound is an inlet that did not pass the flow
     double gasLimit = 0;       // the lowest P(K) at which the march left the gas state (0: none)
+    // The steam library's water: the lowest P(K) at which its steam condensed at or above the
+    // target (0: none), whether no vapour's P(K) is left below it, and the last change of phase
+    // that bounds the search from below (a liquid's answer lies above it).
+    double condenseLimit = 0;
+    bool vapourExhausted = false;
+    std::optional<WaterChangesPhase> phaseBelow;
+    double phasePk = 0;
     const double tolerance = 1e-05;
     int16_t counter = -1;
     double best = 0, change = 0;
@@ -141,6 +150,35 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             if (gasLimit == 0 || pk < gasLimit) gasLimit = pk;
             if (!(gasLimit > below * (1 + kResolved))) throw;
             pk = 0.5 * (below + gasLimit);
+            continue;
+        } catch (const WaterChangesPhase& phaseChange) {
+            // The water changes phase in the pipe at this P(K): no answer here, as the solver
+            // models one phase. Steam that condenses as its pressure falls (above some 450 psia the
+            // saturated vapour's enthalpy rises as its pressure falls, while the flow's falls)
+            // keeps more superheat at a lower P(K), whose enthalpy at the inlet's temperature is
+            // higher: a vapour's answer lies below, above the highest P(K) known to fall short.
+            // With none left there, and for water that flashes as its pressure falls (a higher
+            // P(K) raises the pressures along the pipe and, near the critical point, lowers the
+            // liquid's enthalpy) or a march that changed phase below the target (it was headed
+            // below it), the answer lies above. None left between this P(K) and a march that
+            // arrived above the target: no P(K) keeps the water in one phase.
+            const double below = std::max({lowerBound, chokeBound, pj});
+            if (!phaseChange.Flashes() && phaseChange.Pressure() >= pj && !vapourExhausted) {
+                if (condenseLimit == 0 || pk < condenseLimit) condenseLimit = pk;
+                if (condenseLimit > below * (1 + kResolved)) {
+                    pk = 0.5 * (below + condenseLimit);
+                    continue;
+                }
+                vapourExhausted = true;
+            }
+            if (upperBound != 0 && upperBound - pk < kResolved * upperBound) throw;
+            if (lowerBound < pk) {
+                lowerBound = pk;
+                lowerChoked = false;
+            }
+            phaseBelow = phaseChange;
+            phasePk = pk;
+            pk = upperBound != 0 ? 0.5 * (lowerBound + upperBound) : 1.2 * pk;
             continue;
         }
         if (Status() != kStatusOk) return;
@@ -256,12 +294,28 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             converged = change < tolerance && (miss < tolerance || resolved || (towardsChoke && line == 0));
         }
         if (gasLimit != 0 && pk >= gasLimit) pk = 0.5 * (std::max({lowerBound, chokeBound, pj}) + gasLimit);
+        if (condenseLimit != 0 && !vapourExhausted && pk >= condenseLimit) {
+            // Marches that fell short below the steam's condensing P(K): a vapour's answer lies
+            // between, or, with none left there, a liquid's above.
+            const double below = std::max({lowerBound, chokeBound, pj});
+            if (condenseLimit > below * (1 + kResolved)) {
+                pk = 0.5 * (below + condenseLimit);
+            } else {
+                vapourExhausted = true;
+                lowerBound = std::max(lowerBound, condenseLimit);
+                lowerChoked = false;
+                pk = upperBound != 0 ? 0.5 * (lowerBound + upperBound) : 1.2 * lowerBound;
+            }
+        }
         if (pass == 1 || pass - lastPoll > 5) {
             lastPoll = pass;
             if (CheckForCancel()) return;
         }
     }
 
+    // Closed on a P(K) whose water changed phase, below one that arrived above the exit without
+    // meeting it: the water cannot pass in one phase.
+    if (phaseBelow && lowerBound == phasePk && miss > kArrivalTolerance) throw *phaseBelow;
     // Closed on the least stagnation pressure that passes the flow at the inlet's static
     // temperature, with the exit still above the target: the inlet's state lies past that least
     // pressure, at a lower static pressure and a higher Mach number (helium cooled at Mach 0.885

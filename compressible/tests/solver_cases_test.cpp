@@ -727,3 +727,64 @@ TEST(SolverCases, WaterThatFlashesInThePipeIsReportedSo) {
         EXPECT_TRUE(host.reports.empty()) << method;
     }
 }
+
+// The same water pipes the other way round: the flow that the length march found from p0 given at
+// the inlet, the inlet's pressure unknown, to the same static exit. The upstream search's first
+// trial inlet lies just above the exit's pressure, where 700 F is superheated steam (it boils at
+// 697 F at 3040 psia) that changes phase along the pipe; the search took that trial's change of
+// phase for the pipe's and ended in it, though the liquid at a higher inlet pressure carries the
+// flow. Both marches give p0 back. Trials nearer the saturation line end on states the library
+// refuses (within some 0.01 % of the saturation temperature: 2983.7 psia at 1154.27 R of the 3000
+// psia exit): they change phase as well.
+TEST(SolverCases, WaterWithTheFlowGivenFindsItsInletPressureAboveAPhaseChange) {
+    struct Row {
+        double p0, tF, exit;
+    };
+    constexpr Row kRows[] = {{3200, 700, 3040}, {3205, 700, 3040}, {3198, 700, 3100}, {3205, 700, 3195},
+                             {3200, 700, 3000}, {3200, 705, 3150}, {3198, 703, 3040}};
+    for (const Row& row : kRows) {
+        for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+            PipeCase c = WaterPipe(row.p0, row.tF, row.exit);
+            const Outcome forward = Solved(c);
+            const std::string label = std::to_string(row.p0) + " psia, " + std::to_string(row.tF) + " F to " +
+                                      std::to_string(row.exit) + " psia, march " + std::to_string(method);
+            ASSERT_EQ(forward.status, 0) << label;
+            c.unknown = 0;
+            c.flow = forward.flow;
+            c.fixedPressure = row.exit;
+            c.fixedStagnation = false;
+            c.method = method;
+            c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+            kaw::platform::testing::MessageRecorder messages;
+            const Outcome r = Solved(c);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(messages.count(), 0) << label;
+            EXPECT_NEAR(r.p01, row.p0, 1e-3) << label;
+            EXPECT_NEAR(r.p2, row.exit, 0.01) << label;
+            EXPECT_FALSE(r.choked) << label;
+        }
+    }
+}
+
+// 100 lbm/s of 705 F water to a 3100 psia exit, where it boils at 700.6 F: the inlet pressures that
+// keep the water liquid to the exit lie above those at which this flow arrives above the exit, and
+// no inlet pressure passes it in one phase. The search closes between the two and says so (it
+// ended in the library's refusal of the cp at 3196.3 psia), on both marches.
+TEST(SolverCases, WaterWithTheFlowGivenThatNoInletPressureKeepsLiquidIsReportedSo) {
+    for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+        PipeCase c = WaterPipe(3200, 705, 3100);
+        c.unknown = 0;
+        c.flow = 100;
+        c.fixedPressure = 3100;
+        c.fixedStagnation = false;
+        c.method = method;
+        c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+        kaw::platform::testing::MessageRecorder messages;
+        const Outcome r = Solved(c);
+        EXPECT_NE(r.status, 0) << method;
+        EXPECT_TRUE(r.lines.join('|').contains(QStringLiteral("The water flashes to steam in the pipe at")))
+            << method << ": " << r.lines.join('|').toStdString();
+        EXPECT_FALSE(r.lines.join('|').contains(QStringLiteral("could not evaluate"))) << method;
+    }
+}
+

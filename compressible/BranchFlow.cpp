@@ -53,25 +53,17 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     double nearestFlow = 0, nearestMiss = 0;
     bool backToNearest = false;
     int stopPipe = 0;
-    // The two largest flows that passed with their exit's distance to the choke (ChokeDistance), in
-    // ascending order of flow, and the distance of the march's choke threshold.
-    double nearFlow[2] = {0, 0}, nearY[2] = {0, 0}, thresholdY = 0;
-    int nearCount = 0;
+    // The two largest flows that passed with their exit's distance to the choke, and the distance
+    // of the march's choke threshold.
+    ChokeLine near;
+    double thresholdY = 0;
     // A flow between the largest that passed (lo) and the smallest that choked (hi): the flow whose
     // march just reaches its choke threshold at the exit lies where the line through the two passed
-    // flows nearest it meets the threshold's distance. A secant, where halving the bracket took
-    // some twenty marches of the pipe to the flow's tolerance (the choked Redlich-Kwong project);
+    // flows nearest it meets the threshold's distance (the choked Redlich-Kwong project);
     // chokeLine gives 0 where the line leaves the bracket, towardsChoke then halfway. A flow that
     // passed short of the target's drop while one above it choked meets the target or its choke,
     // whichever comes first.
-    const auto chokeLine = [&](double lo, double hi) {
-        if (nearCount == 2 && nearY[0] > nearY[1]) {
-            const double x =
-                nearFlow[1] + (nearY[1] - thresholdY) * (nearFlow[1] - nearFlow[0]) / (nearY[0] - nearY[1]);
-            if (x > lo && x < hi) return x;
-        }
-        return 0.0;
-    };
+    const auto chokeLine = [&](double lo, double hi) { return near.Meet(thresholdY, lo, hi); };
     const auto towardsChoke = [&](double lo, double hi) {
         const double line = chokeLine(lo, hi);
         return line > 0 ? line : 0.5 * (lo + hi);
@@ -118,15 +110,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const int exitEnd = PipeEndAtJunction(lastPipe, downstreamJunction);
             const double reached = staticBack ? PipeEndStaticPressure(lastPipe, exitEnd) : exitPressure;
             const double y = ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY);
-            if (nearCount == 0 || m > nearFlow[nearCount - 1]) {
-                if (nearCount == 2) {
-                    nearFlow[0] = nearFlow[1];
-                    nearY[0] = nearY[1];
-                }
-                nearCount = std::min(nearCount + 1, 2);
-                nearFlow[nearCount - 1] = m;
-                nearY[nearCount - 1] = y;
-            }
+            if (near.Count() == 0 || m > near.LastTrial()) near.Add(m, y);
             drop = upstream - reached + rise;
             const double target = upstream + rise - targetDrop;
             miss = std::fabs(Div(reached - target, target));
@@ -182,7 +166,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 const double trial = Sign(s) * Div(m, std::sqrt(std::fabs(s)));
                 if (chokeFlow > 0 && trial > chokeFlow) {
                     m = towardsChoke(m, chokeFlow);
-                } else if (chokeFlow == 0 && nearCount == 1 && trial > m && nearY[0] - thresholdY < thresholdY) {
+                } else if (chokeFlow == 0 && near.Count() == 1 && trial > m && near.LastDistance() - thresholdY < thresholdY) {
                     // The first flow passed with its exit within the threshold's own distance of
                     // the choke (a call that starts from the flow found before): the law's step
                     // would pass far beyond the choke, and halving back took some fifteen marches.

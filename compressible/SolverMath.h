@@ -69,6 +69,41 @@ private:
     double start_ = 0, residual_ = 0;
 };
 
+// The two trials nearest a choke with their exit's distance to the choke (ChokeDistance), the
+// nearer last: near the choke the exit's Mach number climbs ever faster with the trial (a flow, or
+// an inlet pressure falling towards the choke's), while that distance falls about linearly, so the
+// line through the two meets a target distance near the trial sought, where halving the bracket
+// between the choke and an arrival took some twenty marches.
+class ChokeLine {
+public:
+    // A trial that came nearer the choke than the last one added.
+    void Add(double trial, double distance) {
+        if (count_ == 2) {
+            trial_[0] = trial_[1];
+            distance_[0] = distance_[1];
+        }
+        count_ = count_ < 2 ? count_ + 1 : 2;
+        trial_[count_ - 1] = trial;
+        distance_[count_ - 1] = distance;
+    }
+    int Count() const { return count_; }
+    double LastTrial() const { return trial_[count_ - 1]; }
+    double LastDistance() const { return distance_[count_ - 1]; }
+    // The trial where the line meets the distance, strictly between lo and hi; 0 where there is no
+    // such trial (fewer than two, a distance that does not fall towards the nearer, or a meeting
+    // outside (lo, hi)).
+    double Meet(double distance, double lo, double hi) const {
+        if (!(count_ == 2 && distance_[0] > distance_[1])) return 0;
+        const double x =
+            trial_[1] + (distance - distance_[1]) * (trial_[0] - trial_[1]) / (distance_[0] - distance_[1]);
+        return x > lo && x < hi ? x : 0;
+    }
+
+private:
+    double trial_[2] = {0, 0}, distance_[2] = {0, 0};
+    int count_ = 0;
+};
+
 // The secant's step for a fixed point of several variables x = Phi(x) (Anderson's acceleration of
 // depth 1: D. G. Anderson, J. ACM 12 (1965) 547; H. F. Walker and P. Ni, SIAM J. Numer. Anal. 49
 // (2011) 1715), for the loops whose passes carry more than one quantity from the pass before (a

@@ -122,15 +122,22 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     double miss = 0;  // the relative miss of the last march that arrived
     // The last march that arrived before this one: its P(K) and signed miss, for the secant.
     double arrivedPk = 0, arrivedMiss = 0;
-    // Near the choke the exit's Mach number climbs ever faster as P(K) falls towards it, while the
-    // exit's distance to the choke (ChokeDistance) falls about linearly. The two arrivals nearest
-    // the choke (nearPk[1] the nearer) with their distance, and the distance of the flow's state at
-    // a static back pressure: the line through the two meets that distance near the P(K) sought,
-    // where halving the bracket between the choke and an arrival took some twenty marches (the
-    // Mach 0.99 exit of the shipped Air, its P(K) within 2e-6 of the choke's).
-    double nearPk[2] = {0, 0}, nearY[2] = {0, 0}, targetY = -1;
-    int nearCount = 0;
+    // The two arrivals nearest the choke with their exit's distance to it, and the distance of the
+    // flow's state at a static back pressure: the line through the two meets that distance near the
+    // P(K) sought (the Mach 0.99 exit of the shipped Air, its P(K) within 2e-6 of the choke's).
+    ChokeLine near;
+    double targetY = -1;
     const bool staticBack = IsPressureJunction(downstream) && !IsStagnationBoundary(downstream);
+    // A P(K) at which the march left its phase is the lowest such limit, and the answer lies below
+    // it: the next trial halfway down to the highest P(K) known to fall short; false where none is
+    // left between.
+    const auto halveBelow = [&](double& limit) {
+        const double below = std::max({lowerBound, chokeBound, pj});
+        if (limit == 0 || pk < limit) limit = pk;
+        if (!(limit > below * (1 + kResolved))) return false;
+        pk = 0.5 * (below + limit);
+        return true;
+    };
     int chokePipe = 0;
     int32_t pass = 0, lastPoll = 0;
     bool converged = false;
@@ -146,10 +153,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // cooled below its critical temperature at a high pressure): the pressure sought lies
             // below, above the highest one known to fall short. With none left between, or none
             // above the target itself, the flow cannot pass as a gas.
-            const double below = std::max({lowerBound, chokeBound, pj});
-            if (gasLimit == 0 || pk < gasLimit) gasLimit = pk;
-            if (!(gasLimit > below * (1 + kResolved))) throw;
-            pk = 0.5 * (below + gasLimit);
+            if (!halveBelow(gasLimit)) throw;
             continue;
         } catch (const WaterChangesPhase& phaseChange) {
             // The water changes phase in the pipe at this P(K): no answer here, as the solver
@@ -162,13 +166,8 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // liquid's enthalpy) or a march that changed phase below the target (it was headed
             // below it), the answer lies above. None left between this P(K) and a march that
             // arrived above the target: no P(K) keeps the water in one phase.
-            const double below = std::max({lowerBound, chokeBound, pj});
             if (!phaseChange.Flashes() && phaseChange.Pressure() >= pj && !vapourExhausted) {
-                if (condenseLimit == 0 || pk < condenseLimit) condenseLimit = pk;
-                if (condenseLimit > below * (1 + kResolved)) {
-                    pk = 0.5 * (below + condenseLimit);
-                    continue;
-                }
+                if (halveBelow(condenseLimit)) continue;
                 vapourExhausted = true;
             }
             if (upperBound != 0 && upperBound - pk < kResolved * upperBound) throw;
@@ -228,16 +227,10 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             }
             arrivedPk = pk;
             arrivedMiss = signedMiss;
-            if (staticBack && reached > pj && (nearCount == 0 || pk < nearPk[nearCount - 1])) {
+            if (staticBack && reached > pj && (near.Count() == 0 || pk < near.LastTrial())) {
                 int exitPipe = 0, exitEnd = 0;
                 BranchExitEnd(branch, flow >= 0, exitPipe, exitEnd);
-                if (nearCount == 2) {
-                    nearPk[0] = nearPk[1];
-                    nearY[0] = nearY[1];
-                }
-                nearCount = std::min(nearCount + 1, 2);
-                nearPk[nearCount - 1] = pk;
-                nearY[nearCount - 1] = ChokeDistance(exitPipe, exitEnd, s_.PipeEndMach(exitPipe, exitEnd));
+                near.Add(pk, ChokeDistance(exitPipe, exitEnd, s_.PipeEndMach(exitPipe, exitEnd)));
                 targetY = ChokeDistance(
                     exitPipe, exitEnd,
                     StateAtBackPressure(exitPipe, exitEnd, std::fabs(flow), s_.JunctionBoundaryPressure(downstream)).mach);
@@ -256,14 +249,11 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // Between a march that choked (beyond the exit, or short of it) and the arrivals above
             // the exit, the line through the two nearest the choke.
             const double chokeBelow = std::max(chokeBound, lowerChoked ? lowerBound : 0.0);
-            double line = 0;
             // (A back pressure at or past the choke, targetY 0, is left to the bisection, which
             // closes on the choke.)
-            if (reached > pj && chokeBelow != 0 && upperBound != 0 && nearCount == 2 && nearY[0] > nearY[1] &&
-                targetY > 0) {
-                line = nearPk[1] + (targetY - nearY[1]) * (nearPk[0] - nearPk[1]) / (nearY[0] - nearY[1]);
-                if (!(line > chokeBelow && line < upperBound)) line = 0;
-            }
+            const double line = reached > pj && chokeBelow != 0 && upperBound != 0 && targetY > 0
+                                    ? near.Meet(targetY, chokeBelow, upperBound)
+                                    : 0.0;
             if (line != 0)
                 pk = line;
             else if (towardsChoke)

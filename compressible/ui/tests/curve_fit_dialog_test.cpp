@@ -325,6 +325,41 @@ TEST_F(CurveFit, AFitItsKeptConstantsCannotHoldIsRefused) {
     EXPECT_EQ(graph.count(), 0);
 }
 
+// Fits whose order's constants cannot be kept to five digits, but whose points determine a curve of
+// a lower degree: eight points near X 1000 of one Y at order 4 (the quartic's kept constants lie
+// 0.50 % of the largest Y from it: refused before), forty points of a straight line from X 10000 to
+// 10001 (the quartic's 2800 %). The constants of the constant and of the line are kept, those above
+// are 0, and the graph shows them.
+TEST_F(CurveFit, PointsOfALowerDegreeKeepThatCurvesConstants) {
+    struct {
+        QList<QPair<QString, QString>> points;
+        QStringList constants;
+    } cases[] = {
+        {{{"1000.01941", "-4.12023306"}, {"1000.04352", "-4.12023306"}, {"1000.05231", "-4.12023306"},
+          {"1000.0556", "-4.12023306"}, {"1000.06763", "-4.12023306"}, {"1000.06781", "-4.12023306"},
+          {"1000.06842", "-4.12023306"}, {"1000.08655", "-4.12023306"}},
+         {"-4.1202E+00", "0.0000E+00", "0.0000E+00", "0.0000E+00", "0.0000E+00"}},
+        {{}, {"3.9996E-01", "-3.4911E-05", "0.0000E+00", "0.0000E+00", "0.0000E+00"}},
+    };
+    for (int i = 0; i < 40; ++i) {
+        const double x = 10000 + i / 39.0;
+        cases[1].points << qMakePair(QString::number(x, 'f', 6), QString::number(0.0508512 - 3.49e-5 * (x - 10000), 'g', 7));
+    }
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.points.front().first.toStdString());
+        open();
+        typePoints(k.points);
+        ASSERT_EQ(form->GRD_Data->Text(k.points.size(), 2), k.points.back().second);
+        chooseOrder(4);
+        WhenModal graph("CPSU_FluidGraphForm", CloseGraph);
+        click(form->BTN_FitCurve);
+        EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(constant(c), k.constants[c]) << c;
+        EXPECT_EQ(graph.count(), 1);
+        form.reset();
+    }
+}
+
 TEST_F(CurveFit, FailedSaveIsReportedAndTheDialogStaysOpen) {
     open();
     typePoints({{"10", "1"}, {"20", "3"}});

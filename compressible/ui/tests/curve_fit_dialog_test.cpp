@@ -360,6 +360,55 @@ TEST_F(CurveFit, PointsOfALowerDegreeKeepThatCurvesConstants) {
     }
 }
 
+// A keyboard user types the points value, Tab, value, Tab: each value lands in the next cell of
+// the table, row by row, with the editor on it; Shift+Tab goes back a cell. Tab from the last
+// cell (row 50, Y) hands the focus to the dialog's next control and Shift+Tab from there comes
+// back onto that cell; Shift+Tab from the first cell leaves before the table. The build before
+// sent the second value into the order list.
+TEST_F(CurveFit, TabWalksTheTypedPointsCellByCell) {
+    open();
+    const QString order = form->CMB_CurveOrder->currentText();
+    clickCell(1, 1);
+    const auto typeAndTab = [this](const QString& text, Qt::Key key = Qt::Key_Tab) {
+        QTest::keyClicks(editor(), text);
+        QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    for (const char* text : {"300", "1.04", "350", "1.05"}) typeAndTab(QString::fromLatin1(text));
+    kaw::platform::Grid* grid = form->GRD_Data;
+    EXPECT_EQ(grid->Text(1, 1), "300");
+    EXPECT_EQ(grid->Text(1, 2), "1.04");
+    EXPECT_EQ(grid->Text(2, 1), "350");
+    EXPECT_EQ(grid->Text(2, 2), "1.05");
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    EXPECT_EQ(form->CMB_CurveOrder->currentText(), order);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(constant(k), "") << k;
+    typeAndTab(QString(), Qt::Key_Backtab);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(editor()->text(), "1.05");
+
+    // The last cell, scrolled into view by Ctrl+End: Tab leaves the table, Shift+Tab comes back.
+    QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(grid->Row(), 50);
+    typeAndTab(QStringLiteral("7"));
+    EXPECT_EQ(grid->Text(50, 2), "7");
+    QWidget* after = QApplication::focusWidget();
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(grid->isAncestorOf(after)) << after->objectName().toStdString();
+    EXPECT_EQ(after->window(), form.get());
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    EXPECT_EQ(grid->Row(), 50);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(editor()->text(), "7");
+    QTest::keyClick(editor(), Qt::Key_Home, Qt::ControlModifier);
+    typeAndTab(QString(), Qt::Key_Backtab);
+    EXPECT_FALSE(grid->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(messages.count(), 0);
+}
+
 TEST_F(CurveFit, FailedSaveIsReportedAndTheDialogStaysOpen) {
     open();
     typePoints({{"10", "1"}, {"20", "3"}});

@@ -51,6 +51,24 @@ double NozzleDischargeCoefficient(double beta, double reynolds) {
     return CheckFinite(0.9975 - 0.00653 * CheckedPow(CheckedDivide(CheckedPow(10.0, 6.0) * beta, reynolds), 0.5));
 }
 
+double DischargeCoefficientZero(const SizerSelections& s, double reynolds, float pipeDiameter) {
+    if (s.element == fekNozzle) return std::min(1.0, reynolds * std::pow(0.9975 / 0.00653, 2) / 1e6);
+    if (s.element != fekOrifice || 0.4119 - 0.0337 / double(pipeDiameter) > 0) return 1.0;
+    const auto c = [&](double b) { return StolzDischargeCoefficient(s.configuration, b, reynolds, pipeDiameter).value_or(1.0); };
+    constexpr int kScan = 256;
+    for (int k = 1; k < kScan; ++k) {
+        double high = double(k) / kScan;
+        if (c(high) > 0) continue;
+        double low = double(k - 1) / kScan;
+        while (high - low > 1e-15) {
+            const double mid = (low + high) / 2;
+            (c(mid) > 0 ? low : high) = mid;
+        }
+        return high;
+    }
+    return 1.0;
+}
+
 std::optional<double> VenturiDischargeCoefficient(TapConfiguration type) {
     switch (type) {
     case tcMachinedConvergent: return 0.995;

@@ -28,6 +28,16 @@ std::optional<double> StolzDischargeCoefficient(TapConfiguration taps, double be
 //   C = 0.9975 - 0.00653 (10^6 b / ReD)^0.5
 double NozzleDischargeCoefficient(double beta, double reynolds);
 
+// The throat (as beta) where the discharge coefficient of the selections falls to 0 at the pipe
+// Reynolds number ReD, the throats' flow then turning down before it: the first b in (0, 1) of
+// C = 0, or 1 where C stays positive. The nozzle's C falls with the throat Reynolds number ReD / b,
+//   C = 0 at b = ReD (0.9975 / 0.00653)^2 / 10^6   (below 1 for ReD < 42.86),
+// and its flow, ~ C b^2 / sqrt(1 - b^4), peaks near b = 0.64 of that, where C = 0.2 x 0.9975.
+// The orifice's Stolz coefficient stays above 0.4119 - T3 (the tap term 0.0337 b^3 / D of flange
+// taps): only in pipes below 0.082 in can it fall to 0, found from a scan of 256 throats and
+// bisection. The venturi's constant never does.
+double DischargeCoefficientZero(const SizerSelections& selections, double reynolds, float pipeDiameter);
+
 // Classical (Herschel) venturi: 0.995 machined, 0.984 rough-cast or fabricated convergent;
 // nullopt for a configuration that is no venturi type.
 std::optional<double> VenturiDischargeCoefficient(TapConfiguration type);

@@ -119,6 +119,11 @@ void RefuseLargestFlow(SizerRunResult& r, const QString& largestFlow) {
                   QStringLiteral(" (the thermal-expansion factor falls as the throat widens)") + kCheckInputs);
 }
 
+void RefuseCoefficientFlow(SizerRunResult& r, const QString& largestFlow) {
+    Refuse(r, QStringLiteral("The flow exceeds the largest flow of any throat at this Reynolds number, ") + largestFlow +
+                  QStringLiteral(" (the discharge coefficient falls to zero as the throat widens)") + kCheckInputs);
+}
+
 void RefuseThermalFactor(SizerRunResult& r, double fa) {
     Refuse(r, QStringLiteral("The thermal-expansion factor of the throat is not positive, Fa = ") + Quoted(fa) + kCheckInputs);
 }
@@ -200,16 +205,20 @@ SizerRunResult SizeThroat(const SizerWorkingInputs& in, const SizerSelections& s
                 return r;
             }
         }
-        // The throats' flow rises up to the widest unchoked one, unless the thermal factor turns
-        // it down first: then up to the top of the turn. A design flow above the largest has no
-        // unchoked throat; below it the passes keep to the rising side, and find its smallest throat.
+        // The throats' flow rises up to the widest unchoked one, unless the thermal factor or the
+        // discharge coefficient turns it down first (each falls to 0 before the pipe): then up to
+        // the top of the turn. A design flow above the largest has no unchoked throat; below it
+        // the passes find its smallest throat, kept to the rising side of a thermal turn (a
+        // coefficient that falls with the throat draws them there by itself).
         const double zero = ThermalFactorZero(in, s);
         if (zero <= 0) {
             RefuseThermalFactor(r, ThermalExpansionKernel(0, in.ElementCoefTE, in.PipeCoefTE, in.FluidTemp));
             return r;
         }
+        const double coefficientZero = DischargeCoefficientZero(s, reynolds, d);
+        const double turn = std::min(zero, coefficientZero);
         double ceiling = 1;
-        if (widest < 1 || zero < 1) {
+        if (widest < 1 || turn < 1) {
             // The flow of a throat at the design differential, with its C, Fa and Y.
             auto flowOf = [&](double b) {
                 double c = *start;
@@ -219,11 +228,13 @@ SizerRunResult SizeThroat(const SizerWorkingInputs& in, const SizerSelections& s
                     s.thermalExpansion ? ThermalExpansionKernel(b, in.ElementCoefTE, in.PipeCoefTE, in.FluidTemp) : 1.0;
                 return MeterFlow(c, fa, GasExpansionKernel(b, hw, in, s), b * d, Approach(b), rootRhoHw);
             };
-            const double top = std::min({widest, zero, std::nextafter(1.0, 0.0)});
-            const auto [peak, largest] = zero < 1 ? LargestOf(flowOf, top) : std::pair{top, flowOf(top)};
+            const double top = std::min({widest, turn, std::nextafter(1.0, 0.0)});
+            const auto [peak, largest] = turn < 1 ? LargestOf(flowOf, top) : std::pair{top, flowOf(top)};
             if (qm > largest) {
-                if (peak == top && top < zero) RefuseChokedFlow(r, DesignFlowText(largest, rho, units));
-                else RefuseLargestFlow(r, DesignFlowText(largest, rho, units));
+                const QString flow = DesignFlowText(largest, rho, units);
+                if (peak == top && top < turn) RefuseChokedFlow(r, flow);
+                else if (coefficientZero < zero) RefuseCoefficientFlow(r, flow);
+                else RefuseLargestFlow(r, flow);
                 return r;
             }
             if (zero < 1) ceiling = peak;

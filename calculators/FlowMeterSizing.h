@@ -75,7 +75,12 @@ struct SizerResultUnits {
 // Fa = 0 passes no flow. The unknown throat refuses a design flow above the largest with "The flow
 // exceeds the largest flow of any throat at this differential, <qm> (the thermal-expansion factor
 // falls as the throat widens).", and its passes keep to the rising side of the turn, where they
-// find the smallest throat that carries the flow. The solvers refuse a given throat whose factor
+// find the smallest throat that carries the flow. A nozzle's discharge coefficient turns the flow
+// down the same way at the lowest Reynolds numbers (FlowMeterFactors.h, DischargeCoefficientZero):
+// the unknown throat refuses a design flow above the largest flow of the throats whose C is
+// positive with "The flow exceeds the largest flow of any throat at this Reynolds number, <qm>
+// (the discharge coefficient falls to zero as the throat widens)."; below it the passes find the
+// smallest throat that carries the flow. The solvers refuse a given throat whose factor
 // is not positive: "The thermal-expansion factor of the throat is not positive, Fa = <Fa>."; the
 // pressure drop one whose coefficient is negative (a nozzle at the lowest Reynolds numbers): "The
 // discharge coefficient of the throat is not positive, C = <C>: the pipe Reynolds number lies below

@@ -85,11 +85,8 @@ void SolveLinearSystem(SolverMatrix& a, std::vector<double>& b, int n) {
 
 namespace {
 
-// Beyond this condition number of the normal equations in u (a fiftieth of the reciprocal of a
-// double's rounding) a step of iterative refinement no longer tells how far the solve is off.
-constexpr double kDeterminedCondition = 1e14;
-// The points determine the polynomial when the refinement moves its curve by no more than this
-// share of what the kept curve is allowed.
+// A curve of a lower degree is the one the points determine when it lies within this share of
+// the tolerance of the order's least-squares curve at every point.
 constexpr double kDeterminedCurve = 0.1;
 
 CurveFitResult Refuse(const QString& message, bool report) {
@@ -114,24 +111,6 @@ QString NotDetermined(int order) {
                           "the polynomial. Use more points or a lower order.").arg(order);
 }
 
-// The 1-norm condition number of A (1-based, n x n), from its inverse column by column.
-double ConditionNumber(const SolverMatrix& a, int n) {
-    double norm = 0, inverseNorm = 0;
-    for (int col = 1; col <= n; ++col) {
-        double sum = 0;
-        for (int row = 1; row <= n; ++row) sum += std::fabs(a(row, col));
-        norm = std::max(norm, sum);
-        SolverMatrix work = a;
-        std::vector<double> unit(n + 1, 0.0);
-        unit[col] = 1;
-        SolveLinearSystem(work, unit, n);
-        double inverseSum = 0;
-        for (int row = 1; row <= n; ++row) inverseSum += std::fabs(unit[row]);
-        inverseNorm = std::max(inverseNorm, inverseSum);
-    }
-    return norm * inverseNorm;
-}
-
 // u^0 .. u^(count - 1), each from the one before.
 void Powers(double u, std::vector<double>& power) {
     power[0] = 1;
@@ -143,6 +122,16 @@ double InU(const std::vector<double>& d, int size, double u) {
     double sum = 0;
     for (int k = size; k >= 1; --k) sum = sum * u + d[k];
     return sum;
+}
+
+// Largest |a_i - b_i|.
+double Farthest(const std::vector<double>& a, const std::vector<double>& b) {
+    double farthest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const double off = std::fabs(a[i] - b[i]);
+        farthest = std::isnan(off) ? HUGE_VAL : std::max(farthest, off);
+    }
+    return farthest;
 }
 
 // The constants in x of sum d_k ((x - centre) / half)^k: each d_k / half^k, then expanded about
@@ -159,6 +148,49 @@ std::vector<double> ConstantsInX(const std::vector<double>& d, int size, double 
         c[0] = -centre * c[0] + e[k];
     }
     return c;
+}
+
+// One degree's fit: the normal equations in u of its size (the leading block of the order's),
+// solved and refined once by the normal equations of the residuals; the constants in u
+// (FitVector's layout) and in X as the caller keeps them.
+struct DegreeFit {
+    bool solved = false;  // false: the solve divided by zero
+    std::vector<double> inU;
+    std::vector<float> kept;
+    bool finite = true;  // the constants are within the range of a single
+};
+
+DegreeFit FitDegree(const SolverMatrix& normal, const std::vector<double>& rhs, const std::vector<double>& u,
+                    std::span<const float> y, int size, double centre, double half, KeepFitConstant keep) {
+    DegreeFit fit;
+    SolverMatrix a(size);
+    for (int j = 1; j <= size; ++j)
+        for (int k = 1; k <= size; ++k) a(j, k) = normal(j, k);
+    SolverMatrix again = a;  // the solve reduces its matrix
+    fit.inU.assign(rhs.begin(), rhs.begin() + size + 1);
+    std::vector<double> power(size);
+    try {
+        SolveLinearSystem(a, fit.inU, size);
+        std::vector<double> correction(size + 1, 0.0);
+        for (std::size_t i = 0; i < u.size(); ++i) {
+            const double residual = double(y[i]) - InU(fit.inU, size, u[i]);
+            Powers(u[i], power);
+            for (int j = 1; j <= size; ++j) correction[j] += residual * power[j - 1];
+        }
+        SolveLinearSystem(again, correction, size);
+        for (int j = 1; j <= size; ++j) fit.inU[j] += correction[j];
+    } catch (const RunTimeError&) {
+        return fit;
+    }
+    fit.solved = true;
+    const std::vector<double> inX = ConstantsInX(fit.inU, size, centre, half);
+    fit.kept.resize(size);
+    for (int k = 0; k < size; ++k) {
+        const float c = static_cast<float>(inX[k]);
+        fit.kept[k] = keep && std::isfinite(c) ? keep(c) : c;
+        fit.finite = fit.finite && std::isfinite(fit.kept[k]);
+    }
+    return fit;
 }
 
 }  // namespace
@@ -193,68 +225,73 @@ CurveFitResult PolynomialCurveFit(std::span<const float> x, std::span<const floa
     const double centre = (lowest + highest) / 2;
     const double half = highest > lowest ? (highest - lowest) / 2 : 1.0;
     std::vector<double> u(n);
-    SolverMatrix a(size);
-    FitVector.assign(size + 1, 0.0);
+    SolverMatrix normal(size);
+    std::vector<double> rhs(size + 1, 0.0);
     std::vector<double> power(2 * size - 1);
     for (int i = 0; i < n; ++i) {
         u[i] = (double(x[i]) - centre) / half;
         Powers(u[i], power);
         for (int j = 1; j <= size; ++j) {
-            for (int k = 1; k <= size; ++k) a(j, k) += power[j + k - 2];
-            FitVector[j] += double(y[i]) * power[j - 1];
+            for (int k = 1; k <= size; ++k) normal(j, k) += power[j + k - 2];
+            rhs[j] += double(y[i]) * power[j - 1];
         }
     }
     const double scale = largestY > 0 ? largestY : 1.0;
-    try {
-        if (size > 1 && ConditionNumber(a, size) > kDeterminedCondition) return Refuse(NotDetermined(m), report);
-        SolverMatrix normal = a;  // the solve reduces its matrix
-        SolveLinearSystem(a, FitVector, size);
-        // One step of iterative refinement: the normal equations of the residuals give the
-        // correction the solve left, whose size at the points says how well they determine the
-        // curve.
-        std::vector<double> correction(size + 1, 0.0);
-        for (int i = 0; i < n; ++i) {
-            const double residual = double(y[i]) - InU(FitVector, size, u[i]);
-            Powers(u[i], power);
-            for (int j = 1; j <= size; ++j) correction[j] += residual * power[j - 1];
+    const double allowed = kKeptCurveTolerance * scale;
+
+    // Each degree's fit as it is needed, with its least-squares curve at the points.
+    std::vector<DegreeFit> fits(size);
+    std::vector<std::vector<double>> curves(size);
+    const auto fitOf = [&](int d) -> const DegreeFit& {
+        if (curves[d].empty()) {
+            fits[d] = FitDegree(normal, rhs, u, y, d + 1, centre, half, keep);
+            curves[d].resize(n);
+            for (int i = 0; i < n; ++i) curves[d][i] = fits[d].solved ? InU(fits[d].inU, d + 1, u[i]) : NAN;
         }
-        SolveLinearSystem(normal, correction, size);
-        double moved = 0;
-        for (int i = 0; i < n; ++i) moved = std::max(moved, std::fabs(InU(correction, size, u[i])));
-        if (!(moved <= kDeterminedCurve * kKeptCurveTolerance * scale)) return Refuse(NotDetermined(m), report);
-        for (int j = 1; j <= size; ++j) FitVector[j] += correction[j];
-    } catch (const RunTimeError&) {
-        return Refuse(NotDetermined(m), report);
-    }
-
-    // The constants in X, kept as the caller keeps them.
-    const std::vector<double> inX = ConstantsInX(FitVector, size, centre, half);
-    std::vector<float> kept(size);
-    for (int k = 0; k < size; ++k) {
-        const float c = static_cast<float>(inX[k]);
-        kept[k] = keep && std::isfinite(c) ? keep(c) : c;
-        if (!std::isfinite(kept[k]))
-            return Refuse(QStringLiteral("The curve fit of order %1 gives constants too large for the data.").arg(m),
-                          report);
-    }
-
-    // The kept curve against the least-squares curve at the points.
-    double farthest = 0;
-    for (int i = 0; i < n; ++i) {
-        const double off = std::fabs(double(SinglePolynomial(kept, x[i])) - InU(FitVector, size, u[i]));
-        farthest = std::isnan(off) ? HUGE_VAL : std::max(farthest, off);  // a sum beyond a single: no curve
-    }
-    if (!(farthest <= kKeptCurveTolerance * scale))
-        return Refuse(QStringLiteral("The curve fit of order %1 cannot be kept: with its constants rounded as they "
-                                     "are stored, its curve lies %2 % of the largest Y value away from the "
-                                     "least-squares curve of the points (%3 % at most is allowed). Use a lower "
-                                     "order, or temperatures in a unit whose values lie nearer zero.")
-                          .arg(m)
-                          .arg(PercentUpTo(farthest / scale))
-                          .arg(100 * kKeptCurveTolerance),
-                      report);
-    std::copy(kept.begin(), kept.end(), constants.begin());
-    return {};
+        return fits[d];
+    };
+    if (!fitOf(m).solved) return Refuse(NotDetermined(m), report);
+    const std::vector<double>& target = curves[m];
+    const auto keptDistance = [&](const DegreeFit& fit) {
+        std::vector<double> kept(n);
+        for (int i = 0; i < n; ++i) kept[i] = SinglePolynomial(fit.kept, x[i]);  // NaN beyond a single
+        return Farthest(kept, target);
+    };
+    const auto accept = [&](int degree) {
+        const DegreeFit& fit = fitOf(degree);
+        if (!fit.solved || !fit.finite || !(keptDistance(fit) <= allowed)) return false;
+        FitVector.assign(size + 1, 0.0);
+        std::copy(fit.inU.begin() + 1, fit.inU.end(), FitVector.begin() + 1);
+        std::fill(constants.begin(), constants.begin() + size, 0.0f);
+        std::copy(fit.kept.begin(), fit.kept.end(), constants.begin());
+        return true;
+    };
+    // The order's constants; where their kept curve misses, those of the curve the points
+    // determine and the degrees above it, then those below: the first whose kept curve meets
+    // the order's least-squares curve. The curve the points determine is that of the lowest
+    // degree whose least-squares curve is the order's to within a tenth of the tolerance (a
+    // constant for points of one Y value, a line for points on one).
+    if (accept(m)) return {true, QString(), m};
+    const auto curveOf = [&](int d) -> const std::vector<double>& {
+        fitOf(d);
+        return curves[d];
+    };
+    int determined = m;
+    while (determined > 0 && Farthest(curveOf(determined - 1), target) <= kDeterminedCurve * allowed) --determined;
+    for (int d = determined; d < m; ++d)
+        if (accept(d)) return {true, QString(), d};
+    for (int d = determined - 1; d >= 0; --d)
+        if (accept(d)) return {true, QString(), d};
+    if (!fits[m].finite)
+        return Refuse(QStringLiteral("The curve fit of order %1 gives constants too large for the data.").arg(m), report);
+    return Refuse(QStringLiteral("The curve fit of order %1 cannot be kept: with its constants rounded as they "
+                                 "are stored, its curve lies %2 % of the largest Y value away from the "
+                                 "least-squares curve of the points (%3 % at most is allowed). Use a lower "
+                                 "order, or temperatures in a unit whose values lie nearer zero.")
+                      .arg(m)
+                      .arg(PercentUpTo(keptDistance(fits[m]) / scale))
+                      .arg(100 * kKeptCurveTolerance),
+                  report);
 }
 
 }  // namespace kaw::fluids

@@ -4,8 +4,8 @@
 // The fit works in the centred and scaled variable u = (x - centre) / half, centre and half the
 // middle and half the width of the points' X range, so that u runs over [-1, 1]: it solves the
 // normal equations  sum_i u_i^(j+k) d_k = sum_i y_i u_i^j  (j, k = 0..m) by Gaussian elimination
-// with scaled partial pivoting through a row index vector (rows never move), and gives the
-// constants back in X. In X itself the normal equations of points far from 0 over a narrow range
+// with scaled partial pivoting through a row index vector (rows never move), refines the solution
+// once by the normal equations of its residuals, and gives the constants back in X. In X itself the normal equations of points far from 0 over a narrow range
 // are singular to the last digit of a double (condition numbers of 1E20 and more at 1000 +- 1);
 // in u they stay near those of points spread over [-1, 1]. Sums are accumulated in double; points
 // and constants are single precision.
@@ -32,8 +32,8 @@ private:
     std::vector<double> a_;
 };
 
-// The right-hand side of the last fit's normal equations (in u) and, after the solve, its solution:
-// the constants in u (elements 1..m+1; element 0 unused).
+// The constants in u of the last fit's curve (elements 1..m+1, those above the degree kept 0;
+// element 0 unused).
 extern std::vector<double> FitVector;
 
 // index(i) = i and scales(i) = largest |A(i, j)| of row i, i = 1..n.
@@ -59,6 +59,7 @@ void SolveLinearSystem(SolverMatrix& a, std::vector<double>& b, int n);
 struct CurveFitResult {
     bool ok = true;
     QString message;  // why the fit was refused; empty when ok
+    int degree = -1;  // the degree of the curve kept (at most the order; -1 when refused)
 };
 
 // How the caller keeps a fitted constant: the value its polynomial will be evaluated with (the
@@ -74,21 +75,25 @@ inline constexpr double kKeptCurveTolerance = 1e-3;
 // Fits c0 + c1 x + ... + cm x^m to the n points (x[0..n-1], y[0..n-1]) in the least-squares sense.
 // When m + 1 >= n the order is lowered to n - 1 and written back to `order`. On success constants
 // 0..m are written as `keep` keeps them (constants must hold at least m + 1 elements; later
-// elements are left alone). Refused, with the constants left unchanged, the result carrying the
-// reason and, when `report` is set, the reason shown in a message box titled with the program's
-// message title:
+// elements are left alone), and FitVector holds them in u.
+//
+// The kept curve must lie within kKeptCurveTolerance of the largest |Y| from the order's least-
+// squares curve (computed in double in u) at every point. Five significant digits, or single
+// precision, of constants in X cannot hold a curve of points far from X = 0 over a narrow range at
+// a high order; where the order's own constants miss so, the constants of a lower degree are kept
+// when their curve meets the order's: first the lowest degree whose least-squares curve is the
+// order's to within a tenth of the tolerance (the curve the points determine: a constant for
+// points of one Y value, a line for points on one) and the degrees above it, then those below. The
+// constants above the degree kept (the result's `degree`) are 0; the order stays as asked.
+//
+// Refused, with the constants left unchanged, the result carrying the reason and, when `report` is
+// set, the reason shown in a message box titled with the program's message title:
 //   - no points, or values that are not finite;
-//   - points that do not determine the polynomial: fewer distinct X values than m + 1, or normal
-//     equations (in u) whose solve a step of iterative refinement moves by more than a tenth of
-//     what the check below allows at some point (or whose condition number exceeds 1E14, where
-//     the refinement no longer tells): the least-squares curve is then not known to the digits
-//     the check needs;
-//   - constants beyond the range of a single;
-//   - a curve that misses its own points beyond what the order allows: the kept constants'
-//     curve lies farther than kKeptCurveTolerance of the largest |Y| from the least-squares curve
-//     (computed in double in u) at some point. This is what five significant digits, or single
-//     precision, of constants in X cannot hold when the points lie far from X = 0 over a narrow
-//     range at a high order.
+//   - fewer distinct X values than m + 1 (the points do not determine the polynomial), or normal
+//     equations whose solve divides by zero;
+//   - no degree up to m whose kept curve meets the order's least-squares curve: the message gives
+//     how far the order's own kept curve lies ("cannot be kept"), or that its constants exceed the
+//     range of a single.
 CurveFitResult PolynomialCurveFit(std::span<const float> x, std::span<const float> y, int n, int& order,
                                   std::span<float> constants, bool report = true, KeepFitConstant keep = nullptr);
 

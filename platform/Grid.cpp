@@ -97,6 +97,19 @@ public:
         if (!editIndex_.isValid()) return nullptr;
         return qobject_cast<QLineEdit*>(indexWidget(editIndex_));
     }
+    // The data cell after the current one in reading order (before it, when !next) made current;
+    // false at the end.
+    bool StepCell(bool next) {
+        const int rows = rowCount(), cols = columnCount();
+        const QModelIndex current = currentIndex();
+        if (rows == 0 || cols == 0 || !current.isValid()) return false;
+        const int at = current.row() * cols + current.column() + (next ? 1 : -1);
+        if (at < 0 || at >= rows * cols) return false;
+        setCurrentIndex(model()->index(at / cols, at % cols));
+        return true;
+    }
+    // The window's control after (before) the table in its focus order takes the focus.
+    void LeaveForNextPrevControl(bool next) { QAbstractScrollArea::focusNextPrevChild(next); }
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
@@ -167,23 +180,10 @@ protected:
     // data cells row by row first and hands the focus on after its last cell, Shift+Tab before
     // its first. The arrow keys walk the cells either way.
     bool focusNextPrevChild(bool next) override {
-        if (grid_->editable_ && !Editing() && StepCell(next)) return true;
+        if (grid_->TabWalksCells() && !Editing() && StepCell(next)) return true;
         return QAbstractScrollArea::focusNextPrevChild(next);
     }
-
 private:
-    // The data cell after the current one in reading order (before it, when !next) made current;
-    // false at the end.
-    bool StepCell(bool next) {
-        const int rows = rowCount(), cols = columnCount();
-        const QModelIndex current = currentIndex();
-        if (rows == 0 || cols == 0 || !current.isValid()) return false;
-        const int at = current.row() * cols + current.column() + (next ? 1 : -1);
-        if (at < 0 || at >= rows * cols) return false;
-        setCurrentIndex(model()->index(at / cols, at % cols));
-        return true;
-    }
-
     Grid* grid_;
     QPersistentModelIndex editIndex_;
     bool inBeforeEdit_ = false;
@@ -618,6 +618,16 @@ bool Grid::RunBlockKey(int key, Qt::KeyboardModifiers modifiers) {
     }
     if (key != Qt::Key_C && !(key == Qt::Key_Insert && ctrl)) emit BlockEdited();
     return true;
+}
+
+// ---- Tab ----
+
+bool Grid::StepCell(bool next) { return table_->StepCell(next); }
+
+void Grid::FocusNextPrevControl(bool next) {
+    // From the table, where the window's focus order places the grid.
+    table_->setFocus(Qt::OtherFocusReason);
+    table_->LeaveForNextPrevControl(next);
 }
 
 // ---- editing ----

@@ -15,8 +15,10 @@
 // Keys: the arrow keys (and Home, End, Page Up, Page Down) walk the data cells. The grid is one
 // stop of its window's Tab order: Tab and Shift+Tab move to the window's next and previous
 // control, except that an editable grid walks its data cells by Tab first, row by row, and hands
-// the focus on after its last cell (Shift+Tab: before its first). Ctrl+Tab is not the grid's (a
-// tab control around it turns its pages by it).
+// the focus on after its last cell (Shift+Tab: before its first); so does a grid whose window
+// edits its cells through an editor of its own (SetTabWalksCells), which moves its editor by
+// StepCell and FocusNextPrevControl. Ctrl+Tab is not the grid's (a tab control around it turns
+// its pages by it).
 //
 // Editing (off unless SetEditable(true)): typing, F2 or a double-click on a cell, or EditCell
 // from code, raises BeforeEdit (cancellable), then opens an editor, a QLineEdit child named
@@ -123,6 +125,15 @@ public:
     // The command a key names in that table (false when it names none); runs it.
     bool RunBlockKey(int key, Qt::KeyboardModifiers modifiers);
 
+    // Tab: whether it walks the data cells (an editable grid does); the step to the next data
+    // cell in reading order (the one before, when !next), false past the last (before the first);
+    // the focus handed to the window's control after the grid (before it), as Tab from its last
+    // data cell (Shift+Tab from its first) hands it on.
+    void SetTabWalksCells(bool on) { tabWalksCells_ = on; }
+    bool TabWalksCells() const { return editable_ || tabWalksCells_; }
+    bool StepCell(bool next);
+    void FocusNextPrevControl(bool next);
+
     // Editing.
     void SetEditable(bool editable);
     bool Editable() const { return editable_; }
@@ -170,6 +181,7 @@ private:
     int row_ = 1;
     int col_ = 1;
     bool editable_ = false;
+    bool tabWalksCells_ = false;
     bool blockKeys_ = false;
     QString cornerText_;
     Qt::Alignment cornerAlignment_ = Qt::AlignCenter;

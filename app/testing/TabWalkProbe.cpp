@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -21,8 +22,20 @@ bool IsTabStop(const QWidget* w, const QWidget* window) {
            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy();
 }
 
-// What a stop counts as: an option button of an exclusive group counts as its group.
+// The grid a widget is part of (its table, an editor laid over its cells), or null.
+const platform::Grid* GridOf(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (const auto* grid = qobject_cast<const platform::Grid*>(w)) return grid;
+    return nullptr;
+}
+
+// The grid's stop of the Tab order: its table, to which it hands its focus.
+const QWidget* GridStop(const platform::Grid* grid) { return grid->focusProxy() ? grid->focusProxy() : grid; }
+
+// What a stop counts as: an option button of an exclusive group counts as its group; an editor
+// laid over a grid's cells, as the grid.
 const QObject* StopOf(const QWidget* w) {
+    if (const platform::Grid* grid = GridOf(w)) return GridStop(grid);
     if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         if (button->group() && button->group()->exclusive()) return button->group();
         if (!button->group() && button->autoExclusive() && button->parentWidget()) return button->parentWidget();
@@ -49,15 +62,58 @@ QList<QWidget*> ShownTopLevels() {
     return out;
 }
 
-// The presses a walk may take inside one control before the focus moves on: an editable grid's
-// data cells.
+// A grid the user edits: an editable one, or one whose window lays an editor of its own over its
+// cells (a text box among the grid's children). Tab must walk its data cells.
+bool EditsCells(const platform::Grid* grid) {
+    return grid->Editable() || grid->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+int DataCells(const platform::Grid* grid) { return (grid->Rows() - grid->FixedRows()) * (grid->Cols() - grid->FixedCols()); }
+
+// The presses a walk may take inside one control before the focus moves on: the data cells of a
+// grid that Tab walks.
 int CellPresses(const QWidget* window) {
     int cells = 0;
     for (const platform::Grid* grid : window->findChildren<platform::Grid*>())
-        if (grid->Editable() && grid->isVisible() && grid->isEnabled())
-            cells += (grid->Rows() - grid->FixedRows()) * (grid->Cols() - grid->FixedCols());
+        if (EditsCells(grid) && grid->isVisible() && grid->isEnabled()) cells += DataCells(grid);
     return cells;
 }
+
+// The place of a grid's current data cell in reading order (0 the first).
+int CellIndex(const platform::Grid* grid) {
+    return (grid->Row() - grid->FixedRows()) * (grid->Cols() - grid->FixedCols()) + grid->Col() - grid->FixedCols();
+}
+
+// What Tab did in the grids it passed: in a grid the user edits it goes from each data cell to the
+// next in reading order (Shift+Tab: the one before) and leaves it from its last (first); any other
+// grid is one stop, left at the next press.
+class GridRule {
+public:
+    explicit GridRule(bool forward) : forward_(forward) {}
+    void Press(QWidget* now) {
+        const platform::Grid* grid = now ? GridOf(now) : nullptr;
+        const int at = grid ? CellIndex(grid) : -1;
+        if (grid_ && grid == grid_) {
+            if (!EditsCells(grid))
+                Fault(QStringLiteral("%1, whose cells no one edits, keeps the focus").arg(ControlName(grid)));
+            else if (at != cell_ + (forward_ ? 1 : -1))
+                Fault(QStringLiteral("Tab in %1 goes from cell %2 to cell %3 of %4").arg(ControlName(grid)).arg(cell_).arg(at).arg(DataCells(grid)));
+        } else if (grid_ && EditsCells(grid_) && cell_ != (forward_ ? DataCells(grid_) - 1 : 0)) {
+            Fault(QStringLiteral("Tab leaves %1 from cell %2 of %3").arg(ControlName(grid_)).arg(cell_).arg(DataCells(grid_)));
+        }
+        grid_ = grid;
+        cell_ = at;
+    }
+    QStringList faults;
+
+private:
+    void Fault(const QString& fault) {
+        if (!faults.contains(fault)) faults << fault;
+    }
+    bool forward_;
+    QPointer<const platform::Grid> grid_;
+    int cell_ = -1;
+};
 
 // Presses granted beyond the stops and cells: a help text's links, which Tab walks too.
 constexpr int kSparePresses = 60;
@@ -80,6 +136,7 @@ struct Walk {
     QSet<const QObject*> reached;
     QStringList path;
     QStringList opened;
+    QStringList gridFaults;
     int presses = 0;
     QWidget* last = nullptr;
 };
@@ -105,8 +162,14 @@ Walk WalkFrom(QWidget* window, QWidget* start, bool forward, int bound, bool alo
     closer.setInterval(0);
     QObject::connect(&closer, &QTimer::timeout, closeNew);
     closer.start();
-    QSet<const QWidget*> passed;
+    // The walk is followed by stops (a grid's table and the editor laid over its cells are one).
+    QSet<const QObject*> passed;
     QWidget* focus = start;
+    const QObject* startStop = StopOf(start);
+    const QObject* previousStop = startStop;
+    bool away = false;
+    GridRule grids(forward);
+    grids.Press(start);
     while (walk.presses < bound) {
         // As the keyboard sends them: Shift+Tab arrives as Backtab with Shift held.
         if (forward)
@@ -117,6 +180,7 @@ Walk WalkFrom(QWidget* window, QWidget* start, bool forward, int bound, bool alo
         QCoreApplication::processEvents();
         QWidget* now = QApplication::focusWidget();
         walk.path << (now ? ControlName(now) : QStringLiteral("(none)"));
+        grids.Press(now && now->window() == window ? now : nullptr);
         if (!window->isVisible()) {
             walk.end = Walk::End::ClosedWindow;
             break;
@@ -125,29 +189,33 @@ Walk WalkFrom(QWidget* window, QWidget* start, bool forward, int bound, bool alo
             walk.end = Walk::End::LeftWindow;
             break;
         }
-        // A control that keeps the focus over several presses walks its own parts (an editable
-        // grid its cells, a help text its links); coming back to one passed before closes the round.
-        if (now != focus || alone) {
+        // A control that keeps the focus over several presses walks its own parts (a grid its
+        // cells, a help text its links); coming back to one passed before closes the round.
+        const QObject* stop = StopOf(now);
+        if (stop != previousStop || alone) {
             // The start again: the round is closed (at once, when it is the window's only control).
-            if (now == start) {
+            if (stop == startStop && (away || alone)) {
                 walk.end = Walk::End::Back;
                 break;
             }
-            if (passed.contains(now)) {
+            if (passed.contains(stop)) {
                 walk.end = Walk::End::TurnedRound;
                 focus = now;
                 break;
             }
         }
-        if (now != start) {
-            passed.insert(now);
-            walk.reached.insert(StopOf(now));
+        if (stop != startStop) {
+            away = true;
+            passed.insert(stop);
+            walk.reached.insert(stop);
         }
+        previousStop = stop;
         focus = now;
     }
     closer.stop();
     closeNew();
     walk.last = focus;
+    walk.gridFaults = grids.faults;
     return walk;
 }
 
@@ -229,6 +297,7 @@ QStringList TabWalkProbe::Try(QWidget* window, const QString& where) {
                          .arg(walked.size())
                          .arg(missed.join(QStringLiteral(", ")));
         if (!walk.opened.isEmpty()) wrong << QStringLiteral("opened ") + walk.opened.join(QStringLiteral(", "));
+        wrong << walk.gridFaults;
         if (wrong.isEmpty()) continue;
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE"))
             qInfo("%s walk from %s: %s", qPrintable(key), qPrintable(ControlName(start)), qPrintable(walk.path.join(u' ')));

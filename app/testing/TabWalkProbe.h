@@ -9,8 +9,12 @@
 // own), takes the focus by Tab (its focus policy holds Qt::TabFocus) and hands it to no proxy (the
 // proxy is the stop: a drop-down list's editor is the list, a grid's table the grid). Option
 // buttons of one exclusive group are one stop, as Qt's Tab walks them: the group is reached when
-// any of its buttons takes the focus, and the arrow keys walk it. An editable grid walks its cells
-// by Tab before it hands the focus on, so a walk may take as many more presses as its cells.
+// any of its buttons takes the focus, and the arrow keys walk it. A grid is one stop, an editor
+// laid over its cells part of it. A grid the user edits (an editable one, or one whose window
+// lays a text box of its own over its cells) walks its data cells by Tab before it hands the
+// focus on, so a walk may take as many more presses as its cells: each press in it must go to the
+// next cell in reading order (Shift+Tab: the one before) and the walk must leave it from its last
+// cell (its first); a read-only grid must hand the focus on at the next press.
 #include <QList>
 #include <QSet>
 #include <QString>

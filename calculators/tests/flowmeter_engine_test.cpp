@@ -338,6 +338,51 @@ TEST(FlowMeterEngine, ThroatsThatPassNoFlowAreRefused) {
     EXPECT_EQ(wide.messages[0].text, "The flow needs a throat as wide as the pipe.  Please check your input variables");
 }
 
+TEST(FlowMeterEngine, ANozzleThroatWhoseCoefficientFallsToZeroIsNoAnswer) {
+    // At a pipe Reynolds number of 35.08 the nozzle's C = 0.9975 - 0.00653 (10^6 b / ReD)^0.5 is
+    // positive only below b 0.818629, and the throats' flow there peaks at 19.48044 lbm/hr (b
+    // 0.5425668, python3-fluids' flow_meter_discharge maximised by scipy); at 1.853 below b 0.0432409,
+    // peaking at 0.3112873 lbm/hr. The build before squared C away and showed b 0.997324 with C
+    // -0.103503, and C -2.624841. At 5 psid the same flow is sized on the rising side: b 0.3469494.
+    struct {
+        const char *pipe, *density, *viscosity, *flow, *differential;
+        double largest, beta, c;
+    } cases[] = {
+        {"0.517346", "50.7317", "118.348", "340.087", "0.0089602", 19.48044, 0, 0},
+        {"0.979132", "65.3003", "6400.81", "1838.79", "0.0193597", 0.3112873, 0, 0},
+        {"0.517346", "50.7317", "118.348", "340.087", "5", 0, 0.3469494, 0.348115},
+    };
+    const char* prefix = "The flow exceeds the largest flow of any throat at this Reynolds number, ";
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "pipe " << k.pipe << " in, " << k.differential << " psid");
+        SizerInputTexts t = ReferenceTexts();
+        t.pipeId = {k.pipe, "inches"};
+        t.density = {k.density, "lbm/ft3"};
+        t.viscosity = {k.viscosity, "centipoise"};
+        t.massFlow = {k.flow, "lbm/hr"};
+        t.differential = {k.differential, "psid"};
+        const SizerRunResult r = SizeThroat(Working(t), Meter(fekNozzle, tcWallTaps), kUnits);
+        if (k.largest > 0) {
+            ASSERT_EQ(r.status, SizerRunStatus::Refused);
+            ASSERT_EQ(r.messages.size(), 1);
+            EXPECT_NEAR(QuotedAfter(r.messages[0].text, prefix) / k.largest, 1, 1e-4) << r.messages[0].text.toStdString();
+            EXPECT_TRUE(r.messages[0].text.endsWith(" lbm/hr (the discharge coefficient falls to zero as the throat "
+                                                    "widens).  Please check your input variables"));
+        } else {
+            ASSERT_EQ(r.status, SizerRunStatus::Results) << r.messages.value(0).text.toStdString();
+            EXPECT_NEAR(r.beta, k.beta, 1e-6);
+            EXPECT_NEAR(r.dischargeCoefficient, k.c, 2e-6);
+        }
+    }
+    // The throat where C falls to 0: the nozzle's closed form, and an orifice's in a pipe below
+    // 0.082 in, where the flange taps' 0.0337 b^3 / D outweighs the rest of Stolz's C (0.03 in at
+    // ReD 1e6: b 0.817121138, scipy's root of the published equation).
+    EXPECT_NEAR(DischargeCoefficientZero(Meter(fekNozzle, tcWallTaps), 35.08227, 0.517346f), 0.818629, 1e-6);
+    EXPECT_NEAR(DischargeCoefficientZero(Meter(fekOrifice, tcFlangeTaps), 1e6, 0.03f), 0.817121138, 1e-6);
+    EXPECT_EQ(DischargeCoefficientZero(Meter(fekOrifice, tcFlangeTaps), 1e6, 0.5f), 1.0);
+    EXPECT_EQ(DischargeCoefficientZero(Meter(fekVenturi, tcMachinedConvergent), 1, 0.03f), 1.0);
+}
+
 class FlowMeterCurve : public ::testing::Test {
 protected:
     FlowCurveResult Curve(int points) {

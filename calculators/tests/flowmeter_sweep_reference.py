@@ -17,7 +17,11 @@ flow down before b reaches 1 (Fa = 0 at b^4 = (1 + 2 s aPE) / (1 + 2 s aP), s = 
 flow of the throats has a largest value, and a throat beyond Fa = 0 passes no flow at all.
 Edge groups: throats as wide as the pipe or wider, a specific heat ratio of exactly 1 (the
 adiabatic factor is undefined there) and below 1, pipes below 2 in, Reynolds numbers 5 to 2000
-(below the coefficient equations' ranges).
+(below the coefficient equations' ranges); drawn after all the others (so that the runs before keep
+their draws), the lowest Reynolds numbers, 0.5 to 60, for every element and unknown, where the
+nozzle's coefficient 0.9975 - 0.00653 (10^6 b / ReD)^0.5 falls to 0 before the pipe (for ReD below
+42.86) and the throats' flow with it; half of their unknown throats with a design flow about the
+largest flow of the throats; and the two nozzle throats of the report that opened that group.
 
 The reference is python3-fluids (fluids.flow_meter) where it holds the same published equations,
 evaluated in SI units from the typed values with exact unit factors:
@@ -62,11 +66,15 @@ Columns (one run per row; values as the user types them, each with its unit):
                             (mass|volume)
   outcome                   result; choked (the run must refuse with the critical value); largest
                             (the design flow exceeds the largest flow of any throat, which the
-                            thermal factor turns down: refused with that flow); fa (the given
-                            throat's thermal factor is not positive: refused); wide (the throat is
-                            not smaller than the pipe); noroot (the equations have no answer: one
-                            message, whichever)
-  beta, c, red, fa, y       the reference result (result rows)
+                            thermal factor turns down: refused with that flow); coefficient (the
+                            discharge coefficient is not positive: in the unknown throat the design
+                            flow exceeds the largest flow of the throats whose C is positive, which
+                            it turns down, refused with that flow; in the unknown differential the
+                            given throat's C, refused); fa (the given throat's thermal factor is not
+                            positive: refused); wide (the throat is not smaller than the pipe);
+                            noroot (the equations have no answer: one message, whichever)
+  beta, c, red, fa, y       the reference result (result rows); c of a coefficient refusal of the
+                            unknown differential, fa of an fa refusal
   throat_in, hw, qm         throat in inches, differential in inches of water (27.73 per psi), mass
                             flow in lbm/hr of the result
   shown_throat, shown_dp, shown_qm, shown_qv
@@ -91,7 +99,8 @@ Columns (one run per row; values as the user types them, each with its unit):
                             iteration the sizer runs), from the derivative of the published equations; the
                             nearer its size to 1, the slower the passes settle and the more a result moves
                             with its inputs' rounding
-  beta_gain                 result rows (and the critical flows of dp and flow rows): the largest of
+  beta_gain                 result rows (and the critical flows of dp and flow rows, and the Fa of fa
+                            rows): the largest of
                             |d ln X / d ln b| over the flow, C, Fa and Y at the result: how much the
                             answer moves with the single-precision rounding of b and of the unit
                             factors, large where 1 - b^4 is small
@@ -399,12 +408,23 @@ def largest_flow(q, top):
     return r.x, -r.fun, False
 
 
+def coefficient_zero(run, re):
+    """The throat (as beta) where the discharge coefficient falls to 0 at ReD, or None."""
+    def c(b):
+        try:
+            return run.discharge(b, re)
+        except (ValueError, ZeroDivisionError):
+            return 1.0
+    return first_root(c, [1e-7, 1e-5, 1e-3] + BETA_GRID)
+
+
 def throat_limit(run):
     """The largest flow of the throats at the design differential, for the unknown throat: None
     when it rises without bound as the throat widens; ('chokes', t0) when no throat is
     unchoked at the differential; else (kind, beta, flow) of the largest flow of an unchoked
-    throat that passes flow (Fa > 0), kind 'choked' when it is that of the widest unchoked throat
-    (the flow still rises there), 'largest' when the thermal factor turns the flow down first."""
+    throat that passes flow (C > 0, Fa > 0), kind 'choked' when it is that of the widest unchoked
+    throat (the flow still rises there), 'largest' when the thermal factor turns the flow down
+    first, 'coefficient' when the discharge coefficient does (it falls to 0 before Fa)."""
     re = run.reynolds(run.m)
     q = lambda b: run.flow(b, run.dP, run.discharge(b, re))
     top, widest = None, None
@@ -421,10 +441,16 @@ def throat_limit(run):
     zero = run.thermal_zero()
     if zero is not None and (top is None or zero < top):
         top = zero
+    c_zero = coefficient_zero(run, re)
+    if c_zero is not None and (top is None or c_zero < top):
+        top = c_zero
     if top is None:
         return None
     peak, largest, at_top = largest_flow(q, top)
-    return ('choked' if at_top and top == widest else 'largest', peak, largest)
+    if at_top and top == widest:
+        return ('choked', peak, largest)
+    coefficient = c_zero is not None and (zero is None or c_zero < zero)
+    return ('coefficient' if coefficient else 'largest', peak, largest)
 
 
 def beta_gain(run, beta, dP, re):
@@ -474,7 +500,11 @@ def answer(row):
         if abs(fa) < 1e-5:
             out['border'] = '1'
         if fa <= 0:
-            out['outcome'] = 'fa'
+            # Fa quoted from the single-precision beta: |d ln Fa / d ln b| tells how far it moves.
+            b, h = run.d / run.D, 1e-7 * run.d / run.D
+            gain = abs(math.log(abs(run.thermal_factor(b + h) / run.thermal_factor(b - h))) /
+                       (math.log(b + h) - math.log(b - h)))
+            out.update(outcome='fa', fa=num(fa), beta_gain=num(gain))
             return out
 
     if analysis == 'throat':
@@ -525,6 +555,10 @@ def answer(row):
                     return out
         if top is None:
             # The flow rises without bound: bracket upwards from the incompressible differential.
+            if c <= 0:
+                # The nozzle's coefficient is negative at the lowest Reynolds numbers: refused with it.
+                out.update(outcome='coefficient', c=num(c))
+                return out
             if not run.flow(beta, 1.0, c) > 0:
                 # The nozzle's coefficient is negative at the lowest Reynolds numbers: no differential.
                 out['outcome'] = 'noroot'
@@ -775,8 +809,16 @@ def draw(group, element, taps, fluid, ge, ref, te, analysis, special=None, turn=
         m = c_guess * fm.flow_meter_discharge(run.D, b * run.D, run.dP, 0.0, run.rho, 1.0, 1.0)
     else:
         m = run.m
-    re = log_uniform(5, 2000) if special == 'low reynolds' else log_uniform(2000, 5e7)
+    re = (log_uniform(0.5, 60) if special == 'lowest reynolds' else
+          log_uniform(5, 2000) if special == 'low reynolds' else log_uniform(2000, 5e7))
     row['viscosity'] = typed(4 * m / (math.pi * run.D * re) / VISCOSITY[row['viscosity_u']])
+    if special == 'lowest reynolds' and analysis == 'throat' and rng.uniform() < 0.5:
+        # A design flow about the largest flow of the throats at this Reynolds number (the
+        # viscosity follows the flow, so that ReD stays), where the coefficient turns it down.
+        limit = throat_limit(Run(row))
+        if limit and limit[0] != 'chokes':
+            set_flow(rng.uniform(0.5, 1.1) * limit[2])
+            row['viscosity'] = typed(4 * Run(row).m / (math.pi * run.D * re) / VISCOSITY[row['viscosity_u']])
     if sign and analysis == 'throat' and rng.uniform() < 0.75:
         # A design flow about the largest flow of the throats, where there is one.
         limit = throat_limit(Run(row))
@@ -826,6 +868,25 @@ def main():
                 for _ in range(2):
                     ref = choose(['up', 'down'])
                     add('%s %s %s' % (name, special, analysis), element, taps, 'gas', 1, ref, 0, analysis, special)
+    # The lowest Reynolds numbers, drawn after every other group.
+    for element, taps in ELEMENTS:
+        name = '%s-%s' % (element, taps)
+        for analysis in ANALYSES:
+            for _ in range(8):
+                add('%s lowest reynolds %s' % (name, analysis), element, taps, 'liquid', 0, 'up', rng.randint(2),
+                    analysis, 'lowest reynolds')
+    # The report's two nozzle throats at pipe Reynolds numbers of 35.1 and 1.85.
+    for number, (pipe, density, viscosity, flow, dp) in enumerate([
+            ('0.517346', '50.7317', '118.348', '340.087', '0.0089602'),
+            ('0.979132', '65.3003', '6400.81', '1838.79', '0.0193597')], start=1):
+        row = {k: '' for k in COLUMNS}
+        row.update(id='nozzle-wall report throat #%d' % number, group='nozzle-wall report throat', element='nozzle',
+                   taps='wall', fluid='liquid', ge='0', ref='up', te='0', analysis='throat', pipe=pipe,
+                   pipe_u='inches', density=density, density_u='lbm/ft3', viscosity=viscosity,
+                   viscosity_u='centipoise', flow=flow, flow_u='lbm/hr', flow_kind='mass', dp=dp, dp_u='psid',
+                   dret_u='inches')
+        row.update(answer(row))
+        rows.append(row)
     with open(OUT, 'w', newline='') as f:
         w = csv.DictWriter(f, fieldnames=COLUMNS, lineterminator='\n')
         w.writeheader()

@@ -8,12 +8,13 @@
 // Each run must show a result within the reference's tolerance, with exactly the range warnings
 // its values call for and its texts in the result units chosen, or refuse with the one message
 // its inputs call for: a design flow above the throat's critical (choked) flow or above the
-// largest flow any throat passes, a differential beyond the critical one, a throat whose thermal
-// factor is not positive, a throat not smaller than the pipe; and where the sizer's fixed-point
-// passes settle slowly or no root exists, at most "Loop did not Converge". Every result's flow
-// curve follows the reference too, in the engine and in the table the window shows, and no run
-// shows a message twice. An answer that moved since the committed ones must have moved toward the
-// reference. CI draws one run of every group; KAW_SWEEP=full runs them all, KAW_SWEEP_SEED=<n>
+// largest flow any throat passes (the thermal factor or the discharge coefficient turning it
+// down), a differential beyond the critical one, a throat whose thermal factor or discharge
+// coefficient is not positive, a throat not smaller than the pipe; and where the sizer's fixed-
+// point passes settle slowly or no root exists, at most "Loop did not Converge". No result shows
+// a C that is not positive. Every result's flow curve follows the reference too, in the engine and
+// in the table the window shows, and no run shows a message twice. Every answer that moved since
+// the committed ones is judged against the reference and must have moved toward it. CI draws one run of every group; KAW_SWEEP=full runs them all, KAW_SWEEP_SEED=<n>
 // draws another sample, KAW_SWEEP_BASELINE_OUT=<file> writes this run's answers. A failing run
 // prints its row of the table, which replays it.
 #include "calculators/tests/ZidWindowFixture.h"
@@ -60,6 +61,7 @@ constexpr const char* kNotConverged = "Loop did not Converge.  Please check your
 const QString kChokedFlow = QStringLiteral("The flow exceeds the critical (choked) flow of the throat, ");
 const QString kChokedDifferential = QStringLiteral("The differential exceeds the critical (choked) differential of the throat, ");
 const QString kLargestFlow = QStringLiteral("The flow exceeds the largest flow of any throat at this differential, ");
+const QString kCoefficientFlow = QStringLiteral("The flow exceeds the largest flow of any throat at this Reynolds number, ");
 const QString kThermalFactor = QStringLiteral("The thermal-expansion factor of the throat is not positive, Fa = ");
 const QString kNegativeCoefficient = QStringLiteral("The discharge coefficient of the throat is not positive, C = ");
 const QString kAtMost = QStringLiteral(" the throat passes at most ");
@@ -102,23 +104,38 @@ std::string OutcomeOf(const QStringList& texts, bool converged) {
     if (m.startsWith(kChokedFlow)) return "choked: flow";
     if (m.startsWith(kChokedDifferential)) return "choked: differential";
     if (m.startsWith(kLargestFlow)) return "refused: largest flow";
+    if (m.startsWith(kCoefficientFlow)) return "refused: coefficient's largest flow";
     if (m.startsWith(kThermalFactor)) return "refused: thermal factor";
     if (m.startsWith(kNegativeCoefficient)) return "refused: discharge coefficient";
     return "refused: " + m.toStdString();
 }
 
-// What the reference says of a run's outcome; nothing where the run lies within rounding of a
-// border between two outcomes, or where its throat is too near the pipe for the sizer's single-
-// precision factors (either outcome).
+// What the reference says of a run's outcome. Where the run lies within rounding of a border
+// between two outcomes, either: its own, or a result for a refusal (any refusal for a result);
+// where the throat of its result is too near the pipe for the sizer's single-precision factors, a
+// result or a refusal.
 std::string ReferenceOutcome(const Row& r) {
-    if (r.at("border") == "1" || r.at("singular") == "1") return {};
     const QString outcome = r.at("outcome");
-    if (outcome == "result") return "solved";
-    if (outcome == "choked") return "choked";
-    if (outcome == "largest") return "refused: largest flow";
-    if (outcome == "fa") return "refused: thermal factor";
-    if (outcome == "wide") return std::string("refused: ") + kWideThroat;
-    return "refused";
+    std::string own = "refused";
+    if (outcome == "result") own = "solved";
+    if (outcome == "choked") own = "choked";
+    if (outcome == "largest") own = "refused: largest flow";
+    if (outcome == "coefficient")
+        own = r.at("analysis") == "throat" ? "refused: coefficient's largest flow" : "refused: discharge coefficient";
+    if (outcome == "fa") own = "refused: thermal factor";
+    if (outcome == "wide") own = std::string("refused: ") + kWideThroat;
+    if (r.at("singular") == "1") return "solved|refused";
+    if (r.at("border") == "1") return own == "solved" ? "solved|choked|refused" : own + "|solved";
+    return own;
+}
+
+// The reference's values of a refusal's quoted ones, by the outcome: the critical differential
+// and flow, the largest flow, the factor or coefficient that is not positive.
+std::vector<double> ReferenceQuoted(const Row& r, const std::string& outcome) {
+    if (outcome == "choked: differential") return {FieldOrNone(r, "crit_dp"), FieldOrNone(r, "crit_qm")};
+    if (outcome == "refused: thermal factor") return {FieldOrNone(r, "fa")};
+    if (outcome == "refused: discharge coefficient") return {FieldOrNone(r, "c")};
+    return {FieldOrNone(r, "crit_qm")};
 }
 
 class FlowMeterSweep : public ZidWindow {
@@ -283,7 +300,8 @@ protected:
         if (!converged && !texts.isEmpty()) {
             // A refusal's answer: the values its message quotes.
             const QString& m = texts.last();
-            for (const QString& prefix : {kChokedFlow, kChokedDifferential, kLargestFlow, kThermalFactor, kNegativeCoefficient})
+            for (const QString& prefix :
+                 {kChokedFlow, kChokedDifferential, kLargestFlow, kCoefficientFlow, kThermalFactor, kNegativeCoefficient})
                 if (m.startsWith(prefix)) answer.values.push_back(NumberAfter(m, prefix));
             if (const int at = m.indexOf(kAtMost); at >= 0) answer.values.push_back(NumberAfter(m.mid(at), kAtMost));
         }
@@ -299,8 +317,8 @@ protected:
             judge("refusal", texts.size() == 1 && !converged, QStringLiteral("no root: one message and no result expected"));
             return failures;
         }
-        if (outcome == "choked" || outcome == "largest" || outcome == "fa") {
-            ++(outcome == "choked" ? t.choked : outcome == "largest" ? t.largest : t.thermal);
+        if (outcome == "choked" || outcome == "largest" || outcome == "coefficient" || outcome == "fa") {
+            ++(outcome == "choked" ? t.choked : outcome == "fa" ? t.thermal : t.largest);
             if (converged && border) return failures;
             if (notConverged && slow) return failures;
             if (texts.size() != 1 || converged) {
@@ -310,20 +328,27 @@ protected:
             const QString& m = texts[0];
             // A flow past the critical flow (pressure drop; a throat wider than the widest
             // unchoked one) or past the largest flow, a differential past the critical one, or a
-            // throat whose thermal factor is not positive.
+            // throat whose thermal factor or discharge coefficient is not positive.
+            const bool throat = r.at("analysis") == "throat";
             const bool flow = r.at("analysis") != "flow" && Has(r, "crit_qm");
-            const QString& prefix = outcome == "fa"        ? kThermalFactor
-                                    : outcome == "largest" ? kLargestFlow
-                                    : flow                 ? kChokedFlow
-                                                           : kChokedDifferential;
+            const QString& prefix = outcome == "fa"                       ? kThermalFactor
+                                    : outcome == "largest"                ? kLargestFlow
+                                    : outcome == "coefficient" && throat  ? kCoefficientFlow
+                                    : outcome == "coefficient"            ? kNegativeCoefficient
+                                    : flow                                ? kChokedFlow
+                                                                          : kChokedDifferential;
             judge("refusal", m.startsWith(prefix), QStringLiteral("%1: the message must begin \"%2\"").arg(outcome, prefix));
-            if (!m.startsWith(prefix) || outcome == "fa") return failures;
-            const double expected = flow || outcome == "largest" ? Field(r, "crit_qm") : Field(r, "crit_dp");
+            if (!m.startsWith(prefix)) return failures;
+            // Fa and C quoted from the factors' single-precision beta, to five digits.
+            const double expected = outcome == "fa"                       ? Field(r, "fa")
+                                    : outcome == "coefficient" && !throat ? Field(r, "c")
+                                    : flow || outcome != "choked"         ? Field(r, "crit_qm")
+                                                                          : Field(r, "crit_dp");
             const double deviation = std::fabs(NumberAfter(m, prefix) / expected - 1);
             judge("critical value", deviation <= kCriticalTolerance + conditioning,
                   QStringLiteral("%1: the critical value differs from %2 by %3").arg(outcome).arg(expected).arg(deviation),
                   deviation);
-            if (r.at("analysis") == "flow") {
+            if (r.at("analysis") == "flow" && outcome == "choked") {
                 const int at = m.indexOf(kAtMost);
                 const double qm = at < 0 ? 0 : NumberAfter(m.mid(at), kAtMost);
                 const double d = std::fabs(qm / Field(r, "crit_qm") - 1);
@@ -397,8 +422,12 @@ protected:
             judge(check, deviation <= tolerance, QStringLiteral("%1 deviates by %2").arg(QLatin1String(what)).arg(deviation),
                   deviation);
         };
+        // The throat's passes stop within 1e-7 of beta, which a slope near 1 leaves further off:
+        // of the smallest throats (0.005 of the pipe at the lowest Reynolds numbers) that is more
+        // than their share of the flow constant.
         const double betaDeviation = relative(e.beta, Field(r, "beta"));
-        note("beta", betaDeviation, kBetaTolerance, "beta");
+        note("beta", betaDeviation, kBetaTolerance + (analysis == saThroatID ? gain * 1e-7 / Field(r, "beta") : 0.0),
+             "beta");
         // The factors follow beta: in the unknown throat by its deviation from the reference's.
         const double factorConditioning =
             conditioning + (analysis == saThroatID ? Field(r, "beta_gain") * betaDeviation : 0.0);
@@ -410,6 +439,8 @@ protected:
                  kFactorTolerance * gain + settled + factorConditioning, what);
         };
         factor("C", e.dischargeCoefficient, "c", "C");
+        judge("C positive", e.dischargeCoefficient > 0,
+              QStringLiteral("a result with C %1: no throat of that C passes the flow").arg(e.dischargeCoefficient));
         factor("Fa", e.thermalFactor, "fa", "Fa");
         // Y follows the differential near the critical ratio: dY/Y = slope / 2 dhw/hw.
         note("Y", std::fabs(e.expansionFactor - Field(r, "y")), 3 * kFactorTolerance * gain + factorConditioning, "Y");
@@ -560,10 +591,8 @@ TEST_F(FlowMeterSweep, EveryRunAResultOrOneClearRefusal) {
                                 FieldOrNone(r, "fa"),   FieldOrNone(r, "y"),  FieldOrNone(r, "throat_in"),
                                 FieldOrNone(r, "hw"),   FieldOrNone(r, "qm"), FieldOrNone(r, "qm_half"),
                                 FieldOrNone(r, "qm")};
-        else if (answer.outcome == "choked: differential")
-            reference.values = {FieldOrNone(r, "crit_dp"), FieldOrNone(r, "crit_qm")};
         else if (!answer.values.empty())
-            reference.values = {FieldOrNone(r, "crit_qm")};
+            reference.values = ReferenceQuoted(r, answer.outcome);
         baseline.Compare(r.at("id").toStdString(), answer, reference);
         if (failures.isEmpty()) continue;
         ++t.failed;
@@ -591,6 +620,7 @@ TEST_F(FlowMeterSweep, EveryRunAResultOrOneClearRefusal) {
     baseline.Print(stdout);
     EXPECT_EQ(failedRuns, 0);
     EXPECT_EQ(baseline.MovedAway(), 0);
+    EXPECT_EQ(baseline.Unjudged(), 0) << "every moved answer must be judged against the reference";
     const std::string written = baseline.WriteIfAsked(
         "The flow-meter sweep's answers (flowmeter_sweep_test.cpp), one run a line by its id in\n"
         "flowmeter_sweep_cases.csv. A result: beta, C, ReD, Fa, Y, the throat (in), hw (in of water),\n"

@@ -241,6 +241,33 @@ TEST_F(ZidWindow, ThePressureDropAndTheFlowOfTheSizedThroat) {
     EXPECT_EQ(caption("TXT_MassFlowOut"), "300,000");
 }
 
+// A long-radius nozzle at a pipe Reynolds number of 35: its C = 0.9975 - 0.00653 (10^6 b /
+// ReD)^0.5 is positive only below b 0.818629, where the throats carry at most 19.48044 lbm/hr
+// (python3-fluids' flow equation maximised over b). The build before showed b 0.997324 with C
+// -0.103503, a throat whose flow equation gives -340 lbm/hr.
+TEST_F(ZidWindow, ANozzleThroatAtTheLowestReynoldsNumbersIsRefusedNotShownWithANegativeC) {
+    choose("FlowElementType", "Nozzle (Long Radius)");
+    type("TXT_PipeID", "0.517346");
+    choose("PipeIDUnits", "inches");
+    type("TXT_Density", "50.7317");
+    choose("DensityUnits", "lbm/ft3");
+    type("TXT_Viscosity", "118.348");
+    choose("ViscosityUnits", "centipoise");
+    type("TXT_MaxFlow", "340.087");
+    choose("MaxFlowUnits", "lbm/hr");
+    type("TXT_MaxDP", "0.0089602");
+    choose("MaxDPUnits", "psid");
+    click("CalcBoreButton");
+    ASSERT_EQ(messages.count(), 1) << messages.last().text.toStdString();
+    EXPECT_EQ(messages.last().text, "The flow exceeds the largest flow of any throat at this Reynolds number, 19.480 "
+                                    "lbm/hr (the discharge coefficient falls to zero as the throat widens).  Please "
+                                    "check your input variables");
+    EXPECT_EQ(messages.last().title, "ZID - Error");
+    EXPECT_TRUE(caption("BetaReturn").isEmpty());
+    EXPECT_TRUE(caption("CdReturn").isEmpty());
+    EXPECT_FALSE(child<QPushButton>("CurveButton")->isEnabled());
+}
+
 TEST_F(ZidWindow, FunctionKeyOneOpensTheSizerTopic) {
     platform::testing::HelpRecorder help;
     QTest::keyClick(w, Qt::Key_F1);

@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 using namespace kaw::compound;
@@ -117,6 +122,21 @@ double Si(CompoundEstimator& e, int code, double pressurePa, double temperatureK
     return ToSi(code, e.DatabankProperty(code, pressurePa * kPsia, temperatureK * 1.8, valueType, err, phase));
 }
 
+// Two values with the same bits; where they differ, both to 17 digits with their bits and how
+// many units of the last place lie between them (what six digits would show as one number).
+::testing::AssertionResult SameBits(double a, double b) {
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    if (bits(a) == bits(b)) return ::testing::AssertionSuccess();
+    // Doubles of one sign are ordered as their bits.
+    const std::int64_t ulps = std::signbit(a) == std::signbit(b)
+                                  ? std::int64_t(bits(a) > bits(b) ? bits(a) - bits(b) : bits(b) - bits(a))
+                                  : -1;
+    char text[160];
+    std::snprintf(text, sizeof text, "%.17g (0x%016" PRIx64 ") and %.17g (0x%016" PRIx64 "), %" PRId64 " units of the last place apart",
+                  a, bits(a), b, bits(b), ulps);
+    return ::testing::AssertionFailure() << text;
+}
+
 CompoundEstimator Mixture(const std::vector<int>& numbers, const std::vector<double>& moleFractions) {
     CompoundEstimator e;
     e.SetSystemDataSource([] { return SystemDataSettings{1, 2}; });
@@ -172,11 +192,12 @@ TEST(ShippedData, APolarMixtureIsTheSameInEitherOrder) {
         CompoundEstimator ba = Mixture({c.numbers[1], c.numbers[0]}, {c.x[1], c.x[0]});
         EXPECT_NEAR(Si(ab, 5, 101325, 420, 0, 1) / c.cp, 1.0, 0.002) << c.numbers[0];
         for (int code : {2, 3, 4, 5, 6, 7}) {
-            EXPECT_EQ(Si(ab, code, 101325, 420, 0, 1), Si(ba, code, 101325, 420, 0, 1)) << c.numbers[0] << " code " << code;
-            EXPECT_EQ(Si(ab, code, c.pNearDew, c.tNearDew, 0, 1), Si(ba, code, c.pNearDew, c.tNearDew, 0, 1))
+            EXPECT_TRUE(SameBits(Si(ab, code, 101325, 420, 0, 1), Si(ba, code, 101325, 420, 0, 1)))
+                << c.numbers[0] << " code " << code;
+            EXPECT_TRUE(SameBits(Si(ab, code, c.pNearDew, c.tNearDew, 0, 1), Si(ba, code, c.pNearDew, c.tNearDew, 0, 1)))
                 << c.numbers[0] << " code " << code;
         }
-        EXPECT_EQ(Si(ab, 1, 5e5, 0, -1, 1), Si(ba, 1, 5e5, 0, -1, 1));  // dew temperature
+        EXPECT_TRUE(SameBits(Si(ab, 1, 5e5, 0, -1, 1), Si(ba, 1, 5e5, 0, -1, 1)));  // dew temperature
     }
 }
 
@@ -228,7 +249,8 @@ TEST(ShippedData, EveryOrderOfAMixtureGivesTheSameBits) {
                                             Si(e, 2, 5e6, 250, 0, 0), Si(e, 4, 5e6, 250, 0, 0), Si(e, 1, 1e6, 0, -1, 1),
                                             Si(e, 0, 0, 250, -1, 0)};
         if (first.empty()) first = values;
-        for (size_t k = 0; k < values.size(); ++k) EXPECT_EQ(values[k], first[k]) << "value " << k;
+        for (size_t k = 0; k < values.size(); ++k)
+            EXPECT_TRUE(SameBits(values[k], first[k])) << "value " << k << " in the order " << order[0] << order[1] << order[2];
     } while (std::next_permutation(order.begin(), order.end()));
 }
 

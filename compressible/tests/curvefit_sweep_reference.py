@@ -30,6 +30,18 @@ three fits of the report that opened this sweep:
                         of a single apart), noisy Y: distinct X that barely tell the polynomial
                         apart (drawn after the report's cases, so that the other cases keep their
                         draws and numbers)
+  and, drawn after those, at every order over narrow ranges far from X = 0 (far-narrow, and
+  far-tiny: X about 250 to 20000 over 0.01 to 1), where the order's own constants in X cannot be
+  kept but those of a lower degree can:
+          lowdegree     Y exactly on a polynomial of a lower degree than the order (a constant, Y
+                        the same at every point, for a third of them), m + 1 to 40 points
+  and, over every span at orders 1 to 4, nearly repeated X of exact data:
+          nearexact     m to 12 distinct X, one to m + 1 of them with a partner 1E-7 to 1E-3 of
+                        itself away, Y exactly on a polynomial of the order (the normal equations
+                        of such points have condition numbers up to 1E20 and more in u, while their
+                        least-squares curve, and that of the degree below, are plain)
+  and the two fits of the report that opened these groups: eight points from X 1000.01941 to
+  1000.08655 of one Y at order 4, forty points of a straight line from X 10000 to 10001 at order 4.
 
 X is typed to the decimals that tell its points apart (plus 0 to 2 more), Y to 7 significant
 digits, both read as single precision (the dialog's TextToSingle). Y has a size of 1E-6 to 1E4
@@ -51,8 +63,12 @@ The reference of a case, in double precision from the single-precision points:
     double, the running sum rounded to single after each term). The distance is the largest
     |kept - least squares| at the points as a share of the largest |Y| (dev_text); dev_float is
     the same with the single-precision constants unrounded;
-  - the verdict: "fitted" when dev_text is below 0.9 x TOLERANCE, "refused" when it exceeds
-    1.1 x TOLERANCE or the X values do not determine the polynomial, none ("") between, where the
+  - the same distance for the least-squares constants of each lower degree, kept so, from the
+    order's least-squares curve: dev_lower, the least of them, and lower, its degree (the kept
+    constants of a lower degree are constants of the order too, those above the degree 0);
+  - the verdict: "fitted" when the lesser of dev_text and dev_lower is below 0.9 x TOLERANCE,
+    "refused" when it exceeds 1.1 x TOLERANCE or the X values do not determine the polynomial
+    (no kept least-squares constants of the order meet its curve), none ("") between, where the
     engine's own rounding of the constants may decide either way (its kept curves lie within
     1.3 % of TOLERANCE of these distances over the fits of this file). TOLERANCE is the engine's rule: a fit whose
     kept curve lies farther than 0.1 % of the largest |Y| from the least-squares curve at any
@@ -65,8 +81,9 @@ points (to 1E-9 of the largest |Y|, or reports the case on stderr).
 Output: one CSV line per case (header first); fields
   id, group, order asked, n, x and y (the points, blank-separated shortest texts of the singles),
   then the reference: order used, verdict, distinct X count, centre, half, d0..d4 (the constants
-  in u; 0 above the order used), c0..c4 (the constants in X), kappa, dev_text, dev_float
-  (d, c, dev empty when the fit must be refused for its X values).
+  in u; 0 above the order used), c0..c4 (the constants in X), kappa, dev_text, dev_float,
+  dev_lower, lower (d, c, dev empty when the fit must be refused for its X values; dev_lower and
+  lower empty at order 0).
 """
 import math
 import sys
@@ -137,6 +154,10 @@ def draw_span(span):
         mid = 10 ** rng.uniform(2.4, 3.8)
         w = 10 ** rng.uniform(-1, 1.3)
         return mid - w / 2, mid + w / 2
+    if span == "far-tiny":
+        mid = 10 ** rng.uniform(2.4, 4.3)
+        w = 10 ** rng.uniform(-2, 0)
+        return mid - w / 2, mid + w / 2
     if span == "far-wide":
         lo = 10 ** rng.uniform(2.3, 3.4)
         return lo, lo * (1 + rng.uniform(0.3, 6))
@@ -179,14 +200,14 @@ def smooth(u, m):
 def draw_case(kind, span, m):
     lo, hi = draw_span(span)
     base, amp = draw_size()
-    if kind == "exact":
+    if kind in ("exact", "lowdegree"):
         n = int(rng.integers(max(2, m + 1), 41))
     elif kind == "noisy":
         n = int(rng.integers(m + 2, 51))
     elif kind == "repeated":
         distinct = int(rng.integers(m + 1, 13))
         n = None
-    elif kind == "nearrepeat":
+    elif kind in ("nearrepeat", "nearexact"):
         distinct = int(rng.integers(max(1, m), 13))
         n = None
     elif kind == "fewdistinct":
@@ -194,7 +215,7 @@ def draw_case(kind, span, m):
         n = int(rng.integers(max(2, m + 1), 21))
     else:
         n = 2 if m <= 1 else int(rng.integers(2, m + 1))
-    if kind == "nearrepeat":
+    if kind in ("nearrepeat", "nearexact"):
         xs0 = list(dict.fromkeys(typed_x(draw_xs(lo, hi, max(distinct, 2))[:distinct], hi - lo, max(distinct, 2))))
         partners = []
         for x in rng.choice(xs0, size=int(rng.integers(1, min(len(xs0), m + 1) + 1)), replace=False):
@@ -219,9 +240,13 @@ def draw_case(kind, span, m):
     xs = [float(v) for v in xs]
     mid, half = (max(xs) + min(xs)) / 2, (max(xs) - min(xs)) / 2 or 1.0
     u = (np.array(xs) - mid) / half
-    if kind in ("exact", "fewpoints"):
+    if kind in ("exact", "fewpoints", "nearexact"):
         a = rng.uniform(-1, 1, m + 1)
         y = base + amp * sum(a[k] * u ** k for k in range(m + 1))
+    elif kind == "lowdegree":
+        degree = 0 if m == 0 or rng.uniform() < 1 / 3 else int(rng.integers(1, m)) if m > 1 else 0
+        a = rng.uniform(-1, 1, degree + 1)
+        y = base + amp * sum(a[k] * u ** k for k in range(1, degree + 1)) + 0 * u
     else:
         noise = 10 ** rng.uniform(-4, -1.3)
         y = base + amp * smooth(u, m) + rng.normal(0, noise * max(abs(base), amp), len(xs))
@@ -238,6 +263,15 @@ def issue_cases():
                                                 for i, x in enumerate(xs)]
     xs = [5000 + i for i in range(11)]
     yield "issue/5000-to-5010", 4, xs, [typed_y(1.04 + 2.5e-5 * (x - 5000) ** 2 - 1e-6 * (x - 5000) ** 3) for x in xs]
+
+
+def lower_degree_cases():
+    """The two fits of the report that opened the lower-degree groups: eight points near X 1000 of
+    one Y at order 4, forty points of a straight line from X 10000 to 10001 at order 4."""
+    xs = [1000.01941, 1000.04352, 1000.05231, 1000.0556, 1000.06763, 1000.06781, 1000.06842, 1000.08655]
+    yield "issue/one-y-near-1000", 4, xs, [-4.12023306] * len(xs)
+    xs = [10000 + i / 39 for i in range(40)]
+    yield "issue/line-10000-to-10001", 4, xs, [typed_y(0.0508512 - 3.49e-5 * (x - 10000)) for x in xs]
 
 
 def exact_lsq_in_x(x, y, m):
@@ -303,9 +337,18 @@ def reference(x, y, m):
     kept = [kept_text_value(ck) for ck in c]
     dev_text = max(abs(fluid_curve(kept, xi) - fi) for xi, fi in zip(x, fitted)) / largest
     dev_float = max(abs(fluid_curve([single(ck) for ck in c], xi) - fi) for xi, fi in zip(x, fitted)) / largest
-    verdict = "fitted" if dev_text < 0.9 * TOLERANCE else "refused" if dev_text > 1.1 * TOLERANCE else ""
+    # The kept least-squares constants of each lower degree, judged by the same curve.
+    lower, dev_lower = None, None
+    for degree in range(used):
+        dl = np.linalg.lstsq(np.vander(u, degree + 1, increasing=True), np.array(y), rcond=None)[0]
+        kl = [kept_text_value(ck) for ck in constants_in_x(list(dl), mid, half)]
+        dev = max(abs(fluid_curve(kl, xi) - fi) for xi, fi in zip(x, fitted)) / largest
+        if dev_lower is None or dev < dev_lower:
+            lower, dev_lower = degree, dev
+    best = dev_text if dev_lower is None else min(dev_text, dev_lower)
+    verdict = "fitted" if best < 0.9 * TOLERANCE else "refused" if best > 1.1 * TOLERANCE else ""
     row.update(verdict=verdict, mid=mid, half=half, d=list(d) + [0.0] * (4 - used), c=c + [0.0] * (4 - used),
-               kappa=kappa, dev_text=dev_text, dev_float=dev_float, check=check)
+               kappa=kappa, dev_text=dev_text, dev_float=dev_float, check=check, dev_lower=dev_lower, lower=lower)
     return row
 
 
@@ -315,7 +358,8 @@ def number(v):
 
 def main():
     out = sys.stdout
-    out.write("id,group,order,n,x,y,used,verdict,distinct,centre,half,d0,d1,d2,d3,d4,c0,c1,c2,c3,c4,kappa,dev_text,dev_float\n")
+    out.write("id,group,order,n,x,y,used,verdict,distinct,centre,half,d0,d1,d2,d3,d4,c0,c1,c2,c3,c4,kappa,dev_text,dev_float,"
+              "dev_lower,lower\n")
     cases = []
     for m in ORDERS:
         for span in SPANS:
@@ -329,6 +373,17 @@ def main():
             for _ in range(CASES_PER_GROUP):
                 x, y = draw_case("nearrepeat", span, m)
                 cases.append((f"nearrepeat/{span}/order{m}", m, x, y))
+    for m in ORDERS:
+        for span in ("far-narrow", "far-tiny"):
+            for _ in range(CASES_PER_GROUP):
+                x, y = draw_case("lowdegree", span, m)
+                cases.append((f"lowdegree/{span}/order{m}", m, x, y))
+    for m in range(1, 5):
+        for span in SPANS:
+            for _ in range(CASES_PER_GROUP // 2):
+                x, y = draw_case("nearexact", span, m)
+                cases.append((f"nearexact/{span}/order{m}", m, x, y))
+    cases += [(g, m, [single(v) for v in x], [single(v) for v in y]) for g, m, x, y in lower_degree_cases()]
     worst_check = 0.0
     for number_, (group, m, x, y) in enumerate(cases, start=1):
         r = reference(x, y, m)
@@ -338,8 +393,9 @@ def main():
         if "d" in r:
             fields += [number(r["mid"]), number(r["half"])] + [number(v) for v in r["d"]] + \
                       [number(v) for v in r["c"]] + [f"{r['kappa']:.4g}", f"{r['dev_text']:.4g}", f"{r['dev_float']:.4g}"]
+            fields += ["", ""] if r["lower"] is None else [f"{r['dev_lower']:.4g}", str(r["lower"])]
         else:
-            fields += [""] * 15
+            fields += [""] * 17
         out.write(",".join(fields) + "\n")
     print(f"{len(cases)} cases; numpy against the exact least squares: {worst_check:.3g} of the largest Y at worst",
           file=sys.stderr)

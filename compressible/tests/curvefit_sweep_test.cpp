@@ -1,7 +1,8 @@
 // The curve fit of the fluid editor's curve-fit dialog over the points a person gives it: every
 // order the dialog offers (0 to 4), narrow and wide X ranges near 0 and far from it, exact
 // polynomials and noisy data, repeated X values and distinct ones a unit of a single to 1E-3 of
-// themselves apart, too few distinct X values and too few points,
+// themselves apart, too few distinct X values and too few points, data of a lower degree than the
+// order (a constant, a line) over narrow ranges far from X = 0,
 // against numpy's least squares in double (curvefit_sweep_cases.csv; its generator
 // curvefit_sweep_reference.py says how the cases are drawn and the reference computed).
 //
@@ -9,14 +10,17 @@
 // (their "0.0000E+00" text read back as the fluid reads it), and once more with the constants kept
 // in single precision (as the engine writes them). The checks:
 //   outcome   refused when the X values do not determine the polynomial (with the reason that
-//             says so), or when the reference's kept curve lies more than twice the tolerance from
-//             least squares; fitted when it lies within half of it (between, either answer);
+//             says so), or when no kept least-squares constants of the order or of a lower degree
+//             (numpy's, kept as the dialog keeps them) give a curve within 1.1 x the tolerance of
+//             the order's least-squares curve; fitted when some lie within 0.9 x of it (between,
+//             either answer);
 //   order     the order written back is min(order, n - 1);
 //   curve     a fitted curve, kept as the dialog keeps it and evaluated as the fluid evaluates its
 //             property curves, lies within kTolerance (0.1 %) of the largest |Y| of numpy's
 //             least-squares curve at every point;
-//   constants where the normal equations in X are well conditioned (kappa below 1E8) the
-//             single-precision constants agree with numpy's: each constant's error beyond a
+//   constants where the normal equations in X are well conditioned (kappa below 1E8) and the fit
+//             kept the order's own curve, the single-precision constants agree with numpy's:
+//             each constant's error beyond a
 //             unit of a single's last place, times the largest |X| to its power, within
 //             kConstantTolerance (1E-7) of the largest |Y|.
 // and every answer is compared with the committed answers of the build before the change
@@ -64,6 +68,7 @@ struct Case {
     bool determined = false;  // the reference has a least-squares curve
     double centre = 0, half = 1, kappa = 0;
     double devText = 0, devFloat = 0;  // numpy's constants kept as text, and in single: their curve's distance
+    double devLower = kNone;           // the least such distance of a lower degree's constants kept as text
     std::array<double, 5> d{}, c{};
 
     std::string Kind() const { return group.substr(0, group.find('/')); }
@@ -125,6 +130,7 @@ std::vector<Case> ReadCases() {
             c.kappa = value(QStringLiteral("kappa"));
             c.devText = value(QStringLiteral("dev_text"));
             c.devFloat = value(QStringLiteral("dev_float"));
+            if (!text(QStringLiteral("dev_lower")).isEmpty()) c.devLower = value(QStringLiteral("dev_lower"));
         }
         cases.push_back(c);
     }
@@ -136,6 +142,7 @@ struct Fit {
     bool ok = false;
     QString message;
     int order = 0;
+    int degree = -1;  // of the curve kept
     std::array<float, 5> constants{};
 };
 
@@ -148,6 +155,7 @@ Fit FitKeeping(const Case& c, fl::KeepFitConstant keep) {
         fl::PolynomialCurveFit(c.x, c.y, int(c.x.size()), fit.order, fit.constants, false, keep);
     fit.ok = r.ok;
     fit.message = r.message;
+    fit.degree = r.degree;
     return fit;
 }
 
@@ -270,7 +278,7 @@ TEST(CurveFitSweep, AgreesWithNumpysLeastSquares) {
                 check(kCurve, curve <= kTolerance, "the kept curve lies " + std::to_string(curve) + " of the largest Y off");
             }
         }
-        if (single.ok && c.determined && c.kappa < kWellConditioned) {
+        if (single.ok && c.determined && c.kappa < kWellConditioned && single.degree == c.used) {
             constants = ConstantsError(c, single);
             check(kConstants, constants <= kConstantTolerance, "the constants are " + std::to_string(constants) + " off");
         }
@@ -279,7 +287,7 @@ TEST(CurveFitSweep, AgreesWithNumpysLeastSquares) {
         SweepAnswer answer;
         answer.outcome = kept.ok ? "fitted" : "refused: " + kept.message.toStdString();
         SweepReference reference;
-        reference.outcome = c.verdict;
+        reference.outcome = c.verdict.empty() ? "fitted|refused" : c.verdict;  // between: either
         answer.values.push_back(kept.ok ? kept.order : kNone);
         reference.values.push_back(c.used);
         for (const Fit* fit : {&kept, &single}) {
@@ -289,7 +297,9 @@ TEST(CurveFitSweep, AgreesWithNumpysLeastSquares) {
             }
             // What least squares gives when its constants are kept so: numpy's own kept curve.
             answer.values.push_back(fit->ok && c.determined ? CurveDistance(c, *fit) : kNone);
-            reference.values.push_back(!c.determined ? kNone : fit == &kept ? c.devText : c.devFloat);
+            // (of the degree kept: numpy's least distance of a lower degree where the fit kept one)
+            const bool lower = fit->ok && fit->degree < c.used && std::isfinite(c.devLower);
+            reference.values.push_back(!c.determined ? kNone : fit != &kept ? c.devFloat : lower ? c.devLower : c.devText);
         }
         if (const auto moved = baseline.Compare(c.id, answer, reference); moved && drawn.size() == 1)
             std::printf("  %s\n", kaw::testing::SweepBaseline::Describe(*moved).c_str());

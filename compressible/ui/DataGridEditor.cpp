@@ -35,6 +35,14 @@ Qt::KeyboardModifiers Held(Qt::KeyboardModifiers modifiers) {
     return modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
 
+// Tab (+1) or Shift+Tab (-1, Backtab as the keyboard sends it); 0 for any other key (Ctrl+Tab is
+// a tab control's).
+int TabDirection(const QKeyEvent& key) {
+    if (Held(key.modifiers()) & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier))) return -1;
+    return key.key() == Qt::Key_Tab ? 1 : 0;
+}
+
 }  // namespace
 
 DataGridEditor::DataGridEditor(platform::Grid* grid, const DataGridLayout& layout, Mode mode)
@@ -58,6 +66,8 @@ DataGridEditor::DataGridEditor(platform::Grid* grid, const DataGridLayout& layou
     });
 
     if (mode == Mode::Edit) {
+        grid_->SetTabWalksCells(true);
+        if (QAbstractItemView* table = TableOf(grid_)) table->installEventFilter(this);
         editor_ = new QLineEdit(grid_);
         editor_->setObjectName(QString::fromLatin1(kEditorName));
         editor_->setAlignment(Qt::AlignRight);
@@ -132,14 +142,14 @@ void DataGridEditor::PlaceGridEditor() {
     }
     const int row = grid_->Row(), col = grid_->Col();
     if (row < 1 || col < 1 || row < grid_->TopRow()) {
-        editor_->hide();
+        HideEditor();
         return;
     }
     const QRect cell = grid_->CellRect(row, col);
     const QWidget* viewport = grid_->Viewport();
     const int viewportBottom = viewport->mapTo(grid_, QPoint(0, viewport->height())).y();
     if (cell.top() + cell.height() > viewportBottom) {
-        editor_->hide();
+        HideEditor();
         return;
     }
     // The grid line right of and below the cell stays visible.
@@ -150,6 +160,13 @@ void DataGridEditor::PlaceGridEditor() {
     editor_->show();
     editor_->raise();
     if (!loading_) editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void DataGridEditor::HideEditor() {
+    // A focused editor that hides hands the focus on as Tab does: that is no Tab into the grid.
+    hidingEditor_ = true;
+    editor_->hide();
+    hidingEditor_ = false;
 }
 
 void DataGridEditor::EditorChanged(const QString& text) {
@@ -186,11 +203,7 @@ bool DataGridEditor::CheckCell(int row, int col, bool keepCaret) {
     grid_->SetRow(row);
     grid_->SetCol(col);
     // The editor goes back onto the cell, scrolled into view, with the text selected.
-    const int page = PageRows();
-    if (row < grid_->TopRow() || row > grid_->TopRow() + page - 1)
-        ScrollTo(row < grid_->TopRow() ? row : row - page + 1);
-    else
-        PlaceGridEditor();
+    ShowCurrentCell();
     if (!editor_->isVisible()) return false;
     if (keepCaret) {
         // A key refused in the cell leaves the caret where it was: the keys typed next go on
@@ -201,6 +214,23 @@ bool DataGridEditor::CheckCell(int row, int col, bool keepCaret) {
         shell::FocusWithTextSelected(editor_);
     }
     return false;
+}
+
+void DataGridEditor::ShowCurrentCell() {
+    const int row = grid_->Row(), page = PageRows();
+    if (row < grid_->TopRow() || row > grid_->TopRow() + page - 1)
+        ScrollTo(row < grid_->TopRow() ? row : row - page + 1);
+    else
+        PlaceGridEditor();
+}
+
+void DataGridEditor::TabKey(bool next) {
+    const int row = grid_->Row(), col = grid_->Col();
+    if (row >= 1 && col >= 1 && !CheckCell(row, col, editor_->isVisible())) return;
+    if (grid_->StepCell(next))
+        ShowCurrentCell();
+    else
+        grid_->FocusNextPrevControl(next);
 }
 
 bool DataGridEditor::RefusesCharacter(const QKeyEvent& key) const {
@@ -395,10 +425,27 @@ bool DataGridEditor::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Resize) PlaceScrollBar();
         return false;
     }
+    if (editor_ && watched == TableOf(grid_)) {
+        // Tab in the grid walks its cells with the editor; reached by Tab, it shows the editor.
+        if (event->type() == QEvent::KeyPress) {
+            if (const int direction = TabDirection(*static_cast<QKeyEvent*>(event))) {
+                TabKey(direction > 0);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (!hidingEditor_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) ShowCurrentCell();
+        }
+        return false;
+    }
     if (watched == editor_) {
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
+            if (const int direction = TabDirection(*key)) {
+                TabKey(direction > 0);
+                return true;
+            }
             if (EditorKey(key->key(), key->modifiers())) return true;
             // A character that no number can hold where it is typed is refused with a beep: the
             // cell keeps its text and the caret stays.

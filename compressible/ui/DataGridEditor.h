@@ -7,7 +7,10 @@
 // Every change of the editor's text goes straight into its cell. The editor keys move it
 // (Enter and Down, Up, Left and Right at the text's ends, Home, End, Page Up, Page Down and
 // their Ctrl forms); the focused grid cuts, copies, pastes and deletes blocks through the
-// clipboard. A cell holds nothing or one number that fits a single-precision value
+// clipboard. Tab walks the data cells row by row, from the editor or the grid, with the editor on
+// each (Shift+Tab back), and hands the focus to the window's next control after the last cell
+// (the previous one before the first), as every editable grid does (platform/Grid.h); the grid
+// reached by Tab or Shift+Tab puts the editor on its current cell. A cell holds nothing or one number that fits a single-precision value
 // (IsPointCellNumber): a typed character that no number can hold there is refused with a beep
 // (CouldBecomePointCellNumber; the text and the caret stay), the editor does not leave a cell
 // that holds anything else (an unfinished number such as "1e", one beyond a Single, or pasted
@@ -92,6 +95,13 @@ protected:
 private:
     void EditorChanged(const QString& text);
     bool EditorKey(int key, Qt::KeyboardModifiers modifiers);  // true: consumed
+    // Tab (next) or Shift+Tab: the editor onto the next (previous) data cell, or the focus on to
+    // the window's next (previous) control from the last (first) one. A cell that holds no point
+    // stays current.
+    void TabKey(bool next);
+    // The editor onto the current cell, the grid scrolled to it first when it lies out of view.
+    void ShowCurrentCell();
+    void HideEditor();
     bool KeyLeavesCell(int key) const;
     // The cell's refusal when it holds what a point cannot be; true when it passes. keepCaret:
     // refused as a key in the editor, which stays on the cell with its caret where it was; else
@@ -109,6 +119,7 @@ private:
     QLineEdit* editor_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     bool loading_ = false;
+    bool hidingEditor_ = false;
     int placedRow_ = 0, placedCol_ = 0;  // the cell the editor was last placed on
     void PlaceScrollBar();  // over the grid's right edge, its height
     // The heading row's height and the columns' widths SetGridLayout left, in twips.

@@ -2,6 +2,7 @@
 #include "fluids/CurveFit.h"
 
 #include "core/RunTimeError.h"
+#include "fluids/CFluid.h"
 #include "platform/testing/MessageRecorder.h"
 
 #include <gtest/gtest.h>
@@ -108,28 +109,26 @@ TEST(CurveFit, UnsolvableFitIsRefusedWithAMessageAndLeavesTheConstants) {
     EXPECT_EQ(recorder.count(), 1);
 }
 
+// A constant kept as the fluid editor keeps it: five significant digits.
+float FiveDigits(float v) { return QString::number(double(v), 'E', 4).toFloat(); }
+
 // Points far from X = 0 over a narrow range, whose normal equations in X are singular to the last
-// digit of a double (condition numbers 1E39, 5E42 and 4E55): the cubic through four points near
-// 1000, eleven points on five X values from 1500 to 1540 at order 4, eleven points from 5000 to
-// 5010 at order 4. Solved in the centred X, the least-squares curves exist, but no constants in X
-// kept in single precision hold them: numpy's own, rounded to single, lie 2.8 %, 11 % and 0.86 %
-// of the largest Y from them. The fits are refused, saying so, and the constants left alone.
+// digit of a double (condition numbers 1E39 and 5E42): the cubic through four points near 1000,
+// eleven points on five X values from 1500 to 1540 at order 4. Solved in the centred X, the
+// least-squares curves exist, but no constants in X kept in single precision hold them (numpy's
+// own, rounded to single, lie 2.8 % and 11 % of the largest Y from them), nor those of any lower
+// degree. The fits are refused, saying so, and the constants left alone.
 TEST(CurveFit, FitsWhoseKeptConstantsMissTheCurveAreRefused) {
     struct Case {
         int order;
         std::vector<float> x, y;
     };
-    std::vector<float> xFive{1500, 1500, 1510, 1510, 1520, 1520, 1530, 1530, 1540, 1540, 1540}, yFive, xWide, yWide;
+    std::vector<float> xFive{1500, 1500, 1510, 1510, 1520, 1520, 1530, 1530, 1540, 1540, 1540}, yFive;
     for (std::size_t i = 0; i < xFive.size(); ++i)
         yFive.push_back(float(0.0242 * std::pow(xFive[i] / 273.15, 0.8) * (1 + 0.002 * (int(i * 7 % 5) - 2))));
-    for (int i = 0; i <= 10; ++i) {
-        xWide.push_back(5000.0f + i);
-        yWide.push_back(float(1.04 + 2.5e-5 * i * i - 1e-6 * i * i * i));
-    }
     const Case cases[] = {
         {3, {1000, 1000.33331f, 1000.66669f, 1001}, {-17.8139305f, -22.0377102f, -32.0079041f, -47.7245102f}},
         {4, xFive, yFive},
-        {4, xWide, yWide},
     };
     kaw::platform::testing::MessageRecorder recorder;
     for (const Case& c : cases) {
@@ -144,21 +143,94 @@ TEST(CurveFit, FitsWhoseKeptConstantsMissTheCurveAreRefused) {
         EXPECT_EQ(recorder.last().icon, kaw::platform::Icon::Exclamation);
         for (float v : constants) EXPECT_EQ(v, -7);
     }
-    EXPECT_EQ(recorder.count(), 3);
+    EXPECT_EQ(recorder.count(), 2);
 }
 
-// Five distinct X, two of them 2E-4 apart at 2176, at order 4: the quartic through the five points
-// turns by hundreds of times the points' size between the near pair; its double solve is not
-// known to the digits a kept curve is judged by. Refused as not determined.
-TEST(CurveFit, DistinctXValuesTooCloseDoNotDetermineTheCurve) {
+// Where the order's own constants cannot be kept, those of the lower-degree curve the points
+// determine are: eight points from X 1000.01941 to 1000.08655 of one Y at order 4 (numpy's
+// quartic, kept to five digits, lies 0.50 % of the largest Y from its own curve; the mean -4.1202
+// 8.0E-6), forty points of a straight line from X 10000 to 10001 at order 4 (the quartic 2800 %,
+// the line 2.4E-5), eleven points of 1.04 + 2.5E-5 i^2 - 1E-6 i^3 at X 5000 + i at order 4 (the
+// quartic 177 %; the cubic 1180 %; the parabola, within 3.5E-5 of them, 7.6E-5). The constants:
+// numpy's least squares of that degree in the centred X, expanded exactly to X, to five digits.
+TEST(CurveFit, AnOrderWhoseConstantsCannotBeKeptKeepsTheLowerDegreeCurveOfItsPoints) {
+    struct Case {
+        const char* name;
+        std::vector<float> x, y;
+        int degree;
+        std::vector<float> constants;
+    };
+    std::vector<float> xLine, yLine, xWide, yWide;
+    for (int i = 0; i < 40; ++i) {
+        const double x = 10000 + i / 39.0;
+        xLine.push_back(float(x));
+        yLine.push_back(QString::number(0.0508512 - 3.49e-5 * (x - 10000), 'g', 7).toFloat());
+    }
+    for (int i = 0; i <= 10; ++i) {
+        xWide.push_back(5000.0f + i);
+        yWide.push_back(float(1.04 + 2.5e-5 * i * i - 1e-6 * i * i * i));
+    }
+    const Case cases[] = {
+        {"one Y near 1000",
+         {1000.01941f, 1000.04352f, 1000.05231f, 1000.0556f, 1000.06763f, 1000.06781f, 1000.06842f, 1000.08655f},
+         std::vector<float>(8, -4.12023306f), 0, {-4.1202f}},
+        {"a line from 10000 to 10001", xLine, yLine, 1, {0.39996f, -3.4911e-05f}},
+        {"a cubic from 5000 to 5010", xWide, yWide, 2, {250.73f, -0.099933f, 9.999e-06f}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::array<float, 5> c{-7, -7, -7, -7, -7};
+        int order = 4;
+        const CurveFitResult r = PolynomialCurveFit(k.x, k.y, int(k.x.size()), order, c, false, FiveDigits);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_EQ(order, 4);
+        EXPECT_EQ(r.degree, k.degree);
+        for (int j = 0; j < 5; ++j) EXPECT_EQ(c[j], j <= k.degree ? k.constants[j] : 0.0f) << "c" << j;
+    }
+}
+
+// Five distinct X, two of them 2E-4 apart at 2176, at order 4 (normal equations in u of condition
+// 8E15). Of points off one curve by 2.4 % at the near pair, the quartic through them turns by
+// hundreds of times their size between the pair: its constants in X, and those of every lower
+// degree, miss it, and the fit is refused; the cubic of the same points is no trouble. Of points on
+// one cubic (to their single precision), the quartic's kept constants meet the points, and are
+// kept: the build before refused it, as not determined, for its condition alone.
+TEST(CurveFit, NearlyRepeatedXAreRefusedOnlyWhereNoDegreeKeepsTheirCurve) {
     const std::vector<float> x{1056, 2175.9998f, 2176, 3296, 4417}, y{7.721438f, 7.34779f, 7.529134f, 7.619868f, 9.434078f};
     std::array<float, 5> c{};
     int order = 4;
-    const CurveFitResult r = PolynomialCurveFit(x, y, 5, order, c, false);
+    const CurveFitResult r = PolynomialCurveFit(x, y, 5, order, c, false, FiveDigits);
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.message.contains(QLatin1String("the data do not determine the polynomial"))) << r.message.toStdString();
-    order = 3;  // without the pair's split the cubic is no trouble
-    EXPECT_TRUE(PolynomialCurveFit(x, y, 5, order, c, false).ok);
+    EXPECT_TRUE(r.message.startsWith(QLatin1String("The curve fit of order 4 cannot be kept"))) << r.message.toStdString();
+    order = 3;
+    EXPECT_TRUE(PolynomialCurveFit(x, y, 5, order, c, false, FiveDigits).ok);
+
+    const std::vector<float> cubic{5.99359417f, 7.21026611f, 7.21026659f, 7.76514292f, 8.51712036f};
+    order = 4;
+    const CurveFitResult kept = PolynomialCurveFit(x, cubic, 5, order, c, false, FiveDigits);
+    ASSERT_TRUE(kept.ok) << kept.message.toStdString();
+    for (std::size_t i = 0; i < x.size(); ++i)
+        EXPECT_NEAR(SinglePolynomial(std::span<const float>(c.data(), kept.degree + 1), x[i]), cubic[i],
+                    kKeptCurveTolerance * cubic[4])
+            << "X " << x[i];
+}
+
+// Three points of the line y = 2 + 0.3 x at X -10, 0.01 and a unit of a single above 0.01, at
+// order 2: in u their normal equations have a condition number near 1E19, and their double solve
+// is noise; the parabola through the points is the line to 3E-10 (the near pair's Y are one
+// single). The line's constants are kept, and meet the points.
+TEST(CurveFit, APairOneUnitOfASingleApartKeepsTheLineThroughThePoints) {
+    const std::vector<float> x{-10, 0.01f, std::nextafter(0.01f, 1.0f)};
+    std::vector<float> y;
+    for (float v : x) y.push_back(float(2 + 0.3 * double(v)));
+    std::array<float, 5> c{};
+    int order = 2;
+    const CurveFitResult r = PolynomialCurveFit(x, y, 3, order, c, false, FiveDigits);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.degree, 1);
+    EXPECT_EQ(c[0], 2.0f);
+    EXPECT_EQ(c[1], 0.3f);
+    EXPECT_EQ(c[2], 0.0f);
 }
 
 // Fifteen points on five X values from 13.3 to 17.6, order 4: the quartic through the means at

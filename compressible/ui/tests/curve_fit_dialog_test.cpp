@@ -325,6 +325,90 @@ TEST_F(CurveFit, AFitItsKeptConstantsCannotHoldIsRefused) {
     EXPECT_EQ(graph.count(), 0);
 }
 
+// Fits whose order's constants cannot be kept to five digits, but whose points determine a curve of
+// a lower degree: eight points near X 1000 of one Y at order 4 (the quartic's kept constants lie
+// 0.50 % of the largest Y from it: refused before), forty points of a straight line from X 10000 to
+// 10001 (the quartic's 2800 %). The constants of the constant and of the line are kept, those above
+// are 0, and the graph shows them.
+TEST_F(CurveFit, PointsOfALowerDegreeKeepThatCurvesConstants) {
+    struct {
+        QList<QPair<QString, QString>> points;
+        QStringList constants;
+    } cases[] = {
+        {{{"1000.01941", "-4.12023306"}, {"1000.04352", "-4.12023306"}, {"1000.05231", "-4.12023306"},
+          {"1000.0556", "-4.12023306"}, {"1000.06763", "-4.12023306"}, {"1000.06781", "-4.12023306"},
+          {"1000.06842", "-4.12023306"}, {"1000.08655", "-4.12023306"}},
+         {"-4.1202E+00", "0.0000E+00", "0.0000E+00", "0.0000E+00", "0.0000E+00"}},
+        {{}, {"3.9996E-01", "-3.4911E-05", "0.0000E+00", "0.0000E+00", "0.0000E+00"}},
+    };
+    for (int i = 0; i < 40; ++i) {
+        const double x = 10000 + i / 39.0;
+        cases[1].points << qMakePair(QString::number(x, 'f', 6), QString::number(0.0508512 - 3.49e-5 * (x - 10000), 'g', 7));
+    }
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.points.front().first.toStdString());
+        open();
+        typePoints(k.points);
+        ASSERT_EQ(form->GRD_Data->Text(k.points.size(), 2), k.points.back().second);
+        chooseOrder(4);
+        WhenModal graph("CPSU_FluidGraphForm", CloseGraph);
+        click(form->BTN_FitCurve);
+        EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(constant(c), k.constants[c]) << c;
+        EXPECT_EQ(graph.count(), 1);
+        form.reset();
+    }
+}
+
+// A keyboard user types the points value, Tab, value, Tab: each value lands in the next cell of
+// the table, row by row, with the editor on it; Shift+Tab goes back a cell. Tab from the last
+// cell (row 50, Y) hands the focus to the dialog's next control and Shift+Tab from there comes
+// back onto that cell; Shift+Tab from the first cell leaves before the table. The build before
+// sent the second value into the order list.
+TEST_F(CurveFit, TabWalksTheTypedPointsCellByCell) {
+    open();
+    const QString order = form->CMB_CurveOrder->currentText();
+    clickCell(1, 1);
+    const auto typeAndTab = [this](const QString& text, Qt::Key key = Qt::Key_Tab) {
+        QTest::keyClicks(editor(), text);
+        QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    for (const char* text : {"300", "1.04", "350", "1.05"}) typeAndTab(QString::fromLatin1(text));
+    kaw::platform::Grid* grid = form->GRD_Data;
+    EXPECT_EQ(grid->Text(1, 1), "300");
+    EXPECT_EQ(grid->Text(1, 2), "1.04");
+    EXPECT_EQ(grid->Text(2, 1), "350");
+    EXPECT_EQ(grid->Text(2, 2), "1.05");
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    EXPECT_EQ(form->CMB_CurveOrder->currentText(), order);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(constant(k), "") << k;
+    typeAndTab(QString(), Qt::Key_Backtab);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(editor()->text(), "1.05");
+
+    // The last cell, scrolled into view by Ctrl+End: Tab leaves the table, Shift+Tab comes back.
+    QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(grid->Row(), 50);
+    typeAndTab(QStringLiteral("7"));
+    EXPECT_EQ(grid->Text(50, 2), "7");
+    QWidget* after = QApplication::focusWidget();
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(grid->isAncestorOf(after)) << after->objectName().toStdString();
+    EXPECT_EQ(after->window(), form.get());
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    EXPECT_EQ(grid->Row(), 50);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(editor()->text(), "7");
+    QTest::keyClick(editor(), Qt::Key_Home, Qt::ControlModifier);
+    typeAndTab(QString(), Qt::Key_Backtab);
+    EXPECT_FALSE(grid->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(messages.count(), 0);
+}
+
 TEST_F(CurveFit, FailedSaveIsReportedAndTheDialogStaysOpen) {
     open();
     typePoints({{"10", "1"}, {"20", "3"}});

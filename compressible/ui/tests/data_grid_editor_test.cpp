@@ -151,6 +151,12 @@ TEST_F(PointTable, EditorKeysMoveAndScrollAsTheTableSays) {
         {"Right at the end leaves column 1", 6, 1, 1, -1, Qt::Key_Right, {}, 6, 2, 1},
         {"Right inside the text stays", 6, 1, 1, 0, Qt::Key_Right, {}, 6, 1, 1},
         {"Right in column 2 stays", 6, 2, 1, -1, Qt::Key_Right, {}, 6, 2, 1},
+        // Tab and Shift+Tab walk the data cells row by row, scrolling as Down and Up do.
+        {"Tab in column 1", 5, 1, 1, -1, Qt::Key_Tab, {}, 5, 2, 1},
+        {"Tab in column 2 goes to the next row", 5, 2, 1, -1, Qt::Key_Tab, {}, 6, 1, 1},
+        {"Tab from the page's last row scrolls one", 8, 2, 1, -1, Qt::Key_Tab, {}, 9, 1, 2},
+        {"Shift+Tab in column 2", 6, 2, 1, -1, Qt::Key_Backtab, Qt::ShiftModifier, 6, 1, 1},
+        {"Shift+Tab from the top row scrolls one", 7, 1, 7, -1, Qt::Key_Backtab, Qt::ShiftModifier, 6, 2, 6},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,6 +170,19 @@ TEST_F(PointTable, EditorKeysMoveAndScrollAsTheTableSays) {
         EXPECT_EQ(bar->value(), c.wantTopRow);
         ExpectEditorOnCurrentCell();
     }
+}
+
+// A Tab from a cell that holds no number keeps the editor there, as every key that leaves it does.
+TEST_F(PointTable, TabFromACellThatHoldsNoNumberStays) {
+    kaw::platform::testing::MessageRecorder messages;
+    grid->SetText(3, 1, "30");
+    PutEditor(3, 1, 1);
+    QTest::keyClicks(editor, "e");  // "30e": no number yet
+    QTest::keyClick(editor, Qt::Key_Tab);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->Col(), 1);
+    ExpectEditorOnCurrentCell();
 }
 
 // A cell holds nothing or one number that fits a Single: the editor does not leave a cell that

@@ -3,10 +3,12 @@
 #include "compressible/CompressibleSolver.h"
 
 #include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace kaw::compressible {
 
@@ -41,12 +43,16 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     const double targetDrop =
         upstream + rise - (staticBack ? s_.JunctionBoundaryPressure(downstreamJunction) : downstream);
     if (targetDrop == 0) return 0;
+    const double target = upstream + rise - targetDrop;  // the pressure the march arrives at
     const int lastPipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? 1 : s_.BranchPipeCount(branch)));
 
     double m = std::fabs(s_.PipeMassFlow(branch)), previous = 0;
     double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;  // brackets: flow and the drop it gave
     double chokeFlow = 0;                                         // the smallest trial flow that choked
     double coldFlow = 0;  // the largest trial flow that the pipe's cooling took out of the gas state
+    // The smallest trial flow whose water flashed to steam below the target, and its change of phase.
+    double flashFlow = 0;
+    std::optional<WaterChangesPhase> flash;
     bool met = false;  // the last march arrived at the downstream pressure
     // The flow whose march came nearest the downstream pressure, with its miss, and whether the
     // search has gone back to it.
@@ -77,12 +83,21 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         ++i;
         double exitPressure = 0;
         int16_t position = 0;
-        bool cooledOut = false;
+        bool cooledOut = false, flashed = false;
         bool passed = false;
         try {
             passed = SolvePipe(branch, m, exitPressure, position);
         } catch (const NoGasState&) {
             cooledOut = true;
+        } catch (const WaterChangesPhase& phase) {
+            // Water that flashes below the target pressure fell past it as a liquid: too much flow.
+            // At or above it, every flow that reaches the target flashes on the way.
+            if (!phase.Flashes() || !(phase.Pressure() < target)) throw;
+            flashed = true;
+            if (flashFlow == 0 || m < flashFlow) {
+                flashFlow = m;
+                flash = phase;
+            }
         }
         if (Status() != kStatusOk) return 0;
         if (position != 0) stopPipe = position;
@@ -102,6 +117,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const double fellShort = std::max(m, lowFlow);
             if (above > 0 && !(above - fellShort > tolerance * above)) throw NoGasState();  // none passes between
             m = above > 0 ? 0.5 * (fellShort + above) : 2 * fellShort;
+        } else if (flashed) {
+            // Between it and the largest flow that fell short of the target's drop (none: halved).
+            if (!(flashFlow - lowFlow > tolerance * flashFlow)) throw *flash;  // none passes between
+            m = 0.5 * (lowFlow + flashFlow);
         } else if (!passed) {
             // Back towards the last flow that passed.
             if (chokeFlow == 0 || m < chokeFlow) chokeFlow = m;
@@ -112,7 +131,6 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const double y = ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY);
             if (near.Count() == 0 || m > near.LastTrial()) near.Add(m, y);
             drop = upstream - reached + rise;
-            const double target = upstream + rise - targetDrop;
             miss = std::fabs(Div(reached - target, target));
             met = miss <= kMetTolerance;
         }
@@ -134,7 +152,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         const bool nearChoke = chokeFlow > 0 && m >= 0.99 * chokeFlow;
         const bool between = passed && !cooledOut && !nearChoke && (lowFlow > 0 || drop < targetDrop) &&
                              (highFlow > 0 || drop >= targetDrop);
-        converged = !cooledOut && error < tolerance &&
+        converged = !cooledOut && !flashed && error < tolerance &&
                     ((!met && !between) || miss <= tolerance || error < kRoundingSteps);
         if (met && (nearestFlow == 0 || miss < nearestMiss)) {
             nearestFlow = m;
@@ -184,6 +202,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 }
             }
             if (m <= coldFlow) m = 0.5 * (coldFlow + previous);  // above the flows cooled out
+            if (flashFlow > 0 && m >= flashFlow) m = 0.5 * (previous + flashFlow);  // below those that flashed
         }
         if (CheckForCancel()) return 0;
     }
@@ -220,18 +239,29 @@ void CompressibleSolver::UpdateBranchResistances() {
             // A flow that the pipe's cooling takes out of the gas state is too little (an
             // initial flow of Mach 0.1 into a pipe cooled by a fifth of cp T1 at Mach 0.6 would
             // take out more than all its heat): the flow doubles until the pipe carries it.
+            // Water that flashes below the pressure at the branch's end is too much (the initial
+            // flow, Mach 0.1 of an ideal gas, is 76 lbm/s of 530 F water through 2 in, whose
+            // pressure falls from 1000 psia to its saturation at 886 psia within 100 ft, while
+            // the flow that a 970 psia exit takes keeps it liquid): the flow halves.
+            const auto scaleFlow = [&](double factor) {
+                s_.PipeMassFlow(b) *= factor;
+                for (int k = 1; k <= s_.BranchPipeCount(b); ++k) {
+                    const int entry = s_.BranchPipes(b, k);
+                    s_.PipeSignedFlow(std::abs(entry)) = Sign(entry) * s_.PipeMassFlow(b);
+                }
+                position = 0;
+            };
             for (int tries = 0;; ++tries) {
                 try {
                     passed = SolvePipe(b, s_.PipeMassFlow(b), exitPressure, position);
                     break;
                 } catch (const NoGasState&) {
                     if (tries >= kMostDoublings) throw;
-                    s_.PipeMassFlow(b) *= 2;
-                    for (int k = 1; k <= s_.BranchPipeCount(b); ++k) {
-                        const int entry = s_.BranchPipes(b, k);
-                        s_.PipeSignedFlow(std::abs(entry)) = Sign(entry) * s_.PipeMassFlow(b);
-                    }
-                    position = 0;
+                    scaleFlow(2);
+                } catch (const WaterChangesPhase& phase) {
+                    if (tries >= kMostDoublings || !phase.Flashes() || !(phase.Pressure() < OpposingPressure(b)))
+                        throw;
+                    scaleFlow(0.5);
                 }
             }
             if (Status() == kStatusLocalLoopFailed) return;

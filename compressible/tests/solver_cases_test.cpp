@@ -819,6 +819,9 @@ TEST(SolverCases, WaterWithTheFlowGivenThatNoInletPressureKeepsLiquidIsReportedS
 //   through 10 ft the water runs at Mach 0.115 (560 ft/s), where the gas's ratio with the
 //   liquid's k took the start below the library's 491.67 R, with Z taken at the stagnation state
 //   or not.
+// - At 530 and 540 F that first trial flashed in the pipe, below the exit's pressure, and ended
+//   the run, as did a later trial of 500 F water to 683 psia, 2.5 psi above its saturation, that
+//   flashed at 681.3 psia.
 // - The Mach-number march's increment of 0.0005 is finer than a tenth of the water's Mach number
 //   at 900 psia (0.0087), and its first step, to a Mach number the liquid reaches only below its
 //   saturation line, was reported as flashing at 67 psia.
@@ -832,7 +835,9 @@ TEST(SolverCases, CompressedWaterWithTheFlowUnknownMeetsIF97) {
         {1000, 300, false, 900, 100, 53.0888, 5e-4}, {1000, 300, false, 990, 100, 16.7910, 5e-4},
         {1000, 300, false, 999, 100, 5.30986, 5e-4}, {1000, 300, true, 900, 100, 50.3654, 5e-4},
         {1000, 300, true, 990, 100, 15.9294, 5e-4},  {1000, 300, true, 999, 100, 5.03737, 5e-4},
-        {1000, 700, true, 900, 100, 8.22318, 1e-3},  {5000, 300, false, 3000, 10, 747.165, 5e-4}};
+        {1000, 530, false, 900, 100, 48.1129, 5e-4}, {1000, 530, false, 970, 100, 26.3611, 5e-4},
+        {1000, 540, false, 970, 100, 26.1751, 5e-4}, {1000, 700, true, 900, 100, 8.22318, 1e-3},
+        {1000, 500, true, 683, 100, 82.7571, 5e-4},  {5000, 300, false, 3000, 10, 747.165, 5e-4}};
     struct March {
         int16_t method;
         float segments;

@@ -171,6 +171,7 @@ public:
         if (!miss(x, f)) return p;  // the caller's own property calls report the state
         // Denser than at the critical point: the liquid, which flashes.
         const bool liquid = s_.FluidDensity(pipe_, std::exp(x), t) > kCriticalDensity;
+        if (liquid) FlashesAbove(t, x, miss);
         double lo = 0, hi = 0, fLo = 0, fHi = 0;  // the bracket in ln P, once both sides are known
         bool haveLo = f < 0, haveHi = f >= 0;
         (haveLo ? lo : hi) = x;
@@ -216,6 +217,26 @@ public:
         if (!(std::fabs(f) < 1e-6)) throw WaterChangesPhase(std::exp(x), liquid);
         if (slope > 0) fluxSlope_ = slope;
         return std::exp(x);
+    }
+    // The liquid's rho c is least at its saturation line: a flux that the liquid at t carries
+    // only below its first state above the line that the library evaluates has no liquid state,
+    // and the water flashes (WaterChangesPhase). Said at once, not at the end of the search,
+    // whose steps towards the line end in halvings on the states the library refuses: a
+    // compressed liquid's Mach-number steps flash all along a pipe (300 F water at 1000 psia has
+    // rho c 1.5 % above its own at 67 psia, and a step of a twentieth of its Mach number needs 5 %
+    // less), and their searches took some 90 % of the time of its Mach-number march.
+    template <class Miss>
+    void FlashesAbove(double t, double lnP, Miss& miss) {
+        const double pSat = SteamSaturationPressure(t);
+        if (!(pSat > 0)) return;
+        for (const double above : {1e-4, 1e-3, 4e-3, 1.6e-2}) {
+            const double q = std::log(pSat * (1 + above));
+            double f = 0;
+            if (!(q < lnP)) return;
+            if (!miss(q, f)) continue;
+            if (f > 0) throw WaterChangesPhase(std::exp(q), true);
+            return;
+        }
     }
     // M = V / c with V = m / (A rho) at (P, T).
     double MachFromVelocity(double p, double t) {

@@ -75,6 +75,12 @@ double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, d
     return Checked(value, output, pressure, temperature, "deg. R");
 }
 
+double SteamSaturationPressure(double temperature) {
+    int16_t code1 = 2, code2 = kSteamQuality;  // the temperature and a quality of 0
+    const double p = steam::SteamProperty(code1, code2, kSteamPressure, temperature, 0);
+    return p > kSteamErrorLimit ? p : 0;
+}
+
 double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     int16_t code1 = 1, code2 = 3;
     const double value = steam::SteamProperty(code1, code2, kSteamTemperature, pressure, enthalpy);

@@ -40,6 +40,14 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // value moves with the exit Mach number, which near choking changes faster than the flow.
     const int downstreamJunction = std::abs(s_.BranchEndJunctions(branch, fromEnd2 ? 1 : 2));
     const bool staticBack = IsPressureJunction(downstreamJunction) && !IsStagnationBoundary(downstreamJunction);
+    // A static inlet's stagnation pressure moves with the flow: a trial's drop, and the drop that
+    // it is to meet, start from the stagnation pressure of its own march. From the one of the
+    // march before the search, its velocity head stood in every trial's drop and in the target's
+    // (76 lbm/s of 300 F water through 2 in: 22.7 psi, against a drop of 1 psi to a 999 psia exit
+    // from 1000 psia), and the quadratic law's steps closed some 6 % of the miss each, in 240
+    // marches.
+    const int upstreamJunction = std::abs(s_.BranchEndJunctions(branch, fromEnd2 ? 2 : 1));
+    const bool staticInlet = IsPressureJunction(upstreamJunction) && !IsStagnationBoundary(upstreamJunction);
     const double targetDrop =
         upstream + rise - (staticBack ? s_.JunctionBoundaryPressure(downstreamJunction) : downstream);
     if (targetDrop == 0) return 0;
@@ -47,7 +55,8 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     const int lastPipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? 1 : s_.BranchPipeCount(branch)));
 
     double m = std::fabs(s_.PipeMassFlow(branch)), previous = 0;
-    double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;  // brackets: flow and the drop it gave
+    // Brackets: a flow, and the drop it gave less the one it was to meet.
+    double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;
     double chokeFlow = 0;                                         // the smallest trial flow that choked
     double coldFlow = 0;  // the largest trial flow that the pipe's cooling took out of the gas state
     // The smallest trial flow whose water flashed to steam below the target, and its change of phase.
@@ -101,7 +110,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         }
         if (Status() != kStatusOk) return 0;
         if (position != 0) stopPipe = position;
-        double drop = 0, miss = 0;
+        double drop = 0, dropToMeet = targetDrop, miss = 0;
         met = false;
         if (cooledOut) {
             // Too little flow for the pipe's cooling: the flow lies above it and above the largest
@@ -130,7 +139,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const double reached = staticBack ? PipeEndStaticPressure(lastPipe, exitEnd) : exitPressure;
             const double y = ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY);
             if (near.Count() == 0 || m > near.LastTrial()) near.Add(m, y);
-            drop = upstream - reached + rise;
+            const double inlet = staticInlet ? s_.JunctionStagnationPressure(upstreamJunction) : upstream;
+            drop = inlet - reached + rise;
+            dropToMeet = inlet + rise - target;
             miss = std::fabs(Div(reached - target, target));
             met = miss <= kMetTolerance;
         }
@@ -150,8 +161,8 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // flow within 1 % of one that choked is reported choked, with the choke state of its flow:
         // its search ends at the flow's tolerance.)
         const bool nearChoke = chokeFlow > 0 && m >= 0.99 * chokeFlow;
-        const bool between = passed && !cooledOut && !nearChoke && (lowFlow > 0 || drop < targetDrop) &&
-                             (highFlow > 0 || drop >= targetDrop);
+        const bool between = passed && !cooledOut && !nearChoke && (lowFlow > 0 || drop < dropToMeet) &&
+                             (highFlow > 0 || drop >= dropToMeet);
         converged = !cooledOut && !flashed && error < tolerance &&
                     ((!met && !between) || miss <= tolerance || error < kRoundingSteps);
         if (met && (nearestFlow == 0 || miss < nearestMiss)) {
@@ -169,18 +180,18 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             previous = m = nearestFlow;
         } else if (!converged && passed && !cooledOut) {
             previous = m;
-            if (drop < targetDrop) {
+            if (drop < dropToMeet) {
                 lowFlow = m;
-                lowDrop = drop;
+                lowDrop = drop - dropToMeet;
             } else {
                 highFlow = m;
-                highDrop = drop;
+                highDrop = drop - dropToMeet;
             }
             if (lowFlow > 0 && highFlow > 0) {
-                m = lowFlow + (targetDrop - lowDrop) * Div(highFlow - lowFlow, highDrop - lowDrop);  // false position
+                m = lowFlow - lowDrop * Div(highFlow - lowFlow, highDrop - lowDrop);  // false position
             } else {
                 // The quadratic law drop ~ m^2, kept below the smallest choking flow.
-                const double s = Div(drop, targetDrop);
+                const double s = Div(drop, dropToMeet);
                 const double trial = Sign(s) * Div(m, std::sqrt(std::fabs(s)));
                 if (chokeFlow > 0 && trial > chokeFlow) {
                     m = towardsChoke(m, chokeFlow);

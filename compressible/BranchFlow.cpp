@@ -3,10 +3,12 @@
 #include "compressible/CompressibleSolver.h"
 
 #include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace kaw::compressible {
 
@@ -38,15 +40,28 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // value moves with the exit Mach number, which near choking changes faster than the flow.
     const int downstreamJunction = std::abs(s_.BranchEndJunctions(branch, fromEnd2 ? 1 : 2));
     const bool staticBack = IsPressureJunction(downstreamJunction) && !IsStagnationBoundary(downstreamJunction);
+    // A static inlet's stagnation pressure moves with the flow: a trial's drop, and the drop that
+    // it is to meet, start from the stagnation pressure of its own march. From the one of the
+    // march before the search, its velocity head stood in every trial's drop and in the target's
+    // (76 lbm/s of 300 F water through 2 in: 22.7 psi, against a drop of 1 psi to a 999 psia exit
+    // from 1000 psia), and the quadratic law's steps closed some 6 % of the miss each, in 240
+    // marches.
+    const int upstreamJunction = std::abs(s_.BranchEndJunctions(branch, fromEnd2 ? 2 : 1));
+    const bool staticInlet = IsPressureJunction(upstreamJunction) && !IsStagnationBoundary(upstreamJunction);
     const double targetDrop =
         upstream + rise - (staticBack ? s_.JunctionBoundaryPressure(downstreamJunction) : downstream);
     if (targetDrop == 0) return 0;
+    const double target = upstream + rise - targetDrop;  // the pressure the march arrives at
     const int lastPipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? 1 : s_.BranchPipeCount(branch)));
 
     double m = std::fabs(s_.PipeMassFlow(branch)), previous = 0;
-    double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;  // brackets: flow and the drop it gave
+    // Brackets: a flow, and the drop it gave less the one it was to meet.
+    double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;
     double chokeFlow = 0;                                         // the smallest trial flow that choked
     double coldFlow = 0;  // the largest trial flow that the pipe's cooling took out of the gas state
+    // The smallest trial flow whose water flashed to steam below the target, and its change of phase.
+    double flashFlow = 0;
+    std::optional<WaterChangesPhase> flash;
     bool met = false;  // the last march arrived at the downstream pressure
     // The flow whose march came nearest the downstream pressure, with its miss, and whether the
     // search has gone back to it.
@@ -77,16 +92,25 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         ++i;
         double exitPressure = 0;
         int16_t position = 0;
-        bool cooledOut = false;
+        bool cooledOut = false, flashed = false;
         bool passed = false;
         try {
             passed = SolvePipe(branch, m, exitPressure, position);
         } catch (const NoGasState&) {
             cooledOut = true;
+        } catch (const WaterChangesPhase& phase) {
+            // Water that flashes below the target pressure fell past it as a liquid: too much flow.
+            // At or above it, every flow that reaches the target flashes on the way.
+            if (!phase.Flashes() || !(phase.Pressure() < target)) throw;
+            flashed = true;
+            if (flashFlow == 0 || m < flashFlow) {
+                flashFlow = m;
+                flash = phase;
+            }
         }
         if (Status() != kStatusOk) return 0;
         if (position != 0) stopPipe = position;
-        double drop = 0, miss = 0;
+        double drop = 0, dropToMeet = targetDrop, miss = 0;
         met = false;
         if (cooledOut) {
             // Too little flow for the pipe's cooling: the flow lies above it and above the largest
@@ -102,6 +126,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const double fellShort = std::max(m, lowFlow);
             if (above > 0 && !(above - fellShort > tolerance * above)) throw NoGasState();  // none passes between
             m = above > 0 ? 0.5 * (fellShort + above) : 2 * fellShort;
+        } else if (flashed) {
+            // Between it and the largest flow that fell short of the target's drop (none: halved).
+            if (!(flashFlow - lowFlow > tolerance * flashFlow)) throw *flash;  // none passes between
+            m = 0.5 * (lowFlow + flashFlow);
         } else if (!passed) {
             // Back towards the last flow that passed.
             if (chokeFlow == 0 || m < chokeFlow) chokeFlow = m;
@@ -111,8 +139,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const double reached = staticBack ? PipeEndStaticPressure(lastPipe, exitEnd) : exitPressure;
             const double y = ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY);
             if (near.Count() == 0 || m > near.LastTrial()) near.Add(m, y);
-            drop = upstream - reached + rise;
-            const double target = upstream + rise - targetDrop;
+            const double inlet = staticInlet ? s_.JunctionStagnationPressure(upstreamJunction) : upstream;
+            drop = inlet - reached + rise;
+            dropToMeet = inlet + rise - target;
             miss = std::fabs(Div(reached - target, target));
             met = miss <= kMetTolerance;
         }
@@ -132,9 +161,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // flow within 1 % of one that choked is reported choked, with the choke state of its flow:
         // its search ends at the flow's tolerance.)
         const bool nearChoke = chokeFlow > 0 && m >= 0.99 * chokeFlow;
-        const bool between = passed && !cooledOut && !nearChoke && (lowFlow > 0 || drop < targetDrop) &&
-                             (highFlow > 0 || drop >= targetDrop);
-        converged = !cooledOut && error < tolerance &&
+        const bool between = passed && !cooledOut && !nearChoke && (lowFlow > 0 || drop < dropToMeet) &&
+                             (highFlow > 0 || drop >= dropToMeet);
+        converged = !cooledOut && !flashed && error < tolerance &&
                     ((!met && !between) || miss <= tolerance || error < kRoundingSteps);
         if (met && (nearestFlow == 0 || miss < nearestMiss)) {
             nearestFlow = m;
@@ -151,18 +180,18 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             previous = m = nearestFlow;
         } else if (!converged && passed && !cooledOut) {
             previous = m;
-            if (drop < targetDrop) {
+            if (drop < dropToMeet) {
                 lowFlow = m;
-                lowDrop = drop;
+                lowDrop = drop - dropToMeet;
             } else {
                 highFlow = m;
-                highDrop = drop;
+                highDrop = drop - dropToMeet;
             }
             if (lowFlow > 0 && highFlow > 0) {
-                m = lowFlow + (targetDrop - lowDrop) * Div(highFlow - lowFlow, highDrop - lowDrop);  // false position
+                m = lowFlow - lowDrop * Div(highFlow - lowFlow, highDrop - lowDrop);  // false position
             } else {
                 // The quadratic law drop ~ m^2, kept below the smallest choking flow.
-                const double s = Div(drop, targetDrop);
+                const double s = Div(drop, dropToMeet);
                 const double trial = Sign(s) * Div(m, std::sqrt(std::fabs(s)));
                 if (chokeFlow > 0 && trial > chokeFlow) {
                     m = towardsChoke(m, chokeFlow);
@@ -184,6 +213,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 }
             }
             if (m <= coldFlow) m = 0.5 * (coldFlow + previous);  // above the flows cooled out
+            if (flashFlow > 0 && m >= flashFlow) m = 0.5 * (previous + flashFlow);  // below those that flashed
         }
         if (CheckForCancel()) return 0;
     }
@@ -220,18 +250,29 @@ void CompressibleSolver::UpdateBranchResistances() {
             // A flow that the pipe's cooling takes out of the gas state is too little (an
             // initial flow of Mach 0.1 into a pipe cooled by a fifth of cp T1 at Mach 0.6 would
             // take out more than all its heat): the flow doubles until the pipe carries it.
+            // Water that flashes below the pressure at the branch's end is too much (the initial
+            // flow, Mach 0.1 of an ideal gas, is 76 lbm/s of 530 F water through 2 in, whose
+            // pressure falls from 1000 psia to its saturation at 886 psia within 100 ft, while
+            // the flow that a 970 psia exit takes keeps it liquid): the flow halves.
+            const auto scaleFlow = [&](double factor) {
+                s_.PipeMassFlow(b) *= factor;
+                for (int k = 1; k <= s_.BranchPipeCount(b); ++k) {
+                    const int entry = s_.BranchPipes(b, k);
+                    s_.PipeSignedFlow(std::abs(entry)) = Sign(entry) * s_.PipeMassFlow(b);
+                }
+                position = 0;
+            };
             for (int tries = 0;; ++tries) {
                 try {
                     passed = SolvePipe(b, s_.PipeMassFlow(b), exitPressure, position);
                     break;
                 } catch (const NoGasState&) {
                     if (tries >= kMostDoublings) throw;
-                    s_.PipeMassFlow(b) *= 2;
-                    for (int k = 1; k <= s_.BranchPipeCount(b); ++k) {
-                        const int entry = s_.BranchPipes(b, k);
-                        s_.PipeSignedFlow(std::abs(entry)) = Sign(entry) * s_.PipeMassFlow(b);
-                    }
-                    position = 0;
+                    scaleFlow(2);
+                } catch (const WaterChangesPhase& phase) {
+                    if (tries >= kMostDoublings || !phase.Flashes() || !(phase.Pressure() < OpposingPressure(b)))
+                        throw;
+                    scaleFlow(0.5);
                 }
             }
             if (Status() == kStatusLocalLoopFailed) return;

@@ -99,13 +99,7 @@ void Restore(std::initializer_list<Entry> variables) {
 class CompressibleSolver::LocalState {
 public:
     LocalState(CompressibleSolver& s, int pipe, double massFlow, double& z, double& k)
-        : s_(s),
-          pipe_(pipe),
-          flow_(std::fabs(massFlow)),
-          r_(s.PipeGasConstant(pipe)),
-          area_(s.s_.PipeFlowArea(pipe)),
-          z_(z),
-          k_(k) {}
+        : LocalState(s, pipe, s.PipeFluid(pipe), massFlow, z, k) {}
 
     void CpAndK(double t, double p) {
         cp_ = s_.MixtureSpecificHeat(pipe_, t, p);
@@ -137,7 +131,7 @@ public:
     // at its state: a second solution of the equation of state for the same Z); the steam library's
     // own density.
     double Density(double p, double t) {
-        if (p == zP_ && t == zT_ && z_ == zAt_ && !s_.s_.FluidIsSteam(s_.PipeFluid(pipe_)))
+        if (p == zP_ && t == zT_ && z_ == zAt_ && !steam_)
             return GasDensity(p, z_, t, r_);
         return s_.FluidDensity(pipe_, p, t, z_ > 0 ? z_ : 1.0);
     }
@@ -177,6 +171,7 @@ public:
         if (!miss(x, f)) return p;  // the caller's own property calls report the state
         // Denser than at the critical point: the liquid, which flashes.
         const bool liquid = s_.FluidDensity(pipe_, std::exp(x), t) > kCriticalDensity;
+        if (liquid) FlashesAbove(t, x, miss);
         double lo = 0, hi = 0, fLo = 0, fHi = 0;  // the bracket in ln P, once both sides are known
         bool haveLo = f < 0, haveHi = f >= 0;
         (haveLo ? lo : hi) = x;
@@ -223,6 +218,26 @@ public:
         if (slope > 0) fluxSlope_ = slope;
         return std::exp(x);
     }
+    // The liquid's rho c is least at its saturation line: a flux that the liquid at t carries
+    // only below its first state above the line that the library evaluates has no liquid state,
+    // and the water flashes (WaterChangesPhase). Said at once, not at the end of the search,
+    // whose steps towards the line end in halvings on the states the library refuses: a
+    // compressed liquid's Mach-number steps flash all along a pipe (300 F water at 1000 psia has
+    // rho c 1.5 % above its own at 67 psia, and a step of a twentieth of its Mach number needs 5 %
+    // less), and their searches took some 90 % of the time of its Mach-number march.
+    template <class Miss>
+    void FlashesAbove(double t, double lnP, Miss& miss) {
+        const double pSat = SteamSaturationPressure(t);
+        if (!(pSat > 0)) return;
+        for (const double above : {1e-4, 1e-3, 4e-3, 1.6e-2}) {
+            const double q = std::log(pSat * (1 + above));
+            double f = 0;
+            if (!(q < lnP)) return;
+            if (!miss(q, f)) continue;
+            if (f > 0) throw WaterChangesPhase(std::exp(q), true);
+            return;
+        }
+    }
     // M = V / c with V = m / (A rho) at (P, T).
     double MachFromVelocity(double p, double t) {
         return Div(Div(Div(flow_, area_), Density(p, t)), Sonic(t, p));
@@ -230,6 +245,23 @@ public:
     double MachFromFlow(double p0, double t0) {
         return s_.MachFromFlowParameter(Div(std::sqrt(std::fabs(t0)) * flow_, area_ * p0), z_, k_, r_);
     }
+    // The first estimate of a solution from the stagnation state (p0, t0): the Mach number of the
+    // flow function and the static temperature t0 / (1 + (k - 1)/2 M^2) it gives. The steam
+    // library's water takes its Z at (p0, t0) first: a solution entered with a gas's Z of 1 (the
+    // initial state's) took a compressed liquid (Z 0.039 at 1000 psia, 300 F) for a vapour 26 times
+    // as light, at some 8 times its Mach number. Nor is the gas's temperature ratio a liquid's:
+    // its exponent k P/rho = c^2 is some 295 there, and (k - 1)/2 M^2 of t0 took 760 R down to
+    // 328 R at 76 lbm/s through 2 in, where the library refused the state, while the liquid's
+    // static temperature lies 0.013 R below t0 at 50 lbm/s (IF-97). The ratio takes k at 3 at
+    // most, the gases' own bound (HeldExponent): the start lies a little below t0, on the liquid's
+    // side of its saturation line (0.1 R at 76 lbm/s), and the next step's enthalpy takes it to
+    // the state.
+    double StartMach(double p0, double t0) {
+        if (Steam()) ZAt(p0, t0);
+        return MachFromFlow(p0, t0);
+    }
+    double StartTemperature(double t0, double mach) const { return Div(t0, MachTerm(mach, std::min(k_, 3.0))); }
+    bool Steam() const { return steam_; }  // the steam library's water
     // A loop that has not settled (its stall detector would ask, or its passes ran out) with its
     // state past the gas's (condensed: a cooled trial flow too small to stay a gas) has no gas
     // state to settle on: NoGasState, not a question. Returns false otherwise.
@@ -246,10 +278,21 @@ public:
     double Ambient() const { return s_.s_.PipeAmbientTemperature(pipe_); }
 
 private:
+    LocalState(CompressibleSolver& s, int pipe, int fluid, double massFlow, double& z, double& k)
+        : s_(s),
+          pipe_(pipe),
+          flow_(std::fabs(massFlow)),
+          r_(s.s_.FluidGasConstant(fluid)),
+          steam_(s.s_.FluidIsSteam(fluid) != kFalse),
+          area_(s.s_.PipeFlowArea(pipe)),
+          z_(z),
+          k_(k) {}
+
     CompressibleSolver& s_;
     int pipe_;
     double flow_;
     double r_;
+    bool steam_;
     double area_;
     double& z_;
     double& k_;
@@ -336,8 +379,8 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
     p0 = StagnationFromStatic(p, mach, k);
     t0 = st.TemperatureFrom(h0, p0);
     st.CpAndK(t0, p0);
-    mach = st.MachFromFlow(p0, t0);
-    t = Div(t0, MachTerm(mach, k));
+    mach = st.StartMach(p0, t0);
+    t = st.StartTemperature(t0, mach);
     double c = st.Sonic(t, p);
     t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
     p0 = StagnationFromStatic(p, mach, k);
@@ -380,8 +423,8 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
     LocalState st(*this, pipe, massFlow, z, k);
     t0 = st.TemperatureFrom(h0, p0);
     st.CpAndK(t0, p0);
-    mach = st.MachFromFlow(p0, t0);
-    t = Div(t0, MachTerm(mach, k));
+    mach = st.StartMach(p0, t0);
+    t = st.StartTemperature(t0, mach);
     p = StaticFromStagnation(p0, mach, k);
     double c = st.Sonic(t, p);
     t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
@@ -648,6 +691,17 @@ void CompressibleSolver::SolveMachFromStagnationState(int pipe, double p0, doubl
                                                       double& mach, double& t, double& p, double& z, double& k) {
     const double machIn = mach, tIn = t, pIn = p, zIn = z, kIn = k;
     LocalState st(*this, pipe, massFlow, z, k);
+    if (st.Steam()) {
+        // The steam library's water: the stagnation state's own enthalpy, h0 = h(P0, T0), and the
+        // static state of the flow at P0 and h0. The gas's T = T0 / (1 + (k - 1)/2 M^2) is not a
+        // liquid's, whose exponent k P/rho = c^2 is in the hundreds: 300 F water at 1000 psia and
+        // 40 ft/s (Mach 0.008) came out 7.4 F below its stagnation temperature, for the 0.01 F of
+        // IF-97, and its denser state took 0.4 psi off the drop of 50 lbm/s along 2 in x 100 ft.
+        h0 = st.EnthalpyAt(t0, p0);
+        double t0Found = t0;
+        SolveMachFromStagnationPressure(pipe, p0, t0Found, h0, massFlow, mach, t, p, z, k);
+        return;
+    }
     st.CpAndK(t0, p0);
     mach = st.MachFromFlow(p0, t0);
     const bool isothermal = st.Isothermal();

@@ -85,17 +85,20 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // A trial flow far too small for the heat it loses is cooled to absolute zero and below
         // in a cooled pipe: the length march's segments take such a state on as they do in the
         // length march; Mach steps have none to take.
+        bool flashes = false;  // water whose state at M2 would have flashed
         if (coarse && !(g.M1 > 0 && g.T1 > 0 && g.T01 > 0)) {
             dx = 0;
         } else {
             // Water whose state at M2 would have flashed (a coarse step of a twentieth of a
             // liquid's Mach number spans a drop of some hundred psi near its critical point) has no
             // Mach step there; a length-march segment takes the flow on, and meets the flashing
-            // itself if the pipe does.
+            // itself if the pipe does. So does a fine increment: a compressed liquid's Mach number
+            // hardly moves with its pressure (300 F water from 1000 to 900 psia: Mach 0.00868 to
+            // 0.00870), and a step of 0.0005 from it lay below its saturation line at 67 psia.
             try {
                 dx = MachStep(pipe, massFlow, g, dx, length - x, fEff);
             } catch (const WaterChangesPhase&) {
-                if (!coarse) throw;
+                flashes = true;
                 dx = std::numeric_limits<double>::infinity();
             }
             if (Status() == kStatusLocalLoopFailed) return;
@@ -114,8 +117,9 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // without bound as the Mach number nears ten increments, where the increment itself is
         // fine enough, so that the march from just below takes the steps of one from just above.
         const double rest = length - x;
-        const double segment = std::min(rest, length / 20.0 / (1 - g.M1 / (10 * settings_.SolverSegments)));
-        if (coarse && !(dx > 0 && dx <= segment)) {
+        const double segment =
+            std::min(rest, length / 20.0 / (coarse ? 1 - g.M1 / (10 * settings_.SolverSegments) : 1.0));
+        if ((coarse || flashes) && !(dx > 0 && dx <= segment)) {
             g = start;
             dx = segment;
             fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);

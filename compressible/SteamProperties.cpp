@@ -28,8 +28,16 @@ const char* OutputName(int16_t code) {
     }
 }
 
-double Checked(double value, int16_t output, const QString& state) {
+// The value, or the library's refusal of the state (pressure psia, and the second property in
+// its unit) as the run-time error. The state's text is written only for a refusal: written for
+// every call, it took nearly two thirds of the time of a run of water (58 ms of a 2 in x 100 ft
+// pipe's flow, on 20 segments, against 22).
+double Checked(double value, int16_t output, double pressure, double second, const char* secondUnit) {
     if (value > kSteamErrorLimit) return value;
+    const QString state = QStringLiteral("%1 psia and %2 %3")
+                              .arg(pressure, 0, 'g', 7)
+                              .arg(second, 0, 'g', 7)
+                              .arg(QString::fromLatin1(secondUnit));
     const QString text = QStringLiteral("The steam library could not evaluate the %1 of water at %2 (error value %3).")
                              .arg(QString::fromLatin1(OutputName(output)), state)
                              .arg(value, 0, 'g', 6);
@@ -64,15 +72,19 @@ double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, d
         if (tSat > 0 && std::fabs(temperature - tSat) <= kSaturationBand * tSat)
             throw WaterChangesPhase(pressure, temperature < tSat);
     }
-    return Checked(value, output,
-                   QStringLiteral("%1 psia and %2 deg. R").arg(pressure, 0, 'g', 7).arg(temperature, 0, 'g', 7));
+    return Checked(value, output, pressure, temperature, "deg. R");
+}
+
+double SteamSaturationPressure(double temperature) {
+    int16_t code1 = 2, code2 = kSteamQuality;  // the temperature and a quality of 0
+    const double p = steam::SteamProperty(code1, code2, kSteamPressure, temperature, 0);
+    return p > kSteamErrorLimit ? p : 0;
 }
 
 double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     int16_t code1 = 1, code2 = 3;
     const double value = steam::SteamProperty(code1, code2, kSteamTemperature, pressure, enthalpy);
-    const double t = Checked(value, kSteamTemperature,
-                             QStringLiteral("%1 psia and %2 Btu/lbm").arg(pressure, 0, 'g', 7).arg(enthalpy, 0, 'g', 7));
+    const double t = Checked(value, kSteamTemperature, pressure, enthalpy, "Btu/lbm");
     // The same state's quality (from the library's cache): 0 to 1 in the two-phase region.
     code1 = 1;
     code2 = 3;

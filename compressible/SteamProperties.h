@@ -12,6 +12,7 @@ namespace kaw::compressible {
 
 // Output codes of the library used by the solver.
 enum SteamOutput : int16_t {
+    kSteamPressure = 1,       // psia
     kSteamTemperature = 2,    // deg R
     kSteamEnthalpy = 3,       // Btu/lbm
     kSteamDensity = 4,        // lbm/ft3
@@ -40,6 +41,9 @@ private:
 
 // The property of water at pressure (psia) and temperature (deg R).
 double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, double temperature);
+// The saturation pressure (psia) of water at temperature (deg R); 0 where the library has none
+// (above its critical temperature).
+double SteamSaturationPressure(double temperature);
 // The temperature (deg R) of water at pressure (psia) and enthalpy (Btu/lbm); WaterChangesPhase
 // where the two lie in the two-phase region (the library answers with the saturation
 // temperature, at which it refuses every other property).

@@ -3,6 +3,8 @@
 //   its pressure-drop run, 100 segments / Mach march 0.003  <= 25 ms
 //   the choked run (flow unknown)                        <= 100 ms
 //   the steam run                                        <= 1 s
+//   compressed water, the flow unknown to 999 psia, 20 segments / to 900 psia, Mach march 0.01,
+//   and the flow given, Mach march 0.01                  <= 50 ms
 #include "compressible/tests/GasCase.h"
 
 #include <benchmark/benchmark.h>
@@ -59,5 +61,33 @@ BENCHMARK(BM_ChokedRun)->Unit(benchmark::kMillisecond);
 
 void BM_SteamRun(benchmark::State& state) { RunCaseBenchmark(state, SteamCase()); }
 BENCHMARK(BM_SteamRun)->Unit(benchmark::kMillisecond);
+
+// Compressed water (CompressedWaterCase): a 1 psi drop, whose flow search started from 76 lbm/s
+// for 5.31; the Mach-number march, whose steps flash all along the liquid's pipe.
+PipeCase CompressedWater(int unknown, double exit, int16_t method, float segments) {
+    PipeCase c = CompressedWaterCase();
+    c.unknown = unknown;
+    c.flow = 50;
+    if (unknown == 0) c.fixedPressure = exit;
+    c.exitPressure = exit;
+    c.method = method;
+    c.segments = segments;
+    return c;
+}
+
+void BM_CompressedWaterFlowRun(benchmark::State& state) {
+    RunCaseBenchmark(state, CompressedWater(1, 999, kaw::pipe::kLengthMarch, 20));
+}
+BENCHMARK(BM_CompressedWaterFlowRun)->Unit(benchmark::kMillisecond);
+
+void BM_CompressedWaterFlowRunMachMarch(benchmark::State& state) {
+    RunCaseBenchmark(state, CompressedWater(1, 900, kaw::pipe::kMachNumberMarch, 0.01f));
+}
+BENCHMARK(BM_CompressedWaterFlowRunMachMarch)->Unit(benchmark::kMillisecond);
+
+void BM_CompressedWaterDeltaPRunMachMarch(benchmark::State& state) {
+    RunCaseBenchmark(state, CompressedWater(0, 900, kaw::pipe::kMachNumberMarch, 0.01f));
+}
+BENCHMARK(BM_CompressedWaterDeltaPRunMachMarch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

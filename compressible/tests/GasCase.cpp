@@ -94,6 +94,20 @@ PipeCase SteamCase() {
     return c;
 }
 
+PipeCase CompressedWaterCase() {
+    PipeCase c;
+    c.unknown = 1;
+    c.fixedPressure = 1000;
+    c.temperatureF = 300;
+    c.temperatureStagnation = false;
+    c.exitPressure = 900;
+    c.diameterInches = 2;
+    c.lengthFeet = 100;
+    c.roughness = 0.015f;
+    c.fluid = SteamFluid();
+    return c;
+}
+
 namespace {
 
 void SetPipe(const PipeCase& c, pipe::CompressiblePipeRecord& p) {

@@ -56,6 +56,9 @@ PipeCase ShortChokedPipe();
 PipeCase ChokedAssignedFlow();
 // Steam: 2 lbm/s at the exit, 150 psia / 500 F stagnation at the inlet, 4 in, 200 ft, f 0.018.
 PipeCase SteamCase();
+// Compressed liquid water, the flow unknown: 1000 psia, 300 F static at the inlet (it boils at
+// 544.65 F there), 2 in x 100 ft, f 0.015, to 900 psia static.
+PipeCase CompressedWaterCase();
 
 struct CaseRun {
     pipe::CompressibleModel model;

@@ -267,9 +267,10 @@ def steam_flow_to_exit(p0_in, t0_in, p_exit, d, length, f, lo, hi, steps=100):
 
 def water_near_critical_cases():
     """Compressed water near its critical point, 4 in x 200 ft, f 0.018, the flow unknown: 42.3608,
-    92.5348 and 136.845 lbm/s (steps=100; 400 steps give the first to 1e-7)."""
+    92.5348, 136.845, 168.394 and 186.974 lbm/s (steps=100; 400 steps give the first to 1e-7)."""
     for p0, t0, p_exit, lo, hi in ((3205, 700, 3195, 38, 48), (3198, 700, 3150, 80, 125),
-                                   (3205, 700, 3100, 130, 170)):
+                                   (3205, 700, 3100, 130, 170), (3200, 700, 3040, 150, 185),
+                                   (3198, 700, 3000, 170, 200)):
         print('water', p0, 'psia', t0, 'F to', p_exit, 'psia static: flow',
               steam_flow_to_exit(p0, t0, p_exit, 4 / 12, 200, 0.018, lo, hi))
 
@@ -529,6 +530,65 @@ def real_gas_cases():
         print(name, 'choked from 1000 psia / -100 F:', cold.choked(1000, 20))
 
 
+def water_static_inlet_exit(flow, p_in, t_in, d, length, f, steps=100):
+    """The exit static pressure (psia) of steam_exit_flow's adiabatic IF-97 march from a static
+    inlet state (p_in psia, t_in F): h0 = h(p_in, t_in) + V^2/2."""
+    area = math.pi / 4 * d * d * FT * FT
+    gflux = flow * LBM / area
+    inlet = iapws.IAPWS97(P=p_in * PSI / 1e6, T=(t_in + 459.67) / 1.8)
+    h0 = inlet.h * 1000 + (gflux / inlet.rho) ** 2 / 2
+
+    def state_at(p):
+        def res(t):
+            st = iapws.IAPWS97(P=p / 1e6, T=t)
+            return st.h * 1000 + (gflux / st.rho) ** 2 / 2 - h0
+        return iapws.IAPWS97(P=p / 1e6, T=brentq(res, 280, 640))
+
+    def slope(p):
+        dp = 50.0
+        dvdp = (1 / state_at(p + dp).rho - 1 / state_at(p - dp).rho) / (2 * dp)
+        return -(gflux ** 2 * f / (2 * state_at(p).rho * d * FT)) / (1 + gflux ** 2 * dvdp)
+    p = p_in * PSI
+    dx = length * FT / steps
+    for _ in range(steps):
+        p += slope(p + slope(p) * dx / 2) * dx
+    return p / PSI
+
+
+def compressed_water_cases():
+    """Compressed liquid water, 2 in x 100 ft, f 0.015, from 1000 psia (saturated at 544.65 F):
+    the flow to a static exit from a static inlet at 300 F (53.0888, 16.7910, 5.30986 lbm/s to
+    900, 990, 999 psia), at 530 F (48.1129 and 26.3611 to 900 and 970) and 540 F (26.1751 to 970),
+    and from a stagnation inlet at 300 F (50.3654, 15.9294, 5.03737) and at 500 F to 683 psia
+    (82.7571, 2.5 psi above its saturation); 50 lbm/s to 900 psia from a
+    static inlet of 988.702 psia, or from 998.554 psia stagnation (static 988.702 psia, 299.987 F).
+    Superheated steam from 1000 psia, 700 F stagnation to 900 psia: 8.22318 lbm/s (400 steps the
+    same to 1e-7). Fast water through 2 in x 10 ft: 747.165 lbm/s of 300 F from 5000 psia to 3000
+    psia (Mach 0.115), and 300 lbm/s to 3000 psia from 3317.606 psia static."""
+    for t_in, p_exit, lo, hi in ((300, 900, 40, 70), (300, 990, 5, 30), (300, 999, 0.5, 10),
+                                 (530, 900, 40, 70), (530, 970, 15, 40), (540, 970, 15, 40)):
+        print('water', t_in, 'F static from 1000 psia to', p_exit, 'psia: flow',
+              brentq(lambda m: water_static_inlet_exit(m, 1000, t_in, 2 / 12, 100, 0.015) - p_exit, lo, hi,
+                     xtol=1e-6))
+    for t0, p_exit, lo, hi in ((300, 900, 40, 70), (300, 990, 5, 30), (300, 999, 0.5, 10), (500, 683, 70, 95)):
+        print('water', t0, 'F stagnation from 1000 psia to', p_exit, 'psia: flow',
+              steam_flow_to_exit(1000, t0, p_exit, 2 / 12, 100, 0.015, lo, hi))
+    print('50 lbm/s of 300 F water to 900 psia: static inlet',
+          brentq(lambda p: water_static_inlet_exit(50, p, 300, 2 / 12, 100, 0.015) - 900, 950, 1020, xtol=1e-6))
+    p0 = brentq(lambda p: steam_inlet_static(50, p, 300, 2 / 12) - steam_exit_flow(50, p, 300, 2 / 12, 100, 0.015,
+                                                                                 steps=100) - 900, 950, 1020,
+                xtol=1e-6)
+    p1 = steam_inlet_static(50, p0, 300, 2 / 12)
+    t1 = iapws.IAPWS97(P=p1 * PSI / 1e6, s=iapws.IAPWS97(P=p0 * PSI / 1e6, T=(300 + 459.67) / 1.8).s).T * 1.8 - 459.67
+    print('  stagnation inlet', p0, 'psia, static', p1, 'psia at', t1, 'F')
+    print('steam 700 F stagnation from 1000 psia to 900 psia: flow',
+          steam_flow_to_exit(1000, 700, 900, 2 / 12, 100, 0.015, 7, 9.5))
+    print('water 300 F static from 5000 psia to 3000 psia through 10 ft: flow',
+          brentq(lambda m: water_static_inlet_exit(m, 5000, 300, 2 / 12, 10, 0.015) - 3000, 600, 900, xtol=1e-6))
+    print('300 lbm/s of 300 F water to 3000 psia through 10 ft: static inlet',
+          brentq(lambda p: water_static_inlet_exit(300, p, 300, 2 / 12, 10, 0.015) - 3000, 3100, 3600, xtol=1e-6))
+
+
 if __name__ == '__main__':
     print('fluids', fluids.__version__, 'iapws', iapws.__version__)
     print('case 1 (5 lbm/s, 6 in, 100 ft)', fanno_exit_static(5, 100, 0.5, 100, 0.02))
@@ -599,3 +659,4 @@ if __name__ == '__main__':
     real_gas_k_change_cases()
     isothermal_near_limit_cases()
     water_near_critical_cases()
+    compressed_water_cases()

@@ -655,11 +655,11 @@ TEST(SolverCases, AnIncrementFarAboveTheMachNumberIsTakenInFinerSteps) {
 // of the water's own mass flux rho c = m/(M A), was found by passes that ran away to 25,000 psia,
 // and the run ended in the library's refusal there. Where a step's end would have flashed (705 F),
 // a length-march segment takes the flow on. Both marches meet the typed exit, and the same flow
-// carries the water at the inlet's own state. Away from the critical line, the flow against the
-// adiabatic IF-97 march (reference_values.py water_near_critical_cases): within 2 % (0.2 % at 3195
-// psia, 1.8 % at 3100 psia, where the water is 40 psi above its saturation and the library's
-// formulation and IF-97 part most), with the water's exponent k P/rho = c^2 taken whole (held at 3,
-// the flows came out 21 to 35 % high).
+// carries the water at the inlet's own state. The flow against the adiabatic IF-97 march
+// (reference_values.py water_near_critical_cases): within 0.1 %, with the water's exponent
+// k P/rho = c^2 taken whole (held at 3, the flows came out 21 to 35 % high) and the inlet's static
+// state that of the stagnation state's own enthalpy (from T0 / (1 + (k - 1)/2 M^2), the inlet lay
+// 2.3 to 4.9 F below IF-97's isentropic one and the flows 0.2 to 3.3 % high).
 // The steam case's pipe with the flow unknown: water from p0 psia and tF F stagnation to a static exit.
 PipeCase WaterPipe(double p0, double tF, double exit) {
     PipeCase c = SteamCase();
@@ -673,10 +673,11 @@ PipeCase WaterPipe(double p0, double tF, double exit) {
 
 TEST(SolverCases, WaterNearItsCriticalPointOnTheMachNumberMarch) {
     struct Row {
-        double p0, tF, exit, if97Flow;  // 0: no reference (at the library's critical line)
+        double p0, tF, exit, if97Flow;
     };
-    constexpr Row kRows[] = {{3200, 700, 3040, 0},        {3198, 700, 3000, 0},       {3205, 700, 3195, 42.3608},
-                             {3198, 700, 3150, 92.5348}, {3205, 700, 3100, 136.845}, {3200, 705, 3150, 0}};
+    constexpr Row kRows[] = {{3200, 700, 3040, 168.394},  {3198, 700, 3000, 186.974},
+                             {3205, 700, 3195, 42.3608},  {3198, 700, 3150, 92.5348},
+                             {3205, 700, 3100, 136.845}};
     for (const Row& row : kRows) {
         PipeCase c = WaterPipe(row.p0, row.tF, row.exit);
         const Outcome length = Solved(c);
@@ -694,9 +695,7 @@ TEST(SolverCases, WaterNearItsCriticalPointOnTheMachNumberMarch) {
         EXPECT_NEAR(mach.p2, row.exit, 0.01) << label;
         EXPECT_FALSE(mach.choked) << label;
         EXPECT_REL(mach.flow, length.flow, 1e-4) << label;
-        if (row.if97Flow > 0) {
-            EXPECT_REL(length.flow, row.if97Flow, 0.02) << label;
-        }
+        EXPECT_REL(length.flow, row.if97Flow, 1e-3) << label;
         const SolverState& s = solver.State();
         const double t1 = solver.PipeEndStaticTemperature(1, 1);
         EXPECT_REL(solver.FluidDensity(1, mach.p1, t1) * solver.PipeEndVelocity(1, 1) * s.PipeFlowArea(1), mach.flow,
@@ -706,29 +705,49 @@ TEST(SolverCases, WaterNearItsCriticalPointOnTheMachNumberMarch) {
 }
 
 // Water that reaches its saturation line in the pipe: 705 F from 3205 psia to 3000 psia, where it
-// boils at 695.3 F. The solver models one phase; the run ends with that said, on both marches,
-// and not with the library's refusal of a property on the saturation line.
+// boils at 695.3 F; 705 F from 3200 psia to 3150 psia and 703 F from 3198 psia to 3040 psia,
+// whose stagnation enthalpies are the saturated liquid's at 3183.9 and 3084.4 psia (IF-97; found
+// from a static inlet state 0.8 and 3.3 F too cold, they were solved); compressed water from 1000 psia to an exit below its saturation
+// pressure (962.2 psia at 540 F, 994.6 psia at 544 F). The solver models one phase; the run ends
+// with that said, on both marches, and not with the library's refusal of a property on the
+// saturation line, nor at the search's first trial (76 lbm/s of 544 F water flashes before a 970
+// psia exit, but so does every flow that reaches it).
 TEST(SolverCases, WaterThatFlashesInThePipeIsReportedSo) {
-    for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
-        PipeCase c = WaterPipe(3205, 705, 3000);
-        c.method = method;
-        c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
-        kaw::platform::testing::MessageRecorder messages;
-        CaseRun run = Build(c);
-        FakeHost host;
-        QStringList lines;
-        CompressibleSolver solver;
-        Solve(solver, run, host, lines);
-        EXPECT_NE(solver.State().SolverStatusCode, 0) << method;
-        ASSERT_EQ(messages.count(), 1) << method;
-        EXPECT_TRUE(messages.last().text.contains(QStringLiteral("The water flashes to steam in the pipe at")))
-            << method << ": " << messages.last().text.toStdString();
-        EXPECT_FALSE(messages.last().text.contains(QStringLiteral("could not evaluate"))) << method;
-        EXPECT_TRUE(host.reports.empty()) << method;
+    struct Row {
+        double p0, tF, exit;
+        bool compressed;  // CompressedWaterCase's pipe, else the steam case's
+    };
+    constexpr Row kRows[] = {{3205, 705, 3000, false}, {3200, 705, 3150, false}, {3198, 703, 3040, false},
+                             {1000, 540, 900, true},   {1000, 544, 970, true}};
+    for (const Row& row : kRows) {
+        for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+            PipeCase c = WaterPipe(row.p0, row.tF, row.exit);
+            if (row.compressed) {
+                c = CompressedWaterCase();
+                c.temperatureF = row.tF;
+                c.exitPressure = row.exit;
+            }
+            c.method = method;
+            c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+            kaw::platform::testing::MessageRecorder messages;
+            CaseRun run = Build(c);
+            FakeHost host;
+            QStringList lines;
+            CompressibleSolver solver;
+            Solve(solver, run, host, lines);
+            const std::string label = std::to_string(row.tF) + " F to " + std::to_string(row.exit) +
+                                      " psia, march " + std::to_string(method);
+            EXPECT_NE(solver.State().SolverStatusCode, 0) << label;
+            ASSERT_EQ(messages.count(), 1) << label;
+            EXPECT_TRUE(messages.last().text.contains(QStringLiteral("The water flashes to steam in the pipe at")))
+                << label << ": " << messages.last().text.toStdString();
+            EXPECT_FALSE(messages.last().text.contains(QStringLiteral("could not evaluate"))) << label;
+            EXPECT_TRUE(host.reports.empty()) << label;
+        }
     }
 }
 
-// The same water pipes the other way round: the flow that the length march found from p0 given at
+// The same water pipes the other way round: the flow that each march found from p0 given at
 // the inlet, the inlet's pressure unknown, to the same static exit. The upstream search's first
 // trial inlet lies just above the exit's pressure, where 700 F is superheated steam (it boils at
 // 697 F at 3040 psia) that changes phase along the pipe; the search took that trial's change of
@@ -741,10 +760,12 @@ TEST(SolverCases, WaterWithTheFlowGivenFindsItsInletPressureAboveAPhaseChange) {
         double p0, tF, exit;
     };
     constexpr Row kRows[] = {{3200, 700, 3040}, {3205, 700, 3040}, {3198, 700, 3100}, {3205, 700, 3195},
-                             {3200, 700, 3000}, {3200, 705, 3150}, {3198, 703, 3040}};
+                             {3200, 700, 3000}};
     for (const Row& row : kRows) {
         for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
             PipeCase c = WaterPipe(row.p0, row.tF, row.exit);
+            c.method = method;
+            c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
             const Outcome forward = Solved(c);
             const std::string label = std::to_string(row.p0) + " psia, " + std::to_string(row.tF) + " F to " +
                                       std::to_string(row.exit) + " psia, march " + std::to_string(method);
@@ -753,8 +774,6 @@ TEST(SolverCases, WaterWithTheFlowGivenFindsItsInletPressureAboveAPhaseChange) {
             c.flow = forward.flow;
             c.fixedPressure = row.exit;
             c.fixedStagnation = false;
-            c.method = method;
-            c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
             kaw::platform::testing::MessageRecorder messages;
             const Outcome r = Solved(c);
             ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
@@ -788,3 +807,109 @@ TEST(SolverCases, WaterWithTheFlowGivenThatNoInletPressureKeepsLiquidIsReportedS
     }
 }
 
+// Compressed liquid water with the flow unknown (CompressedWaterCase: 1000 psia, 2 in x 100 ft,
+// f 0.015) from a static or a stagnation inlet, against the adiabatic IF-97 march
+// (reference_values.py compressed_water_cases), and superheated steam through the same pipe. On
+// every march the exit is met with no question, and the flows lie within 5e-4 of IF-97's, where
+// the library's densities lie above IF-97's by 6e-5 of the water at 300 F, 3.3e-4 at 530 F and
+// 8.9e-4 of the steam at 700 F (the flow by half that).
+// - The search's first trial, the Mach-0.1 flow of an ideal gas (76 lbm/s), entered the inlet's
+//   local solution with the gas's Z of 1 and temperature ratio, whose start lay at 440 psia and
+//   328 R ("The steam library could not evaluate the sound speed of water"). From 5000 psia
+//   through 10 ft the water runs at Mach 0.115 (560 ft/s), where the gas's ratio with the
+//   liquid's k took the start below the library's 491.67 R, with Z taken at the stagnation state
+//   or not.
+// - At 530 and 540 F that first trial flashed in the pipe, below the exit's pressure, and ended
+//   the run, as did a later trial of 500 F water to 683 psia, 2.5 psi above its saturation, that
+//   flashed at 681.3 psia.
+// - The Mach-number march's increment of 0.0005 is finer than a tenth of the water's Mach number
+//   at 900 psia (0.0087), and its first step, to a Mach number the liquid reaches only below its
+//   saturation line, was reported as flashing at 67 psia.
+TEST(SolverCases, CompressedWaterWithTheFlowUnknownMeetsIF97) {
+    struct Row {
+        double p0, tF;
+        bool stagnation;
+        double exit, lengthFeet, if97Flow, tolerance;
+    };
+    constexpr Row kRows[] = {
+        {1000, 300, false, 900, 100, 53.0888, 5e-4}, {1000, 300, false, 990, 100, 16.7910, 5e-4},
+        {1000, 300, false, 999, 100, 5.30986, 5e-4}, {1000, 300, true, 900, 100, 50.3654, 5e-4},
+        {1000, 300, true, 990, 100, 15.9294, 5e-4},  {1000, 300, true, 999, 100, 5.03737, 5e-4},
+        {1000, 530, false, 900, 100, 48.1129, 5e-4}, {1000, 530, false, 970, 100, 26.3611, 5e-4},
+        {1000, 540, false, 970, 100, 26.1751, 5e-4}, {1000, 700, true, 900, 100, 8.22318, 1e-3},
+        {1000, 500, true, 683, 100, 82.7571, 5e-4},  {5000, 300, false, 3000, 10, 747.165, 5e-4}};
+    struct March {
+        int16_t method;
+        float segments;
+    };
+    constexpr March kMarches[] = {{kp::kLengthMarch, 20}, {kp::kLengthMarch, 100}, {kp::kMachNumberMarch, 0.01f},
+                                  {kp::kMachNumberMarch, 0.0005f}};
+    for (const Row& row : kRows) {
+        for (const March& march : kMarches) {
+            PipeCase c = CompressedWaterCase();
+            c.fixedPressure = row.p0;
+            c.temperatureF = row.tF;
+            c.fixedStagnation = c.temperatureStagnation = row.stagnation;
+            c.exitPressure = row.exit;
+            c.lengthFeet = row.lengthFeet;
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::to_string(row.p0) + " psia, " + std::to_string(row.tF) + " F " +
+                                      (row.stagnation ? "stagnation" : "static") + " to " +
+                                      std::to_string(row.exit) + " psia, march " + std::to_string(march.method) +
+                                      " " + std::to_string(march.segments);
+            kaw::platform::testing::MessageRecorder messages;
+            const Outcome r = Solved(c);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.messages, 0) << label;
+            EXPECT_TRUE(r.lines.isEmpty()) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_NEAR(r.p2, row.exit, 0.01) << label;
+            // The Mach-number march of the steam takes two steps of 0.01 from Mach 0.122: its own
+            // error (3e-3 allowed in the sweep) lies beyond the library's.
+            const double tolerance = row.tF == 700 && march.method == kp::kMachNumberMarch ? 3e-3 : row.tolerance;
+            EXPECT_REL(r.flow, row.if97Flow, tolerance) << label;
+        }
+    }
+}
+
+// The same pipe with the flow given, the inlet's pressure unknown. 50 lbm/s to 900 psia static:
+// IF-97's march starts from 988.702 psia static, or from 998.554 psia stagnation, whose static
+// state is 988.702 psia at 299.987 F. Found from T0 / (1 + (k - 1)/2 M^2) with the liquid's k of
+// 295, the stagnation inlet's static temperature was 292.56 F, and the denser water took 0.40 psi
+// off the drop (998.150 psia). 300 lbm/s through 10 ft to 3000 psia, from 3317.606 psia: the first
+// march's inlet solution started with the initial state's Z of 1, took the liquid for a vapour at
+// Mach 1 and its start for 380 R, which the library refused.
+TEST(SolverCases, CompressedWaterWithTheFlowGivenMeetsIF97) {
+    struct Row {
+        double flow, lengthFeet, exit, if97Inlet, if97Stagnation;  // 0: not checked
+        bool stagnation;
+    };
+    constexpr Row kRows[] = {{50, 100, 900, 988.702, 0, false},
+                             {50, 100, 900, 988.702, 998.554, true},
+                             {300, 10, 3000, 3317.606, 0, false}};
+    for (const Row& row : kRows) {
+        for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+            PipeCase c = CompressedWaterCase();
+            c.unknown = 0;
+            c.flow = row.flow;
+            c.lengthFeet = row.lengthFeet;
+            c.fixedPressure = row.exit;
+            c.temperatureStagnation = row.stagnation;
+            c.method = method;
+            c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+            const std::string label = std::to_string(row.flow) + " lbm/s, " +
+                                      (row.stagnation ? "stagnation" : "static") + ", march " + std::to_string(method);
+            CompressibleSolver solver;
+            const Outcome r = Solved(c, solver);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_TRUE(r.lines.isEmpty()) << label;
+            EXPECT_NEAR(r.p1, row.if97Inlet, 0.02) << label;
+            EXPECT_NEAR(r.p2, row.exit, 0.01) << label;
+            if (row.stagnation) {
+                EXPECT_NEAR(r.p01, row.if97Stagnation, 0.01) << label;
+                EXPECT_NEAR(solver.PipeEndStaticTemperature(1, 1) - 459.67, 299.987, 0.005) << label;
+            }
+        }
+    }
+}

@@ -236,6 +236,9 @@ TEST(GeneratedCases, HeatedPipesMeetTheirExitOnEveryMarch) {
 //   ammonia-band: an ammonia-like gas (three-parameter) heated by a flux, choked, whose 100-segment
 //     march chokes at 1.4232903 lbm/s and passes at 1.4233045: the search went on halving between
 //     the two (code 308);
+//   nitrogen-cooled: a nitrogen-like gas (three-parameter) cooled by a flux, choked: on the
+//     Mach-number march the flow 0.1 % above the choking one chokes in a step from Mach 0.99405 to
+//     the threshold, 0.0066 ft long, whose length swings by 8e-5 of it for good (code 305);
 //   air-bump: an air pipe (three-parameter) cooled through a U-value to 2 % above its choke state,
 //     whose exit at 400 segments rises by 0.06 psia with 6e-8 more flow near the target: from a
 //     choke the quadratic law overshot to, the search halved back and closed on the choke at the
@@ -253,7 +256,7 @@ TEST(GeneratedCases, FlowFoundNearItsChokeIsChokedOnlyWhereMoreFlowDoesNotPass) 
     QString error;
     const std::vector<SweepCase> cases =
         ReadSweepCases(QFileInfo(SweepDataPath()).dir().filePath(QStringLiteral("near_choke_cases.csv")), &error);
-    ASSERT_EQ(cases.size(), 9u) << error.toStdString();
+    ASSERT_EQ(cases.size(), 10u) << error.toStdString();
     for (const SweepCase& c : cases) {
         if (c.id == "steam-jump") continue;  // below
         for (const SweepMarch& m : kSweepMarches) {

@@ -2,6 +2,7 @@
 // trial chokes), the quadratic resistance of each free branch, and one step's new branch flow.
 #include "compressible/CompressibleSolver.h"
 
+#include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
 #include "compressible/SteamProperties.h"
 
@@ -24,6 +25,13 @@ constexpr double kMetTolerance = 1e-3;
 constexpr double kRoundingSteps = 1e-10;
 // The step from a flow whose exit lies close to its choke to a second one (relative).
 constexpr double kProbeStep = 1e-5;
+// A flow that settles below its choke threshold is the choked flow where a flow this much above it
+// (relative) chokes, and 0.1 % more flow (kChokedShare) chokes as well.
+constexpr double kChokeConfirmed = 2 * kProbeStep;
+constexpr double kChokedShare = 1e-3;
+// Within this share of its choke threshold's Mach number a target is at the threshold: the exit's
+// own Mach number may put it on either side.
+constexpr double kThresholdBand = 3e-3;
 // The doublings of a flow that the pipe's cooling takes out of the gas state before that stands.
 constexpr int kMostDoublings = 40;
 
@@ -72,17 +80,32 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // of the march's choke threshold.
     ChokeLine near;
     double thresholdY = 0;
+    // The distance the search aims at, of the last flow that passed: near the choke the exit falls
+    // ever faster with the flow, while its distance to the choke falls about linearly. The
+    // distance of the static back pressure's state of that flow where it lies short of the choke
+    // threshold (targetShort; by more than kThresholdBand: clearlyShort), else the threshold's;
+    // and each bracket's distance beyond it (lowY > 0 > highY; NaN while unknown), with the side
+    // the last bracket step replaced (-1 low, 1 high) for the Illinois step.
+    double aimY = 0;
+    bool targetShort = false, clearlyShort = false;
+    double lowY = std::nan(""), highY = std::nan("");
+    int lastSide = 0;
     // A flow between the largest that passed (lo) and the smallest that choked (hi): the flow whose
-    // march just reaches its choke threshold at the exit lies where the line through the two passed
-    // flows nearest it meets the threshold's distance (the choked Redlich-Kwong project);
+    // march just reaches its aim at the exit lies where the line through the two passed flows
+    // nearest it meets the aim's distance (the choked Redlich-Kwong project);
     // chokeLine gives 0 where the line leaves the bracket, towardsChoke then halfway. A flow that
     // passed short of the target's drop while one above it choked meets the target or its choke,
     // whichever comes first.
-    const auto chokeLine = [&](double lo, double hi) { return near.Meet(thresholdY, lo, hi); };
+    const auto chokeLine = [&](double lo, double hi) { return near.Meet(aimY, lo, hi); };
     const auto towardsChoke = [&](double lo, double hi) {
         const double line = chokeLine(lo, hi);
         return line > 0 ? line : 0.5 * (lo + hi);
     };
+    // The flow that settled short of the exit and of its choke threshold (settled), while the flow
+    // marched is its 0.1 % more or a step more, to show that it chokes; verifiedFlow: the last
+    // settled flow whose 0.1 % more choked.
+    enum { kNotProbing, kProbingShare, kProbingStep } probing = kNotProbing;
+    double settled = 0, verifiedFlow = 0;
     const double tolerance = 1e-6;
     int16_t counter = -1;
     double best = 0, error = 0;
@@ -110,7 +133,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         }
         if (Status() != kStatusOk) return 0;
         if (position != 0) stopPipe = position;
-        double drop = 0, dropToMeet = targetDrop, miss = 0;
+        double drop = 0, dropToMeet = targetDrop, miss = 0, beyond = std::nan("");
         met = false;
         if (cooledOut) {
             // Too little flow for the pipe's cooling: the flow lies above it and above the largest
@@ -139,6 +162,29 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const double reached = staticBack ? PipeEndStaticPressure(lastPipe, exitEnd) : exitPressure;
             const double y = ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY);
             if (near.Count() == 0 || m > near.LastTrial()) near.Add(m, y);
+            aimY = thresholdY;
+            targetShort = clearlyShort = false;
+            if (staticBack) {
+                // Where the back pressure's distance lies short of the threshold's, the pipe
+                // reaches it before it chokes, whatever the flow that last choked (near the choke
+                // a steam-like gas's exit fell from 53 to 41 psia within 1e-5 of the flow, and the
+                // search that ended on the flow's tolerance 0.6 % below a flow that choked reported
+                // it choked with its exit above the sonic point).
+                const double targetMach =
+                    StateAtBackPressure(lastPipe, exitEnd, m, s_.JunctionBoundaryPressure(downstreamJunction)).mach;
+                if (Status() != kStatusOk) return 0;
+                const double targetY = ChokeDistance(lastPipe, exitEnd, targetMach);
+                targetShort = targetY > thresholdY;
+                const double band = (thresholdY > 0 ? 0.995 : 1.0) * (1 - kThresholdBand);
+                clearlyShort = targetY > FannoChokeLength(band, s_.PipeEndIsentropicExponent(lastPipe, exitEnd));
+                aimY = std::max(thresholdY, targetY);
+                beyond = y - aimY;
+            }
+            // A flow that passes above the smallest that choked: that one choked in a band of the
+            // march's below the pipe's choke (ammonia-like, three-parameter: 1.4232903 lbm/s
+            // choked, 1.4233045 passed at Mach 0.70, and the search halved between the two for
+            // good, code 308).
+            if (chokeFlow > 0 && m > chokeFlow) chokeFlow = 0;
             const double inlet = staticInlet ? s_.JunctionStagnationPressure(upstreamJunction) : upstream;
             drop = inlet - reached + rise;
             dropToMeet = inlet + rise - target;
@@ -157,14 +203,56 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // A flow that passed short of the target's drop and one that passed beyond it hold the
         // flow that meets it between them: near the choke of a gas whose choke lies below Mach 1
         // (a constant Z), the exit falls from 22.2 psia to its choke state at 21.7 within 3e-7 of
-        // the flow, and a step within the flow's tolerance is no flow that meets 22.05 psia. (A
-        // flow within 1 % of one that choked is reported choked, with the choke state of its flow:
-        // its search ends at the flow's tolerance.)
-        const bool nearChoke = chokeFlow > 0 && m >= 0.99 * chokeFlow;
-        const bool between = passed && !cooledOut && !nearChoke && (lowFlow > 0 || drop < dropToMeet) &&
-                             (highFlow > 0 || drop >= dropToMeet);
+        // the flow, and a step within the flow's tolerance is no flow that meets 22.05 psia. So do a
+        // flow that passed short of a target that lies short of the choke threshold and one above
+        // it that choked.
+        const bool towardsTarget = chokeFlow > 0 && targetShort;
+        const bool between = !cooledOut && !flashed &&
+                             (passed ? (lowFlow > 0 || drop < dropToMeet) &&
+                                           (highFlow > 0 || drop >= dropToMeet || towardsTarget)
+                                     : lowFlow > 0 && targetShort);
+        const bool arrived = passed && !cooledOut && miss <= tolerance;  // (a choked trial has no miss)
         converged = !cooledOut && !flashed && error < tolerance &&
-                    ((!met && !between) || miss <= tolerance || error < kRoundingSteps);
+                    ((!met && !between) || arrived || error < kRoundingSteps);
+        // A flow the search would end on as its choked flow (this one, passed, or the last that
+        // passed below this choke) is the choked flow only where a flow a step above it chokes
+        // (the line through the flows nearest the threshold closes on it from below: the choked
+        // Redlich-Kwong project settled at Mach 0.99495 with its smallest choking flow 62 % above,
+        // and its next flow iteration searched again), and 0.1 % more flow chokes as well: a dense
+        // gas's march chokes in a band of flows below the pipe's choke (a nitrogen-like gas
+        // cooled at Tr 1.06 choked at 1.07250 lbm/s and passed at 1.07296, its choke at 1.07358).
+        double probe = 0;
+        const bool choked = !passed && !cooledOut && !flashed;
+        if (probing == kProbingShare) {
+            // 0.1 % above the settled flow: where it chokes, a step above.
+            probing = choked ? kProbingStep : kNotProbing;
+            if (choked) {
+                verifiedFlow = settled;
+                probe = settled * (1 + kProbeStep);
+            }
+            converged = false;
+        } else if (probing == kProbingStep) {
+            // A step above the settled flow: where it chokes too, the choke lies between.
+            probing = kNotProbing;
+            converged = choked;
+            if (choked) m = settled;
+        } else if (converged && !cooledOut && !met && (!passed || !between)) {
+            const double base = passed ? m : previous;
+            const bool tight = chokeFlow > 0 && chokeFlow <= base * (1 + kChokeConfirmed);
+            if (!(verifiedFlow > 0 && base >= verifiedFlow)) {
+                probing = kProbingShare;
+                probe = base * (1 + kChokedShare);
+            } else if (!tight) {
+                probing = kProbingStep;
+                probe = base * (1 + kProbeStep);
+            }
+            if (probe > 0) {
+                converged = false;
+                settled = base;
+            } else {
+                m = base;
+            }
+        }
         if (met && (nearestFlow == 0 || miss < nearestMiss)) {
             nearestFlow = m;
             nearestMiss = miss;
@@ -183,11 +271,23 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             if (drop < dropToMeet) {
                 lowFlow = m;
                 lowDrop = drop - dropToMeet;
+                if (lastSide < 0) highY *= 0.5;
+                lowY = beyond;
+                lastSide = -1;
             } else {
                 highFlow = m;
                 highDrop = drop - dropToMeet;
+                if (lastSide > 0) lowY *= 0.5;
+                highY = beyond;
+                lastSide = 1;
             }
-            if (lowFlow > 0 && highFlow > 0) {
+            if (lowFlow > 0 && highFlow > 0 && lowY > 0 && highY < 0) {
+                // Near the choke, false position on the exit's distance beyond the target's, with
+                // the Illinois step (the retained end's distance halved when one end is replaced
+                // twice running): on the pressure drop, which grows without bound towards the
+                // choke, the steam-like pipe took 8 marches more at 100 segments.
+                m = lowFlow + lowY * Div(highFlow - lowFlow, lowY - highY);
+            } else if (lowFlow > 0 && highFlow > 0) {
                 m = lowFlow - lowDrop * Div(highFlow - lowFlow, highDrop - lowDrop);  // false position
             } else {
                 // The quadratic law drop ~ m^2, kept below the smallest choking flow.
@@ -215,6 +315,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             if (m <= coldFlow) m = 0.5 * (coldFlow + previous);  // above the flows cooled out
             if (flashFlow > 0 && m >= flashFlow) m = 0.5 * (previous + flashFlow);  // below those that flashed
         }
+        if (probe > 0) m = probe;
         if (CheckForCancel()) return 0;
     }
     if (i > LocalIterationLimit()) {
@@ -222,10 +323,16 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         if (Status() == kStatusLocalLoopFailed) return 0;
     }
     const double signedFlow = p1 + rise >= p2 ? m : -m;
-    // Within 1 % of the smallest flow that choked, the branch is choked, unless the flow found
-    // arrives at the downstream pressure itself: a dense gas near its critical point reaches an
-    // exit at Mach 0.9 with 99.93 % of its choking flow.
-    s_.PipeChoked(branch) = chokeFlow > 0 && std::fabs(signedFlow) >= 0.99 * chokeFlow && !met ? kTrue : kFalse;
+    // Choked where 0.1 % more flow does not pass, and the flow found neither arrives at the
+    // downstream pressure nor has it clearly short of its choke threshold: within 1 % of the
+    // smallest flow that choked, a dense gas near its critical point reaches an exit at Mach 0.9
+    // with 99.93 % of its choking flow, and a nitrogen-like gas cooled through a U-value an exit at
+    // Mach 0.942 with 99.999 % (reported choked at 0.5 % less flow, at its sonic point's 0.455 psia
+    // for the 0.488 typed).
+    s_.PipeChoked(branch) =
+        chokeFlow > 0 && chokeFlow - std::fabs(signedFlow) <= kChokedShare * chokeFlow && !met && !clearlyShort
+            ? kTrue
+            : kFalse;
     if (s_.PipeChoked(branch) == kTrue && stopPipe > 0) {
         MarkBranchPipes(branch, stopPipe, 0);
     } else {

@@ -64,7 +64,13 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
     int32_t passes = 0;
     double error = 0;
     bool none = false;
+    double moved = 0;  // the length's change in the last pass (ft)
     SecantStep secant(0, 1e30);
+    // A step just short of the sonic point takes its length from an end state whose own tolerance
+    // the vanishing dx/dM amplifies some hundredfold (a cooled nitrogen-like gas's step from Mach
+    // 0.99405 to 0.995: 0.0066 ft, swinging by 8e-5 of it for good, code 305): it has settled once
+    // its swings are within the tolerance of the pipe left to it.
+    const auto settled = [&] { return moved <= kLengthTolerance * limit; };
     const bool goOn = LocalIteration(
         QStringLiteral("Change in Length"), 305, kLengthTolerance, passes, error, [&]() -> std::optional<double> {
             // A trial length that takes the gas out of its model (cooled to a state whose
@@ -84,6 +90,7 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
             if (Status() == kStatusLocalLoopFailed) return std::nullopt;
             const double previous = length;
             const double phi = outside ? 0 : StepLength(pipe, g, fEff);
+            moved = std::fabs(phi - previous);
             if (lengthFree || (previous == 0 && !(phi > 0))) {
                 // No positive length reaches the end Mach number, however little heat the step
                 // takes in: the flow's choke lies before it.
@@ -132,7 +139,8 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
             }
             length = lo + residualLo * Div(hi - lo, residualLo - residualHi);
             return previous == 0 ? 1.0 : RelativeChange(length, previous);
-        });
+        },
+        [] { return false; }, settled);
     if (!goOn || Status() == kStatusLocalLoopFailed || none) return 0;
     if (passes > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Change in Length"), 205, error, kLengthTolerance);
     return length;

@@ -4,6 +4,8 @@
 //   the window's projects (the ordinary one, the Mach 0.99 exit, the choked Redlich-Kwong one),
 //   200 Calculates each                      <= 10 ms at the 99th percentile (counters p50, p99)
 //   the ordinary project                     <= 5 ms median
+//   the choked Redlich-Kwong project         <= 3.5 ms at the 99th percentile on a 2.6 GHz core (10
+//                                            ms on the report's machine, some 2.2 times slower)
 //   every case at 20 segments                <= 50 ms (aim 20 ms)
 //   every case at 100 segments               <= 150 ms
 #include "compressible/tests/CalculateCases.h"

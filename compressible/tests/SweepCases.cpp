@@ -305,7 +305,6 @@ double HeatStepShare(const SweepCase& c, const SweepMarch& m) {
 }
 
 bool ChokeFree(const SweepCase& c, double tolerance) {
-    if (c.byFlow && !c.choked && c.flowShare >= 0.99) return true;
     const double threshold = c.heat == "isothermal" ? 0.995 : std::min(0.995, c.chokeMach) / c.chokeMach;
     return c.exitShare < 1 && std::fabs(c.exitShare / threshold - 1) <= tolerance;
 }

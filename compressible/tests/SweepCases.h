@@ -126,12 +126,13 @@ double HeatStepShare(const SweepCase& c, const SweepMarch& m);
 bool SegmentsOwnError(const SweepCase& c, const SweepMarch& m, const SweepVerdict& v, int questionLimit,
                       std::string& how);
 
-// Where the reference's choke leaves the solver's report free: a flow found within 1 % of the
-// choking flow (reported choked when its last trials choked), and an exit within the run's
-// tolerance of the choke threshold (Mach 0.995, or the choke's own Mach number where it is lower),
-// which the solver's own exit Mach number may put on either side. Choked or not, the run is then
-// held to the reference of what it reports: the choke, with the choke state of its flow, or the
-// exit typed.
+// Where the reference's choke leaves the solver's report free: an exit within the run's tolerance
+// of the choke threshold (Mach 0.995, or the choke's own Mach number where it is lower), which the
+// solver's own exit Mach number may put on either side. Choked or not, the run is then held to the
+// reference of what it reports: the choke, with the choke state of its flow, or the exit typed. A
+// flow found close to the choking flow is no such case: its exit lies above the choke state, where
+// the pipe is not choked (a nitrogen-like gas cooled through a U-value reaches Mach 0.942 with
+// 99.999 % of its choking flow).
 bool ChokeFree(const SweepCase& c, double tolerance);
 
 // The run's outcome judged against the case's reference (and the committed answer of the build

@@ -221,6 +221,108 @@ TEST(GeneratedCases, HeatedPipesMeetTheirExitOnEveryMarch) {
     }
 }
 
+// Flow-unknown pipes near their choke, kept with their references in near_choke_cases.csv (the
+// conservation-law march of model_gas_march.py) and judged by the sweep's own checks on every march:
+//   steam-flux and nitrogen-U, the pipes of the bug report: a steam-like gas heated by a flux, to
+//     53.09 psia at Mach 0.80 with 0.99999 of its choking flow, and a nitrogen-like gas cooled
+//     through a U-value, to 0.488 psia at Mach 0.942. The flow search ended at its flow's tolerance
+//     within 1 % of a flow that had choked and reported both choked on every march, 0.3-0.9 % low,
+//     at their sonic points' 41.4 and 0.455 psia (a choke the sweep let pass for any flow within
+//     1 % of the choking one);
+//   steam-flux-choked and nitrogen-U-choked: the same pipes to exits below their choke states;
+//   nitrogen-band: a dense nitrogen-like gas (Redlich-Kwong) cooled through a U-value, whose
+//     20-segment march chokes in a band of flows below its choke (it chokes at 1.07250 lbm/s and
+//     passes at 1.07296): the search settled on the band's edge, reported choked 0.1 % low;
+//   ammonia-band: an ammonia-like gas (three-parameter) heated by a flux, choked, whose 100-segment
+//     march chokes at 1.4232903 lbm/s and passes at 1.4233045: the search went on halving between
+//     the two (code 308);
+//   nitrogen-cooled: a nitrogen-like gas (three-parameter) cooled by a flux, choked: on the
+//     Mach-number march the flow 0.1 % above the choking one chokes in a step from Mach 0.99405 to
+//     the threshold, 0.0066 ft long, whose length swings by 8e-5 of it for good (code 305);
+//   air-bump: an air pipe (three-parameter) cooled through a U-value to 2 % above its choke state,
+//     whose exit at 400 segments rises by 0.06 psia with 6e-8 more flow near the target: from a
+//     choke the quadratic law overshot to, the search halved back and closed on the choke at the
+//     flow's tolerance, short of a flow that met the exit;
+//   n-butane-jump: a heated n-butane pipe (Redlich-Kwong) to 2 % above its choke state, where the
+//     search took a trial that choked for one that met the exit and closed there, choked.
+// A run reported choked is run again with 0.1 % more flow and its inlet pressure unknown: that flow
+// needs more than the inlet pressure typed. The search's work on the steam-like pipe, by the run's
+// cancel polls (one a trial of the flow search, one each flow and energy pass): at most 24 on each
+// march, where its exit is 5e4 times as steep in the flow as far from the choke (false position on
+// the pressure drop, or the line through the flows nearest the choke aimed at the threshold's
+// distance: 27-30 polls at 20 or 100 segments).
+TEST(GeneratedCases, FlowFoundNearItsChokeIsChokedOnlyWhereMoreFlowDoesNotPass) {
+    kaw::platform::testing::MessageRecorder messages;
+    QString error;
+    const std::vector<SweepCase> cases =
+        ReadSweepCases(QFileInfo(SweepDataPath()).dir().filePath(QStringLiteral("near_choke_cases.csv")), &error);
+    ASSERT_EQ(cases.size(), 10u) << error.toStdString();
+    for (const SweepCase& c : cases) {
+        if (c.id == "steam-jump") continue;  // below
+        for (const SweepMarch& m : kSweepMarches) {
+            const PipeCase pipe = SweepPipe(c, m);
+            const CaseOutcome r = RunCase(pipe);
+            const SweepVerdict v = Judge(c, m, r, std::nullopt);
+            EXPECT_FALSE(v.Failed()) << ReplayLine(c, m) << "\n    " << v.why;
+            if (c.id == "steam-flux") {
+                CaseRun run = Build(pipe);
+                CompressibleSolver solver;
+                FakeHost host;
+                QStringList lines;
+                Solve(solver, run, host, lines);
+                EXPECT_LE(host.polls, 24) << ReplayLine(c, m);
+            }
+            if (r.status != 0 || !r.choked) continue;
+            PipeCase more = pipe;
+            more.unknown = 0;
+            more.flow = r.flow * 1.001;
+            more.fixedPressure = c.exit;
+            more.fixedStagnation = false;
+            const CaseOutcome needs = RunCase(more);
+            const double inlet = pipe.fixedStagnation ? needs.inletStagnation : needs.inletStatic;
+            EXPECT_TRUE(needs.status != 0 || inlet > pipe.fixedPressure)
+                << ReplayLine(c, m) << "\n    0.1 % more flow passes from " << inlet << " psia";
+        }
+    }
+}
+
+// The steam-jump pipe of near_choke_cases.csv: a steam-like gas of constant Z cooled through a
+// U-value to 1.3 times its choke state, where the Mach-number march's exit jumps from 412.77 to
+// 404.22 psia within 6e-11 of the flow, past the 409.57 typed. No flow of that march meets it, but
+// the pipe is far from its choke (its choke state 315.05 psia), and it was reported choked at its
+// sonic point, 23 % below the exit typed. (The march's jump itself, which leaves the exit 1.3 %
+// off, is the Mach-number march's.)
+TEST(GeneratedCases, ExitInAJumpOfTheMarchIsNoChoke) {
+    kaw::platform::testing::MessageRecorder messages;
+    QString error;
+    const std::vector<SweepCase> cases =
+        ReadSweepCases(QFileInfo(SweepDataPath()).dir().filePath(QStringLiteral("near_choke_cases.csv")), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& k) { return k.id == "steam-jump"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    const CaseOutcome r = RunCase(SweepPipe(*c, kSweepMarches[3]));
+    ASSERT_EQ(r.status, 0) << Lines(r);
+    EXPECT_FALSE(r.choked) << "choked with its exit at " << r.exitStatic << " psia for " << c->exit;
+}
+
+// The choked Redlich-Kwong project (the window's Calculate, 2.6950 lbm/s choked): its flow search
+// settles on the choke threshold from below and marches 0.1 % and a step more flow, both of which
+// choke, and the next flow iteration keeps the flow found. The search's work, by the run's cancel
+// polls (one a trial of the flow search, one each flow and energy pass): 15. The search settled
+// with no flow just above known to choke, reported no choke, and the next flow iteration searched
+// again: 20 polls, 18 marches for 12.
+TEST(GeneratedCases, ChokedRedlichKwongProjectFindsItsChokeInOneSearch) {
+    kaw::platform::testing::MessageRecorder messages;
+    CaseRun run = Build(ChokedRedlichKwongProject());
+    CompressibleSolver solver;
+    FakeHost host;
+    QStringList lines;
+    Solve(solver, run, host, lines);
+    ASSERT_EQ(solver.State().SolverStatusCode, 0) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(solver.IsFlowChoked());
+    EXPECT_NEAR(solver.State().PipeMassFlow(1), 2.69563, 2.69563 * 1e-3);
+    EXPECT_LE(host.polls, 15);
+}
+
 // A dense CO2-like gas (Redlich-Kwong) near its critical point: 15 lbm/s at 100 F static into 1 in
 // x 50 ft, f 0.02, adiabatic, the pressure drop unknown, to 481.8691 psia at Mach 0.85 (reference
 // 1377.3871 psia, generated_cases_references.py dense_co2_redlich_kwong). Each step of the

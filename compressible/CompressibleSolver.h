@@ -346,6 +346,12 @@ private:
     void MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g);
     void MachMarchStep(int pipe, double massFlow, SegmentState& g, double dx, float& fEff);
     void OneSegmentMachMarch(int pipe, double massFlow, SegmentState& g, double dx);
+    // The longest step of the Mach-number march from g's start by the heat it takes: the length over
+    // which the pipe's heat changes the stagnation temperature by 0.3 of the increment over Gt of
+    // itself (of inletT0, the march's inlet T0, where that is the larger) under the U-value model,
+    // and by what moves ln(M^2) by half a Mach step under a constant heat flux; infinite for a pipe
+    // without heat, or where the gap to the ambient is smaller than that change.
+    double HeatStepLength(int pipe, double massFlow, const SegmentState& g, double inletT0);
     // The Mach-number march's last step (of any heat model): from g's start to the exit, rest feet
     // on, where g.M2 is the end of a step of length dx >= rest; g ends in the exit state.
     // False when the step's cooling keeps the Mach number from rising over the rest at all (g then

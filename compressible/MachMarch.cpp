@@ -7,6 +7,13 @@
 // Where the increment is more than a tenth of the Mach number, the steps are finer than it
 // (MachNumberStep): Mach steps of a twentieth of the Mach number, or length-march segments of a
 // twentieth of the pipe where those are the shorter.
+// In a heated or cooled pipe no step is longer than the length over which the heat changes the
+// stagnation temperature by a share of itself that falls with the increment (HeatStepLength). Where
+// no Mach step fits in it, a length-march segment of it is the step: where the cooling lowers the
+// Mach number (the Mach steps only rise), where it turns, and where the heat keeps it nearly
+// still. Without it a cooled pipe whose Mach number falls (air at 5.4553 lbm/s cooled from 240 F
+// through 5 transfer units in 2 in x 5 ft) was one segment of the whole pipe at every increment,
+// 106.35 psia for an inlet of 100.00.
 #include "compressible/CompressibleSolver.h"
 
 #include "compressible/FlowRelations.h"
@@ -22,6 +29,10 @@ namespace kaw::compressible {
 using namespace math;
 
 namespace {
+
+// The most a step may change the stagnation temperature by: this share of it times the increment,
+// over the Mach relation's heat coefficient Gt (HeatStepLength).
+constexpr double kStagnationTemperatureShare = 0.3;
 
 // The real-gas and heat terms of the Mach relation besides friction.
 double StateTerms(const SegmentState& g, double gt) {
@@ -51,6 +62,47 @@ double MachNumberStep(double m1, double increment) {
     return rest < m1 / 100 ? rest + increment : std::min(m1 / 20, rest);
 }
 
+// The U-value step (LengthMarchStep: the mean of the losses from the start and from the end, each
+// (T0 - Ta)(1 - E), E = exp(-nu), nu = U perimeter dx / (3600 m cp)) leaves (T02 - Ta)/(T01 - Ta)
+// at (1 + E)/(3 - E) where the exponential law gives E: a step of small nu errs by nu^2/2 of
+// T01 - Ta, and the steps after carry the error on, so that the march's T0 ends off by some half
+// of one step's change of T0, whatever the transfer units. The Mach number answers for T0 through
+// the heat coefficient Gt of the Mach relation, 1 at low Mach numbers and growing as 1/(1 - M^2)
+// towards the choke. So a step changes T0 by no more than kStagnationTemperatureShare times the
+// increment over Gt, of T0 (of the inlet's T0 once the pipe has cooled the gas below it: a constant
+// heat flux that cools a trial flow towards absolute zero takes steps of a fixed heat to it, not
+// ever shorter ones). Nitrogen-like gas cooled by 330 transfer units from -176 F towards -280 F
+// over 58,000 ft: 274.76 psia at increment 0.01 and 289.91 at 0.001, where its inlet is 265.21;
+// the U-value step of L/20 took 16 transfer units at once. A constant heat flux takes its heat
+// exactly, and its Mach steps are not bounded by it; its length-march segments, where its cooling
+// lowers the Mach number, move the Mach number by their heat no more than half a Mach step would.
+double CompressibleSolver::HeatStepLength(int pipe, double massFlow, const SegmentState& g, double inletT0) {
+    constexpr double none = std::numeric_limits<double>::infinity();
+    const int16_t model = s_.PipeHeatTransferModel(pipe);
+    if (model != pipe::kGeneralHeatTransfer && model != pipe::kConstantHeatFlux) return none;
+    if (!(g.M1 > 0 && g.T1 > 0 && g.T01 > 0 && g.perimeter > 0)) return none;
+    const double flow = std::fabs(massFlow);
+    const double cp = MixtureSpecificHeat(pipe, g.T1, g.P1);
+    if (!(cp > 0)) return none;
+    const double gt = std::max(1.0, HeatMachCoefficient(g.M1, g.M1, g.k1));
+    const double t0 = std::max(g.T01, inletT0);
+    if (model == pipe::kConstantHeatFlux) {
+        // The heat taken exactly: a length segment's heat alone moves ln(M^2) by Gt dT0/T0, no more
+        // than by half a Mach step's rise.
+        const double change = MachNumberStep(g.M1, settings_.SolverSegments) / g.M1 * t0 / gt;
+        const double heat = std::fabs(double(s_.PipeHeatFlux(pipe))) * g.perimeter;  // Btu/s per ft
+        return heat > 0 ? change * cp * flow / heat : none;
+    }
+    const double change = kStagnationTemperatureShare * settings_.SolverSegments * t0 / gt;
+    // T0 - Ta falls as exp(-nu): a change of T0 by dT0 takes nu = -ln(1 - dT0/|T01 - Ta|); no step
+    // changes it by more than the whole gap.
+    const double gap = std::fabs(g.T01 - double(s_.PipeAmbientTemperature(pipe)));
+    if (!(change < gap)) return none;
+    const double u = OverallHeatTransferCoefficient(pipe, flow, g.T1, g.P1);
+    if (!(u > 0)) return none;
+    return -std::log1p(-change / gap) * 3600 * flow * cp / (u * g.perimeter);
+}
+
 void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g) {
     int points = 0;
     if (position < 0) {
@@ -62,14 +114,39 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
     double x = 0;
     double dx = ToSingle(double(length) / 20);
     float fEff = 0;
-    const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
+    const int16_t model = s_.PipeHeatTransferModel(pipe);
+    const bool isothermal = model == pipe::kIsothermal;
+    const bool heated = model == pipe::kGeneralHeatTransfer || model == pipe::kConstantHeatFlux;
+    // The last step was a length segment over which the Mach number rose by less than a Mach step
+    // (with a constant heat flux, whose Mach steps may take more heat than a segment: fell), so
+    // that the next Mach step would not fit in the next segment either; its stagnation-pressure
+    // drop and length, the next segment's first estimate.
+    bool slow = false;
+    double segmentDrop = 0, segmentLength = 0;
+    const double inletT0 = g.T01;
 
     for (;;) {
         const SegmentState start = g;
         // Where the increment is coarse against the Mach number (MachNumberStep), the steps are
         // Mach steps of M1/20 or length-march segments of L/20, whichever is the shorter.
         const bool coarse = !(settings_.SolverSegments <= 0.1 * g.M1);
-        g.M2 = g.M1 + MachNumberStep(g.M1, settings_.SolverSegments);
+        const double rest = length - x;
+        // The longest Mach step (stepCap) and the segment where none fits: a coarse step is no
+        // longer than the length march's segment, growing without bound as the Mach number nears
+        // ten increments, where the increment itself is fine enough, so that the march from just
+        // below takes the steps of one from just above; no step of a heated or cooled pipe takes
+        // more heat than HeatStepLength allows, except a Mach step under a constant heat flux,
+        // which takes its heat exactly and rises by no more than the increment.
+        const double heatCap =
+            heated ? HeatStepLength(pipe, massFlow, g, inletT0) : std::numeric_limits<double>::infinity();
+        double stepCap = rest;
+        if (coarse) stepCap = std::min(stepCap, length / 20.0 / (1 - g.M1 / (10 * settings_.SolverSegments)));
+        if (model == pipe::kGeneralHeatTransfer) stepCap = std::min(stepCap, heatCap);
+        const double segment = std::min(stepCap, heatCap);
+        // Steps that fall back on length segments where no Mach step fits in them.
+        const bool segmented = coarse || heated;
+        const double rise = MachNumberStep(g.M1, settings_.SolverSegments);
+        g.M2 = g.M1 + rise;
         // The steps go no further than the choke point (0.995 of Mach 1, of an isothermal pipe's
         // limit, or the choke exit Mach number of a constant-Z gas): a step beyond it has no
         // length, the relation's singular point lying between. A step to the choke point that
@@ -84,9 +161,11 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // pass, and the run asked for each step of the pipe. MachStep finds it within its bracket.
         // A trial flow far too small for the heat it loses is cooled to absolute zero and below
         // in a cooled pipe: the length march's segments take such a state on as they do in the
-        // length march; Mach steps have none to take.
+        // length march; Mach steps have none to take. Where the last step was a segment over which
+        // the Mach number moved less than a Mach step (slow) and the next is shorter than the
+        // rest, the segment follows at once: no Mach step fits in it.
         bool flashes = false;  // water whose state at M2 would have flashed
-        if (coarse && !(g.M1 > 0 && g.T1 > 0 && g.T01 > 0)) {
+        if (segmented && (!(g.M1 > 0 && g.T1 > 0 && g.T01 > 0) || (slow && segment < rest))) {
             dx = 0;
         } else {
             // Water whose state at M2 would have flashed (a coarse step of a twentieth of a
@@ -96,7 +175,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
             // hardly moves with its pressure (300 F water from 1000 to 900 psia: Mach 0.00868 to
             // 0.00870), and a step of 0.0005 from it lay below its saturation line at 67 psia.
             try {
-                dx = MachStep(pipe, massFlow, g, dx, length - x, fEff);
+                dx = MachStep(pipe, massFlow, g, dx, coarse ? rest : stepCap, fEff);
             } catch (const WaterChangesPhase&) {
                 flashes = true;
                 dx = std::numeric_limits<double>::infinity();
@@ -107,26 +186,28 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
                 EndAtChokePoint(pipe, massFlow, g);
                 return;
             }
-            if (coarse && !(g.T2 > 0 && g.T02 > 0)) dx = 0;
+            if (segmented && !(g.T2 > 0 && g.T02 > 0)) dx = 0;
         }
-        // A coarse step longer than the length march's L/20, or none that reaches M2: the Mach
-        // number moves little over a long stretch, as where the heat moves it as much as the
-        // friction does (the step's length is then the small difference of the two, and its heat
-        // is taken over a long stretch), where it hardly changes along a pipe, or falls in a
-        // cooled one. A segment of the length march is the finer step there. The segment grows
-        // without bound as the Mach number nears ten increments, where the increment itself is
-        // fine enough, so that the march from just below takes the steps of one from just above.
-        const double rest = length - x;
-        const double segment =
-            std::min(rest, length / 20.0 / (coarse ? 1 - g.M1 / (10 * settings_.SolverSegments) : 1.0));
-        if ((coarse || flashes) && !(dx > 0 && dx <= segment)) {
+        // A Mach step longer than the segment, or none that reaches M2: the Mach number moves
+        // little over a long stretch, as where the heat moves it as much as the friction does
+        // (the step's length is then the small difference of the two, and its heat is taken over a
+        // long stretch), where it hardly changes along a pipe, or falls in a cooled one. A segment
+        // of the length march is the finer step there. A fine step that passes the exit within
+        // the segment is the last Mach step. Water whose Mach step would have flashed takes
+        // length-march segments of L/20 at most at any increment.
+        const bool machStep = !flashes && dx > 0 && (coarse ? dx : std::min(dx, rest)) <= stepCap;
+        if ((segmented || flashes) && !machStep) {
             g = start;
-            dx = segment;
+            dx = flashes && !coarse ? std::min(segment, length / 20.0) : segment;
             fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
-            double drop = DropEstimate(pipe, g, fEff, dx);
+            double drop = slow ? segmentDrop * dx / segmentLength : DropEstimate(pipe, g, fEff, dx);
             MarchSegmentInSubSteps(pipe, massFlow, g, dx, fEff, drop);
             if (Status() != kStatusOk || MarchChoked(pipe, g)) return;
+            segmentDrop = drop;
+            segmentLength = dx;
+            slow = heated && g.M2 - start.M1 < (model == pipe::kGeneralHeatTransfer ? rise : 0);
         } else {
+            slow = false;
             if (!(dx > 0)) {
                 // No positive length reaches the next Mach number: a length-march step of L/20
                 // from the start state gives the Mach number instead, and the length to it follows.
@@ -155,20 +236,27 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
             // ft), and the march ended at a whole increment instead, its exit Mach number a step
             // off on either side of a rounding.
             if (x + dx >= double(length)) {
-                if (x > 0) {
+                // From the inlet, a pipe shorter than the first step is one length-march segment,
+                // unless that takes more heat than a segment may (a constant heat flux, whose Mach
+                // steps are not bounded by it): its last Mach step from there.
+                if (x > 0 || segment < rest) {
                     // The step's own length, not the one cut to the rest, brackets the exit.
                     if (FinalMachStep(pipe, massFlow, g, StepLength(pipe, g, fEff), length - x, fEff)) {
                         dx = length - x;
                     } else {
                         // Cooled so that the Mach number does not rise over the rest of the pipe
-                        // (it falls): Mach-number steps cannot follow it, and a length-march step of
-                        // L/20 (the rest, when shorter) takes the flow on instead.
+                        // (it falls): Mach-number steps cannot follow it, and a length-march
+                        // segment takes the flow on instead, no longer than the heat allows.
                         if (Status() == kStatusLocalLoopFailed) return;
-                        dx = std::min<double>(length / 20.0f, rest);
+                        g = start;
+                        dx = segment;
                         fEff = EffectiveFrictionFactor(pipe, massFlow, g.T1, g.P1);
                         double drop = DropEstimate(pipe, g, fEff, dx);
-                        MarchLengthSegment(pipe, massFlow, g, dx, fEff, drop, 207, 307);
+                        MarchSegmentInSubSteps(pipe, massFlow, g, dx, fEff, drop);
                         if (Status() != kStatusOk || MarchChoked(pipe, g)) return;
+                        segmentDrop = drop;
+                        segmentLength = dx;
+                        slow = true;
                     }
                     if (Status() == kStatusLocalLoopFailed) return;
                 } else {

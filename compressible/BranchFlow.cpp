@@ -100,7 +100,8 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             coldFlow = std::max(coldFlow, m);
             const double above = chokeFlow > 0 ? chokeFlow : highFlow;
             const double fellShort = std::max(m, lowFlow);
-            if (above > 0 && !(above - fellShort > tolerance * above)) throw NoGasState();  // none passes between
+            if (above > 0 && !(above - fellShort > tolerance * above))
+                throw NoGasStateOf(lastPipe);  // none passes between
             m = above > 0 ? 0.5 * (fellShort + above) : 2 * fellShort;
         } else if (!passed) {
             // Back towards the last flow that passed.

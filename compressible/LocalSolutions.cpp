@@ -31,6 +31,9 @@ namespace {
 
 constexpr double kTolerance = 1e-6;
 constexpr double kRestoreTolerance = 1e-12;
+// No gas exists within 1 R of absolute zero (helium, the last to condense, boils at 7.6 R at
+// 1 atm); an ideal gas there is nearly as dense as steel (air at 14.7 psia and 0.1 R: 397 lbm/ft3).
+constexpr double kLowestGasTemperature = 1.0;
 // Water's density at its critical point, lbm/ft3 (322 kg/m3, IAPWS).
 constexpr double kCriticalDensity = 20.1;
 
@@ -142,10 +145,19 @@ public:
         return s_.FluidDensity(pipe_, p, t, z_ > 0 ? z_ : 1.0);
     }
     // An enthalpy below the gas's at absolute zero has no gas state (a pipe cooled at too little
-    // flow: a heat flux that takes more than cp T out of each pound).
+    // flow: a heat flux that takes more than cp T out of each pound). Nor has one within
+    // kLowestGasTemperature of it: the inverse of a cp curve holds an enthalpy below its curve's at
+    // 0 R at 0.001 R (air of 0.5 lbm/s cooled by 209 Btu/s "solved" there, at 39,667 lbm/ft3),
+    // and just above it cannot settle (T = Tref + (h - href)/cp is the difference of two numbers
+    // some 5000 times T at 0.1 R, moved by the single-precision cp's last digit by 3e-5 R: its
+    // loop ran out of passes, and the flow search ended on it).
     double TemperatureFrom(double h, double p) {
+        const int16_t status = s_.Status();
         const double t = s_.TemperatureFromEnthalpy(h, p, pipe_);
-        if (!(t > 0)) throw NoGasState();
+        if (!(t > kLowestGasTemperature)) {
+            s_.Status() = status;  // no loop of the inverse failed: there is no temperature to find
+            throw s_.NoGasStateOf(pipe_);
+        }
         return t;
     }
     double EnthalpyAt(double t, double p) {
@@ -234,7 +246,7 @@ public:
     // state past the gas's (condensed: a cooled trial flow too small to stay a gas) has no gas
     // state to settle on: NoGasState, not a question. Returns false otherwise.
     bool NoGasStateLeft(double p, double t) const {
-        if (!s_.IsGasState(pipe_, p, t, z_)) throw NoGasState();
+        if (!s_.IsGasState(pipe_, p, t, z_)) throw s_.NoGasStateOf(pipe_);
         return false;
     }
     double Flow() const { return flow_; }

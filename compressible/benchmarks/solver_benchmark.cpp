@@ -3,6 +3,8 @@
 //   its pressure-drop run, 100 segments / Mach march 0.003  <= 25 ms
 //   the choked run (flow unknown)                        <= 100 ms
 //   the steam run                                        <= 1 s
+//   a cooled flow search that no flow passes, Mach 0.01  <= 100 ms
+#include "compressible/tests/CalculateCases.h"
 #include "compressible/tests/GasCase.h"
 
 #include <benchmark/benchmark.h>
@@ -59,5 +61,34 @@ BENCHMARK(BM_ChokedRun)->Unit(benchmark::kMillisecond);
 
 void BM_SteamRun(benchmark::State& state) { RunCaseBenchmark(state, SteamCase()); }
 BENCHMARK(BM_SteamRun)->Unit(benchmark::kMillisecond);
+
+// The shipped Air under the three-parameter form, cooled by 50 Btu/s-ft2 in 4 in x 200 ft, f
+// 0.018, the flow unknown from 20 psia / 70 F stagnation to 14.7 psia static: more heat than any
+// flow the inlet passes carries, so that the run ends in the gas's condensing. The Mach steps of
+// its cooled trial flows have no gas state at any length: run to their limit of 500 passes, each
+// a local solution that went round past the gas for its own 500, they asked 11 questions and
+// ended as a failed local loop after 0.55 s.
+void BM_CooledOutFlowSearch(benchmark::State& state) {
+    PipeCase c;
+    c.fluid = ShippedFluid(QStringLiteral("Air"));
+    c.fluid.EquationOfState = kThreeParameter;
+    c.unknown = 1;
+    c.fixedPressure = 20;
+    c.fixedStagnation = true;
+    c.exitPressure = 14.7;
+    c.diameterInches = 4;
+    c.lengthFeet = 200;
+    c.roughness = 0.018f;
+    c.heatModel = kaw::pipe::kConstantHeatFlux;
+    c.heatValue = -50;
+    c.method = kaw::pipe::kMachNumberMarch;
+    c.segments = 0.01f;
+    for (auto _ : state) {
+        const CaseOutcome r = RunCase(c);  // its message box answered
+        if (r.status == 0) state.SkipWithError("the run passed a flow");
+        benchmark::DoNotOptimize(r.status);
+    }
+}
+BENCHMARK(BM_CooledOutFlowSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

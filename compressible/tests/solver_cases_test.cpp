@@ -865,11 +865,14 @@ TEST(SolverCases, ACooledGasSolvesUntilItsHeatIsSpent) {
 // zero, a Redlich-Kwong or three-parameter gas leaves its vapour states. With the flow unknown
 // from 20 psia, a trial flow cooled out is answered by more flow, and at 50 Btu/s-ft2 no flow that
 // the inlet passes carries the 10,472 Btu/s. Before, the 200 ft pipe solved at 0.001 R (ideal,
-// constant Z; Redlich-Kwong on its Mach-number marches, at 71.6 lbm/ft3 past its vapour branch);
-// at 60.5 ft the Redlich-Kwong air's Mach steps of 0.001 solved at 1.12 R with a Z of 0.4997, on
-// its co-volume (B 0.4982), after 4 questions; at 50 Btu/s-ft2 the ideal and constant-Z air
-// choked at 10.03 lbm/s with its exit at 0.025 psia, the Redlich-Kwong air choked on 20 segments
-// and passed 8.32 lbm/s on the Mach-number march.
+// constant Z; Redlich-Kwong on its Mach-number marches, at 71.6 lbm/ft3 past its vapour branch),
+// and the three-parameter gas's Mach steps ended in "Invalid procedure call or argument" (a Mach
+// step of 6e-148 ft took on its failed trial's state, Z -4.8e6 at 0.1 R; with the flow unknown a
+// trial's passes went round past the gas for 500 passes and asked); at 60.5 ft the Redlich-Kwong
+// air's Mach steps of 0.001 solved at 1.12 R with a Z of 0.4997, on its co-volume (B 0.4982),
+// after 4 questions; at 50 Btu/s-ft2 the ideal and constant-Z air choked at 10.03 lbm/s with its
+// exit at 0.025 psia, the Redlich-Kwong air choked on 20 segments and passed 8.32 lbm/s on the
+// Mach-number march.
 TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
     const QString zero = QStringLiteral("The gas is cooled to absolute zero in the pipe: its heat transfer takes "
                                         "more heat than the flow carries");
@@ -891,6 +894,8 @@ TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
         {"ideal, flow unknown", kIdealGas, true, true, -50, 200},
         {"constant Z, flow unknown, static inlet", kConstantZ, true, false, -50, 200},
         {"Redlich-Kwong, flow unknown, static inlet", kRedlichKwong, true, false, -50, 200},
+        {"three-parameter, flow unknown", kThreeParameter, true, true, -50, 200},
+        {"three-parameter, flow unknown, static inlet", kThreeParameter, true, false, -50, 200},
     };
     for (const Row& row : kRows) {
         for (const March& march : kMarches) {

@@ -137,6 +137,12 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                              (highFlow > 0 || drop >= targetDrop);
         converged = !cooledOut && error < tolerance &&
                     ((!met && !between) || miss <= tolerance || error < kRoundingSteps);
+        // Closed on the largest flow cooled out, beyond the target's drop: the flows that stay a
+        // gas drop more than the target, the ones that would drop less are cooled out, and none
+        // passes (air cooled by 419 Btu/s over 200 ft from 20 psia "solved" at 3.305 lbm/s, the
+        // flow that carries that heat down to 1 R, its exit at 8.79 psia for 14.7).
+        if (converged && !met && coldFlow > 0 && drop >= targetDrop && !(m - coldFlow > 2 * tolerance * m))
+            throw NoGasStateOf(lastPipe);
         if (met && (nearestFlow == 0 || miss < nearestMiss)) {
             nearestFlow = m;
             nearestMiss = miss;

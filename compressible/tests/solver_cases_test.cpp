@@ -862,17 +862,22 @@ TEST(SolverCases, ACooledGasSolvesUntilItsHeatIsSpent) {
 
 // Pipes whose cooling takes more heat than the flow carries end in the reason on every march and
 // ask nothing: a gas that cannot condense in its model (ideal, a constant Z) is cooled to absolute
-// zero, a Redlich-Kwong or three-parameter gas leaves its vapour states. With the flow unknown
-// from 20 psia, a trial flow cooled out is answered by more flow, and at 50 Btu/s-ft2 no flow that
-// the inlet passes carries the 10,472 Btu/s. Before, the 200 ft pipe solved at 0.001 R (ideal,
-// constant Z; Redlich-Kwong on its Mach-number marches, at 71.6 lbm/ft3 past its vapour branch),
-// and the three-parameter gas's Mach steps ended in "Invalid procedure call or argument" (a Mach
-// step of 6e-148 ft took on its failed trial's state, Z -4.8e6 at 0.1 R; with the flow unknown a
-// trial's passes went round past the gas for 500 passes and asked); at 60.5 ft the Redlich-Kwong
-// air's Mach steps of 0.001 solved at 1.12 R with a Z of 0.4997, on its co-volume (B 0.4982),
-// after 4 questions; at 50 Btu/s-ft2 the ideal and constant-Z air choked at 10.03 lbm/s with its
-// exit at 0.025 psia, the Redlich-Kwong air choked on 20 segments and passed 8.32 lbm/s on the
-// Mach-number march.
+// zero, a Redlich-Kwong or three-parameter gas leaves its vapour states. With the flow unknown from
+// 20 psia, a trial flow cooled out is answered by more flow; at 50 Btu/s-ft2 no flow that the inlet
+// passes carries the 10,472 Btu/s, and at 2 Btu/s-ft2 the flows that carry 419 Btu/s down to 1 R
+// (3.305 lbm/s from 70 F stagnation, a little less from 70 F static) need more than 20 psia at the
+// inlet (3.25 lbm/s from 70 F static: 21.16 psia, a given flow's run), so that those that stay a
+// gas fall below the exit's 14.7 psia and those that would meet it cool out. Before, the 200 ft
+// pipe solved at 0.001 R (ideal, constant Z; Redlich-Kwong on its Mach-number marches, at 71.6
+// lbm/ft3 past its vapour branch), and the three-parameter gas's Mach steps of 0.001 (with the
+// flow unknown of 0.01 as well) ended in "Invalid procedure call or argument" (a Mach step of
+// 6e-148 ft took on its failed trial's state, Z -4.8e6 at 0.1 R; with the flow unknown a trial's
+// passes went round past the gas for 500 passes and asked); at 60.5 ft the Redlich-Kwong air's Mach steps of 0.001 solved at 1.12 R with a Z of
+// 0.4997, on its co-volume (B 0.4982), after 4 questions; at 50 Btu/s-ft2 the ideal and constant-Z
+// air choked at 10.03 lbm/s with its exit at 0.025 psia, the Redlich-Kwong air choked on 20
+// segments and passed 8.32 lbm/s on the Mach-number march; at 2 Btu/s-ft2 the ideal air solved at
+// 3.07 lbm/s and 0.001 R, and with that refused, its search closed on the flows cooled out and
+// passed 3.285 lbm/s with its exit at 12.12 psia (Mach steps of 0.001).
 TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
     const QString zero = QStringLiteral("The gas is cooled to absolute zero in the pipe: its heat transfer takes "
                                         "more heat than the flow carries");
@@ -892,6 +897,7 @@ TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
         {"Redlich-Kwong, 60.5 ft", kRedlichKwong, false, true, -1, 60.5},
         {"three-parameter, static inlet", kThreeParameter, false, false, -1, 200},
         {"ideal, flow unknown", kIdealGas, true, true, -50, 200},
+        {"ideal, flow unknown, static inlet, 2 Btu/s-ft2", kIdealGas, true, false, -2, 200},
         {"constant Z, flow unknown, static inlet", kConstantZ, true, false, -50, 200},
         {"Redlich-Kwong, flow unknown, static inlet", kRedlichKwong, true, false, -50, 200},
         {"three-parameter, flow unknown", kThreeParameter, true, true, -50, 200},

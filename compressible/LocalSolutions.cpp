@@ -252,15 +252,6 @@ public:
         if (!s_.IsGasState(pipe_, p, t, z_)) throw s_.NoGasStateOf(pipe_);
         return false;
     }
-    // A pass starts at (p, t) with the Z that ZAt took there: one past the gas after
-    // kSettlingPasses ends the loop. Passes with no gas state to settle on go round through the
-    // states past it (the three-parameter air at 13 R: Z -117 at 3.1 psia gives a negative
-    // pressure, held at 1e-6 psia, where Z is 1 and gives 3.1 psia again), and the limit judged
-    // them after 500 passes by the last one, which could lie on the gas's side: a question (11 in
-    // the flow search of that air cooled by 50 Btu/s-ft2, which no flow passes).
-    void PassStarts(double p, double t) {
-        if (++starts_ > kSettlingPasses && !s_.IsGasState(pipe_, p, t, z_)) throw s_.NoGasStateOf(pipe_);
-    }
     double Flow() const { return flow_; }
     double Area() const { return area_; }
     double R() const { return r_; }
@@ -280,7 +271,6 @@ private:
     float cp_ = 0;
     double zP_ = -1, zT_ = -1, zAt_ = 0;  // the state ZAt took z_ at, and the Z it found (none yet)
     double fluxSlope_ = 0;                // d ln(rho c)/d ln P of the last PressureOfMassFlux (0: none)
-    int starts_ = 0;                      // the passes started (PassStarts)
 };
 
 void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double mach, double& t0, double massFlow,
@@ -317,7 +307,13 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             const double previous = t0;
             const double start[2] = {t, p};
             st.ZAt(p, t);
-            st.PassStarts(p, t);
+            // A pass that starts past the gas once the loop has had its passes to settle has none
+            // to settle on. Such passes go round through the states past it (the three-parameter
+            // air at 13 R: Z -117 at 3.1 psia gives a negative pressure, held at 1e-6 psia, where Z
+            // is 1 and gives 3.1 psia again), and the limit judged them after 500 passes by the
+            // last one, which could lie on the gas's side: a question (11 in the flow search of
+            // that air cooled by 50 Btu/s-ft2, which no flow passes).
+            if (n > kSettlingPasses) st.NoGasStateLeft(p, t);
             st.CpAndK(t, p);
             const double c = st.Sonic(t, p);
             const double h = h0 - c * c * mach * mach / (2 * kGcJ);

@@ -67,7 +67,6 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
     int32_t passes = 0;
     double error = 0;
     bool none = false;
-    const SegmentState entry = g;
     int fruitless = 0;  // the bracket's trials in a row that left the gas
     SecantStep secant(0, 1e30);
     const bool goOn = LocalIteration(
@@ -82,10 +81,16 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
                 if (lengthFree) throw;
                 if (length == 0) {
                     // A trial that throws leaves g's end where it stopped; the caller's length-march
-                    // step starts from the end of no step (from a three-parameter gas's Z of -4.8e6
-                    // at 0.1 R it took the square root of a negative R Z).
+                    // step starts from the end of this step of no length, its start (from a
+                    // three-parameter gas's Z of -4.8e6 at 0.1 R it took the root of a negative R Z).
                     none = true;
-                    g = entry;
+                    g.T2 = g.T1;
+                    g.P2 = g.P1;
+                    g.Z2 = g.Z1;
+                    g.k2 = g.k1;
+                    g.T02 = g.T01;
+                    g.P02 = g.P01;
+                    g.h02 = g.h01;
                     return std::nullopt;
                 }
                 outside = true;

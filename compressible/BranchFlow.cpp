@@ -147,7 +147,8 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             coldFlow = std::max(coldFlow, m);
             const double above = chokeFlow > 0 ? chokeFlow : highFlow;
             const double fellShort = std::max(m, lowFlow);
-            if (above > 0 && !(above - fellShort > tolerance * above)) throw NoGasState();  // none passes between
+            if (above > 0 && !(above - fellShort > tolerance * above))
+                throw NoGasStateOf(lastPipe);  // none passes between
             m = above > 0 ? 0.5 * (fellShort + above) : 2 * fellShort;
         } else if (flashed) {
             // Between it and the largest flow that fell short of the target's drop (none: halved).
@@ -214,6 +215,12 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         const bool arrived = passed && !cooledOut && miss <= tolerance;  // (a choked trial has no miss)
         converged = !cooledOut && !flashed && error < tolerance &&
                     ((!met && !between) || arrived || error < kRoundingSteps);
+        // Closed on the largest flow cooled out, beyond the target's drop: the flows that stay a
+        // gas drop more than the target, the ones that would drop less are cooled out, and none
+        // passes (air cooled by 419 Btu/s over 200 ft from 20 psia "solved" at 3.305 lbm/s, the
+        // flow that carries that heat down to 1 R, its exit at 8.79 psia for 14.7).
+        if (converged && !met && coldFlow > 0 && drop >= dropToMeet && !(m - coldFlow > 2 * tolerance * m))
+            throw NoGasStateOf(lastPipe);
         // A flow the search would end on as its choked flow (this one, passed, or the last that
         // passed below this choke) is the choked flow only where a flow a step above it chokes
         // (the line through the flows nearest the threshold closes on it from below: the choked

@@ -430,20 +430,31 @@ private:
     // ---- Fluid property models (PropertyModels.cpp) ---------------------------------------------------
     // A march's state that no gas of the pipe's model can be: the heat transfer has taken more heat
     // out of the flow than it holds as a gas (a cooled pipe at too little flow), so that the
-    // enthalpy's temperature is not positive (the local solutions), the end of a length-march
+    // enthalpy's temperature is not above 1 R (the local solutions), the end of a length-march
     // step is not a gas state (IsGasState), or a local solution that does not settle ends past
     // the gas. A march's sub-step tries a shorter step; the flow
     // searches answer it with more flow, the upstream search with a lower pressure; elsewhere it
-    // ends the run with its message.
+    // ends the run with its message. A gas whose model has no liquid (ideal, a constant Z) does
+    // not condense: it is cooled to absolute zero (toAbsoluteZero).
     class NoGasState : public RunTimeError {
     public:
-        NoGasState()
-            : RunTimeError(kInvalidCall, "The gas condenses in the pipe: its heat transfer takes "
-                                         "more heat than the flow carries as a gas") {}
+        explicit NoGasState(bool toAbsoluteZero = false)
+            : RunTimeError(kInvalidCall, toAbsoluteZero
+                                             ? "The gas is cooled to absolute zero in the pipe: its heat transfer "
+                                               "takes more heat than the flow carries"
+                                             : "The gas condenses in the pipe: its heat transfer takes "
+                                               "more heat than the flow carries as a gas") {}
     };
+    // The NoGasState of the pipe's fluid model: cooled to absolute zero where the model has no
+    // liquid, condensed where it has.
+    NoGasState NoGasStateOf(int pipe) const;
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
     // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's
-    // vapour branch (past the branch's end RedlichKwongZ holds Z at it). The three-parameter form
+    // vapour branch (past the branch's end RedlichKwongZ holds Z at it) with a volume above its
+    // critical one (Z/B above 3.847, the vapour's spinodal volume exceeding it at every Tr below 1:
+    // Z/B 4.76 and more over Tr 0.02-0.999, Pr 1e-6-31.6). Far below Tc the cubic has no turning
+    // points and its one root lies at the co-volume, above 1/3: air at 1.12 R and 14.9 psia, Z
+    // 0.4997 with B 0.4982 (71.6 lbm/ft3), passed the branch's test. The three-parameter form
     // is linear in the pressure and its density rises with it as long as Z is positive, with no
     // end of a branch: its Z falls on to 0 and below as it is cooled further, and its states of a
     // positive Z are its gas (a bound at its critical Z, 1 + B0(1) + w B1(1), refused ethylene

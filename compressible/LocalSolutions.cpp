@@ -31,6 +31,12 @@ namespace {
 
 constexpr double kTolerance = 1e-6;
 constexpr double kRestoreTolerance = 1e-12;
+// No gas exists within 1 R of absolute zero (helium, the last to condense, boils at 7.6 R at
+// 1 atm); an ideal gas there is nearly as dense as steel (air at 14.7 psia and 0.1 R: 397 lbm/ft3).
+constexpr double kLowestGasTemperature = 1.0;
+// The passes in which a loop settles from its first guesses (the stall detector asks after 21
+// passes without progress): a pass that starts past the gas after them has none to settle on.
+constexpr int kSettlingPasses = 25;
 // Water's density at its critical point, lbm/ft3 (322 kg/m3, IAPWS).
 constexpr double kCriticalDensity = 20.1;
 
@@ -136,10 +142,19 @@ public:
         return s_.FluidDensity(pipe_, p, t, z_ > 0 ? z_ : 1.0);
     }
     // An enthalpy below the gas's at absolute zero has no gas state (a pipe cooled at too little
-    // flow: a heat flux that takes more than cp T out of each pound).
+    // flow: a heat flux that takes more than cp T out of each pound). Nor has one within
+    // kLowestGasTemperature of it: the inverse of a cp curve holds an enthalpy below its curve's at
+    // 0 R at 0.001 R (air of 0.5 lbm/s cooled by 209 Btu/s "solved" there, at 39,667 lbm/ft3),
+    // and just above it cannot settle (T = Tref + (h - href)/cp is the difference of two numbers
+    // some 5000 times T at 0.1 R, moved by the single-precision cp's last digit by 3e-5 R: its
+    // loop ran out of passes, and the flow search ended on it).
     double TemperatureFrom(double h, double p) {
+        const int16_t status = s_.Status();
         const double t = s_.TemperatureFromEnthalpy(h, p, pipe_);
-        if (!(t > 0)) throw NoGasState();
+        if (!(t > kLowestGasTemperature)) {
+            s_.Status() = status;  // no loop of the inverse failed: there is no temperature to find
+            throw s_.NoGasStateOf(pipe_);
+        }
         return t;
     }
     double EnthalpyAt(double t, double p) {
@@ -242,7 +257,10 @@ public:
     double MachFromVelocity(double p, double t) {
         return Div(Div(Div(flow_, area_), Density(p, t)), Sonic(t, p));
     }
+    // A Z at or below 0 (a three-parameter gas cooled past its gas states by a trial that took too
+    // much heat out of too little flow) has no flow function: no gas state.
     double MachFromFlow(double p0, double t0) {
+        if (!steam_ && !(z_ > 0)) throw s_.NoGasStateOf(pipe_);
         return s_.MachFromFlowParameter(Div(std::sqrt(std::fabs(t0)) * flow_, area_ * p0), z_, k_, r_);
     }
     // The first estimate of a solution from the stagnation state (p0, t0): the Mach number of the
@@ -266,7 +284,7 @@ public:
     // state past the gas's (condensed: a cooled trial flow too small to stay a gas) has no gas
     // state to settle on: NoGasState, not a question. Returns false otherwise.
     bool NoGasStateLeft(double p, double t) const {
-        if (!s_.IsGasState(pipe_, p, t, z_)) throw NoGasState();
+        if (!s_.IsGasState(pipe_, p, t, z_)) throw s_.NoGasStateOf(pipe_);
         return false;
     }
     double Flow() const { return flow_; }
@@ -335,6 +353,13 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             const double previous = t0;
             const double start[2] = {t, p};
             st.ZAt(p, t);
+            // A pass that starts past the gas once the loop has had its passes to settle has none
+            // to settle on. Such passes go round through the states past it (the three-parameter
+            // air at 13 R: Z -117 at 3.1 psia gives a negative pressure, held at 1e-6 psia, where Z
+            // is 1 and gives 3.1 psia again), and the limit judged them after 500 passes by the
+            // last one, which could lie on the gas's side: a question (11 in the flow search of
+            // that air cooled by 50 Btu/s-ft2, which no flow passes).
+            if (n > kSettlingPasses) st.NoGasStateLeft(p, t);
             st.CpAndK(t, p);
             const double c = st.Sonic(t, p);
             const double h = h0 - c * c * mach * mach / (2 * kGcJ);

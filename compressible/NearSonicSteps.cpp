@@ -26,6 +26,9 @@ namespace {
 constexpr double kMachStep = 0.01;
 // The tolerance of a step's length (as the Mach-number march's steps).
 constexpr double kLengthTolerance = 1e-05;
+// The passes of a step's bracket in a row whose trials left the gas, after which it holds no step
+// that stays a gas.
+constexpr int kFruitlessPasses = 40;
 
 }  // namespace
 
@@ -65,6 +68,7 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
     double error = 0;
     bool none = false;
     double moved = 0;  // the length's change in the last pass (ft)
+    int fruitless = 0;  // the bracket's trials in a row that left the gas
     SecantStep secant(0, 1e30);
     // A step just short of the sonic point takes its length from an end state whose own tolerance
     // the vanishing dx/dM amplifies some hundredfold (a cooled nitrogen-like gas's step from Mach
@@ -82,7 +86,17 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
             } catch (const RunTimeError&) {
                 if (lengthFree) throw;
                 if (length == 0) {
+                    // A trial that throws leaves g's end where it stopped; the caller's length-march
+                    // step starts from the end of this step of no length, its start (from a
+                    // three-parameter gas's Z of -4.8e6 at 0.1 R it took the root of a negative R Z).
                     none = true;
+                    g.T2 = g.T1;
+                    g.P2 = g.P1;
+                    g.Z2 = g.Z1;
+                    g.k2 = g.k1;
+                    g.T02 = g.T01;
+                    g.P02 = g.P01;
+                    g.h02 = g.h01;
                     return std::nullopt;
                 }
                 outside = true;
@@ -116,6 +130,14 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
                 return RelativeChange(length, previous);
             }
             const double residual = phi - previous;
+            // Trials in a row that leave the gas, the bracket's low end still at no length, shrink
+            // it by half and more each (Illinois): after kFruitlessPasses of them every step to the
+            // end Mach number, however short, ends past the gas (a three-parameter gas cooled to
+            // its Z of 0.32 at 47 R, whose next Mach number has a Z below 0). The passes ran on to
+            // their limit, each a local solution past the gas, and returned a step of 6e-148 ft
+            // that carried the last one's state (0.1 R at 1e-6 psia, Z -4.8e6) on as the march's.
+            fruitless = outside && lo == 0 ? fruitless + 1 : 0;
+            if (fruitless > kFruitlessPasses) throw NoGasStateOf(pipe);
             if (!bracketed) {
                 // Too long: the step lies between no length and this one.
                 bracketed = true;

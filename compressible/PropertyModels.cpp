@@ -18,6 +18,9 @@ namespace {
 
 // The relative step at which Redlich-Kwong's Newton steps on its cubic end: its root to rounding.
 constexpr double kRedlichKwongRootTolerance = 1e-14;
+// V/b = Z/B of Redlich-Kwong at its critical point, (1/3)/0.08664, at or below which no state
+// below the critical temperature is a vapour (IsGasState).
+constexpr double kVapourVolumeRatio = 3.8473;
 
 }  // namespace
 
@@ -68,11 +71,17 @@ bool CompressibleSolver::IsGasState(int pipe, double pressure, double temperatur
     const double tr = temperature / double(s_.FluidCriticalTemperature(fluid));
     if (tr >= 1) return true;
     const double pr = pressure / double(s_.FluidCriticalPressure(fluid));
-    return FluidRecord(fluid).EquationOfState != kRedlichKwong || RedlichKwongGasRoot(tr, pr);
+    if (FluidRecord(fluid).EquationOfState != kRedlichKwong) return true;
+    return RedlichKwongGasRoot(tr, pr) && z > kVapourVolumeRatio * 0.08664 * pr / tr;
+}
+
+CompressibleSolver::NoGasState CompressibleSolver::NoGasStateOf(int pipe) const {
+    const int16_t model = FluidRecord(PipeFluid(pipe)).EquationOfState;
+    return NoGasState(model == kIdealGas || model == kConstantZ);
 }
 
 void CompressibleSolver::RequireGasState(int pipe, const SegmentState& g) const {
-    if (!IsGasState(pipe, g.P2, g.T2, g.Z2)) throw NoGasState();
+    if (!IsGasState(pipe, g.P2, g.T2, g.Z2)) throw NoGasStateOf(pipe);
 }
 
 double CompressibleSolver::FluidDensity(int pipe, double pressure, double temperature, double zGuess) {

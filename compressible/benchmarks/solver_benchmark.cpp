@@ -5,6 +5,8 @@
 //   the steam run                                        <= 1 s
 //   compressed water, the flow unknown to 999 psia, 20 segments / to 900 psia, Mach march 0.01,
 //   and the flow given, Mach march 0.01                  <= 50 ms
+//   a cooled flow search that no flow passes, Mach 0.01  <= 100 ms
+#include "compressible/tests/CalculateCases.h"
 #include "compressible/tests/GasCase.h"
 
 #include <benchmark/benchmark.h>
@@ -89,5 +91,34 @@ void BM_CompressedWaterDeltaPRunMachMarch(benchmark::State& state) {
     RunCaseBenchmark(state, CompressedWater(0, 900, kaw::pipe::kMachNumberMarch, 0.01f));
 }
 BENCHMARK(BM_CompressedWaterDeltaPRunMachMarch)->Unit(benchmark::kMillisecond);
+
+// The shipped Air under the three-parameter form, cooled by 50 Btu/s-ft2 in 4 in x 200 ft, f
+// 0.018, the flow unknown from 20 psia / 70 F stagnation to 14.7 psia static: more heat than any
+// flow the inlet passes carries, so that the run ends in the gas's condensing. The Mach steps of
+// its cooled trial flows have no gas state at any length: run to their limit of 500 passes, each
+// a local solution that went round past the gas for its own 500, they asked 11 questions and
+// ended as a failed local loop after 0.55 s.
+void BM_CooledOutFlowSearch(benchmark::State& state) {
+    PipeCase c;
+    c.fluid = ShippedFluid(QStringLiteral("Air"));
+    c.fluid.EquationOfState = kThreeParameter;
+    c.unknown = 1;
+    c.fixedPressure = 20;
+    c.fixedStagnation = true;
+    c.exitPressure = 14.7;
+    c.diameterInches = 4;
+    c.lengthFeet = 200;
+    c.roughness = 0.018f;
+    c.heatModel = kaw::pipe::kConstantHeatFlux;
+    c.heatValue = -50;
+    c.method = kaw::pipe::kMachNumberMarch;
+    c.segments = 0.01f;
+    for (auto _ : state) {
+        const CaseOutcome r = RunCase(c);  // its message box answered
+        if (r.status == 0) state.SkipWithError("the run passed a flow");
+        benchmark::DoNotOptimize(r.status);
+    }
+}
+BENCHMARK(BM_CooledOutFlowSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

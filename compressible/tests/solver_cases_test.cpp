@@ -2,6 +2,7 @@
 // (Shapiro, The Dynamics and Thermodynamics of Compressible Fluid Flow, vol. 1, ch. 6-7), the
 // choking flow of a Fanno pipe, and a steam pipe marched with IF-97 properties. The reference
 // numbers come from compressible/tests/reference_values.py (python3-fluids 1.0.22, python3-iapws).
+#include "compressible/tests/CalculateCases.h"
 #include "compressible/tests/GasCase.h"
 
 #include "platform/testing/MessageRecorder.h"
@@ -913,3 +914,141 @@ TEST(SolverCases, CompressedWaterWithTheFlowGivenMeetsIF97) {
         }
     }
 }
+
+namespace {
+
+// The shipped Air, its cp a curve in T, cooled by a constant heat flux of 1 Btu/s-ft2 in a 4 in
+// pipe, f 0.018, 0.5 lbm/s from 70 F stagnation to 14.7 psia static, the pressure drop unknown:
+// pi D q / m = 2.0944 Btu/lbm taken out per foot. The air's enthalpy by its reference model,
+// h(T) = href + (T - Tref) cp((Tref + T)/2) with the curve of data/KAW_Comp2.DAT (K, kJ/kg-K;
+// 1 kJ/kg = 0.9484607/2.204623 Btu/lbm), is 126.8250 Btu/lbm at 529.67 R and 0.0841 at 1 R: the
+// flow's heat is spent 60.514 ft down the pipe (to 0.001 R at 60.629 ft).
+PipeCase CooledAir(double lengthFeet, int16_t state = kIdealGas) {
+    PipeCase c;
+    c.fluid = ShippedFluid(QStringLiteral("Air"));
+    c.fluid.EquationOfState = state;
+    c.fluid.Z = 0.95f;
+    c.flow = 0.5;
+    c.fixedPressure = 14.7;
+    c.diameterInches = 4;
+    c.lengthFeet = lengthFeet;
+    c.roughness = 0.018f;
+    c.heatModel = kp::kConstantHeatFlux;
+    c.heatValue = -1;
+    return c;
+}
+
+struct March {
+    int16_t method;
+    float segments;
+    const char* name;
+};
+constexpr March kMarches[] = {{kp::kLengthMarch, 20, "20 segments"},
+                              {kp::kLengthMarch, 400, "400 segments"},
+                              {kp::kMachNumberMarch, 0.01f, "Mach 0.01"},
+                              {kp::kMachNumberMarch, 0.001f, "Mach 0.001"}};
+
+// Up to where its heat is spent the air solves, its exit at the temperature at which the fluid's
+// curve gives the energy balance's enthalpy (92.4524 R after 50 ft, 2.8600 R after 60.3 ft), and
+// the along-the-pipe table's run ends there too; beyond it the run ends in the reason, on every
+// march. The reference inverse of a cp curve keeps its temperature at 0.001 R or above: the 200 ft
+// pipe "solved" at 0.001 R (-459.669 F, 39,667 lbm/ft3), 60.55 ft, whose exit enthalpy lies
+// between the curve's at 0.001 R and at 1 R, at a fraction of 1 R.
+TEST(SolverCases, ACooledGasSolvesUntilItsHeatIsSpent) {
+    struct Row {
+        double length, exitRankine;  // 0: refused
+    };
+    constexpr Row kRows[] = {{50, 92.4524}, {60.3, 2.8600}, {60.55, 0}, {200, 0}};
+    for (const Row& row : kRows) {
+        for (const March& march : kMarches) {
+            PipeCase c = CooledAir(row.length);
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::to_string(row.length) + " ft, " + march.name;
+            CompressibleSolver solver;
+            const Outcome r = Solved(c, solver);
+            if (row.exitRankine == 0) {
+                EXPECT_NE(r.status, 0) << label;
+                EXPECT_EQ(r.messages, 1) << label;
+                const QString lines = r.lines.join('|');
+                EXPECT_TRUE(lines.contains(QStringLiteral("The gas is cooled to absolute zero in the pipe")))
+                    << label << ": " << lines.toStdString();
+                continue;
+            }
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_REL(solver.PipeEndStaticTemperature(1, 2), row.exitRankine, 1e-3) << label;
+            FakeHost host;
+            CaseRun run = Build(c);
+            ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host)) << label;
+            EXPECT_REL(solver.State().InternalResults.back().TStatic, row.exitRankine, 1e-3) << label;
+        }
+    }
+}
+
+// Pipes whose cooling takes more heat than the flow carries end in the reason on every march and
+// ask nothing: a gas that cannot condense in its model (ideal, a constant Z) is cooled to absolute
+// zero, a Redlich-Kwong or three-parameter gas leaves its vapour states. With the flow unknown from
+// 20 psia, a trial flow cooled out is answered by more flow; at 50 Btu/s-ft2 no flow that the inlet
+// passes carries the 10,472 Btu/s, and at 2 Btu/s-ft2 the flows that carry 419 Btu/s down to 1 R
+// (3.305 lbm/s from 70 F stagnation, a little less from 70 F static) need more than 20 psia at the
+// inlet (3.25 lbm/s from 70 F static: 21.16 psia, a given flow's run), so that those that stay a
+// gas fall below the exit's 14.7 psia and those that would meet it cool out. Before, the 200 ft
+// pipe solved at 0.001 R (ideal, constant Z; Redlich-Kwong on its Mach-number marches, at 71.6
+// lbm/ft3 past its vapour branch), and the three-parameter gas's Mach steps of 0.001 (with the
+// flow unknown of 0.01 as well) ended in "Invalid procedure call or argument" (a Mach step of
+// 6e-148 ft took on its failed trial's state, Z -4.8e6 at 0.1 R; with the flow unknown a trial's
+// passes went round past the gas for 500 passes and asked); at 60.5 ft the Redlich-Kwong air's Mach steps of 0.001 solved at 1.12 R with a Z of
+// 0.4997, on its co-volume (B 0.4982), after 4 questions; at 50 Btu/s-ft2 the ideal and constant-Z
+// air choked at 10.03 lbm/s with its exit at 0.025 psia, the Redlich-Kwong air choked on 20
+// segments and passed 8.32 lbm/s on the Mach-number march; at 2 Btu/s-ft2 the ideal air solved at
+// 3.07 lbm/s and 0.001 R, and with that refused, its search closed on the flows cooled out and
+// passed 3.285 lbm/s with its exit at 12.12 psia (Mach steps of 0.001).
+TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
+    const QString zero = QStringLiteral("The gas is cooled to absolute zero in the pipe: its heat transfer takes "
+                                        "more heat than the flow carries");
+    const QString condenses = QStringLiteral("The gas condenses in the pipe: its heat transfer takes more heat than "
+                                             "the flow carries as a gas");
+    struct Row {
+        const char* name;
+        int16_t state;
+        bool flowUnknown, stagnationInlet;
+        float flux;  // Btu/s-ft2
+        double length;
+    };
+    constexpr Row kRows[] = {
+        {"ideal", kIdealGas, false, true, -1, 200},
+        {"constant Z, static inlet", kConstantZ, false, false, -1, 200},
+        {"Redlich-Kwong", kRedlichKwong, false, true, -1, 200},
+        {"Redlich-Kwong, 60.5 ft", kRedlichKwong, false, true, -1, 60.5},
+        {"three-parameter, static inlet", kThreeParameter, false, false, -1, 200},
+        {"ideal, flow unknown", kIdealGas, true, true, -50, 200},
+        {"ideal, flow unknown, static inlet, 2 Btu/s-ft2", kIdealGas, true, false, -2, 200},
+        {"constant Z, flow unknown, static inlet", kConstantZ, true, false, -50, 200},
+        {"Redlich-Kwong, flow unknown, static inlet", kRedlichKwong, true, false, -50, 200},
+        {"three-parameter, flow unknown", kThreeParameter, true, true, -50, 200},
+        {"three-parameter, flow unknown, static inlet", kThreeParameter, true, false, -50, 200},
+    };
+    for (const Row& row : kRows) {
+        for (const March& march : kMarches) {
+            PipeCase c = CooledAir(row.length, row.state);
+            c.heatValue = row.flux;
+            c.temperatureStagnation = row.stagnationInlet;
+            if (row.flowUnknown) {
+                c.unknown = 1;
+                c.fixedPressure = 20;
+                c.fixedStagnation = row.stagnationInlet;
+                c.exitPressure = 14.7;
+            }
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+            const QString& reason = row.state == kIdealGas || row.state == kConstantZ ? zero : condenses;
+            EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+        }
+    }
+}
+
+}  // namespace

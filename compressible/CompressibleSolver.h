@@ -498,8 +498,10 @@ private:
     // False when no static state passes the flow at p0 (the state is left at Mach 1).
     bool SolveStaticPressureFromStagnation(int pipe, double& t0, double p0, double& h0, double& mach, double massFlow,
                                            double t, double& p, double& z, double& k, bool farSide = false);
-    void SolveMachFromStagnationState(int pipe, double p0, double t0, double& h0, double massFlow, double& mach,
-                                      double& t, double& p, double& z, double& k);
+    // False when no static state passes the flow at (p0, t0) (the state is left at Mach 1);
+    // farSide: the state past the greatest flow of that stagnation state, between it and Mach 1.
+    bool SolveMachFromStagnationState(int pipe, double p0, double t0, double& h0, double massFlow, double& mach,
+                                      double& t, double& p, double& z, double& k, bool farSide = false);
 
     // ---- Enthalpy models (EnthalpyModels.cpp) ----------------------------------------------------------
     double ReferenceEnthalpy(double temperature, float cp, int pipe);

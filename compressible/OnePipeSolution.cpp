@@ -19,7 +19,8 @@ using namespace math;
 // raised to stagnation with the velocity of the flow through the pipe's area. z and k take the
 // compressibility factor and isentropic exponent of that state; false when the junction is no
 // boundary (they are left alone). passes is false when no static state of the junction passes the
-// flow (its stagnation pressure lies below the least one of the flow at its static temperature).
+// flow (its stagnation pressure lies below the least one of the flow at its static temperature, or
+// at its stagnation temperature).
 bool CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double massFlow, float& cp, double& z,
                                                     double& k, bool& passes) {
     passes = true;
@@ -29,8 +30,9 @@ bool CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double mas
     z = 1;
     k = s_.PipeEndIsentropicExponent(pipe, 1);
     if (IsStagnationBoundary(ju)) {
-        SolveMachFromStagnationState(pipe, s_.JunctionStagnationPressure(ju), s_.JunctionStagnationTemperature(ju),
-                                     s_.JunctionStagnationEnthalpy(ju), massFlow, mach, t, p, z, k);
+        passes = SolveMachFromStagnationState(pipe, s_.JunctionStagnationPressure(ju),
+                                              s_.JunctionStagnationTemperature(ju), s_.JunctionStagnationEnthalpy(ju),
+                                              massFlow, mach, t, p, z, k, ju == farSideInlet_);
     } else if (kind == pipe::kAssignedFlowJunction) {
         passes = SolveStaticPressureFromStagnation(pipe, s_.JunctionStagnationTemperature(ju), s_.JunctionStagnationPressure(ju),
                                           s_.JunctionStagnationEnthalpy(ju), mach, massFlow,

@@ -375,17 +375,21 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
 }
 
 void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, double& t0, double h0, double massFlow,
-                                                         double& mach, double& t, double& p, double& z, double& k) {
+                                                         double& mach, double& t, double& p, double& z, double& k,
+                                                         bool fromEntry) {
     const double t0In = t0, machIn = mach, tIn = t, pIn = p, zIn = z, kIn = k;
     LocalState st(*this, pipe, massFlow, z, k);
-    t0 = st.TemperatureFrom(h0, p0);
-    st.CpAndK(t0, p0);
-    mach = st.MachFromFlow(p0, t0);
-    t = Div(t0, MachTerm(mach, k));
-    p = StaticFromStagnation(p0, mach, k);
-    double c = st.Sonic(t, p);
-    t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
-    t0 = t * MachTerm(mach, k);
+    double c = 0;
+    if (!fromEntry) {
+        t0 = st.TemperatureFrom(h0, p0);
+        st.CpAndK(t0, p0);
+        mach = st.MachFromFlow(p0, t0);
+        t = Div(t0, MachTerm(mach, k));
+        p = StaticFromStagnation(p0, mach, k);
+        c = st.Sonic(t, p);
+        t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
+        t0 = t * MachTerm(mach, k);
+    }
     st.CpAndK(t, p);
 
     int32_t n = 0;

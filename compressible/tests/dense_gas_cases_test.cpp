@@ -87,11 +87,19 @@ TEST(DenseGasCases, HighInletMachNumberMeetsItsExit) {
 // inlet's static state of the stagnation state and the flow took its Mach number from the flow
 // function with the Z of the state before (1 at the boundary), met the flow function's top, Mach 1,
 // and stayed there, so that the inlets of stagnation pressures from the least one of the flow
-// (2695.907 psia) up to 2734.7 psia were taken for ones that do not pass it. To 1760 psia the inlet
-// lies past that least pressure (Mach 0.8707 for the least's 0.8649): choked there too.
+// (2695.907 psia) up to 2734.7 psia were taken for ones that do not pass it. To 1780 psia and
+// 1760 psia the inlet lies at and past that least pressure (Mach 0.8650 and 0.8707 for the least's
+// 0.8649): choked there too, and the static twin to 1780 psia choked at 100 and 400 segments, its
+// march started from the subsonic state of the far side's stagnation pressure and enthalpy. The
+// ethane-like pipe (reference choked from 825.23 psia at Mach 0.943) was reported choked from
+// 862.1 psia at 20 segments and on the Mach-number march, and the methane-like one (constant Z)
+// asked a question: the march's inlet was solved again from the stagnation pressure and enthalpy,
+// and landed near Mach 1 (0.992 for the boundary's 0.903) or did not settle.
 TEST(DenseGasCases, StagnationInletAtAHighMachNumberMeetsItsExit) {
     platform::testing::MessageRecorder messages;
-    ExpectRunsMeetTheirReference({"ammonia-stagnation-1806.83", "ammonia-stagnation-1760"});
+    ExpectRunsMeetTheirReference({"ammonia-stagnation-1806.83", "ammonia-stagnation-1780", "ammonia-stagnation-1760",
+                                  "ammonia-1780:100 seg", "ethane-stagnation:20 seg", "ethane-stagnation:Mach 0.01",
+                                  "methane-Z-stagnation:100 seg"});
     // The flow unknown, from 2700 psia and 349.955 F stagnation to 1806.83 psia: 22,755.962 lbm/s,
     // not choked (the conservation-law march of model_gas_march.py to the exit alone, by
     // replay_reference.py: this pipe chokes only at a flow that its inlet does not pass, so the

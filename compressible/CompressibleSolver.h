@@ -278,8 +278,8 @@ private:
     // -1 when the walk returned for any other reason.
     bool SolvePipe(int branch, double massFlow, double& exitPressure, int16_t& position,
                    double* chokeStatic = nullptr);
-    bool SolveBoundaryAtBranchStart(int junction, int pipe, double massFlow, float& cp, double& z, double& k,
-                                    bool& passes);
+    bool SolveBoundaryAtBranchStart(int junction, int pipe, double massFlow, float& cp, double& mach, double& t,
+                                    double& p, double& z, double& k, bool& passes);
     int16_t BoundaryStagnationFromStatic(int junction, int branch);
     void ReverseBranch(int branch, int count);
     int BranchPipePosition(int branch, int pipe) const;
@@ -508,15 +508,20 @@ private:
                                     double& z, double& k);
     void SolveMachFromStaticPressure(int pipe, double& p0, double& t0, double h0, double massFlow, double& mach,
                                      double& t, double p, double& z, double& k);
+    // fromEntry: the passes start from the state entered (M, T, P, Z, k), not from the flow
+    // function's Mach number, and end on the state near it (near a dense gas's choke a stagnation
+    // pressure and enthalpy have two).
     void SolveMachFromStagnationPressure(int pipe, double p0, double& t0, double h0, double massFlow, double& mach,
-                                         double& t, double& p, double& z, double& k);
+                                         double& t, double& p, double& z, double& k, bool fromEntry = false);
     void SolveStaticPressureFromMach(int pipe, double& t0, double mach, double massFlow, double& t, double& p,
                                      double& z, double& k);
     // False when no static state passes the flow at p0 (the state is left at Mach 1).
     bool SolveStaticPressureFromStagnation(int pipe, double& t0, double p0, double& h0, double& mach, double massFlow,
                                            double t, double& p, double& z, double& k, bool farSide = false);
-    void SolveMachFromStagnationState(int pipe, double p0, double t0, double& h0, double massFlow, double& mach,
-                                      double& t, double& p, double& z, double& k);
+    // False when no static state passes the flow at (p0, t0) (the state is left at Mach 1);
+    // farSide: the state past the greatest flow of that stagnation state, between it and Mach 1.
+    bool SolveMachFromStagnationState(int pipe, double p0, double t0, double& h0, double massFlow, double& mach,
+                                      double& t, double& p, double& z, double& k, bool farSide = false);
 
     // ---- Enthalpy models (EnthalpyModels.cpp) ----------------------------------------------------------
     double ReferenceEnthalpy(double temperature, float cp, int pipe);

@@ -208,7 +208,8 @@ void CompressibleSolver::UpdateJunctionEnthalpies() {
         double t = s_.JunctionStagnationTemperature(j), pressure = s_.JunctionStagnationPressure(j);
         if (IsStagnationBoundary(j)) {
             SolveMachFromStagnationState(p, s_.JunctionStagnationPressure(j), s_.JunctionStagnationTemperature(j),
-                                         s_.JunctionStagnationEnthalpy(j), flow, mach, t, pressure, z, k);
+                                         s_.JunctionStagnationEnthalpy(j), flow, mach, t, pressure, z, k,
+                                         j == farSideInlet_);
             if (Status() == kStatusLocalLoopFailed) return;
             continue;
         }

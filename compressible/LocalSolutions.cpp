@@ -443,17 +443,21 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
 }
 
 void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, double& t0, double h0, double massFlow,
-                                                         double& mach, double& t, double& p, double& z, double& k) {
+                                                         double& mach, double& t, double& p, double& z, double& k,
+                                                         bool fromEntry) {
     const double t0In = t0, machIn = mach, tIn = t, pIn = p, zIn = z, kIn = k;
     LocalState st(*this, pipe, massFlow, z, k);
-    t0 = st.TemperatureFrom(h0, p0);
-    st.CpAndK(t0, p0);
-    mach = st.StartMach(p0, t0);
-    t = st.StartTemperature(t0, mach);
-    p = StaticFromStagnation(p0, mach, k);
-    double c = st.Sonic(t, p);
-    t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
-    t0 = t * MachTerm(mach, k);
+    double c = 0;
+    if (!fromEntry) {
+        t0 = st.TemperatureFrom(h0, p0);
+        st.CpAndK(t0, p0);
+        mach = st.StartMach(p0, t0);
+        t = st.StartTemperature(t0, mach);
+        p = StaticFromStagnation(p0, mach, k);
+        c = st.Sonic(t, p);
+        t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
+        t0 = t * MachTerm(mach, k);
+    }
     st.CpAndK(t, p);
 
     int32_t n = 0;
@@ -712,8 +716,24 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     return true;
 }
 
-void CompressibleSolver::SolveMachFromStagnationState(int pipe, double p0, double t0, double& h0, double massFlow,
-                                                      double& mach, double& t, double& p, double& z, double& k) {
+// The static state of a given flow and stagnation state (P0, T0) is ill-posed near a dense gas's
+// choke in the same way: along the states of that stagnation state (T = T0/g, P = P0 g^(-k/(k-1))
+// with Z and k of each), the flow per area that passes, P0 F(M; Z, k)/sqrt(T0), is greatest below
+// Mach 1 where Z's rise as the pressure falls outweighs the flow function's own rise (ammonia-like
+// at Tr 1.11 from 2696 psia: at Mach 0.868, where the flow that passes at Mach 0.856 passes at
+// Mach 0.88 too, and more than passes at Mach 1). The passes take M from the flow function with
+// the Z and k of the state of the pass before, so a pass from a state of too high a Z (the
+// boundary's Z = 1, or the far side) meets the flow function's top, M = 1, and stays there: the
+// sonic state of a flow that passes, which the inlet's capacity test refuses. So a loop that meets
+// Mach 1, does not settle within kPassesBeforeBracket passes or ends past the greatest flow gives
+// way to a bracketed solution on M: the greatest excess F(M) - x of the state's flow function over
+// the flow's x = sqrt(T0) m/(A P0) between Mach 0 and 1 (golden section, ended at the first M that
+// passes the flow), then the root below it by false position; farSide takes the root between it
+// and Mach 1. Where none lies there, the flow does not pass at this stagnation state: the state is
+// left at Mach 1 and the result is false.
+bool CompressibleSolver::SolveMachFromStagnationState(int pipe, double p0, double t0, double& h0, double massFlow,
+                                                      double& mach, double& t, double& p, double& z, double& k,
+                                                      bool farSide) {
     const double machIn = mach, tIn = t, pIn = p, zIn = z, kIn = k;
     LocalState st(*this, pipe, massFlow, z, k);
     if (st.Steam()) {
@@ -725,35 +745,157 @@ void CompressibleSolver::SolveMachFromStagnationState(int pipe, double p0, doubl
         h0 = st.EnthalpyAt(t0, p0);
         double t0Found = t0;
         SolveMachFromStagnationPressure(pipe, p0, t0Found, h0, massFlow, mach, t, p, z, k);
-        return;
+        return true;
     }
+    const bool isothermal = st.Isothermal();
+    // The state of Mach number m, with k at the fixed point of its own state (a few passes: k
+    // changes little with the state it sets), and the excess of its flow function over the flow's.
+    const double x = Div(std::sqrt(std::fabs(t0)) * st.Flow(), st.Area() * p0);
+    const auto excessAt = [&](double m) {
+        for (int i = 0; i < 100; ++i) {
+            const double before = k;
+            if (!isothermal) t = Div(t0, MachTerm(m, k));
+            p = StaticFromStagnation(p0, m, k);
+            st.ZAt(p, t);
+            st.CpAndK(t, p);
+            if (!(RelativeChange(k, before) >= 1e-13)) break;
+        }
+        return MassFlowFunction(m, k, z, ToSingle(st.R())) - x;
+    };
+    const auto finish = [&](double m) {
+        mach = m;
+        const double c1 = st.Sonic(t, p);
+        h0 = st.EnthalpyAt(t, p) + mach * mach * c1 * c1 / (2 * kGcJ);
+    };
+    // No state: the flow does not pass at this stagnation state (at Mach 1 it is left).
+    const auto noState = [&] {
+        excessAt(1.0);
+        finish(1.0);
+        return false;
+    };
+    // The greatest excess between Mach 0 and 1 by a golden-section search, to 1e-12 in M or
+    // (firstPassing) up to the first M that passes the flow: the inner points c and d with their
+    // excesses.
+    const auto greatestExcess = [&](bool firstPassing, double& c, double& fc, double& d, double& fd) {
+        constexpr double kGolden = 0.6180339887498949;
+        double a = 0, b = 1;
+        c = b - kGolden * (b - a);
+        d = a + kGolden * (b - a);
+        fc = excessAt(c);
+        fd = excessAt(d);
+        while (!(firstPassing && (fc >= 0 || fd >= 0)) && b - a > 1e-12) {
+            if (fc > fd) {
+                b = d;
+                d = c;
+                fd = fc;
+                c = b - kGolden * (b - a);
+                fc = excessAt(c);
+            } else {
+                a = c;
+                c = d;
+                fc = fd;
+                d = a + kGolden * (b - a);
+                fd = excessAt(d);
+            }
+        }
+    };
+    // The root of the excess between lo (below the flow) and hi (at or above it), by false position
+    // (Illinois); the state is left at the root.
+    const auto rootBetween = [&](double lo, double fLo, double hi, double fHi) {
+        int kept = 0;
+        for (int i = 0; i < 200 && std::fabs(hi - lo) > 1e-13 && fHi != 0; ++i) {
+            const double m = hi - fHi * (hi - lo) / (fHi - fLo);
+            const double f = excessAt(m);
+            if (f >= 0) {
+                hi = m;
+                fHi = f;
+                if (kept < 0) fLo /= 2;
+                kept = kept < 0 ? kept - 1 : -1;
+            } else {
+                lo = m;
+                fLo = f;
+                if (kept > 0) fHi /= 2;
+                kept = kept > 0 ? kept + 1 : 1;
+            }
+        }
+        const double m = std::fabs(fHi) < std::fabs(fLo) ? hi : lo;
+        excessAt(m);
+        finish(m);
+    };
+    if (isothermal) t = st.Ambient();
+    if (farSide) {
+        // The state past the greatest flow (the inlet's Mach number between its and 1).
+        double c = 0, fc = 0, d = 0, fd = 0;
+        greatestExcess(false, c, fc, d, fd);
+        const double top = fc > fd ? c : d, fTop = std::max(fc, fd);
+        const double fSonic = excessAt(1.0);
+        if (fTop < 0 || fSonic >= 0) return noState();
+        rootBetween(1.0, fSonic, top, fTop);
+        return true;
+    }
+
     st.CpAndK(t0, p0);
     mach = st.MachFromFlow(p0, t0);
-    const bool isothermal = st.Isothermal();
-    if (isothermal) t = st.Ambient();
     int32_t n = 0;
     double error = 0;
     // A pass carries the Mach number and the exponent k of the state it found.
     AndersonStep<2> accelerate;
     Confirmation confirm;
-    const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 318, kTolerance, n, error, [&]() -> Change {
-        const double previous = mach;
-        if (!isothermal) t = Div(t0, MachTerm(mach, k));
-        const double start[2] = {mach, k};
-        p = StaticFromStagnation(p0, mach, k);
-        st.ZAt(p, t);
-        st.CpAndK(t, p);
-        mach = st.MachFromFlow(p0, t0);
-        if (mach == 0) return std::nullopt;
-        double found[2] = {mach, k};
-        accelerate.Next(start, found);
-        if (found[0] > 0 && found[0] < 1 && found[1] > 1) {
-            mach = found[0];
-            k = found[1];
+    bool astray = false;  // the passes met the sonic point or did not settle
+    const bool goOn = LocalIteration(
+        QStringLiteral("Mach Number"), 318, kTolerance, n, error,
+        [&]() -> Change {
+            const double previous = mach;
+            if (!isothermal) t = Div(t0, MachTerm(mach, k));
+            const double start[2] = {mach, k};
+            p = StaticFromStagnation(p0, mach, k);
+            st.ZAt(p, t);
+            st.CpAndK(t, p);
+            mach = st.MachFromFlow(p0, t0);
+            if (mach == 0) return std::nullopt;
+            if (mach >= 1 || n > kPassesBeforeBracket) {
+                astray = true;
+                return std::nullopt;
+            }
+            double found[2] = {mach, k};
+            accelerate.Next(start, found);
+            if (found[0] > 0 && found[0] < 1 && found[1] > 1) {
+                mach = found[0];
+                k = found[1];
+            }
+            return confirm(RelativeChange(mach, previous));
+        },
+        [] { return false; }, [&] { return astray = true; });
+    if (!goOn) return true;
+    if (!astray && mach > 0.7) {
+        // Past the greatest flow (the excess falling with M): the state on the far side of it.
+        const double tFound = t, pFound = p, zFound = z, kFound = k;
+        astray = excessAt(std::min(mach * (1 + 1e-3), 1.0)) < excessAt(mach * (1 - 1e-3));
+        t = tFound;
+        p = pFound;
+        z = zFound;
+        k = kFound;
+    }
+    if (astray) {
+        // A flow function still rising at Mach 1 (an ideal gas's, or a gas whose Z falls with the
+        // pressure) has its greatest flow there: the flow passes below Mach 1 or not at all.
+        const double fBelow = excessAt(1 - 1e-4);
+        const double fSonic = excessAt(1.0);
+        if (fSonic > fBelow) {
+            if (fSonic < 0) {
+                finish(1.0);  // no state: left at Mach 1
+                return false;
+            }
+            rootBetween(0.0, -x, 1.0, fSonic);
+            return true;
         }
-        return confirm(RelativeChange(mach, previous));
-    });
-    if (!goOn) return;
+        double c = 0, fc = 0, d = 0, fd = 0;
+        greatestExcess(true, c, fc, d, fd);
+        if (fc < 0 && fd < 0) return noState();
+        // The root below the point found.
+        rootBetween(0.0, -x, fc >= 0 ? c : d, fc >= 0 ? fc : fd);
+        return true;
+    }
     const double c = st.Sonic(t, p);
     h0 = st.EnthalpyAt(t, p) + mach * mach * c * c / (2 * kGcJ);
     if (RelativeChangeExceeds(mach, machIn, kTolerance) || n > 1) {
@@ -762,6 +904,7 @@ void CompressibleSolver::SolveMachFromStagnationState(int pipe, double p0, doubl
         mach = machIn;
         Restore({{t, tIn}, {p, pIn}, {z, zIn}, {k, kIn}});
     }
+    return true;
 }
 
 }  // namespace kaw::compressible

@@ -16,22 +16,27 @@ using namespace math;
 
 // The state at the branch's first junction: a given stagnation state is completed by the local
 // solutions (the junction's stagnation enthalpy is written back); a static pressure boundary is
-// raised to stagnation with the velocity of the flow through the pipe's area. z and k take the
-// compressibility factor and isentropic exponent of that state; false when the junction is no
-// boundary (they are left alone). passes is false when no static state of the junction passes the
-// flow (its stagnation pressure lies below the least one of the flow at its static temperature).
-bool CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double massFlow, float& cp, double& z,
-                                                    double& k, bool& passes) {
+// raised to stagnation with the velocity of the flow through the pipe's area. mach, t, p, z and k
+// take that state's Mach number, static temperature and pressure, compressibility factor and
+// isentropic exponent; false when the junction is no boundary (they are left alone). passes is
+// false when no static state of the junction passes the flow (its stagnation pressure lies below
+// the least one of the flow at its static temperature, or at its stagnation temperature).
+bool CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double massFlow, float& cp, double& mach,
+                                                    double& t, double& p, double& z, double& k, bool& passes) {
     passes = true;
     const int16_t kind = s_.JunctionKind(ju);
     if (kind != pipe::kAssignedFlowJunction && kind != pipe::kPressureBoundaryJunction) return false;
-    double mach = 0, t = s_.JunctionStagnationTemperature(ju), p = s_.JunctionStagnationPressure(ju);
+    mach = 0;
+    t = s_.JunctionStagnationTemperature(ju);
+    p = s_.JunctionStagnationPressure(ju);
     z = 1;
     k = s_.PipeEndIsentropicExponent(pipe, 1);
     if (IsStagnationBoundary(ju)) {
-        SolveMachFromStagnationState(pipe, s_.JunctionStagnationPressure(ju), s_.JunctionStagnationTemperature(ju),
-                                     s_.JunctionStagnationEnthalpy(ju), massFlow, mach, t, p, z, k);
+        passes = SolveMachFromStagnationState(pipe, s_.JunctionStagnationPressure(ju),
+                                              s_.JunctionStagnationTemperature(ju), s_.JunctionStagnationEnthalpy(ju),
+                                              massFlow, mach, t, p, z, k, ju == farSideInlet_);
     } else if (kind == pipe::kAssignedFlowJunction) {
+        t = s_.JunctionBoundaryTemperature(ju);
         passes = SolveStaticPressureFromStagnation(pipe, s_.JunctionStagnationTemperature(ju), s_.JunctionStagnationPressure(ju),
                                           s_.JunctionStagnationEnthalpy(ju), mach, massFlow,
                                           s_.JunctionBoundaryTemperature(ju), p, z, k, ju == farSideInlet_);
@@ -41,6 +46,9 @@ bool CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double mas
         s_.JunctionStagnationEnthalpy(ju) = state.h0;
         s_.JunctionStagnationPressure(ju) = state.p0;
         s_.JunctionStagnationTemperature(ju) = state.t0;
+        mach = state.mach;
+        t = state.t;
+        p = state.p;
         z = state.z;
         k = state.k;
         // A flow that its static state carries at Mach 1 or beyond does not pass the inlet: the
@@ -106,11 +114,14 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         // the test of its capacity below: the boundary's state, or the pipe end's from the last march.
         double zInlet = s_.PipeEndCompressibility(pipe, inlet), kInlet = s_.PipeEndIsentropicExponent(pipe, inlet);
         bool inletPasses = true;
+        double machInlet = 0, tInlet = 0, pInlet = 0;
+        bool boundaryState = false;  // the inlet's passes start from the boundary's state
         if (i == 1) {
             double z = 0, k = 0;
-            if (SolveBoundaryAtBranchStart(ju, pipe, flow, g.cp, z, k, inletPasses)) {
+            if (SolveBoundaryAtBranchStart(ju, pipe, flow, g.cp, machInlet, tInlet, pInlet, z, k, inletPasses)) {
                 zInlet = z;
                 kInlet = k;
+                boundaryState = true;
             }
             if (Status() == kStatusLocalLoopFailed) return true;
         }
@@ -151,7 +162,25 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         // near the choke its exit moves hundreds of times as far as its inlet, and an inlet taken
         // from the single-precision flow function instead ends a march whose exit is not the one
         // reported (or that chokes).
-        SolveMachFromStagnationPressure(pipe, g.P01, g.T01, g.h01, flow, g.M1, g.T1, g.P1, g.Z1, g.k1);
+        //
+        // At the branch's first junction the passes start from the boundary's own state. Near a
+        // dense gas's choke a stagnation pressure and enthalpy have two static states of the flow,
+        // on either side of its least stagnation pressure, and passes from the flow function's
+        // Mach number with the Z of the march before can end on the other one or near Mach 1:
+        // ethane-like at Tr 1.43 from 1311.8 psia, the boundary's Mach 0.903 at 862.1 psia went
+        // into the march as Mach 0.992 at 790.2, which choked at once, and the pipe was reported
+        // choked 4.5 % high; an inlet the search had set past that least pressure (Mach 0.8663 at
+        // 1852.4 psia, ammonia-like) went in as Mach 0.9915. A gas's boundary state is their fixed
+        // point; an isothermal pipe's (whose boundary takes the flow function at the stagnation
+        // temperature for T g) and the steam library's water (at its own density) settle from it.
+        if (boundaryState) {
+            g.M1 = machInlet;
+            g.T1 = tInlet;
+            g.P1 = pInlet;
+            g.Z1 = zInlet;
+            g.k1 = kInlet;
+        }
+        SolveMachFromStagnationPressure(pipe, g.P01, g.T01, g.h01, flow, g.M1, g.T1, g.P1, g.Z1, g.k1, boundaryState);
         if (Status() == kStatusLocalLoopFailed) return true;
 
         s_.PipeEndStagnationPressure(pipe, inlet) = g.P01;

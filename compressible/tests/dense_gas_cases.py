@@ -5,7 +5,10 @@ inputs (as the window's boxes hold them), for model_gas_march.py --cases.
 
   ammonia-like pipe: a dense gas at a high inlet Mach number, the pressure drop unknown (MW 17.031,
     cp 0.50, Tc 729.8 R, Pc 1636 psia, w 0.253, Redlich-Kwong; 22,711.39 lbm/s at 349.93 F static,
-    26.377 in x 1.7967 ft, roughness 0.0018 in, to 1806.83 psia);
+    26.377 in x 1.7967 ft, roughness 0.0018 in, to 1806.83 psia), and to 1780 psia (ammonia-1780);
+  ammonia-stagnation-*: the same pipe from 349.955 F stagnation, to 1806.83, 1780 and 1760 psia;
+  ethane-stagnation, methane-Z-stagnation: stagnation inlets at Mach 0.94 (Redlich-Kwong, choked
+    at the exit) and 0.84 (constant Z 0.80) of the sweep's gases, the pressure drop unknown;
   reduced-*: the same reduced inlet (Tr 1.109, Pr 1.143 static, 26.38 in, f 0.012) in the CO2-,
     propane-, ethane- and ammonia-like gases, at the same shares of each gas's own singular point
     (the ammonia-like pipe's Mach 0.856 and 0.888 of its 0.943) at the inlet and the exit;
@@ -61,13 +64,14 @@ METHANE = gas('methane-like', 16.043, 0.532, 343.9, 673.0, 0.012, like='methane'
 AIR = sc.gas_columns('air', sc.GASES['air'])
 
 
-def named(rows, id, g, eos, heat, unknown, given, t, d, length, kind, friction, exit_psia, inlet='static'):
-    """A pipe of the bug report by its exact inputs; the inlet temperature static unless told."""
+def named(rows, id, g, eos, heat, unknown, given, t, d, length, kind, friction, exit_psia, inlet='static', z=1):
+    """A pipe of the bug report by its exact inputs; the inlet temperature static unless told, Z (of
+    the constant-Z model) 1 unless told."""
     heat = heat if isinstance(heat, tuple) else (heat,)
     row = dict(g, eos=eos, heat=heat[0], heat_value=exact(heat[1]) if len(heat) > 1 else '0',
                ambient_F=exact(heat[2]) if len(heat) > 2 else '0', unknown=unknown, inlet=inlet, density='named',
                friction_kind=kind, friction=exact(friction), exit_class='named', temperature_F=exact(t),
-               diameter_in=exact(d), length_ft=exact(length), exit_psia=exact(exit_psia), id=id, z='1')
+               diameter_in=exact(d), length_ft=exact(length), exit_psia=exact(exit_psia), id=id, z=exact(z))
     row['flow_lbm_s'] = exact(given) if unknown == 'pressure drop' else '1'
     row['inlet_psia'] = exact(given) if unknown == 'flow' else '0'
     row['group'] = '%s|%s|%s|%s' % (row['gas'], eos, heat[0], unknown)
@@ -142,6 +146,21 @@ def main():
     rows = []
     named(rows, 'ammonia', AMMONIA, 'Redlich-Kwong', 'adiabatic', 'pressure drop', 22711.39, 349.93, 26.377, 1.7967,
           'roughness', 0.0018, 1806.83)
+    # To an exit that puts the inlet at its least stagnation pressure for the flow (the answer just
+    # past it); its stagnation twins: the inlet temperature typed as stagnation, to the same exit and
+    # to exits that put the inlet at (1780 psia) and past (1760) that least pressure.
+    named(rows, 'ammonia-1780', AMMONIA, 'Redlich-Kwong', 'adiabatic', 'pressure drop', 22711.39, 349.93, 26.377,
+          1.7967, 'roughness', 0.0018, 1780)
+    for exit_psia in (1806.83, 1780, 1760):
+        named(rows, 'ammonia-stagnation-%g' % exit_psia, AMMONIA, 'Redlich-Kwong', 'adiabatic', 'pressure drop',
+              22711.39, 349.955, 26.377, 1.7967, 'roughness', 0.0018, exit_psia, inlet='stagnation')
+    # Stagnation inlets at Mach 0.94 (ethane, choked at its exit) and 0.84 (methane, constant Z),
+    # the pressure drop unknown.
+    named(rows, 'ethane-stagnation', sc.gas_columns('ethane', sc.GASES['ethane']), 'Redlich-Kwong', 'adiabatic',
+          'pressure drop', 5935.55, 329.627, 17.6516, 2.06788, 'roughness', 5.9765e-05, 779.479, inlet='stagnation')
+    named(rows, 'methane-Z-stagnation', sc.gas_columns('methane', sc.GASES['methane']), 'constant Z', 'adiabatic',
+          'pressure drop', 36.3956, -53.4321, 1.65785, 0.590589, 'roughness', 2.3382e-05, 318.159, inlet='stagnation',
+          z=0.801746)
     for name, g in (('CO2', CO2), ('propane', PROPANE_LINE), ('ethane', ETHANE), ('ammonia', AMMONIA)):
         for eos, tag in (('Redlich-Kwong', 'RK'), ('three-parameter', '3P')):
             reduced(rows, 'reduced-%s-%s' % (name, tag), g, eos)

@@ -25,7 +25,7 @@ const std::vector<SweepCase>& DenseGasCases() {
         QString error;
         std::vector<SweepCase> read = ReadSweepCases(
             QFileInfo(QString::fromStdString(SweepAnswersPath())).dir().filePath(QStringLiteral("dense_gas_cases.csv")), &error);
-        EXPECT_EQ(read.size(), 27u) << error.toStdString();
+        EXPECT_EQ(read.size(), 33u) << error.toStdString();
         return read;
     }();
     return cases;
@@ -80,6 +80,46 @@ TEST(DenseGasCases, HighInletMachNumberMeetsItsExit) {
     QStringList lines;
     Solve(solver, run, host, lines);
     EXPECT_LE(host.polls, 9);
+}
+
+// The ammonia-like pipe with its inlet temperature typed as stagnation, 349.955 F (reference
+// 1869.557 psia, not choked), was reported choked from 2622.1 psia (2091.6 at 1600 segments): the
+// inlet's static state of the stagnation state and the flow took its Mach number from the flow
+// function with the Z of the state before (1 at the boundary), met the flow function's top, Mach 1,
+// and stayed there, so that the inlets of stagnation pressures from the least one of the flow
+// (2695.907 psia) up to 2734.7 psia were taken for ones that do not pass it. To 1780 psia and
+// 1760 psia the inlet lies at and past that least pressure (Mach 0.8650 and 0.8707 for the least's
+// 0.8649): choked there too, and the static twin to 1780 psia choked at 100 and 400 segments, its
+// march started from the subsonic state of the far side's stagnation pressure and enthalpy. The
+// ethane-like pipe (reference choked from 825.23 psia at Mach 0.943) was reported choked from
+// 862.1 psia at 20 segments and on the Mach-number march, and the methane-like one (constant Z)
+// asked a question: the march's inlet was solved again from the stagnation pressure and enthalpy,
+// and landed near Mach 1 (0.992 for the boundary's 0.903) or did not settle.
+TEST(DenseGasCases, StagnationInletAtAHighMachNumberMeetsItsExit) {
+    platform::testing::MessageRecorder messages;
+    ExpectRunsMeetTheirReference({"ammonia-stagnation-1806.83", "ammonia-stagnation-1780", "ammonia-stagnation-1760",
+                                  "ammonia-1780:100 seg", "ethane-stagnation:20 seg", "ethane-stagnation:Mach 0.01",
+                                  "methane-Z-stagnation:100 seg"});
+    // The flow unknown, from 2700 psia and 349.955 F stagnation to 1806.83 psia: 22,755.962 lbm/s,
+    // not choked (the conservation-law march of model_gas_march.py to the exit alone, by
+    // replay_reference.py: this pipe chokes only at a flow that its inlet does not pass, so the
+    // sweep's reference, which brackets the choke, has none). Reported choked at 22,348.4 lbm/s
+    // (-1.8 %): trial flows that the inlet passes were taken for ones it does not.
+    PipeCase p = Case("ammonia-stagnation-1806.83").pipe;
+    p.unknown = 1;
+    p.fixedPressure = 2700;
+    p.fixedStagnation = true;
+    p.exitPressure = 1806.83;
+    for (const SweepMarch& m : kSweepMarches) {
+        SweepCase c;
+        c.pipe = p;
+        c.machIncrement = 0.01f;
+        const CaseOutcome r = RunCase(SweepPipe(c, m), 10);
+        const double tolerance = m.method == pipe::kLengthMarch && m.steps >= 100 ? 1e-3 : 3e-3;
+        EXPECT_TRUE(r.status == 0 && r.questions == 0 && !r.choked) << m.name << ": " << r.lines.join(" ").toStdString();
+        EXPECT_NEAR(r.flow / 22755.962, 1, tolerance) << m.name;
+        EXPECT_NEAR(r.exitStatic, 1806.83, 0.01) << m.name;
+    }
 }
 
 // A cooled dense gas, the flow unknown: the steam-like pipe (648.93 lbm/s) ended in "Error occured:

@@ -603,6 +603,46 @@ TEST(SolverCases, IsothermalPipesChokeAtTheLimitOfTheirGas) {
     }
 }
 
+// An isothermal pipe from a stagnation inlet starts at its wall's temperature: the march's inlet
+// settles from the boundary's state to the stagnation pressure's state at T g for T0 (the boundary
+// takes the flow function at the stagnation temperature typed). A refrigerant-like gas (MW 102, cp
+// 0.204, Tc 674 R, Pc 589 psia, constant Z 0.776209), the flow unknown from 18.9142 psia and
+// 578.186 F stagnation through 30.8584 in x 409.112 ft, smooth, held at 578.186 F, to 3.31215
+// psia: choked at 341.1810 lbm/s (model_gas_march.py, the sweep's reference of this pipe). Started
+// at the boundary's state as it stands, the inlet was reported at 564.08 F, 14 F below the wall,
+// and the flow 0.21 % low.
+TEST(SolverCases, IsothermalPipeFromAStagnationInletStartsAtItsWallTemperature) {
+    PipeCase c;
+    c.fluid.MolecularWeight = 102;
+    c.fluid.SpecificHeatCoefficients = {0.204f, 0, 0, 0, 0};
+    c.fluid.ViscosityCoefficients = {8e-6f, 0, 0, 0, 0};
+    c.fluid.Tc = 674;
+    c.fluid.Pc = 589;
+    c.fluid.AcentricFactor = 0.327f;
+    c.fluid.EquationOfState = kConstantZ;
+    c.fluid.Z = 0.776209f;
+    c.unknown = 1;
+    c.fixedPressure = 18.9142;
+    c.fixedStagnation = true;
+    c.temperatureF = c.ambientF = 578.186f;
+    c.exitPressure = 3.31215;
+    c.diameterInches = 30.8584;
+    c.lengthFeet = 409.112;
+    c.roughnessType = kp::kCompressibleSmoothPipe;
+    c.roughness = 0;
+    c.heatModel = kp::kIsothermal;
+    for (const auto& [method, steps] : {std::pair<int16_t, float>{kp::kLengthMarch, 20}, {kp::kMachNumberMarch, 0.01f}}) {
+        c.method = method;
+        c.segments = steps;
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        ASSERT_EQ(r.status, 0) << steps;
+        EXPECT_TRUE(r.choked) << steps;
+        EXPECT_REL(r.flow, 341.1810, 5e-4) << steps;
+        EXPECT_NEAR(solver.PipeEndStaticTemperature(1, 1), c.ambientF + 459.67, 0.01) << steps;
+    }
+}
+
 }  // namespace
 
 namespace {

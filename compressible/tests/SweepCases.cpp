@@ -503,8 +503,12 @@ void MachMarchChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutc
     if (c.noAnswer || !finished(fine) || !finished(machRun)) return;
     auto value = [&](const CaseOutcome& r) { return c.byFlow ? r.flow : r.inletStatic; };
     const double reference = value(fine), atCoarse = value(machRun) / reference - 1;
-    // 0.3 %, and the U-value step's own error on the march's steps beside it (SweepTolerance).
-    const double allowed = SweepTolerance(c, kSweepMarches[3]);
+    // 0.3 %, whatever the heat model: the U-value step's own error on the march's steps
+    // (SweepTolerance's share beside the reference) is no part of it, as the case's own fine
+    // length march shows the prescribed step converged. Where the Mach number falls the march
+    // took the pipe in one or two steps of its own (the share estimated for those steps, 2.6 %
+    // of a drawn ideal gas cooled through a U-value from Mach 0.119, e7.11), which this finds.
+    const double allowed = 3e-3;
     char text[300];
     if (!(std::fabs(atCoarse) <= allowed)) {
         std::snprintf(text, sizeof text, "Mach march %.7g (%s) for 1600 segments' %.7g (%s): %+.3f %%, beyond %.3f %%",

@@ -165,8 +165,8 @@ bool ChokeStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
                    std::string& how);
 
 // The Mach-number march against the case's 1600-segment length march (the product's own fine
-// march, the reference of any case): at 0.01 (the case's increment) within 0.3 % of its value
-// (with the U-value step's own error on the march's steps beside it, SweepTolerance), and at 0.001 no farther from it than at 0.01 by more than 0.02 % of the value. Applies where
+// march, the reference of any case): at 0.01 (the case's increment) within 0.3 % of its value, and
+// at 0.001 no farther from it than at 0.01 by more than 0.02 % of the value. Applies where
 // the 1600-segment run and the Mach run finished; sets kMachMarch in mach and kMachIncrement in
 // finer, with the figures in their why.
 void MachMarchChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutcome& machRun, SweepVerdict& mach,

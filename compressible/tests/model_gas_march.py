@@ -1508,15 +1508,34 @@ SWEEP_REFERENCE_COLUMNS = ('choked', 'value', 'choke_value', 'flow_share', 'exit
 
 def no_answer_reference(row):
     """A pipe that no inlet pressure passes (sweep_cases.py's 'cooled out'): a given flow whose heat
-    flux takes out more than the largest stagnation enthalpy above absolute zero that a subsonic
-    inlet of the typed temperature holds, cp T (1 + (k-1)/2), k at most 3 (an enthalpy of T alone).
-    The march of the typed flow from any inlet pressure leaves the gas before the exit. value: the
-    heat taken out over the pipe, of that largest enthalpy."""
+    flux takes out more than the largest stagnation enthalpy above absolute zero that its inlet
+    holds at any inlet pressure (an enthalpy of T alone): from a static inlet of the typed
+    temperature, subsonic, cp T + k Z R T/2 with k at most 3 and Z at most 1.5 (bounds of the
+    model's exponent and of the sweep's gases); from a stagnation inlet, the greatest of
+    h(T) + V^2/(2 gc J) - h(0) over the inlets T (1 + (k-1)/2 M^2) = T0 at static pressures from
+    the exit's to 20 times it and 5 Pc, Mach numbers up to 1 (cp T0 for an ideal gas), and 1 %
+    beside it. The march of the typed flow from any inlet pressure
+    leaves the gas before the exit. value: the heat taken out over the pipe, of that enthalpy."""
     pipe = SweepPipe(row)
     if pipe.unknown != 'pressure drop' or pipe.heat_kind != 'heat flux':
         raise ValueError('a pipe of no answer has its flow given and a heat flux')
     taken = -pipe.heat().q * math.pi * pipe.d * pipe.length / pipe.flow
-    held = pipe.gas.cp(pipe.t) * pipe.t * 2.0
+    gas = pipe.gas
+    if pipe.stagnation:
+        held = 0.0
+        for p in numpy.geomspace(pipe.p2, max(20 * pipe.p2, 5 * gas.pc * PSF), 30):
+            for m in numpy.linspace(0.02, 1.0, 50):
+                try:
+                    t = pipe.t
+                    for _ in range(60):
+                        t = pipe.t / (1 + (gas.k(p, t) - 1) / 2 * m * m)
+                    v = m * gas.sound(p, t)
+                except (ArithmeticError, ValueError):
+                    continue
+                held = max(held, gas.h(t) + v * v / (2 * GCJ) - gas.h(0.0))
+        held *= 1.01
+    else:
+        held = gas.cp(pipe.t) * pipe.t + 1.5 * 1.5 * gas.r * pipe.t
     if not taken > held:
         raise ValueError('the heat taken out, %r Btu/lbm, is within the gas\'s %r' % (taken, held))
     out = {c: 0.0 for c in SWEEP_REFERENCE_COLUMNS}

@@ -34,16 +34,18 @@ enthalpy; it takes any critical point, acentric factor and Z, and the window off
 where Z > 0 and the three-parameter form where the acentric factor is not 0. Past the ranges below
 its values are not a gas (cp at or below R, a negative Z or Pc), so the draw is over the span the
 issue of this section names, continuously, log-uniform where it spans decades: molecular weight
-1 to 500, cp/cv 1.005 to 2.2 (cp/cv - 1 log-uniform, cp from it), Tc 2 to 3000 R, Pc 5 to 20,000
+1 to 500, cp/cv 1.005 to 2.2 (cp/cv - 1 log-uniform for half the draws, cp/cv uniform for the other half;
+cp from it), Tc 2 to 3000 R, Pc 5 to 20,000
 psia, acentric factor -1 to 1.5, viscosity 1e-7 to 1e-3 lbm/ft-s at 0 F rising by up to 0.2 % per
 F, constant Z 0.2 to 1.5 (EditorSpace, editor_gas). Its groups are the four equations of state x
 four heat models x two unknowns, each drawn for every exit class twice, once heated and once cooled
-where the heat has a sign, from inlet Mach numbers of 0.002, moderate inlets (1.2 to 1.6 Tc, at
+where the heat has a sign (up to half of cp T0 over the pipe), from inlet Mach numbers of 0.002,
+moderate inlets (1.2 to 1.6 Tc, at
 least 250 R and 1500 R at the top, up to 2950 R) and dense ones (1.05 to 1.5 Tc, 0.3 to 1.2 Pc);
 beside them two cooled pipes whose Mach number falls along the pipe ('falling') in every heated
-group, and a given flow cooled out of its gas ('cooled out': a heat flux taking out 2.05 to 3 times
-cp T0, more than any subsonic inlet holds above absolute zero, whose reference is that no inlet
-pressure passes) in every heat-flux group of a given flow.
+group, and four given flows cooled out of their gas ('cooled out': a heat flux taking out more
+than the gas holds above absolute zero, whose reference is that no inlet pressure passes) in every
+heat-flux group of a given flow.
 
 The steam library's water (--space steam, cases s<group>.<draw>; gas 'steam', the fluid
 SteamFluid()): compressed water (30 to 3000 psia, 40 F up to 2 F below saturation within IF-97's
@@ -172,16 +174,19 @@ def drawn_gas(rng):
 
 
 EDITOR = 'editor'                       # a gas of constants drawn over the fluid editor's space
-EDITOR_EXIT_CLASSES = EXIT_CLASSES + ('falling', 'cooled out')
+EDITOR_HEAT_SHARE = 0.5                 # the largest heat over the pipe, of cp T0
 
 
 def editor_gas(rng):
     """The constants of a gas drawn over what the fluid editor takes (the module's header): the
-    molecular weight 1 to 500, the ideal-gas cp/cv 1.005 to 2.2 (cp/cv - 1 log-uniform), Tc 2 to
+    molecular weight 1 to 500, the ideal-gas cp/cv 1.005 to 2.2 (cp/cv - 1 log-uniform for half
+    the draws, cp/cv uniform for the other half), Tc 2 to
     3000 R, Pc 5 to 20,000 psia, the viscosity at 0 F 1e-7 to 1e-3 lbm/ft-s (log-uniform), rising
     by up to 0.2 % per F, the acentric factor -1 to 1.5."""
     mw = log_uniform(rng, 1.0, 500.0)
-    gamma = 1 + log_uniform(rng, 0.005, 1.2)
+    # cp/cv - 1 spans decades; half the draws are uniform in cp/cv, so that the exponents of
+    # monatomic gases and above (1.6 to 2.2) come as often as the near-isothermal ones.
+    gamma = 1 + log_uniform(rng, 0.005, 1.2) if rng.random() < 0.5 else rng.uniform(1.005, 2.2)
     cp = R_UNIVERSAL / mw * gamma / (gamma - 1)
     tc, pc = log_uniform(rng, 2.0, 3000.0), log_uniform(rng, 5.0, 20000.0)
     omega = rng.uniform(-1.0, 1.5)
@@ -192,13 +197,17 @@ def editor_gas(rng):
 class EditorSpace:
     """The draw of a case of the fluid editor's space (construct): its inlet, a constant Z of 0.2
     to 1.5, inlet Mach numbers from 0.002, and the heat of the sign given (+1 heating, -1 cooling;
-    the classes 'falling' and 'cooled out' are cooled). 'falling': a cooled pipe of a drawn length
-    whose Mach number falls from its inlet's (up to Mach 0.5) to its exit, cooled by a heat flux
-    of 5 to 50 % of cp T0 over the pipe or through a U-value to an ambient 5 to 50 % below the
-    inlet's temperature. 'cooled out': the pressure drop unknown, a heat flux that takes out 2.05
-    to 3 times cp T0 over the pipe, more than any subsonic inlet of the typed temperature holds
-    above absolute zero (cp T (1 + (k-1)/2 M^2), k at most 3): no inlet pressure passes, and the
-    run must be refused, saying why."""
+    the classes 'falling' and 'cooled out' are cooled), up to half of cp T0 over the pipe (a heat
+    flux of that total, or a U-value to an ambient up to half the inlet's temperature away).
+    'falling': a cooled pipe of a drawn length whose Mach number falls from its inlet's (up to
+    Mach 0.5) to its exit, cooled by a heat flux of 5 to 50 % of cp T0 over the pipe or through a
+    U-value to an ambient 5 to 50 % below the inlet's temperature. 'cooled out': the pressure drop
+    unknown, a heat flux that takes out more than the gas holds above absolute zero over the pipe,
+    so that no inlet pressure passes, and the run must be refused, saying why: from a stagnation
+    inlet 1.02 to 1.5 times cp T0 (an ideal gas's stagnation enthalpy above absolute zero is cp T0
+    whatever its inlet pressure; a real gas's, through the k relations, is found by the reference,
+    which leaves out a draw within it), from a static one 2.3 to 3 times cp T (a subsonic inlet
+    of the typed temperature holds at most cp T + k Z R T/2, k at most 3)."""
 
     z_range = (0.2, 1.5)
     lowest_mach = 0.002
@@ -220,28 +229,28 @@ class EditorSpace:
         sign = -1 if cooled else self.sign
         if kind == 'heat flux':
             if exit_class == 'cooled out':
-                return kind, -rng.uniform(2.05, 3.0)
-            return kind, sign * (rng.uniform(0.05, 0.5) if cooled else rng.uniform(0.0, HEAT_SHARE))
+                return kind, -(rng.uniform(1.02, 1.5) if row['inlet'] == 'stagnation' else rng.uniform(2.3, 3.0))
+            return kind, sign * (rng.uniform(0.05, 0.5) if cooled else rng.uniform(0.0, EDITOR_HEAT_SHARE))
         if kind == 'U-value':
-            share = rng.uniform(0.05, 0.5) if cooled else rng.uniform(0.0, HEAT_SHARE)
+            share = rng.uniform(0.05, 0.5) if cooled else rng.uniform(0.0, EDITOR_HEAT_SHARE)
             row['ambient_F'] = six(t_r * (1 + sign * share) - F_TO_R)
             return kind, log_uniform(rng, *NTU_RANGE)
         return kind, 0.0
 
     @staticmethod
     def heat_bound(exit_class):
-        return 0.5 if exit_class == 'falling' else HEAT_SHARE
+        return EDITOR_HEAT_SHARE
 
 
 def editor_classes(base):
     """The exit classes of an editor group: each class twice (once heated, once cooled where the
-    heat model has a sign), two falling Mach numbers where there is heat, and a pipe cooled out of
-    its gas where a heat flux meets a given flow."""
+    heat model has a sign), two falling Mach numbers where there is heat, and four pipes cooled out
+    of their gas where a heat flux meets a given flow."""
     classes = list(EXIT_CLASSES * 2)
     if base['heat'] in ('heat flux', 'U-value'):
         classes += ['falling', 'falling']
     if base['heat'] == 'heat flux' and base['unknown'] == 'pressure drop':
-        classes.append('cooled out')
+        classes += ['cooled out'] * 4
     return classes
 
 

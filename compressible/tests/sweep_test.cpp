@@ -85,9 +85,11 @@ void PrintTally(const std::string& name, const Tally& t) {
     for (int i = 0; i < static_cast<int>(SweepCheck::kCount); ++i)
         if (t.checks[i]) checks += std::string(checks.empty() ? "" : ", ") + CheckName(SweepCheck(i)) + " " +
                                    std::to_string(t.checks[i]);
-    std::printf("  %-26s %5d runs %5d failing  worst %7.3f %%  ms median %8.1f max %9.1f  %s\n", name.c_str(), t.runs,
-                t.failing, 100 * t.worst, Median(t.ms), t.ms.empty() ? 0.0 : *std::max_element(t.ms.begin(), t.ms.end()),
-                checks.c_str());
+    double seconds = 0;
+    for (double ms : t.ms) seconds += ms / 1000;
+    std::printf("  %-26s %5d runs %5d failing  worst %7.3f %%  ms median %8.1f max %9.1f  s %7.1f  %s\n", name.c_str(),
+                t.runs, t.failing, 100 * t.worst, Median(t.ms),
+                t.ms.empty() ? 0.0 : *std::max_element(t.ms.begin(), t.ms.end()), seconds, checks.c_str());
 }
 
 TEST(CompressibleSweep, EveryRunMeetsItsReference) {

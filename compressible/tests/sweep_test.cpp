@@ -350,6 +350,16 @@ TEST(CompressibleSweep, AStaticBackPressureOpposesTheFlowAtItsOwnPressure) {
 // P(K), and the halving stayed there for the limit of passes (code 203 after 500 marches).
 TEST(CompressibleSweep, AnUpstreamSearchClosedOnItsChokeEnds) { ExpectRunsMeetTheirReference({"342.2:100 seg"}); }
 
+// A drawn gas under Redlich-Kwong (MW 2.57, Tc 348.3 R, Pc 378.3 psia) cooled by 6.93 Btu/s-ft2
+// over 204 ft, 5.116 lbm/s given from a static inlet at -72.9 F (Tr 1.11), inlet pressure unknown
+// (reference 438.677 psia, exit 96.68 psia). Its trial at 498.8 psia cools the gas
+// below its critical temperature at a liquid's volume: no gas state there. The pressure sought lies
+// below such a trial, the search steps back halfway to the highest trial known to fall short and
+// goes on from there; thrown on, that first trial ended the run as a gas that condenses.
+TEST(CompressibleSweep, AnUpstreamSearchStepsBackFromATrialThatLeavesTheGas) {
+    ExpectRunsMeetTheirReference({"436.6:20 seg", "436.6:400 seg"});
+}
+
 // Ethylene (three-parameter) cooled by 0.34 Btu/s-ft2 over 1,418 ft from a stagnation inlet at
 // 738 psia, the flow unknown (10.385 lbm/s): its exit lies at Tr 0.94 with Z 0.654, below the
 // form's Z at its critical point (0.658), which was taken for the bound of its gas states, so

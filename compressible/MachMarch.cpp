@@ -159,13 +159,13 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // several times as fast as the length itself (602 Btu/s-ft2 into air at Mach 0.8): its
         // fixed point swung from side to side, the length coming out negative on every other
         // pass, and the run asked for each step of the pipe. MachStep finds it within its bracket.
-        // A trial flow far too small for the heat it loses is cooled to absolute zero and below
-        // in a cooled pipe: the length march's segments take such a state on as they do in the
-        // length march; Mach steps have none to take. Where the last step was a segment over which
-        // the Mach number moved less than a Mach step (slow) and the next is shorter than the
-        // rest, the segment follows at once: no Mach step fits in it.
+        // Where the last step was a segment over which the Mach number moved less than a Mach step
+        // (slow) and the next is shorter than the rest, the segment follows at once: no Mach step
+        // fits in it. (A trial flow far too small for the heat it loses never brings a step's
+        // start or end to absolute zero: a state within 1 R of it has no gas state, NoGasState,
+        // and a Mach step whose trials leave the gas is too long, MachStep.)
         bool flashes = false;  // water whose state at M2 would have flashed
-        if (segmented && (!(g.M1 > 0 && g.T1 > 0 && g.T01 > 0) || (slow && segment < rest))) {
+        if (segmented && slow && segment < rest) {
             dx = 0;
         } else {
             // Water whose state at M2 would have flashed (a coarse step of a twentieth of a
@@ -186,7 +186,6 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
                 EndAtChokePoint(pipe, massFlow, g);
                 return;
             }
-            if (segmented && !(g.T2 > 0 && g.T02 > 0)) dx = 0;
         }
         // A Mach step longer than the segment, or none that reaches M2: the Mach number moves
         // little over a long stretch, as where the heat moves it as much as the friction does

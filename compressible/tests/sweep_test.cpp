@@ -274,7 +274,7 @@ TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumber) {
 // reported 0.52 lbm/s, unchoked, for 7.95 choked; the air pipe went on halving its flow to
 // 1e-36 lbm/s and stopped on "Overflow"), or the trial length's state overflowed the
 // Redlich-Kwong iteration ("Overflow", the CO2 pipe). Such a trial length is too long, and a
-// state at or below absolute zero is taken on by the length march's segments.
+// state within 1 R of absolute zero has no gas state.
 TEST(CompressibleSweep, CooledTrialFlowsOnTheMachNumberMarch) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);

@@ -360,6 +360,19 @@ TEST(CompressibleSweep, AnUpstreamSearchStepsBackFromATrialThatLeavesTheGas) {
     ExpectRunsMeetTheirReference({"436.6:20 seg", "436.6:400 seg"});
 }
 
+// The inlet's capacity (more flow than the inlet area passes at Mach 1) is tested with the Z and k
+// of the inlet's own state at the trial's pressure, not with those the pipe end kept from a march
+// at another pressure. Compressed water, the inlet pressure unknown: 10,794.4 lbm/s adiabatic
+// through 40 in x 207.6 ft from 373 F to 238.582 psia, 245.1436 psia for IF-97's 245.1440
+// (tested with the kept state: "The steam condenses in the pipe at 179.5 psia", refused); 981.4
+// lbm/s cooled by 0.974 Btu/s-ft2 over 1,841 ft from 107 F to 74.18 psia, 94.5413 for 94.5402
+// (with the kept state the search asked, "Stagnation Pressure", code 203). The ammonia-like pipe
+// at 1600 segments (1868.258 psia for 1869.557): with the kept state the along-the-pipe table
+// ended at 1806.774 psia for the report's exit of 1806.833.
+TEST(CompressibleSweep, AnInletsCapacityIsTestedWithItsOwnState) {
+    ExpectRunsMeetTheirReference({"s0.2:20 seg", "s2.1:20 seg", "named-9:1600 seg"});
+}
+
 // Ethylene (three-parameter) cooled by 0.34 Btu/s-ft2 over 1,418 ft from a stagnation inlet at
 // 738 psia, the flow unknown (10.385 lbm/s): its exit lies at Tr 0.94 with Z 0.654, below the
 // form's Z at its critical point (0.658), which was taken for the bound of its gas states, so

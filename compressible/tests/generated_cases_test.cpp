@@ -68,6 +68,24 @@ TEST(GeneratedCases, ThreeParameterExponentIsExact) {
     }
 }
 
+// The same form's exponent factor costs one evaluation of Z per k where the difference took three:
+// the test table's second case in the real test gas under the three-parameter form: 19,641
+// evaluations of Z in the run; with the central difference 38,625, for the same inlet pressure to
+// 1e-9.
+TEST(GeneratedCases, ThreeParameterExponentTakesOneEvaluationOfZ) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c = SecondCase();
+    c.fluid = RealTestGas(kThreeParameter);
+    CaseRun run = Build(c);
+    CompressibleSolver solver;
+    solver.CountStateEvaluations(true);
+    FakeHost host;
+    QStringList lines;
+    Solve(solver, run, host, lines);
+    ASSERT_EQ(solver.State().SolverStatusCode, 0) << lines.join(u'|').toStdString();
+    EXPECT_LE(solver.StateEvaluations(), 20500);
+}
+
 // A march hands each step's end to the next step with the stagnation pressure of the end's static
 // state. With k rounded to single precision there, that pressure moved in steps of up to 1e-7 as
 // the state moved smoothly; near an isothermal limit (here 0.994 of it, Mach 0.840), where the
@@ -321,6 +339,26 @@ TEST(GeneratedCases, ChokedRedlichKwongProjectFindsItsChokeInOneSearch) {
     EXPECT_TRUE(solver.IsFlowChoked());
     EXPECT_NEAR(solver.State().PipeMassFlow(1), 2.69563, 2.69563 * 1e-3);
     EXPECT_LE(host.polls, 15);
+}
+
+// The Mach 0.99 exit project (the shipped Air, 0.5 lbm/s at 70 F stagnation into 1 in x 100 ft to
+// 14.7279 psia, the inlet pressure unknown): near the choke the exit's Mach number climbs ever
+// faster as the inlet pressure falls, while its distance to the choke falls about linearly, and
+// the upstream search takes its trials where the line through the two arrivals nearest the choke
+// meets the back pressure's distance. The run's work: 14,534 evaluations of Z (8 polls); halving
+// the bracket between a march that choked and one that arrived instead, 32,426 (11 polls), for the
+// same inlet pressure to 5e-8.
+TEST(GeneratedCases, MachPoint99ExitIsSoughtOnTheLineToTheChoke) {
+    kaw::platform::testing::MessageRecorder messages;
+    CaseRun run = Build(MachPoint99Project());
+    CompressibleSolver solver;
+    solver.CountStateEvaluations(true);
+    FakeHost host;
+    QStringList lines;
+    Solve(solver, run, host, lines);
+    ASSERT_EQ(solver.State().SolverStatusCode, 0) << lines.join(u'|').toStdString();
+    EXPECT_FALSE(solver.IsFlowChoked());
+    EXPECT_LE(solver.StateEvaluations(), 15500);
 }
 
 // A dense CO2-like gas (Redlich-Kwong) near its critical point: 15 lbm/s at 100 F static into 1 in

@@ -110,9 +110,8 @@ public:
     const std::vector<fluids::CompressibleFluidRecord>& ProjectFluids() const { return fluids_; }
     // The text of the run-time failure that set a positive status ("" otherwise).
     const QString& FailureText() const { return failureText_; }
-    // The evaluations of the fluids' equations of state for Z (EquationOfStateZ) while counted,
-    // over the runs since: the work a test holds a run to. Off unless asked.
-    void CountStateEvaluations(bool on) { countStates_ = on; }
+    // The evaluations of the fluids' equations of state for Z (EquationOfStateZ) over the solver's
+    // runs: the work a test holds a run to.
     long StateEvaluations() const { return stateEvaluations_; }
 
     void SetLocalConvergenceOptions(int16_t ignoreOption, bool autoDetect);
@@ -556,7 +555,6 @@ private:
     // The assigned-flow junction whose static inlet state lies past the least stagnation pressure
     // of its flow at its static temperature (0: none), set by the upstream pressure search.
     int farSideInlet_ = 0;
-    bool countStates_ = false;
     long stateEvaluations_ = 0;
     const ICompressibleInputs* inputs_ = nullptr;  // during RunSolver / RecordInternalResults
     SolverHost* host_ = nullptr;

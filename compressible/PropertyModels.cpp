@@ -41,7 +41,7 @@ double CompressibleSolver::CompressibilityFactor(int pipe, int fluid, double pre
 }
 
 double CompressibleSolver::EquationOfStateZ(int fluid, double pressure, double temperature, double zGuess) {
-    if (countStates_) ++stateEvaluations_;
+    ++stateEvaluations_;
     const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
     switch (record.EquationOfState) {
     case kConstantZ: return record.Z;

@@ -78,7 +78,6 @@ TEST(GeneratedCases, ThreeParameterExponentTakesOneEvaluationOfZ) {
     c.fluid = RealTestGas(kThreeParameter);
     CaseRun run = Build(c);
     CompressibleSolver solver;
-    solver.CountStateEvaluations(true);
     FakeHost host;
     QStringList lines;
     Solve(solver, run, host, lines);
@@ -352,7 +351,6 @@ TEST(GeneratedCases, MachPoint99ExitIsSoughtOnTheLineToTheChoke) {
     kaw::platform::testing::MessageRecorder messages;
     CaseRun run = Build(MachPoint99Project());
     CompressibleSolver solver;
-    solver.CountStateEvaluations(true);
     FakeHost host;
     QStringList lines;
     Solve(solver, run, host, lines);

@@ -201,6 +201,19 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
             return false;
         }
 
+        // A constant heat flux takes its heat out of the flow whatever the states on the way: where
+        // the pipe's heat per pound leaves less stagnation enthalpy than the gas holds at its least
+        // temperature (kLowestGasTemperature; an ideal-gas enthalpy, a function of T alone), no
+        // exit state is a gas at any inlet pressure. The march itself could not tell it: a
+        // three-parameter gas of a negative acentric factor cooled to Tr 0.1 takes a Z of some
+        // hundreds (its w B1 outgrows B0) whose local solutions do not settle, and the pipe asked
+        // "Stagnation Temperature" (codes 201/301) a hundred times, then was refused without its
+        // cause (a given 0.065 lbm/s losing 227 Btu/lbm of its 95).
+        if (s_.PipeHeatTransferModel(pipe) == pipe::kConstantHeatFlux && s_.PipeHeatFlux(pipe) < 0 &&
+            FluidRecord(PipeFluid(pipe)).EnthalpyModel == kReferenceEnthalpyModel &&
+            !ExitHoldsGas(pipe, flow, g))
+            throw NoGasStateOf(pipe);
+
         g.T02 = g.T01;
         g.h02 = g.h01;  // the end's stagnation temperature and enthalpy as a pair
         g.T2 = g.T1;

@@ -369,25 +369,30 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             st.CpAndK(t, p);
             double c = st.Sonic(t, p);
             double h = h0 - c * c * mach * mach / (2 * kGcJ);
-            if (!(h > h0) && !(st.EnthalpyAt(kLowestGasTemperature, p) < h)) {
+            double tFound = 0;
+            try {
+                tFound = st.TemperatureFrom(h, p);
+            } catch (const NoGasState&) {
                 // The kinetic energy at the sonic speed of a start far warmer than the state (the
-                // start of a Mach step of a gas cooled towards absolute zero) takes more than the
+                // start of a Mach step of a gas cooled towards absolute zero) took more than the
                 // enthalpy above the gas's least: no static temperature from it, while the state
-                // at this Mach number lies at T0 / (1 + (k - 1)/2 M^2) of h0's own T0 (air at 9.3 R
-                // T0, Mach 0.96, its step started at 119 R, whose c^2 M^2/2 is 5.3 Btu/lbm against
-                // the 2.2 of the enthalpy above 0 R: refused as cooled to absolute zero, the pipe
-                // with it on the Mach-number march, which the length march passed). The pass
-                // starts from that temperature instead; below the gas's least, h0 has no state.
+                // at this Mach number lies near T0 / (1 + (k - 1)/2 M^2) of h0's own T0 (air at
+                // 9.3 R T0, Mach 0.96, its step started at 119 R, whose c^2 M^2/2 is 5.3 Btu/lbm
+                // against the 2.2 of the enthalpy above 0 R: refused as cooled to absolute zero,
+                // the pipe with it on the Mach-number march, which the length march passed). The
+                // pass starts from that temperature instead; below the gas's least, h0 has none.
+                if (steam) throw;
                 t = st.StartTemperature(st.TemperatureFrom(h0, p), mach);
                 start[0] = t;
                 st.ZAt(p, t);
                 st.CpAndK(t, p);
                 c = st.Sonic(t, p);
                 h = h0 - c * c * mach * mach / (2 * kGcJ);
+                tFound = st.TemperatureFrom(h, p);
             }
             const double v = c * mach;
             const double density = Div(st.Flow(), v > 0 ? v * st.Area() : st.Area() * 1e-6);
-            t = st.TemperatureFrom(h, p);
+            t = tFound;
             p = steam ? st.PressureOfMassFlux(t, mach, p) : GasPressure(density, z, t, st.R());
             if (p <= 0) p = 1e-6;
             double found[2] = {t, p};

@@ -61,9 +61,9 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
     // Until the bracket is known the passes are left to that count, not to the stall detector:
     // where Phi rises nearly as fast as L its secant's root lies too far to take, and the
     // fixed-point steps move the length by a nearly equal share each pass, with no new smallest
-    // change for 21 passes once that share falls under 100 times the tolerance (air cooled by
-    // 5 Btu/s-ft2 at 6 lbm/s near its choke, the upstream search's trials: "Change in Length",
-    // code 305, five times before the pipe was refused as cooled to absolute zero).
+    // change for 21 passes once that share falls under 100 times the tolerance (air from 60 psia
+    // cooled by 7 Btu/s-ft2 to near 100 R, its flow search's trials near the choke: "Change in
+    // Length", code 305, four to six times on 100 and 400 segments).
     constexpr int kSwingPasses = 30;
     double length = guess;
     bool probing = false;  // the pass at the limit

@@ -151,7 +151,22 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         // and the upstream search's trials below the last march's were taken for inlets that
         // choke, a floor that closed the search on a march that chokes, 17 % above the inlet
         // pressure that meets the exit.
-        if (!recording && (!inletPasses || ToSingle(CriticalFlowArea(flow, g.T01, g.P01, zInlet, kInlet, r)) > area)) {
+        //
+        // An isothermal pipe's inlet takes the wall's temperature for its static temperature
+        // (SolveMachFromStagnationPressure), so that its stagnation pressure carries at most the
+        // flow of Mach sqrt(2/(k + 1)), where M (1 + (k - 1)/2 M^2)^(-k/(k - 1)) is greatest: 0.919
+        // of the flow of Mach 1 from the wall's temperature as T0 (k 1.4). Beyond it the inlet has
+        // no state, and its passes crept towards that Mach number to their limit (hydrogen from
+        // 3.652 psia to 2.44, 1.3 times its choke's exit: "Mach Number", code 202, on every march).
+        bool wallInletPasses = true;
+        if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal && !recording) {
+            const double most = std::sqrt(2 / (kInlet + 1));
+            const double wall = s_.PipeAmbientTemperature(pipe);
+            wallInletPasses = !(flow > area * g.P01 * MassFlowFunction(most, kInlet, zInlet, r) /
+                                           std::sqrt(wall * MachTerm(most, kInlet)));
+        }
+        if (!recording && (!inletPasses || !wallInletPasses ||
+                           ToSingle(CriticalFlowArea(flow, g.T01, g.P01, zInlet, kInlet, r)) > area)) {
             exitPressure = g.P01;
             s_.PipeEndStagnationPressure(pipe, inlet) = g.P01;
             s_.PipeEndEnthalpy(pipe, inlet) = g.h01;

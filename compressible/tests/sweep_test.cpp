@@ -437,5 +437,28 @@ TEST(CompressibleSweep, AGivenFlowAHeatFluxCoolsOutOfItsGasIsRefusedAsSuch) {
     ExpectRunsMeetTheirReference({"e28.13", "e28.14", "e12.12"});
 }
 
+// Isothermal hydrogen from 3.652 psia (sweep case 131.2) to 2.44 psia, 1.3 times its choke's exit:
+// the flow search's trial of 0.0716 lbm/s lies past the most that the inlet passes at the wall's
+// temperature (Mach 0.913 of k 1.4), where its passes crept on to their limit and asked "Mach
+// Number" (code 202) on every march; the flow meets the reference's 0.05601936 lbm/s
+// (replay_reference.py with the case's keys and the exit).
+TEST(CompressibleSweep, AnIsothermalInletPassesNoMoreThanItsWallTemperatureCarries) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "131.2"; });
+    ASSERT_NE(c, cases.end());
+    for (const SweepMarch& m : kSweepMarches) {
+        PipeCase pipe = SweepPipe(*c, m);
+        ASSERT_EQ(pipe.unknown, 1);
+        pipe.exitPressure = 2.44;
+        const CaseOutcome r = RunCase(pipe, 10);
+        EXPECT_EQ(r.status, 0) << m.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.questions, 0) << m.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_FALSE(r.choked) << m.name;
+        EXPECT_NEAR(r.flow / 0.05601936 - 1, 0, 1e-4) << m.name << ": " << r.flow;
+    }
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

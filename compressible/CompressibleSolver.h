@@ -466,6 +466,9 @@ private:
     bool IsGasState(int pipe, double pressure, double temperature, double z) const;
     // Throws NoGasState when the end state of g is not a gas state.
     void RequireGasState(int pipe, const SegmentState& g) const;
+    // Whether the stagnation enthalpy that a constant heat flux leaves at the pipe's exit, from g's
+    // inlet h01, lies above the enthalpy of the gas at its least temperature (LocalSolutions.cpp).
+    bool ExitHoldsGas(int pipe, double massFlow, SegmentState& g);
     int PipeFluid(int pipe) const;  // BranchFluid of the pipe's branch
     const fluids::CompressibleFluidRecord& FluidRecord(int fluid) const;
     double EquationOfStateZ(int fluid, double pressure, double temperature, double zGuess);

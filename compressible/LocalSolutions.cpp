@@ -319,6 +319,12 @@ private:
     double fluxSlope_ = 0;                // d ln(rho c)/d ln P of the last PressureOfMassFlux (0: none)
 };
 
+bool CompressibleSolver::ExitHoldsGas(int pipe, double massFlow, SegmentState& g) {
+    const double h0 = HeatedStagnationEnthalpy(pipe, massFlow, g, s_.PipeLengthFeet(pipe));
+    float cp = 0;
+    return FluidEnthalpy(kLowestGasTemperature, g.P1, cp, pipe) < h0;
+}
+
 void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double mach, double& t0, double massFlow,
                                                     double& t, double& p, double& z, double& k) {
     const double t0In = t0, tIn = t, pIn = p, zIn = z, kIn = k;
@@ -351,7 +357,7 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     const bool goOn =
         LocalIteration(QStringLiteral("Stagnation Temperature"), 301, kTolerance, n, error, [&]() -> Change {
             const double previous = t0;
-            const double start[2] = {t, p};
+            double start[2] = {t, p};
             st.ZAt(p, t);
             // A pass that starts past the gas once the loop has had its passes to settle has none
             // to settle on. Such passes go round through the states past it (the three-parameter
@@ -361,11 +367,32 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             // that air cooled by 50 Btu/s-ft2, which no flow passes).
             if (n > kSettlingPasses) st.NoGasStateLeft(p, t);
             st.CpAndK(t, p);
-            const double c = st.Sonic(t, p);
-            const double h = h0 - c * c * mach * mach / (2 * kGcJ);
+            double c = st.Sonic(t, p);
+            double h = h0 - c * c * mach * mach / (2 * kGcJ);
+            double tFound = 0;
+            try {
+                tFound = st.TemperatureFrom(h, p);
+            } catch (const NoGasState&) {
+                // The kinetic energy at the sonic speed of a start far warmer than the state (the
+                // start of a Mach step of a gas cooled towards absolute zero) took more than the
+                // enthalpy above the gas's least: no static temperature from it, while the state
+                // at this Mach number lies near T0 / (1 + (k - 1)/2 M^2) of h0's own T0 (air at
+                // 9.3 R T0, Mach 0.96, its step started at 119 R, whose c^2 M^2/2 is 5.3 Btu/lbm
+                // against the 2.2 of the enthalpy above 0 R: refused as cooled to absolute zero,
+                // the pipe with it on the Mach-number march, which the length march passed). The
+                // pass starts from that temperature instead; below the gas's least, h0 has none.
+                if (steam) throw;
+                t = st.StartTemperature(st.TemperatureFrom(h0, p), mach);
+                start[0] = t;
+                st.ZAt(p, t);
+                st.CpAndK(t, p);
+                c = st.Sonic(t, p);
+                h = h0 - c * c * mach * mach / (2 * kGcJ);
+                tFound = st.TemperatureFrom(h, p);
+            }
             const double v = c * mach;
             const double density = Div(st.Flow(), v > 0 ? v * st.Area() : st.Area() * 1e-6);
-            t = st.TemperatureFrom(h, p);
+            t = tFound;
             p = steam ? st.PressureOfMassFlux(t, mach, p) : GasPressure(density, z, t, st.R());
             if (p <= 0) p = 1e-6;
             double found[2] = {t, p};

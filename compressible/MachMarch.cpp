@@ -186,6 +186,11 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
                 EndAtChokePoint(pipe, massFlow, g);
                 return;
             }
+            // A step whose trial at the limit left the gas ends beyond the limit with that trial's
+            // state, which has no Mach relation (a three-parameter gas's Z below 0: its step's
+            // length took the logarithm of Z2/Z1, "Invalid procedure call or argument"): the
+            // segment takes the flow on, and meets the gas's end itself if the pipe does.
+            if (segmented && !(g.T02 > 0 && IsGasState(pipe, g.P2, g.T2, g.Z2))) dx = 0;
         }
         // A Mach step longer than the segment, or none that reaches M2: the Mach number moves
         // little over a long stretch, as where the heat moves it as much as the friction does

@@ -58,6 +58,12 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
     // or swing without end). So a length beyond the limit, or passes that have not settled after
     // kSwingPasses, are judged at the limit itself: Phi(limit) above the limit puts the step's end
     // beyond it (the caller's last step), below it brackets the step between 0 and the limit.
+    // Until the bracket is known the passes are left to that count, not to the stall detector:
+    // where Phi rises nearly as fast as L its secant's root lies too far to take, and the
+    // fixed-point steps move the length by a nearly equal share each pass, with no new smallest
+    // change for 21 passes once that share falls under 100 times the tolerance (air from 60 psia
+    // cooled by 7 Btu/s-ft2 to near 100 R, its flow search's trials near the choke: "Change in
+    // Length", code 305, four to six times on 100 and 400 segments).
     constexpr int kSwingPasses = 30;
     double length = guess;
     bool probing = false;  // the pass at the limit
@@ -162,7 +168,7 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
             length = lo + residualLo * Div(hi - lo, residualLo - residualHi);
             return previous == 0 ? 1.0 : RelativeChange(length, previous);
         },
-        [] { return false; }, settled);
+        [&] { return !bracketed; }, settled);
     if (!goOn || Status() == kStatusLocalLoopFailed || none) return 0;
     if (passes > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Change in Length"), 205, error, kLengthTolerance);
     return length;

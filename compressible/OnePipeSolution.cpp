@@ -151,7 +151,22 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         // and the upstream search's trials below the last march's were taken for inlets that
         // choke, a floor that closed the search on a march that chokes, 17 % above the inlet
         // pressure that meets the exit.
-        if (!recording && (!inletPasses || ToSingle(CriticalFlowArea(flow, g.T01, g.P01, zInlet, kInlet, r)) > area)) {
+        //
+        // An isothermal pipe's inlet takes the wall's temperature for its static temperature
+        // (SolveMachFromStagnationPressure), so that its stagnation pressure carries at most the
+        // flow of Mach sqrt(2/(k + 1)), where M (1 + (k - 1)/2 M^2)^(-k/(k - 1)) is greatest: 0.919
+        // of the flow of Mach 1 from the wall's temperature as T0 (k 1.4). Beyond it the inlet has
+        // no state, and its passes crept towards that Mach number to their limit (hydrogen from
+        // 3.652 psia to 2.44, 1.3 times its choke's exit: "Mach Number", code 202, on every march).
+        bool wallInletPasses = true;
+        if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal && !recording) {
+            const double most = std::sqrt(2 / (kInlet + 1));
+            const double wall = s_.PipeAmbientTemperature(pipe);
+            wallInletPasses = !(flow > area * g.P01 * MassFlowFunction(most, kInlet, zInlet, r) /
+                                           std::sqrt(wall * MachTerm(most, kInlet)));
+        }
+        if (!recording && (!inletPasses || !wallInletPasses ||
+                           ToSingle(CriticalFlowArea(flow, g.T01, g.P01, zInlet, kInlet, r)) > area)) {
             exitPressure = g.P01;
             s_.PipeEndStagnationPressure(pipe, inlet) = g.P01;
             s_.PipeEndEnthalpy(pipe, inlet) = g.h01;
@@ -200,6 +215,19 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
             position = static_cast<int16_t>(pipe);
             return false;
         }
+
+        // A constant heat flux takes its heat out of the flow whatever the states on the way: where
+        // the pipe's heat per pound leaves less stagnation enthalpy than the gas holds at its least
+        // temperature (kLowestGasTemperature; an ideal-gas enthalpy, a function of T alone), no
+        // exit state is a gas at any inlet pressure. The march itself could not tell it: a
+        // three-parameter gas of a negative acentric factor cooled to Tr 0.1 takes a Z of some
+        // hundreds (its w B1 outgrows B0) whose local solutions do not settle, and the pipe asked
+        // "Stagnation Temperature" (codes 201/301) a hundred times, then was refused without its
+        // cause (a given 0.065 lbm/s losing 227 Btu/lbm of its 95).
+        if (s_.PipeHeatTransferModel(pipe) == pipe::kConstantHeatFlux && s_.PipeHeatFlux(pipe) < 0 &&
+            FluidRecord(PipeFluid(pipe)).EnthalpyModel == kReferenceEnthalpyModel &&
+            !ExitHoldsGas(pipe, flow, g))
+            throw NoGasStateOf(pipe);
 
         g.T02 = g.T01;
         g.h02 = g.h01;  // the end's stagnation temperature and enthalpy as a pair

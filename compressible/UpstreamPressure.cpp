@@ -262,9 +262,15 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
                 pk = 1.2 * pk;
             else
                 pk = std::max(pk - signedMiss / slope, 0.9 * previous);  // never more than 10 % lower
+            // Below the exit's stagnation pressure no P(K) passes the flow through a pipe whose
+            // stagnation pressure falls along it; a cooled one's can rise (Rayleigh: cooling a
+            // subsonic flow raises it), and where this march's did, the P(K) that meets the exit
+            // may lie below it. Held above it, the search stayed at 1.01 times the exit (air at
+            // 5.4553 lbm/s cooled through 3 transfer units in 2 in x 2 ft to 116 psia: "solved"
+            // at 110.25 psia with its exit at 119.36 after codes 303 and 203, for 106.1).
             if (lowerBound != 0 && upperBound != 0) {
                 if (pk < lowerBound || pk > upperBound) pk = 0.5 * (lowerBound + upperBound);
-            } else if (pk <= pj) {
+            } else if (pk <= pj && !(reached > previous)) {
                 pk = 1.01 * pj;
             }
             change = RelativeChange(pk, previous);

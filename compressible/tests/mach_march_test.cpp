@@ -266,4 +266,83 @@ TEST(MachMarch, TheTableOfACooledPipeFollowsItsMachNumberDownAndUp) {
     EXPECT_NEAR(points.back().X, 5.0f, 1e-4);
 }
 
+// Air (the sweep's model: MW 28.97, cp 0.24, mu 1.2e-5 lbm/ft-s) at 70 F into a smooth 4 in x 200 ft
+// pipe cooled by a heat flux (Btu/s-ft2) to 14.7 psia static, the flow given or from a static inlet
+// pressure; and the report's 2 in air cooled through about 3 transfer units (U 13,502 Btu/hr-ft2-R
+// towards 70 F, 2 ft, f 0.02) from 300 F static at 5.4553 lbm/s, whose cooling raises its pressure
+// from 106.1 psia to the 116 psia of its exit.
+PipeCase CooledAir(double flow, double t, bool stagnation, float q) {
+    PipeCase c;
+    c.flow = flow;
+    c.fixedPressure = 14.7;
+    c.temperatureF = t;
+    c.temperatureStagnation = stagnation;
+    c.diameterInches = 4;
+    c.lengthFeet = 200;
+    c.roughnessType = kp::kCompressibleSmoothPipe;
+    c.roughness = 0;
+    c.heatModel = kp::kConstantHeatFlux;
+    c.heatValue = q;
+    c.fluid = Gas(28.97f, 0.24f, 238.5f, 547, 0.035f, 1.2e-5f, "ideal");
+    return c;
+}
+
+PipeCase CooledAirByFlow(double inlet, float q) {
+    PipeCase c = CooledAir(0, 70, false, q);
+    c.unknown = 1;
+    c.fixedPressure = inlet;
+    c.exitPressure = 14.7;
+    return c;
+}
+
+PipeCase RisingPressure() {
+    PipeCase c = CooledShortPipe(Air("ideal"), 5.4553, 13502, 116);
+    c.temperatureF = 300;
+    c.lengthFeet = 2;
+    c.ambientF = 70;
+    return c;
+}
+
+// Cooled near absolute zero, each pipe meets its reference (replay_reference.py with the same keys)
+// on every march, asking nothing: the Mach-number march's steps towards an exit at 9-10 R took the
+// kinetic energy at the sonic speed of the step's warm start out of the little enthalpy left above
+// 0 R, and refused the first two pipes as cooled to absolute zero, which the length march passed
+// (the second's flow search asked "Flow Rate", code 308). The third's flow search (from 60 psia,
+// its exit within 1e-5 of the flow of its choke) asked "Change in Length" (305) four to six times
+// on 100 and 400 segments: the near-sonic steps' slow fixed-point passes, taken for a stall. The
+// fourth, whose inlet lies below its exit, was "solved" at 110.25 psia with its exit at 119.36
+// after codes 303 and 203 on every march (the upstream search held every inlet above the exit).
+TEST(MachMarch, PipesCooledNearAbsoluteZeroMeetTheirReference) {
+    struct Case {
+        const char* name;
+        PipeCase pipe;
+        double reference;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {"5 Btu/s-ft2 at 8 lbm/s, exit at 10.2 R", CooledAir(8, 70, false, -5), 32.17220624, 2e-4},
+        {"2 Btu/s-ft2 at 3.354 lbm/s, stagnation inlet, exit at 9.3 R", CooledAir(3.354, 70, true, -2), 18.27808601,
+         1e-3},
+        {"7 Btu/s-ft2 from 60 psia, the flow unknown", CooledAirByFlow(60, -7), 13.95975, 1e-4},
+        {"3 transfer units from 300 F, exit above the inlet", RisingPressure(), 106.1018754, 3e-3},
+    };
+    const std::pair<int16_t, float> marches[] = {{kp::kLengthMarch, 20},       {kp::kLengthMarch, 100},
+                                                 {kp::kLengthMarch, 400},      {kp::kMachNumberMarch, 0.01f},
+                                                 {kp::kMachNumberMarch, 0.001f}};
+    for (const Case& c : cases) {
+        for (const auto& [method, steps] : marches) {
+            SCOPED_TRACE(std::string(c.name) + (method == kp::kLengthMarch ? ", segments " : ", increment ") +
+                         std::to_string(steps));
+            PipeCase run = c.pipe;
+            run.method = method;
+            run.segments = steps;
+            const CaseOutcome r = RunCase(run);
+            ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.questions, 0) << r.lines.join('|').toStdString();
+            const double value = run.unknown == 1 ? r.flow : r.inletStatic;
+            EXPECT_NEAR(value / c.reference - 1, 0, c.tolerance) << value;
+        }
+    }
+}
+
 }  // namespace

@@ -441,5 +441,47 @@ TEST(CompressibleSweep, TheEqualSegmentsOwnErrorFallsWithTheSegments) {
     }
 }
 
+// Three-parameter gases cooled by a heat flux (propane by 192 Btu/s-ft2, nitrogen by 118, a drawn
+// gas by 147), their flow unknown, on the Mach-number march at 0.001: a Mach step whose trial at
+// the end of its segment left the gas (Z below 0) ended beyond it with that trial's state, and the
+// march took the step's length of it, the logarithm of Z2/Z1: "Invalid procedure call or
+// argument" on every run (the nitrogen chokes at 3830.02 lbm/s at 1,600 segments).
+TEST(CompressibleSweep, AMachStepsTrialPastTheGasHandsOnToASegment) {
+    ExpectRunsMeetTheirReference({"221.2:Mach 0.001", "189.3:Mach 0.001", "445.8:Mach 0.001"});
+}
+
+// Given flows that a heat flux cools out of their gas at any inlet pressure (an editor's
+// three-parameter gases of negative acentric factors losing 2.4 and 2.7 times the heat they carry
+// above 0 R, a constant-Z gas): each run refused, naming its cause, asking nothing. The first two
+// went to Tr 0.1 on the way, where the three-parameter Z grows to the hundreds and the local
+// solutions do not settle: up to 101 questions ("Stagnation Temperature", 201/301) and "Solver
+// could not converge on a local loop" or "Invalid procedure call or argument".
+TEST(CompressibleSweep, AGivenFlowAHeatFluxCoolsOutOfItsGasIsRefusedAsSuch) {
+    ExpectRunsMeetTheirReference({"e28.13", "e28.14", "e12.12"});
+}
+
+// Isothermal hydrogen from 3.652 psia (sweep case 131.2) to 2.44 psia, 1.3 times its choke's exit:
+// the flow search's trial of 0.0716 lbm/s lies past the most that the inlet passes at the wall's
+// temperature (Mach 0.913 of k 1.4), where its passes crept on to their limit and asked "Mach
+// Number" (code 202) on every march; the flow meets the reference's 0.05601936 lbm/s
+// (replay_reference.py with the case's keys and the exit).
+TEST(CompressibleSweep, AnIsothermalInletPassesNoMoreThanItsWallTemperatureCarries) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "131.2"; });
+    ASSERT_NE(c, cases.end());
+    for (const SweepMarch& m : kSweepMarches) {
+        PipeCase pipe = SweepPipe(*c, m);
+        ASSERT_EQ(pipe.unknown, 1);
+        pipe.exitPressure = 2.44;
+        const CaseOutcome r = RunCase(pipe, 10);
+        EXPECT_EQ(r.status, 0) << m.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.questions, 0) << m.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_FALSE(r.choked) << m.name;
+        EXPECT_NEAR(r.flow / 0.05601936 - 1, 0, 1e-4) << m.name << ": " << r.flow;
+    }
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

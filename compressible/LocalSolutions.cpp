@@ -415,17 +415,34 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
     int32_t n = 0;
     double error = 0;
     SteadyApproach approach;
-    SecantStep secant(0, 1);  // the Mach number
+    // A pass carries the Mach number and the temperature whose k and sonic speed the next pass
+    // takes. Near Mach 1 a dense gas's temperature passes swing about their fixed point: a pass
+    // that starts hotter takes a higher sonic speed, hence a larger kinetic energy and a colder
+    // static state (3 R and more of the pass's drop in t for each R it started hotter at Mach 0.98
+    // and 1.8 k, the three-parameter gas at 0.2 Pc past 1.2 Tc): each swing some 0.85 of the
+    // last, while a secant on M alone settled M on the temperature of the moment. Its k then
+    // moved by more than the tolerance on every pass, and the stall detector asked (at the back
+    // pressure of a flow near its choke). The step on both settles them together.
+    AndersonStep<2> accelerate;
     Confirmation confirm;
     const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 303, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
+        const double start[2] = {mach, t};
         st.CpAndK(t, p);
         c = st.Sonic(t, p);
         t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
         st.ZAt(p, t);
         mach = st.MachFromVelocity(p, t);
         if (mach == 0) return std::nullopt;
-        mach = secant.Next(previous, mach);
+        double found[2] = {mach, t};
+        accelerate.Next(start, found);
+        if (found[0] > 0 && found[1] > 0) {
+            mach = found[0];
+            if (found[1] != t) {
+                t = found[1];
+                st.ZAt(p, t);
+            }
+        }
         p0 = StagnationFromStatic(p, mach, k);
         t0 = t * MachTerm(mach, k);
         if (mach > 1) mach = 1;

@@ -372,6 +372,24 @@ TEST(CompressibleSweep, AnExitCloseToAChokeBelowMachOneIsMet) {
 // branch's end swung the stagnation-temperature solution: code 201 twice).
 TEST(CompressibleSweep, ALowPressureChokeStateOfRedlichKwong) { ExpectRunsMeetTheirReference({"436.3", "21.1"}); }
 
+// A heavy drawn gas of Pc 7.5 psia under the three-parameter form, adiabatic, 812.5 lbm/s to
+// 0.671 psia, where it lies at Tr 0.82 and Z 0.906 with B P/Z some 0.14 psi^-1: the exponent's
+// factor, the density's difference over +-1 psi, is 2.4 % below Z there, and with Z the pipe met
+// its exit at Mach 0.9846 (not choked, 2.5377 psia) where the reference chokes at 0.66840 psia (its
+// exit at 0.9967 of the choke).
+TEST(CompressibleSweep, ALowPressureChokeStateOfTheThreeParameterGas) {
+    ExpectRunsMeetTheirReference({"e24.2:100 seg", "e24.2:400 seg"});
+}
+
+// A three-parameter gas at Tr 1.2 and 0.5 Pc, cooled, the flow unknown from a static inlet, its
+// choke sought through flows whose back pressure of 403.9 psia lies at Mach 0.98: there the static
+// state's passes at that pressure swing in temperature, each some 0.85 of the last, while the Mach
+// number's secant settled on the temperature of the moment, and the stall detector asked (code 303,
+// the change 1.2e-6) at 400 and 1600 segments and on the Mach-number march.
+TEST(CompressibleSweep, AStaticStateNearMachOneSettlesItsTemperature) {
+    ExpectRunsMeetTheirReference({"e31.7:400 seg", "e31.7:Mach 0.001"});
+}
+
 // Propane cooled through a U-value of 752 Btu/hr-ft2-R over 0.64 ft, choked, on the Mach-number
 // march: its first step takes 0.7 transfer units, and the prescribed mean of the start and end
 // losses puts the march 10.6 % above the reference, whose estimate of that step's error is 16.9 %.

@@ -390,6 +390,34 @@ TEST(CompressibleSweep, AStaticStateNearMachOneSettlesItsTemperature) {
     ExpectRunsMeetTheirReference({"e31.7:400 seg", "e31.7:Mach 0.001"});
 }
 
+// A Redlich-Kwong gas heated by 0.384 Btu/s-ft2 from a stagnation inlet at Tr 1.23, the inlet
+// pressure unknown, its exit typed within 1e-5 psia of where the march reaches the choke's 0.995 at
+// the exit: the solution's last march passed at Mach 0.994999, and the recording run's inlet,
+// settled from other first guesses, lay 4e-9 off it, so that its march met 0.995 some 1e-9 of the
+// length short of the exit and did not pass: the solved run had no along-the-pipe table (45 of
+// 604 runs between 0.802565 and 0.80258 psia on 100 and 400 segments and both Mach increments;
+// the sweep's own exit, 0.80257, at Mach 0.01). Each run leaves its table, ending at the exit it
+// reports.
+TEST(CompressibleSweep, ARunSolvedAtItsChokeThresholdLeavesItsTable) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "e20.2"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    for (const double exit : {0.802565, 0.802566, 0.802569}) {
+        SweepCase near = *c;
+        near.exit = exit;
+        near.pipe.fixedPressure = exit;  // the exit of a pipe whose inlet pressure is unknown
+        for (const SweepMarch& m : {kSweepMarches[2], kSweepMarches[3], kSweepMarches[kFinerMachMarch]}) {
+            const CaseOutcome r = RunCase(SweepPipe(near, m), 10);
+            const std::string label = std::to_string(exit) + " psia, " + m.name;
+            ASSERT_EQ(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label;
+            EXPECT_GE(r.tableRows, 2) << label;
+            if (!r.choked) EXPECT_NEAR(r.marchEndStatic, r.exitStatic, 1e-6) << label;
+        }
+    }
+}
+
 // Propane cooled through a U-value of 752 Btu/hr-ft2-R over 0.64 ft, choked, on the Mach-number
 // march: its first step takes 0.7 transfer units, and the prescribed mean of the start and end
 // losses puts the march 10.6 % above the reference, whose estimate of that step's error is 16.9 %.

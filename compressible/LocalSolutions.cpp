@@ -389,6 +389,10 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
         },
             [] { return false; }, [&] { return st.NoGasStateLeft(p, t); });
     if (!goOn) return;
+    // Passes that settled on a Z at or below 0 settled past the gas: a three-parameter state
+    // cooled below its gas (Z -3.8 at 27 R, 4.4 psia, for a gas of Tc 238.5 R) has no density, and
+    // the step's Mach relation took the logarithm of its Z.
+    if (!(z > 0) && !steam) throw NoGasStateOf(pipe);
     if (n == 1) {
         if (tIn > 0) t = tIn;
         Restore({{t0, t0In}, {p, pIn}, {z, zIn}, {k, kIn}});

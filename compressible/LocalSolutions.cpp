@@ -426,8 +426,18 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
     // and 1.8 k, the three-parameter gas at 0.2 Pc past 1.2 Tc): each swing some 0.85 of the
     // last, while a secant on M alone settled M on the temperature of the moment. Its k then
     // moved by more than the tolerance on every pass, and the stall detector asked (at the back
-    // pressure of a flow near its choke). The step on both settles them together.
+    // pressure of a flow near its choke). Passes that go on past kSecantPasses take the step on
+    // both, which settles them together; the secant settles the rest within a few passes, and
+    // their states stay as they were: near a jump of a march at Mach 0.991 (its exit moving by
+    // 0.1 psia within 1e-9 of the flow) a static inlet's state settled by the other step some
+    // 1e-9 off moved the flow search's answer across it. The steam library's water keeps the
+    // secant on M alone: a liquid's temperature hardly moves with its Mach number, and an
+    // extrapolated temperature can fall in the band at the saturation line that the library
+    // refuses.
+    constexpr int kSecantPasses = 12;
+    const bool steam = st.Steam();
     AndersonStep<2> accelerate;
+    SecantStep secant(0, 1);  // the Mach number
     Confirmation confirm;
     const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 303, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
@@ -439,8 +449,13 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
         mach = st.MachFromVelocity(p, t);
         if (mach == 0) return std::nullopt;
         double found[2] = {mach, t};
-        accelerate.Next(start, found);
-        if (found[0] > 0 && found[1] > 0) {
+        const bool both = !steam && n > kSecantPasses;
+        if (both) {
+            accelerate.Next(start, found);
+        } else {
+            mach = secant.Next(previous, mach);
+        }
+        if (both && found[0] > 0 && found[1] > 0) {
             mach = found[0];
             if (found[1] != t) {
                 t = found[1];

@@ -217,14 +217,15 @@ double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, doub
 // reaches 0.9967 (a choke below the 0.995 of the choke's Mach number, the exit 1.6 % low).
 double CompressibleSolver::ExponentFactor(int pipe, double pressure, double temperature, double zGuess) {
     const int fluid = PipeFluid(pipe);
-    if (s_.FluidIsSteam(fluid) == kFalse && FluidRecord(fluid).EquationOfState == kThreeParameter) {
+    const bool steam = s_.FluidIsSteam(fluid) != kFalse;
+    const int16_t state = steam ? int16_t(kSteamEquation) : FluidRecord(fluid).EquationOfState;
+    if (state == kThreeParameter) {
         const double z = RealGasExponentFactor(pipe, pressure, temperature, zGuess);  // Z itself
         if (!(pressure > 0 && z > 0)) return z;
         const double b = (z - 1) / pressure;
         return z - b * b / z;
     }
-    if (s_.FluidIsSteam(fluid) != kFalse || FluidRecord(fluid).EquationOfState != kRedlichKwong)
-        return RealGasExponentFactor(pipe, pressure, temperature, zGuess);
+    if (state != kRedlichKwong) return RealGasExponentFactor(pipe, pressure, temperature, zGuess);
     try {
         return RedlichKwongExponentFactor(fluid, pressure, temperature, zGuess);
     } catch (const RunTimeError&) {

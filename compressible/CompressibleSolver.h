@@ -559,6 +559,15 @@ private:
     // of its flow at its static temperature (0: none), set by the upstream pressure search.
     int farSideInlet_ = 0;
     long stateEvaluations_ = 0;
+    // The inlet state that the last march other than a recording one started from, at the first
+    // pipe of its branch, with the stagnation pressure, enthalpy and flow it was solved for: the
+    // recording run at the same inlet starts from it (SolvePipe).
+    struct MarchInlet {
+        int pipe = 0;
+        double flow = 0, p0 = 0, h0 = 0;
+        SegmentState g;
+    };
+    MarchInlet lastInlet_;
     const ICompressibleInputs* inputs_ = nullptr;  // during RunSolver / RecordInternalResults
     SolverHost* host_ = nullptr;
 };

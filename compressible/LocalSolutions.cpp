@@ -416,6 +416,10 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
         },
             [] { return false; }, [&] { return st.NoGasStateLeft(p, t); });
     if (!goOn) return;
+    // Passes that settled on a Z at or below 0 settled past the gas: a three-parameter state
+    // cooled below its gas (Z -3.8 at 27 R, 4.4 psia, for a gas of Tc 238.5 R) has no density, and
+    // the step's Mach relation took the logarithm of its Z.
+    if (!(z > 0) && !steam) throw NoGasStateOf(pipe);
     if (n == 1) {
         if (tIn > 0) t = tIn;
         Restore({{t0, t0In}, {p, pIn}, {z, zIn}, {k, kIn}});
@@ -442,17 +446,49 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
     int32_t n = 0;
     double error = 0;
     SteadyApproach approach;
+    // A pass carries the Mach number and the temperature whose k and sonic speed the next pass
+    // takes. Near Mach 1 a dense gas's temperature passes swing about their fixed point: a pass
+    // that starts hotter takes a higher sonic speed, hence a larger kinetic energy and a colder
+    // static state (3 R and more of the pass's drop in t for each R it started hotter at Mach 0.98
+    // and 1.8 k, the three-parameter gas at 0.2 Pc past 1.2 Tc): each swing some 0.85 of the
+    // last, while a secant on M alone settled M on the temperature of the moment. Its k then
+    // moved by more than the tolerance on every pass, and the stall detector asked (at the back
+    // pressure of a flow near its choke). Passes that go on past kSecantPasses take the step on
+    // both, which settles them together; the secant settles the rest within a few passes, and
+    // their states stay as they were: near a jump of a march at Mach 0.991 (its exit moving by
+    // 0.1 psia within 1e-9 of the flow) a static inlet's state settled by the other step some
+    // 1e-9 off moved the flow search's answer across it. The steam library's water keeps the
+    // secant on M alone: a liquid's temperature hardly moves with its Mach number, and an
+    // extrapolated temperature can fall in the band at the saturation line that the library
+    // refuses.
+    constexpr int kSecantPasses = 12;
+    const bool steam = st.Steam();
+    AndersonStep<2> accelerate;
     SecantStep secant(0, 1);  // the Mach number
     Confirmation confirm;
     const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 303, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
+        const double start[2] = {mach, t};
         st.CpAndK(t, p);
         c = st.Sonic(t, p);
         t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
         st.ZAt(p, t);
         mach = st.MachFromVelocity(p, t);
         if (mach == 0) return std::nullopt;
-        mach = secant.Next(previous, mach);
+        double found[2] = {mach, t};
+        const bool both = !steam && n > kSecantPasses;
+        if (both) {
+            accelerate.Next(start, found);
+        } else {
+            mach = secant.Next(previous, mach);
+        }
+        if (both && found[0] > 0 && found[1] > 0) {
+            mach = found[0];
+            if (found[1] != t) {
+                t = found[1];
+                st.ZAt(p, t);
+            }
+        }
         p0 = StagnationFromStatic(p, mach, k);
         t0 = t * MachTerm(mach, k);
         if (mach > 1) mach = 1;

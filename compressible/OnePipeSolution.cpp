@@ -188,15 +188,31 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         // 1852.4 psia, ammonia-like) went in as Mach 0.9915. A gas's boundary state is their fixed
         // point; an isothermal pipe's (whose boundary takes the flow function at the stagnation
         // temperature for T g) and the steam library's water (at its own density) settle from it.
-        if (boundaryState) {
-            g.M1 = machInlet;
-            g.T1 = tInlet;
-            g.P1 = pInlet;
-            g.Z1 = zInlet;
-            g.k1 = kInlet;
+        //
+        // Nor are the boundary's passes the same for the recording run: they start from the Z and
+        // k of the march before, which for the solution's own march was the trial before it, and
+        // settle some 4e-9 off the state that march started from. Near the choke that is enough
+        // for the recording march to meet its choke point 1e-9 of its length short of the exit
+        // that the solution's march passed at Mach 0.994999 (a Redlich-Kwong gas at Tr 1.2, the
+        // choke's own 0.995 at the exit): it did not pass, and the solved run had no table. At the
+        // inlet of the solution's last march the recording run takes that march's own state.
+        const bool sameInlet = recording && i == first && lastInlet_.pipe == pipe && lastInlet_.flow == flow &&
+                               lastInlet_.p0 == g.P01 && lastInlet_.h0 == g.h01;
+        if (sameInlet) {
+            g = lastInlet_.g;
+        } else {
+            if (boundaryState) {
+                g.M1 = machInlet;
+                g.T1 = tInlet;
+                g.P1 = pInlet;
+                g.Z1 = zInlet;
+                g.k1 = kInlet;
+            }
+            SolveMachFromStagnationPressure(pipe, g.P01, g.T01, g.h01, flow, g.M1, g.T1, g.P1, g.Z1, g.k1,
+                                            boundaryState);
+            if (Status() == kStatusLocalLoopFailed) return true;
         }
-        SolveMachFromStagnationPressure(pipe, g.P01, g.T01, g.h01, flow, g.M1, g.T1, g.P1, g.Z1, g.k1, boundaryState);
-        if (Status() == kStatusLocalLoopFailed) return true;
+        if (!recording && i == first) lastInlet_ = MarchInlet{pipe, flow, g.P01, g.h01, g};
 
         s_.PipeEndStagnationPressure(pipe, inlet) = g.P01;
         s_.PipeEndStagnationTemperature(pipe, inlet) = g.T01;

@@ -42,6 +42,7 @@ void CompressibleSolver::RunSolver(const pipe::CompressibleModel& model, const p
     fluids_ = projectFluids;
     failureText_.clear();
     farSideInlet_ = 0;
+    lastInlet_ = MarchInlet{};
     // Only the two marches solve a pipe; the lumped method (or any other code a project file
     // holds) would leave the first guesses as results.
     if (settings_.SolverMethod != pipe::kMachNumberMarch && settings_.SolverMethod != pipe::kLengthMarch) {

@@ -39,12 +39,13 @@ PipeCase ColdIsothermalPipe(int16_t state, double exit, float segments) {
     return c;
 }
 
-// The isentropic exponent of the three-parameter (virial) gas, k = gamma (rho/P)(dP/drho)_T, at
-// states near its critical point: exact, as complex-step derivatives of its density give it
-// (python3: the test gas's single-precision constants, Z = 1 + (B0 + w B1) Pr/Tr). The central
-// difference over +-1 psi that it replaces was 3.8e-7 off at Tr 1.1, Pr 1 and cost three
-// evaluations of Z, each two powers of Tr: some 40 % of a three-parameter run.
-TEST(GeneratedCases, ThreeParameterExponentIsExact) {
+// The isentropic exponent of the three-parameter (virial) gas, k = gamma (rho/P)(dP/drho)_T with the
+// factor the density's central difference over +-1 psi, as every real gas takes it, at states near
+// its critical point (python3, mpmath at 40 digits: the test gas's single-precision constants,
+// Z = 1 + (B0 + w B1) Pr/Tr). The derivative, Z itself, lies 3.8e-7 above the difference at Tr 1.1,
+// Pr 1 and 4.7e-7 at 250 R, 400 psia; the pipes where the two part are the low-pressure ones
+// (CompressibleSweep.ALowPressureChokeStateOfTheThreeParameterGas).
+TEST(GeneratedCases, ThreeParameterExponentIsTheDifferenceOverOnePsi) {
     kaw::platform::testing::MessageRecorder messages;
     PipeCase c = SecondCase();
     c.fluid = RealTestGas(kThreeParameter);
@@ -58,10 +59,10 @@ TEST(GeneratedCases, ThreeParameterExponentIsExact) {
         float t;     // deg R
         double p;    // psia
         double k;
-    } states[] = {{262.35f, 547.0, 1.0455680683174227},
-                  {300.0f, 900.0, 1.0213323775142384},
-                  {250.0f, 400.0, 1.0987485013495382},
-                  {530.0f, 100.0, 1.396549754337519}};
+    } states[] = {{262.35f, 547.0, 1.0455676667680679},
+                  {300.0f, 900.0, 1.0213322041879543},
+                  {250.0f, 400.0, 1.0987479851229079},
+                  {530.0f, 100.0, 1.3965497534850756}};
     for (const auto& s : states) {
         float cp = 0.2399665f;
         EXPECT_NEAR(solver.IsentropicExponent(1, s.t, s.p, cp, 1.0), s.k, 1e-12 * s.k) << s.t << " R, " << s.p << " psia";

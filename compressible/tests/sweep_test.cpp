@@ -395,6 +395,52 @@ TEST(CompressibleSweep, AnExitCloseToAChokeBelowMachOneIsMet) {
 // branch's end swung the stagnation-temperature solution: code 201 twice).
 TEST(CompressibleSweep, ALowPressureChokeStateOfRedlichKwong) { ExpectRunsMeetTheirReference({"436.3", "21.1"}); }
 
+// A heavy drawn gas of Pc 7.5 psia under the three-parameter form, adiabatic, 812.5 lbm/s to
+// 0.671 psia, where it lies at Tr 0.82 and Z 0.906 with B P/Z some 0.14 psi^-1: the exponent's
+// factor, the density's difference over +-1 psi, is 2.4 % below Z there, and with Z the pipe met
+// its exit at Mach 0.9846 (not choked, 2.5377 psia) where the reference chokes at 0.66840 psia (its
+// exit at 0.9967 of the choke).
+TEST(CompressibleSweep, ALowPressureChokeStateOfTheThreeParameterGas) {
+    ExpectRunsMeetTheirReference({"e24.2:100 seg", "e24.2:400 seg"});
+}
+
+// A three-parameter gas at Tr 1.2 and 0.5 Pc, cooled, the flow unknown from a static inlet, its
+// choke sought through flows whose back pressure of 403.9 psia lies at Mach 0.98: there the static
+// state's passes at that pressure swing in temperature, each some 0.85 of the last, while the Mach
+// number's secant settled on the temperature of the moment, and the stall detector asked (code 303,
+// the change 1.2e-6) at 400 and 1600 segments and on the Mach-number march.
+TEST(CompressibleSweep, AStaticStateNearMachOneSettlesItsTemperature) {
+    ExpectRunsMeetTheirReference({"e31.7:400 seg", "e31.7:Mach 0.001"});
+}
+
+// A Redlich-Kwong gas heated by 0.384 Btu/s-ft2 from a stagnation inlet at Tr 1.23, the inlet
+// pressure unknown, its exit typed within 1e-5 psia of where the march reaches the choke's 0.995 at
+// the exit: the solution's last march passed at Mach 0.994999, and the recording run's inlet,
+// settled from other first guesses, lay 4e-9 off it, so that its march met 0.995 some 1e-9 of the
+// length short of the exit and did not pass: the solved run had no along-the-pipe table (45 of
+// 604 runs between 0.802565 and 0.80258 psia on 100 and 400 segments and both Mach increments;
+// the sweep's own exit, 0.80257, at Mach 0.01). Each run leaves its table, ending at the exit it
+// reports.
+TEST(CompressibleSweep, ARunSolvedAtItsChokeThresholdLeavesItsTable) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "e20.2"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    for (const double exit : {0.802565, 0.802566, 0.802569}) {
+        SweepCase near = *c;
+        near.exit = exit;
+        near.pipe.fixedPressure = exit;  // the exit of a pipe whose inlet pressure is unknown
+        for (const SweepMarch& m : {kSweepMarches[2], kSweepMarches[3], kSweepMarches[kFinerMachMarch]}) {
+            const CaseOutcome r = RunCase(SweepPipe(near, m), 10);
+            const std::string label = std::to_string(exit) + " psia, " + m.name;
+            ASSERT_EQ(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label;
+            EXPECT_GE(r.tableRows, 2) << label;
+            if (!r.choked) EXPECT_NEAR(r.marchEndStatic, r.exitStatic, 1e-6) << label;
+        }
+    }
+}
+
 // Propane cooled through a U-value of 752 Btu/hr-ft2-R over 0.64 ft, choked, on the Mach-number
 // march: its first step takes 0.7 transfer units, and the prescribed mean of the start and end
 // losses puts the march 10.6 % above the reference, whose estimate of that step's error is 16.9 %.

@@ -955,6 +955,51 @@ TEST(SolverCases, CompressedWaterWithTheFlowGivenMeetsIF97) {
     }
 }
 
+// Compressed water whose searches' trials reach its saturation line, against the adiabatic IF-97
+// march (steam_pipe_march.py liquid_reference; the friction factors given), on both marches.
+// - 122.6 F water from 246.088 psia static through 0.68 in x 11,138 ft to 162.227 psia, the flow
+//   unknown: trials above the flow march it to within 1 psi of its saturation pressure (1.85
+//   psia), where the exponent's difference of the density over +-1 psi took the vapour's at
+//   P - 1 psi, and the library, its solve started from that vapour, refused the liquid's cp
+//   ("could not evaluate the cp of water at 2.857287 psia").
+// - 595.148 lbm/s of 43.4 F water (58 ft/s) through 5.48 in x 17.1 ft to 4.53062 psia, the
+//   pressure drop unknown: the search's first inlet pressures lie below the least that passes the
+//   flow, and their static states were sought down to 4e-5 psia, below the liquid's 0.139 psia,
+//   then at the exit from 251.6 R, which the library refuses.
+TEST(SolverCases, CompressedWaterWhoseTrialsReachItsSaturationLineMeetsIF97) {
+    struct Row {
+        int unknown;  // 1 flow, 0 pressure drop
+        double flow, inletPsia, tF, diameterInches, lengthFeet;
+        float f;
+        double exit, if97;  // the flow (lbm/s) or the inlet's static pressure (psia)
+        double tolerance;
+    };
+    constexpr Row kRows[] = {{1, 0, 246.088, 122.632, 0.681616, 11138.3, 0.0187899f, 162.227, 0.2890718, 5e-4},
+                             {0, 595.148, 0, 43.3871, 5.47771, 17.0971, 0.0386745f, 4.53062, 37.65440, 2e-3}};
+    for (const Row& row : kRows) {
+        for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+            PipeCase c = CompressedWaterCase();
+            c.unknown = row.unknown;
+            c.flow = row.flow;
+            c.fixedPressure = row.unknown == 1 ? row.inletPsia : row.exit;
+            c.exitPressure = row.exit;
+            c.temperatureF = row.tF;
+            c.diameterInches = row.diameterInches;
+            c.lengthFeet = row.lengthFeet;
+            c.roughness = row.f;
+            c.method = method;
+            c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+            const std::string label = std::to_string(row.tF) + " F, march " + std::to_string(method);
+            kaw::platform::testing::MessageRecorder messages;
+            const Outcome r = Solved(c);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.messages, 0) << label;
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_REL(row.unknown == 1 ? r.flow : r.p1, row.if97, row.tolerance) << label;
+        }
+    }
+}
+
 namespace {
 
 // The shipped Air, its cp a curve in T, cooled by a constant heat flux of 1 Btu/s-ft2 in a 4 in

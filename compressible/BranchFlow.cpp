@@ -172,7 +172,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 // search that ended on the flow's tolerance 0.6 % below a flow that choked reported
                 // it choked with its exit above the sonic point).
                 const double targetMach =
-                    StateAtBackPressure(lastPipe, exitEnd, m, s_.JunctionBoundaryPressure(downstreamJunction)).mach;
+                    BackPressureMach(lastPipe, exitEnd, m, s_.JunctionBoundaryPressure(downstreamJunction));
                 if (Status() != kStatusOk) return 0;
                 const double targetY = ChokeDistance(lastPipe, exitEnd, targetMach);
                 targetShort = targetY > thresholdY;

@@ -261,6 +261,10 @@ private:
     // The state of the flow at a static back pressure p past the pipe end (the guess): at the
     // pipe temperature in an isothermal pipe, else with the end's stagnation enthalpy.
     SonicPoint StateAtBackPressure(int pipe, int end, double massFlow, double p);
+    // Its Mach number, which the searches aim by; 1 where the steam library's water has no state of
+    // one phase there (its velocity head at the back pressure takes it to the saturation line: the
+    // back pressure lies past the flow's choke).
+    double BackPressureMach(int pipe, int end, double massFlow, double p);
     // Each branch's exit end: its sonic point (choked) or its given exit.
     void StoreExitStates();
     // After the along-the-pipe march of a branch whose exit is its sonic point or its given exit:

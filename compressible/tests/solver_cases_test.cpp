@@ -1000,6 +1000,33 @@ TEST(SolverCases, CompressedWaterWhoseTrialsReachItsSaturationLineMeetsIF97) {
     }
 }
 
+// Superheated steam 7 F above its saturation line at the inlet, choked at its exit: 0.00488944 lbm/s
+// of 257.836 F steam through 0.29 in x 81.15 ft, f 0.0261, to 2.59452 psia, the pressure drop
+// unknown. IF-97's march (steam_pipe_march.py) chokes from 30.7951 psia, at 2.5825 psia. The
+// search's state of the flow at the back pressure, which lies past the choke, was sought up to
+// Mach 1, where h0 - c^2/2 lies past the vapour's saturation line, and the run ended in "The water
+// flashes to steam in the pipe at 2.6 psia".
+TEST(SolverCases, SuperheatedSteamChokedNearItsSaturationLineMeetsIF97) {
+    for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+        PipeCase c = CompressedWaterCase();
+        c.unknown = 0;
+        c.flow = 0.00488944;
+        c.fixedPressure = 2.59452;
+        c.temperatureF = 257.836;
+        c.diameterInches = 0.289808;
+        c.lengthFeet = 81.1536;
+        c.roughness = 0.0261007f;
+        c.method = method;
+        c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+        kaw::platform::testing::MessageRecorder messages;
+        const Outcome r = Solved(c);
+        ASSERT_EQ(r.status, 0) << method << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.messages, 0) << method;
+        EXPECT_TRUE(r.choked) << method;
+        EXPECT_REL(r.p1, 30.7951, 2e-3) << method;
+    }
+}
+
 namespace {
 
 // The shipped Air, its cp a curve in T, cooled by a constant heat flux of 1 Btu/s-ft2 in a 4 in

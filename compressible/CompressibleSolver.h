@@ -121,6 +121,10 @@ public:
     double PipeEndDensity(int pipe, int end);   // lbm/ft3 (end 0: the mean)
     double PipeEndStagnationEnthalpy(int pipe, int end);
     double PipeEndStaticEnthalpy(int pipe, int end);
+    // The stagnation temperature of a pipe end (1 or 2) at its stagnation pressure p0 (psia) as a
+    // report states it: a gas's stored one, t0 (T (1 + (k - 1)/2 M^2)); the steam library's
+    // water's own, the temperature of its stagnation enthalpy at p0.
+    double PipeEndStagnationTemperatureOfFluid(int pipe, int end, double p0, double t0);
     double PipeFlowRate(int branch) const { return s_.PipeMassFlow(branch); }
     int CurrentPipeNumber() const { return 1; }
     bool IsFlowChoked() const { return s_.PipeChoked(1) != kFalse; }

@@ -70,6 +70,13 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // The smallest trial flow whose water flashed to steam below the target, and its change of phase.
     double flashFlow = 0;
     std::optional<WaterChangesPhase> flash;
+    // The last trial whose heat transfer took the steam library's water out of its range (a trial
+    // flow too small, as one cooled out of a gas): the run's end where no flow passes.
+    std::optional<SteamOutOfRange> pastRange;
+    const auto noStateLeft = [&] {
+        if (pastRange) throw *pastRange;
+        throw NoGasStateOf(lastPipe);
+    };
     bool met = false;  // the last march arrived at the downstream pressure
     // The flow whose march came nearest the downstream pressure, with its miss, and whether the
     // search has gone back to it.
@@ -121,6 +128,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             passed = SolvePipe(branch, m, exitPressure, position);
         } catch (const NoGasState&) {
             cooledOut = true;
+        } catch (const SteamOutOfRange& range) {
+            if (!HeatTakesWaterPastItsRange(branch, range)) throw;
+            cooledOut = true;
+            pastRange = range;
         } catch (const WaterChangesPhase& phase) {
             // Water that flashes below the target pressure fell past it as a liquid: too much flow.
             // At or above it, every flow that reaches the target flashes on the way.
@@ -148,7 +159,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const double above = chokeFlow > 0 ? chokeFlow : highFlow;
             const double fellShort = std::max(m, lowFlow);
             if (above > 0 && !(above - fellShort > tolerance * above))
-                throw NoGasStateOf(lastPipe);  // none passes between
+                noStateLeft();  // none passes between
             m = above > 0 ? 0.5 * (fellShort + above) : 2 * fellShort;
         } else if (flashed) {
             // Between it and the largest flow that fell short of the target's drop (none: halved).
@@ -220,7 +231,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // passes (air cooled by 419 Btu/s over 200 ft from 20 psia "solved" at 3.305 lbm/s, the
         // flow that carries that heat down to 1 R, its exit at 8.79 psia for 14.7).
         if (converged && !met && coldFlow > 0 && drop >= dropToMeet && !(m - coldFlow > 2 * tolerance * m))
-            throw NoGasStateOf(lastPipe);
+            noStateLeft();
         // A flow the search would end on as its choked flow (this one, passed, or the last that
         // passed below this choke) is the choked flow only where a flow a step above it chokes
         // (the line through the flows nearest the threshold closes on it from below: the choked
@@ -383,6 +394,9 @@ void CompressibleSolver::UpdateBranchResistances() {
                 } catch (const NoGasState&) {
                     if (tries >= kMostDoublings) throw;
                     scaleFlow(2);
+                } catch (const SteamOutOfRange& range) {
+                    if (tries >= kMostDoublings || !HeatTakesWaterPastItsRange(b, range)) throw;
+                    scaleFlow(2);
                 } catch (const WaterChangesPhase& phase) {
                     if (tries >= kMostDoublings || !phase.Flashes() || !(phase.Pressure() < OpposingPressure(b)))
                         throw;
@@ -464,6 +478,17 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
         }
     }
     return Status() == kStatusLocalLoopFailed ? 0.0 : result;
+}
+
+bool CompressibleSolver::HeatTakesWaterPastItsRange(int branch, const SteamOutOfRange& range) const {
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
+        const int pipe = std::abs(s_.BranchPipes(branch, i));
+        const int16_t model = s_.PipeHeatTransferModel(pipe);
+        if (model == pipe::kAdiabatic) continue;
+        if (model != pipe::kConstantHeatFlux) return true;  // towards an ambient temperature
+        if (range.Hot() ? s_.PipeHeatFlux(pipe) > 0 : s_.PipeHeatFlux(pipe) < 0) return true;
+    }
+    return false;
 }
 
 }  // namespace kaw::compressible

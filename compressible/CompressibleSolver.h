@@ -40,6 +40,8 @@
 
 namespace kaw::compressible {
 
+class SteamOutOfRange;
+
 // The state of one segment or step of a march: start values (1) and end values (2).
 struct SegmentState {
     double M1 = 0, M2 = 0;    // Mach number
@@ -456,6 +458,11 @@ private:
     // The NoGasState of the pipe's fluid model: cooled to absolute zero where the model has no
     // liquid, condensed where it has.
     NoGasState NoGasStateOf(int pipe) const;
+    // Whether the steam library's refusal of a state out of its range of temperature is the heat
+    // transfer of a branch's trial flow too small for it: water cooled to freezing in a pipe that
+    // cools it, or steam heated past 1500 F in one that heats it (more flow takes less heat per
+    // pound), as a gas cooled out of its gas states (NoGasState).
+    bool HeatTakesWaterPastItsRange(int branch, const SteamOutOfRange& range) const;
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
     // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's
     // vapour branch (past the branch's end RedlichKwongZ holds Z at it) with a volume above its

@@ -7,6 +7,7 @@
 #include "core/RunTimeError.h"
 
 #include <cstdint>
+#include <string>
 
 namespace kaw::compressible {
 
@@ -37,6 +38,17 @@ public:
 private:
     double pressure_;
     bool flashes_;
+};
+
+// A state the library refuses as out of its range of temperature (32 to 1500 F) or of enthalpy at
+// its pressure: hot, above it (steam heated past 1500 F), or below it (water cooled to freezing).
+class SteamOutOfRange : public RunTimeError {
+public:
+    SteamOutOfRange(const std::string& text, bool hot) : RunTimeError(kInvalidCall, text), hot_(hot) {}
+    bool Hot() const { return hot_; }
+
+private:
+    bool hot_;
 };
 
 // The property of water at pressure (psia) and temperature (deg R).

@@ -1027,6 +1027,50 @@ TEST(SolverCases, SuperheatedSteamChokedNearItsSaturationLineMeetsIF97) {
     }
 }
 
+// Water whose flow search's trials take it out of the steam library's range of temperature (32 to
+// 1500 F) by their heat transfer, the flow unknown, against IF-97's march (steam_pipe_march.py):
+// 55.7 F water from 41.4447 psia static through 9.56 in x 265.3 ft, f 0.013421, cooled by 6.78276
+// Btu/s-ft2, to 19.1302 psia (IF-97 847.636 lbm/s; trials below some 110 lbm/s cool it to
+// freezing), and 1191.3 F steam from 4.73522 psia stagnation through 0.585 in x 2.455 ft, f
+// 0.0348, heated by 2.20098 Btu/s-ft2, to 2.44666 psia (IF-97 0.00806858 lbm/s; small trials heat
+// it past 1500 F). Such a trial is too little flow for the pipe's heat, as a gas's trial cooled
+// out of its gas states; it ended the run in "The steam library could not evaluate the sound
+// speed of water at 41.21483 psia and 491.67 deg. R", and the cp at 1959.7 R.
+TEST(SolverCases, WaterHeatedOrCooledPastTheLibrarysRangeByATrialMeetsIF97) {
+    struct Row {
+        double inletPsia, tF;
+        bool stagnation;
+        double diameterInches, lengthFeet;
+        float f, heatFlux;
+        double exit, if97Flow;
+    };
+    constexpr Row kRows[] = {{41.4447, 55.6649, false, 9.56285, 265.3, 0.013421f, -6.78276f, 19.1302, 847.6357},
+                             {4.73522, 1191.28, true, 0.584758, 2.45483, 0.0348228f, 2.20098f, 2.44666, 0.008068577}};
+    for (const Row& row : kRows) {
+        for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+            PipeCase c = CompressedWaterCase();
+            c.fixedPressure = row.inletPsia;
+            c.temperatureF = row.tF;
+            c.fixedStagnation = c.temperatureStagnation = row.stagnation;
+            c.diameterInches = row.diameterInches;
+            c.lengthFeet = row.lengthFeet;
+            c.roughness = row.f;
+            c.heatModel = kaw::pipe::kConstantHeatFlux;
+            c.heatValue = row.heatFlux;
+            c.exitPressure = row.exit;
+            c.method = method;
+            c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+            const std::string label = std::to_string(row.tF) + " F, march " + std::to_string(method);
+            kaw::platform::testing::MessageRecorder messages;
+            const Outcome r = Solved(c);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.messages, 0) << label;
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_REL(r.flow, row.if97Flow, 5e-4) << label;
+        }
+    }
+}
+
 namespace {
 
 // The shipped Air, its cp a curve in T, cooled by a constant heat flux of 1 Btu/s-ft2 in a 4 in

@@ -157,6 +157,30 @@ public:
         }
         return t;
     }
+    // The temperature of a pass's enthalpy h at p, held on the vapour's side of the steam library's
+    // saturation line (held true) where h lies past it while the stagnation enthalpy h0 at p is a
+    // vapour's: the pass's velocity head, from the sonic speed of the state it started from, took it
+    // there, not the flow (a sonic state of 494 F steam from 518 psia, found from a start hotter
+    // than itself, was reported to condense at 44.3 psia, 100 F above its saturation temperature).
+    // Water whose h0 at p lies past the line changes phase there (WaterChangesPhase).
+    double PassTemperatureFrom(double h, double h0, double p, bool& held) {
+        held = false;
+        if (!steam_) return TemperatureFrom(h, p);
+        try {
+            return TemperatureFrom(h, p);
+        } catch (const WaterChangesPhase& change) {
+            double atRest = 0;
+            try {
+                atRest = TemperatureFrom(h0, p);
+            } catch (const RunTimeError&) {
+                throw change;
+            }
+            const double tSat = SteamSaturationTemperature(p);
+            if (!(tSat > 0) || !(atRest > tSat) || s_.FluidDensity(pipe_, p, atRest) > kCriticalDensity) throw;
+            held = true;
+            return tSat * (1 + 1e-3);  // clear of the band the library refuses, 1e-4 of it
+        }
+    }
     double EnthalpyAt(double t, double p) {
         float cp = 0;
         return s_.FluidEnthalpy(t, p, cp, pipe_);
@@ -346,6 +370,14 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     // the pressure), so that each pass overshot the last and went over to the vapour: the passes ran
     // to 25,000 psia, where the library refuses the state.
     const bool steam = s_.FluidIsSteam(PipeFluid(pipe)) != kFalse;
+    bool held = false;  // the last pass was held on the vapour's side of its saturation line
+    bool everHeld = false;
+    // Passes that do not settle once one was held swing about the line: the vapour at this Mach
+    // number lies past it (no question).
+    const auto pastTheLine = [&] {
+        if (everHeld) throw WaterChangesPhase(p, false);
+        return st.NoGasStateLeft(p, t);
+    };
     AndersonStep<2> accelerate;
     Confirmation confirm;
     const bool goOn =
@@ -365,7 +397,12 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             const double h = h0 - c * c * mach * mach / (2 * kGcJ);
             const double v = c * mach;
             const double density = Div(st.Flow(), v > 0 ? v * st.Area() : st.Area() * 1e-6);
-            t = st.TemperatureFrom(h, p);
+            const bool heldBefore = held;
+            t = st.PassTemperatureFrom(h, h0, p, held);
+            everHeld = everHeld || held;
+            // Held twice running: the passes head past the line, and the vapour at this Mach
+            // number lies there (a held start goes on from the line itself).
+            if (held && heldBefore) throw WaterChangesPhase(p, false);
             p = steam ? st.PressureOfMassFlux(t, mach, p) : GasPressure(density, z, t, st.R());
             if (p <= 0) p = 1e-6;
             double found[2] = {t, p};
@@ -387,8 +424,10 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             // off the segment's, and 400 segments of them the inlet pressure 0.47 % off.
             return confirm(std::max(RelativeChange(t0, previous), RelativeChange(p, start[1])));
         },
-            [] { return false; }, [&] { return st.NoGasStateLeft(p, t); });
+            [] { return false; }, pastTheLine);
     if (!goOn) return;
+    // Settled on a held pass: the vapour at this Mach number lies past its saturation line.
+    if (held || (everHeld && n > LocalIterationLimit())) throw WaterChangesPhase(p, false);
     if (n == 1) {
         if (tIn > 0) t = tIn;
         Restore({{t0, t0In}, {p, pIn}, {z, zIn}, {k, kIn}});

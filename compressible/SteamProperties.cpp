@@ -93,6 +93,12 @@ double SteamSaturationPressure(double temperature) {
     return p > kSteamErrorLimit ? p : 0;
 }
 
+double SteamSaturationTemperature(double pressure) {
+    int16_t code1 = 1, code2 = kSteamQuality;  // the pressure and a quality of 1
+    const double t = steam::SteamProperty(code1, code2, kSteamTemperature, pressure, 1);
+    return t > kSteamErrorLimit ? t : 0;
+}
+
 double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     int16_t code1 = 1, code2 = 3;
     const double value = steam::SteamProperty(code1, code2, kSteamTemperature, pressure, enthalpy);

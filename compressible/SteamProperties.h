@@ -56,6 +56,9 @@ double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, d
 // The saturation pressure (psia) of water at temperature (deg R); 0 where the library has none
 // (above its critical temperature).
 double SteamSaturationPressure(double temperature);
+// The saturation temperature (deg R) of water at pressure (psia); 0 where the library has none
+// (at and above its critical pressure).
+double SteamSaturationTemperature(double pressure);
 // The temperature (deg R) of water at pressure (psia) and enthalpy (Btu/lbm); WaterChangesPhase
 // where the two lie in the two-phase region (the library answers with the saturation
 // temperature, at which it refuses every other property).

@@ -1071,6 +1071,32 @@ TEST(SolverCases, WaterHeatedOrCooledPastTheLibrarysRangeByATrialMeetsIF97) {
     }
 }
 
+// Superheated steam from 518.35 psia and 494.4 F static (23 F above its saturation line) through
+// 4.86 in x 34,479 ft, f 0.015757, to 9.84 psia, the flow unknown: IF-97's march chokes at 5.59481
+// lbm/s, at 11.445 psia and 257.3 F, 58 F above the line. The sonic state of the search's first
+// trials, found from a start hotter than itself, took the velocity head of that start's sonic speed
+// past the line, and the run ended in "The steam condenses in the pipe at 44.3 psia" (100 F above
+// it there).
+TEST(SolverCases, SuperheatedSteamWhoseSonicStatesStartPastItsSaturationLineMeetsIF97) {
+    for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+        PipeCase c = CompressedWaterCase();
+        c.fixedPressure = 518.35;
+        c.temperatureF = 494.392;
+        c.diameterInches = 4.8588;
+        c.lengthFeet = 34479;
+        c.roughness = 0.015757f;
+        c.exitPressure = 9.84052;
+        c.method = method;
+        c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+        kaw::platform::testing::MessageRecorder messages;
+        const Outcome r = Solved(c);
+        ASSERT_EQ(r.status, 0) << method << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.messages, 0) << method;
+        EXPECT_TRUE(r.choked) << method;
+        EXPECT_REL(r.flow, 5.59481, 2e-3) << method;
+    }
+}
+
 namespace {
 
 // The shipped Air, its cp a curve in T, cooled by a constant heat flux of 1 Btu/s-ft2 in a 4 in

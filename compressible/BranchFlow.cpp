@@ -73,8 +73,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // The last trial whose heat transfer took the steam library's water out of its range (a trial
     // flow too small, as one cooled out of a gas): the run's end where no flow passes.
     std::optional<SteamOutOfRange> pastRange;
+    std::optional<WaterChangesPhase> condensed;  // the same of steam that condensed in its cooling
     const auto noStateLeft = [&] {
         if (pastRange) throw *pastRange;
+        if (condensed) throw *condensed;
         throw NoGasStateOf(lastPipe);
     };
     bool met = false;  // the last march arrived at the downstream pressure
@@ -129,17 +131,28 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         } catch (const NoGasState&) {
             cooledOut = true;
         } catch (const SteamOutOfRange& range) {
-            if (!HeatTakesWaterPastItsRange(branch, range)) throw;
+            if (!BranchHeatTransferGoes(branch, range.Hot())) throw;
             cooledOut = true;
             pastRange = range;
+            condensed.reset();
         } catch (const WaterChangesPhase& phase) {
-            // Water that flashes below the target pressure fell past it as a liquid: too much flow.
-            // At or above it, every flow that reaches the target flashes on the way.
-            if (!phase.Flashes() || !(phase.Pressure() < target)) throw;
-            flashed = true;
-            if (flashFlow == 0 || m < flashFlow) {
-                flashFlow = m;
-                flash = phase;
+            if (!phase.Flashes() && BranchHeatTransferGoes(branch, false)) {
+                // Steam that condenses in a pipe that cools it: too little flow for its cooling
+                // (1.82 psia, 637.8 F steam, 515 F superheated, cooled by 0.125 Btu/s-ft2 through
+                // 0.68 in x 21.7 ft: a trial of some half its flow of 0.00488 lbm/s lost 240
+                // Btu/lbm and condensed at 1.8 psia, which ended the run).
+                cooledOut = true;
+                condensed = phase;
+                pastRange.reset();
+            } else {
+                // Water that flashes below the target pressure fell past it as a liquid: too much
+                // flow. At or above it, every flow that reaches the target flashes on the way.
+                if (!phase.Flashes() || !(phase.Pressure() < target)) throw;
+                flashed = true;
+                if (flashFlow == 0 || m < flashFlow) {
+                    flashFlow = m;
+                    flash = phase;
+                }
             }
         }
         if (Status() != kStatusOk) return 0;
@@ -395,9 +408,13 @@ void CompressibleSolver::UpdateBranchResistances() {
                     if (tries >= kMostDoublings) throw;
                     scaleFlow(2);
                 } catch (const SteamOutOfRange& range) {
-                    if (tries >= kMostDoublings || !HeatTakesWaterPastItsRange(b, range)) throw;
+                    if (tries >= kMostDoublings || !BranchHeatTransferGoes(b, range.Hot())) throw;
                     scaleFlow(2);
                 } catch (const WaterChangesPhase& phase) {
+                    if (tries < kMostDoublings && !phase.Flashes() && BranchHeatTransferGoes(b, false)) {
+                        scaleFlow(2);  // condensed in its cooling: too little flow
+                        continue;
+                    }
                     if (tries >= kMostDoublings || !phase.Flashes() || !(phase.Pressure() < OpposingPressure(b)))
                         throw;
                     scaleFlow(0.5);
@@ -480,13 +497,13 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
     return Status() == kStatusLocalLoopFailed ? 0.0 : result;
 }
 
-bool CompressibleSolver::HeatTakesWaterPastItsRange(int branch, const SteamOutOfRange& range) const {
+bool CompressibleSolver::BranchHeatTransferGoes(int branch, bool heats) const {
     for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
         const int pipe = std::abs(s_.BranchPipes(branch, i));
         const int16_t model = s_.PipeHeatTransferModel(pipe);
         if (model == pipe::kAdiabatic) continue;
         if (model != pipe::kConstantHeatFlux) return true;  // towards an ambient temperature
-        if (range.Hot() ? s_.PipeHeatFlux(pipe) > 0 : s_.PipeHeatFlux(pipe) < 0) return true;
+        if (heats ? s_.PipeHeatFlux(pipe) > 0 : s_.PipeHeatFlux(pipe) < 0) return true;
     }
     return false;
 }

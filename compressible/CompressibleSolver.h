@@ -458,11 +458,13 @@ private:
     // The NoGasState of the pipe's fluid model: cooled to absolute zero where the model has no
     // liquid, condensed where it has.
     NoGasState NoGasStateOf(int pipe) const;
-    // Whether the steam library's refusal of a state out of its range of temperature is the heat
-    // transfer of a branch's trial flow too small for it: water cooled to freezing in a pipe that
-    // cools it, or steam heated past 1500 F in one that heats it (more flow takes less heat per
-    // pound), as a gas cooled out of its gas states (NoGasState).
-    bool HeatTakesWaterPastItsRange(int branch, const SteamOutOfRange& range) const;
+    // Whether a branch's heat transfer heats (heats true) or cools its flow in some pipe: a heat flux
+    // of that sign, or a transfer towards an ambient temperature. The steam library's refusal of a
+    // state out of its range of temperature in such a branch (water cooled to freezing in a pipe
+    // that cools it, steam heated past 1500 F in one that heats it), and steam that condenses in a
+    // pipe that cools it, are the heat transfer of a trial flow too small for it (more flow takes
+    // less heat per pound), as a gas's trial cooled out of its gas states (NoGasState).
+    bool BranchHeatTransferGoes(int branch, bool heats) const;
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
     // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's
     // vapour branch (past the branch's end RedlichKwongZ holds Z at it) with a volume above its

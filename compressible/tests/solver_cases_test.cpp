@@ -1033,10 +1033,13 @@ TEST(SolverCases, SuperheatedSteamChokedNearItsSaturationLineMeetsIF97) {
 // Btu/s-ft2, to 19.1302 psia (IF-97 847.636 lbm/s; trials below some 110 lbm/s cool it to
 // freezing), and 1191.3 F steam from 4.73522 psia stagnation through 0.585 in x 2.455 ft, f
 // 0.0348, heated by 2.20098 Btu/s-ft2, to 2.44666 psia (IF-97 0.00806858 lbm/s; small trials heat
-// it past 1500 F). Such a trial is too little flow for the pipe's heat, as a gas's trial cooled
-// out of its gas states; it ended the run in "The steam library could not evaluate the sound
-// speed of water at 41.21483 psia and 491.67 deg. R", and the cp at 1959.7 R.
-TEST(SolverCases, WaterHeatedOrCooledPastTheLibrarysRangeByATrialMeetsIF97) {
+// it past 1500 F); and 637.8 F steam from 1.82483 psia static (515 F superheated) through 0.676 in
+// x 21.69 ft, f 0.012, cooled by 0.124687 Btu/s-ft2, to 0.560834 psia (IF-97 0.00488362 lbm/s; a
+// trial of half that flow loses 240 Btu/lbm and condenses). Such a trial is too little flow for
+// the pipe's heat, as a gas's trial cooled out of its gas states; it ended the run in "The steam
+// library could not evaluate the sound speed of water at 41.21483 psia and 491.67 deg. R", the cp
+// at 1959.7 R, and "The steam condenses in the pipe at 1.8 psia".
+TEST(SolverCases, WaterHeatedOrCooledPastItsRangeOrPhaseByATrialMeetsIF97) {
     struct Row {
         double inletPsia, tF;
         bool stagnation;
@@ -1045,7 +1048,8 @@ TEST(SolverCases, WaterHeatedOrCooledPastTheLibrarysRangeByATrialMeetsIF97) {
         double exit, if97Flow;
     };
     constexpr Row kRows[] = {{41.4447, 55.6649, false, 9.56285, 265.3, 0.013421f, -6.78276f, 19.1302, 847.6357},
-                             {4.73522, 1191.28, true, 0.584758, 2.45483, 0.0348228f, 2.20098f, 2.44666, 0.008068577}};
+                             {4.73522, 1191.28, true, 0.584758, 2.45483, 0.0348228f, 2.20098f, 2.44666, 0.008068577},
+                             {1.82483, 637.844, false, 0.675565, 21.6891, 0.012009f, -0.124687f, 0.560834, 0.00488362}};
     for (const Row& row : kRows) {
         for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
             PipeCase c = CompressedWaterCase();

@@ -70,6 +70,15 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // The smallest trial flow whose water flashed to steam below the target, and its change of phase.
     double flashFlow = 0;
     std::optional<WaterChangesPhase> flash;
+    // The last trial whose heat transfer took the steam library's water out of its range (a trial
+    // flow too small, as one cooled out of a gas): the run's end where no flow passes.
+    std::optional<SteamOutOfRange> pastRange;
+    std::optional<WaterChangesPhase> condensed;  // the same of steam that condensed in its cooling
+    const auto noStateLeft = [&] {
+        if (pastRange) throw *pastRange;
+        if (condensed) throw *condensed;
+        throw NoGasStateOf(lastPipe);
+    };
     bool met = false;  // the last march arrived at the downstream pressure
     // The flow whose march came nearest the downstream pressure, with its miss, and whether the
     // search has gone back to it.
@@ -121,14 +130,29 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             passed = SolvePipe(branch, m, exitPressure, position);
         } catch (const NoGasState&) {
             cooledOut = true;
+        } catch (const SteamOutOfRange& range) {
+            if (!BranchHeatTransferGoes(branch, range.Hot())) throw;
+            cooledOut = true;
+            pastRange = range;
+            condensed.reset();
         } catch (const WaterChangesPhase& phase) {
-            // Water that flashes below the target pressure fell past it as a liquid: too much flow.
-            // At or above it, every flow that reaches the target flashes on the way.
-            if (!phase.Flashes() || !(phase.Pressure() < target)) throw;
-            flashed = true;
-            if (flashFlow == 0 || m < flashFlow) {
-                flashFlow = m;
-                flash = phase;
+            if (!phase.Flashes() && BranchHeatTransferGoes(branch, false)) {
+                // Steam that condenses in a pipe that cools it: too little flow for its cooling
+                // (1.82 psia, 637.8 F steam, 515 F superheated, cooled by 0.125 Btu/s-ft2 through
+                // 0.68 in x 21.7 ft: a trial of some half its flow of 0.00488 lbm/s lost 240
+                // Btu/lbm and condensed at 1.8 psia, which ended the run).
+                cooledOut = true;
+                condensed = phase;
+                pastRange.reset();
+            } else {
+                // Water that flashes below the target pressure fell past it as a liquid: too much
+                // flow. At or above it, every flow that reaches the target flashes on the way.
+                if (!phase.Flashes() || !(phase.Pressure() < target)) throw;
+                flashed = true;
+                if (flashFlow == 0 || m < flashFlow) {
+                    flashFlow = m;
+                    flash = phase;
+                }
             }
         }
         if (Status() != kStatusOk) return 0;
@@ -148,7 +172,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const double above = chokeFlow > 0 ? chokeFlow : highFlow;
             const double fellShort = std::max(m, lowFlow);
             if (above > 0 && !(above - fellShort > tolerance * above))
-                throw NoGasStateOf(lastPipe);  // none passes between
+                noStateLeft();  // none passes between
             m = above > 0 ? 0.5 * (fellShort + above) : 2 * fellShort;
         } else if (flashed) {
             // Between it and the largest flow that fell short of the target's drop (none: halved).
@@ -172,7 +196,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 // search that ended on the flow's tolerance 0.6 % below a flow that choked reported
                 // it choked with its exit above the sonic point).
                 const double targetMach =
-                    StateAtBackPressure(lastPipe, exitEnd, m, s_.JunctionBoundaryPressure(downstreamJunction)).mach;
+                    BackPressureMach(lastPipe, exitEnd, m, s_.JunctionBoundaryPressure(downstreamJunction));
                 if (Status() != kStatusOk) return 0;
                 const double targetY = ChokeDistance(lastPipe, exitEnd, targetMach);
                 targetShort = targetY > thresholdY;
@@ -220,7 +244,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // passes (air cooled by 419 Btu/s over 200 ft from 20 psia "solved" at 3.305 lbm/s, the
         // flow that carries that heat down to 1 R, its exit at 8.79 psia for 14.7).
         if (converged && !met && coldFlow > 0 && drop >= dropToMeet && !(m - coldFlow > 2 * tolerance * m))
-            throw NoGasStateOf(lastPipe);
+            noStateLeft();
         // A flow the search would end on as its choked flow (this one, passed, or the last that
         // passed below this choke) is the choked flow only where a flow a step above it chokes
         // (the line through the flows nearest the threshold closes on it from below: the choked
@@ -383,7 +407,14 @@ void CompressibleSolver::UpdateBranchResistances() {
                 } catch (const NoGasState&) {
                     if (tries >= kMostDoublings) throw;
                     scaleFlow(2);
+                } catch (const SteamOutOfRange& range) {
+                    if (tries >= kMostDoublings || !BranchHeatTransferGoes(b, range.Hot())) throw;
+                    scaleFlow(2);
                 } catch (const WaterChangesPhase& phase) {
+                    if (tries < kMostDoublings && !phase.Flashes() && BranchHeatTransferGoes(b, false)) {
+                        scaleFlow(2);  // condensed in its cooling: too little flow
+                        continue;
+                    }
                     if (tries >= kMostDoublings || !phase.Flashes() || !(phase.Pressure() < OpposingPressure(b)))
                         throw;
                     scaleFlow(0.5);
@@ -464,6 +495,17 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
         }
     }
     return Status() == kStatusLocalLoopFailed ? 0.0 : result;
+}
+
+bool CompressibleSolver::BranchHeatTransferGoes(int branch, bool heats) const {
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
+        const int pipe = std::abs(s_.BranchPipes(branch, i));
+        const int16_t model = s_.PipeHeatTransferModel(pipe);
+        if (model == pipe::kAdiabatic) continue;
+        if (model != pipe::kConstantHeatFlux) return true;  // towards an ambient temperature
+        if (heats ? s_.PipeHeatFlux(pipe) > 0 : s_.PipeHeatFlux(pipe) < 0) return true;
+    }
+    return false;
 }
 
 }  // namespace kaw::compressible

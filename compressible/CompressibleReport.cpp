@@ -262,7 +262,7 @@ void ReportPressures(CompressibleSolver& solver, const ICompressibleInputs& wind
     r.Blank();
     r.Pressure("  Pressure Stag. Inlet = ", jp1, OutputUnitLabel::Pressure);
     r.Pressure("  Pressure Static Inlet = ", r.StaticFrom(jp1, 1), OutputUnitLabel::Pressure);
-    r.Temperature("  Temperature Stag. Inlet = ", jt1);
+    r.Temperature("  Temperature Stag. Inlet = ", solver.PipeEndStagnationTemperatureOfFluid(kPipe, 1, jp1, jt1));
     r.Temperature("  Temperature Static Inlet = ", r.StaticTemperatureFrom(jt1, 1));
     enthalpy("  Enthalpy Stag. Inlet = ", solver.PipeEndStagnationEnthalpy(kPipe, 1));
     enthalpy("  Enthalpy Static Inlet = ", solver.PipeEndStaticEnthalpy(kPipe, 1));
@@ -276,7 +276,7 @@ void ReportPressures(CompressibleSolver& solver, const ICompressibleInputs& wind
         r.Pressure("  Pressure Stag. Exit = ", p02, OutputUnitLabel::Pressure);
         r.Pressure("  Pressure Static Exit = ", r.StaticFrom(p02, 2), OutputUnitLabel::Pressure);
     }
-    r.Temperature("  Temperature Stag. Exit = ", t02);
+    r.Temperature("  Temperature Stag. Exit = ", solver.PipeEndStagnationTemperatureOfFluid(kPipe, 2, p02, t02));
     r.Temperature("  Temperature Static Exit = ", r.StaticTemperatureFrom(t02, 2));
     enthalpy("  Enthalpy Stag. Exit = ", solver.PipeEndStagnationEnthalpy(kPipe, 2));
     enthalpy("  Enthalpy Static Exit = ", solver.PipeEndStaticEnthalpy(kPipe, 2));

@@ -40,6 +40,8 @@
 
 namespace kaw::compressible {
 
+class SteamOutOfRange;
+
 // The state of one segment or step of a march: start values (1) and end values (2).
 struct SegmentState {
     double M1 = 0, M2 = 0;    // Mach number
@@ -124,6 +126,10 @@ public:
     double PipeEndDensity(int pipe, int end);   // lbm/ft3 (end 0: the mean)
     double PipeEndStagnationEnthalpy(int pipe, int end);
     double PipeEndStaticEnthalpy(int pipe, int end);
+    // The stagnation temperature of a pipe end (1 or 2) at its stagnation pressure p0 (psia) as a
+    // report states it: a gas's stored one, t0 (T (1 + (k - 1)/2 M^2)); the steam library's
+    // water's own, the temperature of its stagnation enthalpy at p0.
+    double PipeEndStagnationTemperatureOfFluid(int pipe, int end, double p0, double t0);
     double PipeFlowRate(int branch) const { return s_.PipeMassFlow(branch); }
     int CurrentPipeNumber() const { return 1; }
     bool IsFlowChoked() const { return s_.PipeChoked(1) != kFalse; }
@@ -264,6 +270,10 @@ private:
     // The state of the flow at a static back pressure p past the pipe end (the guess): at the
     // pipe temperature in an isothermal pipe, else with the end's stagnation enthalpy.
     SonicPoint StateAtBackPressure(int pipe, int end, double massFlow, double p);
+    // Its Mach number, which the searches aim by; 1 where the steam library's water has no state of
+    // one phase there (its velocity head at the back pressure takes it to the saturation line: the
+    // back pressure lies past the flow's choke).
+    double BackPressureMach(int pipe, int end, double massFlow, double p);
     // Each branch's exit end: its sonic point (choked) or its given exit.
     void StoreExitStates();
     // After the along-the-pipe march of a branch whose exit is its sonic point or its given exit:
@@ -451,6 +461,13 @@ private:
     // The NoGasState of the pipe's fluid model: cooled to absolute zero where the model has no
     // liquid, condensed where it has.
     NoGasState NoGasStateOf(int pipe) const;
+    // Whether a branch's heat transfer heats (heats true) or cools its flow in some pipe: a heat flux
+    // of that sign, or a transfer towards an ambient temperature. The steam library's refusal of a
+    // state out of its range of temperature in such a branch (water cooled to freezing in a pipe
+    // that cools it, steam heated past 1500 F in one that heats it), and steam that condenses in a
+    // pipe that cools it, are the heat transfer of a trial flow too small for it (more flow takes
+    // less heat per pound), as a gas's trial cooled out of its gas states (NoGasState).
+    bool BranchHeatTransferGoes(int branch, bool heats) const;
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
     // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's
     // vapour branch (past the branch's end RedlichKwongZ holds Z at it) with a volume above its

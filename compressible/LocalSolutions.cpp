@@ -157,6 +157,30 @@ public:
         }
         return t;
     }
+    // The temperature of a pass's enthalpy h at p, held on the vapour's side of the steam library's
+    // saturation line (held true) where h lies past it while the stagnation enthalpy h0 at p is a
+    // vapour's: the pass's velocity head, from the sonic speed of the state it started from, took it
+    // there, not the flow (a sonic state of 494 F steam from 518 psia, found from a start hotter
+    // than itself, was reported to condense at 44.3 psia, 100 F above its saturation temperature).
+    // Water whose h0 at p lies past the line changes phase there (WaterChangesPhase).
+    double PassTemperatureFrom(double h, double h0, double p, bool& held) {
+        held = false;
+        if (!steam_) return TemperatureFrom(h, p);
+        try {
+            return TemperatureFrom(h, p);
+        } catch (const WaterChangesPhase& change) {
+            double atRest = 0;
+            try {
+                atRest = TemperatureFrom(h0, p);
+            } catch (const RunTimeError&) {
+                throw change;
+            }
+            const double tSat = SteamSaturationTemperature(p);
+            if (!(tSat > 0) || !(atRest > tSat) || s_.FluidDensity(pipe_, p, atRest) > kCriticalDensity) throw;
+            held = true;
+            return tSat * (1 + 1e-3);  // clear of the band the library refuses, 1e-4 of it
+        }
+    }
     double EnthalpyAt(double t, double p) {
         float cp = 0;
         return s_.FluidEnthalpy(t, p, cp, pipe_);
@@ -352,6 +376,14 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     // the pressure), so that each pass overshot the last and went over to the vapour: the passes ran
     // to 25,000 psia, where the library refuses the state.
     const bool steam = s_.FluidIsSteam(PipeFluid(pipe)) != kFalse;
+    bool held = false;  // the last pass was held on the vapour's side of its saturation line
+    bool everHeld = false;
+    // Passes that do not settle once one was held swing about the line: the vapour at this Mach
+    // number lies past it (no question).
+    const auto pastTheLine = [&] {
+        if (everHeld) throw WaterChangesPhase(p, false);
+        return st.NoGasStateLeft(p, t);
+    };
     AndersonStep<2> accelerate;
     Confirmation confirm;
     const bool goOn =
@@ -369,9 +401,10 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             st.CpAndK(t, p);
             double c = st.Sonic(t, p);
             double h = h0 - c * c * mach * mach / (2 * kGcJ);
+            const bool heldBefore = held;
             double tFound = 0;
             try {
-                tFound = st.TemperatureFrom(h, p);
+                tFound = st.PassTemperatureFrom(h, h0, p, held);
             } catch (const NoGasState&) {
                 // The kinetic energy at the sonic speed of a start far warmer than the state (the
                 // start of a Mach step of a gas cooled towards absolute zero) took more than the
@@ -393,6 +426,10 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             const double v = c * mach;
             const double density = Div(st.Flow(), v > 0 ? v * st.Area() : st.Area() * 1e-6);
             t = tFound;
+            everHeld = everHeld || held;
+            // Held twice running: the passes head past the line, and the vapour at this Mach
+            // number lies there (a held start goes on from the line itself).
+            if (held && heldBefore) throw WaterChangesPhase(p, false);
             p = steam ? st.PressureOfMassFlux(t, mach, p) : GasPressure(density, z, t, st.R());
             if (p <= 0) p = 1e-6;
             double found[2] = {t, p};
@@ -414,12 +451,14 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             // off the segment's, and 400 segments of them the inlet pressure 0.47 % off.
             return confirm(std::max(RelativeChange(t0, previous), RelativeChange(p, start[1])));
         },
-            [] { return false; }, [&] { return st.NoGasStateLeft(p, t); });
+            [] { return false; }, pastTheLine);
     if (!goOn) return;
     // Passes that settled on a Z at or below 0 settled past the gas: a three-parameter state
     // cooled below its gas (Z -3.8 at 27 R, 4.4 psia, for a gas of Tc 238.5 R) has no density, and
     // the step's Mach relation took the logarithm of its Z.
     if (!(z > 0) && !steam) throw NoGasStateOf(pipe);
+    // Settled on a held pass: the vapour at this Mach number lies past its saturation line.
+    if (held || (everHeld && n > LocalIterationLimit())) throw WaterChangesPhase(p, false);
     if (n == 1) {
         if (tIn > 0) t = tIn;
         Restore({{t0, t0In}, {p, pIn}, {z, zIn}, {k, kIn}});
@@ -432,12 +471,38 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
                                                      double& mach, double& t, double p, double& z, double& k) {
     const double p0In = p0, t0In = t0, machIn = mach, tIn = t, zIn = z, kIn = k;
     LocalState st(*this, pipe, massFlow, z, k);
-    p0 = StagnationFromStatic(p, mach, k);
-    t0 = st.TemperatureFrom(h0, p0);
-    st.CpAndK(t0, p0);
-    mach = st.StartMach(p0, t0);
-    t = st.StartTemperature(t0, mach);
-    double c = st.Sonic(t, p);
+    double c = 0;
+    // Compressed water (the steam library's, denser at p and h0 than at its critical point) starts
+    // from its own state at p: its enthalpy h0 there, and the Mach number of the flow's velocity
+    // at it. The gas's start, the flow function's Mach number at the stagnation state of the last
+    // march's exit and T0 over (1 + (k - 1)/2 M^2), is no liquid's: at a back pressure below that
+    // exit's a compressed liquid's P0 of k in the hundreds fell to where the flow function gave
+    // Mach 1, and 43 F water at 4.53 psia started at 251.6 R, which the library refuses (595 lbm/s
+    // through 5.5 in, 58 ft/s). (A vapour's velocity head can be most of its enthalpy's drop:
+    // started from h0 at p, a fast steam's exit came out past its saturation line.)
+    double tOfH0 = 0;
+    if (st.Steam()) {
+        try {
+            tOfH0 = st.TemperatureFrom(h0, p);
+            if (!(FluidDensity(pipe, p, tOfH0) > kCriticalDensity)) tOfH0 = 0;
+        } catch (const RunTimeError&) {
+            tOfH0 = 0;  // no state of h0 at p: the gas's start
+        }
+    }
+    if (tOfH0 > 0) {
+        t = tOfH0;
+        st.ZAt(p, t);
+        st.CpAndK(t, p);
+        mach = st.MachFromVelocity(p, t);
+        c = st.Sonic(t, p);
+    } else {
+        p0 = StagnationFromStatic(p, mach, k);
+        t0 = st.TemperatureFrom(h0, p0);
+        st.CpAndK(t0, p0);
+        mach = st.StartMach(p0, t0);
+        t = st.StartTemperature(t0, mach);
+        c = st.Sonic(t, p);
+    }
     t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
     p0 = StagnationFromStatic(p, mach, k);
     t0 = t * MachTerm(mach, k);
@@ -634,6 +699,32 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
                                                            bool farSide) {
     const double t0In = t0, machIn = mach, pIn = p, zIn = z, kIn = k;
     LocalState st(*this, pipe, massFlow, z, k);
+    // The lowest static pressure of the fluid at t: the steam library's compressed water (P0 above
+    // the saturation pressure at t) has none below its saturation line, where it flashes, and a
+    // static state searched below it is no state of the liquid's flow. Its exponent k P/rho = c^2
+    // is in the hundreds, so that the sonic state that a P0 below the flow's least one is left at,
+    // P0 (2/(k + 1))^(k/(k-1)), lay some thousand times below P0: 595 lbm/s of 43 F water through
+    // 5.5 in from the search's first P(K) of 4.53 psia (its exit's) took 4e-5 psia, which the
+    // library refuses, for 0.139 psia, where the liquid ends, and the run ended there. The floor
+    // is the first state above the line that the library evaluates as the liquid (within some
+    // 0.01 % of its saturation temperature it refuses the state); 0 for a gas and for a vapour.
+    double floor = -1;  // not yet known
+    const auto lowest = [&] {
+        if (floor >= 0) return floor;
+        floor = 0;
+        if (!st.Steam()) return floor;
+        const double pSat = SteamSaturationPressure(t);
+        if (!(pSat > 0) || !(p0 > pSat)) return floor;
+        for (const double above : {1e-4, 1e-3, 4e-3, 1.6e-2}) {
+            try {
+                if (FluidDensity(pipe, pSat * (1 + above), t) > kCriticalDensity) return floor = pSat * (1 + above);
+            } catch (const RunTimeError&) {
+            }
+        }
+        return floor = pSat * (1 + 1.6e-2);
+    };
+    // (A gas's pressures are left as they are: a secant step below zero recovers on its own.)
+    const auto heldAbove = [&](double q) { return st.Steam() && q <= kLowestStatic * p0 ? std::max(q, lowest()) : q; };
     // The stagnation pressure of the flow's static state at q (the temperature t): Z, cp, k and the
     // sonic speed there, and the Mach number of the flow's velocity.
     const auto stagnationAt = [&](double q, double& m) {
@@ -647,7 +738,7 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         mach = 1;
         for (int i = 0; i < 20; ++i) {
             const double before = p;
-            p = StaticFromStagnation(p0, mach, k);
+            p = heldAbove(StaticFromStagnation(p0, mach, k));
             st.ZAt(p, t);
             st.CpAndK(t, p);
             if (!(RelativeChange(p, before) >= 1e-12)) break;
@@ -692,7 +783,7 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     // points c and d with their values.
     const auto leastStagnation = [&](bool firstBelow, double& c, double& fc, double& d, double& fd) {
         constexpr double kGolden = 0.6180339887498949;
-        double m = 0, a = kLowestStatic * p0, b = p0;
+        double m = 0, a = heldAbove(kLowestStatic * p0), b = p0;
         c = b - kGolden * (b - a);
         d = a + kGolden * (b - a);
         fc = stagnationAt(c, m) - p0;
@@ -721,12 +812,12 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         double m = 0, c = 0, fc = 0, d = 0, fd = 0;
         leastStagnation(false, c, fc, d, fd);
         const double least = fc < fd ? c : d, fLeast = std::min(fc, fd);
-        const double lowest = kLowestStatic * p0, fLowest = stagnationAt(lowest, m) - p0;
+        const double low = heldAbove(kLowestStatic * p0), fLowest = stagnationAt(low, m) - p0;
         if (fLeast > 0 || fLowest <= 0) return noState();
-        rootBetween(lowest, fLowest, least, fLeast);
+        rootBetween(low, fLowest, least, fLeast);
         return mach < 1 ? true : noState();
     }
-    p = StaticFromStagnation(p0, mach, k);
+    p = heldAbove(StaticFromStagnation(p0, mach, k));
     int32_t n = 0;
     double error = 0;
     SecantStep secant(0, p0);  // the static pressure
@@ -744,7 +835,7 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
                 astray = true;
                 return std::nullopt;
             }
-            p = secant.Next(previous, StaticFromStagnation(p0, mach, k));
+            p = heldAbove(secant.Next(previous, StaticFromStagnation(p0, mach, k)));
             return confirm(RelativeChange(p, previous));
         },
         [] { return false; }, [&] { return astray = true; });

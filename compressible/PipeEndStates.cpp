@@ -87,6 +87,22 @@ double CompressibleSolver::PipeEndStagnationEnthalpy(int pipe, int end) {
     return h + Passed([&] { return KineticEnergy(v); });
 }
 
+// For water, T (1 + (k - 1)/2 M^2) is no stagnation temperature: with its exponent k = rho c^2/(gc P)
+// in the hundreds, (k - 1)/2 M^2 is some rho V^2/(2 gc P), and 53.09 lbm/s of 300 F water at
+// 1000 psia through 2 in (42.3 ft/s) came out 1.1 % of T, 8.4 F, above its static temperature,
+// where IF-97's isentropic stagnation state lies 0.015 F above it. The stagnation state has the enthalpy
+// h + V^2/(2 gc J) (PipeEndStagnationEnthalpy) at the stagnation pressure, whose temperature is
+// the library's. (The stored one stays the march's variable: the static temperature is its
+// quotient.)
+double CompressibleSolver::PipeEndStagnationTemperatureOfFluid(int pipe, int end, double p0, double t0) {
+    if (s_.FluidIsSteam(PipeFluid(pipe)) == kFalse) return t0;
+    try {
+        return TemperatureFromEnthalpy(PipeEndStagnationEnthalpy(pipe, end), p0, pipe);
+    } catch (const RunTimeError&) {
+        return t0;
+    }
+}
+
 double CompressibleSolver::PipeEndStaticEnthalpy(int pipe, int end) {
     auto atEnd = [&](int e) { return PipeEndStagnationEnthalpy(pipe, e) - KineticEnergy(PipeEndVelocity(pipe, e)); };
     if (end == 1 || end == 2) return atEnd(end);

@@ -142,21 +142,29 @@ float CompressibleSolver::MixtureConductivity(int pipe, float temperature, doubl
 
 // Isentropic exponent of a real gas: the ratio of specific heats times the real-gas factor
 // (rho/P)/(d rho/dP)_T, held within 1.0001..3 (HeldExponent); water's only at 1.0001.
+//
+// Water's is that product in the library's own closed form, rho c^2/(gc P) = c^2/(Z R T gc J)
+// with its sound speed c and density at the state (c^2 = (cp/cv)(dP/drho)_T). The product of
+// cp/cv and a central difference of the density over +-1 psi took its two outer states across
+// the saturation line within 1 psi of it: compressed water 1 psi above its saturation pressure
+// (122.6 F at 2.85 psia) took the vapour's density at P - 1 for the difference, an exponent of
+// 0.7 for some 600, and the library, its solve started from that vapour, then refused the
+// liquid's cp at the state itself; superheated steam below 1 psia had no state at P - 1 at all.
 double CompressibleSolver::IsentropicExponent(int pipe, float temperature, double pressure, float& cp, double z) {
     const int fluid = PipeFluid(pipe);
-    double gamma;
-    if (s_.FluidIsSteam(fluid) != kFalse)
-        gamma = Div(SteamPropertyAtPressureTemperature(kSteamCp, pressure, temperature),
-                    SteamPropertyAtPressureTemperature(kSteamCv, pressure, temperature));
-    else
-        gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
+    if (s_.FluidIsSteam(fluid) != kFalse) {
+        const double density = SteamPropertyAtPressureTemperature(kSteamDensity, pressure, temperature);
+        const double c = SteamPropertyAtPressureTemperature(kSteamSoundSpeed, pressure, temperature);
+        const double zState = CompressibilityFromDensity(pressure, density, temperature, s_.FluidGasConstant(fluid));
+        // Kept above 3, not held there as a gas's is: k P/rho is its sonic speed squared, and the
+        // marches take k P M^2 for rho V^2. A compressed liquid's k is some 4 near its critical
+        // point (3205 psia at 700 F, IAPWS-97) and hundreds below it; held at 3, the friction's
+        // drop came out at some three quarters of its value and the flow of such a pipe 21 to 35 %
+        // high against IF-97's march.
+        return std::max(Div(c * c, zState * s_.FluidGasConstant(fluid) * temperature * kGcJ), 1.0001);
+    }
+    const double gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
     const double k = gamma * ExponentFactor(pipe, pressure, temperature, z > 0 ? z : 1.0);
-    // The steam library's water keeps an exponent above 3: k P/rho is its sonic speed squared,
-    // and the marches take k P M^2 for rho V^2. A compressed liquid's k is some 4 near its
-    // critical point (3205 psia at 700 F: cp/cv 6.29 and the factor 0.650, IAPWS-97) and hundreds
-    // below it; held at 3, the friction's drop came out at some three quarters of its value and
-    // the flow of such a pipe 21 to 35 % high against IF-97's march.
-    if (s_.FluidIsSteam(fluid) != kFalse) return std::max(k, 1.0001);
     return HeldExponent(k);
 }
 

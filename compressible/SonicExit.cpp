@@ -10,6 +10,7 @@
 
 #include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -237,6 +238,18 @@ CompressibleSolver::SonicPoint CompressibleSolver::StateAtBackPressure(int pipe,
     state.c = ToSingle(MixtureSonicSpeed(pipe, state.t, p, state.z, state.k, PipeGasConstant(pipe)));
     state.p0 = StagnationPressure(p, state.mach, ToSingle(state.k));
     return state;
+}
+
+// Near the choke of a superheated steam a few degrees above its saturation line (0.0049 lbm/s of
+// 258 F steam from 30.8 psia through 0.29 in x 81 ft to 2.59 psia) the state at a back pressure
+// below the flow's choke state is sought up to Mach 1, where h0 - c^2/2 lies past the vapour's
+// saturation line: that was reported as the water's flashing, and the pipe's search ended there.
+double CompressibleSolver::BackPressureMach(int pipe, int end, double massFlow, double p) {
+    try {
+        return StateAtBackPressure(pipe, end, massFlow, p).mach;
+    } catch (const WaterChangesPhase&) {
+        return 1.0;
+    }
 }
 
 bool CompressibleSolver::StoreGivenExit(int branch) {

@@ -28,6 +28,9 @@ const char* OutputName(int16_t code) {
     }
 }
 
+constexpr const char* kTemperatureUnit = "deg. R";
+constexpr const char* kEnthalpyUnit = "Btu/lbm";
+
 // The value, or the library's refusal of the state (pressure psia, and the second property in
 // its unit) as the run-time error. The state's text is written only for a refusal: written for
 // every call, it took nearly two thirds of the time of a run of water (58 ms of a 2 in x 100 ft
@@ -41,6 +44,15 @@ double Checked(double value, int16_t output, double pressure, double second, con
     const QString text = QStringLiteral("The steam library could not evaluate the %1 of water at %2 (error value %3).")
                              .arg(QString::fromLatin1(OutputName(output)), state)
                              .arg(value, 0, 'g', 6);
+    // The library's value of a second input out of its range (its status 5).
+    constexpr double kSecondOutOfRange = static_cast<double>(-999.8f) - static_cast<double>(0.01f) * 5;
+    constexpr double kLowestTemperature = 491.67, kHighestTemperature = 1959.67;  // deg R
+    constexpr double kMiddleEnthalpy = 900;  // Btu/lbm, between the range's ends at any pressure
+    if (value == kSecondOutOfRange) {
+        if (secondUnit == kTemperatureUnit && (second < kLowestTemperature || second > kHighestTemperature))
+            throw SteamOutOfRange(text.toStdString(), second > kHighestTemperature);
+        if (secondUnit == kEnthalpyUnit) throw SteamOutOfRange(text.toStdString(), second > kMiddleEnthalpy);
+    }
     throw RunTimeError(RunTimeError::kInvalidCall, text.toStdString());
 }
 
@@ -72,7 +84,7 @@ double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, d
         if (tSat > 0 && std::fabs(temperature - tSat) <= kSaturationBand * tSat)
             throw WaterChangesPhase(pressure, temperature < tSat);
     }
-    return Checked(value, output, pressure, temperature, "deg. R");
+    return Checked(value, output, pressure, temperature, kTemperatureUnit);
 }
 
 double SteamSaturationPressure(double temperature) {
@@ -81,10 +93,16 @@ double SteamSaturationPressure(double temperature) {
     return p > kSteamErrorLimit ? p : 0;
 }
 
+double SteamSaturationTemperature(double pressure) {
+    int16_t code1 = 1, code2 = kSteamQuality;  // the pressure and a quality of 1
+    const double t = steam::SteamProperty(code1, code2, kSteamTemperature, pressure, 1);
+    return t > kSteamErrorLimit ? t : 0;
+}
+
 double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     int16_t code1 = 1, code2 = 3;
     const double value = steam::SteamProperty(code1, code2, kSteamTemperature, pressure, enthalpy);
-    const double t = Checked(value, kSteamTemperature, pressure, enthalpy, "Btu/lbm");
+    const double t = Checked(value, kSteamTemperature, pressure, enthalpy, kEnthalpyUnit);
     // The same state's quality (from the library's cache): 0 to 1 in the two-phase region.
     code1 = 1;
     code2 = 3;

@@ -7,6 +7,7 @@
 #include "core/RunTimeError.h"
 
 #include <cstdint>
+#include <string>
 
 namespace kaw::compressible {
 
@@ -39,11 +40,25 @@ private:
     bool flashes_;
 };
 
+// A state the library refuses as out of its range of temperature (32 to 1500 F) or of enthalpy at
+// its pressure: hot, above it (steam heated past 1500 F), or below it (water cooled to freezing).
+class SteamOutOfRange : public RunTimeError {
+public:
+    SteamOutOfRange(const std::string& text, bool hot) : RunTimeError(kInvalidCall, text), hot_(hot) {}
+    bool Hot() const { return hot_; }
+
+private:
+    bool hot_;
+};
+
 // The property of water at pressure (psia) and temperature (deg R).
 double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, double temperature);
 // The saturation pressure (psia) of water at temperature (deg R); 0 where the library has none
 // (above its critical temperature).
 double SteamSaturationPressure(double temperature);
+// The saturation temperature (deg R) of water at pressure (psia); 0 where the library has none
+// (at and above its critical pressure).
+double SteamSaturationTemperature(double pressure);
 // The temperature (deg R) of water at pressure (psia) and enthalpy (Btu/lbm); WaterChangesPhase
 // where the two lie in the two-phase region (the library answers with the saturation
 // temperature, at which it refuses every other property).

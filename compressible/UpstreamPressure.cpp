@@ -233,7 +233,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
                 near.Add(pk, ChokeDistance(exitPipe, exitEnd, s_.PipeEndMach(exitPipe, exitEnd)));
                 targetY = ChokeDistance(
                     exitPipe, exitEnd,
-                    StateAtBackPressure(exitPipe, exitEnd, std::fabs(flow), s_.JunctionBoundaryPressure(downstream)).mach);
+                    BackPressureMach(exitPipe, exitEnd, std::fabs(flow), s_.JunctionBoundaryPressure(downstream)));
             }
             if (reached > pj && (upperBound == 0 || upperBound > pk)) upperBound = pk;
             if (reached < pj && lowerBound < pk) {

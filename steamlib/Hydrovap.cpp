@@ -61,8 +61,10 @@ double OutputValue(const SolverContext& ctx, int out, double q) {
         case 11: return StateConductivity(ctx, q) * kOutputFactor[11];
         case 12: return StateViscosity(ctx, q) * kOutputFactor[12];
         default: {
-            double cp, cv, w, lambda, mu;
-            StateHeatCapacities(ctx, q, cp, cv, w, lambda, mu);
+            // (cp, cv or the sound speed: the transport properties, whose conductivity took a fifth
+            // of a compressed-water run's instructions, are no part of them.)
+            double cp, cv, w;
+            StateHeatCapacities(ctx, q, cp, cv, w);
             if (out == 13) return cp * kOutputFactor[13];
             if (out == 14) return cv * kOutputFactor[14];
             return w * kOutputFactor[15];

@@ -73,6 +73,12 @@ void PhaseHeatCapacities(double rho, double t, const HelmholtzSet& a, double& cp
 
 void StateHeatCapacities(const SolverContext& ctx, double x, double& cp, double& cv, double& w, double& lambda,
                          double& mu) {
+    StateHeatCapacities(ctx, x, cp, cv, w);
+    lambda = StateConductivity(ctx, x);
+    mu = StateViscosity(ctx, x);
+}
+
+void StateHeatCapacities(const SolverContext& ctx, double x, double& cp, double& cv, double& w) {
     const SaturationState& sat = ctx.sat;
     if (IsSinglePhase(x)) {
         PhaseHeatCapacities(ctx.single.Rho, ctx.single.Temp, ctx.single.set, cp, cv, w);
@@ -84,8 +90,6 @@ void StateHeatCapacities(const SolverContext& ctx, double x, double& cp, double&
         cv = Mix(x, cvl, cvv);
         w = Mix(x, wl, wv);
     }
-    lambda = StateConductivity(ctx, x);
-    mu = StateViscosity(ctx, x);
 }
 
 void StateProperties(const SolverContext& ctx, double x, double& p, double& t, double& rho, double& h, double& s,

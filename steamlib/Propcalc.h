@@ -22,6 +22,8 @@ double StateConductivity(const SolverContext& ctx, double quality);
 // each is the quality-weighted mean of the two saturated phases.
 void StateHeatCapacities(const SolverContext& ctx, double quality, double& cp, double& cv, double& w, double& lambda,
                          double& mu);
+// cp, cv and the speed of sound alone.
+void StateHeatCapacities(const SolverContext& ctx, double quality, double& cp, double& cv, double& w);
 
 // Pressure, temperature, density, enthalpy, entropy, internal energy and Gibbs function.
 void StateProperties(const SolverContext& ctx, double quality, double& p, double& t, double& rho, double& h,

@@ -422,3 +422,18 @@ TEST(CompressibleReport, GeometryFrictionAndLengthEchoTheWindow) {
 }
 
 }  // namespace
+
+// Compressed water (CompressedWaterCase: 1000 psia, 300 F static, 2 in x 100 ft to 900 psia, the
+// flow unknown, 53.09 lbm/s at 42.3 ft/s): the stagnation temperatures of its own stagnation state,
+// the enthalpy h + V^2/(2 gc J) at the stagnation pressure, as IF-97 has them (isentropic: 300.0147 F
+// at the inlet; 300.1964 F at the exit, whose static state the friction warmed to 300.1816 F).
+// T (1 + (k - 1)/2 M^2), with the liquid's k of 295, stated 308.41 and 309.54 F.
+TEST(CompressibleReport, WaterStagnationTemperaturesAreItsOwn) {
+    auto s = Solved(CompressedWaterCase());
+    ASSERT_EQ(s->solver.State().SolverStatusCode, 0) << s->outcome.join('|').toStdString();
+    const QMap<QString, double> v = Numbers(Report(*s));
+    EXPECT_NEAR(v["  Temperature Static Inlet = "], 300.0, 1e-3);
+    EXPECT_NEAR(v["  Temperature Stag. Inlet = "], 300.0147, 0.01);
+    EXPECT_NEAR(v["  Temperature Static Exit = "], 300.1816, 0.02);
+    EXPECT_NEAR(v["  Temperature Stag. Exit = "], 300.1964, 0.02);
+}

@@ -955,6 +955,152 @@ TEST(SolverCases, CompressedWaterWithTheFlowGivenMeetsIF97) {
     }
 }
 
+// Compressed water whose searches' trials reach its saturation line, against the adiabatic IF-97
+// march (steam_pipe_march.py liquid_reference; the friction factors given), on both marches.
+// - 122.6 F water from 246.088 psia static through 0.68 in x 11,138 ft to 162.227 psia, the flow
+//   unknown: trials above the flow march it to within 1 psi of its saturation pressure (1.85
+//   psia), where the exponent's difference of the density over +-1 psi took the vapour's at
+//   P - 1 psi, and the library, its solve started from that vapour, refused the liquid's cp
+//   ("could not evaluate the cp of water at 2.857287 psia").
+// - 595.148 lbm/s of 43.4 F water (58 ft/s) through 5.48 in x 17.1 ft to 4.53062 psia, the
+//   pressure drop unknown: the search's first inlet pressures lie below the least that passes the
+//   flow, and their static states were sought down to 4e-5 psia, below the liquid's 0.139 psia,
+//   then at the exit from 251.6 R, which the library refuses.
+TEST(SolverCases, CompressedWaterWhoseTrialsReachItsSaturationLineMeetsIF97) {
+    struct Row {
+        int unknown;  // 1 flow, 0 pressure drop
+        double flow, inletPsia, tF, diameterInches, lengthFeet;
+        float f;
+        double exit, if97;  // the flow (lbm/s) or the inlet's static pressure (psia)
+        double tolerance;
+    };
+    constexpr Row kRows[] = {{1, 0, 246.088, 122.632, 0.681616, 11138.3, 0.0187899f, 162.227, 0.2890718, 5e-4},
+                             {0, 595.148, 0, 43.3871, 5.47771, 17.0971, 0.0386745f, 4.53062, 37.65440, 2e-3}};
+    for (const Row& row : kRows) {
+        for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+            PipeCase c = CompressedWaterCase();
+            c.unknown = row.unknown;
+            c.flow = row.flow;
+            c.fixedPressure = row.unknown == 1 ? row.inletPsia : row.exit;
+            c.exitPressure = row.exit;
+            c.temperatureF = row.tF;
+            c.diameterInches = row.diameterInches;
+            c.lengthFeet = row.lengthFeet;
+            c.roughness = row.f;
+            c.method = method;
+            c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+            const std::string label = std::to_string(row.tF) + " F, march " + std::to_string(method);
+            kaw::platform::testing::MessageRecorder messages;
+            const Outcome r = Solved(c);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.messages, 0) << label;
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_REL(row.unknown == 1 ? r.flow : r.p1, row.if97, row.tolerance) << label;
+        }
+    }
+}
+
+// Superheated steam 7 F above its saturation line at the inlet, choked at its exit: 0.00488944 lbm/s
+// of 257.836 F steam through 0.29 in x 81.15 ft, f 0.0261, to 2.59452 psia, the pressure drop
+// unknown. IF-97's march (steam_pipe_march.py) chokes from 30.7951 psia, at 2.5825 psia. The
+// search's state of the flow at the back pressure, which lies past the choke, was sought up to
+// Mach 1, where h0 - c^2/2 lies past the vapour's saturation line, and the run ended in "The water
+// flashes to steam in the pipe at 2.6 psia".
+TEST(SolverCases, SuperheatedSteamChokedNearItsSaturationLineMeetsIF97) {
+    for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+        PipeCase c = CompressedWaterCase();
+        c.unknown = 0;
+        c.flow = 0.00488944;
+        c.fixedPressure = 2.59452;
+        c.temperatureF = 257.836;
+        c.diameterInches = 0.289808;
+        c.lengthFeet = 81.1536;
+        c.roughness = 0.0261007f;
+        c.method = method;
+        c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+        kaw::platform::testing::MessageRecorder messages;
+        const Outcome r = Solved(c);
+        ASSERT_EQ(r.status, 0) << method << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.messages, 0) << method;
+        EXPECT_TRUE(r.choked) << method;
+        EXPECT_REL(r.p1, 30.7951, 2e-3) << method;
+    }
+}
+
+// Water whose flow search's trials take it out of the steam library's range of temperature (32 to
+// 1500 F) by their heat transfer, the flow unknown, against IF-97's march (steam_pipe_march.py):
+// 55.7 F water from 41.4447 psia static through 9.56 in x 265.3 ft, f 0.013421, cooled by 6.78276
+// Btu/s-ft2, to 19.1302 psia (IF-97 847.636 lbm/s; trials below some 110 lbm/s cool it to
+// freezing), and 1191.3 F steam from 4.73522 psia stagnation through 0.585 in x 2.455 ft, f
+// 0.0348, heated by 2.20098 Btu/s-ft2, to 2.44666 psia (IF-97 0.00806858 lbm/s; small trials heat
+// it past 1500 F); and 637.8 F steam from 1.82483 psia static (515 F superheated) through 0.676 in
+// x 21.69 ft, f 0.012, cooled by 0.124687 Btu/s-ft2, to 0.560834 psia (IF-97 0.00488362 lbm/s; a
+// trial of half that flow loses 240 Btu/lbm and condenses). Such a trial is too little flow for
+// the pipe's heat, as a gas's trial cooled out of its gas states; it ended the run in "The steam
+// library could not evaluate the sound speed of water at 41.21483 psia and 491.67 deg. R", the cp
+// at 1959.7 R, and "The steam condenses in the pipe at 1.8 psia".
+TEST(SolverCases, WaterHeatedOrCooledPastItsRangeOrPhaseByATrialMeetsIF97) {
+    struct Row {
+        double inletPsia, tF;
+        bool stagnation;
+        double diameterInches, lengthFeet;
+        float f, heatFlux;
+        double exit, if97Flow;
+    };
+    constexpr Row kRows[] = {{41.4447, 55.6649, false, 9.56285, 265.3, 0.013421f, -6.78276f, 19.1302, 847.6357},
+                             {4.73522, 1191.28, true, 0.584758, 2.45483, 0.0348228f, 2.20098f, 2.44666, 0.008068577},
+                             {1.82483, 637.844, false, 0.675565, 21.6891, 0.012009f, -0.124687f, 0.560834, 0.00488362}};
+    for (const Row& row : kRows) {
+        for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+            PipeCase c = CompressedWaterCase();
+            c.fixedPressure = row.inletPsia;
+            c.temperatureF = row.tF;
+            c.fixedStagnation = c.temperatureStagnation = row.stagnation;
+            c.diameterInches = row.diameterInches;
+            c.lengthFeet = row.lengthFeet;
+            c.roughness = row.f;
+            c.heatModel = kaw::pipe::kConstantHeatFlux;
+            c.heatValue = row.heatFlux;
+            c.exitPressure = row.exit;
+            c.method = method;
+            c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+            const std::string label = std::to_string(row.tF) + " F, march " + std::to_string(method);
+            kaw::platform::testing::MessageRecorder messages;
+            const Outcome r = Solved(c);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.messages, 0) << label;
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_REL(r.flow, row.if97Flow, 5e-4) << label;
+        }
+    }
+}
+
+// Superheated steam from 518.35 psia and 494.4 F static (23 F above its saturation line) through
+// 4.86 in x 34,479 ft, f 0.015757, to 9.84 psia, the flow unknown: IF-97's march chokes at 5.59481
+// lbm/s, at 11.445 psia and 257.3 F, 58 F above the line. The sonic state of the search's first
+// trials, found from a start hotter than itself, took the velocity head of that start's sonic speed
+// past the line, and the run ended in "The steam condenses in the pipe at 44.3 psia" (100 F above
+// it there).
+TEST(SolverCases, SuperheatedSteamWhoseSonicStatesStartPastItsSaturationLineMeetsIF97) {
+    for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+        PipeCase c = CompressedWaterCase();
+        c.fixedPressure = 518.35;
+        c.temperatureF = 494.392;
+        c.diameterInches = 4.8588;
+        c.lengthFeet = 34479;
+        c.roughness = 0.015757f;
+        c.exitPressure = 9.84052;
+        c.method = method;
+        c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+        kaw::platform::testing::MessageRecorder messages;
+        const Outcome r = Solved(c);
+        ASSERT_EQ(r.status, 0) << method << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.messages, 0) << method;
+        EXPECT_TRUE(r.choked) << method;
+        EXPECT_REL(r.flow, 5.59481, 2e-3) << method;
+    }
+}
+
 namespace {
 
 // The shipped Air, its cp a curve in T, cooled by a constant heat flux of 1 Btu/s-ft2 in a 4 in

@@ -57,6 +57,12 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // of the march's choke threshold.
     ChokeLine near;
     double thresholdY = 0;
+    // Met past its choke threshold short of a choke point beyond it, the pipe is choked at its exit
+    // (ExitPastChokeThreshold): from then on the flow sought is the one whose march reaches the
+    // choke point at the exit, above every flow whose march arrives; the relative step up while no
+    // flow is known to choke (doubled at each use).
+    bool chokeSought = false;
+    double bandStep = kProbeStep / 2;
     // A flow between the largest that passed (lo) and the smallest that choked (hi): the flow whose
     // march just reaches its choke threshold at the exit lies where the line through the two passed
     // flows nearest it meets the threshold's distance (the choked Redlich-Kwong project);
@@ -114,6 +120,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             drop = upstream - reached + rise;
             const double target = upstream + rise - targetDrop;
             miss = std::fabs(Div(reached - target, target));
+            if (chokeSought) miss = std::max(miss, 2 * kMetTolerance);
             met = miss <= kMetTolerance;
         }
         error = std::fabs(Div(previous - m, m));
@@ -132,10 +139,16 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // flow within 1 % of one that choked is reported choked, with the choke state of its flow:
         // its search ends at the flow's tolerance.)
         const bool nearChoke = chokeFlow > 0 && m >= 0.99 * chokeFlow;
-        const bool between = passed && !cooledOut && !nearChoke && (lowFlow > 0 || drop < targetDrop) &&
-                             (highFlow > 0 || drop >= targetDrop);
+        const bool low = drop < targetDrop || chokeSought;  // the flow sought lies above
+        const bool between = passed && !cooledOut && !nearChoke && (lowFlow > 0 || low) && (highFlow > 0 || !low);
         converged = !cooledOut && error < tolerance &&
                     ((!met && !between) || miss <= tolerance || error < kRoundingSteps);
+        if (converged && met && staticBack &&
+            ExitPastChokeThreshold(lastPipe, PipeEndAtJunction(lastPipe, downstreamJunction))) {
+            chokeSought = true;
+            converged = met = false;
+            highFlow = 0;
+        }
         if (met && (nearestFlow == 0 || miss < nearestMiss)) {
             nearestFlow = m;
             nearestMiss = miss;
@@ -151,14 +164,16 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             previous = m = nearestFlow;
         } else if (!converged && passed && !cooledOut) {
             previous = m;
-            if (drop < targetDrop) {
+            if (drop < targetDrop || chokeSought) {
                 lowFlow = m;
                 lowDrop = drop;
             } else {
                 highFlow = m;
                 highDrop = drop;
             }
-            if (lowFlow > 0 && highFlow > 0) {
+            if (chokeSought) {
+                m = chokeFlow > 0 ? towardsChoke(m, chokeFlow) : m * (1 + (bandStep *= 2));
+            } else if (lowFlow > 0 && highFlow > 0) {
                 m = lowFlow + (targetDrop - lowDrop) * Div(highFlow - lowFlow, highDrop - lowDrop);  // false position
             } else {
                 // The quadratic law drop ~ m^2, kept below the smallest choking flow.

@@ -33,6 +33,16 @@ double CompressibleSolver::ChokeMach(int pipe, const SegmentState& g) {
     return ChokeThreshold(pipe, g.T1, g.P1, g.Z1, g.k1, g.M1);
 }
 
+double CompressibleSolver::StepEndMach(int pipe, const SegmentState& g, double end, bool& atChoke) {
+    const double threshold = ChokeMach(pipe, g);
+    atChoke = true;
+    if (end < threshold) return threshold;  // a step that ends short of it (most of them)
+    const double point = ChokePointMach(pipe, g.T1, g.P1, g.Z1, g.k1, g.M1);
+    // Short of the threshold a step ends there, as the steps of a march that stays short of it do.
+    atChoke = !(g.M1 < threshold * (1 - 1e-9) && point > threshold);
+    return atChoke ? point : threshold;
+}
+
 double CompressibleSolver::StepLength(int pipe, const SegmentState& g, double fEff) {
     return MachRelationStepLength(g, fEff, s_.PipeHydraulicDiameter(pipe));
 }
@@ -141,7 +151,14 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
 void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, SegmentState& g, double rest, float& fEff) {
     double done = 0, guess = rest;
     for (;;) {
-        const double choke = ChokeMach(pipe, g);
+        bool atChoke = false;
+        const double choke = StepEndMach(pipe, g, g.M1 + kMachStep, atChoke);
+        // At the threshold, a flow whose singular point lay past Mach 1 at the step's start may
+        // have come to its singular point there (it moves with the state).
+        if (atChoke && g.M1 >= choke * (1 - 1e-9)) {
+            EndAtChokePoint(pipe, massFlow, g);
+            return;
+        }
         SegmentState step = g;
         step.M2 = std::min(g.M1 + kMachStep, choke);
         float stepFriction = fEff;
@@ -168,7 +185,7 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
         done += length;
         guess = length;
         StartFromEnd(g);
-        if (g.M1 >= choke) {
+        if (atChoke && g.M1 >= choke) {
             EndAtChokePoint(pipe, massFlow, g);
             return;
         }

@@ -245,6 +245,28 @@ TEST(GeneratedCases, FlowPastTheThresholdToMachOneChokesAtMachOne) {
     }
 }
 
+// Just above the least stagnation pressure that passes its flow at its static temperature, an
+// inlet's static pressure for a stagnation pressure is ill-posed, and its passes may settle far from
+// their root: a constant Z of 1.05 and cp/cv 1.6 (cp 0.0402708; the pipe above, heated), choked at
+// its exit with its inlet 1.1e-5 above that least pressure, settled at 481.33 psia for a root at
+// 480.3 (Mach 0.8662 for 0.8679). The upstream search met marches that did not follow their inlet
+// pressure and closed on the choke again on every flow iteration: "Flow rate did not converge"
+// after 8.6 s at 20 segments. Reference 479.8695 psia (replay_reference.py).
+TEST(GeneratedCases, InletJustAboveItsLeastStagnationPressure) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c = DenseHighRatioPipe(335);
+    c.flow = 54172.47;
+    c.fixedPressure = 100;
+    c.fluid.EquationOfState = kConstantZ;
+    c.fluid.Z = 1.05f;
+    c.fluid.SpecificHeatCoefficients = {0.0402708f, 0, 0, 0, 0};
+    const CaseOutcome r = RunCase(c);
+    ASSERT_EQ(r.status, 0) << Lines(r);
+    EXPECT_EQ(r.questions, 0) << Lines(r);
+    EXPECT_TRUE(r.choked);
+    EXPECT_NEAR(r.inletStatic, 479.8694599, 479.8694599 * 2e-4);
+}
+
 // The Mach-number steps of a flow whose choke point lies past its threshold stop at the threshold
 // on their way and go on to Mach 1 from there; both are taken at each step's start state. A drawn
 // gas cooled near its critical temperature (Redlich-Kwong, Tr 1.07; 17.4969 lbm/s from -435.713 F

@@ -393,6 +393,8 @@ private:
     // The rest feet of a length-march segment from g's start in Mach-number steps of 0.01 (near
     // the choke point, see NearSonicSteps.cpp); g ends at the segment's end or at the choke point.
     void MarchRestInMachSteps(int pipe, double massFlow, SegmentState& g, double rest, float& fEff);
+    // A start within 0.01 of Mach 1 taken again at its Mach number and stagnation enthalpy.
+    void SettleNearSonicStart(int pipe, double massFlow, SegmentState& g);
     // One length-march segment: the end stagnation pressure iterated on the momentum equation to
     // 5e-5, reported under "Stagnation Pressure" with the codes given; drop carries the segment's
     // stagnation-pressure drop in (the estimate) and out.

@@ -148,7 +148,29 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
     return length;
 }
 
+// A start within 0.01 of Mach 1 may come from a local solution of a stagnation pressure that took
+// its Mach number once two passes came within 1e-4 of each other there (the inlet of a trial near
+// Mach 1, the end of a length-march segment): its temperature and pressure are those of the pass
+// before, and do not belong to its Mach number. The Mach relation of a step takes them at their
+// word: near Mach 1 its heat coefficient Gt is some 200, and a start whose T0 = T g stood 2.3e-5
+// above that of its Mach number and stagnation enthalpy put ln(T02/T01) of a step heated by 335
+// Btu/s-ft2 negative; the step at the start's own Mach number then came out with a positive length
+// (0.005 ft for a rest of 0.007 ft, a three-parameter gas of k 1.9 at Mach 0.9905), taken for a
+// cooling that keeps the Mach number from rising, and the rest went to a length-march segment whose
+// stagnation pressure has no settled Mach number that close to the choke (code 202 on a valid
+// input). So such a start is taken again at its Mach number and stagnation enthalpy, the state the
+// steps themselves take (a start already consistent comes back unchanged).
+void CompressibleSolver::SettleNearSonicStart(int pipe, double massFlow, SegmentState& g) {
+    if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) return;
+    SolveStagnationTemperature(pipe, g.h01, g.M1, g.T01, massFlow, g.T1, g.P1, g.Z1, g.k1);
+    g.P01 = StagnationFromStatic(g.P1, g.M1, g.k1);
+}
+
 void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, SegmentState& g, double rest, float& fEff) {
+    if (g.M1 > 0.99) {
+        SettleNearSonicStart(pipe, massFlow, g);
+        if (Status() == kStatusLocalLoopFailed) return;
+    }
     double done = 0, guess = rest;
     for (;;) {
         bool atChoke = false;

@@ -267,6 +267,35 @@ TEST(GeneratedCases, InletJustAboveItsLeastStagnationPressure) {
     EXPECT_NEAR(r.inletStatic, 479.8694599, 479.8694599 * 2e-4);
 }
 
+// Valid pipes near their choke that asked. The dense gas above cooled by 30 Btu/s-ft2, at 400
+// segments: a trial inlet near Mach 1 whose Mach number its local solution took once two passes
+// came within 1e-4 (its temperature and pressure those of the pass before) started the Mach-number
+// steps of its first segment, whose heat coefficient near Mach 1 (some 200) took the mismatch for a
+// cooling that keeps the Mach number from rising; the rest of the segment went to a length-march
+// step that has no settled Mach number there (code 202, ten times; the bug report's heated pipe
+// twice at 400 segments and six times at 1,600). Reference: replay_reference.py (398.4095 psia).
+TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase cooled = DenseHighRatioPipe(-30);
+    cooled.flow = 54172.47;
+    cooled.fixedPressure = 100;
+    cooled.segments = 400;
+    const struct {
+        const char* name;
+        const PipeCase& pipe;
+        double reference;  // psia, or lbm/s with the flow unknown
+        double tolerance;
+    } runs[] = {{"cooled, 400 segments", cooled, 398.4095112, 1e-3}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        const CaseOutcome r = RunCase(run.pipe);
+        ASSERT_EQ(r.status, 0) << Lines(r);
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_TRUE(r.choked);
+        EXPECT_NEAR(run.pipe.unknown == 1 ? r.flow : r.inletStatic, run.reference, run.reference * run.tolerance);
+    }
+}
+
 // The Mach-number steps of a flow whose choke point lies past its threshold stop at the threshold
 // on their way and go on to Mach 1 from there; both are taken at each step's start state. A drawn
 // gas cooled near its critical temperature (Redlich-Kwong, Tr 1.07; 17.4969 lbm/s from -435.713 F

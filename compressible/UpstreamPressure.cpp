@@ -211,6 +211,10 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             ChokeBeyondExit(branch, flow >= 0, std::fabs(flow), position, reached, chokeStatic)) {
             if (chokeBound == 0 || chokeBound < pk) chokeBound = pk;
             pk = upperBound != 0 ? 0.5 * upperBound + 0.5 * chokeBound : 1.2 * chokeBound;
+            // Closed on the choke from below as well (a march that reaches its choke point right
+            // at the exit, Mach 0.9999995 in one pass and the choke itself at the same P(K) in the
+            // next: 500 marches and code 203 else).
+            converged = upperBound != 0 && upperBound - chokeBound < kResolved * upperBound;
         } else if (!passed) {
             // Choked (or its pressure gone) below the target: the flow does not pass at this
             // P(K), so the pressure that meets the target lies above it. The pressure at the

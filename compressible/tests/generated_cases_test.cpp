@@ -273,19 +273,25 @@ TEST(GeneratedCases, InletJustAboveItsLeastStagnationPressure) {
 // steps of its first segment, whose heat coefficient near Mach 1 (some 200) took the mismatch for a
 // cooling that keeps the Mach number from rising; the rest of the segment went to a length-march
 // step that has no settled Mach number there (code 202, ten times; the bug report's heated pipe
-// twice at 400 segments and six times at 1,600). Reference: replay_reference.py (398.4095 psia).
+// twice at 400 segments and six times at 1,600). The same with a stagnation inlet at 21.88 F: the
+// upstream search closed on the choke from below without seeing it closed (500 marches, 1.8 s, code
+// 203). References: replay_reference.py (398.4095 and 386.3740 psia).
 TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
     kaw::platform::testing::MessageRecorder messages;
     PipeCase cooled = DenseHighRatioPipe(-30);
     cooled.flow = 54172.47;
     cooled.fixedPressure = 100;
     cooled.segments = 400;
+    PipeCase stagnation = cooled;
+    stagnation.temperatureF = 21.88;
+    stagnation.temperatureStagnation = true;
     const struct {
         const char* name;
         const PipeCase& pipe;
         double reference;  // psia, or lbm/s with the flow unknown
         double tolerance;
-    } runs[] = {{"cooled, 400 segments", cooled, 398.4095112, 1e-3}};
+    } runs[] = {{"cooled, 400 segments", cooled, 398.4095112, 1e-3},
+                {"cooled, stagnation inlet, 400 segments", stagnation, 386.3739717, 1e-3}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.name);
         const CaseOutcome r = RunCase(run.pipe);

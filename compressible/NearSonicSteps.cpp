@@ -26,6 +26,23 @@ namespace {
 constexpr double kMachStep = 0.01;
 // The tolerance of a step's length (as the Mach-number march's steps).
 constexpr double kLengthTolerance = 1e-05;
+// The tolerance of the local solutions that give a step's end state (the stagnation temperature
+// and the pressure, relative).
+constexpr double kStateTolerance = 1e-06;
+
+// A step's length is the small difference of ln(M2^2/M1^2) and the heat and real-gas terms of the
+// Mach relation, each of them Gt times a change of the end state: its end state, a local solution
+// to kStateTolerance, resolves the length to some Gt kStateTolerance / ln(M2^2/M1^2) of itself.
+// Near the choke that is coarser than the length's tolerance (Gt 213 over a step from Mach 0.9914
+// to 0.995 at k 1.4: 3 %), and the passes' lengths swing within it (nitrogen cooled by 118
+// Btu/s-ft2, three-parameter Z: 0.026972 to 0.026976 ft): a stall there has settled as far as the
+// step's state allows, and ends without a question.
+bool LengthAtItsResolution(const SegmentState& g) {
+    const double mb = (g.M1 + g.M2) / 2;
+    if (!(mb < 1) || !(g.M1 > 0)) return true;
+    const double rise = std::fabs(std::log(g.M2 * g.M2 / (g.M1 * g.M1)));
+    return HeatMachCoefficient(g.M1, g.M2, (g.k1 + g.k2) / 2) * kStateTolerance >= kLengthTolerance * rise;
+}
 
 }  // namespace
 
@@ -142,7 +159,8 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
             }
             length = lo + residualLo * Div(hi - lo, residualLo - residualHi);
             return previous == 0 ? 1.0 : RelativeChange(length, previous);
-        });
+        },
+        [] { return false; }, [&] { return LengthAtItsResolution(g); });
     if (!goOn || Status() == kStatusLocalLoopFailed || none) return 0;
     if (passes > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Change in Length"), 205, error, kLengthTolerance);
     return length;

@@ -275,7 +275,10 @@ TEST(GeneratedCases, InletJustAboveItsLeastStagnationPressure) {
 // step that has no settled Mach number there (code 202, ten times; the bug report's heated pipe
 // twice at 400 segments and six times at 1,600). The same with a stagnation inlet at 21.88 F: the
 // upstream search closed on the choke from below without seeing it closed (500 marches, 1.8 s, code
-// 203). References: replay_reference.py (398.4095 and 386.3740 psia).
+// 203). Nitrogen of three-parameter Z cooled by 118.4 Btu/s-ft2, the flow unknown: the step from
+// Mach 0.9914 to 0.995 of a trial, its length known to the 3 % its end state resolves, swung within
+// it (code 305). References: replay_reference.py (398.4095 and 386.3740 psia) and the sweep's
+// case 221.2 (3830.233 lbm/s).
 TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
     kaw::platform::testing::MessageRecorder messages;
     PipeCase cooled = DenseHighRatioPipe(-30);
@@ -285,13 +288,26 @@ TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
     PipeCase stagnation = cooled;
     stagnation.temperatureF = 21.88;
     stagnation.temperatureStagnation = true;
+    PipeCase nitrogen;
+    nitrogen.unknown = 1;
+    nitrogen.fixedPressure = 352.463;
+    nitrogen.exitPressure = 192.407;
+    nitrogen.temperatureF = -133.463;
+    nitrogen.temperatureStagnation = false;
+    nitrogen.diameterInches = 21.2306;
+    nitrogen.lengthFeet = 70.1853;
+    nitrogen.roughness = 0.0238093f;
+    nitrogen.heatModel = kp::kConstantHeatFlux;
+    nitrogen.heatValue = -118.395f;
+    nitrogen.fluid = DrawnGas(28.013f, 0.248f, 227.1f, 492, 0.038f, kThreeParameter, 1.0709e-05f, 1.57539e-08f);
     const struct {
         const char* name;
         const PipeCase& pipe;
         double reference;  // psia, or lbm/s with the flow unknown
         double tolerance;
     } runs[] = {{"cooled, 400 segments", cooled, 398.4095112, 1e-3},
-                {"cooled, stagnation inlet, 400 segments", stagnation, 386.3739717, 1e-3}};
+                {"cooled, stagnation inlet, 400 segments", stagnation, 386.3739717, 1e-3},
+                {"nitrogen, 20 segments", nitrogen, 3830.23276, 3e-3}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.name);
         const CaseOutcome r = RunCase(run.pipe);

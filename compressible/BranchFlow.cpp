@@ -90,6 +90,12 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     bool targetShort = false, clearlyShort = false;
     double lowY = std::nan(""), highY = std::nan("");
     int lastSide = 0;
+    // Met past its choke threshold short of a choke point beyond it, the pipe is choked at its exit
+    // (ExitPastChokeThreshold): from then on the flow sought is the one whose march reaches the
+    // choke point at the exit, above every flow whose march arrives; the relative step up while no
+    // flow is known to choke (doubled at each use).
+    bool chokeSought = false;
+    double bandStep = kProbeStep / 2;
     // A flow between the largest that passed (lo) and the smallest that choked (hi): the flow whose
     // march just reaches its aim at the exit lies where the line through the two passed flows
     // nearest it meets the aim's distance (the choked Redlich-Kwong project);
@@ -190,6 +196,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             drop = inlet - reached + rise;
             dropToMeet = inlet + rise - target;
             miss = std::fabs(Div(reached - target, target));
+            if (chokeSought) miss = std::max(miss, 2 * kMetTolerance);
             met = miss <= kMetTolerance;
         }
         error = std::fabs(Div(previous - m, m));
@@ -208,13 +215,20 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // flow that passed short of a target that lies short of the choke threshold and one above
         // it that choked.
         const bool towardsTarget = chokeFlow > 0 && targetShort;
+        const bool low = drop < dropToMeet || chokeSought;  // the flow sought lies above
         const bool between = !cooledOut && !flashed &&
-                             (passed ? (lowFlow > 0 || drop < dropToMeet) &&
-                                           (highFlow > 0 || drop >= dropToMeet || towardsTarget)
+                             (passed ? (lowFlow > 0 || low) && (highFlow > 0 || !low || towardsTarget)
                                      : lowFlow > 0 && targetShort);
         const bool arrived = passed && !cooledOut && miss <= tolerance;  // (a choked trial has no miss)
         converged = !cooledOut && !flashed && error < tolerance &&
                     ((!met && !between) || arrived || error < kRoundingSteps);
+        // Met past its choke threshold short of a choke point beyond it: choked at the exit.
+        if (converged && met && staticBack &&
+            ExitPastChokeThreshold(lastPipe, PipeEndAtJunction(lastPipe, downstreamJunction))) {
+            chokeSought = true;
+            converged = met = false;
+            highFlow = 0;
+        }
         // Closed on the largest flow cooled out, beyond the target's drop: the flows that stay a
         // gas drop more than the target, the ones that would drop less are cooled out, and none
         // passes (air cooled by 419 Btu/s over 200 ft from 20 psia "solved" at 3.305 lbm/s, the
@@ -275,7 +289,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             previous = m = nearestFlow;
         } else if (!converged && passed && !cooledOut) {
             previous = m;
-            if (drop < dropToMeet) {
+            if (drop < dropToMeet || chokeSought) {
                 lowFlow = m;
                 lowDrop = drop - dropToMeet;
                 if (lastSide < 0) highY *= 0.5;
@@ -288,7 +302,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 highY = beyond;
                 lastSide = 1;
             }
-            if (lowFlow > 0 && highFlow > 0 && lowY > 0 && highY < 0) {
+            if (chokeSought) {
+                m = chokeFlow > 0 ? towardsChoke(m, chokeFlow) : m * (1 + (bandStep *= 2));
+            } else if (lowFlow > 0 && highFlow > 0 && lowY > 0 && highY < 0) {
                 // Near the choke, false position on the exit's distance beyond the target's, with
                 // the Illinois step (the retained end's distance halved when one end is replaced
                 // twice running): on the pressure drop, which grows without bound towards the

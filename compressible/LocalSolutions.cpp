@@ -563,6 +563,7 @@ void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, doubl
 // the state is left at Mach 1 and the result is false.
 namespace {
 constexpr int32_t kPassesBeforeBracket = 40;
+constexpr double kStagnationMiss = 1e-5;  // a settled state's P0 off the given one, relative
 constexpr double kLowestStatic = 0.3;  // of P0: Mach 1.55 at k 1, 1.9 at k 1.4
 }  // namespace
 
@@ -687,10 +688,19 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         [] { return false; }, [&] { return astray = true; });
     if (!goOn) return true;
     if (!astray && mach > 0.7) {
-        // Past the least P0 (P0 falling with p): the state on the far side of it.
+        // Past the least P0 (P0 falling with p): the state on the far side of it. And just above
+        // the least P0 the passes' map has a slope near 1, and a pass may move the pressure by
+        // less than the tolerance far from its root: a constant Z of 1.05 and k 1.6 at 1.1e-5
+        // above its least P0 settled at 481.33 psia for a root at 480.3 (Mach 0.8662 for 0.8679),
+        // its stagnation pressure 5.5e-5 off the given one, and the upstream search, whose choke
+        // lay there, met marches that did not follow their inlet pressure. A state whose own
+        // stagnation pressure (by its velocity) misses the given one by more than the flow
+        // function's single precision moves it is taken by the bracketed solution as well.
         const double zFound = z, kFound = k;
         double m = 0;
-        astray = stagnationAt(p * (1 + 1e-3), m) < stagnationAt(p * (1 - 1e-3), m);
+        const double above = stagnationAt(p * (1 + 1e-3), m), below = stagnationAt(p * (1 - 1e-3), m);
+        // (The state's own P0 as the mean of the two, to some 1e-6 of it.)
+        astray = above < below || !(std::fabs((above + below) / (2 * p0) - 1) <= kStagnationMiss);
         z = zFound;
         k = kFound;
     }

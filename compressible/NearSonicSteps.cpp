@@ -30,10 +30,38 @@ constexpr double kLengthTolerance = 1e-05;
 // that stays a gas.
 constexpr int kFruitlessPasses = 40;
 
+// The tolerance of the local solutions that give a step's end state (the stagnation temperature
+// and the pressure, relative).
+constexpr double kStateTolerance = 1e-06;
+
+// A step's length is the small difference of ln(M2^2/M1^2) and the heat and real-gas terms of the
+// Mach relation, each of them Gt times a change of the end state: its end state, a local solution
+// to kStateTolerance, resolves the length to some Gt kStateTolerance / ln(M2^2/M1^2) of itself.
+// Near the choke that is coarser than the length's tolerance (Gt 213 over a step from Mach 0.9914
+// to 0.995 at k 1.4: 3 %), and the passes' lengths swing within it (nitrogen cooled by 118
+// Btu/s-ft2, three-parameter Z: 0.026972 to 0.026976 ft): a stall there has settled as far as the
+// step's state allows, and ends without a question.
+bool LengthAtItsResolution(const SegmentState& g) {
+    const double mb = (g.M1 + g.M2) / 2;
+    if (!(mb < 1) || !(g.M1 > 0)) return true;
+    const double rise = std::fabs(std::log(g.M2 * g.M2 / (g.M1 * g.M1)));
+    return HeatMachCoefficient(g.M1, g.M2, (g.k1 + g.k2) / 2) * kStateTolerance >= kLengthTolerance * rise;
+}
+
 }  // namespace
 
 double CompressibleSolver::ChokeMach(int pipe, const SegmentState& g) {
     return ChokeThreshold(pipe, g.T1, g.P1, g.Z1, g.k1, g.M1);
+}
+
+double CompressibleSolver::StepEndMach(int pipe, const SegmentState& g, double end, bool& atChoke) {
+    const double threshold = ChokeMach(pipe, g);
+    atChoke = true;
+    if (end < threshold) return threshold;  // a step that ends short of it (most of them)
+    const double point = ChokePointMach(pipe, g.T1, g.P1, g.Z1, g.k1, g.M1);
+    // Short of the threshold a step ends there, as the steps of a march that stays short of it do.
+    atChoke = !(g.M1 < threshold * (1 - 1e-9) && point > threshold);
+    return atChoke ? point : threshold;
 }
 
 double CompressibleSolver::StepLength(int pipe, const SegmentState& g, double fEff) {
@@ -162,16 +190,45 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
             length = lo + residualLo * Div(hi - lo, residualLo - residualHi);
             return previous == 0 ? 1.0 : RelativeChange(length, previous);
         },
-        [] { return false; }, settled);
+        [] { return false; }, [&] { return settled() || LengthAtItsResolution(g); });
     if (!goOn || Status() == kStatusLocalLoopFailed || none) return 0;
     if (passes > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Change in Length"), 205, error, kLengthTolerance);
     return length;
 }
 
+// A start within 0.01 of Mach 1 may come from a local solution of a stagnation pressure that took
+// its Mach number once two passes came within 1e-4 of each other there (the inlet of a trial near
+// Mach 1, the end of a length-march segment): its temperature and pressure are those of the pass
+// before, and do not belong to its Mach number. The Mach relation of a step takes them at their
+// word: near Mach 1 its heat coefficient Gt is some 200, and a start whose T0 = T g stood 2.3e-5
+// above that of its Mach number and stagnation enthalpy put ln(T02/T01) of a step heated by 335
+// Btu/s-ft2 negative; the step at the start's own Mach number then came out with a positive length
+// (0.005 ft for a rest of 0.007 ft, a three-parameter gas of k 1.9 at Mach 0.9905), taken for a
+// cooling that keeps the Mach number from rising, and the rest went to a length-march segment whose
+// stagnation pressure has no settled Mach number that close to the choke (code 202 on a valid
+// input). So such a start is taken again at its Mach number and stagnation enthalpy, the state the
+// steps themselves take (a start already consistent comes back unchanged).
+void CompressibleSolver::SettleNearSonicStart(int pipe, double massFlow, SegmentState& g) {
+    if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) return;
+    SolveStagnationTemperature(pipe, g.h01, g.M1, g.T01, massFlow, g.T1, g.P1, g.Z1, g.k1);
+    g.P01 = StagnationFromStatic(g.P1, g.M1, g.k1);
+}
+
 void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, SegmentState& g, double rest, float& fEff) {
+    if (g.M1 > 0.99) {
+        SettleNearSonicStart(pipe, massFlow, g);
+        if (Status() == kStatusLocalLoopFailed) return;
+    }
     double done = 0, guess = rest;
     for (;;) {
-        const double choke = ChokeMach(pipe, g);
+        bool atChoke = false;
+        const double choke = StepEndMach(pipe, g, g.M1 + kMachStep, atChoke);
+        // At the threshold, a flow whose singular point lay past Mach 1 at the step's start may
+        // have come to its singular point there (it moves with the state).
+        if (atChoke && g.M1 >= choke * (1 - 1e-9)) {
+            EndAtChokePoint(pipe, massFlow, g);
+            return;
+        }
         SegmentState step = g;
         step.M2 = std::min(g.M1 + kMachStep, choke);
         float stepFriction = fEff;
@@ -198,7 +255,7 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
         done += length;
         guess = length;
         StartFromEnd(g);
-        if (g.M1 >= choke) {
+        if (atChoke && g.M1 >= choke) {
             EndAtChokePoint(pipe, massFlow, g);
             return;
         }

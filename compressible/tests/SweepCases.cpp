@@ -14,10 +14,12 @@
 
 namespace kaw::compressible::test {
 
-const SweepMarch kSweepMarches[4] = {{pipe::kLengthMarch, 20, "20 seg"},
+const SweepMarch kSweepMarches[6] = {{pipe::kLengthMarch, 20, "20 seg"},
                                      {pipe::kLengthMarch, 100, "100 seg"},
                                      {pipe::kLengthMarch, 400, "400 seg"},
-                                     {pipe::kMachNumberMarch, 0.01f, "Mach 0.01"}};
+                                     {pipe::kMachNumberMarch, 0.01f, "Mach 0.01", true},
+                                     {pipe::kLengthMarch, 1600, "1600 seg"},
+                                     {pipe::kMachNumberMarch, 0.001f, "Mach 0.001"}};
 
 QString SweepDataPath() {
     const QString other = qEnvironmentVariable("KAW_SWEEP_DATA");
@@ -111,10 +113,12 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         c.friction = text("friction_kind");
         c.exitClass = text("exit_class");
         c.byFlow = c.unknown == "flow";
+        c.steam = c.gas == "steam";
         c.exit = number("exit_psia");
         // The window's default increment where the file gives none.
         c.machIncrement = column.contains(QStringLiteral("increment")) ? float(number("increment")) : 0.01f;
-        c.choked = number("choked") != 0;
+        c.noAnswer = number("choked") < 0;
+        c.choked = number("choked") > 0;
         c.value = number("value");
         c.chokeValue = number("choke_value");
         c.chokePressure = number("choke_psia");
@@ -141,6 +145,7 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         f.AcentricFactor = float(number("omega"));
         f.Z = float(number("z"));
         f.EquationOfState = EquationOfState(c.eos);
+        if (c.steam) f = SteamFluid();
         const bool stagnation = c.inlet == "stagnation";
         p.temperatureF = number("temperature_F");
         p.temperatureStagnation = stagnation;
@@ -192,31 +197,42 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
     std::vector<const SweepCase*> drawn;
     for (const SweepCase& c : cases) {
         if (c.exitClass == "named")
-            for (const SweepMarch& m : kSweepMarches) runs.push_back({&c, &m});
+            for (int i = 0; i < kFirstMarches; ++i) runs.push_back({&c, &kSweepMarches[i]});
         else
             drawn.push_back(&c);
     }
     const std::uint64_t seed = kaw::testing::SweepSeed(kSweepSeed);
     drawn = kaw::testing::DrawSweep(
         drawn, [](const SweepCase* c) { return c->group; }, [](std::size_t) { return std::size_t(1); }, seed);
-    // Each case on one march: the Mach-number march for half of them, 20, 100 and 400 segments for a
-    // sixth each, and 400 segments for at least one case of either unknown.
+    // The marches of each case, of eight picks: the Mach-number march at 0.01 three, 20, 100 and 400
+    // segments and Mach 0.001 one each, and one the Mach-number march's check (1600 segments, Mach
+    // 0.01 and Mach 0.001); 400 segments for at least one case of either unknown, and the check for
+    // at least one case of the editor's gases and of the steam library.
     std::mt19937_64 random(seed + 1);
-    std::map<bool, bool> longest;  // by the flow unknown: a case at 400 segments drawn
-    const std::size_t first = runs.size();
-    for (const SweepCase* c : drawn) {
-        const std::uint64_t pick = random() % 6;
-        const SweepMarch* m = pick < 3 ? &kSweepMarches[3] : &kSweepMarches[pick - 3];
-        longest[c->byFlow] = longest[c->byFlow] || m == &kSweepMarches[2];
-        runs.push_back({c, m});
-    }
-    for (bool byFlow : {false, true}) {
-        if (longest[byFlow]) continue;
-        for (std::size_t i = first; i < runs.size(); ++i)
-            if (runs[i].c->byFlow == byFlow && runs[i].m != &kSweepMarches[3]) {
-                runs[i].m = &kSweepMarches[2];
-                break;
+    constexpr int kMachCheck = 7;
+    std::vector<int> picks;
+    for (std::size_t i = 0; i < drawn.size(); ++i) picks.push_back(int(random() % 8));
+    auto ensure = [&](auto belongs, int pick, auto already) {
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            if (belongs(*drawn[i]) && already(picks[i])) return;
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            if (belongs(*drawn[i]) && picks[i] != kMachCheck) {
+                picks[i] = pick;
+                return;
             }
+    };
+    for (bool byFlow : {false, true})
+        ensure([&](const SweepCase& c) { return c.byFlow == byFlow; }, 5, [](int p) { return p == 5; });
+    ensure([](const SweepCase& c) { return c.gas == "editor"; }, kMachCheck, [](int p) { return p == kMachCheck; });
+    ensure([](const SweepCase& c) { return c.steam; }, kMachCheck, [](int p) { return p == kMachCheck; });
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const int pick = picks[i];
+        if (pick == kMachCheck) {
+            for (int m : {kFineLengthMarch, 3, kFinerMachMarch}) runs.push_back({drawn[i], &kSweepMarches[m]});
+            continue;
+        }
+        const int m = pick < 3 ? 3 : pick == 6 ? kFinerMachMarch : pick - 3;
+        runs.push_back({drawn[i], &kSweepMarches[m]});
     }
     return runs;
 }
@@ -224,7 +240,7 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
 PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m) {
     PipeCase p = c.pipe;
     p.method = m.method;
-    p.segments = m.method == pipe::kMachNumberMarch ? c.machIncrement : m.steps;
+    p.segments = m.caseIncrement ? c.machIncrement : m.steps;
     return p;
 }
 
@@ -233,6 +249,42 @@ std::string Number(float x) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", double(x));
     return text;
+}
+
+namespace {
+
+std::string Exact(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", x);
+    return text;
+}
+
+}  // namespace
+
+// The keys of compressible_replay (replay_case.cpp) that type the case.
+std::string ReplayKeys(const SweepCase& c) {
+    const PipeCase& p = c.pipe;
+    const fluids::CompressibleFluidRecord& f = p.fluid;
+    char text[700];
+    std::string gas;
+    if (c.steam) {
+        gas = "fluid=steam";
+    } else {
+        std::snprintf(text, sizeof text, "mw=%s cp=%s tc=%s pc=%s omega=%s mu=%s mu1=%s eos='%s'%s",
+                      Number(f.MolecularWeight).c_str(), Number(f.SpecificHeatCoefficients[0]).c_str(),
+                      Number(f.Tc).c_str(), Number(f.Pc).c_str(), Number(f.AcentricFactor).c_str(),
+                      Number(f.ViscosityCoefficients[0]).c_str(), Number(f.ViscosityCoefficients[1]).c_str(),
+                      c.eos.c_str(), c.eos == "constant Z" ? (" z=" + Number(f.Z)).c_str() : "");
+        gas = text;
+    }
+    const std::string friction = c.friction == "f"        ? "f=" + Number(p.roughness)
+                                 : c.friction == "smooth" ? std::string("smooth")
+                                                          : "rough=" + Number(p.roughness);
+    std::snprintf(text, sizeof text, "heat='%s' value=%s ambient=%s %s inlet=%s T=%.9g d=%.9g L=%.9g %s exit=%.9g",
+                  c.heat.c_str(), Number(p.heatValue).c_str(), Number(p.ambientF).c_str(),
+                  c.byFlow ? ("unknown=flow p=" + Exact(p.fixedPressure)).c_str() : ("unknown=dp flow=" + Exact(p.flow)).c_str(),
+                  c.inlet.c_str(), p.temperatureF, p.diameterInches, p.lengthFeet, friction.c_str(), c.exit);
+    return gas + " " + text;
 }
 
 std::string ReplayLine(const SweepCase& c, const SweepMarch& m) {
@@ -253,16 +305,24 @@ std::string ReplayLine(const SweepCase& c, const SweepMarch& m) {
     else
         std::snprintf(given, sizeof given, "pressure drop unknown, %.9g lbm/s, %s inlet %.9g F", p.flow, c.inlet.c_str(),
                       p.temperatureF);
-    std::snprintf(text, sizeof text,
-                  "KAW_SWEEP_CASES='%s:%s' | %s (MW %.7g, cp %.7g, Tc %.7g R, Pc %.7g psia, omega %.7g, mu %.7g + %.7g T(F) lbm/ft-s%s), "
-                  "%s, %s%s, %s, %.9g in x %.9g ft, %s, exit %.9g psia, %s",
-                  c.id.c_str(), m.name, c.gas.c_str(), double(f.MolecularWeight), double(f.SpecificHeatCoefficients[0]),
-                  double(f.Tc), double(f.Pc), double(f.AcentricFactor), double(f.ViscosityCoefficients[0]),
-                  double(f.ViscosityCoefficients[1]),
-                  c.eos == "constant Z" ? (", Z " + Number(f.Z)).c_str() : "", c.eos.c_str(),
-                  c.heat.c_str(), heat, given, p.diameterInches, p.lengthFeet, friction.c_str(), c.exit,
-                  m.method == pipe::kMachNumberMarch ? ("Mach increment " + Number(c.machIncrement)).c_str() : m.name);
-    return text;
+    char gas[300];
+    if (c.steam)
+        std::snprintf(gas, sizeof gas, "the steam library's water (%s)", c.density.c_str());
+    else
+        std::snprintf(gas, sizeof gas, "%s (MW %.7g, cp %.7g, Tc %.7g R, Pc %.7g psia, omega %.7g, mu %.7g + %.7g T(F) lbm/ft-s%s)",
+                      c.gas.c_str(), double(f.MolecularWeight), double(f.SpecificHeatCoefficients[0]), double(f.Tc),
+                      double(f.Pc), double(f.AcentricFactor), double(f.ViscosityCoefficients[0]),
+                      double(f.ViscosityCoefficients[1]), c.eos == "constant Z" ? (", Z " + Number(f.Z)).c_str() : "");
+    const PipeCase run = SweepPipe(c, m);
+    std::snprintf(text, sizeof text, "KAW_SWEEP_CASES='%s:%s' | %s, %s, %s%s, %s, %.9g in x %.9g ft, %s, exit %.9g psia, %s",
+                  c.id.c_str(), m.name, gas, c.eos.c_str(), c.heat.c_str(), heat, given, p.diameterInches, p.lengthFeet,
+                  friction.c_str(), c.exit,
+                  m.method == pipe::kMachNumberMarch ? ("Mach increment " + Number(run.segments)).c_str() : m.name);
+    std::string line = text;
+    line += "\n    compressible_replay " + ReplayKeys(c) + " runs=" +
+            (m.method == pipe::kMachNumberMarch ? "m" + Number(run.segments) : Number(run.segments)) +
+            (c.byFlow ? " check=1" : "");
+    return line;
 }
 
 const char* CheckName(SweepCheck check) {
@@ -276,6 +336,10 @@ const char* CheckName(SweepCheck check) {
     case SweepCheck::kTableEnd: return "table end not the exit";
     case SweepCheck::kDeviation: return "beyond tolerance";
     case SweepCheck::kBaseline: return "off its baseline";
+    case SweepCheck::kRefusal: return "no answer not refused";
+    case SweepCheck::kChokeStepPast: return "choke passes 0.1 % more";
+    case SweepCheck::kMachMarch: return "Mach off 1600 seg";
+    case SweepCheck::kMachIncrement: return "Mach worse at 0.001";
     default: return "?";
     }
 }
@@ -323,6 +387,25 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
         std::snprintf(text, sizeof text, "%d questions (%s)", r.questions,
                       r.lines.isEmpty() ? "" : qPrintable(r.lines.back()));
         fail(SweepCheck::kQuestions, text);
+    }
+    if (c.noAnswer) {
+        // No inlet pressure passes: the heat taken out exceeds what the flow holds as a gas above
+        // absolute zero. The run must end refused, saying so (the gas condenses, its heat
+        // transfer takes more heat than the flow carries), not with a value.
+        const QString said = r.lines.join(QLatin1Char(' '));
+        if (r.status == 0 && r.messages == 0) {
+            std::snprintf(text, sizeof text, "%s %s %.6g with its exit at %.4f psia, where no inlet pressure passes (the "
+                          "heat taken out exceeds the gas's stagnation enthalpy above absolute zero)",
+                          r.choked ? "choked" : "solved", c.byFlow ? "flow" : "inlet pressure",
+                          c.byFlow ? r.flow : r.inletStatic, r.exitStatic);
+            fail(SweepCheck::kRefusal, text);
+        } else if (!said.contains(QStringLiteral("condenses"), Qt::CaseInsensitive) &&
+                   !said.contains(QStringLiteral("absolute zero"), Qt::CaseInsensitive) &&
+                   !said.contains(QStringLiteral("more heat"), Qt::CaseInsensitive)) {
+            std::snprintf(text, sizeof text, "refused without naming the cause: %s", qPrintable(said.simplified()));
+            fail(SweepCheck::kRefusal, text);
+        }
+        return v;
     }
     if (r.messages > 0) {
         std::snprintf(text, sizeof text, "%d message boxes", r.messages);
@@ -385,6 +468,65 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
     return v;
 }
 
+bool ChokeStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit, SweepVerdict& v,
+                   std::string& how) {
+    PipeCase more = SweepPipe(c, m);
+    more.unknown = 0;
+    more.flow = r.flow * 1.001;
+    more.fixedPressure = c.exit;
+    more.fixedStagnation = false;
+    const CaseOutcome past = RunCase(more, questionLimit);
+    const bool stagnation = c.inlet == "stagnation";
+    const double typed = c.pipe.fixedPressure, needed = stagnation ? past.inletStagnation : past.inletStatic;
+    char text[400];
+    if (past.status != 0 || past.messages > 0) {
+        std::snprintf(text, sizeof text, "%.7g lbm/s (0.1 %% more) refused: %s", more.flow,
+                      qPrintable(past.lines.join(QLatin1Char(' ')).simplified()));
+        how = text;
+        return false;
+    }
+    std::snprintf(text, sizeof text, "%.7g lbm/s (0.1 %% more) needs %s %.7g psia (%s) for the typed %.7g", more.flow,
+                  stagnation ? "P0" : "P", needed, past.choked ? "choked" : "not choked", typed);
+    how = text;
+    if (!(needed > typed)) {
+        v.failed[static_cast<int>(SweepCheck::kChokeStepPast)] = true;
+        v.why += std::string(v.why.empty() ? "" : "; ") + "reported choked at " + Exact(r.flow) +
+                 " lbm/s, but " + how + ": the choke still passes";
+    }
+    return true;
+}
+
+void MachMarchChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutcome& machRun, SweepVerdict& mach,
+                     const CaseOutcome* finerRun, SweepVerdict* finer) {
+    auto finished = [](const CaseOutcome& r) { return r.status == 0 && r.messages == 0; };
+    if (c.noAnswer || !finished(fine) || !finished(machRun)) return;
+    auto value = [&](const CaseOutcome& r) { return c.byFlow ? r.flow : r.inletStatic; };
+    const double reference = value(fine), atCoarse = value(machRun) / reference - 1;
+    // 0.3 %, whatever the heat model: the U-value step's own error on the march's steps
+    // (SweepTolerance's share beside the reference) is no part of it, as the case's own fine
+    // length march shows the prescribed step converged. Where the Mach number falls the march
+    // took the pipe in one or two steps of its own (the share estimated for those steps, 2.6 %
+    // of a drawn ideal gas cooled through a U-value from Mach 0.119, e7.11), which this finds.
+    const double allowed = 3e-3;
+    char text[300];
+    if (!(std::fabs(atCoarse) <= allowed)) {
+        std::snprintf(text, sizeof text, "Mach march %.7g (%s) for 1600 segments' %.7g (%s): %+.3f %%, beyond %.3f %%",
+                      value(machRun), machRun.choked ? "choked" : "solved", reference, fine.choked ? "choked" : "solved",
+                      100 * atCoarse, 100 * allowed);
+        mach.failed[static_cast<int>(SweepCheck::kMachMarch)] = true;
+        mach.why += std::string(mach.why.empty() ? "" : "; ") + text;
+    }
+    if (!finerRun || !finer || !finished(*finerRun)) return;
+    const double atFiner = value(*finerRun) / reference - 1;
+    if (!(std::fabs(atFiner) <= std::fabs(atCoarse) + 2e-4)) {
+        std::snprintf(text, sizeof text, "Mach march at 0.001 %.7g: %+.3f %% from 1600 segments' %.7g, at %s %.7g: %+.3f %%",
+                      value(*finerRun), 100 * atFiner, reference, Number(c.machIncrement).c_str(), value(machRun),
+                      100 * atCoarse);
+        finer->failed[static_cast<int>(SweepCheck::kMachIncrement)] = true;
+        finer->why += std::string(finer->why.empty() ? "" : "; ") + text;
+    }
+}
+
 bool SegmentsOwnError(const SweepCase& c, const SweepMarch& m, const SweepVerdict& v, int questionLimit,
                       std::string& how) {
     const int deviation = static_cast<int>(SweepCheck::kDeviation);
@@ -440,6 +582,7 @@ kaw::testing::SweepReference ReferenceOf(const SweepCase& c, const SweepMarch& m
     const double segmentShare = fewLongSegments ? 5e-3 : 0;
     const std::vector<double> tolerances{(HeatStepShare(c, m) + segmentShare) * std::fabs(c.value),
                                          c.choked && fewLongSegments ? segmentShare * c.chokePressure : none};
+    if (c.noAnswer) return {"refused", {}};
     if (ChokeFree(c, SweepTolerance(c, m))) return {"choked|solved", {c.value, none}, {}, tolerances};
     return {c.choked ? "choked" : "solved", {c.value, c.choked ? c.chokePressure : none}, {}, tolerances};
 }

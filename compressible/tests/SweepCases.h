@@ -24,7 +24,10 @@ struct SweepCase {
     float machIncrement = 0.01f;  // the Mach-number march's increment (the window's default but for a
                                   // case of the bug reports)
     bool byFlow = false;        // the flow unknown (else the inlet pressure of the flow given)
-    // Reference (model_gas_march.py):
+    bool steam = false;         // the steam library's water (gas "steam"; density "liquid" or "vapour")
+    // Reference (model_gas_march.py, steam_pipe_march.py for steam):
+    bool noAnswer = false;      // no inlet pressure passes (the reference's "choked" -1): the run must
+                                // be refused with a message that names the cause
     bool choked = false;        // the solver must report a choke
     double value = 0;           // the flow (lbm/s) or the inlet static pressure (psia) it must report
     double chokeValue = 0;      // the same at the choke of this pipe
@@ -54,13 +57,18 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error = null
 QString SweepDataPath();
 
 // A march of a run: the length march with its segments, or the Mach-number march in steps of the
-// case's increment (0.01 but for a case of the bug reports).
+// case's increment (0.01 but for a case of the bug reports) or of its own.
 struct SweepMarch {
     int16_t method = pipe::kLengthMarch;
     float steps = 20;
     const char* name = "20 seg";
+    bool caseIncrement = false;  // the Mach-number march in steps of the case's increment
 };
-extern const SweepMarch kSweepMarches[4];  // 20, 100 and 400 segments, Mach 0.01
+// 20, 100 and 400 segments, Mach 0.01 (the case's increment); 1600 segments, the reference of the
+// Mach-number march (MachMarchChecks); Mach 0.001.
+extern const SweepMarch kSweepMarches[6];
+constexpr int kFirstMarches = 4;  // the marches of the sweep's first cases and of its named tests
+constexpr int kFineLengthMarch = 4, kFinerMachMarch = 5;
 
 // One run of the sweep: a case on a march.
 struct SweepRun {
@@ -68,19 +76,24 @@ struct SweepRun {
     const SweepMarch* m;
 };
 // The runs of this invocation, by the environment: KAW_SWEEP_CASES=id:march,... those runs (a
-// case id alone: all four marches); KAW_SWEEP=full every case on every march; otherwise the CI
+// case id alone: all six marches); KAW_SWEEP=full every case on every march; otherwise the CI
 // sample of KAW_SWEEP_SEED (kSweepSeed unless set, GeneratedSweep.h): one case of every group
-// (DrawSweep), each on one march drawn with the seed (the Mach-number march for half of them, 20,
-// 100 and 400 segments a sixth each, and 400 segments on at least one case of either unknown), and
-// every case of the bug reports on all four marches.
+// (DrawSweep), each on the marches drawn with the seed (of eight picks: the Mach-number march at
+// 0.01 three, 20, 100 and 400 segments and Mach 0.001 one each, and one the three marches of the
+// Mach-number march's check, 1600 segments, Mach 0.01 and Mach 0.001; 400 segments on at least
+// one case of either unknown, and that check on at least one case of the editor's gases and of
+// the steam library), and every case of the bug reports on the first four marches. The runs of
+// a case follow each other.
 std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases);
 constexpr std::uint64_t kSweepSeed = 67;
 
 // The case set up for a march.
 PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m);
 
-// One line with every input of the case and the march, and the way to replay it.
+// One line with every input of the case and the march, and the way to replay it (KAW_SWEEP_CASES,
+// and the keys of compressible_replay on a second line).
 std::string ReplayLine(const SweepCase& c, const SweepMarch& m);
+std::string ReplayKeys(const SweepCase& c);
 
 // What a run must come to (the checks of the sweep), by name.
 enum class SweepCheck {
@@ -95,6 +108,11 @@ enum class SweepCheck {
     kDeviation,     // the flow or inlet pressure within tolerance of the reference
     kBaseline,      // an ordinary pipe's value within 0.02 % of the committed answer of the build
                     // before (inlets at Mach 0.1 and above)
+    kRefusal,       // a case of no answer refused, with a message that names the cause
+    kChokeStepPast, // a flow-unknown run reported choked: its flow raised by 0.1 % no longer passes
+                    // (ChokeStepPast)
+    kMachMarch,     // the Mach-number march at 0.01 within 0.3 % of 1600 segments (MachMarchChecks)
+    kMachIncrement, // and at 0.001 no farther from them than at 0.01 (0.02 % of slack)
     kCount
 };
 const char* CheckName(SweepCheck check);
@@ -138,6 +156,22 @@ bool ChokeFree(const SweepCase& c, double tolerance);
 // The run's outcome judged against the case's reference (and the committed answer of the build
 // before, when the case is an ordinary pipe that has one).
 SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, std::optional<double> baseline);
+
+// One step past a choke: a flow-unknown run reported choked is run again on its march with the
+// pressure drop unknown, its flow raised by 0.1 %, to the same exit: that flow must need an inlet
+// pressure above the typed one (of the typed kind, static or stagnation). Sets the check's
+// failure in v; false when the step-past run was refused (nothing shown either way), with what it
+// came to in how.
+bool ChokeStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit, SweepVerdict& v,
+                   std::string& how);
+
+// The Mach-number march against the case's 1600-segment length march (the product's own fine
+// march, the reference of any case): at 0.01 (the case's increment) within 0.3 % of its value, and
+// at 0.001 no farther from it than at 0.01 by more than 0.02 % of the value. Applies where
+// the 1600-segment run and the Mach run finished; sets kMachMarch in mach and kMachIncrement in
+// finer, with the figures in their why.
+void MachMarchChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutcome& machRun, SweepVerdict& mach,
+                     const CaseOutcome* finerRun, SweepVerdict* finer);
 
 // Ordinary pipes: the exit up to 0.85 of the choke, not choked, the inlet at Mach 0.1 or above.
 bool OrdinaryPipe(const SweepCase& c);

@@ -45,6 +45,7 @@ void ExpectRunsMeetTheirReference(const std::vector<std::string>& runs, const Sw
         const std::string name = run.find(':') == std::string::npos ? "" : run.substr(run.find(':') + 1);
         const SweepCase& c = Case(id);
         for (const SweepMarch& m : kSweepMarches) {
+            if (&m >= kSweepMarches + kFirstMarches) break;
             const SweepMarch& used = march ? *march : m;
             if (!march && !name.empty() && name != m.name) continue;
             const SweepVerdict v = Judge(c, used, RunCase(SweepPipe(c, used), 10), std::nullopt);

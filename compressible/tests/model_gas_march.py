@@ -1334,11 +1334,12 @@ def sweep_mach_heat_share(pipe, value, choked, m1, end_mach, increment=0.01):
     return share
 
 
-def sweep_reference(row):
+def sweep_reference(row, pipe=None):
     """The reference of one case: choked or not, the value the solver must report (inlet static
     pressure, psia, or flow, lbm/s), the choke's value, the exit state, the inlet Mach number, the
-    U-value step's share (below) and the Mach-number march's effective step count."""
-    pipe = SweepPipe(row)
+    U-value step's share (below) and the Mach-number march's effective step count. pipe: the
+    case's pipe where it is not a gas of the model (steam_pipe_march.SteamPipe)."""
+    pipe = pipe or SweepPipe(row)
     by_flow = pipe.unknown == 'flow'
     hint = float(row['hint'])
     out = {}
@@ -1505,9 +1506,52 @@ SWEEP_REFERENCE_COLUMNS = ('choked', 'value', 'choke_value', 'flow_share', 'exit
                            'mach_heat_share')
 
 
+def no_answer_reference(row):
+    """A pipe that no inlet pressure passes (sweep_cases.py's 'cooled out'): a given flow whose heat
+    flux takes out more than the largest stagnation enthalpy above absolute zero that its inlet
+    holds at any inlet pressure (an enthalpy of T alone): from a static inlet of the typed
+    temperature, subsonic, cp T + k Z R T/2 with k at most 3 and Z at most 1.5 (bounds of the
+    model's exponent and of the sweep's gases); from a stagnation inlet, the greatest of
+    h(T) + V^2/(2 gc J) - h(0) over the inlets T (1 + (k-1)/2 M^2) = T0 at static pressures from
+    the exit's to 20 times it and 5 Pc, Mach numbers up to 1 (cp T0 for an ideal gas), and 1 %
+    beside it. The march of the typed flow from any inlet pressure
+    leaves the gas before the exit. value: the heat taken out over the pipe, of that enthalpy."""
+    pipe = SweepPipe(row)
+    if pipe.unknown != 'pressure drop' or pipe.heat_kind != 'heat flux':
+        raise ValueError('a pipe of no answer has its flow given and a heat flux')
+    taken = -pipe.heat().q * math.pi * pipe.d * pipe.length / pipe.flow
+    gas = pipe.gas
+    if pipe.stagnation:
+        held = 0.0
+        for p in numpy.geomspace(pipe.p2, max(20 * pipe.p2, 5 * gas.pc * PSF), 30):
+            for m in numpy.linspace(0.02, 1.0, 50):
+                try:
+                    t = pipe.t
+                    for _ in range(60):
+                        t = pipe.t / (1 + (gas.k(p, t) - 1) / 2 * m * m)
+                    v = m * gas.sound(p, t)
+                except (ArithmeticError, ValueError):
+                    continue
+                held = max(held, gas.h(t) + v * v / (2 * GCJ) - gas.h(0.0))
+        held *= 1.01
+    else:
+        held = gas.cp(pipe.t) * pipe.t + 1.5 * 1.5 * gas.r * pipe.t
+    if not taken > held:
+        raise ValueError('the heat taken out, %r Btu/lbm, is within the gas\'s %r' % (taken, held))
+    out = {c: 0.0 for c in SWEEP_REFERENCE_COLUMNS}
+    out.update(choked=-1, value=taken / held, inlet_psia=0.0)
+    return out
+
+
 def sweep_row_reference(row):
     try:
-        out = sweep_reference(row)
+        if row['exit_class'] == 'cooled out':
+            out = no_answer_reference(row)
+        elif row['gas'] == 'steam':
+            import steam_pipe_march
+            out = steam_pipe_march.steam_reference(row)
+        else:
+            out = sweep_reference(row)
     except (ArithmeticError, RuntimeError, ValueError) as e:
         return row, None, '%s: %s' % (type(e).__name__, e)
     out['inlet_psia_ref'] = out.pop('inlet_psia')

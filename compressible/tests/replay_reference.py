@@ -6,7 +6,8 @@ static pressure in psia, or the flow in lbm/s), the choke's value and state, the
 
   /usr/bin/python3 compressible/tests/replay_reference.py mw=28.97 cp=0.24 ... flow=5.4553 exit=101.91
 hint= is where the searches start (the expected value, psia or lbm/s; default the flow or the exit).
-A gas of the sweep's model only (not the steam library).
+A gas of the sweep's model, or fluid=steam phase=liquid|vapour (the steam library's water against
+IF-97, steam_pipe_march.py: adiabatic or a heat flux, the friction factor given).
 """
 import os
 import sys
@@ -23,11 +24,13 @@ def row_of(a):
         kind, friction = 'roughness', a['rough']
     else:
         kind, friction = 'f', a.get('f', '0.02')
-    return dict(id='replay', group='', gas='replay', mw=a.get('mw', '28.97'), cp=a.get('cp', '0.24'),
+    steam = a.get('fluid') == 'steam'
+    return dict(id='replay', group='', gas='steam' if steam else 'replay', mw=a.get('mw', '28.97'), cp=a.get('cp', '0.24'),
                 tc=a.get('tc', '238.5'), pc=a.get('pc', '547'), omega=a.get('omega', '0.035'),
                 mu0=a.get('mu', '1e-5'), mu1=a.get('mu1', '0'), eos=a.get('eos', 'ideal'), z=a.get('z', '1'),
                 heat=a.get('heat', 'adiabatic'), heat_value=a.get('value', '0'), ambient_F=a.get('ambient', '70'),
-                unknown='flow' if by_flow else 'pressure drop', inlet=a.get('inlet', 'stagnation'), density='',
+                unknown='flow' if by_flow else 'pressure drop', inlet=a.get('inlet', 'stagnation'),
+                density=a.get('phase', 'vapour') if steam else '',
                 friction=friction, friction_kind=kind, exit_class='', flow_lbm_s=a.get('flow', '1'),
                 inlet_psia=a.get('p', '100'), temperature_F=a.get('T', '70'), diameter_in=a.get('d', '1'),
                 length_ft=a.get('L', '50'), exit_psia=a.get('exit', '14.696'), increment=a.get('inc', '0.01'),
@@ -53,7 +56,11 @@ if __name__ == '__main__':
     args = dict(x.split('=', 1) if '=' in x else (x, '1') for x in sys.argv[1:])
     row = row_of(args)
     try:
-        out = mgm.sweep_reference(row)
+        if row['gas'] == 'steam':
+            import steam_pipe_march
+            out = steam_pipe_march.steam_reference(row)
+        else:
+            out = mgm.sweep_reference(row)
     except (ArithmeticError, RuntimeError, ValueError) as e:
         print('no choke found (%s: %s); the exit alone:' % (type(e).__name__, e))
         out = exit_only(row)

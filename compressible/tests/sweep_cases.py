@@ -24,10 +24,47 @@ constants over the span of real gases: molecular weight 2 to 200 (log-uniform), 
 gamma = cp/(cp - R) 1.03 to 1.67 (cp from it), Tc 9 to 1300 R and Pc 30 to 4000 psia (log-uniform),
 acentric factor -0.4 to 0.6, viscosity 3e-6 to 1.5e-5 lbm/ft-s at 0 F rising by 0.05 to 0.2 % per F.
 
-Regenerate the sweep's data (about half an hour on eight cores):
+Two sections follow the first (--space; each drawn with its own seed and appended to the sweep's
+data, so that the cases before them keep their draws and references):
+
+The fluid editor's space (--space editor, cases e<group>.<draw>). The editor (CPSU_FluidAddForm)
+refuses only a fluid without a name, a minimum temperature above its maximum, all-zero specific
+heat or viscosity constants, a molecular weight that is not positive and a missing reference
+enthalpy; it takes any critical point, acentric factor and Z, and the window offers constant Z
+where Z > 0 and the three-parameter form where the acentric factor is not 0. Past the ranges below
+its values are not a gas (cp at or below R, a negative Z or Pc), so the draw is over the span the
+issue of this section names, continuously, log-uniform where it spans decades: molecular weight
+1 to 500, cp/cv 1.005 to 2.2 (cp/cv - 1 log-uniform for half the draws, cp/cv uniform for the other half;
+cp from it), Tc 2 to 3000 R, Pc 5 to 20,000
+psia, acentric factor -1 to 1.5, viscosity 1e-7 to 1e-3 lbm/ft-s at 0 F rising by up to 0.2 % per
+F, constant Z 0.2 to 1.5 (EditorSpace, editor_gas). Its groups are the four equations of state x
+four heat models x two unknowns, each drawn for every exit class twice, once heated and once cooled
+where the heat has a sign (up to half of cp T0 over the pipe), from inlet Mach numbers of 0.002,
+moderate inlets (1.2 to 1.6 Tc, at
+least 250 R and 1500 R at the top, up to 2950 R) and dense ones (1.05 to 1.5 Tc, 0.3 to 1.2 Pc);
+beside them two cooled pipes whose Mach number falls along the pipe ('falling') in every heated
+group, and four given flows cooled out of their gas ('cooled out': a heat flux taking out more
+than the gas holds above absolute zero, whose reference is that no inlet pressure passes) in every
+heat-flux group of a given flow.
+
+The steam library's water (--space steam, cases s<group>.<draw>; gas 'steam', the fluid
+SteamFluid()): compressed water (30 to 3000 psia, 40 F up to 2 F below saturation within IF-97's
+region 1, half of them within 30 F of it) and superheated steam (1 to 3000 psia, 3 F above
+saturation up to 1450 F, half of them within 40 F of it), adiabatic or with a heat flux of either
+sign, both unknowns, static and stagnation inlets, the friction factor given. Water's pipes are of a
+drawn length whose drop is 2 to 90 % of its pressure above saturation (inlets at 0.5 to 60 ft/s;
+compressed water flashes before it chokes), steam's of every exit class as a gas's. References by
+steam_pipe_march.py (IF-97).
+
+Regenerate the sweep's data (about half an hour on eight cores for the first section, some minutes
+for each of the others):
   cd compressible/tests
   /usr/bin/python3 sweep_cases.py --seed 67 --out /tmp/sweep_case_list.csv --jobs 8
   /usr/bin/python3 model_gas_march.py --cases /tmp/sweep_case_list.csv --out compressible_sweep.csv --jobs 8
+  /usr/bin/python3 sweep_cases.py --space editor --seed 72 --out /tmp/editor.csv --jobs 8
+  /usr/bin/python3 sweep_cases.py --space steam --seed 72 --out /tmp/steam.csv --jobs 8
+  /usr/bin/python3 model_gas_march.py --cases /tmp/editor.csv --out /tmp/editor_ref.csv --jobs 8 (and steam)
+and append the data lines of the last two to compressible_sweep.csv.
 
 Named gases (constant ideal-gas cp, the solver's "Reference" enthalpy from 0 F):
   molar mass and critical point: Y. A. Cengel and M. A. Boles, Thermodynamics: An Engineering
@@ -53,6 +90,7 @@ import sys
 import numpy
 
 import model_gas_march as mgm
+import steam_pipe_march as spm
 from model_gas_march import F_TO_R, PSF, SweepPipe
 
 PA_S_TO_LBM_FT_S = 0.671968975
@@ -135,6 +173,103 @@ def drawn_gas(rng):
                                rng.uniform(-0.4, 0.6), (mu0, mu0 * rng.uniform(0.0005, 0.002))))
 
 
+EDITOR = 'editor'                       # a gas of constants drawn over the fluid editor's space
+EDITOR_HEAT_SHARE = 0.5                 # the largest heat over the pipe, of cp T0
+
+
+def editor_gas(rng):
+    """The constants of a gas drawn over what the fluid editor takes (the module's header): the
+    molecular weight 1 to 500, the ideal-gas cp/cv 1.005 to 2.2 (cp/cv - 1 log-uniform for half
+    the draws, cp/cv uniform for the other half), Tc 2 to
+    3000 R, Pc 5 to 20,000 psia, the viscosity at 0 F 1e-7 to 1e-3 lbm/ft-s (log-uniform), rising
+    by up to 0.2 % per F, the acentric factor -1 to 1.5."""
+    mw = log_uniform(rng, 1.0, 500.0)
+    # cp/cv - 1 spans decades; half the draws are uniform in cp/cv, so that the exponents of
+    # monatomic gases and above (1.6 to 2.2) come as often as the near-isothermal ones.
+    gamma = 1 + log_uniform(rng, 0.005, 1.2) if rng.random() < 0.5 else rng.uniform(1.005, 2.2)
+    cp = R_UNIVERSAL / mw * gamma / (gamma - 1)
+    tc, pc = log_uniform(rng, 2.0, 3000.0), log_uniform(rng, 5.0, 20000.0)
+    omega = rng.uniform(-1.0, 1.5)
+    mu0 = log_uniform(rng, 1e-7, 1e-3)
+    return gas_columns(EDITOR, (mw, cp, tc, pc, omega, (mu0, mu0 * rng.uniform(0.0, 0.002))))
+
+
+class EditorSpace:
+    """The draw of a case of the fluid editor's space (construct): its inlet, a constant Z of 0.2
+    to 1.5, inlet Mach numbers from 0.002, and the heat of the sign given (+1 heating, -1 cooling;
+    the classes 'falling' and 'cooled out' are cooled), up to half of cp T0 over the pipe (a heat
+    flux of that total, or a U-value to an ambient up to half the inlet's temperature away).
+    'falling': a cooled pipe of a drawn length whose Mach number falls from its inlet's (up to
+    Mach 0.5) to its exit, cooled by a heat flux of 5 to 50 % of cp T0 over the pipe or through a
+    U-value to an ambient 5 to 50 % below the inlet's temperature. 'cooled out': the pressure drop
+    unknown, a heat flux that takes out more than the gas holds above absolute zero over the pipe,
+    so that no inlet pressure passes, and the run must be refused, saying why: from a stagnation
+    inlet 1.02 to 1.5 times cp T0 (an ideal gas's stagnation enthalpy above absolute zero is cp T0
+    whatever its inlet pressure; a real gas's, through the k relations, is found by the reference,
+    which leaves out a draw within it), from a static one 2.3 to 3 times cp T (a subsonic inlet
+    of the typed temperature holds at most cp T + k Z R T/2, k at most 3)."""
+
+    z_range = (0.2, 1.5)
+    lowest_mach = 0.002
+    falling_mach = 0.5
+
+    def __init__(self, sign):
+        self.sign = sign
+
+    @staticmethod
+    def inlet(rng, density, tc, pc):
+        """(T deg R, P psia) of a moderate or a dense inlet, within the sweep's fluid's 2500 F."""
+        if density == 'moderate':
+            t = rng.uniform(min(max(1.2 * tc, 250.0), 2800.0), min(max(1.6 * tc, 1500.0), 2950.0))
+            return t, log_uniform(rng, 3.0, max(0.3 * pc, 100.0))
+        return min(rng.uniform(1.05, 1.5) * tc, 2950.0), rng.uniform(0.3, 1.2) * pc
+
+    def heat(self, rng, row, kind, exit_class, t_r):
+        cooled = exit_class in ('falling', 'cooled out')
+        sign = -1 if cooled else self.sign
+        if kind == 'heat flux':
+            if exit_class == 'cooled out':
+                return kind, -(rng.uniform(1.02, 1.5) if row['inlet'] == 'stagnation' else rng.uniform(2.3, 3.0))
+            return kind, sign * (rng.uniform(0.05, 0.5) if cooled else rng.uniform(0.0, EDITOR_HEAT_SHARE))
+        if kind == 'U-value':
+            share = rng.uniform(0.05, 0.5) if cooled else rng.uniform(0.0, EDITOR_HEAT_SHARE)
+            row['ambient_F'] = six(t_r * (1 + sign * share) - F_TO_R)
+            return kind, log_uniform(rng, *NTU_RANGE)
+        return kind, 0.0
+
+    @staticmethod
+    def heat_bound(exit_class):
+        return EDITOR_HEAT_SHARE
+
+
+def editor_classes(base):
+    """The exit classes of an editor group: each class twice (once heated, once cooled where the
+    heat model has a sign), two falling Mach numbers where there is heat, and four pipes cooled out
+    of their gas where a heat flux meets a given flow."""
+    classes = list(EXIT_CLASSES * 2)
+    if base['heat'] in ('heat flux', 'U-value'):
+        classes += ['falling', 'falling']
+    if base['heat'] == 'heat flux' and base['unknown'] == 'pressure drop':
+        classes += ['cooled out'] * 4
+    return classes
+
+
+def draw_editor_group(args):
+    seed, index, base = args
+    rng = random.Random('editor/%s/%s' % (seed, index))
+    rows = []
+    for draw, exit_class in enumerate(editor_classes(base)):
+        for attempt in range(30):
+            row = construct(rng, base, exit_class, EditorSpace(1 if draw % 2 == 0 else -1))
+            if row is not None:
+                row['id'] = 'e%d.%d' % (index, draw)
+                rows.append(row)
+                break
+        else:
+            print('group %s: no case for the exit class %s' % (base['group'], exit_class), file=sys.stderr)
+    return rows
+
+
 def inlet_of_design(pipe, m1):
     """The static inlet (P, T) of the inlet Mach number m1 (isothermal: m1 of the model Mach number)."""
     gas = pipe.gas
@@ -173,23 +308,29 @@ def heat_share(pipe, trial, end):
     return (h0(end['T'], end['V']) - h0(t1, v1)) / (cp * pipe.t)
 
 
-def construct(rng, base, exit_class):
+def construct(rng, base, exit_class, space=None):
     """Draws the rest of one case of the group base (gas, equation of state, heat, unknown) for the
-    exit class, and the pipe length and exit pressure that give it. None when the draw fails."""
+    exit class, and the pipe length and exit pressure that give it. None when the draw fails.
+    space: None for the drawn gases of real constants; for the fluid editor's space (EditorSpace)
+    its gas, its lowest inlet Mach number and the sign of the heat (+1 heating, -1 cooling)."""
     row = dict(base)
     if row['gas'] == DRAWN:
         row.update(drawn_gas(rng))
+    if space is not None:
+        row.update(editor_gas(rng))
     gas_tc, gas_pc = float(row['tc']), float(row['pc'])
     row['inlet'] = rng.choice(('static', 'stagnation'))
     row['density'] = rng.choice(('moderate', 'dense'))
-    if row['density'] == 'moderate':
+    if space is not None:
+        t_r, p = space.inlet(rng, row['density'], gas_tc, gas_pc)
+    elif row['density'] == 'moderate':
         t_r = rng.uniform(max(1.5 * gas_tc, F_TO_R - 150), min(max(1.6 * gas_tc, F_TO_R + 600), 2300.0))
         p = log_uniform(rng, 3.0, max(0.3 * gas_pc, 100.0))
     else:
         t_r = rng.uniform(1.05, 1.5) * gas_tc
         p = rng.uniform(0.3, 1.2) * gas_pc
     row['temperature_F'] = six(t_r - F_TO_R)
-    row['z'] = six(rng.uniform(0.75, 1.05)) if row['eos'] == 'constant Z' else '1'
+    row['z'] = six(rng.uniform(*(space.z_range if space else (0.75, 1.05)))) if row['eos'] == 'constant Z' else '1'
     row['diameter_in'] = six(log_uniform(rng, 0.25, 48.0))
     d = float(row['diameter_in']) / 12
     kind = rng.choices(('f', 'roughness', 'smooth'), (0.5, 0.35, 0.15))[0]
@@ -199,9 +340,11 @@ def construct(rng, base, exit_class):
     kind_of_heat = row['heat']
     row['heat_value'], row['ambient_F'] = '0', '0'
     heat = (kind_of_heat, 0.0)
-    if kind_of_heat == 'heat flux':
+    if space is not None:
+        heat = space.heat(rng, row, kind_of_heat, exit_class, t_r)
+    elif kind_of_heat == 'heat flux':
         heat = (kind_of_heat, rng.uniform(-HEAT_SHARE, HEAT_SHARE))
-    if kind_of_heat == 'U-value':
+    if kind_of_heat == 'U-value' and space is None:
         heat = (kind_of_heat, log_uniform(rng, *NTU_RANGE))
         row['ambient_F'] = six(t_r * (1 + rng.uniform(-HEAT_SHARE, HEAT_SHARE)) - F_TO_R)
     if kind_of_heat == 'isothermal':
@@ -215,9 +358,11 @@ def construct(rng, base, exit_class):
     row['flow_lbm_s'] = '1'
     row['length_ft'], row['exit_psia'] = six(100 * d), '1'
     highest_mach = 0.9 if row['density'] == 'dense' else 0.98
+    if space is not None and exit_class in ('falling', 'cooled out'):
+        highest_mach = space.falling_mach
     for _ in range(40):
         top = highest_mach if target is None else min(highest_mach, 0.98 * target)
-        m1 = log_uniform(rng, 0.003, top)
+        m1 = log_uniform(rng, space.lowest_mach if space else 0.003, top)
         try:
             pipe = SweepPipe(row)
             pipe.design_p1 = float(six(p)) * PSF
@@ -233,7 +378,7 @@ def construct(rng, base, exit_class):
             trial = flow if row['unknown'] == 'flow' else float(six(p)) * PSF
             hint = flow if row['unknown'] == 'flow' else float(six(p))
             longest = LD_RANGE[1] * d
-            if exit_class == 'at length':
+            if exit_class in ('at length', 'falling', 'cooled out'):
                 length = d * log_uniform(rng, *LD_RANGE)
                 set_heat(row, pipe, flow, length, heat)
             else:
@@ -264,11 +409,23 @@ def construct(rng, base, exit_class):
                 continue
             row['length_ft'] = six(length)
             pipe = SweepPipe(row)
+            if exit_class == 'cooled out':
+                # No inlet pressure passes: the heat taken out over the pipe is more than the gas's
+                # stagnation enthalpy above absolute zero (an enthalpy of T alone), whatever its
+                # inlet pressure. The exit typed is a share of the design's inlet.
+                row['exit_psia'] = six(rng.uniform(0.3, 0.9) * float(six(p)))
+                row['hint'] = six(hint)
+                return row
             end = pipe.march(trial)
             free = pipe.march(trial, length=2 * pipe.length)
             chokes = pipe.choked_at(free)
-            if kind_of_heat in ('heat flux', 'U-value') and abs(heat_share(pipe, trial, end)) > 1.1 * HEAT_SHARE:
+            bound = space.heat_bound(exit_class) if space else HEAT_SHARE
+            if kind_of_heat in ('heat flux', 'U-value') and abs(heat_share(pipe, trial, end)) > 1.1 * bound:
                 continue
+            if exit_class == 'falling':
+                p1, t1, v1 = pipe.inlet(trial)
+                if end['kind'] != 'length' or not end['M'] < v1 / pipe.gas.sound(p1, t1):
+                    continue
             if exit_class == 'choked':
                 if not pipe.choked_at(end) and end['x'] < pipe.length * (1 - 1e-6):
                     continue
@@ -277,7 +434,7 @@ def construct(rng, base, exit_class):
                 if end['kind'] != 'length':
                     continue
                 # The rounded length moves an exit near the choke far: the class must still hold.
-                if exit_class != 'at length':
+                if exit_class not in ('at length', 'falling'):
                     share = pipe.share(end, 1.0 if pipe.isothermal else free['M'])
                     low, high = CLASS_BOUNDS[exit_class]
                     if not chokes or not low <= share < high:
@@ -305,6 +462,159 @@ def draw_group(args):
             row = construct(rng, base, exit_class)
             if row is not None:
                 row['id'] = '%d.%d' % (index, draw)
+                rows.append(row)
+                break
+        else:
+            print('group %s: no case for the exit class %s' % (base['group'], exit_class), file=sys.stderr)
+    return rows
+
+
+STEAM = 'steam'                         # the steam library's water (steam_pipe_march.py)
+STEAM_PHASES = ('liquid', 'vapour')
+STEAM_HEATS = ('adiabatic', 'heat flux')
+LIQUID_SPEED = (0.5, 60.0)              # ft/s of a compressed water's inlet
+
+
+def steam_inlet(rng, phase):
+    """(T deg R, P psia) of compressed water (30 to 3000 psia, 40 F up to 2 F below its saturation
+    and IF-97's region 1, 662 F; half of them within 30 F of it) or superheated steam (1 to 3000
+    psia, 3 F above its saturation up to 1450 F; half of them within 40 F of it)."""
+    from iapws import iapws97
+    for _ in range(100):
+        if phase == 'liquid':
+            p = log_uniform(rng, 30.0, 3000.0)
+            t_sat = iapws97._TSat_P(p * spm.MPA_PER_PSF * PSF) * 1.8
+            hi = min(t_sat - 2, 662 + F_TO_R)
+            t = rng.uniform(max(40 + F_TO_R, hi - 30), hi) if rng.random() < 0.5 else rng.uniform(40 + F_TO_R, hi)
+        else:
+            p = log_uniform(rng, 1.0, 3000.0)
+            t_sat = iapws97._TSat_P(p * spm.MPA_PER_PSF * PSF) * 1.8
+            lo = t_sat + 3
+            t = rng.uniform(lo, lo + 40) if rng.random() < 0.5 else rng.uniform(lo, 1450 + F_TO_R)
+        if iapws97._Bound_TP(t / 1.8, p * spm.MPA_PER_PSF * PSF) == (1 if phase == 'liquid' else 2):
+            return t, p
+    raise ValueError('no %s inlet drawn' % phase)
+
+
+def construct_steam(rng, base, exit_class, sign):
+    """One steam case of the group base (phase, heat, unknown) for the exit class: compressed water
+    of a drawn length whose drop is 2 to 90 % of its pressure above saturation, or superheated steam
+    drawn as a gas's case is (construct). The friction factor is given. None when the draw fails."""
+    row = dict(base, mw='0', tc='0', pc='0', omega='0', mu0='0', mu1='0', eos=STEAM, z='1', friction_kind='f')
+    phase = row['density']
+    row['inlet'] = rng.choice(('static', 'stagnation'))
+    row['diameter_in'] = six(log_uniform(rng, 0.25, 48.0))
+    row['friction'] = six(rng.uniform(0.008, 0.04))
+    d, f = float(row['diameter_in']) / 12, float(row['friction'])
+    t_r, p = steam_inlet(rng, phase)
+    row['temperature_F'] = six(t_r - F_TO_R)
+    gas = spm.SteamGas(phase)
+    row['cp'] = six(gas.cp(t_r, float(six(p)) * PSF))
+    row['heat_value'], row['ambient_F'] = '0', '0'
+    amount = 0.0
+    if row['heat'] == 'heat flux':
+        amount = sign * rng.uniform(0.0, 0.03 if phase == 'liquid' else HEAT_SHARE)
+    spans = SHARES.get(exit_class)
+    target = rng.uniform(*rng.choice(spans)) if spans else None
+    row['exit_class'] = exit_class
+    row['increment'] = '0.01'
+    row['inlet_psia'] = six(p) if row['unknown'] == 'flow' else '0'
+    row['flow_lbm_s'] = '1'
+    row['length_ft'], row['exit_psia'] = six(100 * d), '1'
+    heat = ('heat flux', amount)
+    for _ in range(40):
+        try:
+            pipe = spm.SteamPipe(row)
+            pipe.design_p1 = float(six(p)) * PSF
+            if phase == 'liquid':
+                rho, w = gas.rho(float(six(p)) * PSF, t_r), gas.sound(float(six(p)) * PSF, t_r)
+                m1 = log_uniform(rng, *LIQUID_SPEED) / w
+            else:
+                top = 0.98 if target is None else 0.98 * target
+                m1 = log_uniform(rng, 0.002, top)
+            p1, t1 = inlet_of_design(pipe, m1)
+            flow = float(six(gas.rho(p1, t1) * m1 * gas.sound(p1, t1) * pipe.area))
+            row['flow_lbm_s'] = six(flow)
+            trial = flow if row['unknown'] == 'flow' else float(six(p)) * PSF
+            hint = flow if row['unknown'] == 'flow' else float(six(p))
+            longest = LD_RANGE[1] * d
+            if phase == 'liquid':
+                from iapws import iapws97
+                above = p1 - iapws97._PSat_T(t1 / 1.8) / spm.MPA_PER_PSF
+                v1 = flow / (gas.rho(p1, t1) * pipe.area)
+                length = rng.uniform(0.02, 0.9) * above * 2 * mgm.GC * d / (f * gas.rho(p1, t1) * v1 * v1)
+                set_heat(row, pipe, flow, length, heat)
+            elif exit_class == 'at length':
+                length = d * log_uniform(rng, *LD_RANGE)
+                set_heat(row, pipe, flow, length, heat)
+            else:
+                length = None
+                guess = d * 1e3
+                for _ in range(6):
+                    set_heat(row, pipe, flow, guess, heat)
+                    pipe = spm.SteamPipe(row)
+                    free = pipe.march(trial, length=2 * longest if row['heat'] == 'adiabatic' else 20 * guess)
+                    if not pipe.choked_at(free):
+                        break
+                    if exit_class == 'choked':
+                        length = free['x']
+                    else:
+                        at = pipe.march(trial, length=2 * longest, mach=target * free['M'])
+                        if at['kind'] != 'mach':
+                            break
+                        length = at['x']
+                    if abs(length / guess - 1) < 1e-3 or row['heat'] == 'adiabatic':
+                        break
+                    guess = math.sqrt(guess * length)
+                if length is None:
+                    continue
+            if not LD_RANGE[0] <= length / d <= LD_RANGE[1]:
+                continue
+            row['length_ft'] = six(length)
+            pipe = spm.SteamPipe(row)
+            end = pipe.march(trial)
+            if row['heat'] == 'heat flux' and phase == 'vapour' and abs(pipe.heat_taken(trial, end)) > 1.1 * HEAT_SHARE:
+                continue
+            if exit_class == 'choked':
+                if not pipe.choked_at(end) and end['x'] < pipe.length * (1 - 1e-6):
+                    continue
+                exit_psia = rng.uniform(0.3, 0.9) * end['P'] / PSF
+            else:
+                if end['kind'] != 'length':
+                    continue
+                if exit_class not in ('at length',):
+                    free = pipe.march(trial, length=2 * pipe.length)
+                    low, high = CLASS_BOUNDS[exit_class]
+                    if not pipe.choked_at(free) or not low <= pipe.share(end, free['M']) < high:
+                        continue
+                exit_psia = end['P'] / PSF
+                if row['unknown'] == 'flow' and 1 - end['P'] / pipe.inlet(trial)[0] < LOWEST_DROP:
+                    continue
+            if exit_psia < LOWEST_EXIT:
+                continue
+            row['exit_psia'] = six(exit_psia)
+            row['hint'] = six(hint)
+            return row
+        except (ArithmeticError, RuntimeError, ValueError, ZeroDivisionError, OverflowError):
+            continue
+    return None
+
+
+def steam_classes(base):
+    """A liquid group's pipes are of a drawn length (compressed water flashes before it chokes),
+    eight of them; a vapour group's every exit class twice."""
+    return ['at length'] * 8 if base['density'] == 'liquid' else list(EXIT_CLASSES * 2)
+
+
+def draw_steam_group(args):
+    seed, index, base = args
+    rng = random.Random('steam/%s/%s' % (seed, index))
+    rows = []
+    for draw, exit_class in enumerate(steam_classes(base)):
+        for attempt in range(20):
+            row = construct_steam(rng, base, exit_class, 1 if draw % 2 == 0 else -1)
+            if row is not None:
+                row['id'] = 's%d.%d' % (index, draw)
                 rows.append(row)
                 break
         else:
@@ -416,7 +726,12 @@ def main():
     parser.add_argument('--jobs', type=int, default=4)
     parser.add_argument('--groups', type=int, default=0, help='only the first N groups (a trial run)')
     parser.add_argument('--every', type=int, default=1, help='only every N-th group (a trial run)')
+    parser.add_argument('--space', choices=('window', 'editor', 'steam'), default='window',
+                        help='window: the first section (real gases, the bug reports); editor: the fluid '
+                             'editor\'s space; steam: the steam library\'s water')
     args = parser.parse_args()
+    if args.space != 'window':
+        return main_of_section(args)
     groups = []
     for gas_name in list(GASES) + [DRAWN]:
         for eos in EOS:
@@ -434,6 +749,35 @@ def main():
     rows = [row for group in drawn for row in group] + named_cases()
     with open(args.out, 'w', newline='') as f:
         f.write('# compressible sweep case list, seed %d (sweep_cases.py)\n' % args.seed)
+        writer = csv.DictWriter(f, fieldnames=mgm.SWEEP_CASE_COLUMNS, extrasaction='ignore')
+        writer.writeheader()
+        writer.writerows(rows)
+    print('%d cases written to %s' % (len(rows), args.out))
+
+
+def main_of_section(args):
+    """The cases of the editor's or the steam library's section, to be appended to the sweep's."""
+    groups, draw = [], draw_editor_group if args.space == 'editor' else draw_steam_group
+    if args.space == 'editor':
+        for eos in EOS:
+            for heat in HEATS:
+                for unknown in UNKNOWNS:
+                    groups.append(dict(gas=EDITOR, eos=eos, heat=heat, unknown=unknown,
+                                       group='%s|%s|%s|%s' % (EDITOR, eos, heat, unknown)))
+    else:
+        for phase in STEAM_PHASES:
+            for heat in STEAM_HEATS:
+                for unknown in UNKNOWNS:
+                    groups.append(dict(gas=STEAM, density=phase, heat=heat, unknown=unknown,
+                                       group='%s %s|%s|%s' % (STEAM, phase, heat, unknown)))
+    groups = [(args.seed, n, base) for n, base in enumerate(groups)][::args.every]
+    if args.groups:
+        groups = groups[:args.groups]
+    with multiprocessing.Pool(args.jobs) as pool:
+        drawn = pool.map(draw, groups, chunksize=1)
+    rows = [row for group in drawn for row in group]
+    with open(args.out, 'w', newline='') as f:
+        f.write('# compressible sweep case list, %s section, seed %d (sweep_cases.py)\n' % (args.space, args.seed))
         writer = csv.DictWriter(f, fieldnames=mgm.SWEEP_CASE_COLUMNS, extrasaction='ignore')
         writer.writeheader()
         writer.writerows(rows)

@@ -3,17 +3,28 @@
 // span of real gases, the four equations of state and four heat-transfer models, both unknowns,
 // static and stagnation inlets, moderate and dense, inlets from Mach 0.003, 0.25 to 48 in, L/D from
 // 1 to 1e6, cooling as often as heating, exits from 0.2 of the choke to either side of the choke
-// threshold, choked, and pipes of a drawn length) and the cases of the bug reports, each run as
-// the window starts it, on the length march at 20, 100 and 400 segments and on the Mach-number
-// march, against the independent conservation-law march of model_gas_march.py. Every run must
-// finish with no question and no message box, choke where the reference does, meet its typed exit
+// threshold, choked, and pipes of a drawn length) and the cases of the bug reports; gases of
+// constants drawn over all the fluid editor takes (molecular weight 1 to 500, cp/cv 1.005 to 2.2,
+// Tc 2 to 3000 R, Pc 5 to 20,000 psia, acentric factor -1 to 1.5, viscosity 1e-7 to 1e-3
+// lbm/ft-s, constant Z 0.2 to 1.5) from inlets at Mach 0.002, each group heated and cooled, with
+// cooled pipes whose Mach number falls and given flows cooled out of the gas that no inlet
+// pressure passes; and the steam library's water, compressed and superheated (sweep_cases.py).
+// Each is run as the window starts it, on the length march at 20, 100, 400 and 1600 segments and
+// on the Mach-number march at 0.01 and 0.001, against the independent conservation-law march of
+// model_gas_march.py (IF-97's of steam_pipe_march.py for the water). Every run must finish with no
+// question and no message box, choke where the reference does, meet its typed exit
 // to 0.01 psia or report the choke with the choke state of its flow (the sonic point, within the
 // deviation allowed), show in its report the state its along-the-pipe table ends at, leave a
-// table, and come within 0.1 % of the reference at 100 and 400 segments, 0.3 % at 20 (0.5 % for a
+// table, and come within 0.1 % of the reference at 100, 400 and 1600 segments, 0.3 % at 20 (0.5 % for a
 // pipe of L/D 1e5 and more, whose equal segments converge only as the segments shrink) and on the
 // Mach-number march (SweepTolerance), or deviate by the equal segments' own error, measured
 // by the run's convergence on four times its segments (SegmentsOwnError); the ordinary pipes (exits up to 0.85 of the choke, inlets at
-// Mach 0.1 and above) also within 0.02 % of the answers of the build before.
+// Mach 0.1 and above) also within 0.02 % of the answers of the build before. A pipe that no inlet
+// pressure passes must be refused with a message that names the cause. Each verdict is checked one
+// step past it: a flow-unknown run reported choked must need, with its flow raised by 0.1 % and
+// the pressure drop unknown, an inlet pressure above the typed one (ChokeStepPast); and the
+// Mach-number march is held to the case's own 1600-segment length march, within 0.3 % at 0.01 and
+// no farther from it at 0.001 (MachMarchChecks), on every case.
 //
 // The answers of the build before are committed (compressible_sweep_answers.tsv, the one record of
 // platform/testing/SweepBaseline.h): every run whose outcome changed or whose value moved by more
@@ -27,7 +38,9 @@
 // with the Mach-number march's steps (SweepTolerance).
 //
 // Environment:
-//   KAW_SWEEP=full            every case on every march (scripts/sweep.sh compressible)
+//   KAW_SWEEP=full            every case on every march (scripts/sweep.sh compressible; some 19
+//                             minutes in Release, 13 of them in the runs themselves and 4.6 in the
+//                             steam library's)
 //   KAW_SWEEP_SEED=<n>        another sample (SweepPlan)
 //   KAW_SWEEP_CASES=id:march,...  only these runs (the replay line of a failure names its own)
 //   KAW_SWEEP_BASELINE_OUT=<file> write this run's answers (the committed answers' content)
@@ -73,9 +86,11 @@ void PrintTally(const std::string& name, const Tally& t) {
     for (int i = 0; i < static_cast<int>(SweepCheck::kCount); ++i)
         if (t.checks[i]) checks += std::string(checks.empty() ? "" : ", ") + CheckName(SweepCheck(i)) + " " +
                                    std::to_string(t.checks[i]);
-    std::printf("  %-26s %5d runs %5d failing  worst %7.3f %%  ms median %8.1f max %9.1f  %s\n", name.c_str(), t.runs,
-                t.failing, 100 * t.worst, Median(t.ms), t.ms.empty() ? 0.0 : *std::max_element(t.ms.begin(), t.ms.end()),
-                checks.c_str());
+    double seconds = 0;
+    for (double ms : t.ms) seconds += ms / 1000;
+    std::printf("  %-26s %5d runs %5d failing  worst %7.3f %%  ms median %8.1f max %9.1f  s %7.1f  %s\n", name.c_str(),
+                t.runs, t.failing, 100 * t.worst, Median(t.ms),
+                t.ms.empty() ? 0.0 : *std::max_element(t.ms.begin(), t.ms.end()), seconds, checks.c_str());
 }
 
 TEST(CompressibleSweep, EveryRunMeetsItsReference) {
@@ -94,12 +109,65 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     std::map<std::string, std::map<std::string, Tally>> by;  // dimension -> value -> tally
     int chokeFree = 0, baselineChecked = 0;
     std::vector<std::string> segmentsOwn;  // runs beyond tolerance by the equal segments' own error
+    std::vector<std::string> stepRefusals;  // chokes whose step past was refused (shown neither way)
     long questionsInAll = 0;
     int mostQuestions = 0;
     double baselineWorst = 0;
+    int chokesStepped = 0, stepsRefused = 0, machChecked = 0;
+    // The runs of one case follow each other (SweepPlan): each is judged alone, then the case's
+    // Mach-number marches against its 1600 segments, then all are counted.
+    struct Judged {
+        const SweepMarch* m;
+        CaseOutcome outcome;
+        SweepVerdict v;
+        double ms;
+    };
+    std::vector<Judged> caseRuns;
+    const SweepCase* current = nullptr;
+    auto closeCase = [&]() {
+        if (!current) return;
+        const SweepCase& c = *current;
+        auto find = [&](int march) -> Judged* {
+            for (Judged& j : caseRuns)
+                if (j.m == &kSweepMarches[march]) return &j;
+            return nullptr;
+        };
+        Judged *fine = find(kFineLengthMarch), *mach = find(3), *finer = find(kFinerMachMarch);
+        if (fine && mach) {
+            ++machChecked;
+            MachMarchChecks(c, fine->outcome, mach->outcome, mach->v, finer ? &finer->outcome : nullptr,
+                            finer ? &finer->v : nullptr);
+        }
+        for (const Judged& j : caseRuns) {
+            const SweepMarch& m = *j.m;
+            const SweepVerdict& v = j.v;
+            all.Add(v, j.ms);
+            const double ld = c.lengthOverDiameter;
+            const char* inletMach = c.inletMach < 0.01 ? "M1 < 0.01" : c.inletMach < 0.1 ? "M1 0.01-0.1" : "M1 >= 0.1";
+            const std::string section = c.steam ? "steam" : c.gas == "editor" ? "editor" : "window";
+            for (const auto& [dimension, value] : {std::pair<std::string, std::string>{"gas", c.gas},
+                                                   {"section", section},
+                                                   {"equation of state", c.eos},
+                                                   {"heat model", c.heat},
+                                                   {"unknown", c.unknown},
+                                                   {"inlet", c.inlet + " " + c.density},
+                                                   {"inlet Mach number", inletMach},
+                                                   {"L/D", ld < 1e2 ? "1-1e2" : ld < 1e4 ? "1e2-1e4" : ld < 1e5 ? "1e4-1e5" : "1e5-1e6"},
+                                                   {"exit", c.exitClass},
+                                                   {"march", m.name}})
+                by[dimension][value].Add(v, j.ms);
+            chokeFree += v.chokeFree;
+            if (v.Failed()) ADD_FAILURE() << ReplayLine(c, m) << "\n    " << v.why;
+        }
+        caseRuns.clear();
+    };
     for (const SweepRun& run : runs) {
         const SweepCase& c = *run.c;
         const SweepMarch& m = *run.m;
+        if (&c != current) {
+            closeCase();
+            current = &c;
+        }
         const std::string name = RunName(c, m);
         std::optional<double> answered;
         const kaw::testing::SweepAnswer* was = before.Committed(name);
@@ -113,32 +181,28 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
             v.failed[static_cast<int>(SweepCheck::kDeviation)] = false;
             segmentsOwn.push_back(RunName(c, m) + ": " + how);
         }
+        // One step past a choke of the flow unknown: 0.1 % more flow must not pass.
+        if (c.byFlow && !c.noAnswer && outcome.status == 0 && outcome.messages == 0 && outcome.choked) {
+            std::string how;
+            ++chokesStepped;
+            if (!ChokeStepPast(c, m, outcome, questionLimit, v, how)) {
+                ++stepsRefused;
+                stepRefusals.push_back(RunName(c, m) + ": " + how);
+            }
+        }
         const auto move = before.Compare(name, Answer(c, outcome), ReferenceOf(c, m));
         questionsInAll += outcome.questions;
         mostQuestions = std::max(mostQuestions, outcome.questions);
-        all.Add(v, ms);
-        const double ld = c.lengthOverDiameter;
-        const char* inletMach = c.inletMach < 0.01 ? "M1 < 0.01" : c.inletMach < 0.1 ? "M1 0.01-0.1" : "M1 >= 0.1";
-        for (const auto& [dimension, value] : {std::pair<std::string, std::string>{"gas", c.gas},
-                                               {"equation of state", c.eos},
-                                               {"heat model", c.heat},
-                                               {"unknown", c.unknown},
-                                               {"inlet", c.inlet + " " + c.density},
-                                               {"inlet Mach number", inletMach},
-                                               {"L/D", ld < 1e2 ? "1-1e2" : ld < 1e4 ? "1e2-1e4" : ld < 1e5 ? "1e4-1e5" : "1e5-1e6"},
-                                               {"exit", c.exitClass},
-                                               {"march", m.name}})
-            by[dimension][value].Add(v, ms);
-        chokeFree += v.chokeFree;
         if (answered && OrdinaryPipe(c)) {
             ++baselineChecked;
             baselineWorst = std::max(baselineWorst, std::fabs(v.value / *answered - 1));
         }
-        if (v.Failed()) ADD_FAILURE() << ReplayLine(c, m) << "\n    " << v.why;
         if (move && move->direction == kaw::testing::SweepDirection::kAway)
             ADD_FAILURE() << ReplayLine(c, m) << "\n    moved away from the reference: "
                           << kaw::testing::SweepBaseline::Describe(*move);
+        caseRuns.push_back({&m, outcome, v, ms});
     }
+    closeCase();
 
     std::printf("\nCompressible sweep: %d runs of %zu cases, %d failing\n", all.runs, cases.size(), all.failing);
     for (int i = 0; i < static_cast<int>(SweepCheck::kCount); ++i)
@@ -150,6 +214,10 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     for (const std::string& run : segmentsOwn) std::printf("    %s\n", run.c_str());
     std::printf("  ordinary pipes against the build before: %d runs, largest change %.4f %%\n", baselineChecked,
                 100 * baselineWorst);
+    std::printf("  chokes of the flow unknown stepped past (0.1 %% more flow): %d runs, %d of them refused there\n",
+                chokesStepped, stepsRefused);
+    for (const std::string& run : stepRefusals) std::printf("    %s\n", run.c_str());
+    std::printf("  cases whose Mach-number march met their 1600 segments: %d\n", machChecked);
     for (const auto& [dimension, values] : by) {
         std::printf(" by %s:\n", dimension.c_str());
         for (const auto& [value, tally] : values) PrintTally(value, tally);
@@ -222,7 +290,7 @@ TEST(CompressibleSweep, CooledTrialFlowsOnTheMachNumberMarch) {
     }
 }
 
-// The runs named "id:march" (the id alone: every march), each held to the sweep's checks and to the
+// The runs named "id:march" (the id alone: the first four marches), each held to the sweep's checks and to the
 // committed answer of the build before (a run that moved away from the reference fails).
 void ExpectRunsMeetTheirReference(const std::vector<std::string>& runs) {
     QString error;
@@ -235,7 +303,7 @@ void ExpectRunsMeetTheirReference(const std::vector<std::string>& runs) {
         const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
         ASSERT_NE(c, cases.end()) << id;
         for (const SweepMarch& m : kSweepMarches) {
-            if (!name.empty() && name != m.name) continue;
+            if (name.empty() ? &m >= kSweepMarches + kFirstMarches : name != m.name) continue;
             const CaseOutcome outcome = RunCase(SweepPipe(*c, m), 10);
             const SweepVerdict v = Judge(*c, m, outcome, std::nullopt);
             EXPECT_FALSE(v.Failed()) << ReplayLine(*c, m) << "\n    " << v.why;

@@ -1,0 +1,430 @@
+#!/usr/bin/python3
+"""The independent reference of a pipe of the steam library's water (not run by CI): the conservation
+laws of the pipe marched with IAPWS-IF97 (python3-iapws, regions 1 and 2: compressed water and
+superheated steam), for the cases of the compressible sweep whose gas is 'steam' (sweep_cases.py
+--steam; model_gas_march.py --cases computes their references through steam_reference below).
+
+The water here is a real fluid of two variables: rho(P, T), h(P, T) and the sound speed w(P, T) of
+IF-97, with their derivatives from the same call (rho_P = rho kappa_T, rho_T = -rho alpha_v,
+h_T = cp, h_P = v (1 - T alpha_v)). Along the pipe, with G = m/A, a = f G V/(2 gc D) and
+b = dh0/dx (a heat flux q into the water: q pi D/m):
+    rho_P P' + rho_T T' + (rho/V) V' = 0             continuity, rho V = G
+    h_P P' + h_T T' + V V'/(gc J) = b               energy, h + V^2/(2 gc J) = h0(x)
+    P' + (G/gc) V' = -a                             momentum
+solved for (P', T', V') at each point (DOP853 in x, and in V near the sonic point, where the
+system is singular: V = w). The flow chokes at V = w. A march that reaches the saturation line (the
+water would flash, the steam condense) ends there ('phase'): the solver models one phase.
+
+The inlet of a stagnation state is the solver's boundary, as in model_gas_march.py (the k relations
+T = T0/g, P = P0 g^(-k/(k-1)), g = 1 + (k-1)/2 M^2, with k = rho w^2/(gc P) of the static state,
+which is the library's cp/cv times (rho/P)(dP/drho)_T); a static inlet is the state typed. The
+friction factor is given (the library's viscosity is not IF-97's).
+Units inside: P lbf/ft2, T deg R, V ft/s, h Btu/lbm, rho lbm/ft3, lengths ft.
+"""
+import math
+
+from iapws import iapws97
+from scipy.integrate import solve_ivp
+from scipy.optimize import brentq, minimize_scalar
+
+import model_gas_march as mgm
+from model_gas_march import F_TO_R, GC, GCJ, PSF, ModelDomain
+
+PSI = 6894.757293168                 # Pa per psi
+MPA_PER_PSF = PSI / 1e6 / PSF        # MPa of 1 lbf/ft2
+RHO_SI = 0.062427960576144606        # lbm/ft3 of 1 kg/m3
+BTU_LBM = 2.326                      # kJ/kg of 1 Btu/lbm (International Table)
+J = 778.169262                       # ft-lbf/Btu
+FT = 0.3048
+SWITCH_MACH = 0.9                    # the march goes over from x to V
+MOST_SLOPES = 30000                  # a march that needs more has run away (heated past IF-97's range)
+
+
+class SteamGas:
+    """IF-97 water of one phase: 'liquid' (region 1) or 'vapour' (region 2)."""
+
+    def __init__(self, phase):
+        self.phase = phase
+        self.region = 1 if phase == 'liquid' else 2
+
+    def props(self, p, t):
+        """The IF-97 state at p (lbf/ft2), t (deg R): rho, rho_P, rho_T, h, h_P, h_T, w (ft/s), cp."""
+        pm, tk = p * MPA_PER_PSF, t / 1.8
+        if not (273.15 <= tk <= 1073.15 and 0 < pm <= 100):
+            raise ModelDomain('outside IF-97 at %r psia, %r R' % (p / PSF, t))
+        if iapws97._Bound_TP(tk, pm) != self.region:
+            raise ModelDomain('the water leaves its phase at %.6g psia, %.6g R' % (p / PSF, t))
+        s = iapws97._Region1(tk, pm) if self.region == 1 else iapws97._Region2(tk, pm)
+        v = s['v'] / RHO_SI                                  # ft3/lbm
+        rho = 1 / v
+        kt = s['kt'] * MPA_PER_PSF                           # per lbf/ft2
+        alfav = s['alfav'] / 1.8                             # per deg R
+        return dict(rho=rho, rho_P=rho * kt, rho_T=-rho * alfav, h=s['h'] / BTU_LBM,
+                    h_P=v * (1 - t * alfav) / J, h_T=s['cp'] / 4.1868, w=s['w'] / FT, cp=s['cp'] / 4.1868)
+
+    def rho(self, p, t):
+        return self.props(p, t)['rho']
+
+    def h(self, p, t):
+        return self.props(p, t)['h']
+
+    def sound(self, p, t):
+        return self.props(p, t)['w']
+
+    def k(self, p, t):
+        """The solver's isentropic exponent of water: cp/cv (rho/P)(dP/drho)_T = rho w^2/(gc P), at
+        least 1.0001."""
+        s = self.props(p, t)
+        return max(s['rho'] * s['w'] ** 2 / (GC * p), 1.0001)
+
+    def cp(self, t, p):
+        return self.props(p, t)['cp']
+
+
+class SteamEntrance:
+    """The solver's stagnation boundary (p0, t0) for water (the k relations, as
+    model_gas_march.KRelationEntrance), by the Mach number M up to its greatest flux: a vapour's
+    near Mach 1, a liquid's where (k-1)/2 M^2 reaches 0.05 (the relations' cooling of a liquid,
+    k of some hundreds, is then some 5 % of T0)."""
+
+    def __init__(self, gas, p0, t0):
+        self.gas, self.p0, self.t0 = gas, p0, t0
+        if gas.phase == 'liquid':
+            self.m_top = math.sqrt(0.1 / (gas.k(p0, t0) - 1))
+        else:
+            def minus_flux(m):
+                try:
+                    return -self.flux(m)
+                except (ArithmeticError, ValueError):
+                    return 0.0
+            self.m_top = minimize_scalar(minus_flux, bounds=(0.3, 1.2), method='bounded',
+                                         options=dict(xatol=1e-11)).x
+        self.g_max = self.flux(self.m_top)
+
+    def state(self, m):
+        gas, k = self.gas, self.gas.k(self.p0, self.t0)
+        for _ in range(200):
+            g = 1 + (k - 1) / 2 * m * m
+            t = self.t0 / g
+            p = self.p0 * g ** (-k / (k - 1))
+            k, previous = gas.k(p, t), k
+            if abs(k - previous) < 1e-12 * k:
+                break
+        else:
+            raise ArithmeticError('the k relations found no state at M %r' % m)
+        return p, t
+
+    def flux(self, m):
+        p, t = self.state(m)
+        s = self.gas.props(p, t)
+        return s['rho'] * m * s['w']
+
+    def inlet(self, g_flux):
+        m = brentq(lambda m: self.flux(m) - g_flux, 1e-9, self.m_top, xtol=1e-15, rtol=1e-15)
+        p, t = self.state(m)
+        return p, t, g_flux / self.gas.rho(p, t)
+
+
+def slopes(gas, g, d, f, b, p, t, v):
+    """The system's determinants at (p, t, v): (D_P, D_T, D_V) and D, so that (P', T', V') per ft is
+    D_P/D, D_T/D, D_V/D (Cramer's rule; D = 0 at V = w), and the IF-97 state."""
+    s = gas.props(p, t)
+    a = f * g * v / (2 * GC * d)
+    # Rows: [rho_P, rho_T, rho/V | 0], [h_P, h_T, V/gcJ | b], [1, 0, G/gc | -a].
+    m = ((s['rho_P'], s['rho_T'], s['rho'] / v), (s['h_P'], s['h_T'], v / GCJ), (1.0, 0.0, g / GC))
+    r = (0.0, b, -a)
+
+    def det(c):
+        return (c[0][0] * (c[1][1] * c[2][2] - c[1][2] * c[2][1]) - c[0][1] * (c[1][0] * c[2][2] - c[1][2] * c[2][0])
+                + c[0][2] * (c[1][0] * c[2][1] - c[1][1] * c[2][0]))
+
+    def replaced(j):
+        return tuple(tuple(r[i] if k == j else m[i][k] for k in range(3)) for i in range(3))
+    return [det(replaced(j)) for j in range(3)], det(m), s
+
+
+def steam_march(gas, g, d, f, q, p1, t1, v1, length, mach=None):
+    """The pipe marched from the inlet (p1 lbf/ft2, t1, v1) to the first of x = length ('length'),
+    the Mach number V/w = mach ('mach'), V = w ('sonic') and the saturation line ('phase'). Returns
+    the event and the state there: x, P, T, V, M."""
+    b = q * math.pi * d / (g * math.pi / 4 * d * d)
+
+    def mach_of(p, t, v):
+        return v / gas.sound(p, t)
+    calls = [0]
+
+    def x_rhs(x, y):
+        calls[0] += 1
+        if calls[0] > MOST_SLOPES:
+            raise RuntimeError('the march takes more than %d slopes' % MOST_SLOPES)
+        try:
+            dets, dm, _ = slopes(gas, g, d, f, b, *y)
+        except ModelDomain:
+            return [math.nan] * 3
+        return [e / dm for e in dets]
+
+    def v_rhs(v, y):
+        try:
+            (dp, dt, dv), dm, _ = slopes(gas, g, d, f, b, y[1], y[2], v)
+        except ModelDomain:
+            return [math.nan] * 3
+        return [dm / dv, dp / dv, dt / dv]
+
+    def guarded(event):
+        def e(w, y):
+            try:
+                return event(w, y)
+            except ModelDomain:
+                return -1.0
+        return e
+
+    def phase_x(x, y):
+        try:
+            gas.props(y[0], y[1])
+            return 1.0
+        except ModelDomain:
+            return -1.0
+    x_events = [guarded(lambda x, y: mach_of(*y) - 1), guarded(lambda x, y: mach_of(*y) - SWITCH_MACH), phase_x]
+    names = ['sonic', 'switch', 'phase']
+    if mach is not None:
+        x_events.append(guarded(lambda x, y: mach_of(*y) - mach))
+        names.append('mach')
+    for e in x_events:
+        e.terminal = True
+    for e in (x_events[0], x_events[1]) + tuple(x_events[3:]):
+        e.direction = 1
+    x_events[2].direction = -1
+    m1 = mach_of(p1, t1, v1)
+    if m1 >= 1:
+        raise ValueError('the inlet is at or past its choke')
+    x0, p, t, v = 0.0, p1, t1, v1
+    if m1 < SWITCH_MACH:
+        sol = solve_ivp(x_rhs, (0.0, length), [p1, t1, v1], method='DOP853', rtol=1e-10,
+                        atol=[1e-9 * p1, 1e-11 * t1, 1e-11 * v1], events=x_events)
+        if sol.status < 0:
+            raise RuntimeError('the march in x failed: ' + sol.message)
+        hit = [i for i in range(len(names)) if len(sol.t_events[i])]
+        if not hit:
+            p, t, v = sol.y[:, -1]
+            return dict(kind='length', x=length, P=p, T=t, V=v, M=mach_of(p, t, v))
+        first = min(hit, key=lambda i: sol.t_events[i][0])
+        x0 = sol.t_events[first][0]
+        p, t, v = sol.y_events[first][0]
+        if names[first] == 'phase':
+            return dict(kind='phase', x=x0, P=p, T=t, V=v, M=math.nan)
+        if names[first] != 'switch':
+            return dict(kind=names[first], x=x0, P=p, T=t, V=v, M=mach_of(p, t, v))
+
+    def singular(u, y):   # dx/dV, 0 at the sonic point
+        return v_rhs(u, y)[0]
+
+    def phase_v(u, y):
+        try:
+            gas.props(y[1], y[2])
+            return 1.0
+        except ModelDomain:
+            return -1.0
+    v_events = [singular, lambda u, y: y[0] - length, phase_v]
+    names = ['sonic', 'length', 'phase']
+    if mach is not None:
+        v_events.append(guarded(lambda u, y: mach_of(y[1], y[2], u) - mach))
+        names.append('mach')
+    for e in v_events:
+        e.terminal = True
+    sol = solve_ivp(v_rhs, (v, 1.5 * gas.sound(p, t)), [x0, p, t], method='DOP853', rtol=1e-10,
+                    atol=[1e-12 * max(length, 1.0), 1e-9 * p1, 1e-11 * t1], events=v_events, dense_output=True)
+    if sol.status < 0:
+        raise RuntimeError('the march in V failed: ' + sol.message)
+    hit = [i for i in range(len(names)) if len(sol.t_events[i])]
+    if not hit:
+        raise RuntimeError('the march in V met none of its events')
+    first = min(hit, key=lambda i: sol.t_events[i][0])
+    u = sol.t_events[first][0]
+    x, p, t = sol.y_events[first][0]
+    if names[first] == 'sonic' and x > length:
+        u = brentq(lambda w: sol.sol(w)[0] - length, v, u, xtol=1e-13, rtol=1e-15)
+        x, p, t = sol.sol(u)
+        first = names.index('length')
+    if names[first] == 'phase':
+        return dict(kind='phase', x=x, P=p, T=t, V=u, M=math.nan)
+    return dict(kind=names[first], x=x, P=p, T=t, V=u, M=mach_of(p, t, u))
+
+
+class SteamPipe:
+    """One steam case of the sweep (a row of the case list) in the reference's terms: the interface
+    of model_gas_march.SweepPipe that sweep_reference uses (inlet, march, the choke of a trial), for
+    water of the row's phase ('density': 'liquid' or 'vapour'), adiabatic or with a heat flux."""
+
+    def __init__(self, row):
+        f32 = lambda key: float(mgm.numpy.float32(float(row[key])))
+        self.row = row
+        self.gas = SteamGas(row['density'])
+        self.d = f32('diameter_in') / 12
+        self.area = math.pi / 4 * self.d * self.d
+        self.length = f32('length_ft')
+        self.p2 = f32('exit_psia') * PSF
+        self.t = f32('temperature_F') + F_TO_R
+        self.stagnation = row['inlet'] == 'stagnation'
+        self.unknown = row['unknown']
+        self.heat_kind = row['heat']
+        if self.heat_kind not in ('adiabatic', 'heat flux'):
+            raise ValueError('a steam case is adiabatic or has a heat flux')
+        self.q = f32('heat_value') if self.heat_kind == 'heat flux' else 0.0
+        self.isothermal = False
+        if row['friction_kind'] != 'f':
+            raise ValueError('a steam case has its friction factor given')
+        self.f = f32('friction')
+        if self.unknown == 'pressure drop':
+            self.flow = f32('flow_lbm_s')
+        else:
+            self.p_in = f32('inlet_psia') * PSF
+        self.entrance = None
+        if self.unknown == 'flow' and self.stagnation:
+            self.entrance = SteamEntrance(self.gas, self.p_in, self.t)
+
+    def flux(self, trial):
+        return self.flow / self.area if self.unknown == 'pressure drop' else trial / self.area
+
+    def inlet(self, trial):
+        g = self.flux(trial)
+        gas = self.gas
+        if self.unknown == 'pressure drop':
+            p1 = trial
+            if not self.stagnation:
+                return p1, self.t, g / gas.rho(p1, self.t)
+
+            def residual(t1):
+                try:
+                    s = gas.props(p1, t1)
+                except ModelDomain:
+                    raise ValueError('no inlet state at this pressure')
+                v = g / s['rho']
+                return t1 * (1 + (gas.k(p1, t1) - 1) / 2 * (v / s['w']) ** 2) - self.t
+            lo = self.t
+            while True:
+                lo *= 0.999
+                if residual(lo) < 0:
+                    break
+                if lo < 0.5 * self.t:
+                    raise ValueError('the flow exceeds what the inlet pressure carries')
+            t1 = brentq(residual, lo, lo / 0.999, xtol=1e-13, rtol=1e-15)
+            return p1, t1, g / gas.rho(p1, t1)
+        if self.entrance is not None:
+            return self.entrance.inlet(g)
+        return self.p_in, self.t, g / gas.rho(self.p_in, self.t)
+
+    def march(self, trial, length=None, mach=None, marks=(), dense=False):
+        length = self.length if length is None else length
+        try:
+            p1, t1, v1 = self.inlet(trial)
+        except ModelDomain as e:
+            raise ValueError(str(e))
+        return steam_march(self.gas, self.flux(trial), self.d, self.f, self.q, p1, t1, v1, length, mach)
+
+    def choked_at(self, r):
+        return r['kind'] == 'sonic'
+
+    def share(self, r, choke_mach):
+        return r['M'] / choke_mach
+
+    def choke_length(self, trial):
+        """Where the trial's march chokes (0: the inlet itself; 2 L: not within 2 L, or it changes
+        phase first)."""
+        try:
+            r = self.march(trial, length=2 * self.length)
+        except ValueError:
+            return 0.0
+        return r['x'] if self.choked_at(r) else 2 * self.length
+
+    def exit_pressure(self, trial):
+        """The exit static pressure of the trial; 0 when it chokes or changes phase first."""
+        try:
+            r = self.march(trial)
+        except ValueError:
+            return 0.0
+        return r['P'] if r['kind'] == 'length' else 0.0
+
+    def highest_trial(self):
+        """The largest flow short of an inlet at its own choke (the flow unknown)."""
+        if self.entrance is not None:
+            return self.entrance.g_max * (1 - 1e-9) * self.area
+        s = self.gas.props(self.p_in, self.t)
+        return s['rho'] * s['w'] * (1 - 1e-9) * self.area
+
+    def heat_taken(self, trial, end):
+        """The heat the water took in over its march to the end state, of cp T0 at the inlet."""
+        p1, t1, v1 = self.inlet(trial)
+        h0 = lambda p, t, v: self.gas.h(p, t) + v * v / (2 * GCJ)
+        return (h0(end['P'], end['T'], end['V']) - h0(p1, t1, v1)) / (self.gas.cp(t1, p1) * self.t)
+
+
+def liquid_reference(row):
+    """The reference of a compressed-water case: the value that meets the typed exit (a liquid pipe
+    flashes before it chokes: no choke is sought)."""
+    pipe = SteamPipe(row)
+    by_flow = pipe.unknown == 'flow'
+    hint = float(row['hint'])
+    if by_flow:
+        value = mgm.solve_monotone(lambda m: pipe.p2 - pipe.exit_pressure(m), hint, 1.02, True, lo_limit=0.0,
+                                   hi_limit=pipe.highest_trial())
+    else:
+        value = mgm.solve_monotone(lambda p: pipe.exit_pressure(p) - pipe.p2, hint * PSF, 1.02, True,
+                                   lo_limit=pipe.p2)
+    end = pipe.march(value)
+    if end['kind'] != 'length':
+        raise RuntimeError('the reference march does not reach the exit: %s' % end['kind'])
+    inlet = pipe.inlet(value)
+    return dict(choked=0, value=value if by_flow else value / PSF, choke_value=value if by_flow else value / PSF,
+                flow_share=0.0, exit_share=end['M'], end_psia=end['P'] / PSF, end_mach=end['M'],
+                end_T_F=end['T'] - F_TO_R, choke_psia=0.0, choke_mach=1.0,
+                inlet_mach=inlet[2] / pipe.gas.sound(inlet[0], inlet[1]), inlet_psia=inlet[0] / PSF,
+                heat_share=0.0, mach_heat_share=0.0)
+
+
+def steam_reference(row):
+    """The reference of a steam case: compressed water (liquid_reference) or superheated steam, whose
+    choke is sought as a gas's is (model_gas_march.sweep_reference)."""
+    if row['density'] == 'liquid':
+        return liquid_reference(row)
+    return mgm.sweep_reference(row, SteamPipe(row))
+
+
+def steam_march_checks():
+    """The IF-97 march against closed forms: an ideal-gas-like steam at low pressure (1 psia, 800 F)
+    against Fanno with its own k, and compressed water against the incompressible Darcy drop."""
+    worst = []
+
+    def check(what, value, expected, tolerance):
+        error = abs(value / expected - 1)
+        worst.append(error)
+        mgm.say('check %-62s %.12g vs %.12g (%.1e)' % (what, value, expected, error))
+        if error > tolerance:
+            raise SystemExit('check failed: ' + what)
+    # Water at 1000 psia, 100 F, 10 ft/s through 1 in x 100 ft, f 0.02: the drop is
+    # f (L/D) rho V^2/(2 gc) to the liquid's compressibility (some 3e-6 per psi).
+    gas = SteamGas('liquid')
+    p1, t1, v1, d, f = 1000 * PSF, 100 + F_TO_R, 10.0, 1 / 12, 0.02
+    rho = gas.rho(p1, t1)
+    r = steam_march(gas, rho * v1, d, f, 0.0, p1, t1, v1, 100.0)
+    check('liquid water, Darcy drop', (p1 - r['P']), f * 100 / d * rho * v1 * v1 / (2 * GC), 1e-3)
+    # The enthalpy balance of a heated liquid: h0 rises by q pi D L/m.
+    r = steam_march(gas, rho * v1, d, f, 2.0, p1, t1, v1, 100.0)
+    h0 = lambda p, t, v: gas.h(p, t) + v * v / (2 * GCJ)
+    check('liquid water heated by 2 Btu/s-ft2: energy balance', h0(r['P'], r['T'], r['V']) - h0(p1, t1, v1),
+          2.0 * math.pi * d * 100 / (rho * v1 * math.pi / 4 * d * d), 1e-7)
+    # Steam at 1 psia, 800 F is near ideal: the choke length against Fanno's with k = rho w^2/(gc P)
+    # of the inlet (the k of a low-pressure steam moves by some 1e-3 along the pipe).
+    gas = SteamGas('vapour')
+    p1, t1 = 1 * PSF, 800 + F_TO_R
+    k = gas.k(p1, t1)
+    for m1 in (0.2, 0.5):
+        v1 = m1 * gas.sound(p1, t1)
+        r = steam_march(gas, gas.rho(p1, t1) * v1, d, f, 0.0, p1, t1, v1, 1e6)
+        fld = (1 - m1 * m1) / (k * m1 * m1) + (k + 1) / (2 * k) * math.log((k + 1) * m1 * m1 / (2 + (k - 1) * m1 * m1))
+        check('steam at 1 psia, 800 F from Mach %s: Fanno choke length (%s)' % (m1, r['kind']), f * r['x'] / d, fld,
+              2e-3)
+    mgm.say('steam march checks: largest relative difference %.1e' % max(worst))
+
+
+if __name__ == '__main__':
+    steam_march_checks()

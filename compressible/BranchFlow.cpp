@@ -167,7 +167,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         } else {
             const int exitEnd = PipeEndAtJunction(lastPipe, downstreamJunction);
             const double reached = staticBack ? PipeEndStaticPressure(lastPipe, exitEnd) : exitPressure;
-            const double y = ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY);
+            double thresholdRatio = 1;
+            const double y =
+                ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY, &thresholdRatio);
             if (near.Count() == 0 || m > near.LastTrial()) near.Add(m, y);
             aimY = thresholdY;
             targetShort = clearlyShort = false;
@@ -182,7 +184,13 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 if (Status() != kStatusOk) return 0;
                 const double targetY = ChokeDistance(lastPipe, exitEnd, targetMach);
                 targetShort = targetY > thresholdY;
-                const double band = (thresholdY > 0 ? 0.995 : 1.0) * (1 - kThresholdBand);
+                // The band lies below the choke threshold's own Mach number over the choke
+                // point's: a flow that reaches Mach 1 before its singular point M* has its
+                // threshold at 0.995/M* of it (0.976 for M* 1.02), where a band at 0.992 of M*
+                // put back pressures past the threshold "clearly short" of it (a Redlich-Kwong gas
+                // at Tr 1.3 from 400 psia to 14.7 psia, its flow found choked, was reported
+                // passed with its exit at Mach 0.99999 and 142.46 psia).
+                const double band = std::min(thresholdY > 0 ? 0.995 : 1.0, thresholdRatio) * (1 - kThresholdBand);
                 clearlyShort = targetY > FannoChokeLength(band, s_.PipeEndIsentropicExponent(lastPipe, exitEnd));
                 aimY = std::max(thresholdY, targetY);
                 beyond = y - aimY;
@@ -214,7 +222,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // the flow, and a step within the flow's tolerance is no flow that meets 22.05 psia. So do a
         // flow that passed short of a target that lies short of the choke threshold and one above
         // it that choked.
-        const bool towardsTarget = chokeFlow > 0 && targetShort;
+        // (Once the choke point is sought, past a target met beyond the threshold, the flows
+        // between the last that passed and the smallest that choked close on the choke itself, to
+        // the flow's tolerance: halved on to rounding, its search asked "Flow Rate -- Code # 308".)
+        const bool towardsTarget = chokeFlow > 0 && targetShort && !chokeSought;
         const bool low = drop < dropToMeet || chokeSought;  // the flow sought lies above
         const bool between = !cooledOut && !flashed &&
                              (passed ? (lowFlow > 0 || low) && (highFlow > 0 || !low || towardsTarget)

@@ -245,8 +245,11 @@ private:
     // this distance, that length less the pipe's, is about linear in either, where the exit's Mach
     // number is not. thresholdDistance takes the distance at which the march ends (ChokePointMach:
     // 0.995 of the choke point's Mach number, the point itself where it lies below Mach 0.995 or
-    // where the flow reaches Mach 1 before its singular point).
-    double ChokeDistance(int pipe, int end, double mach, double* thresholdDistance = nullptr);
+    // where the flow reaches Mach 1 before its singular point); thresholdRatio the choke
+    // threshold's Mach number over the choke point's (0.995/M* for a flow that reaches Mach 1
+    // first, whose march goes on past the threshold to Mach 1).
+    double ChokeDistance(int pipe, int end, double mach, double* thresholdDistance = nullptr,
+                         double* thresholdRatio = nullptr);
     // Whether a march's end state is its pipe's choke point (ChokePointMach): short of the
     // threshold it is short of the choke point (asked at every step's end).
     bool MarchChoked(int pipe, const SegmentState& g) {
@@ -384,8 +387,10 @@ private:
     double ChokeMach(int pipe, const SegmentState& g);
     // The Mach number at which a step from g's start to the Mach number end ends at most: the choke
     // threshold, or from it on the choke point beyond it (ChokePointMach); atChoke tells that it is
-    // the choke point (or that end lies short of the threshold).
-    double StepEndMach(int pipe, const SegmentState& g, double end, bool& atChoke);
+    // the choke point (or that end lies short of the threshold); startAtChoke that g's start is
+    // that choke point already, and the march ends there (a start past a threshold that is the
+    // choke point itself is left to the step down to it).
+    double StepEndMach(int pipe, const SegmentState& g, double end, bool& atChoke, bool& startAtChoke);
     // The length of the step between g's two end states by the pipe's Mach relation.
     double StepLength(int pipe, const SegmentState& g, double fEff);
     // A step from g's start to the Mach number g.M2: fills g's end state and returns the step's

@@ -153,9 +153,9 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // (StepEndMach): a step beyond the singular point has no length, the relation's singular
         // point lying between. A step to the choke point that does not reach the exit puts the
         // choke inside the pipe.
-        bool atChoke = false;
-        const double chokeMach = StepEndMach(pipe, g, g.M2, atChoke);
-        if (atChoke && g.M1 >= chokeMach * (1 - 1e-9)) {  // the choke point, come nearer with the state
+        bool atChoke = false, startAtChoke = false;
+        const double chokeMach = StepEndMach(pipe, g, g.M2, atChoke, startAtChoke);
+        if (startAtChoke) {  // the choke point, come nearer with the state
             EndAtChokePoint(pipe, massFlow, g);
             return;
         }

@@ -54,17 +54,36 @@ double CompressibleSolver::ChokeMach(int pipe, const SegmentState& g) {
     return ChokeThreshold(pipe, g.T1, g.P1, g.Z1, g.k1, g.M1);
 }
 
-double CompressibleSolver::StepEndMach(int pipe, const SegmentState& g, double end, bool& atChoke) {
+double CompressibleSolver::StepEndMach(int pipe, const SegmentState& g, double end, bool& atChoke,
+                                       bool& startAtChoke) {
     const double threshold = ChokeMach(pipe, g);
     atChoke = true;
+    startAtChoke = false;
     if (end < threshold) return threshold;  // a step that ends short of it (most of them)
     const double point = ChokePointMach(pipe, g.T1, g.P1, g.Z1, g.k1, g.M1);
     // Short of the threshold a step ends there, as the steps of a march that stays short of it do.
     atChoke = !(g.M1 < threshold * (1 - 1e-9) && point > threshold);
-    return atChoke ? point : threshold;
+    const double stop = atChoke ? point : threshold;
+    // At the choke point: a flow whose singular point lay past Mach 1 at the last step's start
+    // may have come to its singular point at the threshold (it moves with the state), or to Mach 1.
+    // A start past a threshold that is the choke point itself (the flow's largest flux below Mach
+    // 1: a constant Z, a dense gas) is the inlet of a trial flow beyond it, which the pipe's
+    // cooling may take down: the step down to the threshold tells (air of constant Z 0.95 from a
+    // 20 psia static inlet at Mach 0.9936, its threshold 0.9902, cooled by 50 Btu/s-ft2, whose
+    // march cools out of its gas there; ended at once, it was taken for a choke, and the flow
+    // search's trials below it asked "Mach Number -- Code # 202" on their way to the same reason).
+    startAtChoke = atChoke && g.M1 >= stop * (1 - 1e-9) && (point > threshold || g.M1 <= stop * (1 + 1e-9));
+    return stop;
 }
 
 double CompressibleSolver::StepLength(int pipe, const SegmentState& g, double fEff) {
+    // An end state of no positive Z or k is past the gas (the relation's logarithms of Z2/Z1 and
+    // k2/k1 have no value there): a trial Mach step that a cooled flow's heat takes out of the gas
+    // over the rest of its pipe, judged to end beyond it, left such a state for the march's last
+    // step (a three-parameter nitrogen at its first trial flow, cooled by 118 Btu/s-ft2: 14.8 R,
+    // Z -1516, 'Invalid procedure call or argument' on Mach steps of 0.001); that flow is cooled
+    // out, and the search takes more.
+    if (!(g.Z2 > 0 && g.k2 > 0)) throw NoGasStateOf(pipe);
     return MachRelationStepLength(g, fEff, s_.PipeHydraulicDiameter(pipe));
 }
 
@@ -221,11 +240,9 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
     }
     double done = 0, guess = rest;
     for (;;) {
-        bool atChoke = false;
-        const double choke = StepEndMach(pipe, g, g.M1 + kMachStep, atChoke);
-        // At the threshold, a flow whose singular point lay past Mach 1 at the step's start may
-        // have come to its singular point there (it moves with the state).
-        if (atChoke && g.M1 >= choke * (1 - 1e-9)) {
+        bool atChoke = false, startAtChoke = false;
+        const double choke = StepEndMach(pipe, g, g.M1 + kMachStep, atChoke, startAtChoke);
+        if (startAtChoke) {
             EndAtChokePoint(pipe, massFlow, g);
             return;
         }

@@ -203,7 +203,8 @@ double CompressibleSolver::ChokePointMach(int pipe, double t, double p, double z
     return SonicFirst(singular) ? 1.0 : below;
 }
 
-double CompressibleSolver::ChokeDistance(int pipe, int end, double mach, double* thresholdDistance) {
+double CompressibleSolver::ChokeDistance(int pipe, int end, double mach, double* thresholdDistance,
+                                         double* thresholdRatio) {
     const double t = PipeEndStaticTemperature(pipe, end), p = PipeEndStaticPressure(pipe, end);
     const double z = s_.PipeEndCompressibility(pipe, end), k = s_.PipeEndIsentropicExponent(pipe, end);
     const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
@@ -217,6 +218,9 @@ double CompressibleSolver::ChokeDistance(int pipe, int end, double mach, double*
     // The distance at which a march ends: that of its choke point (ChokePointMach).
     const double stop = isothermal ? 0.995 : (sonicFirst ? 1.0 : std::min(0.995, choke)) / star;
     if (thresholdDistance) *thresholdDistance = FannoChokeLength(std::min(stop, 1.0), k);
+    // The choke threshold's own Mach number over the choke point's: short of the march's end by
+    // the stretch from 0.995 to Mach 1 where the flow reaches Mach 1 first.
+    if (thresholdRatio) *thresholdRatio = sonicFirst ? std::min(0.995, choke) / star : std::min(stop, 1.0);
     return FannoChokeLength(std::min(mach / star, 1.0), k);
 }
 

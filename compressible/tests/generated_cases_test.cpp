@@ -277,8 +277,11 @@ TEST(GeneratedCases, InletJustAboveItsLeastStagnationPressure) {
 // upstream search closed on the choke from below without seeing it closed (500 marches, 1.8 s, code
 // 203). Nitrogen of three-parameter Z cooled by 118.4 Btu/s-ft2, the flow unknown: the step from
 // Mach 0.9914 to 0.995 of a trial, its length known to the 3 % its end state resolves, swung within
-// it (code 305). References: replay_reference.py (398.4095 and 386.3740 psia) and the sweep's
-// case 221.2 (3830.233 lbm/s).
+// it (code 305). Helium of Redlich-Kwong Z at Tr 1.2, cooled through a U-value of 24,936
+// Btu/hr-ft2-R, choked, at 1,600 segments: a segment of 0.07 ft whose drop its end states resolve
+// more coarsely than its tolerance, its passes within 1e-7 of their end stagnation pressure (code
+// 204). References: replay_reference.py (398.4095 and 386.3740 psia) and the sweep's cases 221.2
+// (3830.233 lbm/s) and 342.2 (33.8759 psia).
 TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
     kaw::platform::testing::MessageRecorder messages;
     PipeCase cooled = DenseHighRatioPipe(-30);
@@ -300,6 +303,19 @@ TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
     nitrogen.heatModel = kp::kConstantHeatFlux;
     nitrogen.heatValue = -118.395f;
     nitrogen.fluid = DrawnGas(28.013f, 0.248f, 227.1f, 492, 0.038f, kThreeParameter, 1.0709e-05f, 1.57539e-08f);
+    PipeCase helium;
+    helium.flow = 4228.34;
+    helium.fixedPressure = 24.6049;
+    helium.temperatureF = -448.152;
+    helium.temperatureStagnation = false;
+    helium.diameterInches = 43.884;
+    helium.lengthFeet = 111.794;
+    helium.roughness = 0.0185611f;
+    helium.heatModel = kp::kGeneralHeatTransfer;
+    helium.heatValue = 24936.3f;
+    helium.ambientF = -449.007f;
+    helium.segments = 1600;
+    helium.fluid = DrawnGas(4.003f, 1.25f, 9.5f, 33.2f, -0.39f, kRedlichKwong, 1.20527e-05f, 1.64259e-08f);
     const struct {
         const char* name;
         const PipeCase& pipe;
@@ -307,7 +323,8 @@ TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
         double tolerance;
     } runs[] = {{"cooled, 400 segments", cooled, 398.4095112, 1e-3},
                 {"cooled, stagnation inlet, 400 segments", stagnation, 386.3739717, 1e-3},
-                {"nitrogen, 20 segments", nitrogen, 3830.23276, 3e-3}};
+                {"nitrogen, 20 segments", nitrogen, 3830.23276, 3e-3},
+                {"helium, 1600 segments", helium, 33.8758988, 1e-3}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.name);
         const CaseOutcome r = RunCase(run.pipe);

@@ -417,6 +417,15 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
     SteadyApproach approach;
     SecantStep secant(0, 1);  // the Mach number
     Confirmation confirm;
+    // Near a dense gas's choke the secant settles the Mach number while the temperature, Z and k
+    // that each pass takes from the one before swing about their fixed point, each swing some 0.82
+    // of the last (an editor gas of three-parameter Z at Tr 0.82 and Mach 0.9846, its exit's state
+    // at a given 0.671 psia): the pass's change, that of k, falls on every pass, but the detector
+    // counted from a smaller change met while the secant was still moving the Mach number, and
+    // asked "Mach Number -- Code # 303" with the error at 1.7e-6. A change that falls on every
+    // pass is approaching its fixed point as well.
+    double lastChange = 0;
+    bool falling = false;
     const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 303, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
         st.CpAndK(t, p);
@@ -431,8 +440,11 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
         if (mach > 1) mach = 1;
         if (AcceptedNearSonic(mach, previous)) return std::nullopt;
         approach.Pass(mach - previous);
-        return confirm(st.MachPassChange(RelativeChange(mach, previous), t, p));
-    }, [&] { return approach.Steady(); });
+        const double change = st.MachPassChange(RelativeChange(mach, previous), t, p);
+        falling = lastChange > 0 && change < lastChange;
+        lastChange = change;
+        return confirm(change);
+    }, [&] { return approach.Steady() || falling; });
     if (!goOn) return;
     if (RelativeChangeExceeds(mach, machIn, kRestoreTolerance)) {
         if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 203, error, kTolerance);

@@ -335,6 +335,39 @@ TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
     }
 }
 
+// The table's exit of a given back pressure near a dense gas's choke: the state at the back
+// pressure's own static pressure, whose secant settles its Mach number while the temperature, Z
+// and k that each pass takes from the one before swing about their fixed point, each swing some
+// 0.82 of the last. An editor gas of three-parameter Z (MW 337, cp 0.01162, Tc 26.08 R, Pc 7.515
+// psia, omega 1.450), 812.495 lbm/s from -429.534 F stagnation through 43.812 in x 1085.86 ft,
+// smooth, to 0.670988 psia at Mach 0.9846 asked "Mach Number -- Code # 303" once at 20 segments,
+// on Mach steps of 0.01 and 0.001 and at 400 segments. Reference: the sweep's case e24.2 (2.537696
+// psia, where the reference's Mach number of that exit is 0.9967 of its choke).
+TEST(GeneratedCases, AGivenExitNearADenseGasesChokeAsksNothing) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c;
+    c.flow = 812.495;
+    c.fixedPressure = 0.670988;
+    c.temperatureF = -429.534;
+    c.temperatureStagnation = true;
+    c.diameterInches = 43.812;
+    c.lengthFeet = 1085.86;
+    c.roughnessType = kp::kCompressibleSmoothPipe;
+    c.roughness = 0;
+    c.fluid = DrawnGas(337.001f, 0.0116184f, 26.0847f, 7.51518f, 1.45035f, kThreeParameter, 0.000439542f, 8.83154e-08f);
+    const March marches[] = {{kp::kLengthMarch, 20, 3e-3}, {kp::kMachNumberMarch, 0.01f, 3e-3}};
+    for (const March& m : marches) {
+        SCOPED_TRACE(MarchName(m));
+        c.method = m.method;
+        c.segments = m.steps;
+        const CaseOutcome r = RunCase(c);
+        ASSERT_EQ(r.status, 0) << Lines(r);
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_NEAR(r.inletStatic, 2.537696092, 2.537696092 * m.tolerance);
+        EXPECT_NEAR(r.marchEndStatic, 0.670988, 0.01) << "the along-the-pipe table's last point";
+    }
+}
+
 // The Mach-number steps of a flow whose choke point lies past its threshold stop at the threshold
 // on their way and go on to Mach 1 from there; both are taken at each step's start state. A drawn
 // gas cooled near its critical temperature (Redlich-Kwong, Tr 1.07; 17.4969 lbm/s from -435.713 F

@@ -19,6 +19,13 @@ namespace {
 
 // The relative width of a bracket on P(K) within which the search ends (see below).
 constexpr double kResolved = 1e-9;
+// An arrival past the choke threshold within this share of the target has met the back pressure
+// past the threshold, as the flow search's arrivals do: near Mach 1 the exit's static pressure
+// moves by the share for a Mach number that moves by some 1e-5 of itself or less. Within the
+// search's own tolerance instead, a march whose exit jumps with P(K) by more than that (a dense
+// steam-like gas at Mach 0.9985, its exit 4e-5 to 1e-4 off on every side at 1,600 segments) never
+// met it, and the pipe was reported passed with its exit 0.17 psi from the one typed.
+constexpr double kPastThresholdMet = 1e-3;
 
 }  // namespace
 
@@ -233,7 +240,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             converged = upperBound != 0 && upperBound - lowerBound < kResolved * upperBound;
         } else {
             miss = pj > 0 ? std::fabs(reached - pj) / pj : 0;
-            if (!chokeSought && miss < tolerance && ExitMetPastChokeThreshold(branch, flow >= 0)) {
+            if (!chokeSought && miss < kPastThresholdMet && ExitMetPastChokeThreshold(branch, flow >= 0)) {
                 chokeSought = true;
                 if (!lowerChoked && lowerBound != 0) {  // an arrival below the target: above the choke
                     upperBound = upperBound != 0 ? std::min(upperBound, lowerBound) : lowerBound;

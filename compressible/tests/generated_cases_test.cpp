@@ -280,8 +280,12 @@ TEST(GeneratedCases, InletJustAboveItsLeastStagnationPressure) {
 // it (code 305). Helium of Redlich-Kwong Z at Tr 1.2, cooled through a U-value of 24,936
 // Btu/hr-ft2-R, choked, at 1,600 segments: a segment of 0.07 ft whose drop its end states resolve
 // more coarsely than its tolerance, its passes within 1e-7 of their end stagnation pressure (code
-// 204). References: replay_reference.py (398.4095 and 386.3740 psia) and the sweep's cases 221.2
-// (3830.233 lbm/s) and 342.2 (33.8759 psia).
+// 204). A dense steam-like gas of three-parameter Z heated through a U-value of 128,326
+// Btu/hr-ft2-R, the inlet unknown, at 1,600 segments: its arrivals past the threshold (Mach
+// 0.9985) jumped with P(K) by 4e-5 to 1e-4 of the back pressure, never within the search's 1e-5,
+// and the pipe was reported passed with its exit 0.17 psi from the one typed. References:
+// replay_reference.py (398.4095 and 386.3740 psia) and the sweep's cases 221.2 (3830.233 lbm/s),
+// 342.2 (33.8759 psia) and 414.2 (2790.626 psia).
 TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
     kaw::platform::testing::MessageRecorder messages;
     PipeCase cooled = DenseHighRatioPipe(-30);
@@ -316,6 +320,20 @@ TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
     helium.ambientF = -449.007f;
     helium.segments = 1600;
     helium.fluid = DrawnGas(4.003f, 1.25f, 9.5f, 33.2f, -0.39f, kRedlichKwong, 1.20527e-05f, 1.64259e-08f);
+    PipeCase steamLike;
+    steamLike.flow = 27.5559;
+    steamLike.fixedPressure = 1982.26;
+    steamLike.temperatureF = 1149.81;
+    steamLike.temperatureStagnation = true;
+    steamLike.diameterInches = 0.979761;
+    steamLike.lengthFeet = 2.26305;
+    steamLike.roughnessType = kp::kCompressibleSmoothPipe;
+    steamLike.roughness = 0;
+    steamLike.heatModel = kp::kGeneralHeatTransfer;
+    steamLike.heatValue = 128326;
+    steamLike.ambientF = 1169.08f;
+    steamLike.segments = 1600;
+    steamLike.fluid = DrawnGas(18.015f, 0.445f, 1165, 3200, 0.344f, kThreeParameter, 6.7e-06f, 0);
     const struct {
         const char* name;
         const PipeCase& pipe;
@@ -324,7 +342,8 @@ TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
     } runs[] = {{"cooled, 400 segments", cooled, 398.4095112, 1e-3},
                 {"cooled, stagnation inlet, 400 segments", stagnation, 386.3739717, 1e-3},
                 {"nitrogen, 20 segments", nitrogen, 3830.23276, 3e-3},
-                {"helium, 1600 segments", helium, 33.8758988, 1e-3}};
+                {"helium, 1600 segments", helium, 33.8758988, 1e-3},
+                {"steam-like, 1600 segments", steamLike, 2790.626072, 1e-3}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.name);
         const CaseOutcome r = RunCase(run.pipe);

@@ -233,8 +233,13 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         const bool arrived = passed && !cooledOut && miss <= tolerance;  // (a choked trial has no miss)
         converged = !cooledOut && !flashed && error < tolerance &&
                     ((!met && !between) || arrived || error < kRoundingSteps);
-        // Met past its choke threshold short of a choke point beyond it: choked at the exit.
-        if (converged && met && staticBack &&
+        // Met past its choke threshold short of a choke point beyond it: choked at the exit. Met to
+        // kMetTolerance is met there, whether or not the search has settled: near Mach 1 the exit
+        // of a march jumps with the flow by more than the flow's tolerance (hydrogen of Redlich-Kwong
+        // Z cooled through a U-value of 50,157 Btu/hr-ft2-R at Mach 0.9966: 1e-5 to 6e-5 of the back
+        // pressure at every flow), and the search that waited for that halved on to rounding first
+        // (code 308).
+        if (met && !chokeSought && staticBack &&
             ExitPastChokeThreshold(lastPipe, PipeEndAtJunction(lastPipe, downstreamJunction))) {
             chokeSought = true;
             converged = met = false;

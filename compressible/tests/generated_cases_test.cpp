@@ -283,9 +283,12 @@ TEST(GeneratedCases, InletJustAboveItsLeastStagnationPressure) {
 // 204). A dense steam-like gas of three-parameter Z heated through a U-value of 128,326
 // Btu/hr-ft2-R, the inlet unknown, at 1,600 segments: its arrivals past the threshold (Mach
 // 0.9985) jumped with P(K) by 4e-5 to 1e-4 of the back pressure, never within the search's 1e-5,
-// and the pipe was reported passed with its exit 0.17 psi from the one typed. References:
-// replay_reference.py (398.4095 and 386.3740 psia) and the sweep's cases 221.2 (3830.233 lbm/s),
-// 342.2 (33.8759 psia) and 414.2 (2790.626 psia).
+// and the pipe was reported passed with its exit 0.17 psi from the one typed. Hydrogen of
+// Redlich-Kwong Z cooled through a U-value of 50,157 Btu/hr-ft2-R, the flow unknown, at 400
+// segments: its flows met the back pressure past the threshold (Mach 0.9966) to 1e-5 to 6e-5, never
+// to the flow search's 1e-6, and the search halved on to rounding before it sought the choke (code
+// 308). References: replay_reference.py (398.4095 and 386.3740 psia) and the sweep's cases 221.2
+// (3830.233 lbm/s), 342.2 (33.8759 psia), 414.2 (2790.626 psia) and 151.2 (749.519 lbm/s).
 TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
     kaw::platform::testing::MessageRecorder messages;
     PipeCase cooled = DenseHighRatioPipe(-30);
@@ -334,6 +337,20 @@ TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
     steamLike.ambientF = 1169.08f;
     steamLike.segments = 1600;
     steamLike.fluid = DrawnGas(18.015f, 0.445f, 1165, 3200, 0.344f, kThreeParameter, 6.7e-06f, 0);
+    PipeCase hydrogen;
+    hydrogen.unknown = 1;
+    hydrogen.fixedPressure = 97.4328;
+    hydrogen.exitPressure = 71.294;
+    hydrogen.temperatureF = -383.77;
+    hydrogen.temperatureStagnation = false;
+    hydrogen.diameterInches = 21.5705;
+    hydrogen.lengthFeet = 15.6616;
+    hydrogen.roughness = 0.0190916f;
+    hydrogen.heatModel = kp::kGeneralHeatTransfer;
+    hydrogen.heatValue = 50157.2f;
+    hydrogen.ambientF = -380.229f;
+    hydrogen.segments = 400;
+    hydrogen.fluid = DrawnGas(2.016f, 3.43f, 59.9f, 188.1f, -0.216f, kRedlichKwong, 5.46306e-06f, 6.94368e-09f);
     const struct {
         const char* name;
         const PipeCase& pipe;
@@ -343,7 +360,8 @@ TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
                 {"cooled, stagnation inlet, 400 segments", stagnation, 386.3739717, 1e-3},
                 {"nitrogen, 20 segments", nitrogen, 3830.23276, 3e-3},
                 {"helium, 1600 segments", helium, 33.8758988, 1e-3},
-                {"steam-like, 1600 segments", steamLike, 2790.626072, 1e-3}};
+                {"steam-like, 1600 segments", steamLike, 2790.626072, 1e-3},
+                {"hydrogen, 400 segments", hydrogen, 749.5191976, 1e-3}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.name);
         const CaseOutcome r = RunCase(run.pipe);

@@ -99,6 +99,12 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     bool targetShort = false, clearlyShort = false;
     double lowY = std::nan(""), highY = std::nan("");
     int lastSide = 0;
+    // Met past its choke threshold short of a choke point beyond it, the pipe is choked at its exit
+    // (ExitPastChokeThreshold): from then on the flow sought is the one whose march reaches the
+    // choke point at the exit, above every flow whose march arrives; the relative step up while no
+    // flow is known to choke (doubled at each use).
+    bool chokeSought = false;
+    double bandStep = kProbeStep / 2;
     // A flow between the largest that passed (lo) and the smallest that choked (hi): the flow whose
     // march just reaches its aim at the exit lies where the line through the two passed flows
     // nearest it meets the aim's distance (the choked Redlich-Kwong project);
@@ -185,7 +191,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         } else {
             const int exitEnd = PipeEndAtJunction(lastPipe, downstreamJunction);
             const double reached = staticBack ? PipeEndStaticPressure(lastPipe, exitEnd) : exitPressure;
-            const double y = ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY);
+            double thresholdRatio = 1;
+            const double y =
+                ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY, &thresholdRatio);
             if (near.Count() == 0 || m > near.LastTrial()) near.Add(m, y);
             aimY = thresholdY;
             targetShort = clearlyShort = false;
@@ -200,7 +208,13 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 if (Status() != kStatusOk) return 0;
                 const double targetY = ChokeDistance(lastPipe, exitEnd, targetMach);
                 targetShort = targetY > thresholdY;
-                const double band = (thresholdY > 0 ? 0.995 : 1.0) * (1 - kThresholdBand);
+                // The band lies below the choke threshold's own Mach number over the choke
+                // point's: a flow that reaches Mach 1 before its singular point M* has its
+                // threshold at 0.995/M* of it (0.976 for M* 1.02), where a band at 0.992 of M*
+                // put back pressures past the threshold "clearly short" of it (a Redlich-Kwong gas
+                // at Tr 1.3 from 400 psia to 14.7 psia, its flow found choked, was reported
+                // passed with its exit at Mach 0.99999 and 142.46 psia).
+                const double band = std::min(thresholdY > 0 ? 0.995 : 1.0, thresholdRatio) * (1 - kThresholdBand);
                 clearlyShort = targetY > FannoChokeLength(band, s_.PipeEndIsentropicExponent(lastPipe, exitEnd));
                 aimY = std::max(thresholdY, targetY);
                 beyond = y - aimY;
@@ -214,6 +228,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             drop = inlet - reached + rise;
             dropToMeet = inlet + rise - target;
             miss = std::fabs(Div(reached - target, target));
+            if (chokeSought) miss = std::max(miss, 2 * kMetTolerance);
             met = miss <= kMetTolerance;
         }
         error = std::fabs(Div(previous - m, m));
@@ -231,14 +246,29 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // the flow, and a step within the flow's tolerance is no flow that meets 22.05 psia. So do a
         // flow that passed short of a target that lies short of the choke threshold and one above
         // it that choked.
-        const bool towardsTarget = chokeFlow > 0 && targetShort;
+        // (Once the choke point is sought, past a target met beyond the threshold, the flows
+        // between the last that passed and the smallest that choked close on the choke itself, to
+        // the flow's tolerance: halved on to rounding, its search asked "Flow Rate -- Code # 308".)
+        const bool towardsTarget = chokeFlow > 0 && targetShort && !chokeSought;
+        const bool low = drop < dropToMeet || chokeSought;  // the flow sought lies above
         const bool between = !cooledOut && !flashed &&
-                             (passed ? (lowFlow > 0 || drop < dropToMeet) &&
-                                           (highFlow > 0 || drop >= dropToMeet || towardsTarget)
+                             (passed ? (lowFlow > 0 || low) && (highFlow > 0 || !low || towardsTarget)
                                      : lowFlow > 0 && targetShort);
         const bool arrived = passed && !cooledOut && miss <= tolerance;  // (a choked trial has no miss)
         converged = !cooledOut && !flashed && error < tolerance &&
                     ((!met && !between) || arrived || error < kRoundingSteps);
+        // Met past its choke threshold short of a choke point beyond it: choked at the exit. Met to
+        // kMetTolerance is met there, whether or not the search has settled: near Mach 1 the exit
+        // of a march jumps with the flow by more than the flow's tolerance (hydrogen of Redlich-Kwong
+        // Z cooled through a U-value of 50,157 Btu/hr-ft2-R at Mach 0.9966: 1e-5 to 6e-5 of the back
+        // pressure at every flow), and the search that waited for that halved on to rounding first
+        // (code 308).
+        if (met && !chokeSought && staticBack &&
+            ExitPastChokeThreshold(lastPipe, PipeEndAtJunction(lastPipe, downstreamJunction))) {
+            chokeSought = true;
+            converged = met = false;
+            highFlow = 0;
+        }
         // Closed on the largest flow cooled out, beyond the target's drop: the flows that stay a
         // gas drop more than the target, the ones that would drop less are cooled out, and none
         // passes (air cooled by 419 Btu/s over 200 ft from 20 psia "solved" at 3.305 lbm/s, the
@@ -299,7 +329,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             previous = m = nearestFlow;
         } else if (!converged && passed && !cooledOut) {
             previous = m;
-            if (drop < dropToMeet) {
+            if (drop < dropToMeet || chokeSought) {
                 lowFlow = m;
                 lowDrop = drop - dropToMeet;
                 if (lastSide < 0) highY *= 0.5;
@@ -312,7 +342,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 highY = beyond;
                 lastSide = 1;
             }
-            if (lowFlow > 0 && highFlow > 0 && lowY > 0 && highY < 0) {
+            if (chokeSought) {
+                m = chokeFlow > 0 ? towardsChoke(m, chokeFlow) : m * (1 + (bandStep *= 2));
+            } else if (lowFlow > 0 && highFlow > 0 && lowY > 0 && highY < 0) {
                 // Near the choke, false position on the exit's distance beyond the target's, with
                 // the Illinois step (the retained end's distance halved when one end is replaced
                 // twice running): on the pressure drop, which grows without bound towards the

@@ -233,21 +233,47 @@ private:
     // k and mach, when known, are the state's: far below the choke M* itself is not needed (the
     // result is then 1).
     double ChokeExitMach(int pipe, double t, double p, double k = 0, double mach = 1);
+    // The same, and the Mach number of the flow's singular point where it lies past Mach 1 too
+    // (UncappedSingularPointMach; 1 for an ideal gas, steam, and far below the choke).
+    double ChokeExitMach(int pipe, double t, double p, double k, double mach, double& singular);
+    // The body of both.
+    double ChokeExitMachOf(int pipe, double t, double p, double k, double mach, double* singular);
     // The march's choke threshold at a state: Mach 0.995, or the choke exit Mach number when that
     // is lower; 0.995 of the isothermal limit in an isothermal pipe.
     double ChokeThreshold(int pipe, double t, double p, double z, double k, double mach = 1);
+    // The Mach number at which a march ends at its choke point: the choke threshold, but Mach 1
+    // itself for a flow that reaches Mach 1 before its singular point. An exit between the
+    // threshold and the choke point counts as choked (ExitPastChokeThreshold). threshold, when
+    // given, takes the choke threshold.
+    double ChokePointMach(int pipe, double t, double p, double z, double k, double mach = 1,
+                          double* threshold = nullptr);
     // A pipe end's distance to the choke at the Mach number mach (the end's own state otherwise):
     // Fanno's f L*/D (FannoChokeLength) at mach over the Mach number of the flow's choke point (1,
     // the singular point of a dense gas or a constant Z, an isothermal pipe's limit). The length to
     // the choke from the inlet is smooth in the flow and in the inlet pressure, and near the choke
     // this distance, that length less the pipe's, is about linear in either, where the exit's Mach
-    // number is not. thresholdDistance takes the distance of the march's choke threshold (0.995 of
-    // the choke point's Mach number, or the point itself where it lies below Mach 0.995).
-    double ChokeDistance(int pipe, int end, double mach, double* thresholdDistance = nullptr);
-    // Whether a march's end state is its pipe's choke point: at or past its choke threshold.
-    bool MarchChoked(int pipe, const SegmentState& g);
-    // The same test of a state of the pipe's flow: its Mach number, static temperature and
-    // pressure, Z and k.
+    // number is not. thresholdDistance takes the distance at which the march ends (ChokePointMach:
+    // 0.995 of the choke point's Mach number, the point itself where it lies below Mach 0.995 or
+    // where the flow reaches Mach 1 before its singular point); thresholdRatio the choke
+    // threshold's Mach number over the choke point's (0.995/M* for a flow that reaches Mach 1
+    // first, whose march goes on past the threshold to Mach 1).
+    double ChokeDistance(int pipe, int end, double mach, double* thresholdDistance = nullptr,
+                         double* thresholdRatio = nullptr);
+    // Whether a march's end state is its pipe's choke point (ChokePointMach): short of the
+    // threshold it is short of the choke point (asked at every step's end).
+    bool MarchChoked(int pipe, const SegmentState& g) {
+        return StateChoked(pipe, g.M2, g.T2, g.P2, g.Z2, g.k2) && AtChokePoint(pipe, g);
+    }
+    bool AtChokePoint(int pipe, const SegmentState& g);
+    // Whether the state stored at a pipe end that a march reached lies between the choke threshold
+    // and a choke point beyond it (Mach 1 of a flow whose singular point lies past it). A pipe whose
+    // exit meets its back pressure there counts as choked, and its flow or inlet is the one whose
+    // march reaches the choke point at the exit.
+    bool ExitPastChokeThreshold(int pipe, int end);
+    // The same of a branch's exit end (walked forward or backward) at a static back pressure.
+    bool ExitMetPastChokeThreshold(int branch, bool forward);
+    // Whether a state of the pipe's flow (its Mach number, static temperature and pressure, Z and
+    // k) is at or past its choke threshold (ChokeThreshold).
     bool StateChoked(int pipe, double mach, double t, double p, double z, double k);
     // The last pipe of a branch walked forward (from end junction 1) or backward, and its end at
     // the branch's exit junction.
@@ -372,6 +398,12 @@ private:
     bool FinalMachStep(int pipe, double massFlow, SegmentState& g, double dx, double rest, float& fEff);
     // The march's choke threshold at g's start (ChokeThreshold).
     double ChokeMach(int pipe, const SegmentState& g);
+    // The Mach number at which a step from g's start to the Mach number end ends at most: the choke
+    // threshold, or from it on the choke point beyond it (ChokePointMach); atChoke tells that it is
+    // the choke point (or that end lies short of the threshold); startAtChoke that g's start is
+    // that choke point already, and the march ends there (a start past a threshold that is the
+    // choke point itself is left to the step down to it).
+    double StepEndMach(int pipe, const SegmentState& g, double end, bool& atChoke, bool& startAtChoke);
     // The length of the step between g's two end states by the pipe's Mach relation.
     double StepLength(int pipe, const SegmentState& g, double fEff);
     // A step from g's start to the Mach number g.M2: fills g's end state and returns the step's
@@ -385,6 +417,8 @@ private:
     // The rest feet of a length-march segment from g's start in Mach-number steps of 0.01 (near
     // the choke point, see NearSonicSteps.cpp); g ends at the segment's end or at the choke point.
     void MarchRestInMachSteps(int pipe, double massFlow, SegmentState& g, double rest, float& fEff);
+    // A start within 0.01 of Mach 1 taken again at its Mach number and stagnation enthalpy.
+    void SettleNearSonicStart(int pipe, double massFlow, SegmentState& g);
     // One length-march segment: the end stagnation pressure iterated on the momentum equation to
     // 5e-5, reported under "Stagnation Pressure" with the codes given; drop carries the segment's
     // stagnation-pressure drop in (the estimate) and out.

@@ -79,6 +79,12 @@ double SingularPointMach(double k, double gamma, double alpha, double beta, doub
     return denominator > 1 && std::isfinite(denominator) ? 1 / std::sqrt(denominator) : 1.0;
 }
 
+double UncappedSingularPointMach(double k, double gamma, double alpha, double beta, double z) {
+    const double denominator = k * (alpha - (gamma - 1) / gamma * beta * z);
+    if (!std::isfinite(denominator)) return 1.0;
+    return denominator > 0.25 ? 1 / std::sqrt(denominator) : 2.0;
+}
+
 double ConstantZChokeMach(double gamma, double z) { return SingularPointMach(gamma, gamma, 1, 1, z); }
 
 double FannoChokeLength(double mach, double k) {

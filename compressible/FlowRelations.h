@@ -96,6 +96,11 @@ float ReducedFlow(double stagnationPressure, double stagnationTemperature, doubl
 // and so does a dense gas whose k the model holds at 1.0001 where gamma/alpha falls below 1
 // (propane at Tr 1.05, Pr 0.48: M* 0.9773). 1 where the singular point lies at or past Mach 1.
 double SingularPointMach(double k, double gamma, double alpha, double beta, double z);
+// M* itself where it lies past Mach 1 as well (a constant Z above 1, and most dense gases of this
+// model, whose density falls faster with the temperature than an ideal gas's), at most 2 (2 where
+// the flow has no singular point). Such a flow passes through Mach 1 at a finite slope dM/dx, and
+// its choke is Mach 1 itself.
+double UncappedSingularPointMach(double k, double gamma, double alpha, double beta, double z);
 double ConstantZChokeMach(double gamma, double z);
 
 // Fanno's length to the sonic point from Mach M, with the Darcy friction factor f (Shapiro, vol. 1,

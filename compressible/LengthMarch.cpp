@@ -35,6 +35,9 @@ namespace {
 constexpr double kSegmentTolerance = 5e-05;
 // A first pass whose drop moved by less than this confirms its estimate.
 constexpr double kConfirmed = 1e-12;
+// The tolerance of the local solutions that give a segment's end state (relative): an end
+// stagnation pressure that moves by less than it from pass to pass is as settled as its state.
+constexpr double kEndStateTolerance = 1e-06;
 // The largest rise of the Mach number over one sub-step of a segment, in an isothermal pipe and
 // under the other heat-transfer models, and the shortest sub-step, as a fraction of the segment.
 // A segment of an ordinary pipe rises by less than 0.02 and stays one step.
@@ -134,8 +137,17 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
     // choke point (the sonic point; an isothermal pipe's limit) on one of them, the segment has
     // settled at its choke point: the loop ends at the last such pass, and the march ends there,
     // without a question. Pressures that swing wider are a stall.
+    //
+    // The drop is the small difference of the segment's two stagnation pressures, each resolved to
+    // its local solutions' tolerance: a short segment's drop (a thousandth of P0 and less) is
+    // resolved more coarsely than its own tolerance, and its passes swing within that for good
+    // (helium of Redlich-Kwong Z at Tr 1.2, cooled through a U-value of 24,936 Btu/hr-ft2-R, its
+    // 1,600 segments of 0.07 ft: the drop's change stalled at 6.1e-5, an end P0 within 1e-7 of
+    // itself, and the run asked "Stagnation Pressure -- Code # 204"). An end stagnation pressure
+    // that has stayed within kEndStateTolerance of itself on each of the detector's last 21 passes
+    // has settled as far as its end state allows: the loop ends there, without a question.
     constexpr int kWindow = 21;
-    int steadyPasses = 0, sinceSonic = kWindow;
+    int steadyPasses = 0, sinceSonic = kWindow, resolvedPasses = 0;
     SegmentState atSonic;
     float fEffAtSonic = fEff;
     double dropAtSonic = drop;
@@ -151,7 +163,9 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
         g.P02 = StagnationPressureRatio(g, fEff, dx, d) * g.P01;
         drop = secant.Next(previousDrop, g.P01 - g.P02);
         g.P02 = g.P01 - drop;
-        steadyPasses = RelativeChange(g.P02, previousEnd) < 100 * tolerance ? steadyPasses + 1 : 0;
+        const double endChange = RelativeChange(g.P02, previousEnd);
+        steadyPasses = endChange < 100 * tolerance ? steadyPasses + 1 : 0;
+        resolvedPasses = endChange < kEndStateTolerance ? resolvedPasses + 1 : 0;
         if (MarchChoked(pipe, g)) {  // the march's end of a choked pipe
             sinceSonic = 0;
             atSonic = g;
@@ -167,16 +181,18 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
         return passes == 1 && change > kConfirmed ? std::max(change, tolerance) : change;
     };
     const auto settledAtChoke = [&] { return steadyPasses >= kWindow && sinceSonic < kWindow; };
+    const auto resolved = [&] { return resolvedPasses >= kWindow; };
     bool settled = false;
-    const bool goOn = LocalIteration(QStringLiteral("Stagnation Pressure"), stallCode, tolerance, passes, error, pass,
-                                     [&] { return rises >= 2; }, [&] { return settled = settledAtChoke(); });
+    const bool goOn =
+        LocalIteration(QStringLiteral("Stagnation Pressure"), stallCode, tolerance, passes, error, pass,
+                       [&] { return rises >= 2; }, [&] { return (settled = settledAtChoke()) || resolved(); });
     if (!goOn || Status() != kStatusOk) return error;
     if (passes > LocalIterationLimit() && settledAtChoke()) settled = true;
     if (settled) {
         g = atSonic;
         fEff = fEffAtSonic;
         drop = dropAtSonic;
-    } else if (passes > LocalIterationLimit()) {
+    } else if (passes > LocalIterationLimit() && !resolved()) {
         ReportLimitReached(QStringLiteral("Stagnation Pressure"), limitCode, error, tolerance);
     }
     return error;

@@ -531,6 +531,15 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
     AndersonStep<2> accelerate;
     SecantStep secant(0, 1);  // the Mach number
     Confirmation confirm;
+    // Near a dense gas's choke the secant settles the Mach number while the temperature, Z and k
+    // that each pass takes from the one before swing about their fixed point, each swing some 0.82
+    // of the last (an editor gas of three-parameter Z at Tr 0.82 and Mach 0.9846, its exit's state
+    // at a given 0.671 psia): the pass's change, that of k, falls on every pass, but the detector
+    // counted from a smaller change met while the secant was still moving the Mach number, and
+    // asked "Mach Number -- Code # 303" with the error at 1.7e-6. A change that falls on every
+    // pass is approaching its fixed point as well.
+    double lastChange = 0;
+    bool falling = false;
     const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 303, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
         const double start[2] = {mach, t};
@@ -559,8 +568,11 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
         if (mach > 1) mach = 1;
         if (AcceptedNearSonic(mach, previous)) return std::nullopt;
         approach.Pass(mach - previous);
-        return confirm(st.MachPassChange(RelativeChange(mach, previous), t, p));
-    }, [&] { return approach.Steady(); });
+        const double change = st.MachPassChange(RelativeChange(mach, previous), t, p);
+        falling = lastChange > 0 && change < lastChange;
+        lastChange = change;
+        return confirm(change);
+    }, [&] { return approach.Steady() || falling; });
     if (!goOn) return;
     if (RelativeChangeExceeds(mach, machIn, kRestoreTolerance)) {
         if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Mach Number"), 203, error, kTolerance);
@@ -691,6 +703,7 @@ void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, doubl
 // the state is left at Mach 1 and the result is false.
 namespace {
 constexpr int32_t kPassesBeforeBracket = 40;
+constexpr double kStagnationMiss = 1e-5;  // a settled state's P0 off the given one, relative
 constexpr double kLowestStatic = 0.3;  // of P0: Mach 1.55 at k 1, 1.9 at k 1.4
 }  // namespace
 
@@ -841,10 +854,19 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         [] { return false; }, [&] { return astray = true; });
     if (!goOn) return true;
     if (!astray && mach > 0.7) {
-        // Past the least P0 (P0 falling with p): the state on the far side of it.
+        // Past the least P0 (P0 falling with p): the state on the far side of it. And just above
+        // the least P0 the passes' map has a slope near 1, and a pass may move the pressure by
+        // less than the tolerance far from its root: a constant Z of 1.05 and k 1.6 at 1.1e-5
+        // above its least P0 settled at 481.33 psia for a root at 480.3 (Mach 0.8662 for 0.8679),
+        // its stagnation pressure 5.5e-5 off the given one, and the upstream search, whose choke
+        // lay there, met marches that did not follow their inlet pressure. A state whose own
+        // stagnation pressure (by its velocity) misses the given one by more than the flow
+        // function's single precision moves it is taken by the bracketed solution as well.
         const double zFound = z, kFound = k;
         double m = 0;
-        astray = stagnationAt(p * (1 + 1e-3), m) < stagnationAt(p * (1 - 1e-3), m);
+        const double above = stagnationAt(p * (1 + 1e-3), m), below = stagnationAt(p * (1 - 1e-3), m);
+        // (The state's own P0 as the mean of the two, to some 1e-6 of it.)
+        astray = above < below || !(std::fabs((above + below) / (2 * p0) - 1) <= kStagnationMiss);
         z = zFound;
         k = kFound;
     }

@@ -147,13 +147,21 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         const bool segmented = coarse || heated;
         const double rise = MachNumberStep(g.M1, settings_.SolverSegments);
         g.M2 = g.M1 + rise;
-        // The steps go no further than the choke point (0.995 of Mach 1, of an isothermal pipe's
-        // limit, or the choke exit Mach number of a constant-Z gas): a step beyond it has no
-        // length, the relation's singular point lying between. A step to the choke point that
-        // does not reach the exit puts the choke inside the pipe.
-        const double chokeMach = ChokeMach(pipe, g);
-        const bool toChoke = g.M2 >= chokeMach;
-        if (toChoke) g.M2 = chokeMach;
+        // The steps go no further than the choke threshold (0.995 of Mach 1, of an isothermal
+        // pipe's limit, or the choke exit Mach number of a constant-Z gas), and from there than the
+        // choke point beyond it of a flow that reaches Mach 1 before its singular point
+        // (StepEndMach): a step beyond the singular point has no length, the relation's singular
+        // point lying between. A step to the choke point that does not reach the exit puts the
+        // choke inside the pipe.
+        bool atChoke = false, startAtChoke = false;
+        const double chokeMach = StepEndMach(pipe, g, g.M2, atChoke, startAtChoke);
+        if (startAtChoke) {  // the choke point, come nearer with the state
+            EndAtChokePoint(pipe, massFlow, g);
+            return;
+        }
+        const bool capped = g.M2 >= chokeMach;
+        if (capped) g.M2 = chokeMach;
+        const bool toChoke = capped && atChoke;
         // The step's length from the Mach relation, to 1e-5 under "Change in Length" (205/305).
         // Heated, the relation's length falls with the heat the step takes in, some steps
         // several times as fast as the length itself (602 Btu/s-ft2 into air at Mach 0.8): its
@@ -181,7 +189,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
                 dx = std::numeric_limits<double>::infinity();
             }
             if (Status() == kStatusLocalLoopFailed) return;
-            if (!(dx > 0) && (isothermal || toChoke)) {
+            if (!(dx > 0) && (isothermal || capped)) {
                 // Already at the choke point: no step of positive length below it.
                 EndAtChokePoint(pipe, massFlow, g);
                 return;

@@ -30,13 +30,60 @@ constexpr double kLengthTolerance = 1e-05;
 // that stays a gas.
 constexpr int kFruitlessPasses = 40;
 
+// The tolerance of the local solutions that give a step's end state (the stagnation temperature
+// and the pressure, relative).
+constexpr double kStateTolerance = 1e-06;
+
+// A step's length is the small difference of ln(M2^2/M1^2) and the heat and real-gas terms of the
+// Mach relation, each of them Gt times a change of the end state: its end state, a local solution
+// to kStateTolerance, resolves the length to some Gt kStateTolerance / ln(M2^2/M1^2) of itself.
+// Near the choke that is coarser than the length's tolerance (Gt 213 over a step from Mach 0.9914
+// to 0.995 at k 1.4: 3 %), and the passes' lengths swing within it (nitrogen cooled by 118
+// Btu/s-ft2, three-parameter Z: 0.026972 to 0.026976 ft): a stall there has settled as far as the
+// step's state allows, and ends without a question.
+bool LengthAtItsResolution(const SegmentState& g) {
+    const double mb = (g.M1 + g.M2) / 2;
+    if (!(mb < 1) || !(g.M1 > 0)) return true;
+    const double rise = std::fabs(std::log(g.M2 * g.M2 / (g.M1 * g.M1)));
+    return HeatMachCoefficient(g.M1, g.M2, (g.k1 + g.k2) / 2) * kStateTolerance >= kLengthTolerance * rise;
+}
+
 }  // namespace
 
 double CompressibleSolver::ChokeMach(int pipe, const SegmentState& g) {
     return ChokeThreshold(pipe, g.T1, g.P1, g.Z1, g.k1, g.M1);
 }
 
+double CompressibleSolver::StepEndMach(int pipe, const SegmentState& g, double end, bool& atChoke,
+                                       bool& startAtChoke) {
+    const double threshold = ChokeMach(pipe, g);
+    atChoke = true;
+    startAtChoke = false;
+    if (end < threshold) return threshold;  // a step that ends short of it (most of them)
+    const double point = ChokePointMach(pipe, g.T1, g.P1, g.Z1, g.k1, g.M1);
+    // Short of the threshold a step ends there, as the steps of a march that stays short of it do.
+    atChoke = !(g.M1 < threshold * (1 - 1e-9) && point > threshold);
+    const double stop = atChoke ? point : threshold;
+    // At the choke point: a flow whose singular point lay past Mach 1 at the last step's start
+    // may have come to its singular point at the threshold (it moves with the state), or to Mach 1.
+    // A start past a threshold that is the choke point itself (the flow's largest flux below Mach
+    // 1: a constant Z, a dense gas) is the inlet of a trial flow beyond it, which the pipe's
+    // cooling may take down: the step down to the threshold tells (air of constant Z 0.95 from a
+    // 20 psia static inlet at Mach 0.9936, its threshold 0.9902, cooled by 50 Btu/s-ft2, whose
+    // march cools out of its gas there; ended at once, it was taken for a choke, and the flow
+    // search's trials below it asked "Mach Number -- Code # 202" on their way to the same reason).
+    startAtChoke = atChoke && g.M1 >= stop * (1 - 1e-9) && (point > threshold || g.M1 <= stop * (1 + 1e-9));
+    return stop;
+}
+
 double CompressibleSolver::StepLength(int pipe, const SegmentState& g, double fEff) {
+    // An end state of no positive Z or k is past the gas (the relation's logarithms of Z2/Z1 and
+    // k2/k1 have no value there): a trial Mach step that a cooled flow's heat takes out of the gas
+    // over the rest of its pipe, judged to end beyond it, left such a state for the march's last
+    // step (a three-parameter nitrogen at its first trial flow, cooled by 118 Btu/s-ft2: 14.8 R,
+    // Z -1516, 'Invalid procedure call or argument' on Mach steps of 0.001); that flow is cooled
+    // out, and the search takes more.
+    if (!(g.Z2 > 0 && g.k2 > 0)) throw NoGasStateOf(pipe);
     return MachRelationStepLength(g, fEff, s_.PipeHydraulicDiameter(pipe));
 }
 
@@ -168,16 +215,43 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
             length = lo + residualLo * Div(hi - lo, residualLo - residualHi);
             return previous == 0 ? 1.0 : RelativeChange(length, previous);
         },
-        [&] { return !bracketed; }, settled);
+        [&] { return !bracketed; }, [&] { return settled() || LengthAtItsResolution(g); });
     if (!goOn || Status() == kStatusLocalLoopFailed || none) return 0;
     if (passes > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Change in Length"), 205, error, kLengthTolerance);
     return length;
 }
 
+// A start within 0.01 of Mach 1 may come from a local solution of a stagnation pressure that took
+// its Mach number once two passes came within 1e-4 of each other there (the inlet of a trial near
+// Mach 1, the end of a length-march segment): its temperature and pressure are those of the pass
+// before, and do not belong to its Mach number. The Mach relation of a step takes them at their
+// word: near Mach 1 its heat coefficient Gt is some 200, and a start whose T0 = T g stood 2.3e-5
+// above that of its Mach number and stagnation enthalpy put ln(T02/T01) of a step heated by 335
+// Btu/s-ft2 negative; the step at the start's own Mach number then came out with a positive length
+// (0.005 ft for a rest of 0.007 ft, a three-parameter gas of k 1.9 at Mach 0.9905), taken for a
+// cooling that keeps the Mach number from rising, and the rest went to a length-march segment whose
+// stagnation pressure has no settled Mach number that close to the choke (code 202 on a valid
+// input). So such a start is taken again at its Mach number and stagnation enthalpy, the state the
+// steps themselves take (a start already consistent comes back unchanged).
+void CompressibleSolver::SettleNearSonicStart(int pipe, double massFlow, SegmentState& g) {
+    if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) return;
+    SolveStagnationTemperature(pipe, g.h01, g.M1, g.T01, massFlow, g.T1, g.P1, g.Z1, g.k1);
+    g.P01 = StagnationFromStatic(g.P1, g.M1, g.k1);
+}
+
 void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, SegmentState& g, double rest, float& fEff) {
+    if (g.M1 > 0.99) {
+        SettleNearSonicStart(pipe, massFlow, g);
+        if (Status() == kStatusLocalLoopFailed) return;
+    }
     double done = 0, guess = rest;
     for (;;) {
-        const double choke = ChokeMach(pipe, g);
+        bool atChoke = false, startAtChoke = false;
+        const double choke = StepEndMach(pipe, g, g.M1 + kMachStep, atChoke, startAtChoke);
+        if (startAtChoke) {
+            EndAtChokePoint(pipe, massFlow, g);
+            return;
+        }
         SegmentState step = g;
         step.M2 = std::min(g.M1 + kMachStep, choke);
         float stepFriction = fEff;
@@ -204,7 +278,7 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
         done += length;
         guess = length;
         StartFromEnd(g);
-        if (g.M1 >= choke) {
+        if (atChoke && g.M1 >= choke) {
             EndAtChokePoint(pipe, massFlow, g);
             return;
         }

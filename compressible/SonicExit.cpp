@@ -1,6 +1,7 @@
 // The exit of a choked pipe. The flow search stops within 1 % of the choking flow and the march
-// ends short of Mach 1 (at 0.995 or at the last segment end before it), so the stored exit is the
-// last subsonic state. A choked pipe's exit is the sonic point of its flow instead: the state at
+// ends short of Mach 1 (at 0.995 or at the last segment end before it; at Mach 1 where the flow
+// reaches Mach 1 before its singular point, ChokePointMach), so the stored exit is the last
+// subsonic state. A choked pipe's exit is the sonic point of its flow instead: the state at
 // Mach 1 (at the choke exit Mach number of a constant-Z gas, just below it) that carries the mass
 // flow through the pipe's area with the exit's stagnation state; in an isothermal pipe, whose flow
 // chokes before Mach 1, the limit state at the pipe temperature. A pipe that is not choked ends at
@@ -113,18 +114,26 @@ double CompressibleSolver::IsothermalLimitMach(int pipe, double t, double p, dou
                MixtureSonicSpeed(pipe, t, p, z, k, r));
 }
 
-bool CompressibleSolver::MarchChoked(int pipe, const SegmentState& g) {
-    return StateChoked(pipe, g.M2, g.T2, g.P2, g.Z2, g.k2);
+bool CompressibleSolver::AtChokePoint(int pipe, const SegmentState& g) {
+    // A step that ends at the choke point itself lands on it to the last digits.
+    return g.M2 >= ChokePointMach(pipe, g.T2, g.P2, g.Z2, g.k2, g.M2) * (1 - 1e-9);
 }
 
-double CompressibleSolver::ChokeExitMach(int pipe, double t, double p, double k, double mach) {
+// One body for both: every march step's end asks for the first, and the second is of the steps
+// near the choke.
+inline __attribute__((always_inline)) double CompressibleSolver::ChokeExitMachOf(int pipe, double t, double p, double k,
+                                                                                  double mach, double* singular) {
+    if (singular) *singular = 1;
     const int fluid = PipeFluid(pipe);
     if (s_.FluidIsSteam(fluid) != kFalse) return 1;
     const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
     if (record.EnthalpyModel != kReferenceEnthalpyModel || record.EquationOfState == kIdealGas) return 1;
     float cp = MixtureSpecificHeat(pipe, t, p);
     const double gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
-    if (record.EquationOfState == kConstantZ) return ConstantZChokeMach(gamma, record.Z);
+    if (record.EquationOfState == kConstantZ) {
+        if (singular) *singular = UncappedSingularPointMach(gamma, gamma, 1, 1, record.Z);
+        return ConstantZChokeMach(gamma, record.Z);
+    }
     // A real gas: its k is held at 1.0001 where gamma/alpha falls below 1, and its flow then chokes
     // below the Mach 1 of that k (SingularPointMach). Where k is not held, k alpha = gamma and, the
     // density falling with the temperature (beta >= 0), M* >= 1/sqrt(gamma): a flow well below that
@@ -141,7 +150,16 @@ double CompressibleSolver::ChokeExitMach(int pipe, double t, double p, double k,
         alpha = Div(1.0, RedlichKwongPressureFactor(tr, pr, z));
         beta = RedlichKwongTemperatureFactor(tr, pr, z);
     }
+    if (singular) *singular = UncappedSingularPointMach(HeldExponent(gamma / alpha), gamma, alpha, beta, z);
     return SingularPointMach(HeldExponent(gamma / alpha), gamma, alpha, beta, z);
+}
+
+double CompressibleSolver::ChokeExitMach(int pipe, double t, double p, double k, double mach) {
+    return ChokeExitMachOf(pipe, t, p, k, mach, nullptr);
+}
+
+double CompressibleSolver::ChokeExitMach(int pipe, double t, double p, double k, double mach, double& singular) {
+    return ChokeExitMachOf(pipe, t, p, k, mach, &singular);
 }
 
 double CompressibleSolver::ChokeThreshold(int pipe, double t, double p, double z, double k, double mach) {
@@ -149,13 +167,80 @@ double CompressibleSolver::ChokeThreshold(int pipe, double t, double p, double z
     return std::min(0.995, ChokeExitMach(pipe, t, p, k, mach));
 }
 
-double CompressibleSolver::ChokeDistance(int pipe, int end, double mach, double* thresholdDistance) {
+namespace {
+
+// A singular point that lies past Mach 1 by no more than the threshold lies short of it leaves the
+// length from the threshold to Mach 1 of the order of an ideal gas's, (1 - M)^2, and the final
+// steps to an exit close to Mach 1 are as ill-conditioned there as at an ideal gas's sonic point:
+// the threshold stands for the choke point, as it does for an ideal gas. (The real test gas of
+// Redlich-Kwong Z from 300 psia / 100 F, choked at M* 1.0025: its choking flow moved by 4e-6, and
+// its flow search, its exit's Mach number noisy near Mach 1, took 26 marches for 19.)
+constexpr double kSonicFirstMargin = 0.005;
+
+bool SonicFirst(double singular) { return singular > 1 + kSonicFirstMargin; }
+
+}  // namespace
+
+// At a singular point the length climbs ever more slowly with the Mach number (dx/dM vanishes
+// there: Fanno, f dx/D = (1 - M^2)/(k M^3 g) 2 dM), and the threshold lies short of it by a
+// length of the order of (1 - M)^2: 1.9e-5 of f L/D from Mach 0.995 to 1 for an ideal gas of k
+// 1.856, 0.2 % of a pipe of f L/D 0.0086. A flow whose singular point lies past Mach 1 climbs
+// through Mach 0.995 to 1 at a finite slope instead, and the threshold lies a length of the order
+// of 1 - M short of the choke: a three-parameter gas of k 1.9 (MW 131.5, Tc 193.9 R, Pc 465 psia,
+// omega 0.897) at Pr 0.96, Tr 1.88 and Mach 0.87 into a pipe of f L/D 0.0086 reached 0.995 with
+// 1.8 % of the pipe's length (heated by 335 Btu/s-ft2) to 5.5 % (adiabatic) still to go to Mach 1,
+// and the march that ended there put the pipe's inlet 0.155 % and 0.24 % above the one whose flow
+// reaches Mach 1 at the exit. Such a march goes on to Mach 1.
+double CompressibleSolver::ChokePointMach(int pipe, double t, double p, double z, double k, double mach,
+                                          double* threshold) {
+    if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) {
+        const double limit = ChokeThreshold(pipe, t, p, z, k, mach);
+        if (threshold) *threshold = limit;
+        return limit;
+    }
+    double singular = 1;
+    const double below = std::min(0.995, ChokeExitMach(pipe, t, p, k, mach, singular));
+    if (threshold) *threshold = below;
+    return SonicFirst(singular) ? 1.0 : below;
+}
+
+double CompressibleSolver::ChokeDistance(int pipe, int end, double mach, double* thresholdDistance,
+                                         double* thresholdRatio) {
     const double t = PipeEndStaticTemperature(pipe, end), p = PipeEndStaticPressure(pipe, end);
     const double z = s_.PipeEndCompressibility(pipe, end), k = s_.PipeEndIsentropicExponent(pipe, end);
     const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
-    const double star = isothermal ? IsothermalLimitMach(pipe, t, p, z, k) : ChokeExitMach(pipe, t, p, k, mach);
-    if (thresholdDistance) *thresholdDistance = FannoChokeLength(std::min(isothermal ? 0.995 : 0.995 / star, 1.0), k);
+    // A flow that reaches Mach 1 before its singular point is measured by its distance to the
+    // singular point, which near Mach 1 falls linearly as Fanno's near its own choke does not.
+    double singular = 1;
+    const double choke =
+        isothermal ? IsothermalLimitMach(pipe, t, p, z, k) : ChokeExitMach(pipe, t, p, k, mach, singular);
+    const bool sonicFirst = !isothermal && SonicFirst(singular);
+    const double star = sonicFirst ? singular : choke;
+    // The distance at which a march ends: that of its choke point (ChokePointMach).
+    const double stop = isothermal ? 0.995 : (sonicFirst ? 1.0 : std::min(0.995, choke)) / star;
+    if (thresholdDistance) *thresholdDistance = FannoChokeLength(std::min(stop, 1.0), k);
+    // The choke threshold's own Mach number over the choke point's: short of the march's end by
+    // the stretch from 0.995 to Mach 1 where the flow reaches Mach 1 first.
+    if (thresholdRatio) *thresholdRatio = sonicFirst ? std::min(0.995, choke) / star : std::min(stop, 1.0);
     return FannoChokeLength(std::min(mach / star, 1.0), k);
+}
+
+bool CompressibleSolver::ExitPastChokeThreshold(int pipe, int end) {
+    if (end != 1 && end != 2) return false;
+    const double t = PipeEndStaticTemperature(pipe, end), p = PipeEndStaticPressure(pipe, end);
+    const double z = s_.PipeEndCompressibility(pipe, end), k = s_.PipeEndIsentropicExponent(pipe, end);
+    const double mach = s_.PipeEndMach(pipe, end);
+    double threshold = 0;
+    const double point = ChokePointMach(pipe, t, p, z, k, mach, &threshold);
+    return mach >= threshold * (1 - 1e-9) && point > threshold;
+}
+
+bool CompressibleSolver::ExitMetPastChokeThreshold(int branch, bool forward) {
+    const int downstream = std::abs(s_.BranchEndJunctions(branch, forward ? 2 : 1));
+    if (!IsPressureJunction(downstream) || IsStagnationBoundary(downstream)) return false;
+    int pipe = 0, end = 0;
+    BranchExitEnd(branch, forward, pipe, end);
+    return ExitPastChokeThreshold(pipe, end);
 }
 
 bool CompressibleSolver::StateChoked(int pipe, double mach, double t, double p, double z, double k) {

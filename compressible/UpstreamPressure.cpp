@@ -19,6 +19,13 @@ namespace {
 
 // The relative width of a bracket on P(K) within which the search ends (see below).
 constexpr double kResolved = 1e-9;
+// An arrival past the choke threshold within this share of the target has met the back pressure
+// past the threshold, as the flow search's arrivals do: near Mach 1 the exit's static pressure
+// moves by the share for a Mach number that moves by some 1e-5 of itself or less. Within the
+// search's own tolerance instead, a march whose exit jumps with P(K) by more than that (a dense
+// steam-like gas at Mach 0.9985, its exit 4e-5 to 1e-4 off on every side at 1,600 segments) never
+// met it, and the pipe was reported passed with its exit 0.17 psi from the one typed.
+constexpr double kPastThresholdMet = 1e-3;
 
 }  // namespace
 
@@ -59,7 +66,11 @@ bool CompressibleSolver::SolveFarSideInlet(double flow, int branch, int adjusted
     const double& pj = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 2 : 1)));
     farSideInlet_ = adjusted;
     double low = least, high = 1.1 * least;
+    double passesNot = high;  // the lowest P(K) whose march did not pass
     constexpr double kTolerance = 1e-05;
+    // Met past its choke threshold short of a choke point beyond it (ExitPastChokeThreshold): from
+    // then on every march that arrives is low, and the search closes on the choke.
+    bool chokeSought = false;
     for (int pass = 0; pass < 200 && high - low >= kResolved * high; ++pass) {
         pk = 0.5 * (low + high);
         double reached = 0, chokeStatic = -1;
@@ -68,16 +79,20 @@ bool CompressibleSolver::SolveFarSideInlet(double flow, int branch, int adjusted
         if (Status() != kStatusOk) return false;
         if (!passed) {
             if (position != 0) chokePipe = position;
-            high = pk;
+            high = passesNot = pk;
             continue;
         }
         UpdateBranchExitBoundaryStagnation(branch, flow >= 0);
         miss = pj > 0 ? std::fabs(reached - pj) / pj : 0;
-        if (miss < kTolerance) {
-            choked = false;
-            return true;
+        if (miss < kTolerance && !chokeSought) {
+            if (!ExitMetPastChokeThreshold(branch, flow >= 0)) {
+                choked = false;
+                return true;
+            }
+            chokeSought = true;
+            high = passesNot;  // an arrival below the target lies short of the choke
         }
-        (reached > pj ? low : high) = pk;
+        (reached > pj || chokeSought ? low : high) = pk;
     }
     pk = low;
     choked = chokePipe != 0;
@@ -127,6 +142,13 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     // P(K) sought (the Mach 0.99 exit of the shipped Air, its P(K) within 2e-6 of the choke's).
     ChokeLine near;
     double targetY = -1;
+    // Met past its choke threshold short of a choke point beyond it, the pipe is choked at its exit
+    // (ExitPastChokeThreshold): from then on the inlet sought is the one whose march reaches the
+    // choke point at the exit, below every inlet whose march arrives; the distance of the choke
+    // point (ChokeDistance), and the relative step down while no choke is known (doubled at each
+    // use).
+    bool chokeSought = false;
+    double thresholdY = 0, bandStep = 5e-6;
     const bool staticBack = IsPressureJunction(downstream) && !IsStagnationBoundary(downstream);
     // A P(K) at which the march left its phase is the lowest such limit, and the answer lies below
     // it: the next trial halfway down to the highest P(K) known to fall short; false where none is
@@ -196,6 +218,10 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             ChokeBeyondExit(branch, flow >= 0, std::fabs(flow), position, reached, chokeStatic)) {
             if (chokeBound == 0 || chokeBound < pk) chokeBound = pk;
             pk = upperBound != 0 ? 0.5 * upperBound + 0.5 * chokeBound : 1.2 * chokeBound;
+            // Closed on the choke from below as well (a march that reaches its choke point right
+            // at the exit, Mach 0.9999995 in one pass and the choke itself at the same P(K) in the
+            // next: 500 marches and code 203 else).
+            converged = upperBound != 0 && upperBound - chokeBound < kResolved * upperBound;
         } else if (!passed) {
             // Choked (or its pressure gone) below the target: the flow does not pass at this
             // P(K), so the pressure that meets the target lies above it. The pressure at the
@@ -214,6 +240,15 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             converged = upperBound != 0 && upperBound - lowerBound < kResolved * upperBound;
         } else {
             miss = pj > 0 ? std::fabs(reached - pj) / pj : 0;
+            if (!chokeSought && miss < kPastThresholdMet && ExitMetPastChokeThreshold(branch, flow >= 0)) {
+                chokeSought = true;
+                if (!lowerChoked && lowerBound != 0) {  // an arrival below the target: above the choke
+                    upperBound = upperBound != 0 ? std::min(upperBound, lowerBound) : lowerBound;
+                    lowerBound = 0;
+                }
+            }
+            if (chokeSought) miss = std::max(miss, tolerance);
+            const bool above = reached > pj || chokeSought;
             const double previous = pk;
             const double signedMiss = reached - pj;
             // The exit's response to P(K): one for one until two marches have arrived, then their
@@ -227,16 +262,16 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             }
             arrivedPk = pk;
             arrivedMiss = signedMiss;
-            if (staticBack && reached > pj && (near.Count() == 0 || pk < near.LastTrial())) {
+            if (staticBack && above && (near.Count() == 0 || pk < near.LastTrial())) {
                 int exitPipe = 0, exitEnd = 0;
                 BranchExitEnd(branch, flow >= 0, exitPipe, exitEnd);
-                near.Add(pk, ChokeDistance(exitPipe, exitEnd, s_.PipeEndMach(exitPipe, exitEnd)));
+                near.Add(pk, ChokeDistance(exitPipe, exitEnd, s_.PipeEndMach(exitPipe, exitEnd), &thresholdY));
                 targetY = ChokeDistance(
                     exitPipe, exitEnd,
                     BackPressureMach(exitPipe, exitEnd, std::fabs(flow), s_.JunctionBoundaryPressure(downstream)));
             }
-            if (reached > pj && (upperBound == 0 || upperBound > pk)) upperBound = pk;
-            if (reached < pj && lowerBound < pk) {
+            if (above && (upperBound == 0 || upperBound > pk)) upperBound = pk;
+            if (!above && reached < pj && lowerBound < pk) {
                 lowerBound = pk;
                 lowerChoked = false;
                 lowerAtInlet = false;
@@ -245,19 +280,23 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // the two. A lower bound under the choke (a march that arrived, or choked, below the
             // target at a lower P(K)) tells nothing more, so the bisection goes on; a miss-based
             // step would fall back below the choke and the search would swing between the two.
-            const bool towardsChoke = chokeBound != 0 && reached > pj && lowerBound <= chokeBound;
+            const bool towardsChoke = chokeBound != 0 && above && lowerBound <= chokeBound;
             // Between a march that choked (beyond the exit, or short of it) and the arrivals above
             // the exit, the line through the two nearest the choke.
             const double chokeBelow = std::max(chokeBound, lowerChoked ? lowerBound : 0.0);
             // (A back pressure at or past the choke, targetY 0, is left to the bisection, which
             // closes on the choke.)
-            const double line = reached > pj && chokeBelow != 0 && upperBound != 0 && targetY > 0
-                                    ? near.Meet(targetY, chokeBelow, upperBound)
+            // (Once the choke point is sought, its distance is the target.)
+            const double y = chokeSought ? thresholdY : targetY;
+            const double line = above && chokeBelow != 0 && upperBound != 0 && y > 0
+                                    ? near.Meet(y, chokeBelow, upperBound)
                                     : 0.0;
             if (line != 0)
                 pk = line;
             else if (towardsChoke)
                 pk = 0.5 * upperBound + 0.5 * chokeBound;
+            else if (chokeSought)
+                pk = chokeBelow != 0 ? 0.5 * (upperBound + chokeBelow) : (1 - (bandStep *= 2)) * pk;
             else if (reached <= 0)
                 pk = 1.2 * pk;
             else
@@ -331,10 +370,11 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     // state, not as an exit at another pressure.
     const bool chokesAtExit = lowerChoked && upperBound != 0 && miss >= tolerance &&
                               upperBound - lowerBound < kResolved * upperBound;
-    s_.PipeChoked(branch) =
-        (chokeBound != 0 && 0.995 * pk <= chokeBound) || (chokesAtExit && farSideInlet_ != adjusted) || farChoked
-            ? kTrue
-            : kFalse;
+    const bool metPastThreshold = chokeSought && chokePipe != 0;
+    s_.PipeChoked(branch) = (chokeBound != 0 && 0.995 * pk <= chokeBound) ||
+                                    (chokesAtExit && farSideInlet_ != adjusted) || farChoked || metPastThreshold
+                                ? kTrue
+                                : kFalse;
     if (entryPipe != 0) pk = entryPressure;
     if (s_.PipeChoked(branch) == kTrue && chokePipe != 0) {
         MarkBranchPipes(branch, chokePipe, 0);

@@ -92,7 +92,11 @@ CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
         r.marchEndStatic = s.State().InternalResults.back().PStatic;
         r.tableRows = static_cast<int>(s.State().InternalResults.size());
     }
-    r.questions = static_cast<int>(solved.host.reports.size());  // with the table's run
+    // With the table's run, and its questions' lines (the sweep's answer quotes the last line of a
+    // run that asked: a question of the table's run alone left it none to quote).
+    for (size_t q = static_cast<size_t>(r.questions); q < solved.host.reports.size(); ++q)
+        r.lines << solved.host.reports[q].propertyCaption + QStringLiteral(" ") + solved.host.reports[q].errorCaption;
+    r.questions = static_cast<int>(solved.host.reports.size());
     return r;
 }
 

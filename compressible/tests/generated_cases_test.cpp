@@ -178,6 +178,308 @@ kaw::fluids::CompressibleFluidRecord Gas(float mw, float cp, float tc, float pc,
     return f;
 }
 
+// A gas of the sweep's drawn kind: the gas above with the viscosity line mu0 + mu1 T (deg. F), and
+// the range of temperatures the fluid editor takes.
+kaw::fluids::CompressibleFluidRecord DrawnGas(float mw, float cp, float tc, float pc, float omega, int16_t state,
+                                              float mu0, float mu1) {
+    kaw::fluids::CompressibleFluidRecord f = Gas(mw, cp, tc, pc, omega, state);
+    f.ViscosityCoefficients = {mu0, mu1, 0, 0, 0};
+    f.MaxTemp = 2500;
+    f.MinTemp = -459;
+    return f;
+}
+
+// The dense three-parameter gas of cp/cv 1.856 (MW 131.5, cp 0.03274, Tc 193.9 R, Pc 465 psia, omega
+// 0.897) at Tr 1.88, into 39.33 in x 2.818 ft, f 0.01, heated by 335 Btu/s-ft2 (or cooled by 30).
+PipeCase DenseHighRatioPipe(float heatFlux) {
+    PipeCase c;
+    c.temperatureF = -95.138;
+    c.temperatureStagnation = false;
+    c.diameterInches = 39.33;
+    c.lengthFeet = 2.818;
+    c.roughness = 0.01f;
+    c.heatModel = kp::kConstantHeatFlux;
+    c.heatValue = heatFlux;
+    c.fluid = DrawnGas(131.5f, 0.03274f, 193.9f, 465, 0.897f, kThreeParameter, 1e-5f, 0);
+    return c;
+}
+
+// A flow whose singular point lies past Mach 1 (M* 1.08 for the dense gas above: its density falls
+// faster with the temperature than an ideal gas's) climbs through the choke threshold, Mach 0.995,
+// to Mach 1 at a finite slope, where an ideal gas's length to its sonic point vanishes as (1 - M)^2:
+// 54,172.47 lbm/s at Pr 0.96 and Mach 0.87 reached 0.995 with 0.05 ft of the 2.818 ft still to go to
+// Mach 1. The marches ended the pipe there, and its choked inlet came out 433.46 psia for 432.794
+// (+0.155 %) at every segment count, the flow from 446.4 psia 0.175 % low, each with a sonic exit
+// that lay beyond the pipe's end. An exit typed between the threshold and Mach 1 (its state at
+// Mach 0.997, 0.9978 and 0.9972) is choked as one past Mach 1 is: its inlet, or its flow, is the one
+// whose march reaches Mach 1 at the exit; one short of the threshold (Mach 0.9936) is met.
+// References: replay_reference.py with the keys of each row (the conservation-law march of
+// model_gas_march.py).
+TEST(GeneratedCases, FlowPastTheThresholdToMachOneChokesAtMachOne) {
+    kaw::platform::testing::MessageRecorder messages;
+    const struct {
+        bool flowUnknown;
+        bool stagnation;    // the inlet temperature's kind (and the inlet pressure's, the flow unknown)
+        double value;       // the flow (lbm/s), or the inlet pressure (psia) with the flow unknown
+        double exit;        // psia static
+        bool choked;
+        double reference;   // the inlet static pressure (psia), or the flow
+        double chokeExit;   // psia static, the sonic exit of a choked pipe
+    } rows[] = {{false, false, 54172.47, 100, true, 432.7940636, 366.6535742},
+                {false, false, 54172.47, 368, true, 432.7940636, 366.6535742},
+                {false, false, 54172.47, 369.5, false, 433.6600352, 0},
+                {false, true, 54172.47, 100, true, 429.9739107, 364.1618128},
+                {false, true, 54172.47, 365.2, true, 429.9739107, 364.1618128},
+                {true, false, 446.4, 100, true, 56049.35259, 379.5823528},
+                {true, false, 446.4, 380.5, true, 56049.35259, 379.5823528}};
+    const March marches[] = {{kp::kLengthMarch, 20, 2e-4}, {kp::kMachNumberMarch, 0.01f, 2e-4}};
+    for (const auto& row : rows) {
+        PipeCase c = DenseHighRatioPipe(335);
+        c.temperatureStagnation = row.stagnation;
+        if (row.stagnation) c.temperatureF = 21.88;
+        if (row.flowUnknown) {
+            c.unknown = 1;
+            c.fixedPressure = row.value;
+            c.exitPressure = row.exit;
+        } else {
+            c.flow = row.value;
+            c.fixedPressure = row.exit;
+        }
+        for (const March& m : marches) {
+            SCOPED_TRACE(testing::Message() << MarchName(m) << ", " << (row.flowUnknown ? "flow" : "inlet")
+                                            << " unknown, " << (row.stagnation ? "stagnation" : "static")
+                                            << " inlet, exit " << row.exit);
+            c.method = m.method;
+            c.segments = m.steps;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << Lines(r);
+            EXPECT_EQ(r.questions, 0) << Lines(r);
+            EXPECT_EQ(r.choked, row.choked);
+            EXPECT_NEAR(row.flowUnknown ? r.flow : r.inletStatic, row.reference, row.reference * m.tolerance);
+            const double exit = row.choked ? row.chokeExit : row.exit;
+            EXPECT_NEAR(r.exitStatic, exit, row.choked ? exit * m.tolerance : 0.01);
+            EXPECT_NEAR(r.marchEndStatic, r.exitStatic, 0.01) << "the along-the-pipe table's last point";
+        }
+    }
+}
+
+// Just above the least stagnation pressure that passes its flow at its static temperature, an
+// inlet's static pressure for a stagnation pressure is ill-posed, and its passes may settle far from
+// their root: a constant Z of 1.05 and cp/cv 1.6 (cp 0.0402708; the pipe above, heated), choked at
+// its exit with its inlet 1.1e-5 above that least pressure, settled at 481.33 psia for a root at
+// 480.3 (Mach 0.8662 for 0.8679). The upstream search met marches that did not follow their inlet
+// pressure and closed on the choke again on every flow iteration: "Flow rate did not converge"
+// after 8.6 s at 20 segments. Reference 479.8695 psia (replay_reference.py).
+TEST(GeneratedCases, InletJustAboveItsLeastStagnationPressure) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c = DenseHighRatioPipe(335);
+    c.flow = 54172.47;
+    c.fixedPressure = 100;
+    c.fluid.EquationOfState = kConstantZ;
+    c.fluid.Z = 1.05f;
+    c.fluid.SpecificHeatCoefficients = {0.0402708f, 0, 0, 0, 0};
+    const CaseOutcome r = RunCase(c);
+    ASSERT_EQ(r.status, 0) << Lines(r);
+    EXPECT_EQ(r.questions, 0) << Lines(r);
+    EXPECT_TRUE(r.choked);
+    EXPECT_NEAR(r.inletStatic, 479.8694599, 479.8694599 * 2e-4);
+}
+
+// Valid pipes near their choke that asked. The dense gas above cooled by 30 Btu/s-ft2, at 400
+// segments: a trial inlet near Mach 1 whose Mach number its local solution took once two passes
+// came within 1e-4 (its temperature and pressure those of the pass before) started the Mach-number
+// steps of its first segment, whose heat coefficient near Mach 1 (some 200) took the mismatch for a
+// cooling that keeps the Mach number from rising; the rest of the segment went to a length-march
+// step that has no settled Mach number there (code 202, ten times; the bug report's heated pipe
+// twice at 400 segments and six times at 1,600). The same with a stagnation inlet at 21.88 F: the
+// upstream search closed on the choke from below without seeing it closed (500 marches, 1.8 s, code
+// 203). Nitrogen of three-parameter Z cooled by 118.4 Btu/s-ft2, the flow unknown: the step from
+// Mach 0.9914 to 0.995 of a trial, its length known to the 3 % its end state resolves, swung within
+// it (code 305). Helium of Redlich-Kwong Z at Tr 1.2, cooled through a U-value of 24,936
+// Btu/hr-ft2-R, choked, at 1,600 segments: a segment of 0.07 ft whose drop its end states resolve
+// more coarsely than its tolerance, its passes within 1e-7 of their end stagnation pressure (code
+// 204). A dense steam-like gas of three-parameter Z heated through a U-value of 128,326
+// Btu/hr-ft2-R, the inlet unknown, at 1,600 segments: its arrivals past the threshold (Mach
+// 0.9985) jumped with P(K) by 4e-5 to 1e-4 of the back pressure, never within the search's 1e-5,
+// and the pipe was reported passed with its exit 0.17 psi from the one typed. Hydrogen of
+// Redlich-Kwong Z cooled through a U-value of 50,157 Btu/hr-ft2-R, the flow unknown, at 400
+// segments: its flows met the back pressure past the threshold (Mach 0.9966) to 1e-5 to 6e-5, never
+// to the flow search's 1e-6, and the search halved on to rounding before it sought the choke (code
+// 308). References: replay_reference.py (398.4095 and 386.3740 psia) and the sweep's cases 221.2
+// (3830.233 lbm/s), 342.2 (33.8759 psia), 414.2 (2790.626 psia) and 151.2 (749.519 lbm/s).
+TEST(GeneratedCases, DenseGasesNearTheirChokeAskNothing) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase cooled = DenseHighRatioPipe(-30);
+    cooled.flow = 54172.47;
+    cooled.fixedPressure = 100;
+    cooled.segments = 400;
+    PipeCase stagnation = cooled;
+    stagnation.temperatureF = 21.88;
+    stagnation.temperatureStagnation = true;
+    PipeCase nitrogen;
+    nitrogen.unknown = 1;
+    nitrogen.fixedPressure = 352.463;
+    nitrogen.exitPressure = 192.407;
+    nitrogen.temperatureF = -133.463;
+    nitrogen.temperatureStagnation = false;
+    nitrogen.diameterInches = 21.2306;
+    nitrogen.lengthFeet = 70.1853;
+    nitrogen.roughness = 0.0238093f;
+    nitrogen.heatModel = kp::kConstantHeatFlux;
+    nitrogen.heatValue = -118.395f;
+    nitrogen.fluid = DrawnGas(28.013f, 0.248f, 227.1f, 492, 0.038f, kThreeParameter, 1.0709e-05f, 1.57539e-08f);
+    PipeCase helium;
+    helium.flow = 4228.34;
+    helium.fixedPressure = 24.6049;
+    helium.temperatureF = -448.152;
+    helium.temperatureStagnation = false;
+    helium.diameterInches = 43.884;
+    helium.lengthFeet = 111.794;
+    helium.roughness = 0.0185611f;
+    helium.heatModel = kp::kGeneralHeatTransfer;
+    helium.heatValue = 24936.3f;
+    helium.ambientF = -449.007f;
+    helium.segments = 1600;
+    helium.fluid = DrawnGas(4.003f, 1.25f, 9.5f, 33.2f, -0.39f, kRedlichKwong, 1.20527e-05f, 1.64259e-08f);
+    PipeCase steamLike;
+    steamLike.flow = 27.5559;
+    steamLike.fixedPressure = 1982.26;
+    steamLike.temperatureF = 1149.81;
+    steamLike.temperatureStagnation = true;
+    steamLike.diameterInches = 0.979761;
+    steamLike.lengthFeet = 2.26305;
+    steamLike.roughnessType = kp::kCompressibleSmoothPipe;
+    steamLike.roughness = 0;
+    steamLike.heatModel = kp::kGeneralHeatTransfer;
+    steamLike.heatValue = 128326;
+    steamLike.ambientF = 1169.08f;
+    steamLike.segments = 1600;
+    steamLike.fluid = DrawnGas(18.015f, 0.445f, 1165, 3200, 0.344f, kThreeParameter, 6.7e-06f, 0);
+    PipeCase hydrogen;
+    hydrogen.unknown = 1;
+    hydrogen.fixedPressure = 97.4328;
+    hydrogen.exitPressure = 71.294;
+    hydrogen.temperatureF = -383.77;
+    hydrogen.temperatureStagnation = false;
+    hydrogen.diameterInches = 21.5705;
+    hydrogen.lengthFeet = 15.6616;
+    hydrogen.roughness = 0.0190916f;
+    hydrogen.heatModel = kp::kGeneralHeatTransfer;
+    hydrogen.heatValue = 50157.2f;
+    hydrogen.ambientF = -380.229f;
+    hydrogen.segments = 400;
+    hydrogen.fluid = DrawnGas(2.016f, 3.43f, 59.9f, 188.1f, -0.216f, kRedlichKwong, 5.46306e-06f, 6.94368e-09f);
+    const struct {
+        const char* name;
+        const PipeCase& pipe;
+        double reference;  // psia, or lbm/s with the flow unknown
+        double tolerance;
+    } runs[] = {{"cooled, 400 segments", cooled, 398.4095112, 1e-3},
+                {"cooled, stagnation inlet, 400 segments", stagnation, 386.3739717, 1e-3},
+                {"nitrogen, 20 segments", nitrogen, 3830.23276, 3e-3},
+                {"helium, 1600 segments", helium, 33.8758988, 1e-3},
+                {"steam-like, 1600 segments", steamLike, 2790.626072, 1e-3},
+                {"hydrogen, 400 segments", hydrogen, 749.5191976, 1e-3}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        const CaseOutcome r = RunCase(run.pipe);
+        ASSERT_EQ(r.status, 0) << Lines(r);
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_TRUE(r.choked);
+        EXPECT_NEAR(run.pipe.unknown == 1 ? r.flow : r.inletStatic, run.reference, run.reference * run.tolerance);
+    }
+}
+
+// The table's exit of a given back pressure near a dense gas's choke: the state at the back
+// pressure's own static pressure, whose secant settles its Mach number while the temperature, Z
+// and k that each pass takes from the one before swing about their fixed point, each swing some
+// 0.82 of the last. An editor gas of three-parameter Z (MW 337, cp 0.01162, Tc 26.08 R, Pc 7.515
+// psia, omega 1.450), 812.495 lbm/s from -429.534 F stagnation through 43.812 in x 1085.86 ft,
+// smooth, to 0.670988 psia at Mach 0.9846 asked "Mach Number -- Code # 303" once at 20 segments,
+// on Mach steps of 0.01 and 0.001 and at 400 segments. Reference: the sweep's case e24.2 (2.537696
+// psia, where the reference's Mach number of that exit is 0.9967 of its choke).
+TEST(GeneratedCases, AGivenExitNearADenseGasesChokeAsksNothing) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c;
+    c.flow = 812.495;
+    c.fixedPressure = 0.670988;
+    c.temperatureF = -429.534;
+    c.temperatureStagnation = true;
+    c.diameterInches = 43.812;
+    c.lengthFeet = 1085.86;
+    c.roughnessType = kp::kCompressibleSmoothPipe;
+    c.roughness = 0;
+    c.fluid = DrawnGas(337.001f, 0.0116184f, 26.0847f, 7.51518f, 1.45035f, kThreeParameter, 0.000439542f, 8.83154e-08f);
+    const March marches[] = {{kp::kLengthMarch, 20, 3e-3}, {kp::kMachNumberMarch, 0.01f, 3e-3}};
+    for (const March& m : marches) {
+        SCOPED_TRACE(MarchName(m));
+        c.method = m.method;
+        c.segments = m.steps;
+        const CaseOutcome r = RunCase(c);
+        ASSERT_EQ(r.status, 0) << Lines(r);
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_NEAR(r.inletStatic, 2.537696092, 2.537696092 * m.tolerance);
+        EXPECT_NEAR(r.marchEndStatic, 0.670988, 0.01) << "the along-the-pipe table's last point";
+    }
+}
+
+// The Mach-number steps of a flow whose choke point lies past its threshold stop at the threshold
+// on their way and go on to Mach 1 from there; both are taken at each step's start state. A drawn
+// gas cooled near its critical temperature (Redlich-Kwong, Tr 1.07; 17.4969 lbm/s from -435.713 F
+// stagnation into 3.877 in x 180.15 ft, f 0.0209, cooled by 0.0366 Btu/s-ft2, to 9.919 psia) met a
+// trial whose step to the threshold had no length (its flow's largest flux lay before it); another
+// (three-parameter Z, Tr 1.33, cooled through a U-value of 7.873 Btu/hr-ft2-R; the flow from
+// 25.4427 psia at -444.22 F into 3.646 in x 497.868 ft, f 0.0386, to 2.402 psia) a trial that
+// reached the threshold where its singular point had come within 1.005 of Mach 1, whose next step
+// had no rise: the one ended in "Overflow" on the Mach-number march, the other in "Division by
+// zero" at 100 segments. Each such trial is at its choke point there. References: the sweep's cases
+// 436.0 and 447.1, both met (27.16990 psia, 13.0508 lbm/s).
+TEST(GeneratedCases, StepsPastTheThresholdStartWhereTheyStand) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase cooled;
+    cooled.flow = 17.4969;
+    cooled.fixedPressure = 9.91885;
+    cooled.temperatureF = -435.713;
+    cooled.diameterInches = 3.87679;
+    cooled.lengthFeet = 180.15;
+    cooled.roughness = 0.0208934f;
+    cooled.heatModel = kp::kConstantHeatFlux;
+    cooled.heatValue = -0.0366102f;
+    cooled.fluid =
+        DrawnGas(39.822f, 0.229762f, 22.2795f, 30.7609f, 0.370772f, kRedlichKwong, 5.10797e-06f, 9.27431e-09f);
+    cooled.method = kp::kMachNumberMarch;
+    cooled.segments = 0.01f;
+    PipeCase dense;
+    dense.unknown = 1;
+    dense.fixedPressure = 25.4427;
+    dense.exitPressure = 2.40222;
+    dense.temperatureF = -444.22;
+    dense.temperatureStagnation = false;
+    dense.diameterInches = 3.64581;
+    dense.lengthFeet = 497.868;
+    dense.roughness = 0.0386054f;
+    dense.heatModel = kp::kGeneralHeatTransfer;
+    dense.heatValue = 7.87312f;
+    dense.ambientF = -446.323f;
+    dense.fluid =
+        DrawnGas(106.999f, 0.0614527f, 11.6076f, 46.5214f, 0.172327f, kThreeParameter, 5.18081e-06f, 4.09846e-09f);
+    dense.segments = 100;
+    const struct {
+        const char* name;
+        const PipeCase& pipe;
+        double reference;  // psia, or lbm/s with the flow unknown
+    } runs[] = {{"cooled, Mach steps of 0.01", cooled, 27.16989953}, {"U-value, 100 segments", dense, 13.0508}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        const CaseOutcome r = RunCase(run.pipe);
+        ASSERT_EQ(r.status, 0) << Lines(r);
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_FALSE(r.choked);
+        EXPECT_NEAR(run.pipe.unknown == 1 ? r.flow : r.inletStatic, run.reference, run.reference * 1e-3);
+        EXPECT_NEAR(r.exitStatic, run.pipe.unknown == 1 ? run.pipe.exitPressure : run.pipe.fixedPressure, 0.01);
+    }
+}
+
 // Heated pipes, where the Mach relation's length of a step falls with the heat the step takes in,
 // faster than the length itself: the step's length as a fixed point swung from side to side, the
 // length coming out negative on every other pass. The length march's steps near the choke took

@@ -5,7 +5,7 @@
 //   compressible_replay key=value ...
 // The gas: mw= cp= tc= (R) pc= (psia) omega= mu= (lbm/ft-s) [mu1= per deg. F] eos=ideal|constant
 //   Z|Redlich-Kwong|three-parameter [z=]; or fluid=steam (the steam library), or shipped=<name> (a
-//   fluid of the built-in database).
+//   fluid of the built-in database; eos= and z= override its own).
 // The heat: heat=adiabatic|isothermal|heat flux|U-value value= (Btu/s-ft2 or Btu/hr-ft2-R)
 //   ambient= (deg. F).
 // The ends: unknown=dp flow= (lbm/s) exit= (psia static, the exit kept), or unknown=flow p= (psia,
@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     } else if (a.count("shipped")) {
         f = ShippedFluid(QString::fromStdString(a["shipped"]));
         if (a.count("eos")) f.EquationOfState = EquationOfState(a["eos"]);
+        if (a.count("z")) f.Z = float(num("z", 1));
     } else {
         f = TestGas();
         f.Name = QStringLiteral("Replayed gas");

@@ -4,8 +4,8 @@
 // and exponent coefficients at the step's mean Mach number (FlowRelations.h):
 //   ln(M2^2/M1^2) = Gf f_eff dx/D + Gt ln(T02/T01) + Gt ln(Z2/Z1) + Gk ln(k2/k1)
 // The last step ends exactly at the pipe's exit, where the Mach number is solved for instead.
-// Where the increment is more than a tenth of the Mach number, the steps are finer than it
-// (MachNumberStep): Mach steps of a twentieth of the Mach number, or length-march segments of a
+// Where the increment is more than a twentieth of the Mach number, the steps are finer than it
+// (MachNumberStep): Mach steps of a fortieth of the Mach number, or length-march segments of a
 // twentieth of the pipe where those are the shorter.
 // In a heated or cooled pipe no step is longer than the length over which the heat changes the
 // stagnation temperature by a share of itself that falls with the increment (HeatStepLength). Where
@@ -33,6 +33,17 @@ namespace {
 // The most a step may change the stagnation temperature by: this share of it times the increment,
 // over the Mach relation's heat coefficient Gt (HeatStepLength).
 constexpr double kStagnationTemperatureShare = 0.3;
+// The increment is fine enough where it is at most kFineShare of the Mach number; below, the Mach
+// steps are kCoarseShare of it. The coefficients at a step's mean Mach number put its length off by
+// some 0.4 (dM/M)^2 of itself where friction rules (Fanno at low Mach numbers: f dx/D from
+// d(M^2)/(k M^4)), and at low Mach numbers the steps take most of the length: methane from Mach
+// 0.0081 over 123,288 ft, 1.79 in, took steps of a tenth of the Mach number from 0.01 on at the
+// increment of 0.001 and came to +0.084 % of its inlet pressure, +0.040 % at 0.01 (steps of a
+// twentieth below 0.1); now +0.015 % and +0.013 %.
+constexpr double kFineShare = 0.05;
+constexpr double kCoarseShare = 0.025;
+
+bool IncrementIsFine(double m1, double increment) { return increment <= kFineShare * m1; }
 
 // The real-gas and heat terms of the Mach relation besides friction.
 double StateTerms(const SegmentState& g, double gt) {
@@ -55,11 +66,11 @@ double MachRelationStepLength(const SegmentState& g, double fEff, double diamete
 }
 
 double MachNumberStep(double m1, double increment) {
-    if (increment <= 0.1 * m1) return increment;
+    if (IncrementIsFine(m1, increment)) return increment;
     // Up to the Mach number from which the increment is fine enough, and onto it, so that a march
     // from just below it takes the steps of one from just above.
-    const double rest = 10 * increment - m1;
-    return rest < m1 / 100 ? rest + increment : std::min(m1 / 20, rest);
+    const double rest = increment / kFineShare - m1;
+    return rest < m1 / 100 ? rest + increment : std::min(m1 * kCoarseShare, rest);
 }
 
 // The U-value step (LengthMarchStep: the mean of the losses from the start and from the end, each
@@ -128,8 +139,8 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
     for (;;) {
         const SegmentState start = g;
         // Where the increment is coarse against the Mach number (MachNumberStep), the steps are
-        // Mach steps of M1/20 or length-march segments of L/20, whichever is the shorter.
-        const bool coarse = !(settings_.SolverSegments <= 0.1 * g.M1);
+        // Mach steps of M1/40 or length-march segments of L/20, whichever is the shorter.
+        const bool coarse = !IncrementIsFine(g.M1, settings_.SolverSegments);
         const double rest = length - x;
         // The longest Mach step (stepCap) and the segment where none fits: a coarse step is no
         // longer than the length march's segment, growing without bound as the Mach number nears
@@ -140,7 +151,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         const double heatCap =
             heated ? HeatStepLength(pipe, massFlow, g, inletT0) : std::numeric_limits<double>::infinity();
         double stepCap = rest;
-        if (coarse) stepCap = std::min(stepCap, length / 20.0 / (1 - g.M1 / (10 * settings_.SolverSegments)));
+        if (coarse) stepCap = std::min(stepCap, length / 20.0 / (1 - g.M1 * kFineShare / settings_.SolverSegments));
         if (model == pipe::kGeneralHeatTransfer) stepCap = std::min(stepCap, heatCap);
         const double segment = std::min(stepCap, heatCap);
         // Steps that fall back on length segments where no Mach step fits in them.

@@ -266,6 +266,31 @@ TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumber) {
     }
 }
 
+// Long pipes from inlet Mach numbers below 0.01 on the Mach-number march, against their own length
+// march at 1,600 segments: at the increment of 0.001 as close as at 0.01 (to 0.02 % of the value).
+// The Mach relation's coefficients at a step's mean Mach number put its length off by some 0.4
+// (dM/M)^2 of itself, friction taking the lengths ever more steeply down to low Mach numbers:
+// steps of a tenth of the Mach number at 0.01 to 0.02 (the increment of 0.001 from ten times
+// itself on) put constant-Z air 0.12 % low (9.4, adiabatic, the flow unknown, 0.03 % at 0.01),
+// ideal methane 0.08 % high (32.0), an isothermal gas 0.13 % low (283.4) and one under a heat
+// flux 0.24 % low (341.4, 0.04 % at 0.01).
+TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumberConverges) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    for (const char* id : {"9.4", "32.0", "283.4", "341.4"}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        const CaseOutcome fine = RunCase(SweepPipe(*c, kSweepMarches[kFineLengthMarch]), 10);
+        const CaseOutcome mach = RunCase(SweepPipe(*c, kSweepMarches[3]), 10);
+        const CaseOutcome finer = RunCase(SweepPipe(*c, kSweepMarches[kFinerMachMarch]), 10);
+        SweepVerdict atDefault, atFiner;
+        MachMarchChecks(*c, fine, mach, atDefault, &finer, &atFiner);
+        EXPECT_FALSE(atDefault.Failed() || atFiner.Failed())
+            << ReplayLine(*c, kSweepMarches[kFinerMachMarch]) << "\n    " << atDefault.why << atFiner.why;
+    }
+}
+
 // Cooled pipes with the flow unknown on the Mach-number march, whose flow iteration tries flows far
 // too small for the heat the pipe takes out: air at a constant Z cooled by 155 Btu/s-ft2, CO2
 // under Redlich-Kwong by 28, hydrogen by 273, each from a dense static inlet. At such a trial the

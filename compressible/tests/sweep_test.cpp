@@ -110,6 +110,7 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     int chokeFree = 0, baselineChecked = 0;
     std::vector<std::string> segmentsOwn;  // runs beyond tolerance by the equal segments' own error
     std::vector<std::string> stepRefusals;  // chokes whose step past was refused (shown neither way)
+    std::vector<std::pair<double, std::string>> slowest;  // runs over 50 ms, the slowest first
     long questionsInAll = 0;
     int mostQuestions = 0;
     double baselineWorst = 0;
@@ -200,6 +201,7 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
         if (move && move->direction == kaw::testing::SweepDirection::kAway)
             ADD_FAILURE() << ReplayLine(c, m) << "\n    moved away from the reference: "
                           << kaw::testing::SweepBaseline::Describe(*move);
+        if (ms > 50) slowest.emplace_back(ms, name);
         caseRuns.push_back({&m, outcome, v, ms});
     }
     closeCase();
@@ -218,6 +220,9 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
                 chokesStepped, stepsRefused);
     for (const std::string& run : stepRefusals) std::printf("    %s\n", run.c_str());
     std::printf("  cases whose Mach-number march met their 1600 segments: %d\n", machChecked);
+    std::sort(slowest.rbegin(), slowest.rend());
+    std::printf("  runs over 50 ms: %zu\n", slowest.size());
+    for (const auto& [ms, name] : slowest) std::printf("    %8.1f ms  %s\n", ms, name.c_str());
     for (const auto& [dimension, values] : by) {
         std::printf(" by %s:\n", dimension.c_str());
         for (const auto& [value, tally] : values) PrintTally(value, tally);

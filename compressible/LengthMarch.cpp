@@ -314,6 +314,11 @@ double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, S
         const double u = OverallHeatTransferCoefficient(pipe, flow, tm, pm);
         const double e = Exp(-u * g.perimeter * dx / (flow * 3600.0 * g.cp));
         const double ambient = s_.PipeAmbientTemperature(pipe);
+        // T0 - Ta falls as exp(-nu) over the step, nu = U perimeter dx / (3600 m cp): its heat is
+        // m cp (T01 - Ta)(1 - E), the limit of the mean of the losses below taken over ever finer
+        // parts of the step. That mean leaves (T02 - Ta)/(T01 - Ta) at (1 + E)/(3 - E), off by
+        // nu^2/2, which steps of many times a segment's heat carry on down the pipe.
+        if (exponentialHeat_) return g.h01 - g.cp * (g.T01 - ambient) * (1 - e);
         // The mean of the losses from the start and from the end stagnation temperature, the end's
         // taken for the enthalpy this step gives it rather than the one the pass before left: T02
         // follows h02 by dT02 = dh02/cp, so that the end's loss (T02 - Ta) moves by

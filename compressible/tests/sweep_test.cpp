@@ -380,6 +380,14 @@ TEST(CompressibleSweep, AStaticBackPressureOpposesTheFlowAtItsOwnPressure) {
 // P(K), and the halving stayed there for the limit of passes (code 203 after 500 marches).
 TEST(CompressibleSweep, AnUpstreamSearchClosedOnItsChokeEnds) { ExpectRunsMeetTheirReference({"342.2:100 seg"}); }
 
+// Compressed water at 260 F from 1105 psia through 0.43 in x 9,641 ft to 519 psia, the flow
+// unknown, on the Mach-number march: the flow iteration's first flow, far too large, took the water
+// to its saturation line at 36.7 psia, met there from the steam side, and the run ended on "the
+// steam condenses in the pipe" in place of halving the flow.
+TEST(CompressibleSweep, WaterThatMeetsItsSaturationLineBelowTheExitIsTooMuchFlow) {
+    ExpectRunsMeetTheirReference({"s1.2:Mach 0.01"});
+}
+
 // Ethylene (three-parameter) cooled by 0.34 Btu/s-ft2 over 1,418 ft from a stagnation inlet at
 // 738 psia, the flow unknown (10.385 lbm/s): its exit lies at Tr 0.94 with Z 0.654, below the
 // form's Z at its critical point (0.658), which was taken for the bound of its gas states, so

@@ -393,8 +393,8 @@ private:
     float EffectiveFrictionFactor(int pipe, double massFlow, double t, double p);
     // The stagnation enthalpy at the end of a heated or cooled step of dx feet: a constant heat
     // flux's q times the step's surface; a U-value's mean of the losses from the start and from the
-    // end stagnation temperature (the length march's step), or on the Mach-number march
-    // (exponentialHeat_) the exponential law itself for the step's mean U and cp.
+    // end stagnation temperature, over 1 - exp(-nu) (the length march's step) or on the
+    // Mach-number march over nu itself (trapezoidHeat_).
     double HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx);
 
     // ---- Flow relations (SolverFlowRelations.cpp) ------------------------------------------------------
@@ -556,9 +556,9 @@ private:
     // The assigned-flow junction whose static inlet state lies past the least stagnation pressure
     // of its flow at its static temperature (0: none), set by the upstream pressure search.
     int farSideInlet_ = 0;
-    // Set while the Mach-number march runs: its steps' U-value heat by the exponential law
-    // (HeatedStagnationEnthalpy), as its steps may take many times a length segment's heat.
-    bool exponentialHeat_ = false;
+    // Set while the Mach-number march runs: its steps' U-value heat by the trapezoid rule on the
+    // loss (HeatedStagnationEnthalpy), as its steps may take many times a length segment's heat.
+    bool trapezoidHeat_ = false;
     const ICompressibleInputs* inputs_ = nullptr;  // during RunSolver / RecordInternalResults
     SolverHost* host_ = nullptr;
 };

@@ -314,11 +314,6 @@ double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, S
         const double u = OverallHeatTransferCoefficient(pipe, flow, tm, pm);
         const double e = Exp(-u * g.perimeter * dx / (flow * 3600.0 * g.cp));
         const double ambient = s_.PipeAmbientTemperature(pipe);
-        // T0 - Ta falls as exp(-nu) over the step, nu = U perimeter dx / (3600 m cp): its heat is
-        // m cp (T01 - Ta)(1 - E), the limit of the mean of the losses below taken over ever finer
-        // parts of the step. That mean leaves (T02 - Ta)/(T01 - Ta) at (1 + E)/(3 - E), off by
-        // nu^2/2, which steps of many times a segment's heat carry on down the pipe.
-        if (exponentialHeat_) return g.h01 - g.cp * (g.T01 - ambient) * (1 - e);
         // The mean of the losses from the start and from the end stagnation temperature, the end's
         // taken for the enthalpy this step gives it rather than the one the pass before left: T02
         // follows h02 by dT02 = dh02/cp, so that the end's loss (T02 - Ta) moves by
@@ -327,7 +322,14 @@ double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, S
         // lagged a pass behind the step's length, and the Mach-number march's passes on the length
         // of a cooled step swung for good between lengths 0.01 % apart (ethylene-like cooled from
         // 126 F towards -62 F, Mach increment 0.002: code 305).
-        const double share = 0.5 * (1 - e);
+        // The length march's step takes the mean over 1 - E, E = exp(-nu), nu = U perimeter dx /
+        // (3600 m cp), which leaves (T02 - Ta)/(T01 - Ta) at (1 + E)/(3 - E) for the law's E, off
+        // by nu^2/2. The Mach-number march's steps take up to some hundred times a segment's heat
+        // and carry that on down the pipe: they take it over nu itself (trapezoidHeat_), the
+        // trapezoid rule on the loss U perimeter (T0 - Ta) per foot, (1 - nu/2)/(1 + nu/2), off by
+        // nu^3/12, with T02 the end state's own (the exponential law's m cp (T01 - Ta)(1 - E), on
+        // the mean cp, put a gas at a constant Z of 0.32 heated from 813 F 0.10 % low at 0.01).
+        const double share = trapezoidHeat_ ? 0.5 * u * g.perimeter * dx / (flow * 3600.0 * g.cp) : 0.5 * (1 - e);
         const double before = g.h02 - g.h01;
         return g.h01 - g.cp * share * ((g.T01 - ambient) + (g.T02 - ambient) - before / g.cp) / (1 + share);
     }

@@ -76,22 +76,23 @@ double MachNumberStep(double m1, double increment) {
 // The length march's U-value step (the mean of the losses from the start and from the end, each
 // (T0 - Ta)(1 - E), E = exp(-nu), nu = U perimeter dx / (3600 m cp)) leaves (T02 - Ta)/(T01 - Ta)
 // at (1 + E)/(3 - E) where the exponential law gives E: off by nu^2/2 of T01 - Ta, so that a march
-// of such steps ends off by some half of one step's change of T0. The Mach-number march's steps take
-// their heat by the exponential law itself, for the step's mean U and cp (HeatedStagnationEnthalpy);
-// what is left is the Mach relation's heat term over a step, Gt ln(T02/T01) with Gt at the mean
-// Mach number, 1 at low Mach numbers and growing as 1/(1 - M^2) towards the choke, and the U and cp
-// that change along it. So a step changes T0 by no more than kStagnationTemperatureShare times the
-// increment over Gt, of T0 (of the inlet's T0 once the pipe has cooled the gas below it: a constant
-// heat flux that cools a trial flow towards absolute zero takes steps of a fixed heat to it, not
-// ever shorter ones). Nitrogen-like gas cooled by 330 transfer units from -176 F towards -280 F
-// over 58,000 ft: 274.76 psia at increment 0.01 and 289.91 at 0.001, where its inlet is 265.21;
-// the U-value step of L/20 took 16 transfer units at once. With the mean of the losses the share
-// was 0.3, and a helium-like gas under Redlich-Kwong cooled through a U-value near its critical
-// point took 154 steps of 1 ms each; by the exponential law a share of 1 takes 60, and the sweep's
-// U-value pipes come closer to their 1,600 segments (the median 0.012 % at 0.01, from 0.029 %) in
-// some half the time. A constant heat flux takes its heat exactly, and its Mach steps are not
-// bounded by it; its length-march segments, where its cooling lowers the Mach number, move the
-// Mach number by their heat no more than half a Mach step would.
+// of such steps ends off by some half of one step's change of T0. The Mach-number march's steps
+// take the mean of the losses over nu itself, the trapezoid rule, off by nu^3/12 a step
+// (HeatedStagnationEnthalpy); what is left is the Mach relation's heat term over a step,
+// Gt ln(T02/T01) with Gt at the mean Mach number, 1 at low Mach numbers and growing as 1/(1 - M^2)
+// towards the choke, and the U and cp that change along it. So a step changes T0 by no more than
+// kStagnationTemperatureShare times the increment over Gt, of T0 (of the inlet's T0 once the pipe
+// has cooled the gas below it: a constant heat flux that cools a trial flow towards absolute zero
+// takes steps of a fixed heat to it, not ever shorter ones). Nitrogen-like gas cooled by 330
+// transfer units from -176 F towards -280 F over 58,000 ft: 274.76 psia at increment 0.01 and
+// 289.91 at 0.001, where its inlet is 265.21; the U-value step of L/20 took 16 transfer units at
+// once. With the length march's step the share was 0.3, and a helium-like gas under Redlich-Kwong
+// cooled through a U-value near its critical point took 154 steps of 1 ms each at 0.01, +0.14 %
+// from its 1,600 segments; with the trapezoid rule a share of 1 takes 60, -0.009 %, and the
+// sweep's U-value pipes come closer to their 1,600 segments in some 60 % of the time. A constant
+// heat flux takes its heat exactly, and its Mach steps are not bounded by it; its length-march
+// segments, where its cooling lowers the Mach number, move the Mach number by their heat no more
+// than half a Mach step would.
 double CompressibleSolver::HeatStepLength(int pipe, double massFlow, const SegmentState& g, double inletT0) {
     constexpr double none = std::numeric_limits<double>::infinity();
     const int16_t model = s_.PipeHeatTransferModel(pipe);
@@ -120,14 +121,14 @@ double CompressibleSolver::HeatStepLength(int pipe, double massFlow, const Segme
 }
 
 void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g) {
-    // The steps' U-value heat by the exponential law (HeatedStagnationEnthalpy), reset on every way
-    // out of the march, a thrown one too.
-    struct ExponentialHeat {
+    // The steps' U-value heat by the trapezoid rule on the loss (HeatedStagnationEnthalpy), reset on
+    // every way out of the march, a thrown one too.
+    struct TrapezoidHeat {
         bool& flag;
         const bool was;
-        explicit ExponentialHeat(bool& f) : flag(f), was(f) { flag = true; }
-        ~ExponentialHeat() { flag = was; }
-    } exponential(exponentialHeat_);
+        explicit TrapezoidHeat(bool& f) : flag(f), was(f) { flag = true; }
+        ~TrapezoidHeat() { flag = was; }
+    } trapezoid(trapezoidHeat_);
     int points = 0;
     if (position < 0) {
         s_.InternalResults.assign(2, InternalPointResult{});

@@ -423,7 +423,11 @@ void CompressibleSolver::UpdateBranchResistances() {
             // Water that flashes below the pressure at the branch's end is too much (the initial
             // flow, Mach 0.1 of an ideal gas, is 76 lbm/s of 530 F water through 2 in, whose
             // pressure falls from 1000 psia to its saturation at 886 psia within 100 ft, while
-            // the flow that a 970 psia exit takes keeps it liquid): the flow halves.
+            // the flow that a 970 psia exit takes keeps it liquid): the flow halves. So does one
+            // whose march meets the saturation line from its steam side below that pressure, as a
+            // local solution's pass may (260 F water from 1105 psia, its exit at 519 psia, met it
+            // at 36.7 psia in a length segment after a Mach step that flashed, and the run ended
+            // there "the steam condenses").
             const auto scaleFlow = [&](double factor) {
                 s_.PipeMassFlow(b) *= factor;
                 for (int k = 1; k <= s_.BranchPipeCount(b); ++k) {
@@ -447,7 +451,7 @@ void CompressibleSolver::UpdateBranchResistances() {
                         scaleFlow(2);  // condensed in its cooling: too little flow
                         continue;
                     }
-                    if (tries >= kMostDoublings || !phase.Flashes() || !(phase.Pressure() < OpposingPressure(b)))
+                    if (tries >= kMostDoublings || !(phase.Pressure() < OpposingPressure(b)))
                         throw;
                     scaleFlow(0.5);
                 }

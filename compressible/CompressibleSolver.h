@@ -438,6 +438,10 @@ private:
     // g's end state at the point end, whose h0 is the end's stagnation enthalpy.
     static void TakeEndState(SegmentState& g, const SonicPoint& end);
     float EffectiveFrictionFactor(int pipe, double massFlow, double t, double p);
+    // The stagnation enthalpy at the end of a heated or cooled step of dx feet: a constant heat
+    // flux's q times the step's surface; a U-value's mean of the losses from the start and from the
+    // end stagnation temperature, over 1 - exp(-nu) (the length march's step) or on the
+    // Mach-number march over nu itself (trapezoidHeat_).
     double HeatedStagnationEnthalpy(int pipe, double massFlow, SegmentState& g, double dx);
 
     // ---- Flow relations (SolverFlowRelations.cpp) ------------------------------------------------------
@@ -619,6 +623,9 @@ private:
         SegmentState g;
     };
     MarchInlet lastInlet_;
+    // Set while the Mach-number march runs: its steps' U-value heat by the trapezoid rule on the
+    // loss (HeatedStagnationEnthalpy), as its steps may take many times a length segment's heat.
+    bool trapezoidHeat_ = false;
     const ICompressibleInputs* inputs_ = nullptr;  // during RunSolver / RecordInternalResults
     SolverHost* host_ = nullptr;
 };

@@ -338,7 +338,16 @@ double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, S
         // lagged a pass behind the step's length, and the Mach-number march's passes on the length
         // of a cooled step swung for good between lengths 0.01 % apart (ethylene-like cooled from
         // 126 F towards -62 F, Mach increment 0.002: code 305).
-        const double share = 0.5 * (1 - e);
+        // The length march's step takes the mean over 1 - E, E = exp(-nu), nu = U perimeter dx /
+        // (3600 m cp), which leaves (T02 - Ta)/(T01 - Ta) at (1 + E)/(3 - E) for the law's E, off
+        // by nu^2/2. The Mach-number march's steps take many times a segment's heat and carry that
+        // on down the pipe: they take it over nu itself (trapezoidHeat_), the trapezoid rule on the
+        // loss U perimeter (T0 - Ta) per foot, (1 - nu/2)/(1 + nu/2), off by nu^3/12, with T02 the
+        // end state's own (the exponential law's m cp (T01 - Ta)(1 - E), on the mean cp, put a gas
+        // at a constant Z of 0.32 heated from 813 F 0.10 % low at 0.01). A step of nu beyond 2 ends
+        // past the ambient by less than its gap to it, which HeatStepLength leaves unbounded only
+        // where that gap is within one step's change of T0.
+        const double share = trapezoidHeat_ ? 0.5 * u * g.perimeter * dx / (flow * 3600.0 * g.cp) : 0.5 * (1 - e);
         const double before = g.h02 - g.h01;
         return g.h01 - g.cp * share * ((g.T01 - ambient) + (g.T02 - ambient) - before / g.cp) / (1 + share);
     }

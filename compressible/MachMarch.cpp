@@ -4,8 +4,8 @@
 // and exponent coefficients at the step's mean Mach number (FlowRelations.h):
 //   ln(M2^2/M1^2) = Gf f_eff dx/D + Gt ln(T02/T01) + Gt ln(Z2/Z1) + Gk ln(k2/k1)
 // The last step ends exactly at the pipe's exit, where the Mach number is solved for instead.
-// Where the increment is more than a tenth of the Mach number, the steps are finer than it
-// (MachNumberStep): Mach steps of a twentieth of the Mach number, or length-march segments of a
+// Where the increment is more than a twentieth of the Mach number, the steps are finer than it
+// (MachNumberStep): Mach steps of a fortieth of the Mach number, or length-march segments of a
 // twentieth of the pipe where those are the shorter.
 // In a heated or cooled pipe no step is longer than the length over which the heat changes the
 // stagnation temperature by a share of itself that falls with the increment (HeatStepLength). Where
@@ -32,7 +32,18 @@ namespace {
 
 // The most a step may change the stagnation temperature by: this share of it times the increment,
 // over the Mach relation's heat coefficient Gt (HeatStepLength).
-constexpr double kStagnationTemperatureShare = 0.3;
+constexpr double kStagnationTemperatureShare = 1.0;
+// The increment is fine enough where it is at most kFineShare of the Mach number; below, the Mach
+// steps are kCoarseShare of it. The coefficients at a step's mean Mach number put its length off by
+// some 0.4 (dM/M)^2 of itself where friction rules (Fanno at low Mach numbers: f dx/D from
+// d(M^2)/(k M^4)), and at low Mach numbers the steps take most of the length: methane from Mach
+// 0.0081 over 123,288 ft, 1.79 in, took steps of a tenth of the Mach number from 0.01 on at the
+// increment of 0.001 and came to +0.084 % of its inlet pressure, +0.040 % at 0.01 (steps of a
+// twentieth below 0.1); now +0.015 % and +0.013 %.
+constexpr double kFineShare = 0.05;
+constexpr double kCoarseShare = 0.025;
+
+bool IncrementIsFine(double m1, double increment) { return increment <= kFineShare * m1; }
 
 // The real-gas and heat terms of the Mach relation besides friction.
 double StateTerms(const SegmentState& g, double gt) {
@@ -55,27 +66,33 @@ double MachRelationStepLength(const SegmentState& g, double fEff, double diamete
 }
 
 double MachNumberStep(double m1, double increment) {
-    if (increment <= 0.1 * m1) return increment;
+    if (IncrementIsFine(m1, increment)) return increment;
     // Up to the Mach number from which the increment is fine enough, and onto it, so that a march
     // from just below it takes the steps of one from just above.
-    const double rest = 10 * increment - m1;
-    return rest < m1 / 100 ? rest + increment : std::min(m1 / 20, rest);
+    const double rest = increment / kFineShare - m1;
+    return rest < m1 / 100 ? rest + increment : std::min(m1 * kCoarseShare, rest);
 }
 
-// The U-value step (LengthMarchStep: the mean of the losses from the start and from the end, each
+// The length march's U-value step (the mean of the losses from the start and from the end, each
 // (T0 - Ta)(1 - E), E = exp(-nu), nu = U perimeter dx / (3600 m cp)) leaves (T02 - Ta)/(T01 - Ta)
-// at (1 + E)/(3 - E) where the exponential law gives E: a step of small nu errs by nu^2/2 of
-// T01 - Ta, and the steps after carry the error on, so that the march's T0 ends off by some half
-// of one step's change of T0, whatever the transfer units. The Mach number answers for T0 through
-// the heat coefficient Gt of the Mach relation, 1 at low Mach numbers and growing as 1/(1 - M^2)
-// towards the choke. So a step changes T0 by no more than kStagnationTemperatureShare times the
-// increment over Gt, of T0 (of the inlet's T0 once the pipe has cooled the gas below it: a constant
-// heat flux that cools a trial flow towards absolute zero takes steps of a fixed heat to it, not
-// ever shorter ones). Nitrogen-like gas cooled by 330 transfer units from -176 F towards -280 F
-// over 58,000 ft: 274.76 psia at increment 0.01 and 289.91 at 0.001, where its inlet is 265.21;
-// the U-value step of L/20 took 16 transfer units at once. A constant heat flux takes its heat
-// exactly, and its Mach steps are not bounded by it; its length-march segments, where its cooling
-// lowers the Mach number, move the Mach number by their heat no more than half a Mach step would.
+// at (1 + E)/(3 - E) where the exponential law gives E: off by nu^2/2 of T01 - Ta, so that a march
+// of such steps ends off by some half of one step's change of T0. The Mach-number march's steps
+// take the mean of the losses over nu itself, the trapezoid rule, off by nu^3/12 a step
+// (HeatedStagnationEnthalpy); what is left is the Mach relation's heat term over a step,
+// Gt ln(T02/T01) with Gt at the mean Mach number, 1 at low Mach numbers and growing as 1/(1 - M^2)
+// towards the choke, and the U and cp that change along it. So a step changes T0 by no more than
+// kStagnationTemperatureShare times the increment over Gt, of T0 (of the inlet's T0 once the pipe
+// has cooled the gas below it: a constant heat flux that cools a trial flow towards absolute zero
+// takes steps of a fixed heat to it, not ever shorter ones). Nitrogen-like gas cooled by 330
+// transfer units from -176 F towards -280 F over 58,000 ft: 274.76 psia at increment 0.01 and
+// 289.91 at 0.001, where its inlet is 265.21; the U-value step of L/20 took 16 transfer units at
+// once. With the length march's step the share was 0.3, and a helium-like gas under Redlich-Kwong
+// cooled through a U-value near its critical point took 154 steps of 1 ms each at 0.01, +0.14 %
+// from its 1,600 segments; with the trapezoid rule a share of 1 takes 60, -0.009 %, and the
+// sweep's U-value pipes come closer to their 1,600 segments in some 60 % of the time. A constant
+// heat flux takes its heat exactly, and its Mach steps are not bounded by it; its length-march
+// segments, where its cooling lowers the Mach number, move the Mach number by their heat no more
+// than half a Mach step would.
 double CompressibleSolver::HeatStepLength(int pipe, double massFlow, const SegmentState& g, double inletT0) {
     constexpr double none = std::numeric_limits<double>::infinity();
     const int16_t model = s_.PipeHeatTransferModel(pipe);
@@ -104,6 +121,14 @@ double CompressibleSolver::HeatStepLength(int pipe, double massFlow, const Segme
 }
 
 void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g) {
+    // The steps' U-value heat by the trapezoid rule on the loss (HeatedStagnationEnthalpy), reset on
+    // every way out of the march, a thrown one too.
+    struct TrapezoidHeat {
+        bool& flag;
+        const bool was;
+        explicit TrapezoidHeat(bool& f) : flag(f), was(f) { flag = true; }
+        ~TrapezoidHeat() { flag = was; }
+    } trapezoid(trapezoidHeat_);
     int points = 0;
     if (position < 0) {
         s_.InternalResults.assign(2, InternalPointResult{});
@@ -128,8 +153,8 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
     for (;;) {
         const SegmentState start = g;
         // Where the increment is coarse against the Mach number (MachNumberStep), the steps are
-        // Mach steps of M1/20 or length-march segments of L/20, whichever is the shorter.
-        const bool coarse = !(settings_.SolverSegments <= 0.1 * g.M1);
+        // Mach steps of M1/40 or length-march segments of L/20, whichever is the shorter.
+        const bool coarse = !IncrementIsFine(g.M1, settings_.SolverSegments);
         const double rest = length - x;
         // The longest Mach step (stepCap) and the segment where none fits: a coarse step is no
         // longer than the length march's segment, growing without bound as the Mach number nears
@@ -140,7 +165,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         const double heatCap =
             heated ? HeatStepLength(pipe, massFlow, g, inletT0) : std::numeric_limits<double>::infinity();
         double stepCap = rest;
-        if (coarse) stepCap = std::min(stepCap, length / 20.0 / (1 - g.M1 / (10 * settings_.SolverSegments)));
+        if (coarse) stepCap = std::min(stepCap, length / 20.0 / (1 - g.M1 * kFineShare / settings_.SolverSegments));
         if (model == pipe::kGeneralHeatTransfer) stepCap = std::min(stepCap, heatCap);
         const double segment = std::min(stepCap, heatCap);
         // Steps that fall back on length segments where no Mach step fits in them.

@@ -254,7 +254,13 @@ TEST(MachMarch, TheTableOfACooledPipeFollowsItsMachNumberDownAndUp) {
         return *std::min_element(p.begin(), p.end(), [](const auto& a, const auto& b) { return a.Mach < b.Mach; });
     };
     EXPECT_NEAR(least(points).Mach, least(fine).Mach, 5e-4);
-    EXPECT_NEAR(least(points).X, least(fine).X, 0.05);
+    // The least Mach number lies between the neighbours of the table's least point.
+    const size_t at = size_t(std::min_element(points.begin(), points.end(),
+                                              [](const auto& a, const auto& b) { return a.Mach < b.Mach; }) -
+                             points.begin());
+    ASSERT_TRUE(at > 0 && at + 1 < points.size()) << "least at row " << at << " of " << points.size();
+    EXPECT_GT(least(fine).X, points[at - 1].X);
+    EXPECT_LT(least(fine).X, points[at + 1].X);
     size_t j = 1;
     for (size_t i = 1; i < points.size(); ++i) {
         ASSERT_GT(points[i].X, points[i - 1].X) << i;

@@ -309,9 +309,9 @@ TEST(SolverCases, AlongThePipePointsOfTheMachNumberMarch) {
     for (size_t i = 1; i < points.size(); ++i) EXPECT_GT(points[i].X, points[i - 1].X);
 }
 
-// From a low inlet Mach number the Mach-number march takes steps of a twentieth of the Mach number,
+// From a low inlet Mach number the Mach-number march takes steps of a fortieth of the Mach number,
 // or length segments of L/20 where those are the shorter, until the window's increment of 0.01 is
-// a tenth of the Mach number: 0.01 lbm/s into 1 in x 100,000 ft, f 0.02, 70 F stagnation, to 14.7
+// a twentieth of the Mach number: 0.01 lbm/s into 1 in x 100,000 ft, f 0.02, 70 F stagnation, to 14.7
 // psia static, Mach 0.0053 at the inlet (Fanno, reference_values.py: 60.2820 psia stagnation at the
 // inlet). Steps of 0.01 from there made the first one 2.9 times the Mach number and its length some
 // 45 % short of Fanno's.
@@ -330,15 +330,15 @@ TEST(SolverCases, MachNumberMarchFromALowInletMachNumber) {
     EXPECT_NEAR(r.p2, 14.7, 0.01);
     EXPECT_NEAR(r.m1, 0.00529, 2e-5);
     EXPECT_REL(r.p01, 60.2820, 5e-4);
-    // Each step raises the Mach number by at most a twentieth, over at most L/20 (1 - M1/0.1)^-1.
+    // Each step raises the Mach number by at most a fortieth, over at most L/20 (1 - M1/0.2)^-1.
     FakeHost host;
     CaseRun run = Build(c);
     ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host));
     const std::vector<InternalPointResult>& points = solver.State().InternalResults;
     ASSERT_GE(points.size(), 21u);
     for (size_t i = 1; i < points.size(); ++i) {
-        EXPECT_LE(points[i].Mach / points[i - 1].Mach, 1.05 + 1e-4) << i;
-        EXPECT_LE(points[i].X - points[i - 1].X, 5000 / (1 - points[i - 1].Mach / 0.1) * (1 + 1e-4)) << i;
+        EXPECT_LE(points[i].Mach / points[i - 1].Mach, 1.025 + 1e-4) << i;
+        EXPECT_LE(points[i].X - points[i - 1].X, 5000 / (1 - points[i - 1].Mach / 0.2) * (1 + 1e-4)) << i;
         EXPECT_GT(points[i].X, points[i - 1].X) << i;
     }
     EXPECT_NEAR(points.back().X, 100000.0f, 0.01);
@@ -354,9 +354,9 @@ namespace {
 // pressure moves about three times as fast near this exit, so the exit lands within a few
 // thousandths of a psi. A Mach step's length comes from the Mach relation with the friction
 // coefficient at the step's mean Mach number, so each increment has its own inlet pressure
-// (reference_values.py, mach_step_inlet_p0); an increment of more than a tenth of the Mach number
-// is taken in steps of a twentieth of it, or in length segments of L/20 where those are the
-// shorter, so that from Mach 0.209 the increments 0.1 and 0.05 come within 0.1 % of Fanno.
+// (reference_values.py, mach_step_inlet_p0); an increment of more than a twentieth of the Mach
+// number is taken in steps of a fortieth of it, or in length segments of L/20 where those are the
+// shorter, so that from Mach 0.209 the increments 0.1, 0.05 and 0.02 come within 0.1 % of Fanno.
 TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
     struct Row {
         int16_t method;
@@ -365,7 +365,7 @@ TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
     };
     // Each method's rows from the coarsest to the finest.
     const Row rows[] = {{kp::kMachNumberMarch, 0.1f, 0}, {kp::kMachNumberMarch, 0.05f, 0},
-                        {kp::kMachNumberMarch, 0.02f, 125.345}, {kp::kMachNumberMarch, 0.01f, 125.259},
+                        {kp::kMachNumberMarch, 0.02f, 0}, {kp::kMachNumberMarch, 0.01f, 125.259},
                         {kp::kLengthMarch, 5, 0},               {kp::kLengthMarch, 10, 0},
                         {kp::kLengthMarch, 20, 0}};
     double previousMiss = 0;

@@ -110,6 +110,7 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     int chokeFree = 0, baselineChecked = 0;
     std::vector<std::string> segmentsOwn;  // runs beyond tolerance by the equal segments' own error
     std::vector<std::string> stepRefusals;  // chokes whose step past was refused (shown neither way)
+    std::vector<std::pair<double, std::string>> slowest;  // runs over 50 ms, the slowest first
     long questionsInAll = 0;
     int mostQuestions = 0;
     double baselineWorst = 0;
@@ -200,6 +201,7 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
         if (move && move->direction == kaw::testing::SweepDirection::kAway)
             ADD_FAILURE() << ReplayLine(c, m) << "\n    moved away from the reference: "
                           << kaw::testing::SweepBaseline::Describe(*move);
+        if (ms > 50) slowest.emplace_back(ms, name);
         caseRuns.push_back({&m, outcome, v, ms});
     }
     closeCase();
@@ -218,6 +220,9 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
                 chokesStepped, stepsRefused);
     for (const std::string& run : stepRefusals) std::printf("    %s\n", run.c_str());
     std::printf("  cases whose Mach-number march met their 1600 segments: %d\n", machChecked);
+    std::sort(slowest.rbegin(), slowest.rend());
+    std::printf("  runs over 50 ms: %zu\n", slowest.size());
+    for (const auto& [ms, name] : slowest) std::printf("    %8.1f ms  %s\n", ms, name.c_str());
     for (const auto& [dimension, values] : by) {
         std::printf(" by %s:\n", dimension.c_str());
         for (const auto& [value, tally] : values) PrintTally(value, tally);
@@ -263,6 +268,31 @@ TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumber) {
         const CaseOutcome outcome = RunCase(SweepPipe(*c, mach), 10);
         const SweepVerdict v = Judge(*c, mach, outcome, std::nullopt);
         EXPECT_FALSE(v.Failed()) << ReplayLine(*c, mach) << "\n    " << v.why;
+    }
+}
+
+// Long pipes from inlet Mach numbers below 0.01 on the Mach-number march, against their own length
+// march at 1,600 segments: at the increment of 0.001 as close as at 0.01 (to 0.02 % of the value).
+// The Mach relation's coefficients at a step's mean Mach number put its length off by some 0.4
+// (dM/M)^2 of itself, friction taking the lengths ever more steeply down to low Mach numbers:
+// steps of a tenth of the Mach number at 0.01 to 0.02 (the increment of 0.001 from ten times
+// itself on) put constant-Z air 0.12 % low (9.4, adiabatic, the flow unknown, 0.03 % at 0.01),
+// ideal methane 0.08 % high (32.0), an isothermal gas 0.13 % low (283.4) and one under a heat
+// flux 0.24 % low (341.4, 0.04 % at 0.01).
+TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumberConverges) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    for (const char* id : {"9.4", "32.0", "283.4", "341.4"}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        const CaseOutcome fine = RunCase(SweepPipe(*c, kSweepMarches[kFineLengthMarch]), 10);
+        const CaseOutcome mach = RunCase(SweepPipe(*c, kSweepMarches[3]), 10);
+        const CaseOutcome finer = RunCase(SweepPipe(*c, kSweepMarches[kFinerMachMarch]), 10);
+        SweepVerdict atDefault, atFiner;
+        MachMarchChecks(*c, fine, mach, atDefault, &finer, &atFiner);
+        EXPECT_FALSE(atDefault.Failed() || atFiner.Failed())
+            << ReplayLine(*c, kSweepMarches[kFinerMachMarch]) << "\n    " << atDefault.why << atFiner.why;
     }
 }
 
@@ -371,6 +401,14 @@ TEST(CompressibleSweep, AnUpstreamSearchStepsBackFromATrialThatLeavesTheGas) {
 // ended at 1806.774 psia for the report's exit of 1806.833.
 TEST(CompressibleSweep, AnInletsCapacityIsTestedWithItsOwnState) {
     ExpectRunsMeetTheirReference({"s0.2:20 seg", "s2.1:20 seg", "named-9:1600 seg"});
+}
+
+// Compressed water at 260 F from 1105 psia through 0.43 in x 9,641 ft to 519 psia, the flow
+// unknown, on the Mach-number march: the flow iteration's first flow, far too large, took the water
+// to its saturation line at 36.7 psia, met there from the steam side, and the run ended on "the
+// steam condenses in the pipe" in place of halving the flow.
+TEST(CompressibleSweep, WaterThatMeetsItsSaturationLineBelowTheExitIsTooMuchFlow) {
+    ExpectRunsMeetTheirReference({"s1.2:Mach 0.01"});
 }
 
 // Ethylene (three-parameter) cooled by 0.34 Btu/s-ft2 over 1,418 ft from a stagnation inlet at

@@ -390,16 +390,18 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
     }
     if (c.noAnswer) {
         // No inlet pressure passes: the heat taken out exceeds what the flow holds as a gas above
-        // absolute zero. The run must end refused, saying so (the gas condenses, its heat
-        // transfer takes more heat than the flow carries), not with a value.
+        // absolute zero, or water at rest is hotter than its saturation at the exit pressure. The
+        // run must end refused, saying so (the gas condenses, its heat transfer takes more heat
+        // than the flow carries; the water flashes), not with a value.
         const QString said = r.lines.join(QLatin1Char(' '));
+        const bool flashes = c.steam && said.contains(QStringLiteral("flashes"), Qt::CaseInsensitive);
         if (r.status == 0 && r.messages == 0) {
             std::snprintf(text, sizeof text, "%s %s %.6g with its exit at %.4f psia, where no inlet pressure passes (the "
                           "heat taken out exceeds the gas's stagnation enthalpy above absolute zero)",
                           r.choked ? "choked" : "solved", c.byFlow ? "flow" : "inlet pressure",
                           c.byFlow ? r.flow : r.inletStatic, r.exitStatic);
             fail(SweepCheck::kRefusal, text);
-        } else if (!said.contains(QStringLiteral("condenses"), Qt::CaseInsensitive) &&
+        } else if (!flashes && !said.contains(QStringLiteral("condenses"), Qt::CaseInsensitive) &&
                    !said.contains(QStringLiteral("absolute zero"), Qt::CaseInsensitive) &&
                    !said.contains(QStringLiteral("more heat"), Qt::CaseInsensitive)) {
             std::snprintf(text, sizeof text, "refused without naming the cause: %s", qPrintable(said.simplified()));

@@ -26,7 +26,7 @@ struct SweepCase {
     bool byFlow = false;        // the flow unknown (else the inlet pressure of the flow given)
     bool steam = false;         // the steam library's water (gas "steam"; density "liquid" or "vapour")
     // Reference (model_gas_march.py, steam_pipe_march.py for steam):
-    bool noAnswer = false;      // no inlet pressure passes (the reference's "choked" -1): the run must
+    bool noAnswer = false;      // no inlet pressure or flow passes (the reference's "choked" -1): the run must
                                 // be refused with a message that names the cause
     bool choked = false;        // the solver must report a choke
     double value = 0;           // the flow (lbm/s) or the inlet static pressure (psia) it must report

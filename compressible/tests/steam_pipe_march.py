@@ -15,9 +15,9 @@ solved for (P', T', V') at each point (DOP853 in x, and in V near the sonic poin
 system is singular: V = w). The flow chokes at V = w. A march that reaches the saturation line (the
 water would flash, the steam condense) ends there ('phase'): the solver models one phase.
 
-The inlet of a stagnation state is the solver's boundary, as in model_gas_march.py (the k relations
-T = T0/g, P = P0 g^(-k/(k-1)), g = 1 + (k-1)/2 M^2, with k = rho w^2/(gc P) of the static state,
-which is the library's cp/cv times (rho/P)(dP/drho)_T); a static inlet is the state typed. The
+The inlet of a stagnation state is the isentropic state at rest of the water (SteamEntrance: h0 =
+h(P0, T0), s0 = s(P0, T0), the static state at (P, s0) with h = h0 - V^2/2); a static inlet is the
+state typed. The
 friction factor is given (the library's viscosity is not IF-97's).
 Units inside: P lbf/ft2, T deg R, V ft/s, h Btu/lbm, rho lbm/ft3, lengths ft.
 """
@@ -65,6 +65,15 @@ class SteamGas:
     def rho(self, p, t):
         return self.props(p, t)['rho']
 
+    def entropy(self, p, t):
+        """IF-97's specific entropy, kJ/kg-K (only differences and equalities are used)."""
+        pm, tk = p * MPA_PER_PSF, t / 1.8
+        if not (273.15 <= tk <= 1073.15 and 0 < pm <= 100):
+            raise ModelDomain('outside IF-97 at %r psia, %r R' % (p / PSF, t))
+        if iapws97._Bound_TP(tk, pm) != self.region:
+            raise ModelDomain('the water leaves its phase at %.6g psia, %.6g R' % (p / PSF, t))
+        return (iapws97._Region1(tk, pm) if self.region == 1 else iapws97._Region2(tk, pm))['s']
+
     def h(self, p, t):
         return self.props(p, t)['h']
 
@@ -82,47 +91,79 @@ class SteamGas:
 
 
 class SteamEntrance:
-    """The solver's stagnation boundary (p0, t0) for water (the k relations, as
-    model_gas_march.KRelationEntrance), by the Mach number M up to its greatest flux: a vapour's
-    near Mach 1, a liquid's where (k-1)/2 M^2 reaches 0.05 (the relations' cooling of a liquid,
-    k of some hundreds, is then some 5 % of T0)."""
+    """The stagnation state (p0, t0) of water as the isentropic state at rest: h0 = h(p0, t0) and
+    s0 = s(p0, t0); the static state of a flux G at a pressure p below p0 lies at (p, s0), with
+    h = h0 - V^2/(2 gc J) and G = rho V. The flux is greatest at the sonic state (a vapour's) or
+    rises to the saturation line (a liquid's, whose inlets flash before they choke). (The k
+    relations T = T0/g, P = P0 g^(-k/(k-1)) of a gas put a liquid's static state some 10 R below
+    its stagnation temperature, for the millikelvins of its kinetic energy.)"""
 
     def __init__(self, gas, p0, t0):
         self.gas, self.p0, self.t0 = gas, p0, t0
+        self.h0 = gas.h(p0, t0)
+        self.s0 = gas.entropy(p0, t0)
         if gas.phase == 'liquid':
-            self.m_top = math.sqrt(0.1 / (gas.k(p0, t0) - 1))
-        else:
-            def minus_flux(m):
+            lo = iapws97._PSat_T(t0 / 1.8) / MPA_PER_PSF * (1 + 1e-6)
+            while True:  # the lowest pressure of the liquid at s0, near its saturation at t0
                 try:
-                    return -self.flux(m)
-                except (ArithmeticError, ValueError):
-                    return 0.0
-            self.m_top = minimize_scalar(minus_flux, bounds=(0.3, 1.2), method='bounded',
-                                         options=dict(xatol=1e-11)).x
-        self.g_max = self.flux(self.m_top)
-
-    def state(self, m):
-        gas, k = self.gas, self.gas.k(self.p0, self.t0)
-        for _ in range(200):
-            g = 1 + (k - 1) / 2 * m * m
-            t = self.t0 / g
-            p = self.p0 * g ** (-k / (k - 1))
-            k, previous = gas.k(p, t), k
-            if abs(k - previous) < 1e-12 * k:
-                break
+                    self.static(lo)
+                    break
+                except (ArithmeticError, ValueError, ModelDomain, NotImplementedError):
+                    lo = lo + (p0 - lo) * 1e-3
+            self.p_top = lo
         else:
-            raise ArithmeticError('the k relations found no state at M %r' % m)
-        return p, t
+            def minus_flux(p):
+                try:
+                    return -self.flux(p)
+                except (ArithmeticError, ValueError, ModelDomain):
+                    return 0.0
+            self.p_top = minimize_scalar(minus_flux, bounds=(0.2 * p0, 0.999 * p0), method='bounded',
+                                         options=dict(xatol=1e-9 * p0)).x
+        self.g_max = self.flux(self.p_top)
 
-    def flux(self, m):
-        p, t = self.state(m)
-        s = self.gas.props(p, t)
-        return s['rho'] * m * s['w']
+    def static(self, p):
+        """The static temperature and velocity at p on the isentrope s0."""
+        gas = self.gas
+        lo, hi = 273.16 * 1.8, self.t0 * 1.0001
+        pm = p * MPA_PER_PSF
+        if pm < 22.064:  # below the critical pressure the phase ends at the saturation line
+            t_sat = iapws97._TSat_P(pm) * 1.8
+            if gas.phase == 'liquid':
+                hi = min(hi, t_sat * (1 - 1e-9))
+            else:
+                lo = max(lo, t_sat * (1 + 1e-9))
+        if not (lo < hi) or gas.entropy(p, lo) > self.s0 or gas.entropy(p, hi) < self.s0:
+            raise ValueError('no state of the phase at %r psia on the isentrope' % (p / PSF))
+        t = brentq(lambda t: gas.entropy(p, t) - self.s0, lo, hi, xtol=1e-12, rtol=1e-15)
+        dh = self.h0 - gas.h(p, t)
+        if dh < -1e-9 * abs(self.h0):  # (next to p0 the difference is IF-97's rounding)
+            raise ValueError('no velocity at %r psia' % (p / PSF))
+        return t, math.sqrt(2 * GCJ * max(dh, 0.0))
+
+    def flux(self, p):
+        t, v = self.static(p)
+        return self.gas.rho(p, t) * v
 
     def inlet(self, g_flux):
-        m = brentq(lambda m: self.flux(m) - g_flux, 1e-9, self.m_top, xtol=1e-15, rtol=1e-15)
-        p, t = self.state(m)
-        return p, t, g_flux / self.gas.rho(p, t)
+        p = brentq(lambda p: self.flux(p) - g_flux, self.p_top, self.p0 * (1 - 1e-14), xtol=1e-12, rtol=1e-15)
+        t, v = self.static(p)
+        return p, t, v
+
+
+def stagnation_of_static(gas, p1, t1, v1, t0):
+    """The isentropic stagnation state's temperature less t0 for the static state (p1, t1, v1): its
+    enthalpy h1 + V^2/(2 gc J) and entropy s1 (the stagnation pressure on the isotherm t0 whose
+    entropy is s1)."""
+    s1 = gas.entropy(p1, t1)
+    h0 = gas.h(p1, t1) + v1 * v1 / (2 * GCJ)
+    # On the isotherm t0 the entropy falls as the pressure rises: the stagnation pressure of s1.
+    hi = p1 * 20
+    if gas.phase == 'vapour':  # region 2's isotherm ends at the saturation line or the B23 line
+        tk = t0 / 1.8
+        end = iapws97._PSat_T(tk) if tk < 623.15 else iapws97._P23_T(tk)
+        hi = min(hi, end / MPA_PER_PSF * (1 - 1e-9))
+    p0 = brentq(lambda p: gas.entropy(p, t0) - s1, p1, hi, xtol=1e-10, rtol=1e-15)
+    return gas.h(p0, t0) - h0
 
 
 def slopes(gas, g, d, f, b, p, t, v):
@@ -295,15 +336,14 @@ class SteamPipe:
 
             def residual(t1):
                 try:
-                    s = gas.props(p1, t1)
-                except ModelDomain:
+                    rho = gas.rho(p1, t1)
+                    return stagnation_of_static(gas, p1, t1, g / rho, self.t)
+                except (ModelDomain, ValueError):
                     raise ValueError('no inlet state at this pressure')
-                v = g / s['rho']
-                return t1 * (1 + (gas.k(p1, t1) - 1) / 2 * (v / s['w']) ** 2) - self.t
             lo = self.t
             while True:
                 lo *= 0.999
-                if residual(lo) < 0:
+                if residual(lo) > 0:
                     break
                 if lo < 0.5 * self.t:
                     raise ValueError('the flow exceeds what the inlet pressure carries')
@@ -363,6 +403,16 @@ def liquid_reference(row):
     flashes before it chokes: no choke is sought)."""
     pipe = SteamPipe(row)
     by_flow = pipe.unknown == 'flow'
+    if pipe.stagnation and pipe.q >= 0:
+        # Water at rest hotter than the saturation temperature at the exit pressure holds more
+        # enthalpy than the saturated liquid there (a compressed liquid's enthalpy at T0 is at
+        # least the saturated liquid's at T0), and flashes before the exit at any flow and inlet
+        # pressure: none reaches the exit as a liquid (value: T0 above that saturation, R).
+        over = pipe.t - iapws97._TSat_P(pipe.p2 * MPA_PER_PSF) * 1.8
+        if over > 0:
+            out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
+            out.update(choked=-1, value=over, inlet_psia=0.0)
+            return out
     hint = float(row['hint'])
     if by_flow:
         value = mgm.solve_monotone(lambda m: pipe.p2 - pipe.exit_pressure(m), hint, 1.02, True, lo_limit=0.0,

@@ -99,6 +99,30 @@ void Restore(std::initializer_list<Entry> variables) {
     for (const Entry& v : variables) Restore(v.value, v.entry);
 }
 
+// The root of f between lo (f < 0) and hi (f >= 0) by false position with the Illinois step (the
+// value kept at a side replaced twice running halved at the other), for at most 200 passes or to a
+// bracket no wider than absolute + relative |hi|: the end of the smaller |f|.
+template <class F>
+double IllinoisRoot(F&& f, double lo, double fLo, double hi, double fHi, double absolute, double relative) {
+    int kept = 0;
+    for (int i = 0; i < 200 && std::fabs(hi - lo) > absolute + relative * std::fabs(hi) && fHi != 0; ++i) {
+        const double x = hi - fHi * (hi - lo) / (fHi - fLo);
+        const double fx = f(x);
+        if (fx >= 0) {
+            hi = x;
+            fHi = fx;
+            if (kept < 0) fLo /= 2;
+            kept = kept < 0 ? kept - 1 : -1;
+        } else {
+            lo = x;
+            fLo = fx;
+            if (kept > 0) fHi /= 2;
+            kept = kept > 0 ? kept + 1 : 1;
+        }
+    }
+    return std::fabs(fHi) < std::fabs(fLo) ? hi : lo;
+}
+
 }  // namespace
 
 // The property steps that every solution repeats, for one pipe and its current Z, k and cp.
@@ -765,27 +789,7 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     // a side kept twice in a row has its value halved); the state is left at the root.
     const auto rootBetween = [&](double hi, double fHi, double lo, double fLo) {
         double m = 0;
-        int kept = 0;
-        for (int i = 0; i < 200 && std::fabs(hi - lo) > 1e-13 * std::fabs(hi); ++i) {
-            const double q = hi - fHi * (hi - lo) / (fHi - fLo);
-            const double f = stagnationAt(q, m) - p0;
-            if (f == 0) {
-                lo = hi = q;
-                break;
-            }
-            if (f > 0) {
-                hi = q;
-                fHi = f;
-                if (kept < 0) fLo /= 2;
-                kept = kept < 0 ? kept - 1 : -1;
-            } else {
-                lo = q;
-                fLo = f;
-                if (kept > 0) fHi /= 2;
-                kept = kept > 0 ? kept + 1 : 1;
-            }
-        }
-        p = std::fabs(fHi) < std::fabs(fLo) ? hi : lo;
+        p = IllinoisRoot([&](double q) { return stagnationAt(q, m) - p0; }, lo, fLo, hi, fHi, 0, 1e-13);
         stagnationAt(p, mach);
         t0 = t * MachTerm(mach, k);
         const double c1 = st.Sonic(t, p);
@@ -978,23 +982,7 @@ bool CompressibleSolver::SolveMachFromStagnationState(int pipe, double p0, doubl
     // The root of the excess between lo (below the flow) and hi (at or above it), by false position
     // (Illinois); the state is left at the root.
     const auto rootBetween = [&](double lo, double fLo, double hi, double fHi) {
-        int kept = 0;
-        for (int i = 0; i < 200 && std::fabs(hi - lo) > 1e-13 && fHi != 0; ++i) {
-            const double m = hi - fHi * (hi - lo) / (fHi - fLo);
-            const double f = excessAt(m);
-            if (f >= 0) {
-                hi = m;
-                fHi = f;
-                if (kept < 0) fLo /= 2;
-                kept = kept < 0 ? kept - 1 : -1;
-            } else {
-                lo = m;
-                fLo = f;
-                if (kept > 0) fHi /= 2;
-                kept = kept > 0 ? kept + 1 : 1;
-            }
-        }
-        const double m = std::fabs(fHi) < std::fabs(fLo) ? hi : lo;
+        const double m = IllinoisRoot(excessAt, lo, fLo, hi, fHi, 1e-13, 0);
         excessAt(m);
         finish(m);
     };

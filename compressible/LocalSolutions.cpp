@@ -566,7 +566,12 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
         p0 = StagnationFromStatic(p, mach, k);
         t0 = t * MachTerm(mach, k);
         if (mach > 1) mach = 1;
-        if (AcceptedNearSonic(mach, previous)) return std::nullopt;
+        // No near-sonic acceptance here (AcceptedNearSonic): at a given static pressure the secant
+        // settles the Mach number within a few passes, and the first pass near Mach 1, a plain
+        // substitution that moves by a small share of its own error, stood for the root. The state
+        // of a back pressure near the choke came out 8e-6 of its Mach number off (a Redlich-Kwong
+        // gas at Tr 2.4 and Mach 0.9915: the Mach number of 1314.39 psia was that of 1314.377 psia),
+        // and the flow search, aiming the exit at that Mach number, ended 1e-5 off the back pressure.
         approach.Pass(mach - previous);
         const double change = st.MachPassChange(RelativeChange(mach, previous), t, p);
         falling = lastChange > 0 && change < lastChange;

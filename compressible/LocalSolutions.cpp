@@ -590,7 +590,16 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
         p0 = StagnationFromStatic(p, mach, k);
         t0 = t * MachTerm(mach, k);
         if (mach > 1) mach = 1;
-        if (AcceptedNearSonic(mach, previous)) return std::nullopt;
+        // Near Mach 1 a creeping pass is accepted only where it has come to Mach 1 itself: a
+        // pressure below the flow's choke state has no subsonic state, and its passes, held at
+        // Mach 1, swing in the temperature for good. Below Mach 1 the secant settles the Mach
+        // number within a few passes, while the first pass, a plain substitution that moves by a
+        // small share of its own error, had stood for the root whenever it moved by less than
+        // 1e-4: the state of a back pressure near the choke came out 8e-6 of its Mach number off
+        // (a Redlich-Kwong gas at Tr 2.4 and Mach 0.9915: the Mach number of 1314.39 psia was that
+        // of 1314.377 psia), and the flow search, aiming the exit at it, ended 1e-5 off the back
+        // pressure.
+        if (mach >= 1 && AcceptedNearSonic(mach, previous)) return std::nullopt;
         approach.Pass(mach - previous);
         const double change = st.MachPassChange(RelativeChange(mach, previous), t, p);
         falling = lastChange > 0 && change < lastChange;

@@ -624,6 +624,40 @@ TEST(GeneratedCases, ExitInAJumpOfTheMarchIsNoChoke) {
     EXPECT_FALSE(r.choked) << "choked with its exit at " << r.exitStatic << " psia for " << c->exit;
 }
 
+// The flow search aims its exit at the Mach number of the back pressure's state of each trial
+// flow, and near Mach 1 that state's Mach number moves by some 0.8 of the pressure's share: a
+// drawn gas of Redlich-Kwong Z at Tr 2.4 (MW 2.592, cp 5.331, Tc 11.07 R, Pc 2881.8 psia, omega
+// 0.111), 2756.56 psia and -445.182 F static into 3.2121 in x 13.4481 ft, f 0.0288, heated by
+// 691.09 Btu/s-ft2, the flow unknown, to 1314.39 psia at Mach 0.9915. The state taken for the back
+// pressure's was that of the first pass from the march's exit, 8e-6 of its Mach number off, and
+// the search settled on an exit 1314.377 psia (1e-5 off) on the Mach-number march.
+TEST(GeneratedCases, ExitNearMachOneMeetsItsBackPressure) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c;
+    c.unknown = 1;
+    c.fixedPressure = 2756.56;
+    c.exitPressure = 1314.39;
+    c.temperatureF = -445.182;
+    c.temperatureStagnation = false;
+    c.diameterInches = 3.2121;
+    c.lengthFeet = 13.4481;
+    c.roughness = 0.0288488f;
+    c.heatModel = kp::kConstantHeatFlux;
+    c.heatValue = 691.094f;
+    c.fluid = DrawnGas(2.59234f, 5.33103f, 11.0701f, 2881.78f, 0.110771f, kRedlichKwong, 8.52132e-06f, 7.19498e-09f);
+    for (const March& m : kMarches) {
+        SCOPED_TRACE(MarchName(m));
+        c.method = m.method;
+        c.segments = m.steps;
+        const CaseOutcome r = RunCase(c);
+        ASSERT_EQ(r.status, 0) << Lines(r);
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_FALSE(r.choked);
+        EXPECT_NEAR(r.exitStatic, c.exitPressure, 2e-6 * c.exitPressure);
+        EXPECT_NEAR(r.marchEndStatic, c.exitPressure, 2e-6 * c.exitPressure);
+    }
+}
+
 // The choked Redlich-Kwong project (the window's Calculate, 2.6950 lbm/s choked): its flow search
 // settles on the choke threshold from below and marches 0.1 % and a step more flow, both of which
 // choke, and the next flow iteration keeps the flow found. The search's work, by the run's cancel

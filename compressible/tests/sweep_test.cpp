@@ -567,5 +567,25 @@ TEST(CompressibleSweep, AnIsothermalInletPassesNoMoreThanItsWallTemperatureCarri
     }
 }
 
+// Steam cooled by 0.125 Btu/s-ft2 from 1.82 psia, 638 F, through 0.68 in x 21.7 ft, the flow
+// unknown (0.0048836 lbm/s), on Mach steps of 0.001: the search's first flow, a quarter of the
+// answer, cools the steam to its saturation line 16 ft in, where each Mach step's trial end states
+// swung between one held on the line and one past it (1.2728 and 1.27488 psia) until the passes
+// ran out, 500 of them a trial. The run took 4.7 s and 5.7 million evaluations of the
+// steam's density (0.38 s and 463,000 once the swing is taken for the condensation it is).
+TEST(CompressibleSweep, ASteamTrialSwingingAboutItsSaturationLineCondensesAtOnce) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "s7.1"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    const SweepMarch* m = std::find_if(std::begin(kSweepMarches), std::end(kSweepMarches),
+                                       [](const SweepMarch& s) { return std::string(s.name) == "Mach 0.001"; });
+    ASSERT_NE(m, std::end(kSweepMarches));
+    const CaseOutcome outcome = RunCase(SweepPipe(*c, *m), 10);
+    const SweepVerdict v = Judge(*c, *m, outcome, std::nullopt);
+    EXPECT_FALSE(v.Failed()) << ReplayLine(*c, *m) << "\n    " << v.why;
+    EXPECT_LE(outcome.stateEvaluations, 1000000);
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -587,5 +587,13 @@ TEST(CompressibleSweep, ASteamTrialSwingingAboutItsSaturationLineCondensesAtOnce
     EXPECT_LE(outcome.stateEvaluations, 1000000);
 }
 
+// Compressed water at 1378 psia, 325 F, heated by 0.001 Btu/s-ft2 through 1.3 in x 80,198 ft to
+// 375 psia, the flow unknown (1.2327 lbm/s): on Mach steps of 0.001 a trial flow far too large
+// took the static enthalpy h0 - V^2/2 below the steam library's range (-150 Btu/lbm at 613 psia),
+// and the run ended on the library's refusal in place of taking less flow.
+TEST(CompressibleSweep, AWaterTrialBelowTheLibrarysRangeByItsVelocityIsTooMuchFlow) {
+    ExpectRunsMeetTheirReference({"s3.2:Mach 0.001"});
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -595,5 +595,13 @@ TEST(CompressibleSweep, AWaterTrialBelowTheLibrarysRangeByItsVelocityIsTooMuchFl
     ExpectRunsMeetTheirReference({"s3.2:Mach 0.001"});
 }
 
+// Steam at 273.6 F stagnation, 11 F superheated at its 37.2 psia, heated by 0.69 Btu/s-ft2, 1.07
+// lbm/s through 2.7 in x 150 ft to 5.13 psia: IF-97 chokes at 36.215 psia static. The inlet
+// pressure's search met trials that condensed by their velocity near the choke (13.4 psia, at 6.7)
+// and, above the choke, 1.2 times it, water that flashed (44.6 psia lies past the saturation
+// pressure of 273.6 F): it went up through the liquid, or ended on the condensation below, and
+// every march was refused.
+TEST(CompressibleSweep, ASteamChokeBetweenTrialsThatChangePhaseIsFound) { ExpectRunsMeetTheirReference({"s6.8"}); }
+
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -603,5 +603,27 @@ TEST(CompressibleSweep, AWaterTrialBelowTheLibrarysRangeByItsVelocityIsTooMuchFl
 // every march was refused.
 TEST(CompressibleSweep, ASteamChokeBetweenTrialsThatChangePhaseIsFound) { ExpectRunsMeetTheirReference({"s6.8"}); }
 
+// Liquid water on the Mach-number march, against its own 1,600 segments: its Mach number hardly
+// moves along the pipe, so that the march is length-march segments, and at the increment of 0.001
+// those were stretched towards the fine increment's steps, to L/7.6: 43 F water over 17 ft
+// (s0.6, adiabatic) came 0.34 % from its 1,600 segments (0.08 % at 0.01), 177 F water cooled by
+// 312 Btu/s-ft2 (s2.3) 0.034 % (0.007 %).
+TEST(CompressibleSweep, ALiquidsMachNumberMarchTakesSegmentsOfATwentiethAtMost) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    for (const char* id : {"s0.6", "s2.3"}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        const CaseOutcome fine = RunCase(SweepPipe(*c, kSweepMarches[kFineLengthMarch]), 10);
+        const CaseOutcome mach = RunCase(SweepPipe(*c, kSweepMarches[3]), 10);
+        const CaseOutcome finer = RunCase(SweepPipe(*c, kSweepMarches[kFinerMachMarch]), 10);
+        SweepVerdict atDefault, atFiner;
+        MachMarchChecks(*c, fine, mach, atDefault, &finer, &atFiner);
+        EXPECT_FALSE(atDefault.Failed() || atFiner.Failed())
+            << ReplayLine(*c, kSweepMarches[kFinerMachMarch]) << "\n    " << atDefault.why << atFiner.why;
+    }
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

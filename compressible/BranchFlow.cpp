@@ -70,6 +70,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // The smallest trial flow whose water flashed to steam below the target, and its change of phase.
     double flashFlow = 0;
     std::optional<WaterChangesPhase> flash;
+    // The same of a trial whose velocity head took the water's enthalpy below the library's range
+    // in a pipe that does not cool it: too much flow, as one that flashed (its refusal, where it
+    // was the smallest such flow).
+    std::optional<SteamOutOfRange> tooFast;
     // The last trial whose heat transfer took the steam library's water out of its range (a trial
     // flow too small, as one cooled out of a gas): the run's end where no flow passes.
     std::optional<SteamOutOfRange> pastRange;
@@ -137,10 +141,24 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         } catch (const NoGasState&) {
             cooledOut = true;
         } catch (const SteamOutOfRange& range) {
-            if (!BranchHeatTransferGoes(branch, range.Hot())) throw;
-            cooledOut = true;
-            pastRange = range;
-            condensed.reset();
+            if (!BranchHeatTransferGoes(branch, range.Hot())) {
+                // Below the range where no cooling takes it there: the static enthalpy h0 - V^2/2
+                // of a flow far too large (compressed water at 1378 psia, 325 F, heated by 0.001
+                // Btu/s-ft2 through 1.3 in x 80,198 ft, the flow unknown, 1.2327 lbm/s: a trial
+                // flow of some 12 times that came to -150 Btu/lbm at 613 psia, and the run ended on
+                // the library's refusal).
+                if (range.Hot()) throw;
+                flashed = true;
+                if (flashFlow == 0 || m < flashFlow) {
+                    flashFlow = m;
+                    tooFast = range;
+                    flash.reset();
+                }
+            } else {
+                cooledOut = true;
+                pastRange = range;
+                condensed.reset();
+            }
         } catch (const WaterChangesPhase& phase) {
             if (!phase.Flashes() && BranchHeatTransferGoes(branch, false)) {
                 // Steam that condenses in a pipe that cools it: too little flow for its cooling
@@ -158,6 +176,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 if (flashFlow == 0 || m < flashFlow) {
                     flashFlow = m;
                     flash = phase;
+                    tooFast.reset();
                 }
             }
         }
@@ -182,7 +201,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             m = above > 0 ? 0.5 * (fellShort + above) : 2 * fellShort;
         } else if (flashed) {
             // Between it and the largest flow that fell short of the target's drop (none: halved).
-            if (!(flashFlow - lowFlow > tolerance * flashFlow)) throw *flash;  // none passes between
+            if (!(flashFlow - lowFlow > tolerance * flashFlow)) {  // none passes between
+                if (tooFast) throw *tooFast;
+                throw *flash;
+            }
             m = 0.5 * (lowFlow + flashFlow);
         } else if (!passed) {
             // Back towards the last flow that passed.
@@ -444,8 +466,10 @@ void CompressibleSolver::UpdateBranchResistances() {
                     if (tries >= kMostDoublings) throw;
                     scaleFlow(2);
                 } catch (const SteamOutOfRange& range) {
-                    if (tries >= kMostDoublings || !BranchHeatTransferGoes(b, range.Hot())) throw;
-                    scaleFlow(2);
+                    if (tries >= kMostDoublings || (range.Hot() && !BranchHeatTransferGoes(b, true))) throw;
+                    // Below the range where no cooling takes it there: too much flow (its velocity
+                    // head), halved; cooled there, too little.
+                    scaleFlow(!range.Hot() && !BranchHeatTransferGoes(b, false) ? 0.5 : 2);
                 } catch (const WaterChangesPhase& phase) {
                     if (tries < kMostDoublings && !phase.Flashes() && BranchHeatTransferGoes(b, false)) {
                         scaleFlow(2);  // condensed in its cooling: too little flow

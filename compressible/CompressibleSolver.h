@@ -112,8 +112,8 @@ public:
     const std::vector<fluids::CompressibleFluidRecord>& ProjectFluids() const { return fluids_; }
     // The text of the run-time failure that set a positive status ("" otherwise).
     const QString& FailureText() const { return failureText_; }
-    // The evaluations of the fluids' equations of state for Z (EquationOfStateZ) over the solver's
-    // runs: the work a test holds a run to.
+    // The evaluations of the fluids' equations of state over the solver's runs (a gas's Z,
+    // EquationOfStateZ; the steam library's density, FluidDensity): the work a test holds a run to.
     long StateEvaluations() const { return stateEvaluations_; }
 
     void SetLocalConvergenceOptions(int16_t ignoreOption, bool autoDetect);

@@ -410,6 +410,12 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     };
     AndersonStep<2> accelerate;
     Confirmation confirm;
+    // The states the last two passes ended in: water's passes, once one was held, that come back
+    // to the state of the pass before last go round the same two states for good, one held on the
+    // line and one past it (steam cooled by a trial flow too small for its heat, at 1.27 psia and
+    // 110 F: 1.2728 and 1.27488 psia, pass after pass, 500 passes a trial, some 4 s of a flow
+    // search's first trial on Mach steps of 0.001).
+    double ended[2][2] = {{-1, -1}, {-1, -1}};
     const bool goOn =
         LocalIteration(QStringLiteral("Stagnation Temperature"), 301, kTolerance, n, error, [&]() -> Change {
             const double previous = t0;
@@ -466,6 +472,16 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
                 p = found[1];
             }
             t0 = t * MachTerm(mach, k);
+            if (steam && everHeld) {
+                const bool cycle = RelativeChange(t, ended[1][0]) < kRestoreTolerance &&
+                                   RelativeChange(p, ended[1][1]) < kRestoreTolerance &&
+                                   !(RelativeChange(p, start[1]) < kTolerance);
+                if (cycle) throw WaterChangesPhase(p, false);
+            }
+            ended[1][0] = ended[0][0];
+            ended[1][1] = ended[0][1];
+            ended[0][0] = t;
+            ended[0][1] = p;
             // The pressure settles as well as T0: a dense gas's T0 hardly follows it (Z and the
             // pressure move together at a given Mach number and enthalpy), and a loop that watched
             // T0 alone left the pressure some 3e-6 off its fixed point, by an amount that changed

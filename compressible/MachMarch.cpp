@@ -149,6 +149,9 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
     bool slow = false;
     double segmentDrop = 0, segmentLength = 0;
     const double inletT0 = g.T01;
+    // The steam library's water as a liquid at the inlet (denser than at its critical point).
+    constexpr double kCriticalDensity = 20.1;  // lbm/ft3
+    const bool liquid = s_.FluidIsSteam(PipeFluid(pipe)) != kFalse && FluidDensity(pipe, g.P1, g.T1) > kCriticalDensity;
 
     for (;;) {
         const SegmentState start = g;
@@ -167,7 +170,12 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         double stepCap = rest;
         if (coarse) stepCap = std::min(stepCap, length / 20.0 / (1 - g.M1 * kFineShare / settings_.SolverSegments));
         if (model == pipe::kGeneralHeatTransfer) stepCap = std::min(stepCap, heatCap);
-        const double segment = std::min(stepCap, heatCap);
+        // A liquid's Mach number hardly moves along its pipe (its k is some hundreds: 43 F water
+        // at Mach 0.0124 over 33 psi of friction), so that no Mach step fits and the march is its
+        // length-march segments: the longest Mach step, stretched towards the fine increment, took
+        // them up to L/7.6 at an increment of 0.001 (L/18.8 at 0.01), and the inlet came 0.34 %
+        // from its 1,600 segments' (0.08 % at 0.01). A liquid's segments stay at L/20 at most.
+        const double segment = std::min(liquid ? std::min(stepCap, length / 20.0) : stepCap, heatCap);
         // Steps that fall back on length segments where no Mach step fits in them.
         const bool segmented = coarse || heated;
         const double rise = MachNumberStep(g.M1, settings_.SolverSegments);

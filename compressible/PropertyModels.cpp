@@ -87,8 +87,10 @@ void CompressibleSolver::RequireGasState(int pipe, const SegmentState& g) const 
 
 double CompressibleSolver::FluidDensity(int pipe, double pressure, double temperature, double zGuess) {
     const int fluid = PipeFluid(pipe);
-    if (s_.FluidIsSteam(fluid) != kFalse)
+    if (s_.FluidIsSteam(fluid) != kFalse) {
+        ++stateEvaluations_;  // the steam library's equation of state
         return SteamPropertyAtPressureTemperature(kSteamDensity, pressure, temperature);
+    }
     double guess = zGuess;
     const double z = CompressibilityFactor(pipe, 0, pressure, temperature, guess);
     return GasDensity(pressure, z, temperature, s_.FluidGasConstant(fluid));

@@ -129,6 +129,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     // that bounds the search from below (a liquid's answer lies above it).
     double condenseLimit = 0;
     bool vapourExhausted = false;
+    double flashLimit = 0;  // the lowest P(K) above a choke at which the water flashed (0: none)
     std::optional<WaterChangesPhase> phaseBelow;
     double phasePk = 0;
     const double tolerance = 1e-05;
@@ -192,6 +193,13 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
                 if (halveBelow(condenseLimit)) continue;
                 vapourExhausted = true;
             }
+            // Water that flashes above a P(K) whose march choked: that march's fluid was the
+            // vapour (a liquid's falling pressure flashes it before any choke), and so is the
+            // answer, between the two; this P(K) lies past the saturation pressure of the inlet's
+            // temperature (steam at 273.6 F, its choke at 37.17 psia: 1.2 times that, 44.6 psia, is
+            // water that flashed, and the search went up through the liquid to 118 psia, where
+            // every march flashed, and was refused there).
+            if (phaseChange.Flashes() && chokeBound != 0 && chokeBound < pk && halveBelow(flashLimit)) continue;
             if (upperBound != 0 && upperBound - pk < kResolved * upperBound) throw;
             if (lowerBound < pk) {
                 lowerBound = pk;
@@ -350,7 +358,11 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
 
     // Closed on a P(K) whose water changed phase, below one that arrived above the exit without
     // meeting it: the water cannot pass in one phase.
-    if (phaseBelow && lowerBound == phasePk && miss > kArrivalTolerance) throw *phaseBelow;
+    // A choke above it bounds the search from below instead: the P(K) found is that choke's (steam
+    // 11 F superheated at 36 psia, heated, 1.07 lbm/s through 2.7 in x 150 ft: a trial at 13.4
+    // psia condensed at 6.7 psia by its velocity near its choke, and the search, closed on the
+    // choke at 37.17 psia, was refused "the steam condenses").
+    if (phaseBelow && std::max(lowerBound, chokeBound) == phasePk && miss > kArrivalTolerance) throw *phaseBelow;
     // Closed on the least stagnation pressure that passes the flow at the inlet's static
     // temperature, with the exit still above the target: the inlet's state lies past that least
     // pressure, at a lower static pressure and a higher Mach number (helium cooled at Mach 0.885

@@ -75,6 +75,7 @@ CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
     r.status = s.State().SolverStatusCode;
     r.questions = static_cast<int>(solved.host.reports.size());
     r.lines = solved.outcome;
+    r.stateEvaluations = s.StateEvaluations();
     for (const IncompleteConvergenceReport& q : solved.host.reports) r.lines << q.propertyCaption + QStringLiteral(" ") + q.errorCaption;
     if (r.status != 0) return r;
     r.choked = s.IsFlowChoked();

@@ -567,5 +567,63 @@ TEST(CompressibleSweep, AnIsothermalInletPassesNoMoreThanItsWallTemperatureCarri
     }
 }
 
+// Steam cooled by 0.125 Btu/s-ft2 from 1.82 psia, 638 F, through 0.68 in x 21.7 ft, the flow
+// unknown (0.0048836 lbm/s), on Mach steps of 0.001: the search's first flow, a quarter of the
+// answer, cools the steam to its saturation line 16 ft in, where each Mach step's trial end states
+// swung between one held on the line and one past it (1.2728 and 1.27488 psia) until the passes
+// ran out, 500 of them a trial. The run took 4.7 s and 5.7 million evaluations of the
+// steam's density (0.38 s and 463,000 once the swing is taken for the condensation it is).
+TEST(CompressibleSweep, ASteamTrialSwingingAboutItsSaturationLineCondensesAtOnce) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "s7.1"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    const SweepMarch* m = std::find_if(std::begin(kSweepMarches), std::end(kSweepMarches),
+                                       [](const SweepMarch& s) { return std::string(s.name) == "Mach 0.001"; });
+    ASSERT_NE(m, std::end(kSweepMarches));
+    const CaseOutcome outcome = RunCase(SweepPipe(*c, *m), 10);
+    const SweepVerdict v = Judge(*c, *m, outcome, std::nullopt);
+    EXPECT_FALSE(v.Failed()) << ReplayLine(*c, *m) << "\n    " << v.why;
+    EXPECT_LE(outcome.stateEvaluations, 1000000);
+}
+
+// Compressed water at 1378 psia, 325 F, heated by 0.001 Btu/s-ft2 through 1.3 in x 80,198 ft to
+// 375 psia, the flow unknown (1.2327 lbm/s): on Mach steps of 0.001 a trial flow far too large
+// took the static enthalpy h0 - V^2/2 below the steam library's range (-150 Btu/lbm at 613 psia),
+// and the run ended on the library's refusal in place of taking less flow.
+TEST(CompressibleSweep, AWaterTrialBelowTheLibrarysRangeByItsVelocityIsTooMuchFlow) {
+    ExpectRunsMeetTheirReference({"s3.2:Mach 0.001"});
+}
+
+// Steam at 273.6 F stagnation, 11 F superheated at its 37.2 psia, heated by 0.69 Btu/s-ft2, 1.07
+// lbm/s through 2.7 in x 150 ft to 5.13 psia: IF-97 chokes at 36.215 psia static. The inlet
+// pressure's search met trials that condensed by their velocity near the choke (13.4 psia, at 6.7)
+// and, above the choke, 1.2 times it, water that flashed (44.6 psia lies past the saturation
+// pressure of 273.6 F): it went up through the liquid, or ended on the condensation below, and
+// every march was refused.
+TEST(CompressibleSweep, ASteamChokeBetweenTrialsThatChangePhaseIsFound) { ExpectRunsMeetTheirReference({"s6.8"}); }
+
+// Liquid water on the Mach-number march, against its own 1,600 segments: its Mach number hardly
+// moves along the pipe, so that the march is length-march segments, and at the increment of 0.001
+// those were stretched towards the fine increment's steps, to L/7.6: 43 F water over 17 ft
+// (s0.6, adiabatic) came 0.34 % from its 1,600 segments (0.08 % at 0.01), 177 F water cooled by
+// 312 Btu/s-ft2 (s2.3) 0.034 % (0.007 %).
+TEST(CompressibleSweep, ALiquidsMachNumberMarchTakesSegmentsOfATwentiethAtMost) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    for (const char* id : {"s0.6", "s2.3"}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        const CaseOutcome fine = RunCase(SweepPipe(*c, kSweepMarches[kFineLengthMarch]), 10);
+        const CaseOutcome mach = RunCase(SweepPipe(*c, kSweepMarches[3]), 10);
+        const CaseOutcome finer = RunCase(SweepPipe(*c, kSweepMarches[kFinerMachMarch]), 10);
+        SweepVerdict atDefault, atFiner;
+        MachMarchChecks(*c, fine, mach, atDefault, &finer, &atFiner);
+        EXPECT_FALSE(atDefault.Failed() || atFiner.Failed())
+            << ReplayLine(*c, kSweepMarches[kFinerMachMarch]) << "\n    " << atDefault.why << atFiner.why;
+    }
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -79,6 +79,27 @@ double CompressibleSolver::TemperatureFromReferenceEnthalpy(double enthalpy, dou
     }
 }
 
+bool CompressibleSolver::PastPropertyData(int pipe, double temperature) {
+    const int fluid = PipeFluid(pipe);
+    const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
+    return record.MaxTemp > record.MinTemp &&
+           ConvertTemperatureFromRankine(ToSingle(temperature), s_.FluidTemperatureUnitCode(fluid)) > record.MaxTemp;
+}
+
+bool CompressibleSolver::EnthalpyPastSpecificHeatCurve(int pipe, double enthalpy) {
+    const int fluid = PipeFluid(pipe);
+    const int16_t model = FluidRecord(fluid).EnthalpyModel;
+    if ((model != kReferenceEnthalpyModel && model != kGeneralizedEnthalpyModel) ||
+        s_.FluidSpecificHeatPoly(fluid).Order == 0 || !(enthalpy > s_.FluidReferenceEnthalpy(fluid)))
+        return false;
+    // Steps of 5 R over 20,000 R: the enthalpy is the mean cp's times the temperature's rise, a
+    // smooth curve whose largest value the steps find to well within its rounding.
+    const double tRef = s_.FluidReferenceTemperature(fluid);
+    double largest = -HUGE_VAL;
+    for (double t = tRef; t < tRef + 20000; t += 5) largest = std::max(largest, ReferenceEnthalpy(t, 0, pipe));
+    return enthalpy > largest;
+}
+
 double CompressibleSolver::TemperatureFromGeneralizedEnthalpy(double enthalpy, double pressure, int pipe) {
     const int fluid = PipeFluid(pipe);
     double idealEnthalpy = enthalpy;

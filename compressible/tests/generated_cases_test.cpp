@@ -836,6 +836,40 @@ TEST(GeneratedCases, ACooledPipeChokedAtItsMachPeakKeepsItsSubsonicExit) {
     }
 }
 
+// Shipped air's cp curve is fitted over 360-1080 R (200-600 K); past that it turns, and its mean cp
+// from the reference state falls to zero near 3,900 R. Heated by 20 Btu/s-ft2 through 4 in x
+// 200 ft (4,190 Btu/s) from 40 psia, 70 F, the flow unknown, to 14.7 psia: a flow that kept the gas
+// within its data (a rise of 550 R at cp 0.24) would be some 32 lbm/s, while heat addition chokes
+// the pipe near 4 lbm/s, whose gas the heat takes to some 4,500 R. The length march's trials met
+// 5,400-24,700 R, where the inverse of the curve has no temperature, and the run ended "could not
+// converge on a local loop": it is refused, naming the cause.
+TEST(GeneratedCases, AGasHeatedPastItsPropertyDataIsRefusedNamingIt) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c;
+    c.unknown = 1;
+    c.fixedPressure = 40;
+    c.exitPressure = 14.7;
+    c.temperatureF = 70;
+    c.temperatureStagnation = false;
+    c.diameterInches = 4;
+    c.lengthFeet = 200;
+    c.roughnessType = kp::kCompressibleSmoothPipe;
+    c.roughness = 0;
+    c.heatModel = kp::kConstantHeatFlux;
+    c.heatValue = 20;
+    c.fluid = ShippedFluid(QStringLiteral("Air"));
+    for (const bool stagnation : {false, true}) {
+        c.fixedStagnation = c.temperatureStagnation = stagnation;
+        for (const float segments : {20.f, 400.f}) {
+            SCOPED_TRACE(testing::Message() << segments << " segments, " << (stagnation ? "stagnation" : "static"));
+            c.segments = segments;
+            const CaseOutcome r = RunCase(c);
+            EXPECT_NE(r.status, 0);
+            EXPECT_NE(Lines(r).find("heated beyond the range of its property data"), std::string::npos) << Lines(r);
+        }
+    }
+}
+
 // Runs of the generated sweep that the solver failed, kept with their references in
 // generated_cases.csv (the conservation-law march of model_gas_march.py) and judged by the sweep's
 // own checks:

@@ -596,6 +596,8 @@ private:
     // Whether a temperature (deg R) lies above the range of the fluid's property data (its record's
     // largest temperature).
     bool PastPropertyData(int pipe, double temperature);
+    // The refusal of a gas heated beyond the range of its property data.
+    static RunTimeError HeatedPastPropertyData();
     double TemperatureFromGeneralizedEnthalpy(double enthalpy, double pressure, int pipe);
     double TemperatureFromTableEnthalpy(double startTemperature, double enthalpy, double pressure, int pipe);
 

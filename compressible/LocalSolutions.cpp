@@ -151,26 +151,15 @@ public:
     double TemperatureFrom(double h, double p) {
         const int16_t status = s_.Status();
         const double t = s_.TemperatureFromEnthalpy(h, p, pipe_);
-        if ((!(t > kLowestGasTemperature) || s_.Status() == kStatusLocalLoopFailed) &&
-            status != kStatusLocalLoopFailed &&
-            (s_.PastPropertyData(pipe_, t) || s_.EnthalpyPastSpecificHeatCurve(pipe_, h))) {
-            // Heated past the data its cp curve was fitted to, where the inverse of the curve finds
-            // no temperature: its mean cp turns and falls to zero (shipped air's, fitted over 360 to
-            // 1080 R, at 3,900 R), near and past the curve's largest enthalpy. A trial flow too small
-            // for the pipe's heating would be one answer, but a pipe heated that hard chokes long
-            // before a flow keeps it within its data (air heated by 20 Btu/s-ft2 through 4 in x
-            // 200 ft from 40 psia: its trials met 5,400 to 24,700 R, and the run ended "could not
-            // converge on a local loop"): the run ends naming the cause.
-            s_.Status() = status;
-            throw RunTimeError(RunTimeError::kInvalidCall,
-                               "The gas is heated beyond the range of its property data: its specific heat curve "
-                               "holds no temperature for the enthalpy its heat transfer gives");
-        }
-        if (!(t > kLowestGasTemperature)) {
-            s_.Status() = status;  // no loop of the inverse failed: there is no temperature to find
-            throw s_.NoGasStateOf(pipe_);
-        }
+        if (!(t > kLowestGasTemperature)) NoTemperature(h, status);
         return t;
+    }
+    // No loop of the inverse failed: there is no temperature to find. An enthalpy past the largest
+    // of the cp curve's is a gas heated past its data (its inverse, clamped, ends near 0 R).
+    [[noreturn, gnu::noinline, gnu::cold]] void NoTemperature(double h, int16_t status) {
+        s_.Status() = status;
+        if (s_.EnthalpyPastSpecificHeatCurve(pipe_, h)) throw s_.HeatedPastPropertyData();
+        throw s_.NoGasStateOf(pipe_);
     }
     // The temperature of a pass's enthalpy h at p, held on the vapour's side of the steam library's
     // saturation line (held true) where h lies past it while the stagnation enthalpy h0 at p is a

@@ -414,16 +414,27 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // with 99.93 % of its choking flow, and a nitrogen-like gas cooled through a U-value an exit at
     // Mach 0.942 with 99.999 % (reported choked at 0.5 % less flow, at its sonic point's 0.455 psia
     // for the 0.488 typed).
-    s_.PipeChoked(branch) =
-        chokeFlow > 0 && chokeFlow - std::fabs(signedFlow) <= kChokedShare * chokeFlow && !met && !clearlyShort
-            ? kTrue
-            : kFalse;
+    // A back pressure clearly short of the exit's choke threshold is no exception where the search
+    // closed to the flow's tolerance below the smallest flow that chokes: no flow between reaches
+    // the back pressure, and the choke lies upstream of the exit. A pipe cooled hard enough that
+    // its Mach number rises to a peak along the pipe and falls again before the exit chokes at that
+    // peak once the flow lifts it to Mach 1 (air from 40 psia, 70 F, cooled by 6 Btu/s-ft2 through
+    // 4 in x 200 ft: its exit falls to 17.36 psia at Mach 0.29 as the flow comes within 1e-4 of
+    // 10.0435 lbm/s, where the peak 145 ft along reaches Mach 1; it was reported "solved" there
+    // with its exit at 16.9 psia for the 14.7 typed).
+    // Its exit is then the march's own, subsonic: the choke is the peak, not the exit.
+    const bool closedOnChoke = chokeFlow > 0 && chokeFlow - std::fabs(signedFlow) <= tolerance * chokeFlow;
+    s_.PipeChoked(branch) = chokeFlow > 0 && chokeFlow - std::fabs(signedFlow) <= kChokedShare * chokeFlow && !met &&
+                                    (!clearlyShort || closedOnChoke)
+                                ? kTrue
+                                : kFalse;
     if (s_.PipeChoked(branch) == kTrue && stopPipe > 0) {
         MarkBranchPipes(branch, stopPipe, 0);
     } else {
         MarkBranchPipes(branch, 0, 0);
         s_.PipeChoked(branch) = kFalse;
     }
+    s_.BranchChokedAlongPipe(branch) = s_.PipeChoked(branch) == kTrue && clearlyShort ? kTrue : kFalse;
     return signedFlow;
 }
 

@@ -589,6 +589,15 @@ private:
     double GeneralizedEnthalpy(double temperature, double pressure, float cp, int pipe);
     double TableEnthalpy(double temperature, double pressure, int pipe);
     double TemperatureFromReferenceEnthalpy(double enthalpy, double pressure, int pipe);
+    // Whether an enthalpy lies above every enthalpy that the fluid's specific-heat polynomial gives
+    // above its reference temperature: the curve turns (its cp falls to zero and below, far past
+    // the data it was fitted to), so that no temperature has that enthalpy.
+    bool EnthalpyPastSpecificHeatCurve(int pipe, double enthalpy);
+    // Whether a temperature (deg R) lies above the range of the fluid's property data (its record's
+    // largest temperature).
+    bool PastPropertyData(int pipe, double temperature);
+    // The refusal of a gas heated beyond the range of its property data.
+    static RunTimeError HeatedPastPropertyData();
     double TemperatureFromGeneralizedEnthalpy(double enthalpy, double pressure, int pipe);
     double TemperatureFromTableEnthalpy(double startTemperature, double enthalpy, double pressure, int pipe);
 

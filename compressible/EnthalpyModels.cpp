@@ -69,6 +69,14 @@ double CompressibleSolver::TemperatureFromReferenceEnthalpy(double enthalpy, dou
     for (int32_t n = 0;; ++n) {
         if (std::fabs(ToSingle(change)) < 0.0001f) return t;
         if (n > LocalIterationLimit()) {
+            // Heated past the data its cp curve was fitted to, the curve's mean cp turns and falls
+            // to zero (shipped air's, fitted over 360 to 1080 R, at 3,900 R): near and past its
+            // largest enthalpy no pass settles. A trial flow too small for the pipe's heating would
+            // be one answer, but a pipe heated that hard chokes long before a flow keeps it within
+            // its data (air heated by 20 Btu/s-ft2 through 4 in x 200 ft from 40 psia: its trials
+            // met 5,400 to 24,700 R, and the run ended "could not converge on a local loop"): the
+            // run ends naming the cause.
+            if (PastPropertyData(pipe, t)) throw HeatedPastPropertyData();
             Status() = kStatusLocalLoopFailed;
             return t;
         }
@@ -77,6 +85,33 @@ double CompressibleSolver::TemperatureFromReferenceEnthalpy(double enthalpy, dou
         change = Div(t - tNew, tNew);
         t = tNew;
     }
+}
+
+RunTimeError CompressibleSolver::HeatedPastPropertyData() {
+    return RunTimeError(RunTimeError::kInvalidCall,
+                        "The gas is heated beyond the range of its property data: its specific heat curve holds "
+                        "no temperature for the enthalpy its heat transfer gives");
+}
+
+bool CompressibleSolver::PastPropertyData(int pipe, double temperature) {
+    const int fluid = PipeFluid(pipe);
+    const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
+    return record.MaxTemp > record.MinTemp &&
+           ConvertTemperatureFromRankine(ToSingle(temperature), s_.FluidTemperatureUnitCode(fluid)) > record.MaxTemp;
+}
+
+bool CompressibleSolver::EnthalpyPastSpecificHeatCurve(int pipe, double enthalpy) {
+    const int fluid = PipeFluid(pipe);
+    const int16_t model = FluidRecord(fluid).EnthalpyModel;
+    if ((model != kReferenceEnthalpyModel && model != kGeneralizedEnthalpyModel) ||
+        s_.FluidSpecificHeatPoly(fluid).Order == 0 || !(enthalpy > s_.FluidReferenceEnthalpy(fluid)))
+        return false;
+    // Steps of 5 R over 20,000 R: the enthalpy is the mean cp's times the temperature's rise, a
+    // smooth curve whose largest value the steps find to well within its rounding.
+    const double tRef = s_.FluidReferenceTemperature(fluid);
+    double largest = -HUGE_VAL;
+    for (double t = tRef; t < tRef + 20000; t += 5) largest = std::max(largest, ReferenceEnthalpy(t, 0, pipe));
+    return enthalpy > largest;
 }
 
 double CompressibleSolver::TemperatureFromGeneralizedEnthalpy(double enthalpy, double pressure, int pipe) {

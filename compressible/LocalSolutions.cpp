@@ -175,11 +175,15 @@ public:
     double TemperatureFrom(double h, double p) {
         const int16_t status = s_.Status();
         const double t = s_.TemperatureFromEnthalpy(h, p, pipe_);
-        if (!(t > kLowestGasTemperature)) {
-            s_.Status() = status;  // no loop of the inverse failed: there is no temperature to find
-            throw s_.NoGasStateOf(pipe_);
-        }
+        if (!(t > kLowestGasTemperature)) NoTemperature(h, status);
         return t;
+    }
+    // No loop of the inverse failed: there is no temperature to find. An enthalpy past the largest
+    // of the cp curve's is a gas heated past its data (its inverse, clamped, ends near 0 R).
+    [[noreturn, gnu::noinline, gnu::cold]] void NoTemperature(double h, int16_t status) {
+        s_.Status() = status;
+        if (s_.EnthalpyPastSpecificHeatCurve(pipe_, h)) throw s_.HeatedPastPropertyData();
+        throw s_.NoGasStateOf(pipe_);
     }
     // The temperature of a pass's enthalpy h at p, held on the vapour's side of the steam library's
     // saturation line (held true) where h lies past it while the stagnation enthalpy h0 at p is a

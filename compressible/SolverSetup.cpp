@@ -122,7 +122,7 @@ void CompressibleSolver::SetUpSolverModel() {
 
         const int branches = std::max<int>(0, s_.BranchCount);
         for (auto* a : {&s_.BranchPipeCount, &s_.BranchActive, &s_.BranchKind, &s_.BranchChokedFlowValid,
-                        &s_.PipeChoked, &s_.BranchFluid})
+                        &s_.PipeChoked, &s_.BranchChokedAlongPipe, &s_.BranchFluid})
             a->Resize(branches);
         for (auto* a : {&s_.BranchResistance, &s_.BranchPressureRise, &s_.PipeMassFlow}) a->Resize(branches);
         s_.BranchEndJunctions.Resize(branches, 2);

@@ -183,6 +183,8 @@ struct SolverState {
     Array1<double> BranchPressureRise;      // psi added to the upstream pressure
     Array1<double> PipeMassFlow;            // lbm/s, positive from end junction 1 to end junction 2
     Array1<int16_t> PipeChoked;             // -1 the branch's flow is limited by choking
+    // -1 where that choke lies at a peak of the Mach number along the pipe, its exit subsonic
+    Array1<int16_t> BranchChokedAlongPipe;
     Array1<int16_t> BranchFluid;
     Array2<float> BranchFluidFractions;  // (branch, fluid)
 

@@ -813,6 +813,97 @@ TEST(GeneratedCases, EachCalculateOfOneSolverRepeatsTheFirst) {
     }
 }
 
+// Air (ideal, cp 0.24) cooled by a constant heat flux through 4 in x 200 ft, smooth, the flow
+// unknown, to 14.7 psia: friction first speeds the flow and the cooling then slows it, so its Mach
+// number peaks along the pipe. As the flow rises the peak reaches Mach 1 some 150 ft along, while
+// the exit is still at 17-20 psia and Mach 0.3-0.8: no flow reaches the back pressure, and the
+// largest flow that passes is choked at the peak. The search closed on that flow and reported it
+// "solved" with its exit several psia above the one typed; with a sonic exit recast from the
+// exit's stagnation state it showed 4.69 psia at Mach 1 and 29 R. Reference: the conservation-law
+// march of model_gas_march.py (SweepPipe.march), the choking flow between the largest flow that
+// reaches the exit and the smallest whose march ends at the singular point, and the exit of the
+// first at 70 F and the inlet pressure given.
+TEST(GeneratedCases, ACooledPipeChokedAtItsMachPeakKeepsItsSubsonicExit) {
+    kaw::platform::testing::MessageRecorder messages;
+    const struct {
+        bool stagnation;
+        double inlet;       // psia
+        float heatFlux;     // Btu/s-ft2
+        double passes;      // lbm/s: the largest flow whose march reaches the exit
+        double chokes;      // lbm/s: the smallest whose march chokes along the pipe
+        double exitMach;    // the exit's Mach number of the flow that passes
+    } rows[] = {{false, 40, -6, 10.0434, 10.0436, 0.29676},
+                {false, 60, -8, 14.7730, 14.7740, 0.55018},
+                {true, 50, -6, 10.7930, 10.7935, 0.35463}};
+    const March marches[] = {{kp::kLengthMarch, 20, 3e-4}, {kp::kLengthMarch, 400, 1e-4},
+                             {kp::kMachNumberMarch, 0.01f, 1e-4}};
+    for (const auto& row : rows) {
+        PipeCase c;
+        c.unknown = 1;
+        c.fixedPressure = row.inlet;
+        c.fixedStagnation = row.stagnation;
+        c.temperatureStagnation = row.stagnation;
+        c.temperatureF = 70;
+        c.exitPressure = 14.7;
+        c.diameterInches = 4;
+        c.lengthFeet = 200;
+        c.roughnessType = kp::kCompressibleSmoothPipe;
+        c.roughness = 0;
+        c.heatModel = kp::kConstantHeatFlux;
+        c.heatValue = row.heatFlux;
+        c.fluid = DrawnGas(28.97f, 0.24f, 238.5f, 547, 0.035f, kIdealGas, 1e-5f, 0);
+        for (const March& m : marches) {
+            SCOPED_TRACE(testing::Message() << MarchName(m) << ", " << (row.stagnation ? "stagnation " : "static ")
+                                            << row.inlet << " psia, " << row.heatFlux << " Btu/s-ft2");
+            c.method = m.method;
+            c.segments = m.steps;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << Lines(r);
+            EXPECT_TRUE(r.choked) << "exit " << r.exitStatic << " psia for 14.7";
+            EXPECT_GT(r.flow, row.passes * (1 - m.tolerance));
+            EXPECT_LT(r.flow, row.chokes * (1 + m.tolerance));
+            // Subsonic and well above the back pressure, as the march leaves it (the exit's Mach
+            // number falls some 0.05 over the last 1e-4 of the flow below the choke).
+            EXPECT_NEAR(r.exitMach, row.exitMach, 0.06);
+            EXPECT_GT(r.exitStatic, 16.5);
+        }
+    }
+}
+
+// Shipped air's cp curve is fitted over 360-1080 R (200-600 K); past that it turns, and its mean cp
+// from the reference state falls to zero near 3,900 R. Heated by 20 Btu/s-ft2 through 4 in x
+// 200 ft (4,190 Btu/s) from 40 psia, 70 F, the flow unknown, to 14.7 psia: a flow that kept the gas
+// within its data (a rise of 550 R at cp 0.24) would be some 32 lbm/s, while heat addition chokes
+// the pipe near 4 lbm/s, whose gas the heat takes to some 4,500 R. The length march's trials met
+// 5,400-24,700 R, where the inverse of the curve has no temperature, and the run ended "could not
+// converge on a local loop": it is refused, naming the cause.
+TEST(GeneratedCases, AGasHeatedPastItsPropertyDataIsRefusedNamingIt) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase c;
+    c.unknown = 1;
+    c.fixedPressure = 40;
+    c.exitPressure = 14.7;
+    c.temperatureF = 70;
+    c.temperatureStagnation = false;
+    c.diameterInches = 4;
+    c.lengthFeet = 200;
+    c.roughnessType = kp::kCompressibleSmoothPipe;
+    c.roughness = 0;
+    c.heatModel = kp::kConstantHeatFlux;
+    c.heatValue = 20;
+    c.fluid = ShippedFluid(QStringLiteral("Air"));
+    for (const bool stagnation : {false, true}) {
+        c.fixedStagnation = c.temperatureStagnation = stagnation;
+        for (const float segments : {20.f, 400.f}) {
+            SCOPED_TRACE(testing::Message() << segments << " segments, " << (stagnation ? "stagnation" : "static"));
+            c.segments = segments;
+            const CaseOutcome r = RunCase(c);
+            EXPECT_NE(r.status, 0);
+            EXPECT_NE(Lines(r).find("heated beyond the range of its property data"), std::string::npos) << Lines(r);
+        }
+    }
+}
+
 // Runs of the generated sweep that the solver failed, kept with their references in
 // generated_cases.csv (the conservation-law march of model_gas_march.py) and judged by the sweep's
 // own checks:

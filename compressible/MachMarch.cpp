@@ -39,12 +39,8 @@ constexpr double kStagnationTemperatureShare = 1.0;
 // d(M^2)/(k M^4)), and at low Mach numbers the steps take most of the length: methane from Mach
 // 0.0081 over 123,288 ft, 1.79 in, took steps of a tenth of the Mach number from 0.01 on at the
 // increment of 0.001 and came to +0.084 % of its inlet pressure, +0.040 % at 0.01 (steps of a
-// twentieth below 0.1); now +0.015 % and +0.013 %. The two shares are one: with steps of up to a
-// twentieth from 20 increments on, a short pipe at Mach 0.02 to 0.04 took steps of 2.5 to 5 % of
-// its Mach number at the increment of 0.001 where 0.01 took a fortieth, and the finer increment
-// came out farther from the case's 1,600 segments (an ideal gas's pipe at Mach 0.03: -0.037 % at
-// 0.001, +0.000 % at 0.01).
-constexpr double kFineShare = 0.025;
+// twentieth below 0.1); now +0.015 % and +0.013 %.
+constexpr double kFineShare = 0.05;
 constexpr double kCoarseShare = 0.025;
 
 bool IncrementIsFine(double m1, double increment) { return increment <= kFineShare * m1; }

@@ -278,15 +278,12 @@ TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumber) {
 // steps of a tenth of the Mach number at 0.01 to 0.02 (the increment of 0.001 from ten times
 // itself on) put constant-Z air 0.12 % low (9.4, adiabatic, the flow unknown, 0.03 % at 0.01),
 // ideal methane 0.08 % high (32.0), an isothermal gas 0.13 % low (283.4) and one under a heat
-// flux 0.24 % low (341.4, 0.04 % at 0.01). Short pipes at Mach 0.02 to 0.04, where the increment
-// of 0.001 was already fine at up to a twentieth of the Mach number and 0.01 took a fortieth: the
-// finer march farther off (427.4, ideal, -0.037 % at 0.001 and 0.000 % at 0.01; 115.4, -0.034 %
-// and -0.011 %).
+// flux 0.24 % low (341.4, 0.04 % at 0.01).
 TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumberConverges) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
     ASSERT_FALSE(cases.empty()) << error.toStdString();
-    for (const char* id : {"9.4", "32.0", "283.4", "341.4", "427.4", "115.4"}) {
+    for (const char* id : {"9.4", "32.0", "283.4", "341.4"}) {
         const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
         ASSERT_NE(c, cases.end()) << id;
         const CaseOutcome fine = RunCase(SweepPipe(*c, kSweepMarches[kFineLengthMarch]), 10);

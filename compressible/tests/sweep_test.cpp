@@ -38,9 +38,9 @@
 // with the Mach-number march's steps (SweepTolerance).
 //
 // Environment:
-//   KAW_SWEEP=full            every case on every march (scripts/sweep.sh compressible; some 19
-//                             minutes in Release, 13 of them in the runs themselves and 4.6 in the
-//                             steam library's)
+//   KAW_SWEEP=full            every case on every march (scripts/sweep.sh compressible; some 12
+//                             minutes in Release, 8.7 of them in the runs themselves and 1.1 in
+//                             the steam library's)
 //   KAW_SWEEP_SEED=<n>        another sample (SweepPlan)
 //   KAW_SWEEP_CASES=id:march,...  only these runs (the replay line of a failure names its own)
 //   KAW_SWEEP_BASELINE_OUT=<file> write this run's answers (the committed answers' content)

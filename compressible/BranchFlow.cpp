@@ -141,13 +141,14 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         } catch (const NoGasState&) {
             cooledOut = true;
         } catch (const SteamOutOfRange& range) {
-            if (!BranchHeatTransferGoes(branch, range.Hot())) {
+            const int side = SteamRangeTrialSide(branch, range);
+            if (side == 0) throw;
+            if (side < 0) {
                 // Below the range where no cooling takes it there: the static enthalpy h0 - V^2/2
                 // of a flow far too large (compressed water at 1378 psia, 325 F, heated by 0.001
                 // Btu/s-ft2 through 1.3 in x 80,198 ft, the flow unknown, 1.2327 lbm/s: a trial
                 // flow of some 12 times that came to -150 Btu/lbm at 613 psia, and the run ended on
                 // the library's refusal).
-                if (range.Hot()) throw;
                 flashed = true;
                 if (flashFlow == 0 || m < flashFlow) {
                     flashFlow = m;
@@ -477,10 +478,9 @@ void CompressibleSolver::UpdateBranchResistances() {
                     if (tries >= kMostDoublings) throw;
                     scaleFlow(2);
                 } catch (const SteamOutOfRange& range) {
-                    if (tries >= kMostDoublings || (range.Hot() && !BranchHeatTransferGoes(b, true))) throw;
-                    // Below the range where no cooling takes it there: too much flow (its velocity
-                    // head), halved; cooled there, too little.
-                    scaleFlow(!range.Hot() && !BranchHeatTransferGoes(b, false) ? 0.5 : 2);
+                    const int side = SteamRangeTrialSide(b, range);
+                    if (tries >= kMostDoublings || side == 0) throw;
+                    scaleFlow(side < 0 ? 0.5 : 2);  // too much flow halved, too little doubled
                 } catch (const WaterChangesPhase& phase) {
                     if (tries < kMostDoublings && !phase.Flashes() && BranchHeatTransferGoes(b, false)) {
                         scaleFlow(2);  // condensed in its cooling: too little flow
@@ -566,6 +566,11 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
         }
     }
     return Status() == kStatusLocalLoopFailed ? 0.0 : result;
+}
+
+int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const {
+    if (BranchHeatTransferGoes(branch, range.Hot())) return 1;
+    return range.Hot() ? 0 : -1;
 }
 
 bool CompressibleSolver::BranchHeatTransferGoes(int branch, bool heats) const {

@@ -506,6 +506,11 @@ private:
     // pipe that cools it, are the heat transfer of a trial flow too small for it (more flow takes
     // less heat per pound), as a gas's trial cooled out of its gas states (NoGasState).
     bool BranchHeatTransferGoes(int branch, bool heats) const;
+    // Which way a trial flow whose water left the steam library's range lies: +1 too little flow
+    // (the branch's heat transfer takes it there), -1 too much (below the range where nothing
+    // cools it: the static enthalpy h0 - V^2/2 of its velocity head), 0 neither (heated past it in
+    // a branch that does not heat it: the range's own limit).
+    int SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const;
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
     // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's
     // vapour branch (past the branch's end RedlichKwongZ holds Z at it) with a volume above its

@@ -37,8 +37,9 @@ constexpr double kLowestGasTemperature = 1.0;
 // The passes in which a loop settles from its first guesses (the stall detector asks after 21
 // passes without progress): a pass that starts past the gas after them has none to settle on.
 constexpr int kSettlingPasses = 25;
-// Water's density at its critical point, lbm/ft3 (322 kg/m3, IAPWS).
-constexpr double kCriticalDensity = 20.1;
+// The pressures above the saturation line, of it, at which the liquid's first state the steam
+// library evaluates is sought (within some 0.01 % of its saturation temperature it refuses one).
+constexpr double kAboveSaturation[] = {1e-4, 1e-3, 4e-3, 1.6e-2};
 
 // The relative change of a pass, or nothing when the pass ends the loop.
 using Change = std::optional<double>;
@@ -123,6 +124,33 @@ double IllinoisRoot(F&& f, double lo, double fLo, double hi, double fHi, double 
     return std::fabs(fHi) < std::fabs(fLo) ? hi : lo;
 }
 
+// The greatest of f between a and b by golden-section search, to a bracket no wider than width or
+// until stop(fc, fd) holds: its inner points c and d with their values.
+template <class F, class Stop>
+void GoldenSectionTop(F&& f, double a, double b, double width, Stop&& stop, double& c, double& fc, double& d,
+                      double& fd) {
+    constexpr double kGolden = 0.6180339887498949;
+    c = b - kGolden * (b - a);
+    d = a + kGolden * (b - a);
+    fc = f(c);
+    fd = f(d);
+    while (!stop(fc, fd) && b - a > width) {
+        if (fc > fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - kGolden * (b - a);
+            fc = f(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + kGolden * (b - a);
+            fd = f(d);
+        }
+    }
+}
+
 }  // namespace
 
 // The property steps that every solution repeats, for one pipe and its current Z, k and cp.
@@ -204,7 +232,7 @@ public:
                 throw change;
             }
             const double tSat = SteamSaturationTemperature(p);
-            if (!(tSat > 0) || !(atRest > tSat) || s_.FluidDensity(pipe_, p, atRest) > kCriticalDensity) throw;
+            if (!(tSat > 0) || !(atRest > tSat) || s_.FluidDensity(pipe_, p, atRest) > kWaterCriticalDensity) throw;
             held = true;
             return tSat * (1 + 1e-3);  // clear of the band the library refuses, 1e-4 of it
         }
@@ -237,7 +265,7 @@ public:
         double x = std::log(std::clamp(p, kLowest, kHighest)), f = 0;
         if (!miss(x, f)) return p;  // the caller's own property calls report the state
         // Denser than at the critical point: the liquid, which flashes.
-        const bool liquid = s_.FluidDensity(pipe_, std::exp(x), t) > kCriticalDensity;
+        const bool liquid = s_.FluidDensity(pipe_, std::exp(x), t) > kWaterCriticalDensity;
         if (liquid) FlashesAbove(t, x, miss);
         double lo = 0, hi = 0, fLo = 0, fHi = 0;  // the bracket in ln P, once both sides are known
         bool haveLo = f < 0, haveHi = f >= 0;
@@ -296,7 +324,7 @@ public:
     void FlashesAbove(double t, double lnP, Miss& miss) {
         const double pSat = SteamSaturationPressure(t);
         if (!(pSat > 0)) return;
-        for (const double above : {1e-4, 1e-3, 4e-3, 1.6e-2}) {
+        for (const double above : kAboveSaturation) {
             const double q = std::log(pSat * (1 + above));
             double f = 0;
             if (!(q < lnP)) return;
@@ -403,7 +431,7 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     // times as fast (3200 psia at 700 F: its density and its sonic speed both fall steeply with
     // the pressure), so that each pass overshot the last and went over to the vapour: the passes ran
     // to 25,000 psia, where the library refuses the state.
-    const bool steam = s_.FluidIsSteam(PipeFluid(pipe)) != kFalse;
+    const bool steam = st.Steam();
     bool held = false;  // the last pass was held on the vapour's side of its saturation line
     bool everHeld = false;
     // Passes that do not settle once one was held swing about the line: the vapour at this Mach
@@ -528,7 +556,7 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
     if (st.Steam()) {
         try {
             tOfH0 = st.TemperatureFrom(h0, p);
-            if (!(FluidDensity(pipe, p, tOfH0) > kCriticalDensity)) tOfH0 = 0;
+            if (!(FluidDensity(pipe, p, tOfH0) > kWaterCriticalDensity)) tOfH0 = 0;
         } catch (const RunTimeError&) {
             tOfH0 = 0;  // no state of h0 at p: the gas's start
         }
@@ -781,13 +809,13 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         if (!st.Steam()) return floor;
         const double pSat = SteamSaturationPressure(t);
         if (!(pSat > 0) || !(p0 > pSat)) return floor;
-        for (const double above : {1e-4, 1e-3, 4e-3, 1.6e-2}) {
+        for (const double above : kAboveSaturation) {
             try {
-                if (FluidDensity(pipe, pSat * (1 + above), t) > kCriticalDensity) return floor = pSat * (1 + above);
+                if (FluidDensity(pipe, pSat * (1 + above), t) > kWaterCriticalDensity) return floor = pSat * (1 + above);
             } catch (const RunTimeError&) {
             }
         }
-        return floor = pSat * (1 + 1.6e-2);
+        return floor = pSat * (1 + kAboveSaturation[3]);
     };
     // (A gas's pressures are left as they are: a secant step below zero recovers on its own.)
     const auto heldAbove = [&](double q) { return st.Steam() && q <= kLowestStatic * p0 ? std::max(q, lowest()) : q; };
@@ -828,27 +856,12 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     // P0 or (firstBelow) up to the first p whose P0(p) lies below the given one: its two inner
     // points c and d with their values.
     const auto leastStagnation = [&](bool firstBelow, double& c, double& fc, double& d, double& fd) {
-        constexpr double kGolden = 0.6180339887498949;
-        double m = 0, a = heldAbove(kLowestStatic * p0), b = p0;
-        c = b - kGolden * (b - a);
-        d = a + kGolden * (b - a);
-        fc = stagnationAt(c, m) - p0;
-        fd = stagnationAt(d, m) - p0;
-        while (!(firstBelow && (fc < 0 || fd < 0)) && b - a > 1e-12 * p0) {
-            if (fc < fd) {
-                b = d;
-                d = c;
-                fd = fc;
-                c = b - kGolden * (b - a);
-                fc = stagnationAt(c, m) - p0;
-            } else {
-                a = c;
-                c = d;
-                fc = fd;
-                d = a + kGolden * (b - a);
-                fd = stagnationAt(d, m) - p0;
-            }
-        }
+        double m = 0;
+        GoldenSectionTop([&](double q) { return p0 - stagnationAt(q, m); }, heldAbove(kLowestStatic * p0), p0,
+                         1e-12 * p0, [&](double gc, double gd) { return firstBelow && (gc > 0 || gd > 0); }, c, fc, d,
+                         fd);
+        fc = -fc;
+        fd = -fd;
     };
     if (farSide) {
         // The state past the least P0 (P0 falling with p, the inlet's Mach number between the
@@ -986,27 +999,8 @@ bool CompressibleSolver::SolveMachFromStagnationState(int pipe, double p0, doubl
     // (firstPassing) up to the first M that passes the flow: the inner points c and d with their
     // excesses.
     const auto greatestExcess = [&](bool firstPassing, double& c, double& fc, double& d, double& fd) {
-        constexpr double kGolden = 0.6180339887498949;
-        double a = 0, b = 1;
-        c = b - kGolden * (b - a);
-        d = a + kGolden * (b - a);
-        fc = excessAt(c);
-        fd = excessAt(d);
-        while (!(firstPassing && (fc >= 0 || fd >= 0)) && b - a > 1e-12) {
-            if (fc > fd) {
-                b = d;
-                d = c;
-                fd = fc;
-                c = b - kGolden * (b - a);
-                fc = excessAt(c);
-            } else {
-                a = c;
-                c = d;
-                fc = fd;
-                d = a + kGolden * (b - a);
-                fd = excessAt(d);
-            }
-        }
+        GoldenSectionTop(excessAt, 0.0, 1.0, 1e-12,
+                         [&](double gc, double gd) { return firstPassing && (gc >= 0 || gd >= 0); }, c, fc, d, fd);
     };
     // The root of the excess between lo (below the flow) and hi (at or above it), by false position
     // (Illinois); the state is left at the root.

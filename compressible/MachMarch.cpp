@@ -150,8 +150,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
     double segmentDrop = 0, segmentLength = 0;
     const double inletT0 = g.T01;
     // The steam library's water as a liquid at the inlet (denser than at its critical point).
-    constexpr double kCriticalDensity = 20.1;  // lbm/ft3
-    const bool liquid = s_.FluidIsSteam(PipeFluid(pipe)) != kFalse && FluidDensity(pipe, g.P1, g.T1) > kCriticalDensity;
+    const bool liquid = s_.FluidIsSteam(PipeFluid(pipe)) != kFalse && FluidDensity(pipe, g.P1, g.T1) > kWaterCriticalDensity;
 
     for (;;) {
         const SegmentState start = g;

@@ -51,6 +51,10 @@ private:
     bool hot_;
 };
 
+// Water's density at its critical point, lbm/ft3 (322 kg/m3, IAPWS): denser, the library's water
+// is a liquid.
+constexpr double kWaterCriticalDensity = 20.1;
+
 // The property of water at pressure (psia) and temperature (deg R).
 double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, double temperature);
 // The saturation pressure (psia) of water at temperature (deg R); 0 where the library has none

@@ -1,10 +1,14 @@
 # kaw_test_environment(<test> <home>): what every test runs in, whatever the machine or the person
 # running it has set: the offscreen Qt platform at its fixed screen, the program folder of this
 # build, a private per-user folder and home, the C locale, UTC, and no Qt scaling of the user's.
-# The tests that are about a locale set it themselves.
+# The tests that are about a locale set it themselves. Under the sanitizers ASan does not follow
+# __tls_get_addr: with the URW faces installed a library's dynamic TLS block came out of it as a
+# range from 0x2152 to 0x800003254, and LeakSanitizer's scan of it ended every Qt test that draws
+# text in "Tracer caught signal 11" after all its tests had passed (Debian 12's GCC 12 runtime
+# with glibc 2.36); the static TLS and the threads' stacks are scanned as before.
 function(kaw_test_environment test home)
   set_tests_properties(${test} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAW_PROGRAM_DIR=${KAW_PROGRAM_DIR};KAW_USER_DIR=${home};KAW_SOURCE_DIR=${CMAKE_SOURCE_DIR};HOME=${home}/home;XDG_CONFIG_HOME=${home}/home/.config;XDG_DATA_HOME=${home}/home/.local/share;XDG_CACHE_HOME=${home}/home/.cache;LC_ALL=C.UTF-8;LANG=C.UTF-8;LANGUAGE=;TZ=UTC;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAW_PROGRAM_DIR=${KAW_PROGRAM_DIR};KAW_USER_DIR=${home};KAW_SOURCE_DIR=${CMAKE_SOURCE_DIR};HOME=${home}/home;XDG_CONFIG_HOME=${home}/home/.config;XDG_DATA_HOME=${home}/home/.local/share;XDG_CACHE_HOME=${home}/home/.cache;LC_ALL=C.UTF-8;LANG=C.UTF-8;LANGUAGE=;TZ=UTC;ASAN_OPTIONS=intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=unset:;QT_SCREEN_SCALE_FACTORS=unset:;QT_AUTO_SCREEN_SCALE_FACTOR=unset:;QT_ENABLE_HIGHDPI_SCALING=unset:;QT_FONT_DPI=unset:;QT_SCALE_FACTOR_ROUNDING_POLICY=unset:;QT_STYLE_OVERRIDE=unset:;QT_QPA_PLATFORMTHEME=unset:")
 endfunction()
 

@@ -1,5 +1,6 @@
 // The committed answers of a generated sweep and the judging of the answers that moved.
 #include "platform/testing/SweepBaseline.h"
+#include "platform/testing/SweepCoverage.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,33 @@ TEST(SweepBaseline, TheRunsAnswersAreWrittenWhereAskedAndReadBack) {
     EXPECT_FALSE(again.Compare("a", {"solved", {1.5}}, {}).has_value());
     EXPECT_FALSE(again.Compare("b", {"choked", {2.5, 3.5}}, {}).has_value());
     EXPECT_EQ(again.Compared(), 2);
+}
+
+// The table of counts over a sweep's axes: each run in its cell, the cells that cannot be left
+// out of the empty ones, a value no axis declares caught.
+TEST(SweepCoverage, CountsEachRunInItsCellAndNamesTheEmptyOnes) {
+    SweepCoverage cover("pipe", {{"unknown", {"flow", "drop"}}, {"inlet", {"static", "stagnation"}}, {"march", {"length", "mach"}}});
+    cover.Impossible([](const CoverageCell& c) { return c[1] == "stagnation" && c[2] == "mach"; }, "no such march");
+    cover.Count({"flow", "static", "length"});
+    cover.Count({"flow", "static", "length"});
+    cover.Count({"drop", "stagnation", "length"});
+    cover.Count({"drop", "static", "Length"});
+    EXPECT_EQ(cover.CountOf({"flow", "static", "length"}), 2);
+    EXPECT_EQ(cover.Cells().size(), 8u);
+    // 8 cells, 2 that cannot be, 2 counted: flow/static/mach, flow/stagnation/length, drop/static/length
+    // (its one run spelt "Length") and drop/static/mach are empty.
+    EXPECT_EQ(cover.EmptyCells(), 4);
+    EXPECT_EQ(cover.EmptyList(), "  flow / static / mach\n  flow / stagnation / length\n  drop / static / length\n  drop / static / mach\n");
+    ASSERT_EQ(cover.Undeclared().size(), 1u);
+    EXPECT_EQ(cover.Undeclared()[0], "drop / static / Length");
+    char buffer[4096] = {};
+    std::FILE* out = fmemopen(buffer, sizeof buffer - 1, "w");
+    cover.Print(out);
+    std::fclose(out);
+    const std::string table(buffer);
+    EXPECT_NE(table.find("flow    | static     |           2         0!"), std::string::npos) << table;
+    EXPECT_NE(table.find("flow    | stagnation |          0!          -"), std::string::npos) << table;
+    EXPECT_NE(table.find("4 empty cells"), std::string::npos) << table;
 }
 
 }  // namespace

@@ -29,6 +29,8 @@
 #include "units/ConversionFactors.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -634,6 +636,9 @@ TEST_F(FlowMeterSweep, EveryRunAResultOrOneClearRefusal) {
         SweepAnswer answer;
         const QStringList failures = Check(r, t, answer);
         UnloadFlowCurveWindows();
+        // The closed curve windows delete themselves from the event loop, which a run of the
+        // sweep never returns to: without this the whole sweep keeps every one (824 MB).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         t.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // What the reference says of the answer's values, in their order.
         SweepReference reference{ReferenceOutcome(r), {}};

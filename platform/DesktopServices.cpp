@@ -47,8 +47,11 @@ QList<ButtonSpec> ButtonsOf(Buttons set) {
     return {{QMessageBox::Ok, AnswerOk}};
 }
 
+// The parent of a dialog the caller names none for: the window of the open owner scope, as a box's.
+QWidget* DefaultParent(QWidget* parent) { return parent ? parent : DialogParent(ScopedMessageOwner()); }
+
 FileDialogAnswer QtFileDialog(const FileDialogRequest& r) {
-    QFileDialog dialog(r.parent ? r.parent : QApplication::activeWindow(), r.title, r.directory, r.filter);
+    QFileDialog dialog(DefaultParent(r.parent), r.title, r.directory, r.filter);
     dialog.setAcceptMode(r.kind == FileDialogKind::SaveAs ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(r.kind == FileDialogKind::SaveAs ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (r.kind == FileDialogKind::SaveAs && r.confirmOverwrite == false) dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -62,7 +65,7 @@ FileDialogAnswer QtFileDialog(const FileDialogRequest& r) {
 }
 
 bool QtPrintDialog(QPrinter& printer, QWidget* parent, PrintDialogKind kind, const QString& title) {
-    QWidget* owner = parent ? parent : QApplication::activeWindow();
+    QWidget* owner = DefaultParent(parent);
     if (kind == PrintDialogKind::PrinterSetup) {
         QPageSetupDialog dialog(&printer, owner);
         if (!title.isEmpty()) dialog.setWindowTitle(title);
@@ -74,7 +77,7 @@ bool QtPrintDialog(QPrinter& printer, QWidget* parent, PrintDialogKind kind, con
 }
 
 FontAnswer QtFontDialog(const QFont& initial, QWidget* parent, const QList<int>& sizes) {
-    QWidget* owner = parent ? parent : QApplication::activeWindow();
+    QWidget* owner = DefaultParent(parent);
     if (!sizes.isEmpty()) {
         // Qt's font dialog cannot restrict its sizes: our own offers only the sizes asked for.
         SizedFontDialog dialog(initial, sizes, owner);
@@ -88,9 +91,15 @@ FontAnswer QtFontDialog(const QFont& initial, QWidget* parent, const QList<int>&
 
 }  // namespace
 
+QWidget* DialogParent(const QObject* owner) {
+    if (const auto* widget = qobject_cast<const QWidget*>(owner); widget && widget->window()->isVisible())
+        return widget->window();
+    return QApplication::activeWindow();
+}
+
 int ShowMessageBoxWidget(const MessageRequest& request) {
     QMessageBox box(ToQtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    DialogParent(request.owner));
     box.setTextFormat(Qt::PlainText);
     const QList<ButtonSpec> buttons = ButtonsOf(request.buttons);
     for (const ButtonSpec& b : buttons) box.addButton(b.button);
@@ -109,7 +118,7 @@ void InstallDesktopServices() {
     SetMessagePresenter(&ShowMessageBoxWidget);
     SetInputPresenter([](const InputRequest& r) {
         bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), r.title, r.prompt, QLineEdit::Normal,
+        const QString text = QInputDialog::getText(DialogParent(r.owner), r.title, r.prompt, QLineEdit::Normal,
                                                    r.defaultText, &ok);
         return InputAnswer{ok ? text : QString(), ok};
     });

@@ -1,7 +1,9 @@
 #include "platform/MessageBox.h"
 
 #include <cstdio>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace kaw::platform {
 namespace {
@@ -17,7 +19,34 @@ BeepPresenter& beepPresenter() {
     static BeepPresenter p;
     return p;
 }
+struct OpenScope {
+    const MessageOwnerScope* scope;
+    QPointer<QObject> owner;
+};
+std::vector<OpenScope>& ownerScopes() {
+    static std::vector<OpenScope> scopes;
+    return scopes;
+}
 }  // namespace
+
+MessageOwnerScope::MessageOwnerScope(QObject* owner) { ownerScopes().push_back({this, owner}); }
+
+MessageOwnerScope::~MessageOwnerScope() {
+    // A scope held by a window may end out of order: each removes its own entry.
+    std::vector<OpenScope>& scopes = ownerScopes();
+    for (auto it = scopes.rbegin(); it != scopes.rend(); ++it)
+        if (it->scope == this) {
+            scopes.erase(std::next(it).base());
+            return;
+        }
+}
+
+QObject* ScopedMessageOwner() {
+    const std::vector<OpenScope>& scopes = ownerScopes();
+    for (auto it = scopes.rbegin(); it != scopes.rend(); ++it)
+        if (it->owner) return it->owner.data();
+    return nullptr;
+}
 
 void Beep() {
     if (beepPresenter()) beepPresenter()();
@@ -42,7 +71,11 @@ int DefaultAnswer(Buttons buttons, int defaultButton) {
 }
 
 int ShowMessage(const MessageRequest& request) {
-    if (messagePresenter()) return messagePresenter()(request);
+    if (messagePresenter()) {
+        MessageRequest owned = request;
+        if (!owned.owner) owned.owner = ScopedMessageOwner();
+        return messagePresenter()(owned);
+    }
     std::fprintf(stderr, "[%s] %s\n", qUtf8Printable(request.title), qUtf8Printable(request.text));
     return DefaultAnswer(request.buttons, request.defaultButton);
 }
@@ -52,7 +85,7 @@ int ShowMessage(const QString& text, const QString& title, Buttons buttons, Icon
 }
 
 InputAnswer InputPrompt(const QString& prompt, const QString& title, const QString& defaultText) {
-    if (inputPresenter()) return inputPresenter()(InputRequest{prompt, title, defaultText});
+    if (inputPresenter()) return inputPresenter()(InputRequest{prompt, title, defaultText, ScopedMessageOwner()});
     return InputAnswer{QString(), false};
 }
 

@@ -6,6 +6,7 @@
 // (platform/MessageBoxWidgets), tests install a MessageRecorder that records each box and answers it.
 // With nothing installed (a library used without a GUI) the box is written to stderr and answered
 // with its default button, so nothing ever blocks.
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -24,12 +25,16 @@ struct MessageRequest {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     int defaultButton = 1;  // 1 = first button of the set, 2 = second, 3 = third
+    // The window the box belongs to: it is centred on it and the answer returns there. Null: the
+    // innermost MessageOwnerScope's window, else the active window.
+    QPointer<QObject> owner = {};
 };
 
 struct InputRequest {
     QString prompt;
     QString title;
     QString defaultText;
+    QPointer<QObject> owner = {};  // as MessageRequest::owner
 };
 // The text typed, and whether the prompt was accepted (OK) rather than cancelled.
 struct InputAnswer {
@@ -47,6 +52,20 @@ int ShowMessage(const MessageRequest& request);
 
 // Shows an input prompt. A cancelled prompt gives accepted == false and an empty text.
 InputAnswer InputPrompt(const QString& prompt, const QString& title, const QString& defaultText = QString());
+
+// While it lives, the boxes and prompts that name no owner belong to `owner` (a window): a tool's
+// run window opens one for the tool's window, so that a message of the run belongs to the window the
+// person works in and not to the run window, which closes under it. Scopes nest; the innermost
+// one whose window still exists decides.
+class MessageOwnerScope {
+public:
+    explicit MessageOwnerScope(QObject* owner);
+    ~MessageOwnerScope();
+    MessageOwnerScope(const MessageOwnerScope&) = delete;
+    MessageOwnerScope& operator=(const MessageOwnerScope&) = delete;
+};
+// The owner the innermost open scope gives (null when none is open).
+QObject* ScopedMessageOwner();
 
 // The answer of a set's default button, as the unattended path returns it.
 int DefaultAnswer(Buttons buttons, int defaultButton);

@@ -22,6 +22,11 @@ their draws), the lowest Reynolds numbers, 0.5 to 60, for every element and unkn
 nozzle's coefficient 0.9975 - 0.00653 (10^6 b / ReD)^0.5 falls to 0 before the pipe (for ReD below
 42.86) and the throats' flow with it; half of their unknown throats with a design flow about the
 largest flow of the throats; and the two nozzle throats of the report that opened that group.
+Then every meter, fluid, thermal sign and unknown entered under the English Units and the SI Units
+choices of the window's Options menu, each list's unit dealt from the units that choice lists
+(units/UnitFamilyTable.cpp gives each unit its system); last, one run for each cell of the sweep's
+table of counts (meter x fluid x thermal sign x unknown x unit-system choice) that the draws before
+leave empty.
 
 The reference is python3-fluids (fluids.flow_meter) where it holds the same published equations,
 evaluated in SI units from the typed values with exact unit factors:
@@ -58,6 +63,7 @@ Columns (one run per row; values as the user types them, each with its unit):
   element, taps             nozzle|orifice|venturi; wall|corner|radius|flange|fabricated|machined|roughcast
   fluid, ge, ref, te        liquid|gas; gas-expansion check 0|1; property reference up|down; thermal 0|1
   analysis                  throat|dp|flow
+  units                     the unit-system choice the run is entered under: both|english|si
   pipe, pipe_u ... (inputs) the typed texts and unit names; flow_kind mass|volume; ap_u, ape_u the
                             units of the pipe's and the element's expansion coefficients
   dret_u, dpout_u, mout_u, vout_u
@@ -115,8 +121,10 @@ The seed below makes a re-run write the same file; it takes about ten seconds.
 """
 
 import csv
+import itertools
 import math
 import os
+import re
 
 import numpy as np
 from fluids import flow_meter as fm
@@ -194,7 +202,7 @@ FLUIDS = [('liquid', 0, 'up'), ('gas', 0, 'up'), ('gas', 1, 'up'), ('gas', 1, 'd
 ANALYSES = ['throat', 'dp', 'flow']
 VENTURI_C = {'machined': 0.995, 'roughcast': 0.984, 'fabricated': 0.984}
 
-COLUMNS = ['id', 'group', 'element', 'taps', 'fluid', 'ge', 'ref', 'te', 'analysis',
+COLUMNS = ['id', 'group', 'element', 'taps', 'fluid', 'ge', 'ref', 'te', 'analysis', 'units',
            'pipe', 'pipe_u', 'throat', 'throat_u', 'density', 'density_u', 'viscosity', 'viscosity_u',
            'flow', 'flow_u', 'flow_kind', 'dp', 'dp_u', 'pressure', 'pressure_u', 'kappa',
            'temp', 'temp_u', 'ape', 'ape_u', 'ap', 'ap_u', 'dret_u', 'dpout_u', 'mout_u', 'vout_u', 'curve',
@@ -226,6 +234,30 @@ DECKS = {name: Deck(units) for name, units in [
     ('viscosity_u', VISCOSITY), ('mass', MASS_FLOW), ('volume', VOLUME_FLOW), ('dp_u', DIFFERENTIAL),
     ('dpout_u', DIFFERENTIAL), ('mout_u', MASS_FLOW), ('vout_u', VOLUME_FLOW), ('pressure_u', PRESSURE),
     ('temp_u', TEMPERATURE), ('ap_u', EXPANSION), ('ape_u', EXPANSION)]}
+
+
+# Which units each list shows under the Options menu's English Units and SI Units choices: the
+# program's unit table gives each unit its system (1 English, 2 SI, 0 both), read here for the
+# lists' membership only (every factor above is independent of it); Both lists every unit.
+def _unit_systems():
+    table = open(os.path.join(HERE, '..', '..', 'units', 'UnitFamilyTable.cpp')).read()
+    systems = {}
+    for array, body in re.findall(r'constexpr UnitRow (k\w+)\[\] = \{(.*?)\n\};', table, re.S):
+        systems[array] = {name: int(system) for name, system in re.findall(r'\{"([^"]+)", "[^"]*", (\d), \d\}', body)}
+    return systems
+
+
+_SYSTEMS = _unit_systems()
+LIST_FAMILY = {'pipe_u': 'kDiameterUnits', 'throat_u': 'kDiameterUnits', 'dret_u': 'kDiameterUnits',
+               'density_u': 'kDensityUnits', 'viscosity_u': 'kViscosityUnits', 'mass': 'kMassFlowRateUnits',
+               'mout_u': 'kMassFlowRateUnits', 'volume': 'kVolumetricFlowRateUnits',
+               'vout_u': 'kVolumetricFlowRateUnits', 'dp_u': 'kPressureDifferentialUnits',
+               'dpout_u': 'kPressureDifferentialUnits', 'pressure_u': 'kPressureUnits',
+               'temp_u': 'kTemperatureUnits', 'ap_u': 'kThermalExpansionUnits', 'ape_u': 'kThermalExpansionUnits'}
+UNIT_SYSTEM_CODE = {'english': 1, 'si': 2}
+# deck name -> system -> the deck's units that the choice lists
+SYSTEM_UNITS = {deck: {system: {n for n in DECKS[deck].names if _SYSTEMS[LIST_FAMILY[deck]][n] in (0, code)}
+                       for system, code in UNIT_SYSTEM_CODE.items()} for deck in DECKS}
 
 
 def log_uniform(lo, hi):
@@ -667,13 +699,19 @@ def choose(options):
     return options[rng.randint(len(options))]
 
 
-def draw(group, element, taps, fluid, ge, ref, te, analysis, special=None, turn=0):
+def draw(group, element, taps, fluid, ge, ref, te, analysis, special=None, turn=0, units='both', te_sign=None):
     """One run of the group, drawn so that its unknown lands across its whole range. `turn`
-    counts the group's runs (the thermal-sign groups take the four signs by turns)."""
+    counts the group's runs (the thermal-sign groups take the four signs by turns). `units`: the
+    unit-system choice the run is entered under (both, english, si), whose lists its units are
+    dealt from; `te_sign`: the sign of (aPE - aP) (T - 70 F) a thermal run is given (neg, pos)."""
     row = {k: '' for k in COLUMNS}
     row.update(group=group, element=element, taps=taps, fluid=fluid, ge=str(ge), ref=ref, te=str(te),
-               analysis=analysis)
-    deal = lambda name, allowed=None: DECKS[name].deal(allowed)
+               analysis=analysis, units=units)
+
+    def deal(name, allowed=None):
+        if units != 'both':
+            allowed = SYSTEM_UNITS[name][units] & (set(allowed) if allowed is not None else set(DECKS[name].names))
+        return DECKS[name].deal(allowed)
     # The pipe: 0.5 to 48 in (below 2 in the window warns); flange taps keep off 58.4-58.42 mm.
     while True:
         D_in = log_uniform(1.9, 2.1) if special == 'small' else log_uniform(0.5, 48)
@@ -711,6 +749,8 @@ def draw(group, element, taps, fluid, ge, ref, te, analysis, special=None, turn=
             ap, ape = (larger, smaller) if pipe_larger else (smaller, larger)
         else:
             ap, ape = log_uniform(2e-6, 2e-5), log_uniform(2e-6, 2e-5)
+            if te_sign and ((ape - ap) * (t_f - 70) < 0) != (te_sign == 'neg'):
+                ap, ape = ape, ap
         row['ape'] = typed(ape / EXPANSION[row['ape_u']], 4)
         row['ap'] = typed(ap / EXPANSION[row['ap_u']], 4)
     if ge:
@@ -828,6 +868,29 @@ def draw(group, element, taps, fluid, ge, ref, te, analysis, special=None, turn=
     return row
 
 
+# The axes of the sweep's table of counts (flowmeter_sweep_test.cpp): meter, fluid, thermal
+# expansion and the sign of (aPE - aP) (T - 70 F), unknown, unit-system choice.
+THERMAL_CLASSES = ['off', 'dA dT >= 0', 'dA dT < 0']
+UNIT_CHOICES = ['both', 'english', 'si']
+
+
+def fluid_class(fluid, ge, ref):
+    return 'liquid' if fluid == 'liquid' else 'gas' if str(ge) == '0' else 'gas Y ' + ref
+
+
+def thermal_class(row):
+    if row['te'] != '1':
+        return 'off'
+    s = ((float(row['ape']) * EXPANSION[row['ape_u']] - float(row['ap']) * EXPANSION[row['ap_u']]) *
+         (to_fahrenheit(float(row['temp']), row['temp_u']) - 70))
+    return 'dA dT < 0' if s < 0 else 'dA dT >= 0'
+
+
+def coverage_cell(row):
+    return ('%s %s' % (row['element'], row['taps']), fluid_class(row['fluid'], row['ge'], row['ref']),
+            thermal_class(row), row['analysis'], row['units'])
+
+
 def main():
     rows = []
 
@@ -884,9 +947,35 @@ def main():
                    taps='wall', fluid='liquid', ge='0', ref='up', te='0', analysis='throat', pipe=pipe,
                    pipe_u='inches', density=density, density_u='lbm/ft3', viscosity=viscosity,
                    viscosity_u='centipoise', flow=flow, flow_u='lbm/hr', flow_kind='mass', dp=dp, dp_u='psid',
-                   dret_u='inches')
+                   dret_u='inches', units='both')
         row.update(answer(row))
         rows.append(row)
+    # Every meter, fluid, thermal sign and unknown entered under each unit-system choice of the
+    # Options menu but Both (English Units, SI Units), each list's unit dealt from the units that
+    # choice lists; drawn after every other group.
+    for element, taps in ELEMENTS:
+        name = '%s-%s' % (element, taps)
+        for units in ('english', 'si'):
+            for fluid, ge, ref in FLUIDS:
+                for te, te_sign in ((0, None), (1, 'neg'), (1, 'pos')):
+                    for analysis in ANALYSES:
+                        add('%s units %s' % (name, units), element, taps, fluid, ge, ref, te, analysis,
+                            units=units, te_sign=te_sign)
+    # A cell of the sweep's table of counts that the draws above leave empty (a thermal sign that a
+    # group's few draws missed) gets one run.
+    counts = {}
+    for r in rows:
+        counts[coverage_cell(r)] = counts.get(coverage_cell(r), 0) + 1
+    for (element, taps), (fluid, ge, ref), te_class, analysis, units in itertools.product(
+            ELEMENTS, FLUIDS, THERMAL_CLASSES, ANALYSES, UNIT_CHOICES):
+        cell = ('%s %s' % (element, taps), fluid_class(fluid, ge, ref), te_class, analysis, units)
+        te, te_sign = (0, None) if te_class == 'off' else (1, 'neg' if te_class == 'dA dT < 0' else 'pos')
+        for _ in range(20):
+            if counts.get(cell):
+                break
+            add('%s-%s filled' % (element, taps), element, taps, fluid, ge, ref, te, analysis, units=units,
+                te_sign=te_sign)
+            counts[coverage_cell(rows[-1])] = counts.get(coverage_cell(rows[-1]), 0) + 1
     with open(OUT, 'w', newline='') as f:
         w = csv.DictWriter(f, fieldnames=COLUMNS, lineterminator='\n')
         w.writeheader()

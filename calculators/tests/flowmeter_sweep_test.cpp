@@ -14,17 +14,23 @@
 // point passes settle slowly or no root exists, at most "Loop did not Converge". No result shows
 // a C that is not positive. Every result's flow curve follows the reference too, in the engine and
 // in the table the window shows, and no run shows a message twice. Every answer that moved since
-// the committed ones is judged against the reference and must have moved toward it. CI draws one run of every group; KAW_SWEEP=full runs them all, KAW_SWEEP_SEED=<n>
+// the committed ones is judged against the reference and must have moved toward it. The runs are
+// counted into a table over what a person chooses (meter, fluid, thermal sign, unknown, the
+// unit-system choice), and the whole sweep fails on an empty cell of it.
+// CI draws one run of every group; KAW_SWEEP=full runs them all, KAW_SWEEP_SEED=<n>
 // draws another sample, KAW_SWEEP_BASELINE_OUT=<file> writes this run's answers. A failing run
 // prints its row of the table, which replays it.
 #include "calculators/tests/ZidWindowFixture.h"
 #include "platform/Grid.h"
 #include "platform/testing/SweepBaseline.h"
+#include "platform/testing/SweepCoverage.h"
 #include "platform/testing/SweepTable.h"
 
 #include "units/ConversionFactors.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -45,6 +51,11 @@ using kaw::testing::SweepReference;
 double Number(const QString& text) { return QString(text).remove(u',').toDouble(); }
 double Field(const Row& r, const char* name) { return r.at(QString::fromLatin1(name)).toDouble(); }
 bool Has(const Row& r, const char* name) { return !r.at(QString::fromLatin1(name)).isEmpty(); }
+// The unit-system choice a run is entered under (a table without the column: Both).
+QString UnitChoice(const Row& r) {
+    const auto it = r.find(QStringLiteral("units"));
+    return it == r.end() || it->second.isEmpty() ? QStringLiteral("both") : it->second;
+}
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 double FieldOrNone(const Row& r, const char* name) { return Has(r, name) ? Field(r, name) : kNone; }
 
@@ -138,6 +149,42 @@ std::vector<double> ReferenceQuoted(const Row& r, const std::string& outcome) {
     return {FieldOrNone(r, "crit_qm")};
 }
 
+// The table of counts over what a person chooses and types: the meter (element and taps), the
+// fluid (liquid; gas, with the expansion factor at the upstream or the downstream tap or without
+// it), thermal expansion off or on with the sign of (aPE - aP) (T - 70 F) (negative: the thermal
+// factor turns the throats' flow down), the unknown, and the unit-system choice of the Options
+// menu the run is entered under. Every cell can be drawn.
+kaw::testing::SweepCoverage FlowMeterCoverage() {
+    return kaw::testing::SweepCoverage(
+        "flowmeter", {{"meter", {"nozzle wall", "orifice corner", "orifice radius", "orifice flange", "venturi fabricated",
+                                 "venturi machined", "venturi roughcast"}},
+                      {"fluid", {"liquid", "gas", "gas Y up", "gas Y down"}},
+                      {"thermal", {"off", "dA dT >= 0", "dA dT < 0"}},
+                      {"unknown", {"throat", "dp", "flow"}},
+                      {"units", {"both", "english", "si"}}});
+}
+
+// A run's cell: the thermal sign from the typed temperature and coefficients (per deg. F).
+kaw::testing::CoverageCell CoverageCellOf(const Row& r) {
+    std::string thermal = "off";
+    if (r.at("te") == "1") {
+        auto perF = [&](const char* column) {
+            const QString unit = r.at(QString::fromLatin1(column));
+            return unit.endsWith("deg. C") || unit.endsWith("deg. K") ? 1 / 1.8 : 1.0;
+        };
+        const double t = Field(r, "temp");
+        const QString tu = r.at("temp_u");
+        const double fahrenheit = tu == "deg. C" ? t * 1.8 + 32 : tu == "deg. K" ? t * 1.8 - 459.67 : tu == "deg. R" ? t - 459.67 : t;
+        const double s = (Field(r, "ape") * perF("ape_u") - Field(r, "ap") * perF("ap_u")) * (fahrenheit - 70);
+        thermal = s < 0 ? "dA dT < 0" : "dA dT >= 0";
+    }
+    const QString fluid = r.at("fluid") == "liquid" ? QStringLiteral("liquid")
+                          : r.at("ge") != "1"       ? QStringLiteral("gas")
+                                                    : "gas Y " + r.at("ref");
+    return {(r.at("element") + u' ' + r.at("taps")).toStdString(), fluid.toStdString(), thermal,
+            r.at("analysis").toStdString(), UnitChoice(r).toStdString()};
+}
+
 class FlowMeterSweep : public ZidWindow {
 protected:
     void SetUp() override {
@@ -157,8 +204,12 @@ protected:
     }
     void Enter(const char* box, const QString& text) { this->box(QString::fromLatin1(box))->setText(text); }
 
-    // Enters the run as a person would set the window up, then clicks Calculate.
+    // Enters the run as a person would set the window up, then clicks Calculate: the unit-system
+    // choice first (its lists then offer only its units), the analysis, the element and so on.
     void EnterAndCalculate(const Row& r) {
+        const QString units = UnitChoice(r);
+        const char* choice = units == "english" ? "MNU_OptionsEnglishUnits" : units == "si" ? "MNU_OptionsSIUnits" : "MNU_OptionsBoth";
+        if (!item(QString::fromLatin1(choice))->isChecked()) menu(choice);
         menu("MNU_EditClear");
         const QString analysis = r.at("analysis");
         menu(analysis == "throat" ? "MNU_AnalysisThroat" : analysis == "dp" ? "MNU_AnalysisPressureDrop" : "MNU_AnalysisFlowRate");
@@ -574,8 +625,10 @@ TEST_F(FlowMeterSweep, EveryRunAResultOrOneClearRefusal) {
                                          kAnswerRounding);
     std::map<QString, Tally> tallies;
     int failedRuns = 0;
+    kaw::testing::SweepCoverage cover = FlowMeterCoverage();
     for (const Row* row : sample) {
         const Row& r = *row;
+        cover.Count(CoverageCellOf(r));
         Tally& t = tallies[r.at("element") + u' ' + r.at("analysis")];
         ++t.runs;
         const auto start = std::chrono::steady_clock::now();
@@ -583,6 +636,9 @@ TEST_F(FlowMeterSweep, EveryRunAResultOrOneClearRefusal) {
         SweepAnswer answer;
         const QStringList failures = Check(r, t, answer);
         UnloadFlowCurveWindows();
+        // The closed curve windows delete themselves from the event loop, which a run of the
+        // sweep never returns to: without this the whole sweep keeps every one (824 MB).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         t.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // What the reference says of the answer's values, in their order.
         SweepReference reference{ReferenceOutcome(r), {}};
@@ -618,6 +674,11 @@ TEST_F(FlowMeterSweep, EveryRunAResultOrOneClearRefusal) {
         std::printf("%-18s %7d %5d %9.1e\n", name.c_str(), c.checked, c.failed, c.largest);
     std::printf("%zu runs of %zu, %d failed\n", sample.size(), rows.size(), failedRuns);
     baseline.Print(stdout);
+    cover.Print(stdout);
+    EXPECT_TRUE(cover.Undeclared().empty());
+    if (kaw::testing::WholeSweep()) {
+        EXPECT_EQ(cover.EmptyCells(), 0) << cover.EmptyList();
+    }
     EXPECT_EQ(failedRuns, 0);
     EXPECT_EQ(baseline.MovedAway(), 0);
     EXPECT_EQ(baseline.Unjudged(), 0) << "every moved answer must be judged against the reference";

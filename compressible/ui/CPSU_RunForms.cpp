@@ -1,5 +1,6 @@
 #include "compressible/ui/CPSU_RunForms.h"
 
+#include "platform/RunWindow.h"
 #include "shell/Global.h"
 #include "shell/ui/WindowHelpers.h"
 
@@ -29,6 +30,8 @@ CPSU_CancelForm::CPSU_CancelForm(std::function<void()> run, QWidget* parent) : Q
     setObjectName(QStringLiteral("CPSU_CancelForm"));
     setWindowTitle(QStringLiteral("Calculating..."));
     setWindowModality(Qt::ApplicationModal);
+    // The run's messages belong to the tool's window, which gets the focus back when this closes.
+    new platform::RunWindowHome(this, parent);
     BTN_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
     BTN_Cancel->setObjectName(QStringLiteral("BTN_Cancel"));
     LBL_ActivateControl = new QLabel(QString::fromLatin1(kGuardReady), this);

@@ -10,7 +10,10 @@ seven classes of fluid (gas and liquid at low pressure, vapour and liquid at mod
 dense vapour near the critical point, viscous liquids, cryogenic and light liquids, liquid metals,
 and the whole range the map takes), three classes of pipe (small, medium, large), every input in
 a unit drawn from its list, either plot unit, vapour and liquid flows given as velocities,
-volumetric or mass flows, unused inputs sometimes left empty. It computes each map's boundaries
+volumetric or mass flows, unused inputs sometimes left empty; then, for each map, each pair of flow
+kinds under the English and the SI choice of the window's Options menu (every unit from the units
+that choice lists, units/UnitFamilyTable.cpp giving each unit its system), cases of the fluid and
+pipe classes in turn until the flow points hold every regime of the map. It computes each map's boundaries
 independently (double precision, every root solved exactly with numpy) from the boundary
 equations of the two maps:
 
@@ -58,6 +61,8 @@ Output: one CSV line per case (header first); fields
   annular the vertical map's Uann in the plot unit (empty for the horizontal map).
 """
 import math
+import os
+import re
 import sys
 
 import numpy as np
@@ -96,6 +101,31 @@ MASS = {"kg/sec": 1.0, "kg/hr": 1 / HR, "lbm/sec": LBM, "lbm/hr": LBM / HR, "gra
         "m-ton/hr": 1000 / HR, "kg/min": 1 / MIN}
 FLOW_UNITS = [VELOCITY, VOLUMETRIC, MASS]
 PLOT_UNITS = {"feet/sec": FT, "meters/sec": 1.0}
+
+
+# Which units each list shows under the English and SI choices of the Options menu: the program's
+# unit table gives each unit its system (1 English, 2 SI, 0 both), read here for the lists'
+# membership only (every factor above is independent of it); Both lists every unit.
+def _unit_systems():
+    here = os.path.dirname(os.path.abspath(__file__))
+    table = open(os.path.join(here, "..", "..", "units", "UnitFamilyTable.cpp")).read()
+    return {array: {name: int(system) for name, system in re.findall(r'\{"([^"]+)", "[^"]*", (\d), \d\}', body)}
+            for array, body in re.findall(r"constexpr UnitRow (k\w+)\[\] = \{(.*?)\n\};", table, re.S)}
+
+
+UNIT_SYSTEMS = _unit_systems()
+UNIT_CHOICES = {"english": 1, "si": 2}
+FAMILY = {"d": "kDiameterUnits", "length": "kLengthUnits", "rho_l": "kDensityUnits", "rho_g": "kDensityUnits",
+          "mu_l": "kViscosityUnits", "mu_g": "kViscosityUnits", "sigma": "kSurfaceTensionUnits",
+          "plot": "kSuperficialVelocityUnits"}
+FLOW_FAMILY = ["kVelocityUnits", "kVolumetricFlowRateUnits", "kMassFlowRateUnits"]
+
+
+def listed(table, family, units):
+    """The units of the table that the choice `units` (both, english, si) lists."""
+    if units == "both":
+        return table
+    return {name: f for name, f in table.items() if UNIT_SYSTEMS[family][name] in (0, UNIT_CHOICES[units])}
 
 # ---------------------------------------------------------------------------------------------
 # Single-phase friction, the law both maps' horizontal boundaries are stated with.
@@ -477,9 +507,12 @@ def flow_point(kind, plot_value, factor, area, rho, table):
     return t, unit, back * factor
 
 
-def make_case(case_id, horizontal, fluid, pipe):
+def make_case(case_id, horizontal, fluid, pipe, units="both", kinds=None, group=None):
+    """One case's CSV line (None when its densities are not a liquid over a vapour). `units`: the
+    unit-system choice its units are drawn under; `kinds`: its vapour and liquid flow kinds (else
+    drawn)."""
     f = draw_fluid(fluid, pipe)
-    plot = pick(PLOT_UNITS)
+    plot = pick(listed(PLOT_UNITS, FAMILY["plot"], units))
     factor = 1 / PLOT_UNITS[plot]  # plot unit per m/s
     inputs = {}
     used = {"d", "rho_l", "rho_g", "mu_l"} | ({"mu_g"} if horizontal else {"length", "sigma"})
@@ -487,7 +520,7 @@ def make_case(case_id, horizontal, fluid, pipe):
               "mu_g": VISCOSITY, "sigma": SURFACE_TENSION}
     si = {}
     for key in ("d", "length", "rho_l", "rho_g", "mu_l", "mu_g", "sigma"):
-        t, unit, read = as_text(f[key], tables[key])
+        t, unit, read = as_text(f[key], listed(tables[key], FAMILY[key], units))
         if key not in used and rng.uniform() < 0.3:
             t = ""  # an unused input left empty
         inputs[key] = (t, unit)
@@ -508,8 +541,9 @@ def make_case(case_id, horizontal, fluid, pipe):
         reader = regime_vertical
         grid = grid_checks_vertical(v, ft_factor)
         annular = "%.7g" % maps[0]["uann"]
-    gas_kind, liquid_kind = int(rng.integers(3)), int(rng.integers(3))
-    gas_unit, liquid_unit = pick(FLOW_UNITS[gas_kind]), pick(FLOW_UNITS[liquid_kind])
+    gas_kind, liquid_kind = kinds if kinds else (int(rng.integers(3)), int(rng.integers(3)))
+    gas_unit = pick(listed(FLOW_UNITS[gas_kind], FLOW_FAMILY[gas_kind], units))
+    liquid_unit = pick(listed(FLOW_UNITS[liquid_kind], FLOW_FAMILY[liquid_kind], units))
     area = math.pi * si["d"] ** 2 / 4
     rows = list(range(1, 16))
     wanted = set(int(r) for r in rng.choice(rows, int(rng.integers(8, 16)), replace=False))
@@ -539,7 +573,7 @@ def make_case(case_id, horizontal, fluid, pipe):
             continue
         taken[r] = taken.get(r, 0) + 1
         points.append("%d:%s:%s:%s" % (row, gt, lt, r))
-    group = "%s/%s/%s" % ("H" if horizontal else "V", fluid, pipe)
+    group = group or "%s/%s/%s" % ("H" if horizontal else "V", fluid, pipe)
     fields = [str(case_id), group, "H" if horizontal else "V", plot]
     for key in ("d", "length", "rho_l", "rho_g", "mu_l", "mu_g", "sigma"):
         fields += list(inputs[key])
@@ -564,6 +598,30 @@ def main():
                     made += 1
                     out.write(line + "\n")
                 sys.stderr.write("%s %s %s\n" % ("H" if horizontal else "V", fluid, pipe))
+    # Each map under the English and the SI choice, for every pair of flow kinds: cases of the
+    # fluid and pipe classes in turn until the flow points hold every regime of the map, drawn
+    # after every other case.
+    regimes = {True: ["Stratified", "Wavy", "Intermittent", "Annular", "Dispersed"],
+               False: ["Bubble", "Slug", "Churn", "Annular", "Dispersed"]}
+    classes = [(fluid, pipe) for fluid in FLUIDS for pipe in PIPES]
+    for horizontal in (True, False):
+        for units in UNIT_CHOICES:
+            group = "%s/units %s" % ("H" if horizontal else "V", units)
+            turn = 0
+            for kinds in [(g, l) for g in range(3) for l in range(3)]:
+                seen = set()
+                for _ in range(4 * len(classes)):
+                    if seen >= set(regimes[horizontal]):
+                        break
+                    fluid, pipe = classes[turn % len(classes)]
+                    turn += 1
+                    line = make_case(case_id + 1, horizontal, fluid, pipe, units, kinds, group)
+                    if line is None:
+                        continue
+                    case_id += 1
+                    out.write(line + "\n")
+                    seen.update(p.split(":")[3] for p in line.split(",")[22].split(";") if p)
+            sys.stderr.write("%s\n" % group)
 
 
 if __name__ == "__main__":

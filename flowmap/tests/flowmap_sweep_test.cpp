@@ -1,7 +1,8 @@
 // Both flow-regime maps over generated cases, against the independent reference of
 // flowmap_sweep_reference.py (its output flowmap_sweep_cases.csv; how to regenerate it is in the
 // script's header). The cases cover both maps, seven classes of fluid, three classes of pipe,
-// every input in a unit of its list, both plot units and all three kinds of flow point.
+// every input in a unit of its list, both plot units, all three kinds of flow point and the
+// English and SI unit choices.
 //
 // Each case goes the way View Map takes it: its texts and units converted to working values,
 // the chosen map computed and drawn with the flow points on a recorded picture. Checked:
@@ -12,14 +13,19 @@
 //   - the boundary values at the reference's grid points (some spread over the grid, some at the
 //     end of the stratified boundary's curve fit) agree with it and are present where it has them;
 //   - the vertical map's annular transition.
-// In CI three cases of each of the 42 groups run (seed KAW_SWEEP_SEED, default 1); KAW_SWEEP=full
-// runs every case (24 of each group); KAW_SWEEP_CASE=<id> replays one.
+// The flow points are counted into a table over what a person chooses (map, unit-system choice,
+// plot unit, flow kinds) and the regime each is given; the whole sweep fails on an empty cell.
+// In CI three cases of each of the 46 groups run (seed KAW_SWEEP_SEED, default 1); KAW_SWEEP=full
+// runs every case (24 of each of the first 42 groups); KAW_SWEEP_CASE=<id> replays one.
 #include "core/RunTimeError.h"
 #include "flowmap/FlowMapModel.h"
 #include "flowmap/ui/FlowMapDrawing.h"
 #include "platform/DrawingSurface.h"
 #include "platform/testing/GeneratedSweep.h"
 #include "platform/testing/MessageRecorder.h"
+#include "platform/testing/SweepCoverage.h"
+#include "units/UnitFamily.h"
+#include "units/UnitFamilyTable.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,6 +38,7 @@
 #include <iterator>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -205,6 +212,73 @@ QString VerticalRegime(const VerticalMapResults& r, double jg, double jl) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The table of counts over what a person chooses and types: the map, the unit-system choice of
+// the Options menu whose lists hold every unit of the case (English, SI; Both where it mixes
+// them), the plot unit, the kinds of the vapour and the liquid flow, and the regime each flow
+// point is given, a point a count.
+
+const std::vector<std::string> kHorizontalRegimes = {"Stratified", "Wavy", "Intermittent"};
+const std::vector<std::string> kVerticalRegimes = {"Bubble", "Slug", "Churn"};
+
+kaw::testing::SweepCoverage FlowMapCoverage() {
+    const std::vector<std::string> kinds = {"velocity", "volumetric", "mass"};
+    kaw::testing::SweepCoverage cover(
+        "flowmap", {{"map", {"horizontal", "vertical"}},
+                    {"units", {"both", "english", "si"}},
+                    {"plot", {"feet/sec", "meters/sec"}},
+                    {"vapour flow", kinds},
+                    {"liquid flow", kinds},
+                    {"regime", {"Stratified", "Wavy", "Intermittent", "Annular", "Dispersed", "Bubble", "Slug", "Churn"}}});
+    const auto among = [](const std::vector<std::string>& list, const std::string& v) {
+        return std::find(list.begin(), list.end(), v) != list.end();
+    };
+    cover.Impossible([&](const kaw::testing::CoverageCell& c) {
+        return (c[0] == "horizontal" && among(kVerticalRegimes, c[5])) || (c[0] == "vertical" && among(kHorizontalRegimes, c[5]));
+    }, "the horizontal map has no bubble, slug or churn flow, the vertical one no stratified, wavy or intermittent flow");
+    cover.Impossible([](const kaw::testing::CoverageCell& c) {
+        return (c[1] == "english" && c[2] != "feet/sec") || (c[1] == "si" && c[2] != "meters/sec");
+    }, "the English choice lists feet/sec alone as the plot unit, the SI choice meters/sec");
+    return cover;
+}
+
+// The unit-system choice whose lists hold every unit of the case: English or SI where each unit
+// belongs to that system or to both, else Both; "?" for a unit no list holds.
+std::string UnitChoiceOf(const SweepCase& c) {
+    const FlowMapInputs& in = c.inputs;
+    const QString flowUnits[] = {in.gasFlowUnit, in.liquidFlowUnit};
+    const FlowType flowTypes[] = {in.gasFlowType, in.liquidFlowType};
+    std::vector<std::pair<int, QString>> used = {
+        {units::ufDiameter, in.diameter.unit},        {units::ufLength, in.length.unit},
+        {units::ufDensity, in.liquidDensity.unit},    {units::ufDensity, in.vaporDensity.unit},
+        {units::ufViscosity, in.liquidViscosity.unit}, {units::ufViscosity, in.vaporViscosity.unit},
+        {units::ufSurfaceTension, in.surfaceTension.unit}, {units::ufSuperficialVelocity, in.plotUnit}};
+    for (int i = 0; i < 2; ++i)
+        used.push_back({flowTypes[i] == FlowType::Velocity     ? units::ufVelocity
+                        : flowTypes[i] == FlowType::Volumetric ? units::ufVolumetricFlowRate
+                                                               : units::ufMassFlowRate,
+                        flowUnits[i]});
+    bool english = true, si = true;
+    for (const auto& [family, name] : used) {
+        const units::CUnitFamily& f = units::UnitFamilies(family);
+        const units::CUnitType* unit = f.UnitType(f.PositionOf(name));
+        if (!unit) return "?";
+        english = english && unit->System != units::usSI;
+        si = si && unit->System != units::usEnglish;
+    }
+    return english ? "english" : si ? "si" : "both";
+}
+
+void CountPoints(kaw::testing::SweepCoverage& cover, const SweepCase& c) {
+    const auto kind = [](FlowType t) {
+        return t == FlowType::Velocity ? "velocity" : t == FlowType::Volumetric ? "volumetric" : "mass";
+    };
+    const std::string units = UnitChoiceOf(c);
+    for (const SweepPoint& p : c.points)
+        cover.Count({c.horizontal ? "horizontal" : "vertical", units, c.inputs.plotUnit.toStdString(),
+                     kind(c.inputs.gasFlowType), kind(c.inputs.liquidFlowType), p.regime.toStdString()});
+}
+
+// ---------------------------------------------------------------------------------------------
 
 // What a failing case prints: its line of the reference file, which replays it.
 std::string Replay(const SweepCase& c) {
@@ -312,9 +386,13 @@ TEST(FlowMapSweep, EveryCaseDrawsAndPlacesEveryPointInItsRegime) {
     const QList<SweepCase> run = SampleCases(all);
     ASSERT_FALSE(run.isEmpty());
     Tally t;
+    kaw::testing::SweepCoverage cover = FlowMapCoverage();
     QElapsedTimer clock;
     clock.start();
-    for (const SweepCase& c : run) RunCase(t, c);
+    for (const SweepCase& c : run) {
+        RunCase(t, c);
+        CountPoints(cover, c);
+    }
     const double seconds = clock.nsecsElapsed() * 1e-9;
 
     std::printf("flow-map sweep: %d cases, %d points, %d grid values in %.2f s (%.2f ms a case)\n", t.cases, t.points,
@@ -322,7 +400,12 @@ TEST(FlowMapSweep, EveryCaseDrawsAndPlacesEveryPointInItsRegime) {
     for (const auto& [regime, count] : t.regimes) std::printf("  %-26s %6d points\n", regime.c_str(), count);
     for (const auto& [line, dev] : t.deviation) std::printf("  %-26s largest deviation %.2e\n", line.c_str(), dev);
     for (const auto& [check, count] : t.failures) std::printf("  failed %-26s %6d\n", check.c_str(), count);
+    cover.Print(stdout);
     EXPECT_TRUE(t.failures.empty());
+    EXPECT_TRUE(cover.Undeclared().empty());
+    if (kaw::testing::WholeSweep() && std::getenv("KAW_SWEEP_CASE") == nullptr) {
+        EXPECT_EQ(cover.EmptyCells(), 0) << cover.EmptyList();
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "platform/testing/Responders.h"
 
+#include "platform/DesktopServices.h"
 #include "platform/Printing.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/testing/PdfPages.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -83,5 +86,37 @@ ProgramRecorder::ProgramRecorder(bool succeed) {
 }
 
 ProgramRecorder::~ProgramRecorder() { SetProgramStarter(previous_); }
+
+MessageParentRecorder::MessageParentRecorder() {
+    previous_ = SetMessagePresenter([this](const MessageRequest& r) {
+        QWidget* parent = DialogParent(r.owner);
+        parents_.append(parent);
+        parentNames_.append(parent ? parent->objectName() : QStringLiteral("(none)"));
+        return previous_ ? previous_(r) : DefaultAnswer(r.buttons, r.defaultButton);
+    });
+}
+
+MessageParentRecorder::~MessageParentRecorder() { SetMessagePresenter(previous_); }
+
+FocusFallback::FocusFallback(QWidget* fallback) : fallback_(fallback) { qApp->installEventFilter(this); }
+
+FocusFallback::~FocusFallback() { qApp->removeEventFilter(this); }
+
+bool FocusFallback::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType()) return QObject::eventFilter(watched, event);
+    auto* window = static_cast<QWidget*>(watched);
+    if (!window->isWindow() || (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog))
+        return QObject::eventFilter(watched, event);
+    // Qt lets go of a window's activation as it hides it: the one that had the focus is known from
+    // its activation.
+    if (event->type() == QEvent::WindowActivate) focused_ = window;
+    if (event->spontaneous()) return QObject::eventFilter(watched, event);  // shown or hidden by the window system
+    if (event->type() == QEvent::Show) QApplication::setActiveWindow(window);
+    if (event->type() == QEvent::Hide && window == focused_ && fallback_ && window != fallback_) {
+        ++handedOver_;
+        fallback_->activateWindow();
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 }  // namespace kaw::platform::testing

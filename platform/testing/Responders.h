@@ -3,10 +3,13 @@
 // records what it was asked and answers from a queue; installed for the lifetime of the object.
 #include "platform/CommonDialog.h"
 #include "platform/Help.h"
+#include "platform/MessageBox.h"
 #include "platform/Printing.h"
 #include "platform/Programs.h"
 
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QPair>
 #include <QQueue>
@@ -100,6 +103,44 @@ public:
 private:
     QList<QPair<QString, QStringList>> starts_;
     ProgramStarter previous_;
+};
+
+// Records the window each message box would be shown over (DialogParent of its owner, as the
+// desktop presenter takes it), then hands the box on to the presenter installed before it (a
+// MessageRecorder, which answers it).
+class MessageParentRecorder {
+public:
+    MessageParentRecorder();
+    ~MessageParentRecorder();
+    MessageParentRecorder(const MessageParentRecorder&) = delete;
+    MessageParentRecorder& operator=(const MessageParentRecorder&) = delete;
+    const QList<QPointer<QWidget>>& parents() const { return parents_; }
+    // The objectName of each parent, as it was when the box was shown ("(none)": no parent).
+    const QStringList& parentNames() const { return parentNames_; }
+
+private:
+    QList<QPointer<QWidget>> parents_;
+    QStringList parentNames_;
+    MessagePresenter previous_;
+};
+
+// A window manager's way with the focus, for the life of the object: a window shown is made the
+// active one, and when the active window is closed the window manager makes a window of its own
+// choosing active (the launcher, another tool); this one always chooses `fallback`. Installed on
+// the application, it acts before the windows' own event filters.
+class FocusFallback : public QObject {
+public:
+    explicit FocusFallback(QWidget* fallback);
+    ~FocusFallback() override;
+    int handedOver() const { return handedOver_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> fallback_;
+    QPointer<QWidget> focused_;
+    int handedOver_ = 0;
 };
 
 }  // namespace kaw::platform::testing

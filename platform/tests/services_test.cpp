@@ -55,6 +55,53 @@ TEST(MessageBoxWidget, PlainTextTitleButtonsAndAnswer) {
     EXPECT_EQ(buttons, 3);
 }
 
+// The box is shown over the window it belongs to: the request's owner, else the innermost open
+// owner scope's window that still exists, else the active window; an owner off the screen gives
+// way to the active window. Scopes that end out of order leave the others open.
+TEST(MessageBoxWidget, ShownOverTheWindowOfItsOwner) {
+    QWidget tool, other, hidden;
+    tool.setObjectName("tool");
+    other.setObjectName("other");
+    tool.show();
+    other.show();
+    const MessagePresenter previous = SetMessagePresenter(&ShowMessageBoxWidget);
+    auto shownOver = [&other](QObject* owner) {
+        QApplication::setActiveWindow(&other);
+        QString parent = "?";
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            parent = box->parentWidget() ? box->parentWidget()->objectName() : "(none)";
+            box->button(QMessageBox::Ok)->click();
+        });
+        MessageRequest request{"Refused.", "QVX Velmora"};
+        request.owner = owner;
+        EXPECT_EQ(ShowMessage(request), AnswerOk);
+        return parent.toStdString();
+    };
+    EXPECT_EQ(shownOver(nullptr), "other") << "no owner: the active window";
+    {
+        MessageOwnerScope run(&tool);
+        EXPECT_EQ(shownOver(nullptr), "tool");
+        EXPECT_EQ(shownOver(&other), "other") << "the request's own owner first";
+        EXPECT_EQ(shownOver(&hidden), "other") << "an owner off the screen";
+        auto* gone = new QWidget;
+        {
+            MessageOwnerScope inner(gone);
+            delete gone;
+            EXPECT_EQ(shownOver(nullptr), "tool") << "the inner scope's window no longer exists";
+        }
+    }
+    auto* first = new MessageOwnerScope(&tool);
+    auto* second = new MessageOwnerScope(&other);
+    delete first;
+    EXPECT_EQ(ScopedMessageOwner(), &other);
+    delete second;
+    EXPECT_EQ(ScopedMessageOwner(), nullptr);
+    EXPECT_EQ(shownOver(nullptr), "other");
+    SetMessagePresenter(previous);
+}
+
 TEST(MessageRecorder, CountsBeeps) {
     rt::MessageRecorder rec;
     Beep();

@@ -419,6 +419,53 @@ TEST_F(CpsuWindow, SteamPipeAndTheSteamLibrarysRange) {
     EXPECT_FALSE(done());
 }
 
+// A refusal shown during the run belongs to the tool's window, not to the run window that closes
+// under it: the steam pipe heated at -0.3 Btu/s-ft2 (0.5 lbm/sec into 200 ft of 2 in pipe, f 0.018,
+// 400 F static, 100 psia static at the exit) is refused; once the box is answered, the tool's
+// window is the active one with a control of its own focused, although the window manager hands
+// the focus to the launcher as the run window closes, and the next key pressed acts in it (Space
+// on the focused Calculate runs the pipe again, and the same refusal is shown over the window).
+TEST_F(CpsuWindow, ARefusalDuringTheRunBelongsToTheToolWindowAndTheFocusComesBack) {
+    pick("CMB_DatabaseFluids", "Steam Library");
+    showTab(1);
+    ASSERT_TRUE(child<QRadioButton>("OPT_Flow_0")->isChecked());
+    type("TXT_Flow", "0.5");
+    type("TXT_InletPressure", "100");
+    choose("OPT_PressureType_1");
+    fillPipe("2", "200", "0.018", "Steam Library", "400");
+    choose("OPT_TemperatureType_1");
+    pick("CMB_HeatTransferModel", "Constant Heat Flux");
+    type("TXT_TAmb", "-0.3");
+    ASSERT_EQ(child<ComboBox>("CMB_TAmbUnits")->currentText(), "Btu/s-ft2");
+
+    kaw::platform::testing::MessageParentRecorder parents;
+    kaw::platform::testing::FocusFallback windowManager(launcher.get());
+    messages.clear();
+    calculate();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(done());
+    ASSERT_EQ(messages.count(), 1);
+    const QString refusal = messages.last().text;
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(messages.last().owner, w) << "the box belongs to the tool's window";
+    ASSERT_EQ(parents.parents().size(), 1);
+    EXPECT_EQ(parents.parents()[0], w) << "the box is shown over " << parents.parentNames()[0].toStdString();
+    EXPECT_EQ(windowManager.handedOver(), 1) << "the run window closed while active";
+    EXPECT_EQ(QApplication::activeWindow(), w);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->window(), w) << focused->objectName().toStdString();
+
+    // A key pressed now goes to the focused window's control: the Calculate button.
+    ASSERT_EQ(focused, button("BTN_Calculate"));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.count(), 2) << "Space on Calculate ran the pipe again";
+    EXPECT_EQ(messages.last().text, refusal);
+    EXPECT_EQ(parents.parents().value(1), w);
+    EXPECT_EQ(QApplication::activeWindow(), w);
+}
+
 TEST_F(CpsuWindow, CancelledRunsLeaveTheHeadingAlone) {
     fillFannoCase();
     for (bool closeBox : {false, true}) {

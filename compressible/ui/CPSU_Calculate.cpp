@@ -54,6 +54,9 @@ struct Flag {
 
 void CPSU_PipeForm::BTN_Calculate_Click() {
     if (calculating_) return;  // a run is on: Calculate is not entered twice
+    // Every message of Calculate belongs to this window, also those shown after the run window
+    // has closed (the window manager may have handed the focus elsewhere by then).
+    const platform::MessageOwnerScope owner(this);
     const int unknown = SelectedCompressibleUnknown();
     if (!FixedConditionsAccepted(unknown)) return;
     CpsuToolState& state = CpsuState();

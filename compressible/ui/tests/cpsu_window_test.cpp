@@ -466,6 +466,25 @@ TEST_F(CpsuWindow, ARefusalDuringTheRunBelongsToTheToolWindowAndTheFocusComesBac
     EXPECT_EQ(QApplication::activeWindow(), w);
 }
 
+// Every message of Calculate belongs to the tool's window, whichever window is active when it is
+// shown (a message after the run window has closed may find the launcher active): here the inlet
+// temperature's range check, with the launcher made the active window first.
+TEST_F(CpsuWindow, CalculatesMessagesBelongToTheToolWindowWhateverIsActive) {
+    pick("CMB_DatabaseFluids", "Steam Library");
+    showTab(1);
+    type("TXT_Flow", "2");
+    type("TXT_InletPressure", "150");
+    fillPipe("4", "200", "0.018", "Steam Library", "20");
+    launcher->activateWindow();
+    QApplication::setActiveWindow(launcher.get());
+    ASSERT_EQ(QApplication::activeWindow(), launcher.get());
+    messages.clear();
+    w->BTN_Calculate_Click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "The Inlet Temperature is outside the valid temperature limits for the selected fluid.");
+    EXPECT_EQ(messages.last().owner, w);
+}
+
 TEST_F(CpsuWindow, CancelledRunsLeaveTheHeadingAlone) {
     fillFannoCase();
     for (bool closeBox : {false, true}) {

@@ -148,7 +148,6 @@ void PSU_CreateMixtureForm::BuildControls() {
     connect(BTN_Cancel, &QPushButton::clicked, this, [this] { BTN_Cancel_Click(); });
     connect(BTN_Help, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(kHelpContext); });
     connect(TXT_NewMixtureName, &QLineEdit::textChanged, this, [this](const QString& t) { mixture_->Fluidname = t; });
-    connect(GRD_Data, &platform::Grid::BeforeEdit, this, [this](int r, int c, bool* cancel) { BeforeEdit(r, c, cancel); });
     connect(GRD_Data, &platform::Grid::ValidateEdit, this,
             [this](int r, int c, QString* text, bool* cancel) { ValidateEdit(r, c, text, cancel); });
     connect(GRD_Data, &platform::Grid::AfterEdit, this, [this](int, int) { Refresh(); });
@@ -169,6 +168,8 @@ void PSU_CreateMixtureForm::SetupComponentGrid() {
     GRD_Data->setMinimumWidth((240 + 600 + 2500 + 1100) / 15 + 5);
     GRD_Data->setMinimumHeight(200);
     GRD_Data->SetEditable(true);
+    // A person edits the fractions of the components alone; the names come from the list above.
+    GRD_Data->SetEditableCells([this](int row, int col) { return col == kFractionColumn && row <= mixture_->CPNumFluidsInMixture(); });
 }
 
 void PSU_CreateMixtureForm::FillFractionList() {
@@ -296,10 +297,6 @@ void PSU_CreateMixtureForm::BTN_AddtoMixture_Click() {
     item->Fluidname = name;
     item->MixtureFraction = static_cast<float>(percent / 100.0f);
     Refresh();
-}
-
-void PSU_CreateMixtureForm::BeforeEdit(int row, int col, bool* cancel) {
-    if (col != kFractionColumn || row < 1 || row > mixture_->CPNumFluidsInMixture()) *cancel = true;
 }
 
 void PSU_CreateMixtureForm::ValidateEdit(int row, int, QString* text, bool* cancel) {

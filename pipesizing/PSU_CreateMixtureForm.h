@@ -78,7 +78,6 @@ private:
     std::vector<float> GridFractions() const;
     void SetRowFraction(int row, float percent);
     void Refresh();
-    void BeforeEdit(int row, int col, bool* cancel);
     void ValidateEdit(int row, int col, QString* text, bool* cancel);
 
     PSU_FluidPropertiesForm* owner_;

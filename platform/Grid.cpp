@@ -2,10 +2,11 @@
 
 #include "core/RunTimeError.h"
 #include "platform/Clipboard.h"
+#include "platform/MessageBox.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -97,16 +98,26 @@ public:
         if (!editIndex_.isValid()) return nullptr;
         return qobject_cast<QLineEdit*>(indexWidget(editIndex_));
     }
-    // The data cell after the current one in reading order (before it, when !next) made current;
-    // false at the end.
+    // The data cell a person edits after the current one in reading order (before it, when
+    // !next) made current; false at the end.
     bool StepCell(bool next) {
-        const int rows = rowCount(), cols = columnCount();
         const QModelIndex current = currentIndex();
-        if (rows == 0 || cols == 0 || !current.isValid()) return false;
-        const int at = current.row() * cols + current.column() + (next ? 1 : -1);
-        if (at < 0 || at >= rows * cols) return false;
-        setCurrentIndex(model()->index(at / cols, at % cols));
-        return true;
+        if (!current.isValid()) return false;
+        return StepFrom(current.row() * columnCount() + current.column(), next);
+    }
+    // From the cell at place `at` in reading order (-1 before the first, the cell count after the
+    // last): the next edited cell that way made current; false when there is none.
+    bool StepFrom(int at, bool next) {
+        const int rows = rowCount(), cols = columnCount();
+        for (at += next ? 1 : -1; at >= 0 && at < rows * cols; at += next ? 1 : -1) {
+            if (!Edited(model()->index(at / cols, at % cols))) continue;
+            setCurrentIndex(model()->index(at / cols, at % cols));
+            return true;
+        }
+        return false;
+    }
+    bool Edited(const QModelIndex& index) const {
+        return index.isValid() && grid_->CellEditable(index.row() + grid_->fixedRows_, index.column() + grid_->fixedCols_);
     }
     // The window's control after (before) the table in its focus order takes the focus.
     void LeaveForNextPrevControl(bool next) { QAbstractScrollArea::focusNextPrevChild(next); }
@@ -115,6 +126,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
         const bool opening = index.isValid() && (trigger == AllEditTriggers || (editTriggers() & trigger));
         if (!opening || state() == EditingState) return QTableWidget::edit(index, trigger, event);
+        if (!Edited(index)) return false;
         if (inBeforeEdit_) {
             // The BeforeEdit handler asked to edit the cell at once.
             editIndex_ = QPersistentModelIndex(index);
@@ -183,7 +195,53 @@ protected:
         if (grid_->TabWalksCells() && !Editing() && StepCell(next)) return true;
         return QAbstractScrollArea::focusNextPrevChild(next);
     }
+
+    // Reached by Tab on a cell no one edits, the walk moves on to the next cell edited that way
+    // (or the first, the last, from the other end); a grid with an editor of its window's asks
+    // for it.
+    void focusInEvent(QFocusEvent* event) override {
+        QTableWidget::focusInEvent(event);
+        const bool tab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        if (!tab || !grid_->TabWalksCells()) return;
+        const bool next = event->reason() == Qt::TabFocusReason;
+        if (!Edited(currentIndex()) && !StepCell(next)) StepFrom(next ? -1 : rowCount() * columnCount(), next);
+        if (OwnEditor()) emit grid_->OwnEditorWanted();
+    }
+
+    // The focused grid with no editor open takes typing into its current cell: a character
+    // starts the edit and goes into the editor, F2 and Enter open it. On a cell no one edits, or
+    // one whose edit the window refuses, the key beeps (and finds no cell by its text).
+    void keyPressEvent(QKeyEvent* event) override {
+        const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const bool character = !event->text().isEmpty() && event->text().front().isPrint() && !held;
+        const bool editKey = !held && (event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+        if (Editing() || !grid_->TabWalksCells() || !(character || editKey)) {
+            QTableWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        const QModelIndex current = currentIndex();
+        if (!Edited(current)) {
+            Beep();
+            return;
+        }
+        if (OwnEditor()) {
+            emit grid_->OwnEditorWanted();
+            QWidget* editor = QApplication::focusWidget();
+            if (editor && editor != this && grid_->isAncestorOf(editor)) {
+                if (character) QCoreApplication::sendEvent(editor, event);
+                return;
+            }
+        }
+        // The grid's own editor, where the window's was not placed (a block selected for its
+        // block keys keeps the focus in the grid).
+        const bool opened = grid_->editable_ && (character ? edit(current, AnyKeyPressed, event) : edit(current, AllEditTriggers, nullptr));
+        if (!opened) Beep();
+    }
+
 private:
+    bool OwnEditor() const { return grid_->tabWalksCells_; }
+
     Grid* grid_;
     QPersistentModelIndex editIndex_;
     bool inBeforeEdit_ = false;
@@ -644,6 +702,11 @@ void Grid::EditCell() {
     const QModelIndex index = table_->model()->index(row_ - fixedRows_, col_ - fixedCols_);
     table_->setCurrentIndex(index);
     table_->StartEdit(index);
+}
+
+bool Grid::CellEditable(int row, int col) const {
+    if (row < 0 || row >= Rows() || col < 0 || col >= Cols() || !IsDataCell(row, col) || !TabWalksCells()) return false;
+    return !editableCells_ || editableCells_(row, col);
 }
 
 bool Grid::IsEditing() const { return table_->Editing(); }

@@ -14,25 +14,34 @@
 //
 // Keys: the arrow keys (and Home, End, Page Up, Page Down) walk the data cells. The grid is one
 // stop of its window's Tab order: Tab and Shift+Tab move to the window's next and previous
-// control, except that an editable grid walks its data cells by Tab first, row by row, and hands
-// the focus on after its last cell (Shift+Tab: before its first); so does a grid whose window
-// edits its cells through an editor of its own (SetTabWalksCells), which moves its editor by
-// StepCell and FocusNextPrevControl. Ctrl+Tab is not the grid's (a tab control around it turns
-// its pages by it).
+// control, except that an editable grid walks the data cells a person edits by Tab first, row by
+// row, and hands the focus on after the last of them (Shift+Tab: before the first); so does a
+// grid whose window edits its cells through an editor of its own (SetTabWalksCells), which moves
+// its editor by StepCell and FocusNextPrevControl. A grid whose window edits some of its cells
+// alone (SetEditableCells: a column of names beside a column of values) walks those; reached by
+// Tab on a cell no one edits, it moves on to the next one edited (Shift+Tab: the one before), or
+// to its first (last) where none lies that way. Clicks and the arrow keys still make any data
+// cell current. Ctrl+Tab is not the grid's (a tab control around it turns its pages by it).
 //
-// Editing (off unless SetEditable(true)): typing, F2 or a double-click on a cell, or EditCell
-// from code, raises BeforeEdit (cancellable), then opens an editor, a QLineEdit child named
-// "GridCellEditor" over the cell. Enter, Tab, Shift+Tab or leaving the cell raises ValidateEdit
-// with the typed text (the handler may change it, or cancel to keep the editor open) and stores
-// it; Escape drops it. AfterEdit follows whenever the editor closes; after Tab or Shift+Tab the
-// walk goes on from the edited cell, to the next cell (not edited until typed into) or control.
-// A window that lays its own editor over the grid instead leaves editing off and uses CellRect,
-// TopRow and the key and mouse events.
+// Editing (off unless SetEditable(true)): typing, F2, Enter or a double-click on a cell, or
+// EditCell from code, raises BeforeEdit (cancellable), then opens an editor, a QLineEdit child
+// named "GridCellEditor" over the cell (the typed character goes into it). Enter, Tab, Shift+Tab
+// or leaving the cell raises ValidateEdit with the typed text (the handler may change it, or
+// cancel to keep the editor open) and stores it; Escape drops it. AfterEdit follows whenever the
+// editor closes; after Tab or Shift+Tab the walk goes on from the edited cell, to the next cell
+// (not edited until typed into) or control. A key typed on a cell no one edits, or one whose edit
+// BeforeEdit refuses, beeps. A window that lays its own editor over the grid instead leaves
+// editing off, sets SetTabWalksCells and answers OwnEditorWanted, which the grid raises wherever
+// it would open its own editor (typed into, F2, Enter) and when Tab or Shift+Tab reaches it:
+// whichever way the grid took the focus (its window opening on it, a message closing, Tab, the
+// arrow keys), what is typed next goes into its current cell.
 #include <QHash>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QLineEdit;
 class QTableWidgetItem;
@@ -137,6 +146,11 @@ public:
     // Editing.
     void SetEditable(bool editable);
     bool Editable() const { return editable_; }
+    // The data cells a person edits, where not all of them (see the top of this file): the grid
+    // asks editable(row, col). CellEditable: a data cell of a grid that edits (SetEditable or
+    // SetTabWalksCells) that the test, when set, passes.
+    void SetEditableCells(std::function<bool(int row, int col)> editable) { editableCells_ = std::move(editable); }
+    bool CellEditable(int row, int col) const;
     void EditCell();  // starts editing the current cell (BeforeEdit first)
     bool IsEditing() const;
     void FinishEdit();  // commits an open edit, as leaving the cell does (a menu key leaves no cell)
@@ -154,6 +168,9 @@ signals:
     void LostFocus();
     // A block key (SetBlockKeys) has cut, pasted or deleted cells.
     void BlockEdited();
+    // A grid whose window lays its own editor over the cells wants it on the current cell, with
+    // the focus (see the top of this file); a character typed goes on to the focused editor.
+    void OwnEditorWanted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -183,6 +200,7 @@ private:
     bool editable_ = false;
     bool tabWalksCells_ = false;
     bool blockKeys_ = false;
+    std::function<bool(int, int)> editableCells_;
     QString cornerText_;
     Qt::Alignment cornerAlignment_ = Qt::AlignCenter;
     QHash<int, Qt::Alignment> columnAlignment_;

@@ -62,54 +62,158 @@ QList<QWidget*> ShownTopLevels() {
     return out;
 }
 
-// A grid the user edits: an editable one, or one whose window lays an editor of its own over its
-// cells (a text box among the grid's children). Tab must walk its data cells.
-bool EditsCells(const platform::Grid* grid) {
-    return grid->Editable() || grid->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+int DataCols(const platform::Grid* grid) { return grid->Cols() - grid->FixedCols(); }
+int DataCells(const platform::Grid* grid) { return (grid->Rows() - grid->FixedRows()) * DataCols(grid); }
+
+// Whether a person edits the data cell at place `at` in reading order (0 the first).
+bool Edited(const platform::Grid* grid, int at) {
+    return at >= 0 && at < DataCells(grid) &&
+           grid->CellEditable(at / DataCols(grid) + grid->FixedRows(), at % DataCols(grid) + grid->FixedCols());
 }
 
-int DataCells(const platform::Grid* grid) { return (grid->Rows() - grid->FixedRows()) * (grid->Cols() - grid->FixedCols()); }
+// The cell edited after place `at` (before it, when !forward); -1 when there is none.
+int NextEdited(const platform::Grid* grid, int at, bool forward) {
+    for (at += forward ? 1 : -1; at >= 0 && at < DataCells(grid); at += forward ? 1 : -1)
+        if (Edited(grid, at)) return at;
+    return -1;
+}
 
-// The presses a walk may take inside one control before the focus moves on: the data cells of a
-// grid that Tab walks.
+int EditedCells(const platform::Grid* grid) {
+    int n = 0;
+    for (int at = 0; at < DataCells(grid); ++at) n += Edited(grid, at) ? 1 : 0;
+    return n;
+}
+
+// A grid the user edits: an editable one, or one whose window lays an editor of its own over its
+// cells (a text box among the grid's children), with a cell a person edits now. Tab must walk
+// the cells edited (all of them, or those of the columns and rows its window edits).
+bool EditsCells(const platform::Grid* grid) {
+    return (grid->Editable() || grid->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) && EditedCells(grid) > 0;
+}
+
+// The presses a walk may take inside one control before the focus moves on: the cells edited of
+// a grid that Tab walks.
 int CellPresses(const QWidget* window) {
     int cells = 0;
     for (const platform::Grid* grid : window->findChildren<platform::Grid*>())
-        if (EditsCells(grid) && grid->isVisible() && grid->isEnabled()) cells += DataCells(grid);
+        if (EditsCells(grid) && grid->isVisible() && grid->isEnabled()) cells += EditedCells(grid);
     return cells;
 }
 
 // The place of a grid's current data cell in reading order (0 the first).
 int CellIndex(const platform::Grid* grid) {
-    return (grid->Row() - grid->FixedRows()) * (grid->Cols() - grid->FixedCols()) + grid->Col() - grid->FixedCols();
+    return (grid->Row() - grid->FixedRows()) * DataCols(grid) + grid->Col() - grid->FixedCols();
 }
 
-// What Tab did in the grids it passed: in a grid the user edits it goes from each data cell to the
-// next in reading order (Shift+Tab: the one before) and leaves it from its last (first); any other
-// grid is one stop, left at the next press.
+QString CellName(const platform::Grid* grid) {
+    return QStringLiteral("row %1 column %2 of %3").arg(grid->Row()).arg(grid->Col()).arg(ControlName(grid));
+}
+
+// The text box laid over the grid's cells that has the focus (the grid's own editor or its
+// window's), else null.
+QLineEdit* FocusedEditor(const platform::Grid* grid) {
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return box && grid->isAncestorOf(box) ? box : nullptr;
+}
+
+void PressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(w, key, modifiers);
+    QCoreApplication::processEvents();  // an editor commits on Enter once it has had the key
+}
+
+// A digit typed into the grid's current cell as a person types it, where the focus is (on the
+// grid, or on the editor laid over the cell): the cell's text in the grid's data must become
+// the digit, a text the editor held replaced (Ctrl+A first) and the grid's own editor closed
+// with Enter. The cell then gets its text back as a person types it over the digit (Ctrl+A and
+// the text; in the grid's own editor F2 first and Enter after). Returns what went wrong.
+QStringList TypeIntoCell(const platform::Grid* grid, const QString& why) {
+    QStringList faults;
+    const int row = grid->Row(), col = grid->Col();
+    const QString before = grid->Text(row, col);
+    if (QLineEdit* box = FocusedEditor(grid); box && !box->text().isEmpty()) PressKey(box, Qt::Key_A, Qt::ControlModifier);
+    PressKey(QApplication::focusWidget(), Qt::Key_7);
+    QLineEdit* editor = FocusedEditor(grid);
+    if (!editor) {
+        faults << QStringLiteral("7 typed into %1 (%2) opened no editor on it").arg(CellName(grid), why);
+        return faults;
+    }
+    const bool own = grid->IsEditing() && editor == grid->Editor();
+    if (own) PressKey(editor, Qt::Key_Return);
+    if (own && grid->IsEditing()) PressKey(editor, Qt::Key_Escape);
+    if (grid->Row() != row || grid->Col() != col || grid->Text(row, col) != QStringLiteral("7"))
+        faults << QStringLiteral("7 typed into %1 (%2) left it \"%3\"").arg(CellName(grid), why, grid->Text(row, col));
+    if (grid->Row() != row || grid->Col() != col) return faults;
+    // The old text typed over the digit (an undo would take back the typing before it too).
+    if (own) PressKey(QApplication::focusWidget(), Qt::Key_F2);
+    if (QLineEdit* again = FocusedEditor(grid)) {
+        PressKey(again, Qt::Key_A, Qt::ControlModifier);
+        if (before.isEmpty())
+            PressKey(again, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(again, before);
+        if (own) PressKey(again, Qt::Key_Return);
+        if (own && grid->IsEditing()) PressKey(again, Qt::Key_Escape);
+    }
+    if (grid->Text(row, col) != before)
+        faults << QStringLiteral("%1 holds \"%2\" after its \"%3\" was typed back").arg(CellName(grid), grid->Text(row, col), before);
+    return faults;
+}
+
+// What Tab did in the grids it passed: in a grid the user edits it comes in on a cell edited, goes
+// from each to the next one edited in reading order (Shift+Tab: the one before) and leaves it
+// from the last (first) of them, and a digit typed into each cell it reaches lands there; any
+// other grid is one stop, left at the next press.
 class GridRule {
 public:
     explicit GridRule(bool forward) : forward_(forward) {}
-    void Press(QWidget* now) {
+    // The focus after a press (or where the walk begins, `first`).
+    void Press(QWidget* now, bool first = false) {
         const platform::Grid* grid = now ? GridOf(now) : nullptr;
         const int at = grid ? CellIndex(grid) : -1;
         if (grid_ && grid == grid_) {
             if (!EditsCells(grid))
                 Fault(QStringLiteral("%1, whose cells no one edits, keeps the focus").arg(ControlName(grid)));
-            else if (at != cell_ + (forward_ ? 1 : -1))
-                Fault(QStringLiteral("Tab in %1 goes from cell %2 to cell %3 of %4").arg(ControlName(grid)).arg(cell_).arg(at).arg(DataCells(grid)));
-        } else if (grid_ && EditsCells(grid_) && cell_ != (forward_ ? DataCells(grid_) - 1 : 0)) {
-            Fault(QStringLiteral("Tab leaves %1 from cell %2 of %3").arg(ControlName(grid_)).arg(cell_).arg(DataCells(grid_)));
+            else if (at != NextEdited(grid, cell_, forward_))
+                Fault(QStringLiteral("Tab in %1 goes from cell %2 to cell %3 of %4, the next one edited being %5")
+                          .arg(ControlName(grid))
+                          .arg(cell_)
+                          .arg(at)
+                          .arg(DataCells(grid))
+                          .arg(NextEdited(grid, cell_, forward_)));
+        } else if (grid_ && EditsCells(grid_) && NextEdited(grid_, cell_, forward_) >= 0) {
+            Fault(QStringLiteral("Tab leaves %1 from cell %2 of %3 before the cell edited %4")
+                      .arg(ControlName(grid_))
+                      .arg(cell_)
+                      .arg(DataCells(grid_))
+                      .arg(NextEdited(grid_, cell_, forward_)));
+        }
+        if (grid && EditsCells(grid)) {
+            if (!Edited(grid, at))
+                Fault(QStringLiteral("Tab stops on cell %1 of %2, which no one edits").arg(at).arg(ControlName(grid)));
+            else {
+                for (const QString& f : TypeIntoCell(grid, first ? QStringLiteral("where the walk begins") : QStringLiteral("reached by Tab"))) Fault(f);
+                ++typed;
+            }
         }
         grid_ = grid;
         cell_ = at;
     }
     QStringList faults;
+    int typed = 0;  // the cells typed into
 
 private:
+    // The first few faults of a walk, and how many more (a grid of many cells repeats one).
     void Fault(const QString& fault) {
-        if (!faults.contains(fault)) faults << fault;
+        constexpr int kShown = 5;
+        if (faults.contains(fault)) return;
+        if (faults.size() < kShown) {
+            faults << fault;
+            return;
+        }
+        if (faults.size() == kShown) faults << QString();
+        faults.back() = QStringLiteral("%1 more").arg(++more_);
     }
+    int more_ = 0;
     bool forward_;
     QPointer<const platform::Grid> grid_;
     int cell_ = -1;
@@ -138,6 +242,7 @@ struct Walk {
     QStringList opened;
     QStringList gridFaults;
     int presses = 0;
+    int typed = 0;
     QWidget* last = nullptr;
 };
 
@@ -169,7 +274,8 @@ Walk WalkFrom(QWidget* window, QWidget* start, bool forward, int bound, bool alo
     const QObject* previousStop = startStop;
     bool away = false;
     GridRule grids(forward);
-    grids.Press(start);
+    grids.Press(start, /*first=*/true);
+    if (GridOf(start)) focus = QApplication::focusWidget();
     while (walk.presses < bound) {
         // As the keyboard sends them: Shift+Tab arrives as Backtab with Shift held.
         if (forward)
@@ -181,6 +287,7 @@ Walk WalkFrom(QWidget* window, QWidget* start, bool forward, int bound, bool alo
         QWidget* now = QApplication::focusWidget();
         walk.path << (now ? ControlName(now) : QStringLiteral("(none)"));
         grids.Press(now && now->window() == window ? now : nullptr);
+        if (now && GridOf(now)) now = QApplication::focusWidget();  // where typing into its cell left the focus
         if (!window->isVisible()) {
             walk.end = Walk::End::ClosedWindow;
             break;
@@ -216,6 +323,7 @@ Walk WalkFrom(QWidget* window, QWidget* start, bool forward, int bound, bool alo
     closeNew();
     walk.last = focus;
     walk.gridFaults = grids.faults;
+    walk.typed = grids.typed;
     return walk;
 }
 
@@ -227,6 +335,20 @@ QList<const QObject*> StopsOf(QWidget* window) {
 }
 
 }  // namespace
+
+QStringList TabWalkProbe::TryFirstFocus(QWidget* window, const QString& where) {
+    QWidget* focus = QApplication::focusWidget();
+    const platform::Grid* grid = focus && focus->window() == window ? GridOf(focus) : nullptr;
+    if (!grid || !EditsCells(grid)) return {};
+    firstFocusGrids << ControlName(window) + QStringLiteral(" ") + ControlName(grid);
+    const QString why = QStringLiteral("the focus when %1 opens").arg(ControlName(window));
+    if (!grid->CellEditable(grid->Row(), grid->Col()))
+        return {where + QStringLiteral(": %1 opens on %2, which no one edits").arg(ControlName(window), CellName(grid))};
+    QStringList faults;
+    for (const QString& f : TypeIntoCell(grid, why)) faults << where + QStringLiteral(": ") + f;
+    ++cellsTyped;
+    return faults;
+}
 
 QStringList TabWalkProbe::Try(QWidget* window, const QString& where) {
     QStringList faults;
@@ -267,6 +389,7 @@ QStringList TabWalkProbe::Try(QWidget* window, const QString& where) {
         const QList<const QObject*> walked = StopsOf(window);
         const Walk walk = WalkFrom(window, start, forward, bound, walked.size() == 1);
         presses += walk.presses;
+        cellsTyped += walk.typed;
         if (walk.end == Walk::End::ClosedWindow) {
             faults << where + QStringLiteral(": %1 from %2 closed the window").arg(key, ControlName(start));
             return faults;

@@ -11,10 +11,16 @@
 // buttons of one exclusive group are one stop, as Qt's Tab walks them: the group is reached when
 // any of its buttons takes the focus, and the arrow keys walk it. A grid is one stop, an editor
 // laid over its cells part of it. A grid the user edits (an editable one, or one whose window
-// lays a text box of its own over its cells) walks its data cells by Tab before it hands the
-// focus on, so a walk may take as many more presses as its cells: each press in it must go to the
-// next cell in reading order (Shift+Tab: the one before) and the walk must leave it from its last
-// cell (its first); a read-only grid must hand the focus on at the next press.
+// lays a text box of its own over its cells) walks the cells a person edits by Tab before it
+// hands the focus on (all its data cells, or those its window edits: platform::Grid's
+// CellEditable), so a walk may take as many more presses as those cells: the walk must come into
+// it on such a cell, each press in it must go to the next of them in reading order (Shift+Tab:
+// the one before) and the walk must leave it from the last (the first); a digit typed into each
+// cell reached must land in the grid's data, and the cell then gets its text back; a read-only
+// grid, or one with no cell edited now, must hand the focus on at the next press.
+//
+// A window that opens with the focus on a grid the user edits takes typing in the grid's current
+// cell at once, as a grid reached by Tab does (TryFirstFocus, before any walk).
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -38,6 +44,9 @@ public:
     // Walks the window's Tab order both ways and gives the focus back to the control that held
     // it. Returns what went wrong, a line for each direction, headed by `where`.
     QStringList Try(QWidget* window, const QString& where);
+    // A window just opened whose focus is on a grid the user edits: a digit typed at once lands
+    // in its current cell, which then gets its text back. What went wrong, headed by `where`.
+    QStringList TryFirstFocus(QWidget* window, const QString& where);
 
     // What was walked: the windows with a tab stop (by name and caption) and the stops they
     // held when first walked; the walks (a window walked again in another state: a tab shown, a
@@ -48,6 +57,8 @@ public:
     int stops = 0;
     int presses = 0;
     QStringList withoutStops;
+    QStringList firstFocusGrids;  // the windows that opened on a grid the user edits, with the grid
+    int cellsTyped = 0;           // the grid cells a digit was typed into
 
 private:
     const platform::testing::MessageRecorder& messages_;

@@ -17,7 +17,8 @@
 // enabled control takes, a greyed control's access key among them, types nothing and shows no
 // message. Its Tab order is walked (app/testing/TabWalkProbe.h) when it is first reached, with
 // each tab shown and after each recipe: Tab and Shift+Tab reach every control a person can reach
-// and come back to where they began, no control keeping the focus.
+// and come back to where they began, no control keeping the focus, and a digit typed into each
+// grid cell reached lands there; a window that opens on a grid takes a digit typed at once.
 //
 // It runs six times: with DejaVu Sans and with Noto Sans as the platform's general face
 // (KAW_EXPECT_GENERAL_FACE names the face the run's font set-up puts first), each at the
@@ -333,6 +334,7 @@ public:
         if (!Reached(window)) return;
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) qInfo("visit %s: %s", qPrintable(WindowId(window)), qPrintable(path));
         visiting_ << window;
+        if (tabWalk) tabFaults << tabWalk->TryFirstFocus(window, path);
         if (altKeys) keyFaults << altKeys->Try(window, path);
         WalkTabOrder(window, path);
         stay.StepOptions(QString(), /*listsOnly=*/true);  // a selection enables what acts on it
@@ -777,9 +779,11 @@ protected:
                   "%d letters left to enabled controls; with neither: %s",
                   altKeys.windowsWithBox, altKeys.windowsWithList, altKeys.presses, altKeys.greyedPresses,
                   altKeys.takenLetters, qPrintable(altKeys.withoutControl.join(u' ')));
-            qInfo("Tab walks: %d windows with %d controls; %d walks of %d controls, %d presses; without a control: %s",
+            qInfo("Tab walks: %d windows with %d controls; %d walks of %d controls, %d presses, %d grid cells typed into; "
+                  "without a control: %s; opened on a grid: %s",
                   static_cast<int>(tabWalk.windows.size()), tabWalk.windowStops, tabWalk.walks, tabWalk.stops, tabWalk.presses,
-                  qPrintable(tabWalk.withoutStops.join(u' ')));
+                  tabWalk.cellsTyped, qPrintable(tabWalk.withoutStops.join(u' ')),
+                  qPrintable(tabWalk.firstFocusGrids.join(QStringLiteral(", "))));
             qInfo("visited %s", qPrintable(sweep.visited.join(u' ')));
             for (const QString& id : std::as_const(sweep.visited)) {
                 const QSize most = sweep.largest.value(id);

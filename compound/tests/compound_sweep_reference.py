@@ -29,7 +29,11 @@ What it draws (T in K, P in Pa; each line one mixture at one state):
             fraction 0, at the states of its pure lines: the test compares them with the compound
             alone;
   reported  benzene and acetone, ethanol and toluene at the gas states where the order of their
-            components was found to change their properties.
+            components was found to change their properties;
+  cells     a line in each combination of the components' count, fraction basis, property
+            accuracy, state and limits (inside, or beyond the least or greatest temperature or
+            pressure) that the groups above leave empty (a compound alone on the mass basis, the
+            limits of the saturations and of mixtures), with the range error it must give.
 The test evaluates every mixture in every order of its components (both orders of a pair, the six
 of a triple), checks that the orders agree and compares each value with the reference here.
 
@@ -889,14 +893,74 @@ def refs_of(mix, kind, t, p, outcome, accuracy):
     return saturation_p_refs(mix, p)
 
 
+# The cells: the test counts each line into its combination of the components' count, the fraction
+# basis, the property accuracy, the state asked for and where the state lies against the data's
+# limits, and fails on a combination that can be asked and holds no line. A saturation at a
+# temperature takes no pressure, nor one at a pressure a temperature: their pressure and
+# temperature limits cannot be passed. Each combination the groups above leave empty gets a line
+# of its own here, after them (so that the lines before keep their ids): a compound, a pair or a
+# triple of the ordinary compounds drawn as the groups draw them, at a state inside the limits as
+# the groups draw one, or clear beyond one limit (5 % below the least temperature, 1400 K, 50 Pa,
+# above the critical temperature or pressure of a saturation, 25 Pc), at pressures and
+# temperatures inside the other limits.
+COUNTS = ['one', 'two', 'three']
+BASES = {1: 'mass', 2: 'mole'}
+ACCURACIES = {1: 'high', 2: 'standard'}
+STATES = {'L': 'liquid', 'G': 'gas', 'ST': 'sat. at T', 'SP': 'sat. at P'}
+LIMITS = {'ok': 'inside', 'range 1': 'T below', 'range 2': 'T above', 'range 3': 'P below', 'range 4': 'P above'}
+
+
+def possible_cell(kind, outcome):
+    return not (kind == 'ST' and outcome in ('range 3', 'range 4')) and not (kind == 'SP' and outcome in ('range 1', 'range 2'))
+
+
+def beyond_limit(mix, n, kind, outcome):
+    """(kind, T, P, outcome) of a state clear beyond one limit of the compound n or the mixture mix."""
+    lowest = max(100.0, psat(n, tmin(n))) if n else max(100.0, mix.dew_p(mix.tmin))
+    t_c, p_c, t_min = (tc(n), pc(n), tmin(n)) if n else (mix.tc, mix.pc, mix.tmin)
+    p_atm = max(101325.0, 3.0 * lowest)
+    if p_atm > 10.0 * p_c:
+        return None
+    t_in = min(1250.0, max(1.5 * t_c, 1.1 * t_min))
+    if kind == 'ST':
+        return kind, (0.95 * t_min if outcome == 'range 1' else 1.05 * t_c), 0.0, outcome
+    if kind == 'SP':
+        return kind, 0.0, (50.0 if outcome == 'range 3' else 1.1 * p_c), outcome
+    return {'range 1': (kind, 0.95 * t_min, p_atm, outcome), 'range 2': (kind, 1400.0, p_atm, outcome),
+            'range 3': (kind, t_in, 50.0, outcome), 'range 4': (kind, t_in, 25.0 * p_c, outcome)}[outcome]
+
+
+def draw_in_cell(count, basis, kind, outcome):
+    """A mixture of `count` ordinary compounds on the basis and a state of the cell; None when the
+    mixture drawn has no such state (drawn again)."""
+    comps = rng.sample(ORDINARY, count)
+    fractions = [1.0] if count == 1 else as_input(comps, draw_fractions(count), basis)
+    mix = Mixture(comps, fractions, basis)
+    n = comps[0] if count == 1 else 0
+    if outcome != 'ok':
+        state = beyond_limit(mix, n, kind, outcome)
+        states = [state] if state else []
+    elif count == 1:
+        states = [st for st in pure_states(n) if st[0] == kind and st[3] == 'ok']
+    else:
+        # A mixture's saturation at a pressure is left to the estimator's own limits ('').
+        states = [st for st in mixture_states(mix) if st[0] == kind and st[3] in ('ok', '')]
+    if not states:
+        return None
+    return comps, fractions, mix, states[int(rng.random() * len(states))]
+
+
 def main():
     out = sys.stdout
     out.write('id,group,components,fractions,basis,accuracy,pure,kind,T,P,outcome,refs\n')
     serial = itertools.count(1)
+    cells = {}
 
-    def write(group, comps, fractions, basis, pure, states, mix):
+    def write(group, comps, fractions, basis, pure, states, mix, given_accuracy=None):
         for kind, t, p, outcome in states:
-            accuracy = rng.choice([1, 2])
+            accuracy = rng.choice([1, 2]) if given_accuracy is None else given_accuracy
+            cell = (len(comps), basis, accuracy, kind, outcome or 'ok')
+            cells[cell] = cells.get(cell, 0) + 1
             refs = refs_of(mix, kind, t, p, outcome, accuracy)
             out.write('%d,%s,%s,%s,%d,%d,%d,%s,%.8g,%.8g,%s,%s\n' % (
                 next(serial), group, ';'.join(map(str, comps)), ';'.join('%.6g' % f for f in fractions), basis,
@@ -931,6 +995,24 @@ def main():
                                      ([25, 13], [0.5283, 0.4717], [(420.0, 101325.0), (408.57, 20e5)])):
         mix = Mixture(comps, fractions, 2)
         write('reported', comps, fractions, 2, 0, [('G', t, p, 'ok') for t, p in states], mix)
+    filled = 0
+    for count in (1, 2, 3):
+        for basis in (1, 2):
+            for accuracy in (1, 2):
+                for kind in STATES:
+                    for outcome in LIMITS:
+                        if not possible_cell(kind, outcome) or cells.get((count, basis, accuracy, kind, outcome), 0):
+                            continue
+                        for _ in range(200):
+                            drawn = draw_in_cell(count, basis, kind, outcome)
+                            if drawn:
+                                break
+                        else:
+                            raise RuntimeError('no line drawn in %s' % ((count, basis, accuracy, kind, outcome),))
+                        comps, fractions, mix, state = drawn
+                        write('cells', comps, fractions, basis, 0, [state], mix, accuracy)
+                        filled += 1
+    print('lines of the cells:', filled, file=sys.stderr)
 
 
 if __name__ == '__main__':

@@ -20,11 +20,14 @@
 // default 1); KAW_SWEEP=full runs every line (bash scripts/sweep.sh compound); KAW_SWEEP_CASE=<id>
 // runs one line and prints its answers. The summary gives per group, kind and value the answers, the
 // reference checks, the failures and the largest error as a share of its tolerance, the order and
-// pure-end checks, and the time per property call.
+// pure-end checks, and the time per property call. The table of counts (SweepCoverage.h) gives the
+// lines of each combination of the components' count, fraction basis, property accuracy, state and
+// limits; the whole sweep fails on a combination that can be asked and holds no line.
 #include "compound/CompoundEstimator.h"
 
 #include "platform/testing/GeneratedSweep.h"
 #include "platform/testing/SweepBaseline.h"
+#include "platform/testing/SweepCoverage.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +56,34 @@ constexpr double kOrderTolerance = 1e-6;
 // m3/kmol); the states' reduced pressures and the corresponding-states values follow it.
 constexpr double kPureEndTolerance = 2e-3;
 constexpr int kSamplePerGroup = 3;
+
+// What a user asks of the estimator, as the table of counts tells the lines apart: how many
+// compounds, the fraction basis, the property accuracy, the state, and where the state lies
+// against the data's limits (the range error it must give).
+kaw::testing::SweepCoverage CompoundCoverage() {
+    kaw::testing::SweepCoverage cover("compound", {{"components", {"one", "two", "three"}},
+                                                  {"basis", {"mass", "mole"}},
+                                                  {"accuracy", {"high", "standard"}},
+                                                  {"state", {"liquid", "gas", "sat. at T", "sat. at P"}},
+                                                  {"limits", {"inside", "T below", "T above", "P below", "P above"}}});
+    cover.Impossible([](const kaw::testing::CoverageCell& c) { return c[3] == "sat. at T" && c[4][0] == 'P'; },
+                     "a saturation at a temperature takes no pressure");
+    cover.Impossible([](const kaw::testing::CoverageCell& c) { return c[3] == "sat. at P" && c[4][0] == 'T'; },
+                     "a saturation at a pressure takes no temperature");
+    return cover;
+}
+
+// A line's cell; where the reference leaves the range open (a state at a mixture's limit, within
+// its tables' rounding), the side the estimator put it on (`rangeError`).
+kaw::testing::CoverageCell CellOf(const std::vector<int>& components, int basis, int accuracy, const std::string& kind,
+                                  const std::string& outcome, int rangeError) {
+    static const char* const kCounts[] = {"one", "two", "three"};
+    static const char* const kLimits[] = {"inside", "T below", "T above", "P below", "P above"};
+    const std::string state = kind == "L" ? "liquid" : kind == "G" ? "gas" : kind == "ST" ? "sat. at T" : "sat. at P";
+    const int range = outcome.empty() ? rangeError : outcome == "ok" ? 0 : std::stoi(outcome.substr(6));
+    return {components.size() <= 3 ? kCounts[components.size() - 1] : "more", basis == 1 ? "mass" : "mole",
+            accuracy == 1 ? "high" : "standard", state, range >= 0 && range <= 4 ? kLimits[range] : "?"};
+}
 
 // SI result of a property code (the estimator returns English units).
 double ToSi(int code, double v) {
@@ -261,6 +292,7 @@ TEST(CompoundSweep, ShippedCompoundsAndTheirMixtures) {
     int orderChecks = 0, orderFailures = 0, pureChecks = 0, pureFailures = 0, outcomeChecks = 0, outcomeFailures = 0;
     double worstOrder = 0, worstPure = 0;
     int failuresShown = 0;
+    kaw::testing::SweepCoverage cover = CompoundCoverage();
     auto show = [&](const std::string& text) {  // every failure is printed, the first ones also reported
         std::printf("  FAILED %s\n", text.c_str());
         if (++failuresShown <= 20) ADD_FAILURE() << text;
@@ -317,6 +349,7 @@ TEST(CompoundSweep, ShippedCompoundsAndTheirMixtures) {
                 }
             }
         } while (std::next_permutation(order.begin(), order.end()));
+        cover.Count(CellOf(l->components, l->basis, l->accuracy, l->kind, l->outcome, first.empty() ? 0 : first[0].rangeError));
         if (first.empty()) continue;
 
         const std::vector<Call>& calls = CallsOf(l->kind);
@@ -391,6 +424,7 @@ TEST(CompoundSweep, ShippedCompoundsAndTheirMixtures) {
     std::sort(us.begin(), us.end());
     if (!us.empty())
         std::printf("  property calls: %zu, median %.1f us, largest %.1f us\n", us.size(), us[us.size() / 2], us.back());
+    cover.Print(stdout);
     baseline.Print(stdout);
     const std::string written = baseline.WriteIfAsked(
         "Answers of the compound estimator's sweep (compound_sweep_test.cpp) over compound_sweep_cases.csv:\n"
@@ -404,6 +438,10 @@ TEST(CompoundSweep, ShippedCompoundsAndTheirMixtures) {
     EXPECT_EQ(pureFailures, 0);
     EXPECT_EQ(outcomeFailures, 0);
     EXPECT_EQ(baseline.MovedAway(), 0);
+    EXPECT_TRUE(cover.Undeclared().empty());
+    if (kaw::testing::WholeSweep()) {
+        EXPECT_EQ(cover.EmptyCells(), 0) << "cells no line falls into:\n" << cover.EmptyList();
+    }
 }
 
 }  // namespace

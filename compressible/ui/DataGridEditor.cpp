@@ -76,6 +76,11 @@ DataGridEditor::DataGridEditor(platform::Grid* grid, const DataGridLayout& layou
         connect(editor_, &QLineEdit::textChanged, this, &DataGridEditor::EditorChanged);
         grid_->SetBlockKeys(true);
         connect(grid_, &platform::Grid::BlockEdited, this, &DataGridEditor::EditedByHand);
+        // Reached by Tab, or typed into while it has the focus itself: the editor onto the current
+        // cell (not the table taking back the focus of an editor that hides).
+        connect(grid_, &platform::Grid::OwnEditorWanted, this, [this] {
+            if (!hidingEditor_) ShowCurrentCell();
+        });
     }
     connect(grid_, &platform::Grid::MouseUp, this, [this] { GridMouseUp(); });
     grid_->installEventFilter(this);  // the scroll bar follows the grid's size
@@ -426,15 +431,12 @@ bool DataGridEditor::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (editor_ && watched == TableOf(grid_)) {
-        // Tab in the grid walks its cells with the editor; reached by Tab, it shows the editor.
+        // Tab in the grid walks its cells with the editor.
         if (event->type() == QEvent::KeyPress) {
             if (const int direction = TabDirection(*static_cast<QKeyEvent*>(event))) {
                 TabKey(direction > 0);
                 return true;
             }
-        } else if (event->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (!hidingEditor_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) ShowCurrentCell();
         }
         return false;
     }

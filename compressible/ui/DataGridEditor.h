@@ -10,7 +10,9 @@
 // clipboard. Tab walks the data cells row by row, from the editor or the grid, with the editor on
 // each (Shift+Tab back), and hands the focus to the window's next control after the last cell
 // (the previous one before the first), as every editable grid does (platform/Grid.h); the grid
-// reached by Tab or Shift+Tab puts the editor on its current cell. A cell holds nothing or one number that fits a single-precision value
+// reached by Tab or Shift+Tab puts the editor on its current cell, and so does the focused grid
+// typed into (the character goes into the editor), F2 or Enter: a table its window opens on takes
+// what is typed first. A cell holds nothing or one number that fits a single-precision value
 // (IsPointCellNumber): a typed character that no number can hold there is refused with a beep
 // (CouldBecomePointCellNumber; the text and the caret stay), the editor does not leave a cell
 // that holds anything else (an unfinished number such as "1e", one beyond a Single, or pasted

@@ -74,6 +74,13 @@ The widened groups (after the 300 above), each a family of cases by unknown and 
   friction and diameter solutions: the run-time error; a negative length).
 The lowest root of a widened case is found on a scan that resolves every hump and regime corner.
 
+The cells (after the widened groups): the test counts each case into its combination of unknown,
+geometry, friction model, fluid (the two paper stocks among them) and input (design units, every
+unit in turn, a negative flow, a negative drop) and fails on a combination that can be typed and
+holds no case; each combination the groups above leave empty gets a case of its own, drawn as its
+family draws one (a paper stock as the stocks, other units as the units family, a sign as the
+signs family), in a group of its unknown, fluid and input.
+
 A case whose answer a deviation within those tolerances could change (a loss that comes back to
 within 3 tolerances of the drop on either side of the root, a diameter with a second root, a state
 within 1 % of the coil's jump at the lower bound) is drawn again. Refusals: a Bingham plastic held
@@ -777,13 +784,20 @@ def build(s, group, unknown, designed_refusal, designed_fold=False):
         x, slope = s.length, share
 
     # Both signs: a negative flow is solved as its magnitude; a negative drop has no square root in the
-    # flow, friction and diameter solutions (the run-time error) and gives a negative length.
+    # flow, friction and diameter solutions (the run-time error; the friction solution totals the
+    # fittings first, so an empty Hazen-Williams box under the fittings' correction overflows before
+    # it) and gives a negative length, L = (dP/q - K) D/f with the fittings' K as corrected. Put back
+    # into the loss P = f L/D + K, the length moves the drop by s = 1 + K/|P| times its own
+    # deviation: the friction law's tolerance by s, the corrected K's by s - 1 (the test weighs
+    # tolF by the share column and tolK by its distance from 1).
     negative = getattr(s, "negative", None)
-    if negative == "dp" and unknown in (1, 2, 3):
+    if negative == "dp" and unknown in (1, 2, 3) and expect != "error:Overflow":
         expect = "error:Invalid procedure call or argument"
     elif negative == "dp" and unknown == 4:
         q = s.rho * s.v ** 2 / (2 * GC) / 144.0
-        x, slope, share = (-dp / q - s.kfit) * s.d / f, 1.0, 1.0
+        k = s.kfit_at(s.v, s.d)
+        x = (-dp / q - k) * s.d / f
+        slope = share = 1 + k / (dp / q)
 
     u = s.units
     flow_unit = u.get("flow%d" % s.flow_form, ["feet/sec", "ft3/sec", "lbm/sec"][s.flow_form])
@@ -861,6 +875,32 @@ def with_units(s):
             s.nc2 = texts[1]
 
 
+def draw_stock(s, geometry, model, fluid, i):
+    """A paper stock of Duffy's or Brecht & Heller's in the drawn pipe: its stock, consistency,
+    water's density and viscosity, a bore of 1 to 24 in, a velocity across Duffy's onset, the
+    temperature correction typed or from the fluid temperature."""
+    s.pulp = int(rng.integers(0, len(DUFFY) if fluid == DUFFY_STOCK else len(BRECHT_HELLER)))
+    s.cons = logu(0.5, 6)
+    s.rho, s.mu = rng.uniform(61, 63.5), logu(0.4, 2) * CP
+    s.d = logu(1, 24) * IN if geometry in (CYLINDER, HELICAL) else s.d
+    if geometry in (CYLINDER, HELICAL):
+        s.area = math.pi * s.d ** 2 / 4
+        if geometry == HELICAL:
+            s.coil = s.d * logu(5, 100)
+            s.nc1, s.ncbase = (fmt(s.coil / IN), "inches"), ((s.coil, DIAMETERS),)
+    onset = 1.22 * s.cons ** 1.4 * FT_PER_M
+    s.v = logu(0.05, 2.5) * onset if fluid == DUFFY_STOCK else logu(0.1, 20)
+    if rng.uniform() < 0.5:
+        s.tcorr = s.tcorr_typed = rng.uniform(0.6, 1.4)
+    else:
+        s.temp_unit = TEMPERATURES[int(rng.integers(0, 4))]
+        tc = rng.uniform(5, 80)
+        s.temp, s.tcorr, s.tcorr_typed = celsius_in(s.temp_unit, tc), 1 + (35 - tc) / 100, -1.0
+    # The correction's Newtonian factor of a pipe that Duffy re-types above its onset is history's:
+    # drawn only where the re-typing keeps the model (absolute, relative, smooth).
+    s.correct = s.kfit > 0 and i % 3 == 1 and not (fluid == DUFFY_STOCK and model in (HAZEN_WILLIAMS, EXPLICIT))
+
+
 def velocity_at(s, re):
     """The mean velocity at which the fluid's own Reynolds number is re."""
     if s.fluid == POWER_LAW:
@@ -869,17 +909,22 @@ def velocity_at(s, re):
     return re * (s.mup if s.fluid == BINGHAM else s.mu) / (s.rho * s.d)
 
 
-def draw_widened(family, group, unknown, fluid, variant, i):
+def draw_widened(family, group, unknown, fluid, variant, i, geometry=None, model=None, negative=None):
+    """A case of a widened family; `geometry` and `model` drawn unless given, and for the signs
+    family the sign (`negative`: "flow" or "dp") chosen by the case's place unless given."""
+    fixed_geometry, fixed_model = geometry, model
     for attempt in range(2000):
-        geometry = int(rng.integers(0, 4))
-        model = int(rng.integers(0, 5))
+        geometry = int(rng.integers(0, 4)) if fixed_geometry is None else fixed_geometry
+        model = int(rng.integers(0, 5)) if fixed_model is None else fixed_model
         s = draw_state(geometry, model, fluid if fluid in (NEWTONIAN, POWER_LAW, BINGHAM) else NEWTONIAN, unknown)
         s.fluid, s.refine = fluid, True
         s.family = FAMILY_NAMES[family]
         designed_refusal = designed_fold = False
+        if fluid in (DUFFY_STOCK, BH_STOCK) and family in (UNITS, SIGNS):
+            draw_stock(s, geometry, model, fluid, i)
         if family == UNITS:
             with_units(s)
-            designed_refusal = i == 0
+            designed_refusal = i == 0 and fluid not in (DUFFY_STOCK, BH_STOCK)
         elif family == FITTINGS:
             drawn = draw_fittings(s.d)
             if drawn is None:
@@ -887,26 +932,7 @@ def draw_widened(family, group, unknown, fluid, variant, i):
             s.fittings, s.kfit = drawn
             s.correct = fluid != NEWTONIAN and i % 2 == 1
         elif family == STOCKS:
-            s.pulp = int(rng.integers(0, len(DUFFY) if fluid == DUFFY_STOCK else len(BRECHT_HELLER)))
-            s.cons = logu(0.5, 6)
-            s.rho, s.mu = rng.uniform(61, 63.5), logu(0.4, 2) * CP
-            s.d = logu(1, 24) * IN if geometry in (CYLINDER, HELICAL) else s.d
-            if geometry in (CYLINDER, HELICAL):
-                s.area = math.pi * s.d ** 2 / 4
-                if geometry == HELICAL:
-                    s.coil = s.d * logu(5, 100)
-                    s.nc1, s.ncbase = (fmt(s.coil / IN), "inches"), ((s.coil, DIAMETERS),)
-            onset = 1.22 * s.cons ** 1.4 * FT_PER_M
-            s.v = logu(0.05, 2.5) * onset if fluid == DUFFY_STOCK else logu(0.1, 20)
-            if rng.uniform() < 0.5:
-                s.tcorr = s.tcorr_typed = rng.uniform(0.6, 1.4)
-            else:
-                s.temp_unit = TEMPERATURES[int(rng.integers(0, 4))]
-                tc = rng.uniform(5, 80)
-                s.temp, s.tcorr, s.tcorr_typed = celsius_in(s.temp_unit, tc), 1 + (35 - tc) / 100, -1.0
-            # The correction's Newtonian factor of a pipe that Duffy re-types above its onset is history's:
-            # drawn only where the re-typing keeps the model (absolute, relative, smooth).
-            s.correct = s.kfit > 0 and i % 3 == 1 and not (fluid == DUFFY_STOCK and model in (HAZEN_WILLIAMS, EXPLICIT))
+            draw_stock(s, geometry, model, fluid, i)
             designed_fold = unknown == 1 and i % 2 == 1 and fluid == DUFFY_STOCK and attempt < 40
         elif family == TRANSITION:
             s.correct = variant == 1
@@ -932,6 +958,8 @@ def draw_widened(family, group, unknown, fluid, variant, i):
             s.negative = "flow" if unknown in (0, 2, 3, 4) and i % 2 == 0 else "dp"
             if unknown == 0:
                 s.negative = "flow"
+            if negative is not None:
+                s.negative = negative
         row = try_build(s, group, unknown, designed_refusal, designed_fold)
         if row:
             return row
@@ -947,25 +975,88 @@ WIDENED = [  # family, fluids (with a variant), cases per group
 ]
 
 
+# ---- The cells: every combination of what a user can type, each drawn --------------------------
+# The test counts every case into its cell of unknown x geometry x friction model x fluid x input
+# (the design units, every unit in turn, a negative flow, a negative drop) and fails on an empty
+# one. The groups above leave paper stocks in most pipes and friction models, and every fluid in
+# most pipes with other units or a sign, undrawn: each such cell gets a case of its own here,
+# after the groups (so that the cases before keep their rows), in a group of its unknown, fluid
+# and input. A negative flow cannot be typed where the flow is the unknown, nor a negative drop
+# where the drop is.
+INPUTS = ["design units", "every unit", "negative flow", "negative drop"]
+
+
+def input_of(row):
+    """The input axis of a written row, as the test reads it."""
+    family = row[HEADER.index("family")]
+    if family == "units":
+        return "every unit"
+    if str(row[HEADER.index("flow")]).startswith("-"):
+        return "negative flow"
+    if str(row[HEADER.index("dp")]).startswith("-"):
+        return "negative drop"
+    return "design units"
+
+
+def cell_of(row):
+    return (int(row[1]), int(row[2]), int(row[3]), int(row[4]), input_of(row))
+
+
+def possible(unknown, kind):
+    return not (kind == "negative flow" and unknown == 1) and not (kind == "negative drop" and unknown == 0)
+
+
+def draw_cell(group, unknown, geometry, model, fluid, kind, i):
+    """A case in the cell: a paper stock as its family draws one, other units or a sign as theirs."""
+    if kind == "every unit":
+        return draw_widened(UNITS, group, unknown, fluid, 0, i, geometry, model)
+    if kind in ("negative flow", "negative drop"):
+        return draw_widened(SIGNS, group, unknown, fluid, 0, i, geometry, model, "flow" if kind == "negative flow" else "dp")
+    if fluid in (DUFFY_STOCK, BH_STOCK):
+        return draw_widened(STOCKS, group, unknown, fluid, 0, i, geometry, model)
+    return case(group, unknown, geometry, model, fluid, designed_refusal=False, designed_fold=False)
+
+
 def main():
     out = csv.writer(sys.stdout, lineterminator="\n")
     out.writerow(HEADER)
+    counts = {}
+
+    def write(row):
+        out.writerow(row)
+        counts[cell_of(row)] = counts.get(cell_of(row), 0) + 1
+
     group = 0
     for unknown in range(5):
         for geometry in range(4):
             for model in range(5):
                 for fluid in (NEWTONIAN, POWER_LAW, BINGHAM):
                     for i in range(CASES_PER_GROUP):
-                        out.writerow(case(group, unknown, geometry, model, fluid, designed_refusal=(i == 0),
-                                          designed_fold=(i == 1 and unknown == 1)))
+                        write(case(group, unknown, geometry, model, fluid, designed_refusal=(i == 0),
+                                   designed_fold=(i == 1 and unknown == 1)))
                     group += 1
     for family, fluids, count in WIDENED:
         for unknown in range(5):
             for fluid, variant in fluids:
                 for i in range(count):
-                    out.writerow(draw_widened(family, group, unknown, fluid, variant, i))
+                    write(draw_widened(family, group, unknown, fluid, variant, i))
                 group += 1
-    print("cases drawn again, by unknown:", REDRAWN, file=sys.stderr)
+    filled = 0
+    for unknown in range(5):
+        for fluid in (NEWTONIAN, DUFFY_STOCK, BH_STOCK, POWER_LAW, BINGHAM):
+            for kind in INPUTS:
+                if not possible(unknown, kind):
+                    continue
+                i = 0
+                for geometry in range(4):
+                    for model in range(5):
+                        if counts.get((unknown, geometry, model, fluid, kind), 0) == 0:
+                            write(draw_cell(group, unknown, geometry, model, fluid, kind, i))
+                            i += 1
+                if i:
+                    group += 1
+                    filled += i
+    print("cases drawn again, by unknown:", REDRAWN, "; cells filled:", filled, file=sys.stderr)
 
 
 if __name__ == "__main__":

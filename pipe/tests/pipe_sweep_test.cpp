@@ -16,12 +16,14 @@
 // build before (pipe_sweep_answers.tsv, platform/testing/SweepBaseline.h): a moved answer must have
 // moved toward the reference, and the list of moved answers is printed.
 //
-// CI draws one case of each of the 380 groups (seed KAW_SWEEP_SEED, default 1); KAW_SWEEP=full runs
-// all 3110; KAW_SWEEP_CASE=<row> runs the one row of the file that a failure names and prints the
+// CI draws one case of each of the 455 groups (seed KAW_SWEEP_SEED, default 1); KAW_SWEEP=full runs
+// all 4327; KAW_SWEEP_CASE=<row> runs the one row of the file that a failure names and prints the
 // lines the engine gave. The summary gives per unknown and fluid the cases, the checks, the
 // refusals, the failures, the largest residual as a share of its tolerance (and its row), the
 // largest residual of the unknown's own lines beyond their printed rounding, and the time per
-// solution (median and largest).
+// solution (median and largest). The table of counts (platform/testing/SweepCoverage.h) gives the
+// cases of each combination of unknown, geometry, friction model, fluid and input (the units and
+// signs typed); the whole sweep fails on a combination that can be typed and holds no case.
 #include "pipe/Solutions.h"
 
 #include "core/RunTimeError.h"
@@ -34,6 +36,7 @@
 #include "pipe/tests/PipeTestSupport.h"
 #include "platform/testing/GeneratedSweep.h"
 #include "platform/testing/MessageRecorder.h"
+#include "platform/testing/SweepCoverage.h"
 
 #include <QFile>
 #include <QString>
@@ -99,6 +102,34 @@ constexpr const char* kFrictionModels[] = {"Absolute Roughness", "Relative Rough
 constexpr const char* kGeometries[] = {"Cylindrical Pipe", "Cylindrical Annulus", "Noncylindrical Pipe", "Helical Tube"};
 constexpr const char* kFluids[] = {"Newtonian", "Duffy", "Brecht-Heller", "power law", "Bingham"};
 constexpr const char* kUnknowns[] = {"pressure drop", "flow", "friction", "diameter", "length"};
+
+// What a user types, as the table of counts tells the cases apart: the unknown, the pipe, the
+// friction model, the fluid, and the units and signs of the boxes (the design units; every box and
+// output line in another unit of its list; a negative flow; a negative drop).
+constexpr const char* kInputs[] = {"design", "all units", "-flow", "-drop"};
+
+kaw::testing::SweepCoverage PipeCoverage() {
+    const auto values = [](const auto& names) { return std::vector<std::string>(std::begin(names), std::end(names)); };
+    kaw::testing::SweepCoverage cover("pipe", {{"unknown", values(kUnknowns)},
+                                              {"geometry", values(kGeometries)},
+                                              {"friction model", values(kFrictionModels)},
+                                              {"fluid", values(kFluids)},
+                                              {"input", values(kInputs)}});
+    cover.Impossible([](const kaw::testing::CoverageCell& c) { return c[0] == "flow" && c[4] == "-flow"; },
+                     "no flow is typed where the flow is the unknown");
+    cover.Impossible([](const kaw::testing::CoverageCell& c) { return c[0] == "pressure drop" && c[4] == "-drop"; },
+                     "no drop is typed where the drop is the unknown");
+    return cover;
+}
+
+kaw::testing::CoverageCell CellOf(const Row& r) {
+    const char* input = r.text("family") == QLatin1String("units") ? kInputs[1]
+                        : r.text("flow").startsWith(QLatin1Char('-')) ? kInputs[2]
+                        : r.text("dp").startsWith(QLatin1Char('-'))   ? kInputs[3]
+                                                                      : kInputs[0];
+    return {kUnknowns[r.integer("unknown")], kGeometries[r.integer("geometry")], kFrictionModels[r.integer("friction")],
+            kFluids[r.integer("fluid")], input};
+}
 
 // The total K the fittings dialog shows for the fittings of a row ("B1001@90x2;C2201x1;A2/150/1.50x3": bends
 // at an angle, catalogue entries, area changes of a kind, cone angle and area ratio, each times its
@@ -348,7 +379,7 @@ protected:
         // factor of the unit (kUnits: the tool's unit factors of 7 digits, several in one line, and its
         // inch of water 0.0361263 psi against the conventional 249.0889 Pa, 2.8E-5 apart).
         auto per = [&r](const char* column) { return r.value(column); };
-        const double lawTolerance = share * tolF + (1 - share) * r.value("tolK");
+        const double lawTolerance = share * tolF + std::fabs(1 - share) * r.value("tolK");
         constexpr double kSolverTolerance = 3e-4, kSingle = 2e-5, kUnits = 1e-4;
         switch (unknown) {
         case kUnknownPressureDrop:
@@ -454,12 +485,21 @@ protected:
 TEST_F(PipeSweep, EverySolvedValueMeetsTheReferenceAndEveryRefusalItsMessage) {
     QStringList header;
     const std::vector<Row> rows = ReadRows(header);
-    ASSERT_EQ(rows.size(), 3110u) << "pipe/tests/pipe_sweep_cases.csv (KAW_SOURCE_DIR)";
+    ASSERT_EQ(rows.size(), 4327u) << "pipe/tests/pipe_sweep_cases.csv (KAW_SOURCE_DIR)";
     ASSERT_TRUE(LoadLossCatalogFile(QString::fromStdString(kaw::testing::SourceFile("data/LOSS.DAT"))));
     const std::vector<const Row*> drawn = Draw(rows);
     ASSERT_FALSE(drawn.empty());
-    for (const Row* r : drawn) Run(*r);
+    kaw::testing::SweepCoverage cover = PipeCoverage();
+    for (const Row* r : drawn) {
+        cover.Count(CellOf(*r));
+        Run(*r);
+    }
     PrintSummary();
+    cover.Print(stdout);
+    EXPECT_TRUE(cover.Undeclared().empty());
+    if (kaw::testing::WholeSweep()) {
+        EXPECT_EQ(cover.EmptyCells(), 0) << "cells no case falls into:\n" << cover.EmptyList();
+    }
     baseline_.Print(stdout);
     EXPECT_EQ(baseline_.MovedAway(), 0) << "answers moved away from the reference since the build before";
     EXPECT_EQ(baseline_.WriteIfAsked("The answers of pipe_sweep_test, one row of pipe_sweep_cases.csv a line: the outcome and the\n"

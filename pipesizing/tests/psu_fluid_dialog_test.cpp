@@ -885,6 +885,101 @@ TEST_F(FluidDialog, TheMixtureDialogBalancesItsFractions) {
     });
 }
 
+// A keyboard user fixes the fractions in the mixture grid of methane 60 % and ethane 40 %: a
+// click on row 1's fraction, "70 Tab 30 Tab", and the fractions read 70 and 30, the total 100 and
+// OK is enabled. Tab walks the fraction cells of the components alone: it leaves the grid after
+// the last component's, and comes into it on row 1's fraction (Shift+Tab: the last one's); a key
+// typed on a name cell beeps and changes nothing; a click on a name cell still makes it current,
+// so that Remove Component takes that row. The build before sent Tab to row 2's name cell, which
+// dropped the 30 without a sound.
+TEST_F(FluidDialog, TabInTheMixtureGridWalksTheFractionsAlone) {
+    WithDialog([&](PSU_FluidPropertiesForm& d) {
+        Choose(d.opt_Database, kSourceMixture);
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<PSU_CreateMixtureForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            const std::shared_ptr<void> close(nullptr, [m](void*) { m->reject(); });  // whatever fails
+            QApplication::setActiveWindow(m);  // the window manager activates the dialog it shows
+            ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+            kaw::platform::Grid* g = m->GRD_Data;
+            for (const auto& [name, fraction] : {std::pair{"Methane", "60"}, std::pair{"Ethane", "40"}}) {
+                ClickItem(m->LVW_AvailableFluids, name);
+                m->CMB_Fraction->setEditText(fraction);
+                Click(m->BTN_AddtoMixture);
+            }
+            messages.clear();
+            const auto clickCell = [&](int row, int col) {
+                const QPoint at = g->Viewport()->mapFrom(g, g->CellRect(row, col).center());
+                QTest::mouseClick(g->Viewport(), Qt::LeftButton, {}, at);
+                ASSERT_EQ(g->Row(), row);
+                ASSERT_EQ(g->Col(), col);
+            };
+            // Each key to the control that has the focus then, as the keyboard sends it.
+            const auto type = [](const QString& text, Qt::Key key) {
+                for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+                QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                QCoreApplication::processEvents();  // Enter commits once the editor has had the key
+            };
+            const auto inGrid = [&] { return g->isAncestorOf(QApplication::focusWidget()); };
+            clickCell(1, 2);
+            type("70", Qt::Key_Tab);
+            EXPECT_EQ(g->Row(), 2);
+            EXPECT_EQ(g->Col(), 2);
+            type("30", Qt::Key_Tab);
+            EXPECT_EQ(g->Text(1, 2).toStdString(), "70");
+            EXPECT_EQ(g->Text(2, 2).toStdString(), "30");
+            EXPECT_FALSE(inGrid());
+            EXPECT_EQ(m->LBL_TotalFraction->text().toStdString(), "100");
+            EXPECT_TRUE(m->BTN_OK->isEnabled());
+            // Shift+Tab back onto the last fraction and up the fractions, then out before the first.
+            type(QString(), Qt::Key_Backtab);
+            ASSERT_TRUE(inGrid());
+            EXPECT_EQ(g->Row(), 2);
+            EXPECT_EQ(g->Col(), 2);
+            type(QString(), Qt::Key_Backtab);
+            EXPECT_EQ(g->Row(), 1);
+            EXPECT_EQ(g->Col(), 2);
+            type(QString(), Qt::Key_Backtab);
+            EXPECT_FALSE(inGrid());
+            // Tab from the control before the grid, the current cell a name: its row's fraction.
+            g->SetRow(2);
+            g->SetCol(1);
+            type(QString(), Qt::Key_Tab);
+            ASSERT_TRUE(inGrid());
+            EXPECT_EQ(g->Row(), 2);
+            EXPECT_EQ(g->Col(), 2);
+            type("35", Qt::Key_Return);
+            EXPECT_EQ(g->Text(2, 2).toStdString(), "35");
+            // Enter on a fraction opens its editor, the fraction selected to be typed over.
+            clickCell(1, 2);
+            type(QString(), Qt::Key_Return);
+            ASSERT_TRUE(g->IsEditing());
+            EXPECT_EQ(g->Editor()->selectedText().toStdString(), "70");
+            type("65", Qt::Key_Return);
+            EXPECT_EQ(g->Text(1, 2).toStdString(), "65");
+            EXPECT_EQ(m->LBL_TotalFraction->text().toStdString(), "100");
+            // A name cell: a click makes it current; typing there beeps and changes nothing.
+            clickCell(2, 1);
+            QTest::keyClick(QApplication::focusWidget(), '5');
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            EXPECT_EQ(messages.beeps(), 2);
+            EXPECT_FALSE(g->IsEditing());
+            EXPECT_EQ(g->Text(2, 1).toStdString(), "Ethane");
+            EXPECT_EQ(g->Text(2, 2).toStdString(), "35");
+            Click(m->BTN_MixRemove);
+            EXPECT_EQ(g->Text(2, 1).toStdString(), "");
+            EXPECT_EQ(m->ComponentCount(), 1);
+            // The row that emptied is no longer edited: Tab from row 1's fraction leaves the grid.
+            clickCell(1, 2);
+            type(QString(), Qt::Key_Tab);
+            EXPECT_FALSE(inGrid());
+            EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+        });
+        Click(d.BTN_CreateMixture);
+        Click(d.BTN_Cancel);
+    });
+}
+
 // Mended faults: a close from the title bar keeps the model; Cancel undoes what was done to the
 // model's fluid object; a failed equation leaves its box empty and stores nothing.
 TEST_F(FluidDialog, CloseBoxAndCancelKeepTheModel) {

@@ -199,6 +199,65 @@ TEST_F(DialogHandOffs, EnthalpyFitReusesTheRowsRawData) {
     EXPECT_EQ(g->Col(), 1);
 }
 
+// The curve-fit dialog opens with its point table focused on row 1's T: what a keyboard user
+// types first goes into that cell, as into a table reached by Tab. Typed straight away, "100 Tab
+// 0.0484 Tab 200 Tab 0.0562" fills two rows; Enter or F2 puts the editor on the cell; an arrow
+// moves the current cell and the digits typed next land in the cell it moved to.
+TEST_F(DialogHandOffs, TheCurveFitTableTakesWhatIsTypedFirst) {
+    struct Start {
+        const char* name;
+        QList<QPair<int, Qt::KeyboardModifiers>> keys;  // pressed before the points
+        int row, col;                                   // the cell the first value lands in
+    };
+    const Start starts[] = {
+        {"digits", {}, 1, 1},
+        {"Enter", {{Qt::Key_Return, Qt::NoModifier}}, 1, 1},
+        {"F2", {{Qt::Key_F2, Qt::NoModifier}}, 1, 1},
+        {"Down", {{Qt::Key_Down, Qt::NoModifier}}, 2, 1},
+        {"Right", {{Qt::Key_Right, Qt::NoModifier}}, 1, 2},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        auto d = ShownDialog();
+        messages.clear();
+        bool shown = false;
+        WhenShown<CPSU_CurveFitForm>([&](CPSU_CurveFitForm* fit) {
+            shown = true;
+            kaw::platform::Grid* grid = fit->GRD_Data;
+            ASSERT_TRUE(QTest::qWaitForWindowActive(fit));
+            QWidget* first = QApplication::focusWidget();
+            ASSERT_NE(first, nullptr);
+            EXPECT_TRUE(grid->isAncestorOf(first)) << first->objectName().toStdString();
+            EXPECT_EQ(grid->Row(), 1);
+            EXPECT_EQ(grid->Col(), 1);
+            for (const auto& [key, modifiers] : start.keys)
+                QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+            const QStringList typed{"100", "0.0484", "200", "0.0562"};
+            // Each key to the control that has the focus then, as the keyboard sends it.
+            for (const QString& text : typed) {
+                for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            for (int i = 0; i < typed.size(); ++i) {
+                const int at = (start.row - 1) * 2 + start.col - 1 + i;
+                EXPECT_EQ(grid->Text(1 + at / 2, 1 + at % 2).toStdString(), typed[i].toStdString()) << "value " << i;
+            }
+            if (start.row == 1 && start.col == 1) {
+                fit->CMB_CurveOrder->SetListIndex(1);
+                WhenShown<CPSU_FluidGraphForm>([](CPSU_FluidGraphForm* graph) { Click(graph->BTN_Close); });
+                Click(fit->BTN_FitCurve);
+                // Mu = 0.0406 + 7.8e-5 T through the two points.
+                EXPECT_NEAR(kaw::shell::TextToDouble(fit->TXT_Constants[1]->text()), 7.8e-5, 1e-9);
+            }
+            Click(fit->BTN_Cancel);
+        });
+        Click(d->BTN_FitCurve[cfpViscosity]);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(messages.count(), 0) << (messages.count() ? messages.last().text.toStdString() : "");
+        EXPECT_EQ(messages.beeps(), 0);
+    }
+}
+
 TEST_F(DialogHandOffs, TypedPointsNotSavedLeaveNoReference) {
     auto d = ShownDialog();
     d->SetRawDataReference(cfpViscosity, "000" + user.filePath("old.txt"));

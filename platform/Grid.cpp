@@ -210,7 +210,8 @@ protected:
 
     // The focused grid with no editor open takes typing into its current cell: a character
     // starts the edit and goes into the editor, F2 and Enter open it. On a cell no one edits, or
-    // one whose edit the window refuses, the key beeps (and finds no cell by its text).
+    // one whose edit the window refuses, the key beeps (and finds no cell by its text); Enter
+    // there is the window's (its default button), as in a grid that edits nothing.
     void keyPressEvent(QKeyEvent* event) override {
         const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const bool character = !event->text().isEmpty() && event->text().front().isPrint() && !held;
@@ -219,8 +220,13 @@ protected:
             QTableWidget::keyPressEvent(event);
             return;
         }
-        event->accept();
         const QModelIndex current = currentIndex();
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!Edited(current) && enter) {
+            QTableWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
         if (!Edited(current)) {
             Beep();
             return;

@@ -974,6 +974,18 @@ TEST_F(FluidDialog, TabInTheMixtureGridWalksTheFractionsAlone) {
             type(QString(), Qt::Key_Tab);
             EXPECT_FALSE(inGrid());
             EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+            // Enter on a name cell is the dialog's: its default button, OK, once the fractions
+            // total 100 again.
+            clickCell(1, 2);
+            type("100", Qt::Key_Return);
+            ASSERT_TRUE(m->BTN_OK->isEnabled());
+            clickCell(1, 1);
+            ASSERT_TRUE(m->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(m->isVisible()) << "Enter on a name cell left the dialog open";
+            EXPECT_EQ(m->result(), QDialog::Accepted);
+            EXPECT_EQ(messages.beeps(), 2);
         });
         Click(d.BTN_CreateMixture);
         Click(d.BTN_Cancel);

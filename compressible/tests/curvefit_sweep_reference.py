@@ -543,6 +543,12 @@ def y_kind(kind):
     return {"exact": "exact", "fewpoints": "exact", "nearexact": "exact", "lowdegree": "lower degree"}.get(kind, "noisy")
 
 
+def drawn_groups(kind, orders, spans, count):
+    """count cases of a kind for every order and span, drawn in that order."""
+    return [(f"{kind}/{span}/order{m}", m, *draw_case(kind, span, m), y_kind(kind))
+            for m in orders for span in spans for _ in range(count)]
+
+
 def main():
     out = sys.stdout
     out.write("id,group,order,n,x,y,used,verdict,distinct,centre,half,d0,d1,d2,d3,d4,c0,c1,c2,c3,c4,kappa,dev_text,dev_float,"
@@ -555,27 +561,11 @@ def main():
                     x, y = draw_case(kind, span, m)
                     cases.append((f"{kind}/{span}/order{m}", m, x, y, y_kind(kind)))
     cases += [(g, m, [single(v) for v in x], [single(v) for v in y], k) for g, m, x, y, k in issue_cases()]
-    for m in ORDERS:
-        for span in SPANS:
-            for _ in range(CASES_PER_GROUP):
-                x, y = draw_case("nearrepeat", span, m)
-                cases.append((f"nearrepeat/{span}/order{m}", m, x, y, "noisy"))
-    for m in ORDERS:
-        for span in ("far-narrow", "far-tiny"):
-            for _ in range(CASES_PER_GROUP):
-                x, y = draw_case("lowdegree", span, m)
-                cases.append((f"lowdegree/{span}/order{m}", m, x, y, "lower degree"))
-    for m in range(1, 5):
-        for span in SPANS:
-            for _ in range(CASES_PER_GROUP // 2):
-                x, y = draw_case("nearexact", span, m)
-                cases.append((f"nearexact/{span}/order{m}", m, x, y, "exact"))
+    cases += drawn_groups("nearrepeat", ORDERS, SPANS, CASES_PER_GROUP)
+    cases += drawn_groups("lowdegree", ORDERS, ("far-narrow", "far-tiny"), CASES_PER_GROUP)
+    cases += drawn_groups("nearexact", range(1, 5), SPANS, CASES_PER_GROUP // 2)
     cases += [(g, m, [single(v) for v in x], [single(v) for v in y], k) for g, m, x, y, k in lower_degree_cases()]
-    for m in ORDERS:
-        for span in SPANS:
-            for _ in range(FEW_NOISY_PER_GROUP):
-                x, y = draw_case("fewnoisy", span, m)
-                cases.append((f"fewnoisy/{span}/order{m}", m, x, y, "noisy"))
+    cases += drawn_groups("fewnoisy", ORDERS, SPANS, FEW_NOISY_PER_GROUP)
     cases += [(g, m, [single(v) for v in x], [single(v) for v in y], "noisy") for g, m, x, y in bunched_cases()]
     # Every cell of the table of counts that no case above falls into gets one of its own.
     counted = {cells.cell(m, x, k) for _, m, x, _, k in cases}

@@ -44,6 +44,21 @@ float SinglePolynomial(std::span<const float> c, float t) {
     return sum;
 }
 
+double PolynomialInDouble(std::span<const float> c, double t, double& rounding) {
+    double sum = 0, power = 1, sums = 0, sizes = 0;
+    for (std::size_t i = 0; i < c.size(); ++i, power *= t) {
+        const double term = c[i] * power;
+        sum += term;
+        if (i > 0) sums += std::fabs(sum);
+        sizes += std::fabs(term) + std::fabs(sum);
+    }
+    // Rounding to the nearest Single moves a value by at most 2^-24 of it; each running sum of
+    // SinglePolynomial lies within the roundings before it of this one's (a 2^-20 share more
+    // covers them), and the double powers, products and sums round at 2^-53 of their sizes.
+    rounding = std::ldexp(sums, -24) * (1 + std::ldexp(1.0, -20)) + std::ldexp(sizes, -50);
+    return sum;
+}
+
 CFluid::CFluid() = default;
 
 // ----- raw data set -----

@@ -199,6 +199,13 @@ private:
 // the running sum rounded to Single after each term.
 float SinglePolynomial(std::span<const float> constants, float t);
 
+// The polynomial of SinglePolynomial at T in double, and a bound of how far SinglePolynomial's
+// rounding of the running sum to Single after each term can take its value from it (`rounding`:
+// 2^-24 of each running sum's size after the first term, which is not rounded, and the double
+// sums' own rounding): at every T SinglePolynomial lies within `rounding` of the result, wherever
+// its roundings fall.
+double PolynomialInDouble(std::span<const float> constants, double t, double& rounding);
+
 // A property curve given as plain arguments: fit type 0 is c0 + c1 T + ... + c4 T^4 (always five
 // constants); any other type evaluates `equation` in T. An evaluation error shows
 // "Equation error- ..." titled with the program's message title and gives kEquationErrorValue.

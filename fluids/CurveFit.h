@@ -1,14 +1,16 @@
 #pragma once
-// Least-squares polynomial fit of X-Y points and the dense linear solver behind it.
+// Least-squares polynomial fit of X-Y points, and a dense linear solver by Gaussian elimination
+// with scaled partial pivoting.
 //
 // The fit works in the centred and scaled variable u = (x - centre) / half, centre and half the
-// middle and half the width of the points' X range, so that u runs over [-1, 1]: it solves the
-// normal equations  sum_i u_i^(j+k) d_k = sum_i y_i u_i^j  (j, k = 0..m) by Gaussian elimination
-// with scaled partial pivoting through a row index vector (rows never move), refines the solution
-// once by the normal equations of its residuals, and gives the constants back in X. In X itself the normal equations of points far from 0 over a narrow range
-// are singular to the last digit of a double (condition numbers of 1E20 and more at 1000 +- 1);
-// in u they stay near those of points spread over [-1, 1]. Sums are accumulated in double; points
-// and constants are single precision.
+// middle and half the width of the points' X range, so that u runs over [-1, 1]: it reduces the
+// Vandermonde matrix of the points in u (columns u^0 .. u^m) by Householder reflections, solves
+// the triangle for the constants in u of every degree up to the order, and gives them back in X.
+// In X the normal equations of points far from 0 over a narrow range are singular to the last
+// digit of a double (condition numbers of 1E20 and more at 1000 +- 1); in u the normal equations
+// of a few points bunched together beside one far away still square the Vandermonde matrix's
+// condition number (5E17 where it is 7E8), which the reflections do not. Sums are in double;
+// points and constants are single precision.
 //
 // Matrices and vectors of the solver are 1-based, as the elimination is written: element 0 of each
 // dimension exists and is not used.
@@ -58,7 +60,9 @@ void SolveLinearSystem(SolverMatrix& a, std::vector<double>& b, int n);
 
 struct CurveFitResult {
     bool ok = true;
-    QString message;  // why the fit was refused; empty when ok
+    // Refused: why. Fitted at a lower degree than the order, the curve of the order not kept: the
+    // message saying so and why, for the caller to show with the constants. Else empty.
+    QString message;
     int degree = -1;  // the degree of the curve kept (at most the order; -1 when refused)
 };
 
@@ -69,7 +73,7 @@ using KeepFitConstant = float (*)(float);
 
 // A fit's curve, kept as the caller keeps its constants and evaluated as every property curve is
 // (SinglePolynomial), may lie at most this share of the largest |Y| of the points from the
-// least-squares curve at any point; a fit that cannot be kept so closely is refused.
+// least-squares curve anywhere over the points' range of X.
 inline constexpr double kKeptCurveTolerance = 1e-3;
 
 // Fits c0 + c1 x + ... + cm x^m to the n points (x[0..n-1], y[0..n-1]) in the least-squares sense.
@@ -77,23 +81,30 @@ inline constexpr double kKeptCurveTolerance = 1e-3;
 // 0..m are written as `keep` keeps them (constants must hold at least m + 1 elements; later
 // elements are left alone), and FitVector holds them in u.
 //
-// The kept curve must lie within kKeptCurveTolerance of the largest |Y| from the order's least-
-// squares curve (computed in double in u) at every point. Five significant digits, or single
-// precision, of constants in X cannot hold a curve of points far from X = 0 over a narrow range at
-// a high order; where the order's own constants miss so, the constants of a lower degree are kept
-// when their curve meets the order's: first the lowest degree whose least-squares curve is the
-// order's to within a tenth of the tolerance (the curve the points determine: a constant for
-// points of one Y value, a line for points on one) and the degrees above it, then those below. The
-// constants above the degree kept (the result's `degree`) are 0; the order stays as asked.
+// A kept curve is held to a least-squares curve at the points, at the middle between each pair of
+// neighbouring distinct X and at 95 X evenly over the range: at the points alone a curve of a
+// lower degree meets the order's where a few points bunched together let the order's curve swing
+// far from it between them. What is written, in this order of preference:
+//   - the order's constants, where their kept curve lies within kKeptCurveTolerance of the largest
+//     |Y| from the order's least-squares curve over the range;
+//   - else the constants of a lower degree whose kept curve lies so from the order's curve: first
+//     the lowest degree whose least-squares curve is the order's to within a tenth of the
+//     tolerance (the curve the points determine: a constant for points of one Y value, a line for
+//     points on one) and the degrees above it, then those below;
+//   - else the constants of the highest lower degree whose kept curve lies so from the order's
+//     curve at the points and from its own degree's least-squares curve over the range; the
+//     result's message then says that this degree is shown, how far the order's kept curve misses
+//     its own and how far the shown curve lies from the order's between the points.
+// The constants above the degree kept (the result's `degree`) are 0; the order stays as asked.
 //
 // Refused, with the constants left unchanged, the result carrying the reason and, when `report` is
-// set, the reason shown in a message box titled with the program's message title:
+// set, the reason shown in a message box titled with the program's message title (the message of
+// a lower degree shown is the caller's to show):
 //   - no points, or values that are not finite;
-//   - fewer distinct X values than m + 1 (the points do not determine the polynomial), or normal
-//     equations whose solve divides by zero;
-//   - no degree up to m whose kept curve meets the order's least-squares curve: the message gives
-//     how far the order's own kept curve lies ("cannot be kept"), or that its constants exceed the
-//     range of a single.
+//   - fewer distinct X values than m + 1 (the points do not determine the polynomial), or a
+//     reduction whose triangle has a zero on its diagonal;
+//   - none of the above: the message gives how far the order's own kept curve lies ("cannot be
+//     kept"), or that its constants exceed the range of a single.
 CurveFitResult PolynomialCurveFit(std::span<const float> x, std::span<const float> y, int n, int& order,
                                   std::span<float> constants, bool report = true, KeepFitConstant keep = nullptr);
 

@@ -215,9 +215,15 @@ void CPSU_CurveFitForm::BTN_FitCurve_Click() {
         }
         std::array<float, 5> c{};
         // A fit the points do not determine, or whose curve its kept constants cannot hold, is
-        // refused with its reason; the boxes then stay empty.
-        if (!fluids::PolynomialCurveFit(x, y, n, m, c, true, KeptFitConstant).ok) return;
+        // refused with its reason; the boxes then stay empty. A fit shown at a lower degree than
+        // the order says so once its constants are in their boxes.
+        const fluids::CurveFitResult fit = fluids::PolynomialCurveFit(x, y, n, m, c, true, KeptFitConstant);
+        if (!fit.ok) return;
         for (int k = 0; k <= m; ++k) TXT_Constants[k]->setText(FitConstantText(c[k]));
+        if (!fit.message.isEmpty()) {
+            platform::SetDefaultPointer();
+            Exclaim(fit.message);
+        }
     }
     if (CMB_CurveOrder->ListIndex() >= 1) GraphCurveFit();
     BTN_OK->setFocus(Qt::OtherFocusReason);

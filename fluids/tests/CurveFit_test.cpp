@@ -147,12 +147,13 @@ TEST(CurveFit, FitsWhoseKeptConstantsMissTheCurveAreRefused) {
 }
 
 // Where the order's own constants cannot be kept, those of the lower-degree curve the points
-// determine are: eight points from X 1000.01941 to 1000.08655 of one Y at order 4 (numpy's
-// quartic, kept to five digits, lies 0.50 % of the largest Y from its own curve; the mean -4.1202
-// 8.0E-6), forty points of a straight line from X 10000 to 10001 at order 4 (the quartic 2800 %,
-// the line 2.4E-5), eleven points of 1.04 + 2.5E-5 i^2 - 1E-6 i^3 at X 5000 + i at order 4 (the
-// quartic 177 %; the cubic 1180 %; the parabola, within 3.5E-5 of them, 7.6E-5). The constants:
-// numpy's least squares of that degree in the centred X, expanded exactly to X, to five digits.
+// determine are, without a word: forty points of a straight line from X 10000 to 10001 at order 4
+// (numpy's quartic, kept to five digits, 2800 % of the largest Y from its own curve; the line
+// 2.4E-5), eleven points of 1.04 + 2.5E-5 i^2 - 1E-6 i^3 at X 5000 + i at order 4 (the quartic
+// 177 %; the cubic 1180 %; the parabola, within 3.5E-5 of them, 7.6E-5). Eight points from X
+// 1000.01941 to 1000.08655 of one Y at order 4 solve to that Y and zeros, the quartic's own
+// constants. The constants: the least squares of that degree in the centred X, expanded exactly
+// to X, to five digits.
 TEST(CurveFit, AnOrderWhoseConstantsCannotBeKeptKeepsTheLowerDegreeCurveOfItsPoints) {
     struct Case {
         const char* name;
@@ -173,7 +174,7 @@ TEST(CurveFit, AnOrderWhoseConstantsCannotBeKeptKeepsTheLowerDegreeCurveOfItsPoi
     const Case cases[] = {
         {"one Y near 1000",
          {1000.01941f, 1000.04352f, 1000.05231f, 1000.0556f, 1000.06763f, 1000.06781f, 1000.06842f, 1000.08655f},
-         std::vector<float>(8, -4.12023306f), 0, {-4.1202f}},
+         std::vector<float>(8, -4.12023306f), 4, {-4.1202f, 0, 0, 0, 0}},
         {"a line from 10000 to 10001", xLine, yLine, 1, {0.39996f, -3.4911e-05f}},
         {"a cubic from 5000 to 5010", xWide, yWide, 2, {250.73f, -0.099933f, 9.999e-06f}},
     };
@@ -183,9 +184,58 @@ TEST(CurveFit, AnOrderWhoseConstantsCannotBeKeptKeepsTheLowerDegreeCurveOfItsPoi
         int order = 4;
         const CurveFitResult r = PolynomialCurveFit(k.x, k.y, int(k.x.size()), order, c, false, FiveDigits);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_EQ(r.message, "");
         EXPECT_EQ(order, 4);
         EXPECT_EQ(r.degree, k.degree);
         for (int j = 0; j < 5; ++j) EXPECT_EQ(c[j], j <= k.degree ? k.constants[j] : 0.0f) << "c" << j;
+    }
+}
+
+// Fifteen points of one Y from X 3849.6655 to 3850.288 at order 4 (some X typed twice): the
+// quartic's constants carry their solve's rounding, which five digits in X near 3850 make a curve
+// 9E-4 of the largest Y from the points (the build before showed such a quartic, 1.1E-5 off, with
+// constants of 3E-8 to 1E-19); the constant of the points, kept to five digits, lies 5E-6 from it
+// and is kept, with zeros above it.
+TEST(CurveFit, PointsOfOneYFarFromZeroKeepTheirConstantNotTheRoundingOfAQuartic) {
+    const std::vector<float> x{3849.835f, 3850.2173f, 3850.288f, 3850.1775f, 3849.743f, 3849.772f, 3850.113f, 3849.6655f,
+                               3850.288f, 3849.6792f, 3849.8704f, 3849.9446f, 3849.9434f, 3849.9595f, 3849.812f};
+    const std::vector<float> y(x.size(), 0.0009151254f);
+    std::array<float, 5> c{-7, -7, -7, -7, -7};
+    int order = 4;
+    const CurveFitResult r = PolynomialCurveFit(x, y, int(x.size()), order, c, false, FiveDigits);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(r.degree, 0);
+    EXPECT_EQ(c, (std::array<float, 5>{9.1513e-4f, 0, 0, 0, 0}));
+}
+
+// Constants kept in single precision whose sum, rounded to single after each term as the fluid
+// sums it, moves by up to 8.8E-4 of the largest Y from one temperature to the next: seven points
+// from X -8.604066 to -7.6444 at order 4 (the last X twice). At the X the fit looks at, the
+// quartic's single constants lie within the tolerance of its least-squares curve, at X -8.58345
+// 0.13 % off (the build before kept them without a word). Held with the bound of that rounding, the
+// fit keeps no curve the fluid could sum that far off: where it is shown as the order's curve,
+// that curve lies within the tolerance of it at every X. The least-squares quartic: exact
+// (fractions), in u = (x + 8.12423300743103) / 0.47983288764953613.
+TEST(CurveFit, ACurveTheFluidsRoundingTakesPastTheToleranceIsNotShownAsTheOrders) {
+    const std::vector<float> x{-8.604066f, -8.452146f, -8.237062f, -8.205086f, -8.196556f, -7.6444f, -7.6444f};
+    const std::vector<float> y{0.5858308f, 0.5788829f, 0.5730247f, 0.5719131f, 0.5716352f, 0.5644994f, 0.5651369f};
+    const double d[] = {0.5687450641845306, -0.02056237453927987, -0.008596213077680848, 0.0100560576118493,
+                        0.015175610555048777};
+    const auto leastSquares = [&](float t) {
+        const double u = (double(t) + 8.12423300743103) / 0.47983288764953613;
+        return d[0] + u * (d[1] + u * (d[2] + u * (d[3] + u * d[4])));
+    };
+    std::array<float, 5> c{};
+    int order = 4;
+    const CurveFitResult r = PolynomialCurveFit(x, y, int(x.size()), order, c, false);
+    if (r.ok && r.message.isEmpty()) {
+        double worst = 0;
+        for (int i = 0; i <= 20000; ++i) {
+            const float t = float(-8.604066 + (8.604066 - 7.6444) * i / 20000);
+            worst = std::max(worst, std::fabs(SinglePolynomial(c, t) - leastSquares(t)));
+        }
+        EXPECT_LE(worst, kKeptCurveTolerance * 0.5858308);
     }
 }
 
@@ -216,10 +266,13 @@ TEST(CurveFit, NearlyRepeatedXAreRefusedOnlyWhereNoDegreeKeepsTheirCurve) {
 }
 
 // Three points of the line y = 2 + 0.3 x at X -10, 0.01 and a unit of a single above 0.01, at
-// order 2: in u their normal equations have a condition number near 1E19, and their double solve
-// is noise; the parabola through the points is the line to 3E-10 (the near pair's Y are one
-// single). The line's constants are kept, and meet the points.
-TEST(CurveFit, APairOneUnitOfASingleApartKeepsTheLineThroughThePoints) {
+// order 2. The near pair's Y are one single, so the parabola through the points is level between
+// them: exactly 2.002997 + 5.994006E-4 x - 2.997003E-2 x^2 (fractions), 1.250749 at X -5, where
+// the line is 0.5. In u the points' normal equations have a condition number near 2E20, and their
+// solve is noise (the build before kept the line, which meets the points but lies 37 % of the
+// largest Y from their parabola between them); their Vandermonde matrix's is 1.4E10, and its
+// reduction gives the parabola, kept.
+TEST(CurveFit, APairOneUnitOfASingleApartKeepsTheParabolaThroughThePoints) {
     const std::vector<float> x{-10, 0.01f, std::nextafter(0.01f, 1.0f)};
     std::vector<float> y;
     for (float v : x) y.push_back(float(2 + 0.3 * double(v)));
@@ -227,10 +280,12 @@ TEST(CurveFit, APairOneUnitOfASingleApartKeepsTheLineThroughThePoints) {
     int order = 2;
     const CurveFitResult r = PolynomialCurveFit(x, y, 3, order, c, false, FiveDigits);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
-    EXPECT_EQ(r.degree, 1);
-    EXPECT_EQ(c[0], 2.0f);
-    EXPECT_EQ(c[1], 0.3f);
-    EXPECT_EQ(c[2], 0.0f);
+    EXPECT_EQ(r.degree, 2);
+    EXPECT_EQ(r.message, "");
+    const auto parabola = [](double t) { return 2.002997023977672 + 5.994006180735055e-4 * t - 2.997003017796937e-2 * t * t; };
+    for (float t : {-10.0f, -7.5f, -5.0f, -2.5f, 0.01f})
+        EXPECT_NEAR(SinglePolynomial(std::span<const float>(c.data(), 3), t), parabola(t), kKeptCurveTolerance * 2.003) << t;
+    EXPECT_NEAR(SinglePolynomial(std::span<const float>(c.data(), 3), -5.0f), 1.250749, 1e-3);
 }
 
 // Fifteen points on five X values from 13.3 to 17.6, order 4: the quartic through the means at

@@ -138,6 +138,14 @@ protected:
         form->CMB_CurveOrder->SetListIndex(order);
         ASSERT_EQ(form->CMB_CurveOrder->currentText(), QString::number(order));
     }
+    // The order as a keyboard user picks it: Alt+R to the order list, the digit typed.
+    void chooseOrderByKeys(int order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), form->CMB_CurveOrder);
+        QTest::keyClicks(form->CMB_CurveOrder, QString::number(order));
+        ASSERT_EQ(form->CMB_CurveOrder->currentText(), QString::number(order));
+        for (int k = 0; k < 5; ++k) ASSERT_EQ(form->TXT_Constants[k]->isEnabled(), k <= order) << k;
+    }
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     QString constant(int k) { return form->TXT_Constants[k]->text(); }
     double constantValue(int k) { return kaw::shell::TextToDouble(constant(k)); }
@@ -357,6 +365,74 @@ TEST_F(CurveFit, PointsOfALowerDegreeKeepThatCurvesConstants) {
         for (int c = 0; c < 5; ++c) EXPECT_EQ(constant(c), k.constants[c]) << c;
         EXPECT_EQ(graph.count(), 1);
         form.reset();
+    }
+}
+
+// Few points bunched together, whose curve of the order chosen swings far between them and whose
+// constants, rounded to five digits, miss it: the dialog shows the least-squares polynomial of
+// the lower degree that meets the points as the order's curve does, and says so with the
+// figures. The build before showed the lower degree without a word (its curve was held to the
+// order's at the points only). The constants: the exact least squares of that degree (fractions,
+// from the points as singles) to five digits; the distance between the points: the shown curve's
+// largest from the order's exact least-squares curve over the range. The cases of the report:
+// order 3 of four points from X 1016.998 to 1076.399 (the order's curve 0.02218 at X 1057.09, the
+// shown 0.01139), order 4 of five points shown as a cubic, order 4 of seven points from X 1.003
+// to 32.18 and order 3 of four points from X 103.31 to 156.16, each shown as a quadratic.
+TEST_F(CurveFit, FewBunchedPointsShowALowerDegreeAndSaySo) {
+    struct {
+        QList<QPair<QString, QString>> points;
+        int order, shown;
+        QStringList constants;  // boxes a..e
+        QString between;        // how far the shown curve lies from the order's between the points
+    } cases[] = {
+        {{{"1016.998", "0.0112355"}, {"1017.055", "0.01123287"}, {"1019.306", "0.01124293"}, {"1076.399", "0.0114716"}},
+         3, 2, {"1.0742E-02", "-2.8373E-06", "3.2653E-09", "0.0000E+00", ""}, "up to 95"},
+        {{{"3.15", "0.2213704"}, {"3.361", "0.2218481"}, {"4.517", "0.2422427"}, {"4.535", "0.2431105"}, {"5.015", "0.2961576"}},
+         4, 3, {"-7.9694E-01", "8.7393E-01", "-2.4915E-01", "2.3599E-02", "0.0000E+00"}, "up to 2.6"},
+        {{{"1.003", "2.312536e-05"}, {"1.033", "2.311611e-05"}, {"32.149", "2.211348e-05"}, {"32.152", "2.211618e-05"},
+          {"32.157", "2.212117e-05"}, {"32.17", "2.21161e-05"}, {"32.18", "2.212044e-05"}},
+         4, 2, {"2.3372E-05", "-2.5347E-07", "6.6685E-09", "0.0000E+00", "0.0000E+00"}, "over 1000"},
+        {{{"103.31", "0.02408065"}, {"151.12", "0.02381873"}, {"156.15", "0.02382857"}, {"156.16", "0.02383435"}},
+         3, 2, {"2.7013E-02", "-4.4038E-05", "1.5155E-07", "0.0000E+00", ""}, "up to 169"},
+    };
+    const QString letters[] = {"", "b, c, d and e are", "c, d and e are", "d is", "e is"};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.points.front().first.toStdString());
+        open();
+        typePoints(k.points);
+        ASSERT_EQ(form->GRD_Data->Text(k.points.size(), 2), k.points.back().second);
+        chooseOrderByKeys(k.order);
+        int messagesBeforeTheGraph = -1;
+        WhenModal graph("CPSU_FluidGraphForm", [&](QWidget* window) {
+            messagesBeforeTheGraph = messages.count();
+            CloseGraph(window);
+        });
+        click(form->BTN_FitCurve);
+        EXPECT_EQ(messages.count(), 1);
+        const QString text = messages.last().text;
+        const QString zero = k.order - k.shown == 1 ? letters[k.order] : k.shown == 2 ? "d and e are" : letters[k.shown + 1];
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The curve fit of order %1 is shown as the least-squares polynomial of "
+                                                   "order %2 (%3 0): with its constants rounded as they are stored, the "
+                                                   "curve of order %1 lies ")
+                                        .arg(k.order)
+                                        .arg(k.shown)
+                                        .arg(zero)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("The curve of order %1 meets the curve of order %2 at the points, within "
+                                                 "0.1 % of the largest Y value, but lies %3 % of the largest Y value from "
+                                                 "it between them.")
+                                      .arg(k.shown)
+                                      .arg(k.order)
+                                      .arg(k.between)))
+            << text.toStdString();
+        EXPECT_EQ(messages.last().icon, kaw::platform::Icon::Exclamation);
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(constant(c), k.constants[c]) << c;
+        EXPECT_EQ(form->CMB_CurveOrder->currentText(), QString::number(k.order));
+        EXPECT_EQ(graph.count(), 1);
+        EXPECT_EQ(messagesBeforeTheGraph, 1);
+        EXPECT_EQ(form->focusWidget(), form->BTN_OK);
+        form.reset();
+        messages.clear();
     }
 }
 

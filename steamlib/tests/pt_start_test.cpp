@@ -178,3 +178,48 @@ TEST(PtStart, AgreesWithTheGridStartedSolverWithinItsTolerance) {
     EXPECT_GT(nearSaturation, 0);
     EXPECT_GT(twoPasses, 0.9 * fromCorrelation);
 }
+
+// Cold water at pressures and temperatures a user types, that the density iteration refused
+// when it started from its own correlations: in the dense liquid the pressure of the equation
+// carries rounding noise of up to 5e-9 MPa from one double of the density to the next, larger
+// than the tolerance (1e-9 MPa up to 0.1 MPa), and Newton's steps, steps of that noise, came back
+// to the same densities for all 100 passes (10 of the 6 million states of 0.1-300 psia by 0.1 psia
+// and 32-232 F by 0.1 F). Each is the liquid, its pressure within the noise of the given one and
+// its density within 0.03 % of IAPWS-95's (python3-iapws; the formulations agree within 0.01 %
+// there).
+TEST(PtStart, ColdWaterWhosePressureNoiseExceedsTheTolerance) {
+    struct Case {
+        double psia, fahrenheit, iapws95;  // g/cm3
+    };
+    const Case cases[] = {{6.2, 58.4, 0.9991248093620898},   {6.7, 55.4, 0.999354089116763},
+                          {8.6, 71.4, 0.9977795230016262},   {9.5, 42.4, 0.9999319890426933},
+                          {12.6, 65.5, 0.9984769450358867},        {13.4, 48.5, 0.9997667534661122},
+                          {14.7, 109.4, 0.9910358525710515},  {15.3, 96.8, 0.9936873305161218},
+                          {18.6, 42.7, 0.9999578156083966},        {21.6, 74.1, 0.997470006206118}};
+    for (const Case& c : cases) {
+        const double p = c.psia * 0.006894649751792608, t = (c.fahrenheit + 459.67) * 0.5555555555555556;
+        const std::string where = std::to_string(c.psia) + " psia, " + std::to_string(c.fahrenheit) + " F";
+        SolverContext ctx;
+        double q = 0.0;
+        ASSERT_EQ(Pt_input(ctx, p, t, q), kSolved) << where;
+        EXPECT_EQ(q, kQualityLiquid) << where;
+        EXPECT_NEAR(StatePressure(ctx, -1.0), p, TolPres * 0.1 + 1e-8) << where;
+        EXPECT_NEAR(StateDensity(ctx, -1.0), c.iapws95, 3e-4 * c.iapws95) << where;
+    }
+}
+
+// The last state is a shortcut: a start from it that fails is no answer. Here the memory is set
+// by hand to a start at which the equation has no value (an infinite density), standing for any
+// start from it that does not converge: the state is solved as a first call solves it, to the bit.
+TEST(PtStart, AStartFromTheLastStateThatFailsIsSolvedAsAFirstCall) {
+    const double p = 0.101325, t = 300.0;
+    SolverContext first;
+    double qFirst = 0.0;
+    ASSERT_EQ(Pt_input(first, p, t, qFirst), kSolved);
+    SolverContext ctx;
+    ctx.lastPt = {true, p, t, HUGE_VAL, 0.0, 0.0, kQualityLiquid};
+    double q = 0.0;
+    ASSERT_EQ(Pt_input(ctx, p, t, q), kSolved);
+    EXPECT_EQ(q, qFirst);
+    EXPECT_EQ(ctx.single.Rho, first.single.Rho);
+}

@@ -22,6 +22,7 @@
 #include "steamlib/SteamState.h"
 #include "platform/testing/GeneratedSweep.h"
 #include "platform/testing/SweepBaseline.h"
+#include "platform/testing/SweepCoverage.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,25 @@ std::vector<Row> Sample(const std::vector<Row>& all) {
     return kaw::testing::DrawSweep(
         all, [](const Row& r) { return r.group; }, [](std::size_t n) { return std::max<std::size_t>(25, n / 4); },
         kaw::testing::SweepSeed(62));
+}
+
+// The region of a state, for the table of counts: the range edges (a pressure or temperature at
+// a bound of the range), near the critical point (within 20 K of the critical temperature and 25 %
+// of the critical pressure), saturation (saturated and two-phase states, and single-phase ones
+// within 1 % of their saturation temperature), liquid (below it, or below the critical
+// temperature above the critical pressure) and vapour (the rest, the gas above the critical
+// temperature included).
+const char* const kRegions[] = {"liquid", "vapour", "saturation", "near-critical", "range edges"};
+const char* Region(const Row& r) {
+    const auto at = [](double x, double bound) { return std::fabs(x / bound - 1.0) <= 1e-9; };
+    const bool pt = r.kind == Kind::kPt;
+    if ((pt && (at(r.p, PresMin) || at(r.p, PresMax) || at(r.t, TempMax))) || at(r.t, TempMin) ||
+        (r.kind == Kind::kSatP && at(r.p, PresMin)))
+        return "range edges";
+    if (std::fabs(r.t - TempCrit) <= 20.0 && (!std::isfinite(r.p) || std::fabs(r.p / PresCrit - 1.0) <= 0.25))
+        return "near-critical";
+    if (!pt || (std::isfinite(r.ts) && std::fabs(r.t / r.ts - 1.0) <= 0.01)) return "saturation";
+    return r.t < (std::isfinite(r.ts) ? r.ts : TempCrit) ? "liquid" : "vapour";
 }
 
 // ---- The calls -------------------------------------------------------------------------------
@@ -352,6 +372,7 @@ protected:
     kaw::testing::SweepBaseline baseline{kaw::testing::SourceFile("steamlib/tests/steam_sweep_answers.tsv"), {1e-6, 1e-9}};
 
     Outcome Call(Pair pair, const Row& row, const State& from, const State& reference) {
+        coverage.Count({kPairs[pair].name, Region(row)});
         const Outcome o = Solve(session, pair, from);
         kaw::testing::SweepAnswer answer{o.status == 0 ? "solved" : "refused: status " + std::to_string(o.status), {}};
         if (o.status == 0) {
@@ -372,6 +393,19 @@ protected:
         st.p = row.p;
         return st;
     }
+    // The calls by input pair and region of the state (the whole sweep fails on an empty cell).
+    kaw::testing::SweepCoverage coverage = [] {
+        std::vector<std::string> pairs, regions(std::begin(kRegions), std::end(kRegions));
+        for (const PairInfo& p : kPairs) pairs.push_back(p.name);
+        kaw::testing::SweepCoverage c("steam sweep", {{"pair", pairs}, {"region", regions}});
+        c.Impossible(
+            [](const kaw::testing::CoverageCell& cell) {
+                const bool saturationInput = cell[0].rfind("(sat", 0) == 0 || cell[0] == "(P, x)" || cell[0] == "(T, x)";
+                return saturationInput && (cell[1] == "liquid" || cell[1] == "vapour");
+            },
+            "a saturation input or a quality gives a saturated or two-phase state");
+        return c;
+    }();
     SolverContext probe;  // the library's own saturation states, to classify
     PairFigures figures[kPairCount];
     std::map<std::string, int> failuresByGroup;
@@ -786,6 +820,11 @@ TEST_F(Sweep, EveryInputPairRoundTrips) {
                 calls);
     for (const auto& [group, n] : failuresByGroup) std::printf("  failures in %s: %d\n", group.c_str(), n);
     baseline.Print(stdout);
+    coverage.Print(stdout);
+    EXPECT_TRUE(coverage.Undeclared().empty());
+    if (kaw::testing::WholeSweep()) {
+        EXPECT_EQ(coverage.EmptyCells(), 0) << coverage.EmptyList();
+    }
     EXPECT_EQ(baseline.MovedAway(), 0);
     EXPECT_EQ(baseline.WriteIfAsked("The steam sweep's answers (steam_sweep_test.cpp), one a call: the state's line in\n"
                                     "steam_sweep_states.csv and the input pair; the status, and of a solved call its quality\n"

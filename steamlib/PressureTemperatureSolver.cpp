@@ -41,16 +41,22 @@ constexpr double kCurvature = 1e-2;  // MPa^-1
 // The start of the (P, T) iteration: from the last state when it lies close on the same side of
 // the saturation line (close: so close that the start should already converge; warm: the start
 // came from the last state), else from the correlations (psat = PsatAux(t) when t <=
-// kAuxTempEnd), else from the coarse property grid.
+// kAuxTempEnd), else from the coarse property grid. Close means that the pressure's and the
+// temperature's share of the predicted change each lie within the reach: a state far from the
+// last one whose two shares cancel is not close (18.75 MPa and 641.5 K, then 1.078 MPa and
+// 472.6 K: -0.3287 and +0.3288 g/cm3, whose sum, 1e-4, started the vapour from the last state's
+// 0.120 g/cm3, and the iteration ended at 0.0692 g/cm3, on the unstable branch of the isotherm,
+// for the vapour's 0.00527).
 double PtStart(const SolverContext& ctx, double p, double t, double psat, double quality, bool& close, bool& warm) {
     const PtMemory& m = ctx.lastPt;
     close = warm = false;
     if (m.valid && m.quality == quality) {
-        const double change = m.drhodp * (p - m.pres) + m.drhodt * (t - m.temp);
-        if (std::fabs(change) <= kWarmStartReach * m.rho) {
-            close = std::fabs(change) <= kConvergedReach * m.rho;
+        const double byPressure = m.drhodp * (p - m.pres), byTemperature = m.drhodt * (t - m.temp);
+        const double reach = std::fabs(byPressure) + std::fabs(byTemperature);
+        if (reach <= kWarmStartReach * m.rho) {
+            close = reach <= kConvergedReach * m.rho;
             warm = true;
-            return m.rho + change;
+            return m.rho + byPressure + byTemperature;
         }
     }
     double rho = 0.0;
@@ -173,6 +179,11 @@ int16_t PtIteration(SolverContext& ctx, double p, double t, double rho, bool clo
     }
 }
 
+// dP/drho > 0 at the single-phase state.
+bool MechanicallyStable(const SinglePhaseState& one) {
+    return one.Rho * (2.0 * one.set.dAdRho + one.Rho * one.set.dAdRho2) > 0.0;
+}
+
 // The phase at (p, t) for p <= kAuxPresEnd from the auxiliary saturation correlations, or 0
 // when only the exact saturation state can tell. A state is liquid when t < k09999 ts(p) and
 // vapour when t > k10001 ts(p). Far from the line the saturation pressure at t decides: along the
@@ -247,13 +258,15 @@ int16_t Pt_input(SolverContext& ctx, double p, double t, double& quality) {
     if (rho == 0.0) rho = PtStart(ctx, p, t, psat, quality, close, warm);
     for (;;) {
         const int16_t status = PtIteration(ctx, p, t, rho, close, quality);
-        if (status != kNoConvergence || !warm) return status;
-        // The last state is only a shortcut: where the iteration from it fails, the state is
-        // solved from the correlations, as a first call solves it (the failure cleared the last
-        // state, so that this start is not warm). A guard: since the iterates keep within the
-        // root's bounds no start from the last state has been seen to fail (none in 1.1 million
-        // calls over the range, walked in relative steps of 1e-6 to 0.1); before, one call of
-        // cold water at 14.696 psia in 16,000 after another (32 to 52 F) did.
+        if (!warm || (status == kSolved && MechanicallyStable(ctx.single))) return status;
+        // The last state is only a shortcut: where the iteration from it fails, or ends on a
+        // state that is not mechanically stable, the state is solved from the correlations, as a
+        // first call solves it (with the last state cleared, this start is not warm). A guard:
+        // since the iterates keep within the root's bounds, and the start from the last state
+        // needs both shares of its change close, no start from it has been seen to fail (none in
+        // 1.1 million calls over the range, walked in relative steps of 1e-6 to 0.1); before, one
+        // call of cold water at 14.696 psia in 16,000 after another (32 to 52 F) did.
+        ctx.lastPt.valid = false;
         rho = PtStart(ctx, p, t, psat, quality, close, warm);
     }
 }

@@ -141,6 +141,21 @@ const char* Name(FreeConvectionSteamOutcome o) {
     return "?";
 }
 
+// What the steam library's pressure tolerance leaves open of a steam case's answer: the (P, T)
+// solve meets the pressure within 1e-8 max(P, 0.1 MPa), so that a vapour's density is known to
+// s = 1e-8 max(P, 0.1) / P of itself (1.5e-6 at 0.1 psia) and moves within that with the state the
+// library's last call left; the expansion coefficient, a difference of two such densities over
+// 10 F, within 2 s / 10 (1/R), and Nu and h with it. Twice these, and the baseline's rounding
+// where it is larger. A liquid's density is known to far better (its dP/drho is large).
+std::vector<kaw::testing::SweepRounding> Rounding(const Case& c) {
+    if (!c.steam) return {};
+    const double pMPa = c.p / 145.04, s = 1e-8 * std::max(pMPa, 0.1) / pMPa;
+    const kaw::testing::SweepRounding property{std::max(1e-6, 2.0 * s), 1e-12};
+    const double beta = 4.0 * s / 10.0;
+    const kaw::testing::SweepRounding group{std::max(1e-6, beta / std::max(std::fabs(c.beta), 1e-12) + 2.0 * s), 1e-12};
+    return {{1e-6, std::max(1e-12, beta)}, property, property, property, property, group, group};
+}
+
 // The correlation list's entries (what a user chooses), by number.
 std::map<int, std::string> CorrelationEntries() {
     std::map<int, std::string> entries;
@@ -214,7 +229,8 @@ TEST(FreeConvectionWaterSweep, ResultOrTheCauseOverTheWholeMeanTemperatureRange)
                                          : !positive         ? ""
                                          : inTables          ? "properties"
                                                              : "below the tables";
-            baseline.Compare(c.id, answer, {expected, {c.beta, c.rho, c.cp, c.mu, c.k, c.nu, 0.5 * (c.hLo + c.hHi)}});
+            baseline.Compare(c.id, answer,
+                             {expected, {c.beta, c.rho, c.cp, c.mu, c.k, c.nu, 0.5 * (c.hLo + c.hHi)}, Rounding(c)});
         }
         // What the case may give: the properties where the coefficient is positive and both
         // densities lie in the tables; the density-maximum refusal where it is not positive; the

@@ -208,18 +208,51 @@ TEST(PtStart, ColdWaterWhosePressureNoiseExceedsTheTolerance) {
     }
 }
 
-// The last state is a shortcut: a start from it that fails is no answer. Here the memory is set
-// by hand to a start at which the equation has no value (an infinite density), standing for any
-// start from it that does not converge: the state is solved as a first call solves it, to the bit.
+// The last state is a shortcut: a start from it that fails, or that ends on a state that is not
+// mechanically stable, is no answer. Here the memory is set by hand to a start at which the
+// equation has no value (an infinite density), standing for any start from it that does not
+// converge, and to the density of the unstable branch of the isotherm at the state itself (1.0779
+// MPa and 472.58 K: 0.0692 g/cm3, where the vapour's is 0.00527), a root of the pressure that is
+// no state: the state is solved as a first call solves it, to the bit.
 TEST(PtStart, AStartFromTheLastStateThatFailsIsSolvedAsAFirstCall) {
-    const double p = 0.101325, t = 300.0;
-    SolverContext first;
-    double qFirst = 0.0;
-    ASSERT_EQ(Pt_input(first, p, t, qFirst), kSolved);
-    SolverContext ctx;
-    ctx.lastPt = {true, p, t, HUGE_VAL, 0.0, 0.0, kQualityLiquid};
+    struct Case {
+        double p, t, start, quality;
+    };
+    for (const Case& c : {Case{0.101325, 300.0, HUGE_VAL, kQualityLiquid}, Case{1.077876667, 472.5848476, 0.06923124436, kQualityVapour}}) {
+        SolverContext first;
+        double qFirst = 0.0;
+        ASSERT_EQ(Pt_input(first, c.p, c.t, qFirst), kSolved);
+        SolverContext ctx;
+        ctx.lastPt = {true, c.p, c.t, c.start, 0.0, 0.0, c.quality};
+        double q = 0.0;
+        ASSERT_EQ(Pt_input(ctx, c.p, c.t, q), kSolved) << c.start;
+        EXPECT_EQ(q, qFirst);
+        EXPECT_EQ(ctx.single.Rho, first.single.Rho) << c.start;
+    }
+}
+
+// A last state far from the next whose pressure's and temperature's shares of the predicted
+// density change cancel is no start: the state after it is the one a first call gives, to the
+// bit. Steam at 18.753 MPa and 641.54 K, then at 1.0779 MPa and 472.58 K (the shares -0.3287 and
+// +0.3288 g/cm3) gave 0.0692 g/cm3, on the unstable branch of the isotherm, for the vapour's
+// 0.00527 (IAPWS-95 0.0052677 g/cm3, python3-iapws); vapour at 0.01 MPa and 323.94 K, then at
+// 0.012981 MPa and 419.05 K (2.01e-5 and -2.0e-5 g/cm3 of 6.7e-5), a density 1.9e-9 off the
+// first call's.
+TEST(PtStart, ALastStateFarAwayIsNoStartWhateverItsPredictedChange) {
+    struct Case {
+        double p0, t0, p, t;
+    };
+    for (const Case& c : {Case{18.75340544, 641.5363177, 1.077876667, 472.5848476}, Case{0.01, 323.9381529, 0.01298083004, 419.0529835}}) {
+        SolverContext first, after;
+        double q = 0.0, qFirst = 0.0;
+        ASSERT_EQ(Pt_input(first, c.p, c.t, qFirst), kSolved);
+        ASSERT_EQ(Pt_input(after, c.p0, c.t0, q), kSolved);
+        ASSERT_EQ(Pt_input(after, c.p, c.t, q), kSolved);
+        EXPECT_EQ(q, kQualityVapour);
+        EXPECT_EQ(after.single.Rho, first.single.Rho) << c.p << " MPa, " << c.t << " K after " << c.p0 << " MPa, " << c.t0 << " K";
+    }
+    SolverContext steam;
     double q = 0.0;
-    ASSERT_EQ(Pt_input(ctx, p, t, q), kSolved);
-    EXPECT_EQ(q, qFirst);
-    EXPECT_EQ(ctx.single.Rho, first.single.Rho);
+    ASSERT_EQ(Pt_input(steam, 1.077876667, 472.5848476, q), kSolved);
+    EXPECT_NEAR(steam.single.Rho, 0.0052677207, 3e-3 * 0.0052677207);
 }

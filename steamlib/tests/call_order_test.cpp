@@ -13,6 +13,7 @@
 #include "steamlib/Saturation.h"
 #include "steamlib/StateSolvers.h"
 #include "steamlib/SteamState.h"
+#include "steamlib/tests/InputSensitivity.h"
 #include "steamlib/tests/PseudoRandom.h"
 
 #include <gtest/gtest.h>
@@ -63,35 +64,10 @@ Answer Make(SteamSession& session, const Call& call) {
     return a;
 }
 
-// The derivatives of an input property in density and temperature at a single-phase state.
-struct Gradient {
-    double dRho, dT;
-};
-Gradient InputGradient(int code, const Answer& st) {
-    const HelmholtzSet& a = st.set;
-    const double r = st.rho, t = st.t;
-    switch (std::abs(code)) {
-        case 1: return {r * (2.0 * a.dAdRho + r * a.dAdRho2), r * r * a.dAdRhoT};
-        case 2: return {0.0, 1.0};
-        case 3: return {2.0 * a.dAdRho + r * a.dAdRho2 - t * a.dAdRhoT, r * a.dAdRhoT - t * a.dAdTemp2};
-        case 4: return {1.0, 0.0};
-        case 5: return {-1.0 / (r * r), 0.0};
-        default: return {-a.dAdRhoT, -a.dAdTemp2};
-    }
-}
-
-// How far a solved input may lie from the given one: the solvers' tolerances (1e-8 relative with
-// the floor 0.1 of the unit; the pressure besides its rounding noise in the dense liquid, 1e-8 MPa)
-// and rounding for a given temperature or density.
+// How far a solved input may lie from the given one (InputSensitivity.h), the pressure besides
+// by its rounding noise in the dense liquid, 1e-8 MPa.
 double InputSlack(int code, const Answer& st) {
-    switch (std::abs(code)) {
-        case 1: return TolPres * std::max(st.p, 0.1) + 1e-8;
-        case 2: return 1e-13 * st.t;
-        case 3: return TolEnth * std::max(std::fabs(st.h), 0.1);
-        case 4: return 1e-13 * st.rho;
-        case 5: return 1e-13 / st.rho;
-        default: return TolEnt * std::max(std::fabs(st.s), 0.1);
-    }
+    return InputSlackAt(code, st.p, st.t, st.h, st.rho, st.s) + (std::abs(code) == 1 ? 1e-8 : 0.0);
 }
 
 // Empty when the answer in order is the first call's: the same status and phase, and a single
@@ -111,7 +87,8 @@ std::string Differs(const Call& call, const Answer& first, const Answer& got) {
     }
     double dRho = 1e-10 * first.rho, dT = 1e-10 * first.t, dQ = 1e-10;
     if (single && call.c1 != 0) {
-        const Gradient g1 = InputGradient(call.c1, first), g2 = InputGradient(call.c2, first);
+        const InputGradient g1 = InputGradientAt(call.c1, first.rho, first.t, first.set),
+                            g2 = InputGradientAt(call.c2, first.rho, first.t, first.set);
         const double e1 = InputSlack(call.c1, first), e2 = InputSlack(call.c2, first);
         const double det = std::fabs(g1.dRho * g2.dT - g1.dT * g2.dRho);
         dRho = 2.0 * (std::fabs(g2.dT) * e1 + std::fabs(g1.dT) * e2) / det + 1e-12 * first.rho;

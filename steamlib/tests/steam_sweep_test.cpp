@@ -20,6 +20,7 @@
 #include "steamlib/RangeGuess.h"
 #include "steamlib/Saturation.h"
 #include "steamlib/SteamState.h"
+#include "steamlib/tests/InputSensitivity.h"
 #include "platform/testing/GeneratedSweep.h"
 #include "platform/testing/SweepBaseline.h"
 #include "platform/testing/SweepCoverage.h"
@@ -257,36 +258,9 @@ int RangeStatus(Pair pair, const State& st) {
 
 // ---- Conditioning: how far a correct answer may lie from the state -------------------------
 
-// The derivatives of each input property in density and temperature at a single-phase state.
-struct Gradient {
-    double dRho, dT;
-};
-Gradient InputGradient(int code, const State& st, const HelmholtzSet& a) {
-    const double r = st.rho, t = st.t;
-    switch (std::abs(code)) {
-        case 1: return {r * (2.0 * a.dAdRho + r * a.dAdRho2), r * r * a.dAdRhoT};
-        case 2: return {0.0, 1.0};
-        case 3: return {2.0 * a.dAdRho + r * a.dAdRho2 - t * a.dAdRhoT, r * a.dAdRhoT - t * a.dAdTemp2};
-        case 4: return {1.0, 0.0};
-        case 5: return {-1.0 / (r * r), 0.0};
-        case 6: return {-a.dAdRhoT, -a.dAdTemp2};
-        default: return {0.0, 0.0};
-    }
-}
-
-// The largest difference from a given input (SI) that the pair's solver leaves: its tolerances
-// (1e-8 relative with the floor 0.1 of its unit), and rounding for a given T, rho or v.
-double InputSlack(int code, const State& st) {
-    switch (std::abs(code)) {
-        case 1: return TolPres * std::max(st.p, 0.1);
-        case 2: return 1e-13 * st.t;
-        case 3: return TolEnth * std::max(std::fabs(st.h), 0.1);
-        case 4: return 1e-13 * st.rho;
-        case 5: return 1e-13 / st.rho;
-        case 6: return TolEnt * std::max(std::fabs(st.s), 0.1);
-        default: return 0.0;
-    }
-}
+// The derivatives of each input property and the slack its solver leaves (InputSensitivity.h).
+InputGradient InputGradientOf(int code, const State& st, const HelmholtzSet& a) { return InputGradientAt(code, st.rho, st.t, a); }
+double InputSlack(int code, const State& st) { return InputSlackAt(code, st.p, st.t, st.h, st.rho, st.s); }
 
 double InputValue(int code, const State& st) {
     switch (std::abs(code)) {
@@ -315,7 +289,7 @@ bool ReproducesInputs(Pair pair, const State& given, const State& got) {
 // temperature lies within the slack of the inputs carried through the pair's inverse Jacobian
 // at the state (times 10), or within 1e-10 of the values.
 bool SameSinglePhaseState(Pair pair, const State& given, const HelmholtzSet& a, const State& got) {
-    const Gradient g1 = InputGradient(kPairs[pair].c1, given, a), g2 = InputGradient(kPairs[pair].c2, given, a);
+    const InputGradient g1 = InputGradientOf(kPairs[pair].c1, given, a), g2 = InputGradientOf(kPairs[pair].c2, given, a);
     const double e1 = InputSlack(kPairs[pair].c1, given), e2 = InputSlack(kPairs[pair].c2, given);
     const double det = g1.dRho * g2.dT - g1.dT * g2.dRho;
     const double dRho = (std::fabs(g2.dT) * e1 + std::fabs(g1.dT) * e2) / std::fabs(det);

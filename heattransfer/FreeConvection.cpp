@@ -267,4 +267,11 @@ FreeConvectionResult FreeConvectionNusselt(int correlation, double prandtl, doub
     return result;
 }
 
+double FreeConvectionGrashof(double beta, double deltaT, double charLength, double density, double viscosity) {
+    constexpr double kGravity = 32.174;                  // ft/s^2
+    constexpr double kSecondsPerHourSquared = 12960000.0;
+    const double l = charLength;
+    return CheckedDivide(kGravity * beta * deltaT * l * l * l * kSecondsPerHourSquared * density * density, viscosity * viscosity);
+}
+
 }  // namespace kaw::heattransfer

@@ -69,4 +69,10 @@ struct FreeConvectionResult {
 FreeConvectionResult FreeConvectionNusselt(int correlation, double prandtl, double grashof, double geometryValue,
                                            double charLength, bool composeWarnings);
 
+// The Grashof number of the calculator's working units: Gr = g beta dT L^3 rho^2 / mu^2 with
+// g = 32.174 ft/s^2 (times 3600^2 s^2/hr^2), beta in 1/R, the temperature difference dT (F) taken
+// as given (the caller passes |T_wall - T_fluid|), L in ft, rho in lbm/ft^3 and mu in lbm/ft hr.
+// Throws kaw::RunTimeError for mu = 0.
+double FreeConvectionGrashof(double beta, double deltaT, double charLength, double density, double viscosity);
+
 }  // namespace kaw::heattransfer

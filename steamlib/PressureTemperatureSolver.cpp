@@ -39,16 +39,24 @@ constexpr double kConvergedReach = 1e-6;
 constexpr double kCurvature = 1e-2;  // MPa^-1
 
 // The start of the (P, T) iteration: from the last state when it lies close on the same side of
-// the saturation line (close: so close that the start should already converge), else from the
-// correlations (psat = PsatAux(t) when t <= kAuxTempEnd), else from the coarse property grid.
-double PtStart(const SolverContext& ctx, double p, double t, double psat, double quality, bool& close) {
+// the saturation line (close: so close that the start should already converge; warm: the start
+// came from the last state), else from the correlations (psat = PsatAux(t) when t <=
+// kAuxTempEnd), else from the coarse property grid. Close means that the pressure's and the
+// temperature's share of the predicted change each lie within the reach: a state far from the
+// last one whose two shares cancel is not close (18.75 MPa and 641.5 K, then 1.078 MPa and
+// 472.6 K: -0.3287 and +0.3288 g/cm3, whose sum, 1e-4, started the vapour from the last state's
+// 0.120 g/cm3, and the iteration ended at 0.0692 g/cm3, on the unstable branch of the isotherm,
+// for the vapour's 0.00527).
+double PtStart(const SolverContext& ctx, double p, double t, double psat, double quality, bool& close, bool& warm) {
     const PtMemory& m = ctx.lastPt;
-    close = false;
+    close = warm = false;
     if (m.valid && m.quality == quality) {
-        const double change = m.drhodp * (p - m.pres) + m.drhodt * (t - m.temp);
-        if (std::fabs(change) <= kWarmStartReach * m.rho) {
-            close = std::fabs(change) <= kConvergedReach * m.rho;
-            return m.rho + change;
+        const double byPressure = m.drhodp * (p - m.pres), byTemperature = m.drhodt * (t - m.temp);
+        const double reach = std::fabs(byPressure) + std::fabs(byTemperature);
+        if (reach <= kWarmStartReach * m.rho) {
+            close = reach <= kConvergedReach * m.rho;
+            warm = true;
+            return m.rho + byPressure + byTemperature;
         }
     }
     double rho = 0.0;
@@ -63,6 +71,53 @@ double PtStart(const SolverContext& ctx, double p, double t, double psat, double
     return grid;
 }
 
+// Where the pressure error of an iterate lies within this many tolerances, the isotherm is taken
+// as rising through the root (on a stable branch, dP/drho > 0): an iterate whose pressure is low
+// lies below the root's density, one whose pressure is high above it. From one double of the
+// density to the next the pressure moves by less than 1e-11 MPa (dP/drho stays below 3e4 MPa
+// cm3/g, the doubles near 1 g/cm3 lie 2.2e-16 apart), far less than the tolerance (1e-9 MPa at
+// the least): by more only through its rounding noise.
+constexpr double kBracketBand = 64.0;
+
+// The densities that bound the root from the iterates near it. In the dense liquid at low
+// pressures the rounding noise of the pressure (up to 5e-9 MPa from one double of the density to
+// the next, 0.1 MPa and 276 K) is larger than the tolerance: there Newton's steps are steps of
+// the noise, and can come back to the same densities for good (at 0.1 MPa and 276 K two densities
+// 1.2e-12 g/cm3 apart, each 2e-9 MPa off, by turns). A step that would leave the bounds goes to
+// their middle instead; once no double lies between them, the root's density is known to the last
+// bit, and the bound whose pressure lies nearer is the state (its pressure is off by the noise
+// alone).
+class RootBracket {
+public:
+    // An iterate within kBracketBand tolerances of the root.
+    void Add(double rho, double err, double dpdrho) {
+        if (!(dpdrho > 0.0)) return;
+        if (err > 0.0) {
+            if (rho > lo_) lo_ = rho, errLo_ = err;
+        } else if (rho < hi_) {
+            hi_ = rho, errHi_ = err;
+        }
+    }
+    // True when no double lies between the bounds.
+    bool Resolved() const {
+        if (!(lo_ > 0.0 && hi_ < kNone)) return false;
+        const double middle = 0.5 * (lo_ + hi_);
+        return !(middle > lo_ && middle < hi_);
+    }
+    // The next iterate, given the density Newton's step leads to.
+    double Next(double newton) const {
+        if (!(lo_ > 0.0 && hi_ < kNone) || (newton > lo_ && newton < hi_)) return newton;
+        return 0.5 * (lo_ + hi_);
+    }
+    // Of the two bounds, the one whose pressure lies nearer.
+    double Nearer() const { return errLo_ <= -errHi_ ? lo_ : hi_; }
+
+private:
+    static constexpr double kNone = 1e300;
+    double lo_ = 0.0, hi_ = kNone;  // densities whose pressure is low and high (0, kNone: none yet)
+    double errLo_ = 0.0, errHi_ = 0.0;
+};
+
 // Newton's method on the density at (P, T) from rho: each pass takes the pressure and its slope at
 // the iterate and stops when |P - p| <= TolPres max(p, 0.1), after at most IterLimit passes. The
 // pressure and slope are those of the full Helmholtz set to the last bit (PressureAndSlope), so
@@ -71,8 +126,9 @@ double PtStart(const SolverContext& ctx, double p, double t, double psat, double
 //
 // In the dense liquid the pressure of the equation carries rounding noise of a few 1e-9 MPa (the
 // residual terms cancel from about 1e7 kJ/kg), as large as the tolerance below 0.5 MPa: there the
-// pass that converges is one the noise happens to favour. Once a set has missed, the passes take
-// the pressure alone until one converges, and the set follows.
+// pass that converges is one the noise happens to favour, and the iterates are kept within the
+// bounds of the root they show (RootBracket). Once a set has missed, the passes take the pressure
+// alone until one converges, and the set follows.
 int16_t PtIteration(SolverContext& ctx, double p, double t, double rho, bool close, double quality) {
     const HelmholtzTemperature tt = TemperatureTerms(t);
     SinglePhaseState& one = ctx.single;
@@ -80,6 +136,7 @@ int16_t PtIteration(SolverContext& ctx, double p, double t, double rho, bool clo
     const double tol = TolPres * std::max(p, 0.1);
     bool full = close;
     bool missed = false;
+    RootBracket bracket;
     ctx.passCounter = 0;
     for (;;) {
         ++ctx.passCounter;
@@ -103,12 +160,28 @@ int16_t PtIteration(SolverContext& ctx, double p, double t, double rho, bool clo
             ctx.lastPt = {true, p, t, rho, 1.0 / ps.dpdrho, -rho * rho * one.set.dAdRhoT / ps.dpdrho, quality};
             return kSolved;
         }
-        missed = missed || full;
         const double before = rho;
         rho += err / ps.dpdrho;
+        if (std::fabs(err) <= kBracketBand * tol) {
+            bracket.Add(before, err, ps.dpdrho);
+            if (bracket.Resolved()) {
+                rho = one.Rho = bracket.Nearer();
+                Atotfnc(rho, tt, one.set);
+                const double dpdrho = rho * (2.0 * one.set.dAdRho + rho * one.set.dAdRho2);
+                ctx.lastPt = {true, p, t, rho, 1.0 / dpdrho, -rho * rho * one.set.dAdRhoT / dpdrho, quality};
+                return kSolved;
+            }
+            rho = bracket.Next(rho);
+        }
+        missed = missed || full;
         if (!(rho > 0.0)) rho = 0.5 * before;
         full = !missed && kCurvature * err * err <= tol;
     }
+}
+
+// dP/drho > 0 at the single-phase state.
+bool MechanicallyStable(const SinglePhaseState& one) {
+    return one.Rho * (2.0 * one.set.dAdRho + one.Rho * one.set.dAdRho2) > 0.0;
 }
 
 // The phase at (p, t) for p <= kAuxPresEnd from the auxiliary saturation correlations, or 0
@@ -181,9 +254,21 @@ int16_t Pt_input(SolverContext& ctx, double p, double t, double& quality) {
         const int16_t status = PtSaturationBand(ctx, p, t, quality, rho);
         if (status != kSolved) return status;
     }
-    bool close = false;
-    if (rho == 0.0) rho = PtStart(ctx, p, t, psat, quality, close);
-    return PtIteration(ctx, p, t, rho, close, quality);
+    bool close = false, warm = false;
+    if (rho == 0.0) rho = PtStart(ctx, p, t, psat, quality, close, warm);
+    for (;;) {
+        const int16_t status = PtIteration(ctx, p, t, rho, close, quality);
+        if (!warm || (status == kSolved && MechanicallyStable(ctx.single))) return status;
+        // The last state is only a shortcut: where the iteration from it fails, or ends on a
+        // state that is not mechanically stable, the state is solved from the correlations, as a
+        // first call solves it (with the last state cleared, this start is not warm). A guard:
+        // since the iterates keep within the root's bounds, and the start from the last state
+        // needs both shares of its change close, no start from it has been seen to fail (none in
+        // 1.1 million calls over the range, walked in relative steps of 1e-6 to 0.1); before, one
+        // call of cold water at 14.696 psia in 16,000 after another (32 to 52 F) did.
+        ctx.lastPt.valid = false;
+        rho = PtStart(ctx, p, t, psat, quality, close, warm);
+    }
 }
 
 }  // namespace kaw::steam

@@ -11,7 +11,9 @@ every unit list (length, pressure, temperature, conductivity, specific heat, vis
 heat, density and the coefficient), both signs and the edges of each input: zero and negative
 entries, walls at and above the saturation temperature, walls below 32 F that only a kelvin or
 Rankine entry can give, a single tube and the tube counts at the bundles' limits, angles from 0
-to 89.9 degrees, laminar, wavy and turbulent films.
+to 89.9 degrees, laminar, wavy and turbulent films; and one case for each cell of the sweep's
+tables of counts (each unit of each list with each correlation, what is typed in the list's boxes
+positive or zero or negative, steam and typed properties where the list serves them).
 
 The reference:
   - steam's film properties from IAPWS-95 (python3-iapws: IAPWS95 for the thermodynamic
@@ -262,10 +264,10 @@ def steam_case(r, group, corr, p_psia, wall=('below', None), digits=None):
     return case
 
 
-def typed_case(r, group, corr):
+def typed_case(r, group, corr, temp_unit=None):
     case = {'group': group, 'fluid': 'typed'}
     geometry(r, case, corr)
-    case['temp_u'] = t_u = r.choice(TEMPERATURE)
+    case['temp_u'] = t_u = temp_unit or r.choice(TEMPERATURE)
     # The lowest temperature each unit shows above zero (refrigerant-like films below 0 F in R and K).
     lowest = {'F': 0.5, 'C': 32.5, 'R': -200.0, 'K': -200.0}[t_u]
     tsat = r.uniform(lowest + 5.0, 700.0)
@@ -293,6 +295,49 @@ def typed_case(r, group, corr):
 
 def factor_of(units, name):
     return dict(units)[name]
+
+
+# The window's unit lists as the sweep's tables of counts take them: the list, its units, the
+# column of its unit, the columns of its boxes and the properties it serves.
+UNIT_LISTS = [
+    ('length', LENGTH, 'length_u', ['length'], ('steam', 'typed')),
+    ('pressure', PRESSURE, 'pressure_u', ['pressure'], ('steam',)),
+    ('temperature', [(u, None) for u in TEMPERATURE], 'temp_u', ['tsat', 'wall'], ('steam', 'typed')),
+    ('conductivity', CONDUCTIVITY, 'k_u', ['k'], ('typed',)),
+    ('specific heat', SPECIFIC_HEAT, 'cp_u', ['cp', 'cpv'], ('typed',)),
+    ('viscosity', VISCOSITY, 'mu_u', ['mu'], ('typed',)),
+    ('latent heat', LATENT_HEAT, 'hfg_u', ['hfg'], ('typed',)),
+    ('density', DENSITY, 'rho_u', ['rho', 'rhov'], ('typed',)),
+    ('coefficient', COEFFICIENT, 'h_u', [], ('steam', 'typed')),
+]
+# A steam wall 10 degrees below zero in each temperature unit (F).
+WALL_BELOW_ZERO_F = {'F': -10.0, 'C': 14.0, 'R': -469.67, 'K': -477.67}
+
+
+def coverage_case(r, name, units, unit_column, boxes, corr, unit, positive_entries, fluid, n):
+    """A case of one cell of the tables of counts: the correlation, the list's unit, every entry
+    in the list's boxes positive (or one of them zero or negative, refused there), the fluid.
+    n alternates zero and a negative value."""
+    group = 'coverage %s' % name
+    if fluid == 'steam':
+        case = steam_case(r, group, corr, log_uniform(r, 1.0, 300.0))
+        if name == 'temperature':
+            case['temp_u'] = unit
+    else:
+        case = typed_case(r, group, corr, unit if name == 'temperature' else None)
+    if name not in ('temperature', 'coefficient'):
+        # The same quantities in the list's unit.
+        for box in boxes:
+            value = float(case[box]) * factor_of(units, case[unit_column]) / factor_of(units, unit)
+            case[box] = text(value, 6)
+    case[unit_column] = unit
+    if not positive_entries:
+        if fluid == 'steam' and name == 'temperature':
+            case['_wall'] = ('at', WALL_BELOW_ZERO_F[unit])  # steam's one temperature entry
+        else:
+            box = boxes[n % len(boxes)]
+            case[box] = '0' if n % 2 == 0 else '-' + case[box]
+    return case
 
 
 def typed_properties(case):
@@ -495,6 +540,17 @@ def draw():
             case = typed_case(r, 'typed entries refused', r.choice(CORRELATIONS))
             case[box] = value
             add(case)
+    # One case for every cell of the sweep's tables of counts: each unit of each list with each
+    # correlation, what is typed in the list's boxes positive or (refused there) zero or negative,
+    # steam and typed properties where the list serves them.
+    n = 0
+    for name, units, unit_column, boxes, fluids in UNIT_LISTS:
+        for corr in CORRELATIONS:
+            for unit, _ in units:
+                for positive_entries in (True, False) if boxes else (True,):
+                    for fluid in fluids:
+                        n += 1
+                        add(coverage_case(r, name, units, unit_column, boxes, corr, unit, positive_entries, fluid, n))
     for i, case in enumerate(cases):
         case['id'] = 'c%04d' % (i + 1)
     return cases

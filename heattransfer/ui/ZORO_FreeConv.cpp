@@ -29,8 +29,6 @@ namespace kaw::heattransfer {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr double kGravity = 32.174;          // ft/s²
-constexpr double kSecondsPerHourSquared = 12960000.0;
 constexpr double kSteamError = -999.0;       // the library's and the tables' failure values lie at or below
 constexpr double kLaminarUpperRa = 1e9;      // No. 5 has no turbulent form above this
 
@@ -274,9 +272,8 @@ void ZORO_FreeConv::RecomputeGroups(QLineEdit* changed) {
     }
     const bool grKnown = HasValue(Density.box) && HasValue(Compressibility.box) && HasValue(Viscosity.box) && HasValue(InputCharLength);
     if (grKnown) {
-        const double l = Value(InputCharLength), rho = Value(Density.box), mu = Value(Viscosity.box);
         const double dt = std::abs(Value(InputFluidTemperature) - Value(InputWallTemperature));
-        HT.GrashofResult = CheckedDivide(kGravity * Value(Compressibility.box) * dt * l * l * l * kSecondsPerHourSquared * rho * rho, mu * mu);
+        HT.GrashofResult = FreeConvectionGrashof(Value(Compressibility.box), dt, Value(InputCharLength), Value(Density.box), Value(Viscosity.box));
         GroupValue->setText(Sci(HT.GrashofResult.Number()));
     } else {
         HT.GrashofResult.Clear();

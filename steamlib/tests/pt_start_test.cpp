@@ -178,3 +178,81 @@ TEST(PtStart, AgreesWithTheGridStartedSolverWithinItsTolerance) {
     EXPECT_GT(nearSaturation, 0);
     EXPECT_GT(twoPasses, 0.9 * fromCorrelation);
 }
+
+// Cold water at pressures and temperatures a user types, that the density iteration refused
+// when it started from its own correlations: in the dense liquid the pressure of the equation
+// carries rounding noise of up to 5e-9 MPa from one double of the density to the next, larger
+// than the tolerance (1e-9 MPa up to 0.1 MPa), and Newton's steps, steps of that noise, came back
+// to the same densities for all 100 passes (10 of the 6 million states of 0.1-300 psia by 0.1 psia
+// and 32-232 F by 0.1 F). Each is the liquid, its pressure within the noise of the given one and
+// its density within 0.03 % of IAPWS-95's (python3-iapws; the formulations agree within 0.01 %
+// there).
+TEST(PtStart, ColdWaterWhosePressureNoiseExceedsTheTolerance) {
+    struct Case {
+        double psia, fahrenheit, iapws95;  // g/cm3
+    };
+    const Case cases[] = {{6.2, 58.4, 0.9991248093620898},   {6.7, 55.4, 0.999354089116763},
+                          {8.6, 71.4, 0.9977795230016262},   {9.5, 42.4, 0.9999319890426933},
+                          {12.6, 65.5, 0.9984769450358867},        {13.4, 48.5, 0.9997667534661122},
+                          {14.7, 109.4, 0.9910358525710515},  {15.3, 96.8, 0.9936873305161218},
+                          {18.6, 42.7, 0.9999578156083966},        {21.6, 74.1, 0.997470006206118}};
+    for (const Case& c : cases) {
+        const double p = c.psia * 0.006894649751792608, t = (c.fahrenheit + 459.67) * 0.5555555555555556;
+        const std::string where = std::to_string(c.psia) + " psia, " + std::to_string(c.fahrenheit) + " F";
+        SolverContext ctx;
+        double q = 0.0;
+        ASSERT_EQ(Pt_input(ctx, p, t, q), kSolved) << where;
+        EXPECT_EQ(q, kQualityLiquid) << where;
+        EXPECT_NEAR(StatePressure(ctx, -1.0), p, TolPres * 0.1 + 1e-8) << where;
+        EXPECT_NEAR(StateDensity(ctx, -1.0), c.iapws95, 3e-4 * c.iapws95) << where;
+    }
+}
+
+// The last state is a shortcut: a start from it that fails, or that ends on a state that is not
+// mechanically stable, is no answer. Here the memory is set by hand to a start at which the
+// equation has no value (an infinite density), standing for any start from it that does not
+// converge, and to the density of the unstable branch of the isotherm at the state itself (1.0779
+// MPa and 472.58 K: 0.0692 g/cm3, where the vapour's is 0.00527), a root of the pressure that is
+// no state: the state is solved as a first call solves it, to the bit.
+TEST(PtStart, AStartFromTheLastStateThatFailsIsSolvedAsAFirstCall) {
+    struct Case {
+        double p, t, start, quality;
+    };
+    for (const Case& c : {Case{0.101325, 300.0, HUGE_VAL, kQualityLiquid}, Case{1.077876667, 472.5848476, 0.06923124436, kQualityVapour}}) {
+        SolverContext first;
+        double qFirst = 0.0;
+        ASSERT_EQ(Pt_input(first, c.p, c.t, qFirst), kSolved);
+        SolverContext ctx;
+        ctx.lastPt = {true, c.p, c.t, c.start, 0.0, 0.0, c.quality};
+        double q = 0.0;
+        ASSERT_EQ(Pt_input(ctx, c.p, c.t, q), kSolved) << c.start;
+        EXPECT_EQ(q, qFirst);
+        EXPECT_EQ(ctx.single.Rho, first.single.Rho) << c.start;
+    }
+}
+
+// A last state far from the next whose pressure's and temperature's shares of the predicted
+// density change cancel is no start: the state after it is the one a first call gives, to the
+// bit. Steam at 18.753 MPa and 641.54 K, then at 1.0779 MPa and 472.58 K (the shares -0.3287 and
+// +0.3288 g/cm3) gave 0.0692 g/cm3, on the unstable branch of the isotherm, for the vapour's
+// 0.00527 (IAPWS-95 0.0052677 g/cm3, python3-iapws); vapour at 0.01 MPa and 323.94 K, then at
+// 0.012981 MPa and 419.05 K (2.01e-5 and -2.0e-5 g/cm3 of 6.7e-5), a density 1.9e-9 off the
+// first call's.
+TEST(PtStart, ALastStateFarAwayIsNoStartWhateverItsPredictedChange) {
+    struct Case {
+        double p0, t0, p, t;
+    };
+    for (const Case& c : {Case{18.75340544, 641.5363177, 1.077876667, 472.5848476}, Case{0.01, 323.9381529, 0.01298083004, 419.0529835}}) {
+        SolverContext first, after;
+        double q = 0.0, qFirst = 0.0;
+        ASSERT_EQ(Pt_input(first, c.p, c.t, qFirst), kSolved);
+        ASSERT_EQ(Pt_input(after, c.p0, c.t0, q), kSolved);
+        ASSERT_EQ(Pt_input(after, c.p, c.t, q), kSolved);
+        EXPECT_EQ(q, kQualityVapour);
+        EXPECT_EQ(after.single.Rho, first.single.Rho) << c.p << " MPa, " << c.t << " K after " << c.p0 << " MPa, " << c.t0 << " K";
+    }
+    SolverContext steam;
+    double q = 0.0;
+    ASSERT_EQ(Pt_input(steam, 1.077876667, 472.5848476, q), kSolved);
+    EXPECT_NEAR(steam.single.Rho, 0.0052677207, 3e-3 * 0.0052677207);
+}

@@ -20,8 +20,10 @@
 #include "steamlib/RangeGuess.h"
 #include "steamlib/Saturation.h"
 #include "steamlib/SteamState.h"
+#include "steamlib/tests/InputSensitivity.h"
 #include "platform/testing/GeneratedSweep.h"
 #include "platform/testing/SweepBaseline.h"
+#include "platform/testing/SweepCoverage.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,25 @@ std::vector<Row> Sample(const std::vector<Row>& all) {
     return kaw::testing::DrawSweep(
         all, [](const Row& r) { return r.group; }, [](std::size_t n) { return std::max<std::size_t>(25, n / 4); },
         kaw::testing::SweepSeed(62));
+}
+
+// The region of a state, for the table of counts: the range edges (a pressure or temperature at
+// a bound of the range), near the critical point (within 20 K of the critical temperature and 25 %
+// of the critical pressure), saturation (saturated and two-phase states, and single-phase ones
+// within 1 % of their saturation temperature), liquid (below it, or below the critical
+// temperature above the critical pressure) and vapour (the rest, the gas above the critical
+// temperature included).
+const char* const kRegions[] = {"liquid", "vapour", "saturation", "near-critical", "range edges"};
+const char* Region(const Row& r) {
+    const auto at = [](double x, double bound) { return std::fabs(x / bound - 1.0) <= 1e-9; };
+    const bool pt = r.kind == Kind::kPt;
+    if ((pt && (at(r.p, PresMin) || at(r.p, PresMax) || at(r.t, TempMax))) || at(r.t, TempMin) ||
+        (r.kind == Kind::kSatP && at(r.p, PresMin)))
+        return "range edges";
+    if (std::fabs(r.t - TempCrit) <= 20.0 && (!std::isfinite(r.p) || std::fabs(r.p / PresCrit - 1.0) <= 0.25))
+        return "near-critical";
+    if (!pt || (std::isfinite(r.ts) && std::fabs(r.t / r.ts - 1.0) <= 0.01)) return "saturation";
+    return r.t < (std::isfinite(r.ts) ? r.ts : TempCrit) ? "liquid" : "vapour";
 }
 
 // ---- The calls -------------------------------------------------------------------------------
@@ -237,36 +258,9 @@ int RangeStatus(Pair pair, const State& st) {
 
 // ---- Conditioning: how far a correct answer may lie from the state -------------------------
 
-// The derivatives of each input property in density and temperature at a single-phase state.
-struct Gradient {
-    double dRho, dT;
-};
-Gradient InputGradient(int code, const State& st, const HelmholtzSet& a) {
-    const double r = st.rho, t = st.t;
-    switch (std::abs(code)) {
-        case 1: return {r * (2.0 * a.dAdRho + r * a.dAdRho2), r * r * a.dAdRhoT};
-        case 2: return {0.0, 1.0};
-        case 3: return {2.0 * a.dAdRho + r * a.dAdRho2 - t * a.dAdRhoT, r * a.dAdRhoT - t * a.dAdTemp2};
-        case 4: return {1.0, 0.0};
-        case 5: return {-1.0 / (r * r), 0.0};
-        case 6: return {-a.dAdRhoT, -a.dAdTemp2};
-        default: return {0.0, 0.0};
-    }
-}
-
-// The largest difference from a given input (SI) that the pair's solver leaves: its tolerances
-// (1e-8 relative with the floor 0.1 of its unit), and rounding for a given T, rho or v.
-double InputSlack(int code, const State& st) {
-    switch (std::abs(code)) {
-        case 1: return TolPres * std::max(st.p, 0.1);
-        case 2: return 1e-13 * st.t;
-        case 3: return TolEnth * std::max(std::fabs(st.h), 0.1);
-        case 4: return 1e-13 * st.rho;
-        case 5: return 1e-13 / st.rho;
-        case 6: return TolEnt * std::max(std::fabs(st.s), 0.1);
-        default: return 0.0;
-    }
-}
+// The derivatives of each input property and the slack its solver leaves (InputSensitivity.h).
+InputGradient InputGradientOf(int code, const State& st, const HelmholtzSet& a) { return InputGradientAt(code, st.rho, st.t, a); }
+double InputSlack(int code, const State& st) { return InputSlackAt(code, st.p, st.t, st.h, st.rho, st.s); }
 
 double InputValue(int code, const State& st) {
     switch (std::abs(code)) {
@@ -295,7 +289,7 @@ bool ReproducesInputs(Pair pair, const State& given, const State& got) {
 // temperature lies within the slack of the inputs carried through the pair's inverse Jacobian
 // at the state (times 10), or within 1e-10 of the values.
 bool SameSinglePhaseState(Pair pair, const State& given, const HelmholtzSet& a, const State& got) {
-    const Gradient g1 = InputGradient(kPairs[pair].c1, given, a), g2 = InputGradient(kPairs[pair].c2, given, a);
+    const InputGradient g1 = InputGradientOf(kPairs[pair].c1, given, a), g2 = InputGradientOf(kPairs[pair].c2, given, a);
     const double e1 = InputSlack(kPairs[pair].c1, given), e2 = InputSlack(kPairs[pair].c2, given);
     const double det = g1.dRho * g2.dT - g1.dT * g2.dRho;
     const double dRho = (std::fabs(g2.dT) * e1 + std::fabs(g1.dT) * e2) / std::fabs(det);
@@ -352,6 +346,7 @@ protected:
     kaw::testing::SweepBaseline baseline{kaw::testing::SourceFile("steamlib/tests/steam_sweep_answers.tsv"), {1e-6, 1e-9}};
 
     Outcome Call(Pair pair, const Row& row, const State& from, const State& reference) {
+        coverage.Count({kPairs[pair].name, Region(row)});
         const Outcome o = Solve(session, pair, from);
         kaw::testing::SweepAnswer answer{o.status == 0 ? "solved" : "refused: status " + std::to_string(o.status), {}};
         if (o.status == 0) {
@@ -372,6 +367,19 @@ protected:
         st.p = row.p;
         return st;
     }
+    // The calls by input pair and region of the state (the whole sweep fails on an empty cell).
+    kaw::testing::SweepCoverage coverage = [] {
+        std::vector<std::string> pairs, regions(std::begin(kRegions), std::end(kRegions));
+        for (const PairInfo& p : kPairs) pairs.push_back(p.name);
+        kaw::testing::SweepCoverage c("steam sweep", {{"pair", pairs}, {"region", regions}});
+        c.Impossible(
+            [](const kaw::testing::CoverageCell& cell) {
+                const bool saturationInput = cell[0].rfind("(sat", 0) == 0 || cell[0] == "(P, x)" || cell[0] == "(T, x)";
+                return saturationInput && (cell[1] == "liquid" || cell[1] == "vapour");
+            },
+            "a saturation input or a quality gives a saturated or two-phase state");
+        return c;
+    }();
     SolverContext probe;  // the library's own saturation states, to classify
     PairFigures figures[kPairCount];
     std::map<std::string, int> failuresByGroup;
@@ -786,6 +794,11 @@ TEST_F(Sweep, EveryInputPairRoundTrips) {
                 calls);
     for (const auto& [group, n] : failuresByGroup) std::printf("  failures in %s: %d\n", group.c_str(), n);
     baseline.Print(stdout);
+    coverage.Print(stdout);
+    EXPECT_TRUE(coverage.Undeclared().empty());
+    if (kaw::testing::WholeSweep()) {
+        EXPECT_EQ(coverage.EmptyCells(), 0) << coverage.EmptyList();
+    }
     EXPECT_EQ(baseline.MovedAway(), 0);
     EXPECT_EQ(baseline.WriteIfAsked("The steam sweep's answers (steam_sweep_test.cpp), one a call: the state's line in\n"
                                     "steam_sweep_states.csv and the input pair; the status, and of a solved call its quality\n"

@@ -20,6 +20,7 @@
 #include "heattransfer/ui/tests/HeatTransferFixture.h"
 #include "platform/Grid.h"
 #include "platform/testing/SweepBaseline.h"
+#include "platform/testing/SweepCoverage.h"
 #include "platform/testing/SweepTable.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <set>
 
 namespace kaw::heattransfer::testing {
 namespace {
@@ -177,6 +180,101 @@ struct Tally {
     double maxProperty = 0, maxH = 0, maxRe = 0, seconds = 0;
 };
 
+// The runs by what a user chooses and types, a table for each unit list of the window: the
+// correlation, the unit, the sign of what was typed in it (every entry of the list's boxes
+// positive, or one of them zero or negative) and the properties (from the steam tables or typed);
+// the coefficient's list, an output, without a sign. A list counts a run whose entries in its
+// boxes were made (a refusal ends the entries).
+struct UnitList {
+    const char* name;
+    platform::ComboBox* (*list)(ZORO_Condensation&);
+    std::vector<QString> columns;  // its boxes' columns in the cases (none: the coefficient)
+};
+const std::vector<UnitList>& UnitLists() {
+    static const std::vector<UnitList> lists = {
+        {"length", [](ZORO_Condensation& w) { return w.CharLenghtUnitsConverter; }, {"length"}},
+        {"pressure", [](ZORO_Condensation& w) { return w.PressureUnitsConverter; }, {"pressure"}},
+        {"temperature", [](ZORO_Condensation& w) { return w.TemperatureUnitsConverter; }, {"tsat", "wall"}},
+        {"conductivity", [](ZORO_Condensation& w) { return w.ThermalConductivityUnits; }, {"k"}},
+        {"specific heat", [](ZORO_Condensation& w) { return w.SpecificHeatUnits; }, {"cp", "cpv"}},
+        {"viscosity", [](ZORO_Condensation& w) { return w.ViscosityUnits; }, {"mu"}},
+        {"latent heat", [](ZORO_Condensation& w) { return w.LatentHeatUnits; }, {"hfg"}},
+        {"density", [](ZORO_Condensation& w) { return w.DensityUnits; }, {"rho", "rhov"}},
+        {"coefficient", [](ZORO_Condensation& w) { return w.HUnitsConversion; }, {}},
+    };
+    return lists;
+}
+// The column of the case that holds a list's unit.
+QString UnitColumn(const UnitList& list) {
+    static const std::map<QString, QString> columns = {
+        {"length", "length_u"},   {"pressure", "pressure_u"}, {"temperature", "temp_u"}, {"conductivity", "k_u"},
+        {"specific heat", "cp_u"}, {"viscosity", "mu_u"},      {"latent heat", "hfg_u"},  {"density", "rho_u"},
+        {"coefficient", "h_u"}};
+    return columns.at(QLatin1String(list.name));
+}
+
+class UnitCoverage {
+public:
+    // The tables, with the units the window's lists offer.
+    explicit UnitCoverage(ZORO_Condensation& w) {
+        for (const UnitList& list : UnitLists()) {
+            std::vector<std::string> units;
+            platform::ComboBox* box = list.list(w);
+            for (int i = 0; i < box->count(); ++i) units.push_back(box->itemText(i).toStdString());
+            std::vector<kaw::testing::CoverageAxis> axes = {{"correlation", {"tube", "plate", "htube", "small", "large"}},
+                                                            {"unit", units}};
+            if (!list.columns.empty()) axes.push_back({"sign", {"positive", "zero or negative"}});
+            axes.push_back({"properties", {"steam", "typed"}});
+            auto table = std::make_unique<kaw::testing::SweepCoverage>(std::string("condensation, ") + list.name + " unit", axes);
+            const std::string name = list.name;
+            if (name == "pressure")
+                table->Impossible([](const kaw::testing::CoverageCell& c) { return c.back() == "typed"; },
+                                  "typed properties take a saturation temperature, no pressure");
+            else if (name != "length" && name != "temperature" && name != "coefficient")
+                table->Impossible([](const kaw::testing::CoverageCell& c) { return c.back() == "steam"; },
+                                  "steam's film properties come from the tables");
+            tables_.push_back(std::move(table));
+        }
+    }
+    // A run: the columns whose boxes it entered, and whether it reached the coefficient's list.
+    void Count(const Row& r, const std::set<QString>& entered, bool calculated) {
+        const std::string corr = r.at("corr").toStdString(), fluid = r.at("fluid") == u"steam" ? "steam" : "typed";
+        for (std::size_t i = 0; i < UnitLists().size(); ++i) {
+            const UnitList& list = UnitLists()[i];
+            const std::string unit = r.at(UnitColumn(list)).toStdString();
+            if (list.columns.empty()) {
+                if (calculated) tables_[i]->Count({corr, unit, fluid});
+                continue;
+            }
+            bool any = false, positive = true;
+            for (const QString& column : list.columns) {
+                if (!entered.count(column)) continue;
+                any = true;
+                bool number = false;
+                const double v = r.at(column).toDouble(&number);
+                positive = positive && number && v > 0;
+            }
+            if (any) tables_[i]->Count({corr, unit, positive ? "positive" : "zero or negative", fluid});
+        }
+    }
+    int EmptyCells() const {
+        int n = 0;
+        for (const auto& t : tables_) n += t->EmptyCells() + static_cast<int>(t->Undeclared().size());
+        return n;
+    }
+    std::string EmptyList() const {
+        std::string text;
+        for (const auto& t : tables_) text += t->EmptyList();
+        return text;
+    }
+    void Print(std::FILE* out) const {
+        for (const auto& t : tables_) t->Print(out);
+    }
+
+private:
+    std::vector<std::unique_ptr<kaw::testing::SweepCoverage>> tables_;
+};
+
 class CondensationSweep : public HeatTransferWindows {
 protected:
     void TearDown() override {
@@ -200,16 +298,23 @@ protected:
         type(box, text);
         leaveTo(w->ShowButton);
     }
+    // The columns of the case the last run entered, and whether it reached Calculate.
+    std::set<QString> entered;
+    bool calculated = false;
+    std::unique_ptr<UnitCoverage> coverage;
 
     // Enters the case; returns its outcome and fills the values of a calculated point.
     kaw::testing::SweepAnswer Run(const Row& r, std::vector<QString>& problems) {
         kaw::testing::SweepAnswer answer;
         answer.values.assign(kValueCount, std::nan(""));
         ZORO_Condensation* w = Open();
+        entered.clear();
+        calculated = false;
         if (!w) {
             answer.outcome = QStringLiteral("no window").toStdString();
             return answer;
         }
+        if (!coverage) coverage = std::make_unique<UnitCoverage>(*w);
         platform::testing::MessageRecorder rec;
         int seen = 0;
         QString outcome;
@@ -255,18 +360,22 @@ protected:
             problems.push_back(QStringLiteral("the tube count is %1").arg(w->TubeCount));
         choose(w->CharLenghtUnitsConverter, r.at("length_u"));
         Enter(w, w->InputCharLength, r.at("length"));
+        entered.insert(QStringLiteral("length"));
         if (after(QStringLiteral("length"))) return Finish(answer, outcome);
         if (steam) {
             choose(w->PressureUnitsConverter, r.at("pressure_u"));
             Enter(w, w->InputPressure, r.at("pressure"));
+            entered.insert(QStringLiteral("pressure"));
             if (after(QString())) return Finish(answer, outcome);
         } else {
             Enter(w, w->InputTsat, r.at("tsat"));
+            entered.insert(QStringLiteral("tsat"));
             if (after(QStringLiteral("saturation temperature"))) return Finish(answer, outcome);
         }
         Enter(w, w->InputFluidTemperature, r.at("superheat"));
         if (after(QStringLiteral("superheat"))) return Finish(answer, outcome);
         Enter(w, w->InputWallTemperature, r.at("wall"));
+        entered.insert(QStringLiteral("wall"));
         if (after(QStringLiteral("wall temperature"))) return Finish(answer, outcome);
         if (steam) {
             click(w->CalculatePropertiesButton);
@@ -282,6 +391,7 @@ protected:
                 {w->InputSpecificHeat, "cp"}};
             for (const auto& [box, column] : boxes) {
                 Enter(w, box, r.at(QLatin1String(column)));
+                entered.insert(QLatin1String(column));
                 if (after(QLatin1String(column))) return Finish(answer, outcome);
             }
         }
@@ -290,6 +400,7 @@ protected:
             problems.push_back(QStringLiteral("Calculate is not enabled"));
             return Finish(answer, QStringLiteral("not calculable"));
         }
+        calculated = true;
         bool dialog = false;
         SetModalDriver([&](QDialog& d) {
             auto* tube = qobject_cast<ZORO_TubeAngleInput*>(&d);
@@ -457,6 +568,7 @@ TEST_F(CondensationSweep, EveryCaseEndsAsTheReferenceSays) {
         std::vector<QString> problems;
         const auto start = std::chrono::steady_clock::now();
         const kaw::testing::SweepAnswer answer = Run(*r, problems);
+        if (coverage) coverage->Count(*r, entered, calculated);
         t.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const QString outcome = QString::fromStdString(answer.outcome);
         if (outcome == kSolved) ++t.solved;
@@ -477,6 +589,11 @@ TEST_F(CondensationSweep, EveryCaseEndsAsTheReferenceSays) {
                 "deviation from the reference (steam: as a share of its bound; typed: relative); max dh, dRe: relative to the\n"
                 "reference (steam: IAPWS-95's film)\n");
     baseline.Print(stdout);
+    ASSERT_TRUE(coverage);
+    coverage->Print(stdout);
+    if (kaw::testing::WholeSweep()) {
+        EXPECT_EQ(coverage->EmptyCells(), 0) << coverage->EmptyList();
+    }
     EXPECT_EQ(baseline.MovedAway(), 0);
     EXPECT_EQ(baseline.WriteIfAsked("The condensation sweep's answers (condensation_sweep_test.cpp): the outcome, then T_sat (F),\n"
                                     "rho_l, rho_v (lbm/ft3), k (Btu/hr ft F), mu (lbm/ft hr), h_fg (Btu/lbm), cp_l, cp_v (Btu/lbm F),\n"

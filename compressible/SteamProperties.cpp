@@ -44,14 +44,27 @@ double Checked(double value, int16_t output, double pressure, double second, con
     const QString text = QStringLiteral("The steam library could not evaluate the %1 of water at %2 (error value %3).")
                              .arg(QString::fromLatin1(OutputName(output)), state)
                              .arg(value, 0, 'g', 6);
-    // The library's value of a second input out of its range (its status 5).
+    // The library's value of a first input (the pressure) and of a second input out of its range
+    // (its status 4 and 5).
+    constexpr double kFirstOutOfRange = static_cast<double>(-999.8f) - static_cast<double>(0.01f) * 4;
     constexpr double kSecondOutOfRange = static_cast<double>(-999.8f) - static_cast<double>(0.01f) * 5;
     constexpr double kLowestTemperature = 491.67, kHighestTemperature = 1959.67;  // deg R
     constexpr double kMiddleEnthalpy = 900;  // Btu/lbm, between the range's ends at any pressure
+    using Bound = SteamOutOfRange::Bound;
+    // (A pressure out of range is below 0.1 psia or above 15,000: the refusal at 0.09999982 psia
+    // lies within the rounding of the library's own conversion to MPa.)
+    if (value == kFirstOutOfRange && pressure < 2 * kSteamLowestPressure) {
+        const QString low = QStringLiteral("The pressure in the pipe falls below %1 psia, the lowest of the steam "
+                                           "library's range (it could not evaluate the %2 of water at %3).")
+                                .arg(kSteamLowestPressure, 0, 'g', 2)
+                                .arg(QString::fromLatin1(OutputName(output)), state);
+        throw SteamOutOfRange(low.toStdString(), Bound::kLowPressure);
+    }
     if (value == kSecondOutOfRange) {
         if (secondUnit == kTemperatureUnit && (second < kLowestTemperature || second > kHighestTemperature))
-            throw SteamOutOfRange(text.toStdString(), second > kHighestTemperature);
-        if (secondUnit == kEnthalpyUnit) throw SteamOutOfRange(text.toStdString(), second > kMiddleEnthalpy);
+            throw SteamOutOfRange(text.toStdString(), second > kHighestTemperature ? Bound::kHot : Bound::kCold);
+        if (secondUnit == kEnthalpyUnit)
+            throw SteamOutOfRange(text.toStdString(), second > kMiddleEnthalpy ? Bound::kHot : Bound::kCold);
     }
     throw RunTimeError(RunTimeError::kInvalidCall, text.toStdString());
 }
@@ -99,6 +112,66 @@ double SteamSaturationTemperature(double pressure) {
     return t > kSteamErrorLimit ? t : 0;
 }
 
+double SteamSaturatedVapourEnthalpy(double pressure) {
+    int16_t code1 = 1, code2 = kSteamQuality;  // the pressure and a quality of 1
+    const double h = steam::SteamProperty(code1, code2, kSteamEnthalpy, pressure, 1);
+    return h > kSteamErrorLimit ? h : 0;
+}
+
+namespace {
+
+// The library's property at (P, T), or 0 where it refuses the state.
+double RawAtPressureTemperature(SteamOutput output, double pressure, double temperature) {
+    int16_t code1 = 1, code2 = 2;
+    const double value = steam::SteamProperty(code1, code2, output, pressure, temperature);
+    return value > kSteamErrorLimit ? value : 0;
+}
+
+// The temperature of one phase at pressure and enthalpy from (P, T) calls: the vapour's (above
+// the saturation line) or the liquid's (below it), the line at tSat; 0 where the enthalpy lies
+// within kSaturationBand of the line, where the library evaluates no state of the phase. Illinois
+// false position between the band's edge and a temperature past the enthalpy, to 1e-12 of it.
+double PhaseTemperatureFromEnthalpy(double pressure, double enthalpy, double tSat, bool vapour) {
+    const double side = vapour ? 1 : -1;
+    double tNear = tSat * (1 + side * kSaturationBand);
+    double hNear = RawAtPressureTemperature(kSteamEnthalpy, pressure, tNear);
+    if (hNear == 0 || !(side * (enthalpy - hNear) > 0)) return 0;
+    const double cp = RawAtPressureTemperature(kSteamCp, pressure, tNear);
+    if (!(cp > 0)) return 0;
+    // Past the enthalpy: twice the step of the band edge's cp, widened while short of it.
+    double tFar = tNear, hFar = hNear;
+    for (int i = 0; i < 20 && side * (enthalpy - hFar) > 0; ++i) {
+        tFar += 2 * (enthalpy - hNear) / cp * std::pow(2.0, i);
+        hFar = RawAtPressureTemperature(kSteamEnthalpy, pressure, tFar);
+        if (hFar == 0) return 0;
+    }
+    if (side * (enthalpy - hFar) > 0) return 0;
+    double fNear = hNear - enthalpy, fFar = hFar - enthalpy;
+    int kept = 0;
+    double t = tNear;
+    for (int i = 0; i < 100; ++i) {
+        t = tNear - fNear * (tFar - tNear) / (fFar - fNear);
+        const double h = RawAtPressureTemperature(kSteamEnthalpy, pressure, t);
+        if (h == 0) return 0;
+        const double f = h - enthalpy;
+        if (std::fabs(f) <= 1e-12 * std::fabs(enthalpy) || std::fabs(tFar - tNear) <= 1e-12 * t) break;
+        if ((f < 0) == (fNear < 0)) {
+            tNear = t;
+            fNear = f;
+            if (kept == -1) fFar /= 2;
+            kept = -1;
+        } else {
+            tFar = t;
+            fFar = f;
+            if (kept == 1) fNear /= 2;
+            kept = 1;
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
 double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     int16_t code1 = 1, code2 = 3;
     const double value = steam::SteamProperty(code1, code2, kSteamTemperature, pressure, enthalpy);
@@ -107,8 +180,23 @@ double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     code1 = 1;
     code2 = 3;
     const double quality = steam::SteamProperty(code1, code2, kSteamQuality, pressure, enthalpy);
-    if (quality >= 0 && quality <= 1) throw WaterChangesPhase(pressure, quality < 0.5);
-    return t;
+    if (!(quality >= 0 && quality <= 1)) return t;
+    // The library calls an enthalpy within 0.1 % of a saturated one saturated (quality 1 or 0, at
+    // the saturation temperature): up to 1.1 Btu/lbm into the superheated vapour (2.4 F of
+    // superheat at 4.58 psia) and 0.1 % into the compressed liquid. Past the saturated enthalpy
+    // the water is one phase, its temperature from (P, T) calls (steam cooled to 161 F at 4.59
+    // psia, 2.5 F superheated, was refused as condensed at its exit).
+    if (quality == 1 || quality == 0) {
+        const bool vapour = quality == 1;
+        code1 = 1;
+        code2 = kSteamQuality;
+        const double saturated = steam::SteamProperty(code1, code2, kSteamEnthalpy, pressure, quality);
+        if (saturated > kSteamErrorLimit && (vapour ? enthalpy > saturated : enthalpy < saturated)) {
+            const double found = PhaseTemperatureFromEnthalpy(pressure, enthalpy, t, vapour);
+            if (found > 0) return found;
+        }
+    }
+    throw WaterChangesPhase(pressure, quality < 0.5);
 }
 
 }  // namespace kaw::compressible

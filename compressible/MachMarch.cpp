@@ -291,7 +291,17 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
                 // steps are not bounded by it): its last Mach step from there.
                 if (x > 0 || segment < rest) {
                     // The step's own length, not the one cut to the rest, brackets the exit.
-                    if (FinalMachStep(pipe, massFlow, g, StepLength(pipe, g, fEff), length - x, fEff)) {
+                    // Water whose trial end state there lay on its saturation line (steam 0.7 R
+                    // superheated at its inlet, whose last step's trials sought a pressure of
+                    // the flux through the band the library refuses at the line) has no last
+                    // Mach step: a segment takes the flow on, as where a Mach step flashed.
+                    bool last = false;
+                    try {
+                        last = FinalMachStep(pipe, massFlow, g, StepLength(pipe, g, fEff), length - x, fEff);
+                    } catch (const WaterChangesPhase&) {
+                        last = false;
+                    }
+                    if (last) {
                         dx = length - x;
                     } else {
                         // Cooled so that the Mach number does not rise over the rest of the pipe

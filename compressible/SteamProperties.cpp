@@ -1,5 +1,6 @@
 #include "compressible/SteamProperties.h"
 
+#include "compressible/SolverMath.h"
 #include "core/RunTimeError.h"
 #include "steamlib/SteamLoader.h"
 
@@ -127,47 +128,33 @@ double RawAtPressureTemperature(SteamOutput output, double pressure, double temp
     return value > kSteamErrorLimit ? value : 0;
 }
 
-// The temperature of one phase at pressure and enthalpy from (P, T) calls: the vapour's (above
-// the saturation line) or the liquid's (below it), the line at tSat; 0 where the enthalpy lies
-// within kSaturationBand of the line, where the library evaluates no state of the phase. Illinois
-// false position between the band's edge and a temperature past the enthalpy, to 1e-12 of it.
-double PhaseTemperatureFromEnthalpy(double pressure, double enthalpy, double tSat, bool vapour) {
-    const double side = vapour ? 1 : -1;
-    double tNear = tSat * (1 + side * kSaturationBand);
-    double hNear = RawAtPressureTemperature(kSteamEnthalpy, pressure, tNear);
-    if (hNear == 0 || !(side * (enthalpy - hNear) > 0)) return 0;
+// The temperature of the vapour at pressure and enthalpy from (P, T) calls, its saturation line
+// at tSat; 0 where the enthalpy lies within kSaturationBand of the line, where the library
+// evaluates no state of it. False position (Illinois) between the band's edge and a temperature
+// past the enthalpy, to 1e-12 of the temperature.
+double VapourTemperatureFromEnthalpy(double pressure, double enthalpy, double tSat) {
+    const double tNear = tSat * (1 + kSaturationBand);
+    const double hNear = RawAtPressureTemperature(kSteamEnthalpy, pressure, tNear);
+    if (hNear == 0 || !(enthalpy > hNear)) return 0;
     const double cp = RawAtPressureTemperature(kSteamCp, pressure, tNear);
     if (!(cp > 0)) return 0;
     // Past the enthalpy: twice the step of the band edge's cp, widened while short of it.
     double tFar = tNear, hFar = hNear;
-    for (int i = 0; i < 20 && side * (enthalpy - hFar) > 0; ++i) {
+    for (int i = 0; i < 20 && enthalpy > hFar; ++i) {
         tFar += 2 * (enthalpy - hNear) / cp * std::pow(2.0, i);
         hFar = RawAtPressureTemperature(kSteamEnthalpy, pressure, tFar);
         if (hFar == 0) return 0;
     }
-    if (side * (enthalpy - hFar) > 0) return 0;
-    double fNear = hNear - enthalpy, fFar = hFar - enthalpy;
-    int kept = 0;
-    double t = tNear;
-    for (int i = 0; i < 100; ++i) {
-        t = tNear - fNear * (tFar - tNear) / (fFar - fNear);
-        const double h = RawAtPressureTemperature(kSteamEnthalpy, pressure, t);
-        if (h == 0) return 0;
-        const double f = h - enthalpy;
-        if (std::fabs(f) <= 1e-12 * std::fabs(enthalpy) || std::fabs(tFar - tNear) <= 1e-12 * t) break;
-        if ((f < 0) == (fNear < 0)) {
-            tNear = t;
-            fNear = f;
-            if (kept == -1) fFar /= 2;
-            kept = -1;
-        } else {
-            tFar = t;
-            fFar = f;
-            if (kept == 1) fNear /= 2;
-            kept = 1;
-        }
-    }
-    return t;
+    if (enthalpy > hFar) return 0;
+    bool refused = false;
+    const double t = math::IllinoisRoot(
+        [&](double x) {
+            const double h = RawAtPressureTemperature(kSteamEnthalpy, pressure, x);
+            refused = refused || h == 0;
+            return h - enthalpy;
+        },
+        tNear, hNear - enthalpy, tFar, hFar - enthalpy, 0, 1e-12);
+    return refused ? 0 : t;
 }
 
 }  // namespace
@@ -181,18 +168,19 @@ double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     code2 = 3;
     const double quality = steam::SteamProperty(code1, code2, kSteamQuality, pressure, enthalpy);
     if (!(quality >= 0 && quality <= 1)) return t;
-    // The library calls an enthalpy within 0.1 % of a saturated one saturated (quality 1 or 0, at
-    // the saturation temperature): up to 1.1 Btu/lbm into the superheated vapour (2.4 F of
-    // superheat at 4.58 psia) and 0.1 % into the compressed liquid. Past the saturated enthalpy
-    // the water is one phase, its temperature from (P, T) calls (steam cooled to 161 F at 4.59
-    // psia, 2.5 F superheated, was refused as condensed at its exit).
-    if (quality == 1 || quality == 0) {
-        const bool vapour = quality == 1;
+    // The library calls an enthalpy within 0.1 % of the saturated vapour's saturated (quality 1, at
+    // the saturation temperature): up to 1.1 Btu/lbm into the superheated vapour, 2.4 F of
+    // superheat at 4.58 psia. Past the saturated vapour's enthalpy the steam is one phase, its
+    // temperature from (P, T) calls (steam cooled to 161 F at 4.59 psia, 2.5 F superheated, was
+    // refused as condensed at its exit). (The liquid's window, 0.1 % of its enthalpy below the
+    // saturated liquid's, is some 0.02 F at the low pressures where a liquid's static state is
+    // held just above its line, within the band the library refuses (P, T) states in.)
+    if (quality == 1) {
         code1 = 1;
         code2 = kSteamQuality;
-        const double saturated = steam::SteamProperty(code1, code2, kSteamEnthalpy, pressure, quality);
-        if (saturated > kSteamErrorLimit && (vapour ? enthalpy > saturated : enthalpy < saturated)) {
-            const double found = PhaseTemperatureFromEnthalpy(pressure, enthalpy, t, vapour);
+        const double saturated = steam::SteamProperty(code1, code2, kSteamEnthalpy, pressure, 1);
+        if (saturated > kSteamErrorLimit && enthalpy > saturated) {
+            const double found = VapourTemperatureFromEnthalpy(pressure, enthalpy, t);
             if (found > 0) return found;
         }
     }

@@ -236,11 +236,6 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             phaseBelow = phaseChange;
             phasePk = pk;
             pk = upperBound != 0 ? 0.5 * (lowerBound + upperBound) : 1.2 * pk;
-            // Below a vapour's condensing P(K) the next trial is halfway up to it, not past it
-            // (where it condenses again): the search closes on the P(K) whose march condenses at
-            // the exit in half the marches (water at 400 F to 100 psia, cooled: 48 marches there).
-            if (!phaseChange.Flashes() && condenseLimit != 0 && !vapourExhausted && pk >= condenseLimit)
-                pk = 0.5 * (std::max({lowerBound, chokeBound, pj}) + condenseLimit);
             continue;
         }
         if (Status() != kStatusOk) return;

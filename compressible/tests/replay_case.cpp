@@ -41,9 +41,9 @@ int HeatModelCode(const std::string& name) {
 
 void Print(const char* name, const CaseOutcome& r, double ms) {
     std::printf("%-8s status %d %s flow %.7g lbm/s inlet %.7g psia (P0 %.7g, Mach %.5f, %.4f F) exit %.7g psia "
-                "(Mach %.5f) table %d rows to %.7g, %d questions, %d boxes, %.1f ms",
+                "(Mach %.5f) table %d rows to %.7g, %d questions, %d boxes, %ld evaluations, %.1f ms",
                 name, r.status, r.choked ? "CHOKED" : "solved", r.flow, r.inletStatic, r.inletStagnation, r.inletMach,
-                r.inletTemperature, r.exitStatic, r.exitMach, r.tableRows, r.marchEndStatic, r.questions, r.messages,
+                r.inletTemperature, r.exitStatic, r.exitMach, r.tableRows, r.marchEndStatic, r.questions, r.messages, r.stateEvaluations,
                 ms);
     if (r.status != 0 || r.questions > 0)
         std::printf("\n         %s", qPrintable(r.lines.join(QStringLiteral(" | "))));

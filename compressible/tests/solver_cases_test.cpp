@@ -1343,11 +1343,19 @@ TEST(SolverCases, CooledWaterOnTheMachNumberMarchMeetsIF97) {
 // rest, cooled by 6.9e-6 Btu/s-ft2, 0.0835 lbm/s: the library calls an enthalpy within 0.1 % of the
 // saturated vapour's saturated (1.1 Btu/lbm, 2.4 F there), and the pipe was refused as water that
 // flashes at 12.0 psia (a trial above its saturation pressure) after every vapour condensed.
+// 33.6 lbm/s of steam at 360.2 F static through 5.67 in x 6.06 ft, f 0.0304, to 137.206 psia, Mach
+// 0.37 in: its inlet of 143.28 psia is the vapour's of a stagnation pressure of 155.7 psia, above
+// the 153.2 psia saturation pressure of 360.2 F, where the inlet's static state, sought from Mach 0,
+// was the liquid's: "The water flashes to steam in the pipe at 153.9 psia" on every march; and on
+// the Mach-number march at 0.01 the last step's trial states near the line, 0.7 R superheated at
+// its inlet, were refused as the steam condensing at 145.9 psia.
 TEST(SolverCases, SteamNearItsSaturationLineMeetsIF97WithoutAMessage) {
     ExpectWaterPipesMeetIF97({{"128.2 F at rest, to 0.357 psia", false, true, 0.56313, 128.2, 10.3827, 979.09, 0.0238f,
                                0, 0.357088, 1.46709723},
                               {"201.8 F at rest, 2.5 F superheated at its exit", false, true, 0.0834772, 201.765,
-                               10.0785, 85676.6, 0.0391048f, -6.91844e-06f, 4.5892, 5.33650268}},
+                               10.0785, 85676.6, 0.0391048f, -6.91844e-06f, 4.5892, 5.33650268},
+                              {"360.2 F static, its P0 above the line's pressure", false, false, 33.6271, 360.191,
+                               5.67226, 6.06367, 0.0303613f, 0, 137.206, 143.281583}},
                              1e-3);
 }
 
@@ -1356,13 +1364,16 @@ TEST(SolverCases, SteamNearItsSaturationLineMeetsIF97WithoutAMessage) {
 // condenses 81 to 130 ft along from every inlet of 101 to 150 psia; above 247.3 psia, the
 // saturation pressure of 400 F, the inlet is a liquid, which arrives above the exit. The run was
 // refused as "The water flashes to steam in the pipe at 248.0 psia", the liquid's trial, after 25.8
-// s at the increment 0.001. Cooled by 0.1 Btu/s-ft2 the steam passes (IF-97 105.70556 psia).
+// s at the increment 0.001 (17 million evaluations of the steam's density: the library's window
+// of a saturated vapour, 0.1 % of its enthalpy, held the trials near the line; 152,000 once that
+// vapour is solved from (P, T)). Cooled by 0.1 Btu/s-ft2 the steam passes (IF-97 105.70556 psia).
 TEST(SolverCases, SteamThatCondensesInItsCoolingIsRefusedSayingSo) {
     const WaterPipe condenses{"cooled by 0.3", false, false, 0.5, 400, 2, 200, 0.018f, -0.3f, 100, 0};
     for (const March& march : kMarches) {
         const CaseOutcome r = RunCase(WaterPipeCase(condenses, march));
         EXPECT_NE(r.status, 0) << march.name;
         EXPECT_EQ(r.questions, 0) << march.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_LE(r.stateEvaluations, 1000000) << march.name;
         EXPECT_TRUE(r.lines.join(' ').contains(QStringLiteral("The steam condenses in the pipe at")))
             << march.name << ": " << r.lines.join('|').toStdString();
     }

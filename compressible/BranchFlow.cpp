@@ -67,7 +67,8 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;
     double chokeFlow = 0;                                         // the smallest trial flow that choked
     double coldFlow = 0;  // the largest trial flow that the pipe's cooling took out of the gas state
-    // The smallest trial flow whose water flashed to steam below the target, and its change of phase.
+    // The smallest trial flow whose water flashed to steam (or steam condensed) below the target,
+    // and its change of phase.
     double flashFlow = 0;
     std::optional<WaterChangesPhase> flash;
     // The same of a trial whose velocity head took the water's enthalpy below the library's range
@@ -161,7 +162,17 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 condensed.reset();
             }
         } catch (const WaterChangesPhase& phase) {
-            if (!phase.Flashes() && BranchHeatTransferGoes(branch, false)) {
+            // Steam that condensed where the pipe's cooling cannot take it to its saturation line,
+            // below the target pressure: the trial fell past the target, too much flow, its
+            // velocity head taking it to the line (steam from 3.18 psia, 433 F, to 3.14 psia
+            // through 2.8 in x 20,000 ft, cooled by 1.2e-6 Btu/s-ft2: a trial some twice its flow
+            // expanded to 0.1 psia and condensed there, and the run was refused as condensed by
+            // its cooling). (A Mach-number march's step meets the line at the state of its end
+            // Mach number, wherever that lies: from a quarter of its flow steam cooled by 350
+            // Btu/lbm met it at 0.32 psia, below its exit's 0.56.)
+            const bool pastTarget = phase.Pressure() < target;
+            if (!phase.Flashes() &&
+                (pastTarget ? CoolingCanCondense(branch, m) : BranchHeatTransferGoes(branch, false))) {
                 // Steam that condenses in a pipe that cools it: too little flow for its cooling
                 // (1.82 psia, 637.8 F steam, 515 F superheated, cooled by 0.125 Btu/s-ft2 through
                 // 0.68 in x 21.7 ft: a trial of some half its flow of 0.00488 lbm/s lost 240
@@ -171,8 +182,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 pastRange.reset();
             } else {
                 // Water that flashes below the target pressure fell past it as a liquid: too much
-                // flow. At or above it, every flow that reaches the target flashes on the way.
-                if (!phase.Flashes() || !(phase.Pressure() < target)) throw;
+                // flow, and so did steam that condensed there. At or above it, every flow that
+                // reaches the target changes phase on the way.
+                if (!pastTarget) throw;
                 flashed = true;
                 if (flashFlow == 0 || m < flashFlow) {
                     flashFlow = m;
@@ -482,12 +494,16 @@ void CompressibleSolver::UpdateBranchResistances() {
                     if (tries >= kMostDoublings || side == 0) throw;
                     scaleFlow(side < 0 ? 0.5 : 2);  // too much flow halved, too little doubled
                 } catch (const WaterChangesPhase& phase) {
-                    if (tries < kMostDoublings && !phase.Flashes() && BranchHeatTransferGoes(b, false)) {
-                        scaleFlow(2);  // condensed in its cooling: too little flow
+                    // Steam that condensed in a cooling that can take it to its saturation line,
+                    // or above the pressure at the branch's end in one that cools it: too little
+                    // flow; below that pressure, the rest, too much (as in the flow search).
+                    const bool pastEnd = phase.Pressure() < OpposingPressure(b);
+                    if (tries < kMostDoublings && !phase.Flashes() &&
+                        (pastEnd ? CoolingCanCondense(b, s_.PipeMassFlow(b)) : BranchHeatTransferGoes(b, false))) {
+                        scaleFlow(2);
                         continue;
                     }
-                    if (tries >= kMostDoublings || !(phase.Pressure() < OpposingPressure(b)))
-                        throw;
+                    if (tries >= kMostDoublings || !pastEnd) throw;
                     scaleFlow(0.5);
                 }
             }
@@ -569,8 +585,36 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
 }
 
 int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const {
+    // Expanded below the library's lowest pressure: past any exit within its range, too much flow
+    // whatever the heat (a pipe's cooling raises its pressure, its heating speeds it on to a choke).
+    if (range.LowPressure()) return -1;
     if (BranchHeatTransferGoes(branch, range.Hot())) return 1;
     return range.Hot() ? 0 : -1;
+}
+
+bool CompressibleSolver::CoolingCanCondense(int branch, double flow) const {
+    if (!BranchHeatTransferGoes(branch, false)) return false;
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    const double p0 = s_.JunctionStagnationPressure(inlet);
+    // The saturated vapour's enthalpy is greatest near 435 psia (1205 Btu/lbm): the most it holds
+    // at the pressures of a pipe from p0.
+    constexpr double kMostSaturatedEnthalpyPressure = 435;
+    const double saturated = SteamSaturatedVapourEnthalpy(std::min(p0, kMostSaturatedEnthalpyPressure));
+    const double tSat = SteamSaturationTemperature(std::min(p0, kMostSaturatedEnthalpyPressure));
+    if (!(saturated > 0) || !(tSat > 0)) return BranchHeatTransferGoes(branch, false);
+    double taken = 0;  // Btu/lbm, a heat flux's whole heat out of the flow
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
+        const int pipe = std::abs(s_.BranchPipes(branch, i));
+        const int16_t model = s_.PipeHeatTransferModel(pipe);
+        if (model == pipe::kAdiabatic) continue;
+        if (model != pipe::kConstantHeatFlux) {
+            if (s_.PipeAmbientTemperature(pipe) < tSat) return true;  // towards a colder wall
+            continue;
+        }
+        const double perimeter = Div(4.0 * s_.PipeFlowArea(pipe), double(s_.PipeHydraulicDiameter(pipe)));
+        taken -= Div(double(s_.PipeHeatFlux(pipe)) * perimeter * s_.PipeLengthFeet(pipe), std::fabs(flow));
+    }
+    return s_.JunctionStagnationEnthalpy(inlet) - taken <= saturated;
 }
 
 bool CompressibleSolver::BranchHeatTransferGoes(int branch, bool heats) const {

@@ -506,10 +506,17 @@ private:
     // pipe that cools it, are the heat transfer of a trial flow too small for it (more flow takes
     // less heat per pound), as a gas's trial cooled out of its gas states (NoGasState).
     bool BranchHeatTransferGoes(int branch, bool heats) const;
+    // Whether the branch's cooling can take a flow of steam to its saturation line: the least
+    // stagnation enthalpy its heat transfer leaves the flow from the branch's inlet (less a heat
+    // flux's whole heat; a U-value's or an isothermal wall's temperature below the saturation's)
+    // at or below the most a saturated vapour holds at the pipe's pressures. Steam that condenses
+    // where it cannot has been taken there by its velocity head: too much flow.
+    bool CoolingCanCondense(int branch, double flow) const;
     // Which way a trial flow whose water left the steam library's range lies: +1 too little flow
     // (the branch's heat transfer takes it there), -1 too much (below the range where nothing
-    // cools it: the static enthalpy h0 - V^2/2 of its velocity head), 0 neither (heated past it in
-    // a branch that does not heat it: the range's own limit).
+    // cools it: the static enthalpy h0 - V^2/2 of its velocity head; or expanded below the range's
+    // lowest pressure), 0 neither (heated past it in a branch that does not heat it: the range's
+    // own limit).
     int SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const;
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
     // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's

@@ -4,6 +4,7 @@
 
 #include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
 #include "platform/MessageBox.h"
 #include "units/Conversion.h"
 #include "units/ConversionFactors.h"
@@ -16,9 +17,21 @@ namespace kaw::compressible {
 using namespace math;
 
 void CompressibleSolver::InitialiseSolverState() {
-    // Every failure here is reported and the run goes on from the values set so far.
+    // Every failure here is reported and the run goes on from the values set so far, but for the
+    // steam library's water changing phase or leaving the library's range at the states of the
+    // entering junctions (step 7): those are the states of the first guesses, a Mach-0.1 flow or
+    // a pressure a little off the other end's, which the solution replaces, and it meets and
+    // reports a change of phase or the range where the pipe's own states reach it. Shown, it was
+    // a message on a pipe whose answer is right (0.563 lbm/s of 128 F steam at rest, 10.4 in x
+    // 979 ft to 0.357 psia: at the guess of 0.999 times the exit's pressure the flow's static
+    // state lies past the vapour's saturation line, "The steam condenses in the pipe at 0.2 psia").
     try {
         InitialiseSteps();
+        try {
+            RecomputeJunctionEnthalpies();
+        } catch (const WaterChangesPhase&) {
+        } catch (const SteamOutOfRange&) {
+        }
     } catch (const RunTimeError& failure) {
         ShowSolverMessage(QStringLiteral("The following error occurred during initialization:\r\n\r\n      ") +
                               QString::fromStdString(failure.what()),
@@ -144,14 +157,14 @@ void CompressibleSolver::InitialiseSteps() {
             s_.PipeSignedFlow(std::abs(entry)) = Sign(entry) * s_.PipeMassFlow(b);
         }
 
-    // 6. Junction enthalpies, then those of the junctions where a fluid enters from its given state.
+    // 6. Junction enthalpies (then, InitialiseSolverState, those of the junctions where a fluid
+    // enters from its given state).
     for (int j = 1; j <= junctions; ++j) {
         int p = std::abs(s_.JunctionPipes(j, 1));
         if (p == 0) p = std::abs(s_.JunctionPipes(j, 2));
         float cp = 0;
         s_.JunctionStagnationEnthalpy(j) = FluidEnthalpy(T(j), P(j), cp, p);
     }
-    RecomputeJunctionEnthalpies();
 }
 
 }  // namespace kaw::compressible

@@ -100,30 +100,6 @@ void Restore(std::initializer_list<Entry> variables) {
     for (const Entry& v : variables) Restore(v.value, v.entry);
 }
 
-// The root of f between lo (f < 0) and hi (f >= 0) by false position with the Illinois step (the
-// value kept at a side replaced twice running halved at the other), for at most 200 passes or to a
-// bracket no wider than absolute + relative |hi|: the end of the smaller |f|.
-template <class F>
-double IllinoisRoot(F&& f, double lo, double fLo, double hi, double fHi, double absolute, double relative) {
-    int kept = 0;
-    for (int i = 0; i < 200 && std::fabs(hi - lo) > absolute + relative * std::fabs(hi) && fHi != 0; ++i) {
-        const double x = hi - fHi * (hi - lo) / (fHi - fLo);
-        const double fx = f(x);
-        if (fx >= 0) {
-            hi = x;
-            fHi = fx;
-            if (kept < 0) fLo /= 2;
-            kept = kept < 0 ? kept - 1 : -1;
-        } else {
-            lo = x;
-            fLo = fx;
-            if (kept > 0) fHi /= 2;
-            kept = kept > 0 ? kept + 1 : 1;
-        }
-    }
-    return std::fabs(fHi) < std::fabs(fLo) ? hi : lo;
-}
-
 // The greatest of f between a and b by golden-section search, to a bracket no wider than width or
 // until stop(fc, fd) holds: its inner points c and d with their values.
 template <class F, class Stop>

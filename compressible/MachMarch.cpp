@@ -176,7 +176,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // from its 1,600 segments' (0.08 % at 0.01). A liquid's segments stay at L/20 at most.
         const double segment = std::min(liquid ? std::min(stepCap, length / 20.0) : stepCap, heatCap);
         // Steps that fall back on length segments where no Mach step fits in them.
-        const bool segmented = coarse || heated;
+        const bool segmented = coarse || heated || liquid;
         const double rise = MachNumberStep(g.M1, settings_.SolverSegments);
         g.M2 = g.M1 + rise;
         // The steps go no further than the choke threshold (0.995 of Mach 1, of an isothermal
@@ -204,8 +204,14 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // fits in it. (A trial flow far too small for the heat it loses never brings a step's
         // start or end to absolute zero: a state within 1 R of it has no gas state, NoGasState,
         // and a Mach step whose trials leave the gas is too long, MachStep.)
+        // A liquid takes no Mach step at all: its Mach relation's exponent term, Gk ln(k2/k1) with
+        // k = rho c^2/(gc P) in the hundreds, grows as the logarithm of its pressure falls, and a
+        // step to a Mach number 2.5 % up found a state of the step's heat 1,125 psi down within a
+        // twentieth of the pipe (1,351 psia, 352 F water cooled by 16 Btu/s-ft2 through 0.58 in
+        // x 1.9 ft, where the friction takes 0.05 psi), where the liquid's Mach number, its sound
+        // speed rising as the cooling takes it, falls.
         bool flashes = false;  // water whose state at M2 would have flashed
-        if (segmented && slow && segment < rest) {
+        if (liquid || (segmented && slow && segment < rest)) {
             dx = 0;
         } else {
             // Water whose state at M2 would have flashed (a coarse step of a twentieth of a
@@ -285,7 +291,17 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
                 // steps are not bounded by it): its last Mach step from there.
                 if (x > 0 || segment < rest) {
                     // The step's own length, not the one cut to the rest, brackets the exit.
-                    if (FinalMachStep(pipe, massFlow, g, StepLength(pipe, g, fEff), length - x, fEff)) {
+                    // Water whose trial end state there lay on its saturation line (steam 0.7 R
+                    // superheated at its inlet, whose last step's trials sought a pressure of
+                    // the flux through the band the library refuses at the line) has no last
+                    // Mach step: a segment takes the flow on, as where a Mach step flashed.
+                    bool last = false;
+                    try {
+                        last = FinalMachStep(pipe, massFlow, g, StepLength(pipe, g, fEff), length - x, fEff);
+                    } catch (const WaterChangesPhase&) {
+                        last = false;
+                    }
+                    if (last) {
                         dx = length - x;
                     } else {
                         // Cooled so that the Mach number does not rise over the rest of the pipe

@@ -5,6 +5,7 @@
 
 #include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,23 @@ bool CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double mas
                                               massFlow, mach, t, p, z, k, ju == farSideInlet_);
     } else if (kind == pipe::kAssignedFlowJunction) {
         t = s_.JunctionBoundaryTemperature(ju);
+        // The steam library's water at a stagnation pressure above the saturation pressure of its
+        // static temperature has two static states of the flow: the liquid's, near P0, and the
+        // vapour's below the line, its velocity head the rest. The passes start at Mach 0, the
+        // liquid's; after a march whose inlet was the vapour they start at its Mach number, so
+        // that the inlet pressure's search keeps to the vapour up to where its states end (steam
+        // at 360.2 F static, 33.6 lbm/s through 5.7 in x 6.1 ft to 137.2 psia, Mach 0.36 in: the
+        // inlet of 143.28 psia is the vapour's of P0 155.7 psia, above the 153.2 psia saturation
+        // pressure, and every trial there took the liquid's, which flashed or arrived far above
+        // the exit: "The water flashes to steam in the pipe at 153.9 psia").
+        // (A vapour's k lies near 1.3, a liquid's in the tens and hundreds; an inlet that did not
+        // pass its flow is left at Mach 1.)
+        constexpr double kVapourExponent = 10;
+        const double lastMach = s_.PipeEndMach(pipe, 1);
+        if (s_.FluidIsSteam(PipeFluid(pipe)) != kFalse && lastMach > 0 && lastMach < 1 && k < kVapourExponent) {
+            const double pSat = SteamSaturationPressure(t);
+            if (pSat > 0 && PipeEndStaticPressure(pipe, 1) < pSat) mach = lastMach;
+        }
         passes = SolveStaticPressureFromStagnation(pipe, s_.JunctionStagnationTemperature(ju), s_.JunctionStagnationPressure(ju),
                                           s_.JunctionStagnationEnthalpy(ju), mach, massFlow,
                                           s_.JunctionBoundaryTemperature(ju), p, z, k, ju == farSideInlet_);

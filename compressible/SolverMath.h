@@ -39,6 +39,30 @@ inline int16_t RoundToInteger(double x) {
 // Relative change |(x - previous) / x| as the loops measure it.
 inline double RelativeChange(double x, double previous) { return std::fabs(Div(x - previous, x)); }
 
+// The root of f between lo (f < 0) and hi (f >= 0) by false position with the Illinois step (the
+// value kept at a side replaced twice running halved at the other), for at most 200 passes or to a
+// bracket no wider than absolute + relative |hi|: the end of the smaller |f|.
+template <class F>
+double IllinoisRoot(F&& f, double lo, double fLo, double hi, double fHi, double absolute, double relative) {
+    int kept = 0;
+    for (int i = 0; i < 200 && std::fabs(hi - lo) > absolute + relative * std::fabs(hi) && fHi != 0; ++i) {
+        const double x = hi - fHi * (hi - lo) / (fHi - fLo);
+        const double fx = f(x);
+        if (fx >= 0) {
+            hi = x;
+            fHi = fx;
+            if (kept < 0) fLo /= 2;
+            kept = kept < 0 ? kept - 1 : -1;
+        } else {
+            lo = x;
+            fLo = fx;
+            if (kept > 0) fHi /= 2;
+            kept = kept > 0 ? kept + 1 : 1;
+        }
+    }
+    return std::fabs(fHi) < std::fabs(fLo) ? hi : lo;
+}
+
 // The solver's fixed points x = Phi(x) contract linearly, some slowly (a Mach number from its
 // stagnation pressure at Phi' = (k + 1) M^2 / (2 g): 0.29 at Mach 0.5, 0.84 at 0.9), and a loop that
 // stops when a pass changes x by less than its tolerance leaves x short of the fixed point by

@@ -1,5 +1,6 @@
 #include "compressible/SteamProperties.h"
 
+#include "compressible/SolverMath.h"
 #include "core/RunTimeError.h"
 #include "steamlib/SteamLoader.h"
 
@@ -44,14 +45,27 @@ double Checked(double value, int16_t output, double pressure, double second, con
     const QString text = QStringLiteral("The steam library could not evaluate the %1 of water at %2 (error value %3).")
                              .arg(QString::fromLatin1(OutputName(output)), state)
                              .arg(value, 0, 'g', 6);
-    // The library's value of a second input out of its range (its status 5).
+    // The library's value of a first input (the pressure) and of a second input out of its range
+    // (its status 4 and 5).
+    constexpr double kFirstOutOfRange = static_cast<double>(-999.8f) - static_cast<double>(0.01f) * 4;
     constexpr double kSecondOutOfRange = static_cast<double>(-999.8f) - static_cast<double>(0.01f) * 5;
     constexpr double kLowestTemperature = 491.67, kHighestTemperature = 1959.67;  // deg R
     constexpr double kMiddleEnthalpy = 900;  // Btu/lbm, between the range's ends at any pressure
+    using Bound = SteamOutOfRange::Bound;
+    // (A pressure out of range is below 0.1 psia or above 15,000: the refusal at 0.09999982 psia
+    // lies within the rounding of the library's own conversion to MPa.)
+    if (value == kFirstOutOfRange && pressure < 2 * kSteamLowestPressure) {
+        const QString low = QStringLiteral("The pressure in the pipe falls below %1 psia, the lowest of the steam "
+                                           "library's range (it could not evaluate the %2 of water at %3).")
+                                .arg(kSteamLowestPressure, 0, 'g', 2)
+                                .arg(QString::fromLatin1(OutputName(output)), state);
+        throw SteamOutOfRange(low.toStdString(), Bound::kLowPressure);
+    }
     if (value == kSecondOutOfRange) {
         if (secondUnit == kTemperatureUnit && (second < kLowestTemperature || second > kHighestTemperature))
-            throw SteamOutOfRange(text.toStdString(), second > kHighestTemperature);
-        if (secondUnit == kEnthalpyUnit) throw SteamOutOfRange(text.toStdString(), second > kMiddleEnthalpy);
+            throw SteamOutOfRange(text.toStdString(), second > kHighestTemperature ? Bound::kHot : Bound::kCold);
+        if (secondUnit == kEnthalpyUnit)
+            throw SteamOutOfRange(text.toStdString(), second > kMiddleEnthalpy ? Bound::kHot : Bound::kCold);
     }
     throw RunTimeError(RunTimeError::kInvalidCall, text.toStdString());
 }
@@ -99,6 +113,52 @@ double SteamSaturationTemperature(double pressure) {
     return t > kSteamErrorLimit ? t : 0;
 }
 
+double SteamSaturatedVapourEnthalpy(double pressure) {
+    int16_t code1 = 1, code2 = kSteamQuality;  // the pressure and a quality of 1
+    const double h = steam::SteamProperty(code1, code2, kSteamEnthalpy, pressure, 1);
+    return h > kSteamErrorLimit ? h : 0;
+}
+
+namespace {
+
+// The library's property at (P, T), or 0 where it refuses the state.
+double RawAtPressureTemperature(SteamOutput output, double pressure, double temperature) {
+    int16_t code1 = 1, code2 = 2;
+    const double value = steam::SteamProperty(code1, code2, output, pressure, temperature);
+    return value > kSteamErrorLimit ? value : 0;
+}
+
+// The temperature of the vapour at pressure and enthalpy from (P, T) calls, its saturation line
+// at tSat; 0 where the enthalpy lies within kSaturationBand of the line, where the library
+// evaluates no state of it. False position (Illinois) between the band's edge and a temperature
+// past the enthalpy, to 1e-12 of the temperature.
+double VapourTemperatureFromEnthalpy(double pressure, double enthalpy, double tSat) {
+    const double tNear = tSat * (1 + kSaturationBand);
+    const double hNear = RawAtPressureTemperature(kSteamEnthalpy, pressure, tNear);
+    if (hNear == 0 || !(enthalpy > hNear)) return 0;
+    const double cp = RawAtPressureTemperature(kSteamCp, pressure, tNear);
+    if (!(cp > 0)) return 0;
+    // Past the enthalpy: twice the step of the band edge's cp, widened while short of it.
+    double tFar = tNear, hFar = hNear;
+    for (int i = 0; i < 20 && enthalpy > hFar; ++i) {
+        tFar += 2 * (enthalpy - hNear) / cp * std::pow(2.0, i);
+        hFar = RawAtPressureTemperature(kSteamEnthalpy, pressure, tFar);
+        if (hFar == 0) return 0;
+    }
+    if (enthalpy > hFar) return 0;
+    bool refused = false;
+    const double t = math::IllinoisRoot(
+        [&](double x) {
+            const double h = RawAtPressureTemperature(kSteamEnthalpy, pressure, x);
+            refused = refused || h == 0;
+            return h - enthalpy;
+        },
+        tNear, hNear - enthalpy, tFar, hFar - enthalpy, 0, 1e-12);
+    return refused ? 0 : t;
+}
+
+}  // namespace
+
 double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     int16_t code1 = 1, code2 = 3;
     const double value = steam::SteamProperty(code1, code2, kSteamTemperature, pressure, enthalpy);
@@ -107,8 +167,24 @@ double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     code1 = 1;
     code2 = 3;
     const double quality = steam::SteamProperty(code1, code2, kSteamQuality, pressure, enthalpy);
-    if (quality >= 0 && quality <= 1) throw WaterChangesPhase(pressure, quality < 0.5);
-    return t;
+    if (!(quality >= 0 && quality <= 1)) return t;
+    // The library calls an enthalpy within 0.1 % of the saturated vapour's saturated (quality 1, at
+    // the saturation temperature): up to 1.1 Btu/lbm into the superheated vapour, 2.4 F of
+    // superheat at 4.58 psia. Past the saturated vapour's enthalpy the steam is one phase, its
+    // temperature from (P, T) calls (steam cooled to 161 F at 4.59 psia, 2.5 F superheated, was
+    // refused as condensed at its exit). (The liquid's window, 0.1 % of its enthalpy below the
+    // saturated liquid's, is some 0.02 F at the low pressures where a liquid's static state is
+    // held just above its line, within the band the library refuses (P, T) states in.)
+    if (quality == 1) {
+        code1 = 1;
+        code2 = kSteamQuality;
+        const double saturated = steam::SteamProperty(code1, code2, kSteamEnthalpy, pressure, 1);
+        if (saturated > kSteamErrorLimit && enthalpy > saturated) {
+            const double found = VapourTemperatureFromEnthalpy(pressure, enthalpy, t);
+            if (found > 0) return found;
+        }
+    }
+    throw WaterChangesPhase(pressure, quality < 0.5);
 }
 
 }  // namespace kaw::compressible

@@ -41,15 +41,21 @@ private:
 };
 
 // A state the library refuses as out of its range of temperature (32 to 1500 F) or of enthalpy at
-// its pressure: hot, above it (steam heated past 1500 F), or below it (water cooled to freezing).
+// its pressure: hot, above it (steam heated past 1500 F), or below it (water cooled to freezing);
+// or as below its lowest pressure (0.1 psia: a flow that expands past it).
 class SteamOutOfRange : public RunTimeError {
 public:
-    SteamOutOfRange(const std::string& text, bool hot) : RunTimeError(kInvalidCall, text), hot_(hot) {}
-    bool Hot() const { return hot_; }
+    enum class Bound { kCold, kHot, kLowPressure };
+    SteamOutOfRange(const std::string& text, Bound bound) : RunTimeError(kInvalidCall, text), bound_(bound) {}
+    bool Hot() const { return bound_ == Bound::kHot; }
+    bool LowPressure() const { return bound_ == Bound::kLowPressure; }
 
 private:
-    bool hot_;
+    Bound bound_;
 };
+
+// The steam library's lowest pressure, psia (0.000689464 MPa).
+constexpr double kSteamLowestPressure = 0.1;
 
 // Water's density at its critical point, lbm/ft3 (322 kg/m3, IAPWS): denser, the library's water
 // is a liquid.
@@ -63,6 +69,8 @@ double SteamSaturationPressure(double temperature);
 // The saturation temperature (deg R) of water at pressure (psia); 0 where the library has none
 // (at and above its critical pressure).
 double SteamSaturationTemperature(double pressure);
+// The saturated vapour's enthalpy (Btu/lbm) at pressure (psia); 0 where the library has none.
+double SteamSaturatedVapourEnthalpy(double pressure);
 // The temperature (deg R) of water at pressure (psia) and enthalpy (Btu/lbm); WaterChangesPhase
 // where the two lie in the two-phase region (the library answers with the saturation
 // temperature, at which it refuses every other property).

@@ -132,6 +132,19 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     double flashLimit = 0;  // the lowest P(K) above a choke at which the water flashed (0: none)
     std::optional<WaterChangesPhase> phaseBelow;
     double phasePk = 0;
+    // The last condensation of a vapour's march: the cause to report where every vapour's P(K)
+    // condensed and the liquid's above them cannot meet the exit either.
+    std::optional<WaterChangesPhase> condensation;
+    // The refusal of a search closed on a change of phase: water that flashed at a P(K) above
+    // every vapour's, each of which condensed, is a trial whose inlet was the liquid (above the
+    // saturation pressure of the inlet's temperature), whose marches arrive above the exit: the
+    // pipe's steam condenses (steam at 400 F, cooled by 0.3 Btu/s-ft2 through 2 in x 200 ft to
+    // 100 psia, condenses 81 to 130 ft along from every inlet of 101 to 150 psia; it was refused
+    // as water that flashes at 248.0 psia, the liquid's inlet).
+    const auto refuse = [&](const WaterChangesPhase& phase) {
+        if (phase.Flashes() && condensation && vapourExhausted) throw *condensation;
+        throw phase;
+    };
     const double tolerance = 1e-05;
     int16_t counter = -1;
     double best = 0, change = 0;
@@ -178,6 +191,20 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // above the target itself, the flow cannot pass as a gas.
             if (!halveBelow(gasLimit)) throw;
             continue;
+        } catch (const SteamOutOfRange& range) {
+            // Expanded below the steam library's lowest pressure: the march fell past every target
+            // in its range, as one that chokes short of the exit does, and the P(K) sought lies
+            // above (steam at 667 F into 1.3 in x 16,764 ft to 0.31 psia: the search's first
+            // P(K), at the exit's pressure, fell to 0.1 psia, and the run ended on the library's
+            // refusal).
+            if (!range.LowPressure() || (upperBound != 0 && upperBound - pk < kResolved * upperBound)) throw;
+            if (lowerBound < pk) {
+                lowerBound = pk;
+                lowerChoked = true;
+                lowerAtInlet = false;
+            }
+            pk = upperBound != 0 ? 0.5 * (lowerBound + upperBound) : 1.2 * pk;
+            continue;
         } catch (const WaterChangesPhase& phaseChange) {
             // The water changes phase in the pipe at this P(K): no answer here, as the solver
             // models one phase. Steam that condenses as its pressure falls (above some 450 psia the
@@ -189,6 +216,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // liquid's enthalpy) or a march that changed phase below the target (it was headed
             // below it), the answer lies above. None left between this P(K) and a march that
             // arrived above the target: no P(K) keeps the water in one phase.
+            if (!phaseChange.Flashes() && !vapourExhausted) condensation = phaseChange;
             if (!phaseChange.Flashes() && phaseChange.Pressure() >= pj && !vapourExhausted) {
                 if (halveBelow(condenseLimit)) continue;
                 vapourExhausted = true;
@@ -200,7 +228,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // water that flashed, and the search went up through the liquid to 118 psia, where
             // every march flashed, and was refused there).
             if (phaseChange.Flashes() && chokeBound != 0 && chokeBound < pk && halveBelow(flashLimit)) continue;
-            if (upperBound != 0 && upperBound - pk < kResolved * upperBound) throw;
+            if (upperBound != 0 && upperBound - pk < kResolved * upperBound) refuse(phaseChange);
             if (lowerBound < pk) {
                 lowerBound = pk;
                 lowerChoked = false;
@@ -362,7 +390,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     // 11 F superheated at 36 psia, heated, 1.07 lbm/s through 2.7 in x 150 ft: a trial at 13.4
     // psia condensed at 6.7 psia by its velocity near its choke, and the search, closed on the
     // choke at 37.17 psia, was refused "the steam condenses").
-    if (phaseBelow && std::max(lowerBound, chokeBound) == phasePk && miss > kArrivalTolerance) throw *phaseBelow;
+    if (phaseBelow && std::max(lowerBound, chokeBound) == phasePk && miss > kArrivalTolerance) refuse(*phaseBelow);
     // Closed on the least stagnation pressure that passes the flow at the inlet's static
     // temperature, with the exit still above the target: the inlet's state lies past that least
     // pressure, at a lower static pressure and a higher Mach number (helium cooled at Mach 0.885

@@ -92,6 +92,7 @@ CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
     if ((recorded || r.choked) && s.State().SolverStatusCode == 0 && !s.State().InternalResults.empty()) {
         r.marchEndStatic = s.State().InternalResults.back().PStatic;
         r.tableRows = static_cast<int>(s.State().InternalResults.size());
+        r.table = s.State().InternalResults;
     }
     // With the table's run, and its questions' lines (the sweep's answer quotes the last line of a
     // run that asked: a question of the table's run alone left it none to quote).
@@ -106,8 +107,10 @@ CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
 CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions) {
     // Every message box is counted and answered with its default button.
     int messages = 0;
-    const platform::MessagePresenter previous = platform::SetMessagePresenter([&messages](const platform::MessageRequest& m) {
+    QStringList texts;
+    const platform::MessagePresenter previous = platform::SetMessagePresenter([&](const platform::MessageRequest& m) {
         ++messages;
+        texts << m.text;
         return platform::DefaultAnswer(m.buttons, m.defaultButton);
     });
     struct Restore {
@@ -116,6 +119,7 @@ CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions) {
     } restore{previous};
     CaseOutcome r = RunCaseOnce(c, stopAfterQuestions);
     r.messages = messages;
+    r.messageTexts = texts;
     return r;
 }
 

@@ -42,6 +42,8 @@ struct CaseOutcome {
     double marchEndStatic = 0;  // the static pressure of the along-the-pipe table's last point
     int tableRows = 0;        // the points of the along-the-pipe table
     int messages = 0;         // message boxes shown during the run and the table's
+    QStringList messageTexts;  // their texts
+    std::vector<InternalPointResult> table;  // the along-the-pipe table's points
     long stateEvaluations = 0;  // the run's evaluations of the fluid's equation of state (its table's not)
     QStringList lines;        // the run's outcome lines
 };

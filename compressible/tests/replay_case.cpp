@@ -41,12 +41,14 @@ int HeatModelCode(const std::string& name) {
 
 void Print(const char* name, const CaseOutcome& r, double ms) {
     std::printf("%-8s status %d %s flow %.7g lbm/s inlet %.7g psia (P0 %.7g, Mach %.5f, %.4f F) exit %.7g psia "
-                "(Mach %.5f) table %d rows to %.7g, %d questions, %d boxes, %.1f ms",
+                "(Mach %.5f) table %d rows to %.7g, %d questions, %d boxes, %ld evaluations, %.1f ms",
                 name, r.status, r.choked ? "CHOKED" : "solved", r.flow, r.inletStatic, r.inletStagnation, r.inletMach,
-                r.inletTemperature, r.exitStatic, r.exitMach, r.tableRows, r.marchEndStatic, r.questions, r.messages,
+                r.inletTemperature, r.exitStatic, r.exitMach, r.tableRows, r.marchEndStatic, r.questions, r.messages, r.stateEvaluations,
                 ms);
     if (r.status != 0 || r.questions > 0)
         std::printf("\n         %s", qPrintable(r.lines.join(QStringLiteral(" | "))));
+    for (const QString& box : r.messageTexts)
+        std::printf("\n         box: %s", qPrintable(box.simplified()));
     std::printf("\n");
 }
 
@@ -135,6 +137,10 @@ int main(int argc, char** argv) {
         const CaseOutcome r = RunCase(c, int(num("questions", 10)));
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         Print(qPrintable(run), r, ms);
+        if (a.count("table"))
+            for (const InternalPointResult& q : r.table)
+                std::printf("         x %.6g ft P %.7g psia P0 %.7g T %.4f F T0 %.4f F Mach %.6g h0 %.6g Re %.6g\n", q.X, q.PStatic,
+                            q.PStag, q.TStatic - 459.67, q.TStag - 459.67, q.Mach, q.HStag, q.Reynolds);
         if (byFlow && r.status == 0 && r.choked && a.count("check")) {
             // One step past the verdict: 0.1 % more flow, the inlet pressure it needs to the same exit.
             PipeCase more = c;

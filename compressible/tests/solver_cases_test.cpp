@@ -1237,4 +1237,148 @@ TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
     }
 }
 
+// A pipe of the steam library's water, its friction factor given; heat: a constant heat flux
+// (Btu/s-ft2), 0 adiabatic. flowUnknown: `value` is the inlet pressure (psia, of the inlet's kind),
+// else the flow (lbm/s) whose inlet pressure is sought.
+struct WaterPipe {
+    const char* name;
+    bool flowUnknown, stagnation;
+    double value, tF, diameterInches, lengthFeet;
+    float f, heatFlux;
+    double exit;   // psia, static
+    double if97;   // the flow (lbm/s) or the inlet's static pressure (psia)
+};
+
+PipeCase WaterPipeCase(const WaterPipe& row, const March& march) {
+    PipeCase c = CompressedWaterCase();
+    c.unknown = row.flowUnknown ? 1 : 0;
+    c.flow = row.flowUnknown ? 0 : row.value;
+    c.fixedPressure = row.flowUnknown ? row.value : row.exit;
+    c.fixedStagnation = row.flowUnknown && row.stagnation;
+    c.temperatureStagnation = row.stagnation;
+    c.exitPressure = row.exit;
+    c.temperatureF = row.tF;
+    c.diameterInches = row.diameterInches;
+    c.lengthFeet = row.lengthFeet;
+    c.roughness = row.f;
+    if (row.heatFlux != 0) {
+        c.heatModel = kp::kConstantHeatFlux;
+        c.heatValue = row.heatFlux;
+    }
+    c.method = march.method;
+    c.segments = march.segments;
+    return c;
+}
+
+// Each pipe solved on every march, asking nothing and showing no message, within tolerance of
+// IF-97's march (steam_pipe_march.py, the friction factors given; the equal segments' own error at
+// 20 segments is up to some 0.05 % on these pipes).
+void ExpectWaterPipesMeetIF97(const std::vector<WaterPipe>& rows, double tolerance) {
+    for (const WaterPipe& row : rows) {
+        for (const March& march : kMarches) {
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(WaterPipeCase(row, march));
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_REL(row.flowUnknown ? r.flow : r.inletStatic, row.if97, tolerance) << label;
+        }
+    }
+}
+
+// Low-pressure steam whose searches' trials expand below the steam library's lowest pressure,
+// 0.1 psia, or condense there by their velocity head. 433 F steam from 3.175 psia through 2.79 in x
+// 20,000 ft, cooled by 1.2e-6 Btu/s-ft2, to 3.139 psia, the flow unknown: its first trials, of a
+// Mach-0.1 flow, fell below 0.1 psia, and the run ended on every march in "The steam library could
+// not evaluate the sound speed of water at 0.09985894 psia". 170 F steam at 3.099 psia through 0.76
+// in x 50,842 ft: a trial condensed at 0.1 psia, and the pipe, its heat flux 2.8e-8 Btu/s-ft2,
+// was refused as condensed there. 667 F steam at rest through 1.3 in x 16,764 ft, 0.000318 lbm/s to
+// 0.307 psia, the inlet pressure unknown: the search's first inlet, at the exit's pressure, fell
+// below 0.1 psia. A trial that leaves the range there, or changes phase below the target
+// pressure, has fallen past the target: too much flow, too low an inlet.
+TEST(SolverCases, SteamTrialsBelowTheLibrarysLowestPressureMeetIF97) {
+    ExpectWaterPipesMeetIF97(
+        {{"433 F steam, 20,000 ft, flow unknown", true, false, 3.17513, 432.97, 2.79247, 20000, 0.356f, -1.19e-6f,
+          3.13936, 0.00035192977},
+         {"170 F steam, 50,842 ft, flow unknown", true, false, 3.09895, 170.059, 0.763329, 50842, 0.0161209f,
+          2.83345e-8f, 3.09403, 1.69609774e-05},
+         {"667 F steam, inlet pressure unknown", false, true, 0.000318032, 667.007, 1.30128, 16763.5, 0.0199278f, 0,
+          0.307494, 0.789912706}},
+        1e-3);
+}
+
+// Compressed water cooled hard over a short pipe on the Mach-number march: 352 F water at 1351.03
+// psia through 0.58 in x 1.87 ft, f 0.07, cooled by 16.1 Btu/s-ft2 (24 Btu/lbm), to 1350.98 psia.
+// A Mach step of a fortieth of its Mach number from the inlet found a state 1,125 psi down within a
+// twentieth of the pipe (the Mach relation's exponent term of a k some hundreds, k = rho c^2/(gc P)):
+// with the inlet pressure unknown the run came to 1401.6 psia, its exit at 273.7, with two
+// questions; with the flow unknown the search's flows fell until the water left the library's range
+// ("could not evaluate the temperature of water at 1350.98 psia and 3.575575 Btu/lbm"). The length
+// marches were right. A liquid's Mach-number march takes length segments only.
+TEST(SolverCases, CooledWaterOnTheMachNumberMarchMeetsIF97) {
+    ExpectWaterPipesMeetIF97({{"static inlet, flow unknown", true, false, 1351.03, 352.24, 0.5841, 1.87422, 0.07f,
+                               -16.1234f, 1350.98, 0.18414021},
+                              {"stagnation inlet, flow unknown", true, true, 1351.03, 352.24, 0.5841, 1.87422, 0.07f,
+                               -16.1234f, 1350.98, 0.15703984}},
+                             2e-4);
+    // The inlet pressure unknown: its drop of 0.05 psi within 0.5 % of IF-97's (1351.03003 psia).
+    for (const March& march : kMarches) {
+        const CaseOutcome r = RunCase(WaterPipeCase({"inlet pressure unknown", false, false, 0.18414, 352.24, 0.5841,
+                                                     1.87422, 0.07f, -16.1234f, 1350.98, 1351.03003},
+                                                    march));
+        ASSERT_EQ(r.status, 0) << march.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.questions, 0) << march.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_REL(r.inletStatic - 1350.98, 1351.03003 - 1350.98, 5e-3) << march.name;
+        EXPECT_NEAR(r.marchEndStatic, 1350.98, 1e-4) << march.name;
+    }
+}
+
+// A valid steam pipe whose first guess has no state of its phase: 0.56313 lbm/s of 128.2 F steam at
+// rest through 10.38 in x 979 ft, f 0.0238, to 0.357088 psia static (Mach 0.62), the inlet
+// pressure unknown. At the first guess of its inlet, 0.999 times the exit's pressure, the flow's
+// static state lies past the vapour's saturation line, and every march showed "The following error
+// occurred during initialization: The steam condenses in the pipe at 0.2 psia" over a right answer.
+// Steam at 4.59 psia, 2.5 F superheated at the exit of 85,677 ft of 10 in pipe from 201.8 F at
+// rest, cooled by 6.9e-6 Btu/s-ft2, 0.0835 lbm/s: the library calls an enthalpy within 0.1 % of the
+// saturated vapour's saturated (1.1 Btu/lbm, 2.4 F there), and the pipe was refused as water that
+// flashes at 12.0 psia (a trial above its saturation pressure) after every vapour condensed.
+// 33.6 lbm/s of steam at 360.2 F static through 5.67 in x 6.06 ft, f 0.0304, to 137.206 psia, Mach
+// 0.37 in: its inlet of 143.28 psia is the vapour's of a stagnation pressure of 155.7 psia, above
+// the 153.2 psia saturation pressure of 360.2 F, where the inlet's static state, sought from Mach 0,
+// was the liquid's: "The water flashes to steam in the pipe at 153.9 psia" on every march; and on
+// the Mach-number march at 0.01 the last step's trial states near the line, 0.7 R superheated at
+// its inlet, were refused as the steam condensing at 145.9 psia.
+TEST(SolverCases, SteamNearItsSaturationLineMeetsIF97WithoutAMessage) {
+    ExpectWaterPipesMeetIF97({{"128.2 F at rest, to 0.357 psia", false, true, 0.56313, 128.2, 10.3827, 979.09, 0.0238f,
+                               0, 0.357088, 1.46709723},
+                              {"201.8 F at rest, 2.5 F superheated at its exit", false, true, 0.0834772, 201.765,
+                               10.0785, 85676.6, 0.0391048f, -6.91844e-06f, 4.5892, 5.33650268},
+                              {"360.2 F static, its P0 above the line's pressure", false, false, 33.6271, 360.191,
+                               5.67226, 6.06367, 0.0303613f, 0, 137.206, 143.281583}},
+                             1e-3);
+}
+
+// Steam cooled to its saturation line in the pipe, the inlet pressure unknown: 0.5 lbm/s at 400 F
+// static through 2 in x 200 ft, f 0.018, cooled by 0.3 Btu/s-ft2, to 100 psia. IF-97's steam
+// condenses 81 to 130 ft along from every inlet of 101 to 150 psia; above 247.3 psia, the
+// saturation pressure of 400 F, the inlet is a liquid, which arrives above the exit. The run was
+// refused as "The water flashes to steam in the pipe at 248.0 psia", the liquid's trial, after 25.8
+// s at the increment 0.001 (17 million evaluations of the steam's density: the library's window
+// of a saturated vapour, 0.1 % of its enthalpy, held the trials near the line; 152,000 once that
+// vapour is solved from (P, T)). Cooled by 0.1 Btu/s-ft2 the steam passes (IF-97 105.70556 psia).
+TEST(SolverCases, SteamThatCondensesInItsCoolingIsRefusedSayingSo) {
+    const WaterPipe condenses{"cooled by 0.3", false, false, 0.5, 400, 2, 200, 0.018f, -0.3f, 100, 0};
+    for (const March& march : kMarches) {
+        const CaseOutcome r = RunCase(WaterPipeCase(condenses, march));
+        EXPECT_NE(r.status, 0) << march.name;
+        EXPECT_EQ(r.questions, 0) << march.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_LE(r.stateEvaluations, 1000000) << march.name;
+        EXPECT_TRUE(r.lines.join(' ').contains(QStringLiteral("The steam condenses in the pipe at")))
+            << march.name << ": " << r.lines.join('|').toStdString();
+    }
+    ExpectWaterPipesMeetIF97({{"cooled by 0.1", false, false, 0.5, 400, 2, 200, 0.018f, -0.1f, 100, 105.70556}},
+                             1e-4);
+}
+
 }  // namespace

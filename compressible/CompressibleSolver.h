@@ -70,9 +70,9 @@ double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, do
 //   dx = (ln(M2^2/M1^2) - Gt ln(T02/T01) - Gt ln(Z2/Z1) - Gk ln(k2/k1)) D / (Gf f_eff)
 double MachRelationStepLength(const SegmentState& g, double fEff, double diameter);
 // The Mach-number rise of a full step of the Mach-number march that starts at the Mach number M1:
-// the increment typed where it is at most a tenth of M1, else M1/20 up to ten increments, the Mach
-// number from which the increment is fine enough (the last such step shortened to end there, or,
-// where less than M1/100 would be left, lengthened by an increment). The Mach relation takes its
+// the increment typed where it is at most a fortieth of M1, else M1/40 up to 40 increments, the
+// Mach number from which the increment is fine enough (the last such step shortened to end there,
+// or, where less than M1/100 would be left, lengthened by an increment). The Mach relation takes its
 // coefficients at the step's mean Mach number, a midpoint rule in ln M^2 whose error grows with
 // the step against the Mach number: at a low Mach number, where f dx/D goes as 1/M^2, each step of
 // a tenth of M comes out 0.38 % short of the Fanno length and of a twentieth 0.10 %, while the

@@ -296,6 +296,46 @@ TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumberConverges) {
     }
 }
 
+// Pipes whose length lies at Mach numbers of 0.02 to 0.05, at the increment of 0.001 as close to their
+// 1,600 segments as at 0.01 (to 0.02 % of the value). The increment of 0.001 took steps of up to a
+// twentieth of the Mach number from 0.02 on, where 0.01 took a fortieth: CO2 0.034 % off (115.4)
+// and a drawn ideal gas 0.037 % (427.4) where 0.01 came within 0.011 %; and one Mach step of
+// 7,555 ft spanned nearly all of an ethane pipe (69.4) whose cooling by a heat flux held its Mach
+// number near 0.045 against the friction, +0.043 % (0.01: -0.001 %).
+TEST(CompressibleSweep, PipesNearMachZeroPointZeroThreeComeAsCloseAtTheFinerIncrement) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    for (const char* id : {"69.4", "115.4", "163.4", "261.4", "391.4", "419.9", "427.4", "433.9", "e3.4"}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        const CaseOutcome fine = RunCase(SweepPipe(*c, kSweepMarches[kFineLengthMarch]), 10);
+        const CaseOutcome mach = RunCase(SweepPipe(*c, kSweepMarches[3]), 10);
+        const CaseOutcome finer = RunCase(SweepPipe(*c, kSweepMarches[kFinerMachMarch]), 10);
+        SweepVerdict atDefault, atFiner;
+        MachMarchChecks(*c, fine, mach, atDefault, &finer, &atFiner);
+        EXPECT_FALSE(atDefault.Failed() || atFiner.Failed())
+            << ReplayLine(*c, kSweepMarches[kFinerMachMarch]) << "\n    " << atDefault.why << atFiner.why;
+    }
+}
+
+// A drawn helium-like gas under Redlich-Kwong heated by 0.0107 Btu/s-ft2, the flow unknown (437.9),
+// at the increment of 0.005: a trial flow's Mach step started at the choke threshold and ended
+// there, and the step's length, negative for any length but none under the heat, was bracketed
+// down to 2e-322 ft and its relative change divided by zero (refused "Division by zero"). Such a
+// step has no length, and the choke lies at its start.
+TEST(CompressibleSweep, AHeatedMachStepFromTheChokeThresholdToItselfHasNoLength) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "437.9"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    const SweepMarch at0005{kaw::pipe::kMachNumberMarch, 0.005f, "Mach 0.005"};
+    const CaseOutcome r = RunCase(SweepPipe(*c, at0005), 10);
+    ASSERT_EQ(r.status, 0) << qPrintable(r.lines.join(QStringLiteral(" | ")));
+    EXPECT_EQ(r.questions, 0);
+    EXPECT_NEAR(r.flow / c->value - 1, 0, 3e-3) << r.flow;
+}
+
 // Cooled pipes with the flow unknown on the Mach-number march, whose flow iteration tries flows far
 // too small for the heat the pipe takes out: air at a constant Z cooled by 155 Btu/s-ft2, CO2
 // under Redlich-Kwong by 28, hydrogen by 273, each from a dense static inlet. At such a trial the

@@ -281,6 +281,9 @@ private:
     // A choked branch's exit end takes its sonic point; false when the branch is not choked (or
     // the state could not be found: the status tells).
     bool StoreSonicExit(int branch);
+    // The refusal of a flow choked at the exit whose stagnation pressure there lies below the back
+    // pressure of the exit's junction.
+    RunTimeError NoDischarge(const SonicPoint& exit, int junction) const;
     // A pipe end takes a state: its Mach number, stagnation state, Z, k and sonic speed (the
     // stagnation enthalpy is the caller's).
     void StoreEndState(int pipe, int end, const SonicPoint& state);
@@ -601,6 +604,9 @@ private:
     // Whether a temperature (deg R) lies above the range of the fluid's property data (its record's
     // largest temperature).
     bool PastPropertyData(int pipe, double temperature);
+    // Whether an enthalpy lies above the fluid's reference enthalpy at the largest temperature of
+    // its property data.
+    bool EnthalpyPastPropertyData(int pipe, double enthalpy);
     // The refusal of a gas heated beyond the range of its property data.
     static RunTimeError HeatedPastPropertyData();
     double TemperatureFromGeneralizedEnthalpy(double enthalpy, double pressure, int pipe);

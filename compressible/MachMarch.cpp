@@ -188,7 +188,8 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // length-march segments: the longest Mach step, stretched towards the fine increment, took
         // them up to L/7.6 at an increment of 0.001 (L/18.8 at 0.01), and the inlet came 0.34 %
         // from its 1,600 segments' (0.08 % at 0.01). A liquid's segments stay at L/20 at most.
-        const double segment = std::min(liquid ? std::min(stepCap, length / 20.0) : stepCap, heatCap);
+        const double segment =
+            std::max(std::min(liquid ? std::min(stepCap, length / 20.0) : stepCap, heatCap), std::min(rest, length / 1600.0));
         // Steps that fall back on length segments where no Mach step fits in them.
         const bool segmented = coarse || heated;
         const double rise = MachNumberStep(g.M1, settings_.SolverSegments);

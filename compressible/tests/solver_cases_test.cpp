@@ -1251,4 +1251,70 @@ TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
     }
 }
 
+// Shipped air at 7.9 to 8.3 lbm/s cooled by 5 Btu/s-ft2 through 4 in x 200 ft, smooth, from 70 F
+// static to 14.7 psia static, the pressure drop unknown: the heat flux takes nearly all the flow's
+// heat (1,047 Btu/s; the flow carries some 1,070 above absolute zero at its inlet's Mach 0.5), and
+// where the pipe chokes its exit's stagnation state is 10.7 R at 3.92 psia, below the back
+// pressure. Such a flow does not discharge: refused on every march saying so, asking nothing. It was
+// reported choked, inlet 31.0 to 33.2 psia, its exit at 2.08 psia static, the Mach steps of 0.001
+// after 39 questions and 5.3 s (their heat-bounded segments of 0.013 ft near Mach 0.92, 22,000 of
+// them in the upstream search's trials; no segment is now shorter than L/1600). Its stagnation
+// twin is cooled to absolute zero, but for 8.3 lbm/s, which carries 1,056 Btu/s and does not
+// discharge either (3.4 R, 2.28 psia at its choked exit).
+TEST(SolverCases, ACooledFlowWhoseExitStagnationPressureIsUnderTheBackPressureDoesNotDischarge) {
+    for (const double flow : {7.9, 8.0, 8.3}) {
+        for (const bool stagnation : {false, true}) {
+            for (const March& march : kMarches) {
+                PipeCase c = CooledAir(200);
+                c.roughnessType = kp::kCompressibleSmoothPipe;
+                c.roughness = 0;
+                c.flow = flow;
+                c.heatValue = -5;
+                c.temperatureStagnation = stagnation;
+                c.method = march.method;
+                c.segments = march.segments;
+                const std::string label = std::to_string(flow) + (stagnation ? " stagnation, " : " static, ") + march.name;
+                const CaseOutcome r = RunCase(c);
+                EXPECT_NE(r.status, 0) << label;
+                EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+                // 8.3 lbm/s from 70 F stagnation carries 1,056 Btu/s, more than the pipe takes.
+                const QString reason = stagnation && flow < 8.2
+                                           ? QStringLiteral("The gas is cooled to absolute zero in the pipe")
+                                                  : QStringLiteral("The flow cannot leave the pipe against its back "
+                                                                   "pressure: choked at the exit, its stagnation pressure");
+                EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+            }
+        }
+    }
+}
+
+// Its heated twin, 20 Btu/s-ft2 into the same pipe with the flow unknown from 40 psia: the flows
+// that pass heat the air far past its data (1,080 R), and the run names that cause on every march
+// asking nothing. On Mach steps of 0.01 the trials' stagnation-temperature solutions, swinging
+// about 5,300 R on the cp curve's turn, asked 39 times (stagnation inlet) and over 100 times
+// (static inlet, "could not converge on a local loop").
+TEST(SolverCases, AFlowHeatedPastItsDataIsRefusedAskingNothing) {
+    for (const bool stagnation : {false, true}) {
+        for (const March& march : kMarches) {
+            PipeCase c = CooledAir(200);
+            c.roughnessType = kp::kCompressibleSmoothPipe;
+            c.roughness = 0;
+            c.heatValue = 20;
+            c.unknown = 1;
+            c.fixedPressure = 40;
+            c.fixedStagnation = stagnation;
+            c.temperatureStagnation = stagnation;
+            c.exitPressure = 14.7;
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(stagnation ? "stagnation, " : "static, ") + march.name;
+            const CaseOutcome r = RunCase(c, 200);
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_TRUE(r.lines.join(' ').contains(QStringLiteral("The gas is heated beyond the range of its property data")))
+                << label << ": " << r.lines.join('|').toStdString();
+        }
+    }
+}
+
 }  // namespace

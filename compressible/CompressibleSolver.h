@@ -480,6 +480,18 @@ private:
     // pressure reached and the static pressure chokeStatic at its choke point) lies beyond the
     // branch's exit, which no higher upstream pressure then reaches, rather than short of it.
     bool ChokeBeyondExit(int branch, bool forward, double flow, int chokedPipe, double reached, double chokeStatic);
+    // Whether the march from P(K) pk reaches the choke at the branch's exit: it chokes in the exit's
+    // pipe, or passes with its exit at the choke threshold.
+    bool ChokeReachesExit(double flow, int branch, double pk);
+    // The highest P(K) above the inlet's choke whose march does not arrive above the target, among
+    // P(K)s (arrivals) that did: false where the samples find none; met, when its march meets the
+    // target, else the pipe chokes at its exit from pk; leastExit, the lowest exit static pressure
+    // of the samples' marches that passed.
+    bool ChokingInletAbove(double flow, int branch, int adjusted, std::vector<double> arrivals, double& pk,
+                           bool& met, double& leastExit);
+    // The refusal of a flow that no inlet pressure passes to the back pressure: every inlet that
+    // passes it leaves the exit above it (at leastExit psia static and more).
+    static RunTimeError NoPassToBackPressure(double leastExit);
 
     // ---- Fluid property models (PropertyModels.cpp) ---------------------------------------------------
     // A march's state that no gas of the pipe's model can be: the heat transfer has taken more heat

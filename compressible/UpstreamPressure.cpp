@@ -113,9 +113,15 @@ bool CompressibleSolver::ChokeReachesExit(double flow, int branch, double pk) {
     int pipe = 0, end = 0;
     BranchExitEnd(branch, flow >= 0, pipe, end);
     if (!passed) return chokeStatic >= 0 && std::abs(position) == pipe;
-    return StateChoked(pipe, s_.PipeEndMach(pipe, end), PipeEndStaticTemperature(pipe, end),
-                       PipeEndStaticPressure(pipe, end), s_.PipeEndCompressibility(pipe, end),
-                       s_.PipeEndIsentropicExponent(pipe, end));
+    // At the threshold, or within a hair of it: a march that arrives next to one that chokes at the
+    // exit ends there (helium cooled from Mach 0.885 at the far side of its inlet's least P(K):
+    // 0.99499 for 0.995), where one next to a choke that its march never reaches ends far short
+    // of it (Mach 0.92).
+    constexpr double kNearThreshold = 0.99;
+    return s_.PipeEndMach(pipe, end) >=
+           kNearThreshold * ChokeThreshold(pipe, PipeEndStaticTemperature(pipe, end), PipeEndStaticPressure(pipe, end),
+                                           s_.PipeEndCompressibility(pipe, end), s_.PipeEndIsentropicExponent(pipe, end),
+                                           s_.PipeEndMach(pipe, end));
 }
 
 // The search for the highest P(K) that does not arrive above the target, among those above the

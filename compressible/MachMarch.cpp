@@ -167,22 +167,13 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // longer than the length march's segment, growing without bound as the Mach number nears
         // 40 increments, where the increment itself is fine enough, so that the march from just
         // below takes the steps of one from just above; no step of a heated or cooled pipe takes
-        // more heat than HeatStepLength allows, but a Mach step that a constant heat flux heats:
-        // it takes its heat exactly, and its heat and friction both raise the Mach number (bounded
-        // so, a dense gas heated by 335 Btu/s-ft2 towards its choke took segments there, its flow
-        // 0.055 % high). Cooled, the heat holds the Mach number back against the friction, and
-        // where it holds it nearly still the step's length is the small difference of the
-        // relation's two large terms, each off by the coefficients at the step's mean: ethane
-        // cooled by 0.0081 Btu/s-ft2 through 29.5 in x 8,293 ft from Mach 0.0447, rising to
-        // 0.0458 only, was one Mach step of 7,555 ft at the increment of 0.001, its T0 falling 13 %,
-        // and its flow +0.043 % from its 1,600 segments, -0.001 % at 0.01, whose coarse steps are
-        // no longer than L/20; now +0.001 %.
+        // more heat than HeatStepLength allows, except a Mach step under a constant heat flux,
+        // which takes its heat exactly and rises by no more than the increment.
         const double heatCap =
             heated ? HeatStepLength(pipe, massFlow, g, inletT0) : std::numeric_limits<double>::infinity();
         double stepCap = rest;
         if (coarse) stepCap = std::min(stepCap, length / 20.0 / (1 - g.M1 * kFineShare / settings_.SolverSegments));
-        if (model == pipe::kGeneralHeatTransfer || (model == pipe::kConstantHeatFlux && s_.PipeHeatFlux(pipe) < 0))
-            stepCap = std::min(stepCap, heatCap);
+        if (model == pipe::kGeneralHeatTransfer) stepCap = std::min(stepCap, heatCap);
         // A liquid's Mach number hardly moves along its pipe (its k is some hundreds: 43 F water
         // at Mach 0.0124 over 33 psi of friction), so that no Mach step fits and the march is its
         // length-march segments: the longest Mach step, stretched towards the fine increment, took

@@ -178,32 +178,27 @@ bool CompressibleSolver::ChokingInletAbove(double flow, int branch, int adjusted
         return StaticState(inletPipe, flow, t, pLow + (pHigh - pLow) * j / (kSamples + 1), cp).p0;
     };
     double high = highest, low = 0;
+    met = false;
+    // A trial marched: the bracket's end it replaces; true once one meets the target (or fails).
+    const auto probe = [&](double trial) {
+        const int side = march(trial, miss);
+        if (Status() != kStatusOk) return true;
+        if (side == 0) {
+            pk = trial;
+            met = true;
+            return true;
+        }
+        (side > 0 ? high : low) = trial;
+        return false;
+    };
     for (int j = kSamples; j >= 1 && low == 0; --j) {
         const double trial = sample(j);
-        if (!(trial > lowest && trial < high)) continue;
-        const int side = march(trial, miss);
-        if (Status() != kStatusOk) return false;
-        if (side == 0) {
-            pk = trial;
-            met = true;
-            return true;
-        }
-        (side > 0 ? high : low) = trial;
+        if (trial > lowest && trial < high && probe(trial)) return met;
     }
     if (low == 0) return false;
-    for (int pass = 0; pass < 200 && high - low >= kResolved * high; ++pass) {
-        const double trial = 0.5 * (low + high);
-        const int side = march(trial, miss);
-        if (Status() != kStatusOk) return false;
-        if (side == 0) {
-            pk = trial;
-            met = true;
-            return true;
-        }
-        (side > 0 ? high : low) = trial;
-    }
+    for (int pass = 0; pass < 200 && high - low >= kResolved * high; ++pass)
+        if (probe(0.5 * (low + high))) return met;
     pk = high;  // the march that arrives, at the choke
-    met = false;
     junction = pk;
     return true;
 }

@@ -56,6 +56,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -279,11 +280,15 @@ TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumber) {
 // itself on) put constant-Z air 0.12 % low (9.4, adiabatic, the flow unknown, 0.03 % at 0.01),
 // ideal methane 0.08 % high (32.0), an isothermal gas 0.13 % low (283.4) and one under a heat
 // flux 0.24 % low (341.4, 0.04 % at 0.01).
-TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumberConverges) {
+namespace {
+
+// The sweep's cases of these ids on the Mach-number march at 0.01 and 0.001, held by MachMarchChecks
+// to their 1,600 segments.
+void ExpectTheFinerIncrementAsClose(std::initializer_list<const char*> ids) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
     ASSERT_FALSE(cases.empty()) << error.toStdString();
-    for (const char* id : {"9.4", "32.0", "283.4", "341.4"}) {
+    for (const char* id : ids) {
         const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
         ASSERT_NE(c, cases.end()) << id;
         const CaseOutcome fine = RunCase(SweepPipe(*c, kSweepMarches[kFineLengthMarch]), 10);
@@ -296,25 +301,18 @@ TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumberConverges) {
     }
 }
 
+}  // namespace
+
+TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumberConverges) {
+    ExpectTheFinerIncrementAsClose({"9.4", "32.0", "283.4", "341.4"});
+}
+
 // Pipes whose length lies at Mach numbers of 0.02 to 0.05, at the increment of 0.001 as close to their
 // 1,600 segments as at 0.01 (to 0.02 % of the value). The increment of 0.001 took steps of up to a
 // twentieth of the Mach number from 0.02 on, where 0.01 took a fortieth: CO2 0.034 % off (115.4)
 // and a drawn ideal gas 0.037 % (427.4) where 0.01 came within 0.011 %.
 TEST(CompressibleSweep, PipesNearMachZeroPointZeroThreeComeAsCloseAtTheFinerIncrement) {
-    QString error;
-    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
-    ASSERT_FALSE(cases.empty()) << error.toStdString();
-    for (const char* id : {"115.4", "163.4", "261.4", "391.4", "419.9", "427.4", "433.9", "e3.4"}) {
-        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
-        ASSERT_NE(c, cases.end()) << id;
-        const CaseOutcome fine = RunCase(SweepPipe(*c, kSweepMarches[kFineLengthMarch]), 10);
-        const CaseOutcome mach = RunCase(SweepPipe(*c, kSweepMarches[3]), 10);
-        const CaseOutcome finer = RunCase(SweepPipe(*c, kSweepMarches[kFinerMachMarch]), 10);
-        SweepVerdict atDefault, atFiner;
-        MachMarchChecks(*c, fine, mach, atDefault, &finer, &atFiner);
-        EXPECT_FALSE(atDefault.Failed() || atFiner.Failed())
-            << ReplayLine(*c, kSweepMarches[kFinerMachMarch]) << "\n    " << atDefault.why << atFiner.why;
-    }
+    ExpectTheFinerIncrementAsClose({"115.4", "163.4", "261.4", "391.4", "419.9", "427.4", "433.9", "e3.4"});
 }
 
 // A drawn helium-like gas under Redlich-Kwong heated by 0.0107 Btu/s-ft2, the flow unknown (437.9),

@@ -490,7 +490,7 @@ private:
     bool ChokingInletAbove(double flow, int branch, int adjusted, std::vector<double> arrivals, double& pk,
                            bool& met, double& leastExit);
     // The refusal of a flow that no inlet pressure passes to the back pressure: every inlet that
-    // passes it leaves the exit above it (at leastExit psia static and more).
+    // passes it leaves the exit above it (at leastExit psia static and more, of the inlets tried).
     static RunTimeError NoPassToBackPressure(double leastExit);
 
     // ---- Fluid property models (PropertyModels.cpp) ---------------------------------------------------

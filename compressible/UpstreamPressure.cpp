@@ -205,9 +205,9 @@ bool CompressibleSolver::ChokingInletAbove(double flow, int branch, int adjusted
 
 RunTimeError CompressibleSolver::NoPassToBackPressure(double leastExit) {
     return RunTimeError(RunTimeError::kInvalidCall,
-                        QStringLiteral("No inlet pressure passes the flow to the back pressure: from the least inlet "
-                                       "pressure that passes it up, the pipe's exit stays above the back pressure (at "
-                                       "%1 psia and more), and below that inlet pressure the flow chokes at the inlet")
+                        QStringLiteral("No inlet pressure passes the flow to the back pressure: at the inlet pressures "
+                                       "that pass it the pipe's exit lies above the back pressure (%1 psia and more at "
+                                       "those tried), and below them the flow chokes at the inlet")
                             .arg(leastExit, 0, 'f', 3)
                             .toStdString());
 }

@@ -70,9 +70,9 @@ double StagnationPressureRatio(const SegmentState& g, double fEff, double dx, do
 //   dx = (ln(M2^2/M1^2) - Gt ln(T02/T01) - Gt ln(Z2/Z1) - Gk ln(k2/k1)) D / (Gf f_eff)
 double MachRelationStepLength(const SegmentState& g, double fEff, double diameter);
 // The Mach-number rise of a full step of the Mach-number march that starts at the Mach number M1:
-// the increment typed where it is at most a tenth of M1, else M1/20 up to ten increments, the Mach
-// number from which the increment is fine enough (the last such step shortened to end there, or,
-// where less than M1/100 would be left, lengthened by an increment). The Mach relation takes its
+// the increment typed where it is at most a fortieth of M1, else M1/40 up to 40 increments, the
+// Mach number from which the increment is fine enough (the last such step shortened to end there,
+// or, where less than M1/100 would be left, lengthened by an increment). The Mach relation takes its
 // coefficients at the step's mean Mach number, a midpoint rule in ln M^2 whose error grows with
 // the step against the Mach number: at a low Mach number, where f dx/D goes as 1/M^2, each step of
 // a tenth of M comes out 0.38 % short of the Fanno length and of a twentieth 0.10 %, while the
@@ -281,6 +281,9 @@ private:
     // A choked branch's exit end takes its sonic point; false when the branch is not choked (or
     // the state could not be found: the status tells).
     bool StoreSonicExit(int branch);
+    // The refusal of a flow choked at the exit whose stagnation pressure there lies below the back
+    // pressure of the exit's junction.
+    RunTimeError NoDischarge(const SonicPoint& exit, int junction) const;
     // A pipe end takes a state: its Mach number, stagnation state, Z, k and sonic speed (the
     // stagnation enthalpy is the caller's).
     void StoreEndState(int pipe, int end, const SonicPoint& state);
@@ -477,6 +480,18 @@ private:
     // pressure reached and the static pressure chokeStatic at its choke point) lies beyond the
     // branch's exit, which no higher upstream pressure then reaches, rather than short of it.
     bool ChokeBeyondExit(int branch, bool forward, double flow, int chokedPipe, double reached, double chokeStatic);
+    // Whether the march from P(K) pk reaches the choke at the branch's exit: it chokes in the exit's
+    // pipe, or passes with its exit at the choke threshold.
+    bool ChokeReachesExit(double flow, int branch, double pk);
+    // The highest P(K) above the inlet's choke whose march does not arrive above the target, among
+    // P(K)s (arrivals) that did: false where the samples find none; met, when its march meets the
+    // target, else the pipe chokes at its exit from pk; leastExit, the lowest exit static pressure
+    // of the samples' marches that passed.
+    bool ChokingInletAbove(double flow, int branch, int adjusted, std::vector<double> arrivals, double& pk,
+                           bool& met, double& leastExit);
+    // The refusal of a flow that no inlet pressure passes to the back pressure: every inlet that
+    // passes it leaves the exit above it (at leastExit psia static and more, of the inlets tried).
+    static RunTimeError NoPassToBackPressure(double leastExit);
 
     // ---- Fluid property models (PropertyModels.cpp) ---------------------------------------------------
     // A march's state that no gas of the pipe's model can be: the heat transfer has taken more heat
@@ -608,6 +623,9 @@ private:
     // Whether a temperature (deg R) lies above the range of the fluid's property data (its record's
     // largest temperature).
     bool PastPropertyData(int pipe, double temperature);
+    // Whether an enthalpy lies above the fluid's reference enthalpy at the largest temperature of
+    // its property data.
+    bool EnthalpyPastPropertyData(int pipe, double enthalpy);
     // The refusal of a gas heated beyond the range of its property data.
     static RunTimeError HeatedPastPropertyData();
     double TemperatureFromGeneralizedEnthalpy(double enthalpy, double pressure, int pipe);

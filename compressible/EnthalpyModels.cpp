@@ -75,8 +75,10 @@ double CompressibleSolver::TemperatureFromReferenceEnthalpy(double enthalpy, dou
             // be one answer, but a pipe heated that hard chokes long before a flow keeps it within
             // its data (air heated by 20 Btu/s-ft2 through 4 in x 200 ft from 40 psia: its trials
             // met 5,400 to 24,700 R, and the run ended "could not converge on a local loop"): the
-            // run ends naming the cause.
-            if (PastPropertyData(pipe, t)) throw HeatedPastPropertyData();
+            // run ends naming the cause, whatever temperature the last pass came to (the same air
+            // on Mach steps of 0.01: 1,271 Btu/lbm, the data's top at 1080 R some 140, its last
+            // pass at 0.001 R or swinging about 5,300 R; the run ended on the local loop).
+            if (PastPropertyData(pipe, t) || EnthalpyPastPropertyData(pipe, enthalpy)) throw HeatedPastPropertyData();
             Status() = kStatusLocalLoopFailed;
             return t;
         }
@@ -98,6 +100,17 @@ bool CompressibleSolver::PastPropertyData(int pipe, double temperature) {
     const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
     return record.MaxTemp > record.MinTemp &&
            ConvertTemperatureFromRankine(ToSingle(temperature), s_.FluidTemperatureUnitCode(fluid)) > record.MaxTemp;
+}
+
+bool CompressibleSolver::EnthalpyPastPropertyData(int pipe, double enthalpy) {
+    const int fluid = PipeFluid(pipe);
+    const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
+    if (!(record.MaxTemp > record.MinTemp)) return false;
+    // The data's largest temperature in deg R (the record's unit is a linear scale of it).
+    const int16_t unit = s_.FluidTemperatureUnitCode(fluid);
+    const double at0 = ConvertTemperatureFromRankine(0, unit), at1000 = ConvertTemperatureFromRankine(1000, unit);
+    const double top = (record.MaxTemp - at0) * 1000 / (at1000 - at0);
+    return top > 0 && enthalpy > ReferenceEnthalpy(top, 0, pipe);
 }
 
 bool CompressibleSolver::EnthalpyPastSpecificHeatCurve(int pipe, double enthalpy) {

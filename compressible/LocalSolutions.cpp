@@ -412,8 +412,17 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     bool everHeld = false;
     // Passes that do not settle once one was held swing about the line: the vapour at this Mach
     // number lies past it (no question).
+    // Nor do passes that cannot settle, or run out of passes, at a temperature past the fluid's
+    // property data, whose cp curve there turns and swings them (shipped air heated by 20
+    // Btu/s-ft2 through 4 in x 200 ft from 40 psia: on Mach steps of 0.01 its flow search's trials
+    // came to 5,300 R and asked about the stagnation temperature 39 and over 100 times, where the
+    // length march names the cause).
+    const auto pastData = [&](double temperature) {
+        return !steam && s_.FluidSpecificHeatPoly(PipeFluid(pipe)).Order != 0 && PastPropertyData(pipe, temperature);
+    };
     const auto pastTheLine = [&] {
         if (everHeld) throw WaterChangesPhase(p, false);
+        if (pastData(t)) throw HeatedPastPropertyData();
         return st.NoGasStateLeft(p, t);
     };
     AndersonStep<2> accelerate;
@@ -511,6 +520,7 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
         if (tIn > 0) t = tIn;
         Restore({{t0, t0In}, {p, pIn}, {z, zIn}, {k, kIn}});
     } else if (n > LocalIterationLimit() && !st.NoGasStateLeft(p, t)) {
+        if (pastData(t)) throw HeatedPastPropertyData();
         ReportLimitReached(QStringLiteral("Stagnation Temperature"), 201, error, kTolerance);
     }
 }

@@ -4,7 +4,7 @@
 // and exponent coefficients at the step's mean Mach number (FlowRelations.h):
 //   ln(M2^2/M1^2) = Gf f_eff dx/D + Gt ln(T02/T01) + Gt ln(Z2/Z1) + Gk ln(k2/k1)
 // The last step ends exactly at the pipe's exit, where the Mach number is solved for instead.
-// Where the increment is more than a twentieth of the Mach number, the steps are finer than it
+// Where the increment is more than a fortieth of the Mach number, the steps are finer than it
 // (MachNumberStep): Mach steps of a fortieth of the Mach number, or length-march segments of a
 // twentieth of the pipe where those are the shorter.
 // In a heated or cooled pipe no step is longer than the length over which the heat changes the
@@ -39,8 +39,13 @@ constexpr double kStagnationTemperatureShare = 1.0;
 // d(M^2)/(k M^4)), and at low Mach numbers the steps take most of the length: methane from Mach
 // 0.0081 over 123,288 ft, 1.79 in, took steps of a tenth of the Mach number from 0.01 on at the
 // increment of 0.001 and came to +0.084 % of its inlet pressure, +0.040 % at 0.01 (steps of a
-// twentieth below 0.1); now +0.015 % and +0.013 %.
-constexpr double kFineShare = 0.05;
+// twentieth below 0.1). The two shares are one, so that no step is coarser against its Mach number
+// at a finer increment: with the fine share at a twentieth, an increment took steps of up to a
+// twentieth of the Mach number from 20 increments on, where the coarser ones took a fortieth, and
+// pipes whose length lies at Mach 0.02 to 0.04 came out farther from their fine length march at
+// 0.001 than at 0.01 (constant-Z air cooled through a U-value from Mach 0.019 over 22,000 ft:
+// +0.022 % at 0.001, +0.013 % at 0.01 and +0.015 % at 0.002; now +0.011 %, +0.014 % and +0.012 %).
+constexpr double kFineShare = 0.025;
 constexpr double kCoarseShare = 0.025;
 
 bool IncrementIsFine(double m1, double increment) { return increment <= kFineShare * m1; }
@@ -160,7 +165,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         const double rest = length - x;
         // The longest Mach step (stepCap) and the segment where none fits: a coarse step is no
         // longer than the length march's segment, growing without bound as the Mach number nears
-        // ten increments, where the increment itself is fine enough, so that the march from just
+        // 40 increments, where the increment itself is fine enough, so that the march from just
         // below takes the steps of one from just above; no step of a heated or cooled pipe takes
         // more heat than HeatStepLength allows, except a Mach step under a constant heat flux,
         // which takes its heat exactly and rises by no more than the increment.
@@ -174,7 +179,8 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // length-march segments: the longest Mach step, stretched towards the fine increment, took
         // them up to L/7.6 at an increment of 0.001 (L/18.8 at 0.01), and the inlet came 0.34 %
         // from its 1,600 segments' (0.08 % at 0.01). A liquid's segments stay at L/20 at most.
-        const double segment = std::min(liquid ? std::min(stepCap, length / 20.0) : stepCap, heatCap);
+        const double segment =
+            std::max(std::min(liquid ? std::min(stepCap, length / 20.0) : stepCap, heatCap), std::min(rest, length / 1600.0));
         // Steps that fall back on length segments where no Mach step fits in them.
         const bool segmented = coarse || heated || liquid;
         const double rise = MachNumberStep(g.M1, settings_.SolverSegments);
@@ -200,8 +206,14 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // fixed point swung from side to side, the length coming out negative on every other
         // pass, and the run asked for each step of the pipe. MachStep finds it within its bracket.
         // Where the last step was a segment over which the Mach number moved less than a Mach step
-        // (slow) and the next is shorter than the rest, the segment follows at once: no Mach step
-        // fits in it. (A trial flow far too small for the heat it loses never brings a step's
+        // (slow) and the next is shorter than the rest and no more than twice as long, the segment
+        // follows at once: no Mach step fits in it. A longer one may hold a Mach step, and is no
+        // segment of the length march's accuracy: where the cooling has brought T0 to the ambient
+        // the heat bounds the steps no more, and constant-Z air cooled through a U-value from Mach
+        // 0.019 over 22,000 ft, whose segments of 19 ft had held its Mach number still, took the
+        // next as one segment of 8,346 ft (the coarse cap of L/20, grown near 40 increments):
+        // +0.48 % at the increment of 0.0005 where 0.0007 gave +0.023 % (now +0.008 and +0.010 %).
+        // (A trial flow far too small for the heat it loses never brings a step's
         // start or end to absolute zero: a state within 1 R of it has no gas state, NoGasState,
         // and a Mach step whose trials leave the gas is too long, MachStep.)
         // A liquid takes no Mach step at all: its Mach relation's exponent term, Gk ln(k2/k1) with
@@ -211,7 +223,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // x 1.9 ft, where the friction takes 0.05 psi), where the liquid's Mach number, its sound
         // speed rising as the cooling takes it, falls.
         bool flashes = false;  // water whose state at M2 would have flashed
-        if (liquid || (segmented && slow && segment < rest)) {
+        if (liquid || (segmented && slow && segment < rest && segment <= 2 * segmentLength)) {
             dx = 0;
         } else {
             // Water whose state at M2 would have flashed (a coarse step of a twentieth of a

@@ -212,6 +212,14 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
                 if (kept == 1) residualLo /= 2;
                 kept = 1;
             }
+            // Every trial too long down to the rounding of a length, the bracket closed on no
+            // length at all: no positive length reaches the end Mach number (a heated step from
+            // the choke threshold to itself, whose Mach relation gives every length but none a
+            // negative one: its bracket shrank to 2e-322 ft and its change divided by zero).
+            if (lo == 0 && !(hi > kLengthRounding * limit)) {
+                none = true;
+                return std::nullopt;
+            }
             length = lo + residualLo * Div(hi - lo, residualLo - residualHi);
             return previous == 0 ? 1.0 : RelativeChange(length, previous);
         },

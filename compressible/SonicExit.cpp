@@ -274,9 +274,26 @@ bool CompressibleSolver::StoreSonicExit(int branch) {
     const SonicPoint sonic = SonicState(pipe, s_.PipeMassFlow(branch), s_.PipeEndStagnationTemperature(pipe, end),
                                         s_.PipeEndEnthalpy(pipe, end), guess);
     if (Status() != kStatusOk) return false;
+    // A flow choked at the exit leaves the pipe only from a stagnation pressure above the back
+    // pressure, its sonic static pressure above it or near it. Below it the flow does not discharge:
+    // shipped air at 8 lbm/s cooled by 5 Btu/s-ft2 through 4 in x 200 ft to 14.7 psia, its exit
+    // stagnation temperature 10.7 R, was reported choked there at 3.92 psia stagnation.
+    const int junction = std::abs(s_.PipeEndJunctions(pipe, end));
+    if (IsPressureJunction(junction) && sonic.p0 < s_.JunctionBoundaryPressure(junction)) throw NoDischarge(sonic, junction);
     if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) s_.PipeEndEnthalpy(pipe, end) = sonic.h0;
     StoreEndState(pipe, end, sonic);
     return true;
+}
+
+RunTimeError CompressibleSolver::NoDischarge(const SonicPoint& exit, int junction) const {
+    return RunTimeError(
+        RunTimeError::kInvalidCall,
+        QStringLiteral("The flow cannot leave the pipe against its back pressure: choked at the exit, its stagnation "
+                       "pressure there is %1 psia (at %2 deg. R), below the back pressure of %3 psia")
+            .arg(exit.p0, 0, 'f', 3)
+            .arg(exit.t0, 0, 'f', 2)
+            .arg(s_.JunctionBoundaryPressure(junction), 0, 'f', 3)
+            .toStdString());
 }
 
 void CompressibleSolver::StoreEndState(int pipe, int end, const SonicPoint& state) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace kaw::compressible {
 
@@ -100,6 +101,117 @@ bool CompressibleSolver::SolveFarSideInlet(double flow, int branch, int adjusted
     return true;
 }
 
+bool CompressibleSolver::ChokeReachesExit(double flow, int branch, double pk) {
+    const int adjusted = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    const double kept = s_.JunctionStagnationPressure(adjusted);
+    s_.JunctionStagnationPressure(adjusted) = pk;
+    double reached = 0, chokeStatic = -1;
+    int16_t position = 0;
+    const bool passed = SolvePipe(branch, std::fabs(flow), reached, position, &chokeStatic);
+    s_.JunctionStagnationPressure(adjusted) = kept;
+    if (Status() != kStatusOk) return false;
+    int pipe = 0, end = 0;
+    BranchExitEnd(branch, flow >= 0, pipe, end);
+    if (!passed) return chokeStatic >= 0 && std::abs(position) == pipe;
+    // At the threshold, or within a hair of it: a march that arrives next to one that chokes at the
+    // exit ends there (helium cooled from Mach 0.885 at the far side of its inlet's least P(K):
+    // 0.99499 for 0.995), where one next to a choke that its march never reaches ends far short
+    // of it (Mach 0.92).
+    constexpr double kNearThreshold = 0.99;
+    return s_.PipeEndMach(pipe, end) >=
+           kNearThreshold * ChokeThreshold(pipe, PipeEndStaticTemperature(pipe, end), PipeEndStaticPressure(pipe, end),
+                                           s_.PipeEndCompressibility(pipe, end), s_.PipeEndIsentropicExponent(pipe, end),
+                                           s_.PipeEndMach(pipe, end));
+}
+
+// The search for the highest P(K) that does not arrive above the target, among those above the
+// inlet's choke: inlet static pressures spread evenly from the lowest arrival's to the highest's
+// (of a static inlet; P(K)s evenly, of a stagnation one), from the top down, each marched; the
+// first that does not arrive above (it chokes, or arrives below) and the one above it bracket the
+// answer, which halving closes on. A march that arrives within the tolerance of the target meets
+// the exit (met); else the bracket closes on the P(K) whose march chokes at the exit.
+bool CompressibleSolver::ChokingInletAbove(double flow, int branch, int adjusted, std::vector<double> arrivals,
+                                           double& pk, bool& met, double& leastExit) {
+    constexpr int kSamples = 24;
+    constexpr double kTolerance = 1e-05;
+    std::sort(arrivals.begin(), arrivals.end());
+    farSideInlet_ = 0;  // the inlets sought lie on the near side of the least P(K)
+    double& junction = s_.JunctionStagnationPressure(adjusted);
+    const double& pj = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 2 : 1)));
+    const bool forward = flow >= 0;
+    const int inletPipe = std::abs(s_.BranchPipes(branch, forward ? 1 : s_.BranchPipeCount(branch)));
+    const int inletEnd = PipeEndAtJunction(inletPipe, s_.BranchEndJunctions(branch, forward ? 1 : 2));
+    int exitPipe = 0, exitEnd = 0;
+    BranchExitEnd(branch, forward, exitPipe, exitEnd);
+    leastExit = 0;
+    // 1: arrived above the target, 0: met it, -1: did not (choked, or arrived below).
+    const auto march = [&](double trial, double& miss) {
+        junction = trial;
+        double reached = 0, chokeStatic = -1;
+        int16_t position = 0;
+        const bool passed = SolvePipe(branch, std::fabs(flow), reached, position, &chokeStatic);
+        if (Status() != kStatusOk || !passed) return -1;
+        UpdateBranchExitBoundaryStagnation(branch, forward);
+        const double exit = PipeEndStaticPressure(exitPipe, exitEnd);
+        if (leastExit == 0 || exit < leastExit) leastExit = exit;
+        miss = pj > 0 ? (reached - pj) / pj : 0;
+        return std::fabs(miss) < kTolerance ? 0 : miss > 0 ? 1 : -1;
+    };
+    // The inlet static pressures of the lowest and the highest arrival.
+    const bool staticInlet = !IsStagnationBoundary(adjusted);
+    double miss = 0;
+    const auto inletStatic = [&](double trial) {
+        march(trial, miss);
+        return PipeEndStaticPressure(inletPipe, inletEnd);
+    };
+    const double lowest = arrivals.front(), highest = arrivals.back();
+    double pLow = 0, pHigh = 0, t = 0;
+    if (staticInlet) {
+        pLow = inletStatic(lowest);
+        t = PipeEndStaticTemperature(inletPipe, inletEnd);
+        pHigh = inletStatic(highest);
+        if (Status() != kStatusOk || !(pHigh > pLow)) return false;
+    }
+    const auto sample = [&](int j) {
+        if (!staticInlet) return lowest + (highest - lowest) * j / (kSamples + 1);
+        float cp = 0;
+        return StaticState(inletPipe, flow, t, pLow + (pHigh - pLow) * j / (kSamples + 1), cp).p0;
+    };
+    double high = highest, low = 0;
+    met = false;
+    // A trial marched: the bracket's end it replaces; true once one meets the target (or fails).
+    const auto probe = [&](double trial) {
+        const int side = march(trial, miss);
+        if (Status() != kStatusOk) return true;
+        if (side == 0) {
+            pk = trial;
+            met = true;
+            return true;
+        }
+        (side > 0 ? high : low) = trial;
+        return false;
+    };
+    for (int j = kSamples; j >= 1 && low == 0; --j) {
+        const double trial = sample(j);
+        if (trial > lowest && trial < high && probe(trial)) return met;
+    }
+    if (low == 0) return false;
+    for (int pass = 0; pass < 200 && high - low >= kResolved * high; ++pass)
+        if (probe(0.5 * (low + high))) return met;
+    pk = high;  // the march that arrives, at the choke
+    junction = pk;
+    return true;
+}
+
+RunTimeError CompressibleSolver::NoPassToBackPressure(double leastExit) {
+    return RunTimeError(RunTimeError::kInvalidCall,
+                        QStringLiteral("No inlet pressure passes the flow to the back pressure: at the inlet pressures "
+                                       "that pass it the pipe's exit lies above the back pressure (%1 psia and more at "
+                                       "those tried), and below them the flow chokes at the inlet")
+                            .arg(leastExit, 0, 'f', 3)
+                            .toStdString());
+}
+
 void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch, int16_t& chokedPipe) {
     const int downstream = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 2 : 1));
     int adjusted;
@@ -175,6 +287,8 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         return true;
     };
     int chokePipe = 0;
+    // The P(K) of every march that arrived above the target, for the check of an inlet's choke.
+    std::vector<double> arrivals;
     int32_t pass = 0, lastPoll = 0;
     bool converged = false;
     while (!converged && pass <= LocalIterationLimit()) {
@@ -307,6 +421,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
                     BackPressureMach(exitPipe, exitEnd, std::fabs(flow), s_.JunctionBoundaryPressure(downstream)));
             }
             if (above && (upperBound == 0 || upperBound > pk)) upperBound = pk;
+            if (passed && reached > pj) arrivals.push_back(pk);
             if (!above && reached < pj && lowerBound < pk) {
                 lowerBound = pk;
                 lowerChoked = false;
@@ -415,6 +530,31 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
                                     (chokesAtExit && farSideInlet_ != adjusted) || farChoked || metPastThreshold
                                 ? kTrue
                                 : kFalse;
+    // A choke found at the inlet's own (the search closed on the least P(K) that passes the flow,
+    // every march above it arriving above the exit) is a choke at the exit only where the march
+    // from it reaches the choke at the pipe's end. Cooled pipes of a flow near its inlet's choke
+    // have marches that pass from there, slowing down as the cooling takes the flow, and above it
+    // P(K)s that choke at the exit, whose highest is the answer: a constant-Z gas (Z 1.464) cooled
+    // through a U-value was reported choked at 290 psia, where it chokes from 313 to 343.2, with
+    // its exit at the sonic state of the march's end (218 psia) where the march ends at 240 psia,
+    // Mach 0.92, and a table of two rows.
+    if (s_.PipeChoked(branch) == kTrue && ((chokesAtExit && lowerAtInlet) || farChoked) && staticBack &&
+        entryPipe == 0 && !arrivals.empty()) {
+        if (!ChokeReachesExit(flow, branch, pk)) {
+            if (Status() != kStatusOk) return;
+            bool met = false;
+            double leastExit = 0;
+            if (!ChokingInletAbove(flow, branch, adjusted, arrivals, pk, met, leastExit)) {
+                if (Status() != kStatusOk) return;
+                throw NoPassToBackPressure(leastExit);
+            }
+            if (Status() != kStatusOk) return;
+            farSideInlet_ = 0;
+            s_.PipeChoked(branch) = met ? kFalse : kTrue;
+            chokePipe = met ? 0 : std::abs(s_.BranchPipes(branch, flow > 0 ? s_.BranchPipeCount(branch) : 1));
+            miss = 0;
+        }
+    }
     if (entryPipe != 0) pk = entryPressure;
     if (s_.PipeChoked(branch) == kTrue && chokePipe != 0) {
         MarkBranchPipes(branch, chokePipe, 0);

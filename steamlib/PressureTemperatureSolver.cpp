@@ -184,6 +184,46 @@ bool MechanicallyStable(const SinglePhaseState& one) {
     return one.Rho * (2.0 * one.set.dAdRho + one.Rho * one.set.dAdRho2) > 0.0;
 }
 
+// Beyond the equation's critical pressure or temperature an isotherm meets a pressure once: at a
+// lower density its pressure lies under p, at a higher one over it (up to kDensityCeiling, above
+// the density of water at the range's highest pressure and lowest temperature, past which the
+// equation's pressure is no water's: negative from some 5 g/cm3). There, near the critical point,
+// Newton's method from a start where the isotherm is nearly flat can leap far past the root and
+// run away (3203.387 psia at 1164.124 R: from 0.3615 g/cm3, where dP/drho is 0.025 MPa cm3/g, to
+// 5.7 and on; the root is 0.4224). Where the plain iteration has not converged, this one keeps a
+// bracket of the root from the sign of each pass's pressure error and takes Newton's step only
+// inside it, else the bracket's midpoint.
+constexpr double kDensityCeiling = 1.2;  // g/cm3
+constexpr int16_t kBracketedPassLimit = 200;
+
+int16_t PtBracketedIteration(SolverContext& ctx, double p, double t, double rho, double quality) {
+    const HelmholtzTemperature tt = TemperatureTerms(t);
+    SinglePhaseState& one = ctx.single;
+    one.Temp = t;
+    const double tol = TolPres * std::max(p, 0.1);
+    ctx.lastPt.valid = false;
+    if (!(PressureAndSlope(kDensityCeiling, tt).p > p)) return kNoConvergence;
+    double below = 0.0, above = kDensityCeiling;  // densities of a pressure under p and over it
+    if (!(rho > below && rho < above)) rho = 0.5 * (below + above);
+    for (int16_t pass = 1; pass <= kBracketedPassLimit && above - below > 1e-15 * above; ++pass) {
+        ++ctx.passCounter;
+        const PressureSlope ps = PressureAndSlope(rho, tt);
+        const double err = p - ps.p;
+        if (std::fabs(err) <= tol) {
+            one.Rho = rho;
+            Atotfnc(rho, tt, one.set);
+            ctx.lastPt = {true, p, t, rho, 1.0 / ps.dpdrho, -rho * rho * one.set.dAdRhoT / ps.dpdrho, quality};
+            return kSolved;
+        }
+        (err > 0.0 ? below : above) = rho;
+        const double newton = ps.dpdrho > 0.0 ? rho + err / ps.dpdrho : below;
+        rho = newton > below && newton < above ? newton : 0.5 * (below + above);
+    }
+    one.Rho = rho;
+    Atotfnc(rho, tt, one.set);
+    return kNoConvergence;
+}
+
 // The phase at (p, t) for p <= kAuxPresEnd from the auxiliary saturation correlations, or 0
 // when only the exact saturation state can tell. A state is liquid when t < k09999 ts(p) and
 // vapour when t > k10001 ts(p). Far from the line the saturation pressure at t decides: along the
@@ -258,7 +298,12 @@ int16_t Pt_input(SolverContext& ctx, double p, double t, double& quality) {
     if (rho == 0.0) rho = PtStart(ctx, p, t, psat, quality, close, warm);
     for (;;) {
         const int16_t status = PtIteration(ctx, p, t, rho, close, quality);
-        if (!warm || (status == kSolved && MechanicallyStable(ctx.single))) return status;
+        if (status == kSolved && MechanicallyStable(ctx.single)) return status;
+        if (!warm) {
+            if (status == kNoConvergence && (p > kPresCritEq || t > kTempCritEq))
+                return PtBracketedIteration(ctx, p, t, rho, quality);
+            return status;
+        }
         // The last state is only a shortcut: where the iteration from it fails, or ends on a
         // state that is not mechanically stable, the state is solved from the correlations, as a
         // first call solves it (with the last state cleared, this start is not warm). A guard:

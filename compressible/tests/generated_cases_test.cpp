@@ -263,6 +263,64 @@ TEST(GeneratedCases, FlowPastTheThresholdToMachOneChokesAtMachOne) {
     }
 }
 
+// A light gas at a constant Z of 1.464 (MW 1.79469, cp 2.43293, Tc 2204.96 R, Pc 3807.43 psia, omega
+// -0.614) at 758.95 lbm/s from 2075 F static into 29.859 in, f 0.006, cooled through a U-value
+// towards 1891.23 F, to 143.97 psia static, the pressure drop unknown. Near its inlet's choke (the
+// least stagnation pressure that passes the flow, some 253 psia static) the flow enters near Mach 1
+// and the cooling slows it; from higher inlets it speeds up to a choke. U 9,000 over 293 ft: the
+// marches from 306.65 to 319.74 psia choke in the pipe, those below and above pass, every exit above
+// the back pressure, and the pipe chokes at its exit from 319.74 psia (model_gas_march.py). U 5,600
+// over 150 ft: no inlet chokes it (its exits 234.8 to 246 psia from 253 to 293 psia), and no inlet
+// meets the back pressure. The searches that closed on the inlet's choke reported the pipe choked at
+// some 290.6 psia, its exit at the flow's sonic state (218 psia) where the march from there passes
+// at 240 psia and Mach 0.92, the table two rows (the former at 1,600 segments, where 800 and 1,200
+// came to 321.1 and 320.7; the latter on every march).
+TEST(GeneratedCases, ACooledFlowNearItsInletsChokeIsChokedOnlyWhereItsMarchChokes) {
+    kaw::platform::testing::MessageRecorder messages;
+    const auto pipe = [](float u, float lengthFeet) {
+        PipeCase c;
+        c.flow = 758.95;
+        c.fixedPressure = 143.97;
+        c.temperatureF = 2075;
+        c.temperatureStagnation = false;
+        c.diameterInches = 29.859;
+        c.lengthFeet = lengthFeet;
+        c.roughness = 0.006f;
+        c.heatModel = kp::kGeneralHeatTransfer;
+        c.heatValue = u;
+        c.ambientF = 1891.23f;
+        c.fluid = DrawnGas(1.79469f, 2.43293f, 2204.96f, 3807.43f, -0.614f, kConstantZ, 1.74749e-6f, 0);
+        c.fluid.Z = 1.464f;
+        return c;
+    };
+    // (The length march comes down to it from above, some 0.8 % high at 400 segments, 0.4 % at 800.)
+    const March marches[] = {{kp::kLengthMarch, 1600, 3e-3}, {kp::kMachNumberMarch, 0.01f, 1e-3},
+                             {kp::kMachNumberMarch, 0.001f, 1e-3}};
+    for (const March& m : marches) {
+        SCOPED_TRACE(MarchName(m));
+        PipeCase c = pipe(9000, 293);
+        c.method = m.method;
+        c.segments = m.steps;
+        const CaseOutcome r = RunCase(c);
+        ASSERT_EQ(r.status, 0) << Lines(r);
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_TRUE(r.choked);
+        EXPECT_NEAR(r.inletStatic, 319.743, 319.743 * m.tolerance);
+        EXPECT_NEAR(r.exitMach, 1, 1e-6);
+        EXPECT_GT(r.tableRows, 100);
+        EXPECT_NEAR(r.marchEndStatic, r.exitStatic, 0.01) << "the along-the-pipe table's last point";
+
+        PipeCase none = pipe(5600, 150);
+        none.method = m.method;
+        none.segments = m.steps;
+        const CaseOutcome refused = RunCase(none);
+        EXPECT_NE(refused.status, 0);
+        EXPECT_EQ(refused.questions, 0) << Lines(refused);
+        EXPECT_TRUE(refused.lines.join(' ').contains(QStringLiteral("No inlet pressure passes the flow to the back pressure")))
+            << Lines(refused);
+    }
+}
+
 // Just above the least stagnation pressure that passes its flow at its static temperature, an
 // inlet's static pressure for a stagnation pressure is ill-posed, and its passes may settle far from
 // their root: a constant Z of 1.05 and cp/cv 1.6 (cp 0.0402708; the pipe above, heated), choked at

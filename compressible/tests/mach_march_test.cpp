@@ -226,6 +226,60 @@ TEST(MachMarch, HeatedAndCooledPipesMeetTheirReferenceAndConverge) {
     }
 }
 
+// Pipes cooled through a U-value from inlet Mach numbers near 0.015 to 0.02, whose length lies at
+// Mach numbers below 40 increments of the finer increments: at every increment from 0.01 down to
+// 0.0005 the Mach-number march comes no farther from the reference than at any coarser one (to
+// 0.002 % of the value), and within 0.02 % of it. Two faults made the finer increments worse:
+// - the increment counted as fine from 20 times itself on, where its steps are a twentieth of the
+//   Mach number against the coarser increments' fortieth (the constant-Z air at 0.001: +0.022 %,
+//   +0.013 % at 0.01);
+// - where the cooling had held the Mach number still over short segments and brought T0 to the
+//   ambient, the next segment followed at once at the coarse cap's length, grown near 40
+//   increments to a third of the pipe: the constant-Z air +0.48 % at 0.001 (0.0005 with the
+//   shares made one), the ideal methane -1.27 % at 0.0007, the refrigerant-like gas -0.49 %.
+TEST(MachMarch, LowInletMachNumberPipesComeCloserAsTheIncrementShrinks) {
+    PipeCase air = LongCooledPipe(Air("constant Z", 0.801f), 0.079651, -31.41, 0.67301, 22000, 17.64f, -102.74f,
+                                  4.67608);
+    air.temperatureStagnation = false;
+    air.fluid.ViscosityCoefficients[0] = 1.2e-5f;
+    const auto byFlow = [](const kf::CompressibleFluidRecord& gas, double p, bool stagnation, double t, double d,
+                           float lengthFeet, float f, float u, float ambient, double exit) {
+        PipeCase c = LongCooledPipe(gas, 0, t, d, lengthFeet, u, ambient, exit);
+        c.unknown = 1;
+        c.fixedPressure = p;
+        c.fixedStagnation = stagnation;
+        c.temperatureStagnation = stagnation;
+        c.exitPressure = exit;
+        c.roughness = f;
+        return c;
+    };
+    const Row rows[] = {
+        {"constant-Z air from Mach 0.019 over 22,000 ft", air, false, 236.8707583, "replay_reference.py"},
+        {"ideal methane from Mach 0.0155, stagnation inlet, flow unknown",
+         byFlow(Gas(16.043f, 0.532f, 343.9f, 673, 0.012f, 7e-6f, "ideal"), 120.06, true, 247.2, 1.7767, 23469.6f,
+                0.01507f, 3.199f, 48.5f, 81.646),
+         true, 0.1143038776, "replay_reference.py"},
+        {"refrigerant-like gas at a constant Z from Mach 0.0144, flow unknown",
+         byFlow(Gas(102, 0.204f, 674, 589, 0.327f, 8e-6f, "constant Z", 0.8492f), 363.7, false, 110.84, 1.2487,
+                74428.4f, 0.007309f, 25.17f, -39.42f, 124.16),
+         true, 0.4465493004, "replay_reference.py"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name + " (reference " + row.source + ")");
+        double coarsest = 0;  // the largest deviation at the coarser increments
+        for (const float increment : {0.01f, 0.005f, 0.002f, 0.001f, 0.0007f, 0.0005f}) {
+            CaseOutcome r;
+            const double value = Answer(row, kp::kMachNumberMarch, increment, r);
+            ASSERT_EQ(r.status, 0) << "increment " << increment << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.questions, 0) << "increment " << increment << ": " << r.lines.join('|').toStdString();
+            const double deviation = std::fabs(value / row.reference - 1);
+            EXPECT_LE(deviation, 2e-4) << "increment " << increment << ": " << value;
+            if (increment < 0.01f) EXPECT_LE(deviation, coarsest + 2e-5) << "increment " << increment << ": " << value;
+            coarsest = std::max(coarsest, deviation);
+        }
+    }
+}
+
 // The along-the-pipe points of a run (RecordInternalResults) on the march given.
 std::vector<InternalPointResult> AlongThePipe(PipeCase c, int16_t method, float steps) {
     c.method = method;

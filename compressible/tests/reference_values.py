@@ -73,8 +73,8 @@ def mach_step_inlet_p0(flow, p_exit, d, length, f, increment, t0=T70):
     length from ln(M2^2/M1^2) = Gf f dx/D with the Fanno coefficient Gf = k Mb^2 (1 + (k-1)/2 Mb^2)/
     (1 - Mb^2) at the step's mean Mach number Mb (Shapiro, table 8.2), the last step ending at the
     exit Mach number that the flow and the exit static pressure give. A step rises by the increment
-    where that is at most a tenth of the Mach number at its start, else by a twentieth of it up to
-    ten increments (the solver's MachNumberStep)."""
+    where that is at most a fortieth of the Mach number at its start, else by a fortieth of the
+    Mach number up to 40 increments (the solver's MachNumberStep)."""
     area = math.pi / 4 * d * d
     m_exit = fanno_exit_static(flow, p_exit, d, length, f, t0)['M2']
 
@@ -84,10 +84,10 @@ def mach_step_inlet_p0(flow, p_exit, d, length, f, increment, t0=T70):
         return math.log((m2 / m1) ** 2) * d / (f * gf)
 
     def rise(m):
-        if increment <= 0.1 * m:
+        if increment <= m / 40:
             return increment
-        rest = 10 * increment - m
-        return rest + increment if rest < m / 100 else min(m / 20, rest)
+        rest = 40 * increment - m
+        return rest + increment if rest < m / 100 else min(m / 40, rest)
 
     def marched(m):
         x = 0

@@ -7,7 +7,7 @@
 //   Z|Redlich-Kwong|three-parameter [z=]; or fluid=steam (the steam library), or shipped=<name> (a
 //   fluid of the built-in database; eos= and z= override its own).
 // The heat: heat=adiabatic|isothermal|heat flux|U-value value= (Btu/s-ft2 or Btu/hr-ft2-R)
-//   ambient= (deg. F).
+//   ambient= (deg. F); internal=1 adds the internal convection coefficient to a U-value.
 // The ends: unknown=dp flow= (lbm/s) exit= (psia static, the exit kept), or unknown=flow p= (psia,
 //   the inlet pressure) exit=; inlet=static|stagnation (the inlet temperature's and, with the flow
 //   unknown, the inlet pressure's kind); T= (deg. F).
@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
     p.heatModel = HeatModelCode(text("heat", "adiabatic"));
     p.heatValue = float(num("value", 0));
     p.ambientF = float(num("ambient", 70));
+    p.internalConvection = num("internal", 0) != 0;
 
     const QStringList runs = QString::fromStdString(text("runs", "20,100,400,m0.01")).split(QLatin1Char(','));
     for (const QString& run : runs) {

@@ -290,7 +290,8 @@ TEST(SolverCases, VolumetricFlowAtTheInletOrTheExit) {
 namespace {
 
 // The Mach-number march records one point per step: each full step raises the Mach number by the
-// increment, the last ends at the pipe's exit.
+// increment from 40 increments on (Mach 0.4), by a fortieth of the Mach number below, and the last
+// ends at the pipe's exit.
 TEST(SolverCases, AlongThePipePointsOfTheMachNumberMarch) {
     PipeCase c = SecondCase();
     c.method = kp::kMachNumberMarch;
@@ -302,8 +303,21 @@ TEST(SolverCases, AlongThePipePointsOfTheMachNumberMarch) {
     CaseRun run = Build(c);
     ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host));
     const std::vector<InternalPointResult>& points = solver.State().InternalResults;
-    ASSERT_GE(points.size(), 29u);  // from M 0.209 to 0.498
-    for (size_t i = 1; i + 1 < points.size(); ++i) EXPECT_NEAR(points[i].Mach - points[i - 1].Mach, 0.01, 1e-5) << i;
+    ASSERT_GE(points.size(), 34u);  // from M 0.209 to 0.498: 26 steps to 0.41, 8 of 0.01 and the last
+    int fine = 0;
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        const double m1 = points[i - 1].Mach, rise = points[i].Mach - m1;
+        if (m1 >= 0.4 - 1e-6) {
+            EXPECT_NEAR(rise, 0.01, 1e-5) << i;
+            ++fine;
+        } else {
+            // The step that would leave less than a hundredth of its Mach number to 0.4 goes on by
+            // an increment.
+            const double rest = 0.4 - m1;
+            EXPECT_NEAR(rise, rest < m1 / 100 ? rest + 0.01 : std::min(m1 / 40, rest), 1e-5) << i;
+        }
+    }
+    EXPECT_EQ(fine, 8);
     EXPECT_NEAR(points.back().X, 50.0f, 1e-3);
     EXPECT_NEAR(points.back().Mach, r.m2, 1e-3);
     for (size_t i = 1; i < points.size(); ++i) EXPECT_GT(points[i].X, points[i - 1].X);
@@ -311,7 +325,7 @@ TEST(SolverCases, AlongThePipePointsOfTheMachNumberMarch) {
 
 // From a low inlet Mach number the Mach-number march takes steps of a fortieth of the Mach number,
 // or length segments of L/20 where those are the shorter, until the window's increment of 0.01 is
-// a twentieth of the Mach number: 0.01 lbm/s into 1 in x 100,000 ft, f 0.02, 70 F stagnation, to 14.7
+// a fortieth of the Mach number: 0.01 lbm/s into 1 in x 100,000 ft, f 0.02, 70 F stagnation, to 14.7
 // psia static, Mach 0.0053 at the inlet (Fanno, reference_values.py: 60.2820 psia stagnation at the
 // inlet). Steps of 0.01 from there made the first one 2.9 times the Mach number and its length some
 // 45 % short of Fanno's.
@@ -330,7 +344,7 @@ TEST(SolverCases, MachNumberMarchFromALowInletMachNumber) {
     EXPECT_NEAR(r.p2, 14.7, 0.01);
     EXPECT_NEAR(r.m1, 0.00529, 2e-5);
     EXPECT_REL(r.p01, 60.2820, 5e-4);
-    // Each step raises the Mach number by at most a fortieth, over at most L/20 (1 - M1/0.2)^-1.
+    // Each step raises the Mach number by at most a fortieth, over at most L/20 (1 - M1/0.4)^-1.
     FakeHost host;
     CaseRun run = Build(c);
     ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host));
@@ -338,7 +352,7 @@ TEST(SolverCases, MachNumberMarchFromALowInletMachNumber) {
     ASSERT_GE(points.size(), 21u);
     for (size_t i = 1; i < points.size(); ++i) {
         EXPECT_LE(points[i].Mach / points[i - 1].Mach, 1.025 + 1e-4) << i;
-        EXPECT_LE(points[i].X - points[i - 1].X, 5000 / (1 - points[i - 1].Mach / 0.2) * (1 + 1e-4)) << i;
+        EXPECT_LE(points[i].X - points[i - 1].X, 5000 / (1 - points[i - 1].Mach / 0.4) * (1 + 1e-4)) << i;
         EXPECT_GT(points[i].X, points[i - 1].X) << i;
     }
     EXPECT_NEAR(points.back().X, 100000.0f, 0.01);
@@ -354,7 +368,7 @@ namespace {
 // pressure moves about three times as fast near this exit, so the exit lands within a few
 // thousandths of a psi. A Mach step's length comes from the Mach relation with the friction
 // coefficient at the step's mean Mach number, so each increment has its own inlet pressure
-// (reference_values.py, mach_step_inlet_p0); an increment of more than a twentieth of the Mach
+// (reference_values.py, mach_step_inlet_p0); an increment of more than a fortieth of the Mach
 // number is taken in steps of a fortieth of it, or in length segments of L/20 where those are the
 // shorter, so that from Mach 0.209 the increments 0.1, 0.05 and 0.02 come within 0.1 % of Fanno.
 TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
@@ -365,7 +379,7 @@ TEST(SolverCases, CoarseStepsStillMeetTheExitBackPressure) {
     };
     // Each method's rows from the coarsest to the finest.
     const Row rows[] = {{kp::kMachNumberMarch, 0.1f, 0}, {kp::kMachNumberMarch, 0.05f, 0},
-                        {kp::kMachNumberMarch, 0.02f, 0}, {kp::kMachNumberMarch, 0.01f, 125.259},
+                        {kp::kMachNumberMarch, 0.02f, 0}, {kp::kMachNumberMarch, 0.01f, 125.243},
                         {kp::kLengthMarch, 5, 0},               {kp::kLengthMarch, 10, 0},
                         {kp::kLengthMarch, 20, 0}};
     double previousMiss = 0;
@@ -1287,6 +1301,43 @@ void ExpectWaterPipesMeetIF97(const std::vector<WaterPipe>& rows, double toleran
     }
 }
 
+// Shipped air at 7.9 to 8.3 lbm/s cooled by 5 Btu/s-ft2 through 4 in x 200 ft, smooth, from 70 F
+// static to 14.7 psia static, the pressure drop unknown: the heat flux takes nearly all the flow's
+// heat (1,047 Btu/s; the flow carries some 1,070 above absolute zero at its inlet's Mach 0.5), and
+// where the pipe chokes its exit's stagnation state is 10.7 R at 3.92 psia, below the back
+// pressure. Such a flow does not discharge: refused on every march saying so, asking nothing. It was
+// reported choked, inlet 31.0 to 33.2 psia, its exit at 2.08 psia static, the Mach steps of 0.001
+// after 39 questions and 5.3 s (their heat-bounded segments of 0.013 ft near Mach 0.92, 22,000 of
+// them in the upstream search's trials; no segment is now shorter than L/1600). Its stagnation
+// twin is cooled to absolute zero, but for 8.3 lbm/s, which carries 1,056 Btu/s and does not
+// discharge either (3.4 R, 2.28 psia at its choked exit).
+TEST(SolverCases, ACooledFlowWhoseExitStagnationPressureIsUnderTheBackPressureDoesNotDischarge) {
+    for (const double flow : {7.9, 8.0, 8.3}) {
+        for (const bool stagnation : {false, true}) {
+            for (const March& march : kMarches) {
+                PipeCase c = CooledAir(200);
+                c.roughnessType = kp::kCompressibleSmoothPipe;
+                c.roughness = 0;
+                c.flow = flow;
+                c.heatValue = -5;
+                c.temperatureStagnation = stagnation;
+                c.method = march.method;
+                c.segments = march.segments;
+                const std::string label = std::to_string(flow) + (stagnation ? " stagnation, " : " static, ") + march.name;
+                const CaseOutcome r = RunCase(c);
+                EXPECT_NE(r.status, 0) << label;
+                EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+                // 8.3 lbm/s from 70 F stagnation carries 1,056 Btu/s, more than the pipe takes.
+                const QString reason = stagnation && flow < 8.2
+                                           ? QStringLiteral("The gas is cooled to absolute zero in the pipe")
+                                                  : QStringLiteral("The flow cannot leave the pipe against its back "
+                                                                   "pressure: choked at the exit, its stagnation pressure");
+                EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+            }
+        }
+    }
+}
+
 // Low-pressure steam whose searches' trials expand below the steam library's lowest pressure,
 // 0.1 psia, or condense there by their velocity head. 433 F steam from 3.175 psia through 2.79 in x
 // 20,000 ft, cooled by 1.2e-6 Btu/s-ft2, to 3.139 psia, the flow unknown: its first trials, of a
@@ -1379,6 +1430,35 @@ TEST(SolverCases, SteamThatCondensesInItsCoolingIsRefusedSayingSo) {
     }
     ExpectWaterPipesMeetIF97({{"cooled by 0.1", false, false, 0.5, 400, 2, 200, 0.018f, -0.1f, 100, 105.70556}},
                              1e-4);
+}
+
+// Its heated twin, 20 Btu/s-ft2 into the same pipe with the flow unknown from 40 psia: the flows
+// that pass heat the air far past its data (1,080 R), and the run names that cause on every march
+// asking nothing. On Mach steps of 0.01 the trials' stagnation-temperature solutions, swinging
+// about 5,300 R on the cp curve's turn, asked 39 times (stagnation inlet) and over 100 times
+// (static inlet, "could not converge on a local loop").
+TEST(SolverCases, AFlowHeatedPastItsDataIsRefusedAskingNothing) {
+    for (const bool stagnation : {false, true}) {
+        for (const March& march : kMarches) {
+            PipeCase c = CooledAir(200);
+            c.roughnessType = kp::kCompressibleSmoothPipe;
+            c.roughness = 0;
+            c.heatValue = 20;
+            c.unknown = 1;
+            c.fixedPressure = 40;
+            c.fixedStagnation = stagnation;
+            c.temperatureStagnation = stagnation;
+            c.exitPressure = 14.7;
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(stagnation ? "stagnation, " : "static, ") + march.name;
+            const CaseOutcome r = RunCase(c, 200);
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_TRUE(r.lines.join(' ').contains(QStringLiteral("The gas is heated beyond the range of its property data")))
+                << label << ": " << r.lines.join('|').toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -56,6 +56,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -279,11 +280,15 @@ TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumber) {
 // itself on) put constant-Z air 0.12 % low (9.4, adiabatic, the flow unknown, 0.03 % at 0.01),
 // ideal methane 0.08 % high (32.0), an isothermal gas 0.13 % low (283.4) and one under a heat
 // flux 0.24 % low (341.4, 0.04 % at 0.01).
-TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumberConverges) {
+namespace {
+
+// The sweep's cases of these ids on the Mach-number march at 0.01 and 0.001, held by MachMarchChecks
+// to their 1,600 segments.
+void ExpectTheFinerIncrementAsClose(std::initializer_list<const char*> ids) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
     ASSERT_FALSE(cases.empty()) << error.toStdString();
-    for (const char* id : {"9.4", "32.0", "283.4", "341.4"}) {
+    for (const char* id : ids) {
         const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
         ASSERT_NE(c, cases.end()) << id;
         const CaseOutcome fine = RunCase(SweepPipe(*c, kSweepMarches[kFineLengthMarch]), 10);
@@ -294,6 +299,37 @@ TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumberConverges) {
         EXPECT_FALSE(atDefault.Failed() || atFiner.Failed())
             << ReplayLine(*c, kSweepMarches[kFinerMachMarch]) << "\n    " << atDefault.why << atFiner.why;
     }
+}
+
+}  // namespace
+
+TEST(CompressibleSweep, TheMachNumberMarchFromALowInletMachNumberConverges) {
+    ExpectTheFinerIncrementAsClose({"9.4", "32.0", "283.4", "341.4"});
+}
+
+// Pipes whose length lies at Mach numbers of 0.02 to 0.05, at the increment of 0.001 as close to their
+// 1,600 segments as at 0.01 (to 0.02 % of the value). The increment of 0.001 took steps of up to a
+// twentieth of the Mach number from 0.02 on, where 0.01 took a fortieth: CO2 0.034 % off (115.4)
+// and a drawn ideal gas 0.037 % (427.4) where 0.01 came within 0.011 %.
+TEST(CompressibleSweep, PipesNearMachZeroPointZeroThreeComeAsCloseAtTheFinerIncrement) {
+    ExpectTheFinerIncrementAsClose({"115.4", "163.4", "261.4", "391.4", "419.9", "427.4", "433.9", "e3.4"});
+}
+
+// A drawn helium-like gas under Redlich-Kwong heated by 0.0107 Btu/s-ft2, the flow unknown (437.9),
+// at the increment of 0.005: a trial flow's Mach step started at the choke threshold and ended
+// there, and the step's length, negative for any length but none under the heat, was bracketed
+// down to 2e-322 ft and its relative change divided by zero (refused "Division by zero"). Such a
+// step has no length, and the choke lies at its start.
+TEST(CompressibleSweep, AHeatedMachStepFromTheChokeThresholdToItselfHasNoLength) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "437.9"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    const SweepMarch at0005{kaw::pipe::kMachNumberMarch, 0.005f, "Mach 0.005"};
+    const CaseOutcome r = RunCase(SweepPipe(*c, at0005), 10);
+    ASSERT_EQ(r.status, 0) << qPrintable(r.lines.join(QStringLiteral(" | ")));
+    EXPECT_EQ(r.questions, 0);
+    EXPECT_NEAR(r.flow / c->value - 1, 0, 3e-3) << r.flow;
 }
 
 // Cooled pipes with the flow unknown on the Mach-number march, whose flow iteration tries flows far

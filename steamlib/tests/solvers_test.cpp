@@ -1,5 +1,6 @@
 // State solvers: values against IAPWS-95, round trips through every solver on a grid that
 // includes two-phase states and the bands near the saturation line, and the mended faults.
+#include "steamlib/Helmholtz.h"
 #include "steamlib/Propcalc.h"
 #include "steamlib/Saturation.h"
 #include "steamlib/StateSolvers.h"
@@ -70,6 +71,34 @@ TEST(PtInput, FourPsiaAt341KIsVapour) {
     ASSERT_EQ(Pt_input(ctx, 4 * 0.006894649751792608, 341.5, q), 0);
     EXPECT_EQ(q, -2.0);
     EXPECT_NEAR(StateDensity(ctx, q) * 1000.0, 0.17612, 0.0005);
+}
+
+// Beyond the equation's critical pressure near its critical point the isotherms are nearly flat
+// where the liquid's start lies, and Newton's method from it leapt far past the root and ran away:
+// 22.0866 MPa (3203.387 psia) at 646.7357 K (1164.124 R), from 0.3615 g/cm3, where dP/drho is 0.025
+// MPa cm3/g, to 5.7 and on, failing to converge (HYDROVAP's -999.81); some 1 % of the states within
+// 1 psi and 0.1 R of it failed alike. Every state of the grid solves, to a density whose pressure is
+// p; the one above against IAPWS-95 (python3-iapws: 420.044 kg/m3; HGK-1984 and IAPWS-95 part by
+// some 0.6 % this near the critical point).
+TEST(PtInput, NearTheCriticalPointBeyondItsPressure) {
+    SolverContext ctx;
+    double q = 0;
+    const double p0 = 3203.3872833040841 * 0.006894757293168361, t0 = 1164.1242598787326 / 1.8;
+    ASSERT_EQ(Pt_input(ctx, p0, t0, q), 0);
+    EXPECT_NEAR(StateDensity(ctx, q) / 0.4200443, 1.0, 8e-3);
+    int failed = 0;
+    for (int i = 0; i <= 40; ++i) {
+        for (int j = 0; j <= 40; ++j) {
+            const double p = p0 + (i - 20) * 0.0005, t = t0 + (j - 20) * 0.003;  // +-0.01 MPa, +-0.06 K
+            if (Pt_input(ctx, p, t, q) != 0) {
+                ++failed;
+                continue;
+            }
+            const double rho = StateDensity(ctx, q);
+            EXPECT_NEAR(PressureAndSlope(rho, TemperatureTerms(t)).p / p, 1.0, 1e-7) << p << " MPa, " << t << " K";
+        }
+    }
+    EXPECT_EQ(failed, 0);
 }
 
 TEST(PtInput, NearSaturationAndRanges) {

@@ -466,6 +466,18 @@ private:
     // reaches near Mach 0.8 stood above the inlet's stagnation pressure (868.6 psia at Mach 0.813:
     // 1303.7 against 1283.6), and the next trial was marched from the exit to the inlet.
     double OpposingPressure(int branch) const;
+    // Whether a branch's flow from its end junction 1 rises to its exit: a static inlet pressure
+    // (plus the branch's rise) below the static back pressure of end 2, in a branch whose heat
+    // transfer cools its flow. Its flow runs from end 1 however the stagnation pressures of a trial
+    // compare (the inlet's falls to its static pressure as the flow does): the cooling raises the
+    // pressure along the pipe (air at 240 F from 100 psia static, cooled through 5 transfer units
+    // in 2 in x 5 ft, reaches 101.91 psia at 5.4553 lbm/s), and the flow search seeks it where a
+    // lower exit needs less flow, not more.
+    bool ExitRisesToBackPressure(int branch) const;
+    // Whether some pipe of a branch cools a flow that enters at the temperature given (deg R): a
+    // negative heat flux, or a U-value towards a colder ambient (an isothermal pipe's pressure
+    // falls all along it, whatever its wall).
+    bool BranchCoolsFrom(int branch, double temperature) const;
     int PipeEndAtJunction(int pipe, int junction) const;
     float JunctionBoundaryArea(int junction) const;
     double BranchBoundaryMassFlow(int branch);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <type_traits>
 
 namespace kaw::compressible {
 
@@ -117,6 +118,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     double highestExit = 0;
     int risingHalvings = 0;
     double marched = 0;  // the flow of the last trial marched
+    MarchStates kept;    // those of the last trial that passed
     const int lastPipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? 1 : s_.BranchPipeCount(branch)));
 
     double m = std::fabs(s_.PipeMassFlow(branch)), previous = 0;
@@ -155,7 +157,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // distance of the static back pressure's state of that flow where it lies short of the choke
     // threshold (targetShort; by more than kThresholdBand: clearlyShort), else the threshold's;
     // and each bracket's distance beyond it (lowY > 0 > highY; NaN while unknown), with the side
-    // the last bracket step replaced (-1 low, 1 high) for the Illinois step.
+    // the last bracket step replaced (-1 low, 1 high) for the Illinois step. The aim at the back
+    // pressure's own distance is the search's speed, not its answer: aimed at the threshold's
+    // distance, the same flows, the steam-like pipe of near_choke_cases.csv in 43, 35 and 30
+    // cancel polls for 24 at 20, 100 and 400 segments (its work test holds it to 24).
     double aimY = 0;
     bool targetShort = false, clearlyShort = false;
     double lowY = std::nan(""), highY = std::nan("");
@@ -240,6 +245,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             }
         }
         if (Status() != kStatusOk) return 0;
+        if (passed && !cooledOut && !flashed) SaveMarchStates(branch, m, kept);
         if (position != 0) stopPipe = position;
         double drop = 0, dropToMeet = targetDrop, miss = 0, beyond = std::nan(""), arrival = 0;
         met = false;
@@ -377,6 +383,16 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // and its next flow iteration searched again), and 0.1 % more flow chokes as well: a dense
         // gas's march chokes in a band of flows below the pipe's choke (a nitrogen-like gas
         // cooled at Tr 1.06 choked at 1.07250 lbm/s and passed at 1.07296, its choke at 1.07358).
+        // The two probes are a guard of the choked verdict, not a means to its value: the bracket
+        // of a flow that passed short of the back pressure below a flow that choked (between,
+        // towardsTarget) closes the search on the same flow first. Over the whole sweep (16,980
+        // runs) 0.1 % more flow choked wherever it was tried, and the 54 steps a flow above that
+        // passed (9 cases near Mach 0.995 at their exits, every march) led the search back to the
+        // same flow to 7 digits; without the probes the sweep's answers and the near-choke cases'
+        // stand. What they guard against is a choke reported at a flow that more flow passes (the
+        // band above), should a march end the search there without that bracket. The step's other
+        // use is the work: the choked Redlich-Kwong project's next flow iteration, with no flow
+        // just above known to choke, searches again (20 cancel polls for 15).
         double probe = 0;
         const bool choked = !passed && !cooledOut && !flashed;
         if (probing == kProbingShare) {
@@ -488,22 +504,25 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // The flow found was marched before the trials that followed it (those a step past it, or the
     // flows tried after it that choked): the pipe's ends hold the last trial's states, its inlet
     // (the stagnation state of a static inlet moves with the flow) and, for a trial that passed,
-    // its exit. Marched once more, they are the flow's own, from which the report's inlet and exit
-    // and the along-the-pipe table's march start (air from 40 psia cooled by 6 Btu/s-ft2 to a peak
-    // of its Mach number, choked there, reported its exit at 16.942 psia where the table's march
-    // from the last trial's inlet ended at 17.025 at 400 segments).
-    // A search that ended on its stall detector between a flow that passed and one that chokes
-    // leaves a trial it never marched: where that one does not pass, the last that passed is the
-    // flow found.
+    // its exit. The flow's own states are put back, from which the report's inlet and exit and the
+    // along-the-pipe table's march start (air from 40 psia cooled by 6 Btu/s-ft2 to a peak of its
+    // Mach number, choked there, reported its exit at 16.942 psia where the table's march from the
+    // last trial's inlet ended at 17.025 at 400 segments). A search that ended on its stall
+    // detector between a flow that passed and one that chokes leaves a trial it never marched:
+    // marched now, or, where it does not pass, the last that passed is the flow found.
     if (m > 0 && marched != m && Status() == kStatusOk) {
-        double exitPressure = 0;
-        int16_t position = 0;
-        if (!SolvePipe(branch, m, exitPressure, position) && Status() == kStatusOk && previous > 0 && previous < m) {
-            m = previous;
-            position = 0;
-            SolvePipe(branch, m, exitPressure, position);
+        if (kept.flow == m) {
+            RestoreMarchStates(branch, kept);
+        } else {
+            double exitPressure = 0;
+            int16_t position = 0;
+            if (!SolvePipe(branch, m, exitPressure, position) && Status() == kStatusOk && kept.flow > 0 &&
+                kept.flow < m) {
+                m = kept.flow;
+                RestoreMarchStates(branch, kept);
+            }
+            if (Status() != kStatusOk) return 0;
         }
-        if (Status() != kStatusOk) return 0;
     }
     const double signedFlow = rising || p1 + rise >= p2 ? m : -m;
     // Choked where 0.1 % more flow does not pass, and the flow found neither arrives at the
@@ -663,6 +682,19 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
         }
     }
     return Status() == kStatusLocalLoopFailed ? 0.0 : result;
+}
+
+void CompressibleSolver::SaveMarchStates(int branch, double flow, MarchStates& states) {
+    states.flow = flow;
+    states.values.clear();
+    VisitMarchStates(branch, [&](const auto& value) { states.values.push_back(double(value)); });
+    states.inlet = lastInlet_;
+}
+
+void CompressibleSolver::RestoreMarchStates(int branch, const MarchStates& states) {
+    size_t i = 0;
+    VisitMarchStates(branch, [&](auto& value) { value = static_cast<std::decay_t<decltype(value)>>(states.values.at(i++)); });
+    lastInlet_ = states.inlet;
 }
 
 int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const {

@@ -649,6 +649,37 @@ private:
         SegmentState g;
     };
     MarchInlet lastInlet_;
+    // What a march of a branch leaves for the report and the along-the-pipe table: the states of its
+    // pipes' ends and of their junctions, and the inlet the recording run starts from (lastInlet_),
+    // of the march of flow. The flow search keeps them after each trial that passes and puts back
+    // those of the flow it found where later trials marched other flows.
+    struct MarchStates {
+        double flow = 0;
+        std::vector<double> values;
+        MarchInlet inlet;
+    };
+    void SaveMarchStates(int branch, double flow, MarchStates& states);
+    void RestoreMarchStates(int branch, const MarchStates& states);
+    template <class Visit>
+    void VisitMarchStates(int branch, Visit visit) {
+        for (int k = 1; k <= s_.BranchPipeCount(branch); ++k) {
+            const int pipe = std::abs(s_.BranchPipes(branch, k));
+            for (int end = 1; end <= 2; ++end) {
+                visit(s_.PipeEndMach(pipe, end));
+                visit(s_.PipeEndStagnationPressure(pipe, end));
+                visit(s_.PipeEndStagnationTemperature(pipe, end));
+                visit(s_.PipeEndEnthalpy(pipe, end));
+                visit(s_.PipeEndCompressibility(pipe, end));
+                visit(s_.PipeEndIsentropicExponent(pipe, end));
+                visit(s_.PipeEndSonicSpeed(pipe, end));
+                const int junction = std::abs(s_.PipeEndJunctions(pipe, end));
+                visit(s_.JunctionStagnationPressure(junction));
+                visit(s_.JunctionStagnationTemperature(junction));
+                visit(s_.JunctionStagnationEnthalpy(junction));
+            }
+        }
+    }
+
     // Set while the Mach-number march runs: its steps' U-value heat by the trapezoid rule on the
     // loss (HeatedStagnationEnthalpy), as its steps may take many times a length segment's heat.
     bool trapezoidHeat_ = false;

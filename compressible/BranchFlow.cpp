@@ -159,8 +159,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // and each bracket's distance beyond it (lowY > 0 > highY; NaN while unknown), with the side
     // the last bracket step replaced (-1 low, 1 high) for the Illinois step. The aim at the back
     // pressure's own distance is the search's speed, not its answer: aimed at the threshold's
-    // distance, the same flows, the steam-like pipe of near_choke_cases.csv in 43, 35 and 30
-    // cancel polls for 24 at 20, 100 and 400 segments (its work test holds it to 24).
+    // distance, the same flows to the search's tolerance (the sweep's to its rounding, the
+    // verdict's probes below undone as well), the steam-like pipe of near_choke_cases.csv in 43,
+    // 35 and 30 cancel polls for 24 at 20, 100 and 400 segments (its work test holds it to 24).
     double aimY = 0;
     bool targetShort = false, clearlyShort = false;
     double lowY = std::nan(""), highY = std::nan("");
@@ -386,13 +387,16 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // The two probes are a guard of the choked verdict, not a means to its value: the bracket
         // of a flow that passed short of the back pressure below a flow that choked (between,
         // towardsTarget) closes the search on the same flow first. Over the whole sweep (16,980
-        // runs) 0.1 % more flow choked wherever it was tried, and the 54 steps a flow above that
-        // passed (9 cases near Mach 0.995 at their exits, every march) led the search back to the
-        // same flow to 7 digits; without the probes the sweep's answers and the near-choke cases'
-        // stand. What they guard against is a choke reported at a flow that more flow passes (the
-        // band above), should a march end the search there without that bracket. The step's other
-        // use is the work: the choked Redlich-Kwong project's next flow iteration, with no flow
-        // just above known to choke, searches again (20 cancel polls for 15).
+        // runs) 0.1 % more flow choked wherever it was tried, and the 40 steps a flow above that
+        // passed (9 cases near Mach 0.995 at their exits) led the search back to the same flow to
+        // 7 digits. With both probes and the aim at the back pressure's distance undone, the
+        // near-choke cases keep to their tolerance and the sweep's answers to its rounding of
+        // 0.02 % but three: 17.1 at Mach 0.001, at its choke threshold, then choked (its reference
+        // may be either), and 443.0 at 20 segments and 447.0 at 100, 0.03 % nearer their
+        // references. What the probes guard against is a choke reported at a flow that more flow
+        // passes (the band above), should a march end the search there without that bracket. The
+        // step's other use is the work: the choked Redlich-Kwong project's next flow iteration,
+        // with no flow just above known to choke, searches again (20 cancel polls for 15).
         double probe = 0;
         const bool choked = !passed && !cooledOut && !flashed;
         if (probing == kProbingShare) {

@@ -517,6 +517,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     if (m > 0 && marched != m && Status() == kStatusOk) {
         if (kept.flow == m) {
             RestoreMarchStates(branch, kept);
+            // A static back pressure in stagnation terms as a march of the flow once more leaves it:
+            // raised with the exit's Mach number (SolvePipe raises it with the exit of the march
+            // before, before it marches).
+            UpdateBranchExitBoundaryStagnation(branch, !fromEnd2);
         } else {
             double exitPressure = 0;
             int16_t position = 0;

@@ -67,14 +67,17 @@ double RisingExitStep(double law, double m, double lowFlow, double lowMiss, doub
 // inlet (highest 0), or the highest exit a flow reached lies below it, where the flow chokes
 // (atChoke) or where more flow rises less.
 RunTimeError NoFlowRisesToExit(double backPressure, double inlet, double highest, bool atChoke) {
-    const QString start = QStringLiteral("No flow from the inlet reaches the exit pressure of %1 psia: ").arg(backPressure, 0, 'f', 3);
+    const QString start =
+        QStringLiteral("No flow from the inlet reaches the exit pressure of %1 psia: ").arg(backPressure, 0, 'f', 3);
     QString why;
     if (!(highest > inlet))
         why = QStringLiteral("it lies above the inlet's %1 psia, and the pipe's friction takes more pressure than its "
                              "cooling gives back at every flow").arg(inlet, 0, 'f', 3);
     else if (atChoke)
         why = QStringLiteral("the pipe's cooling raises the pressure of the flow above the inlet's %1 psia, but to at "
-                             "most %2 psia at the exit before the flow chokes").arg(inlet, 0, 'f', 3).arg(highest, 0, 'f', 3);
+                             "most %2 psia at the exit before the flow chokes")
+                  .arg(inlet, 0, 'f', 3)
+                  .arg(highest, 0, 'f', 3);
     else
         why = QStringLiteral("the pipe's cooling raises the pressure of the flow above the inlet's %1 psia by %2 psi "
                              "at most of the flows tried, and its friction takes more than the cooling gives back at "
@@ -701,7 +704,9 @@ void CompressibleSolver::SaveMarchStates(int branch, double flow, MarchStates& s
 
 void CompressibleSolver::RestoreMarchStates(int branch, const MarchStates& states) {
     size_t i = 0;
-    VisitMarchStates(branch, [&](auto& value) { value = static_cast<std::decay_t<decltype(value)>>(states.values.at(i++)); });
+    VisitMarchStates(branch, [&](auto& value) {
+        value = static_cast<std::decay_t<decltype(value)>>(states.values.at(i++));
+    });
     lastInlet_ = states.inlet;
 }
 

@@ -80,9 +80,11 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
     }
     const double flow = std::fabs(massFlow);
 
-    // Direction of the walk.
+    // Direction of the walk (forward in a branch whose exit rises above its static inlet:
+    // ExitRisesToBackPressure).
     const double ps = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
-    const bool adverse = ps + s_.BranchPressureRise(branch) < OpposingPressure(branch) && !ExitRisesToBackPressure(branch);
+    const bool adverse =
+        ps + s_.BranchPressureRise(branch) < OpposingPressure(branch) && !ExitRisesToBackPressure(branch);
     const bool reverse = adverse && (position >= 0 || massFlow <= 0) &&
                          !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && massFlow > 0);
     const int step = reverse ? -1 : 1;
@@ -313,7 +315,9 @@ double CompressibleSolver::OpposingPressure(int branch) const {
 
 bool CompressibleSolver::ExitRisesToBackPressure(int branch) const {
     const int inlet = std::abs(s_.BranchEndJunctions(branch, 1)), exit = std::abs(s_.BranchEndJunctions(branch, 2));
-    const auto staticPressure = [&](int junction) { return IsPressureJunction(junction) && !IsStagnationBoundary(junction); };
+    const auto staticPressure = [&](int junction) {
+        return IsPressureJunction(junction) && !IsStagnationBoundary(junction);
+    };
     return staticPressure(inlet) && staticPressure(exit) &&
            s_.JunctionBoundaryPressure(inlet) + s_.BranchPressureRise(branch) < s_.JunctionBoundaryPressure(exit) &&
            BranchCoolsFrom(branch, s_.JunctionBoundaryTemperature(inlet));

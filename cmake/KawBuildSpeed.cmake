@@ -37,8 +37,14 @@ set(KAW_PCH_WIDGETS_HEADERS ${KAW_PCH_CORE_HEADERS}
   <QGroupBox> <QHBoxLayout> <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMainWindow>
   <QMenu> <QMenuBar> <QPainter> <QPixmap> <QPointer> <QPushButton> <QRadioButton> <QScrollBar>
   <QTabWidget> <QTimer> <QTreeWidget> <QVBoxLayout> <QWidget>)
+# Every test program sees how GoogleTest prints a QString (as its text, where it printed the bytes
+# "2-byte object <33-00>"): its header is in the tests' set, or included by the compiler into each
+# of their sources without one. A test file that did not include it printed bytes, and one that did
+# could take the other's copy of the printer from the linker. (CMake dates a set's header by its
+# newest header, so a header added to a set must be newer than the set's last build to rebuild it.)
+set(KAW_TESTS_COMMON_HEADER ${CMAKE_SOURCE_DIR}/platform/testing/QStringPrinter.h)
 set(KAW_PCH_TESTS_HEADERS ${KAW_PCH_WIDGETS_HEADERS}
-  <QSignalSpy> <QTemporaryDir> <QTest> <gtest/gtest.h>)
+  <QSignalSpy> <QTemporaryDir> <QTest> <gtest/gtest.h> "${KAW_TESTS_COMMON_HEADER}")
 
 # The Qt modules <target> reaches, itself or through our libraries, as module names (Core, ...).
 function(_kaw_reached_qt_modules target out)
@@ -179,6 +185,8 @@ function(kaw_tune_build)
     _kaw_apply_sanitizer_level(${target} ${kind})
     if(KAW_PRECOMPILED_HEADERS)
       target_precompile_headers(${target} REUSE_FROM kaw_pch_${kind})
+    elseif(kind STREQUAL "tests")
+      target_compile_options(${target} PRIVATE -include ${KAW_TESTS_COMMON_HEADER})
     endif()
   endforeach()
 endfunction()

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <type_traits>
 
 namespace kaw::compressible {
 
@@ -34,6 +35,55 @@ constexpr double kChokedShare = 1e-3;
 constexpr double kThresholdBand = 3e-3;
 // The doublings of a flow that the pipe's cooling takes out of the gas state before that stands.
 constexpr int kMostDoublings = 40;
+// The halvings of a flow whose exit does not rise above its inlet in a branch whose back pressure
+// lies above it (ExitRisesToBackPressure) before no flow is taken to rise: at a low Mach number the
+// rise, or the loss, goes as M^2 with a sign of its own, so that below 1/4096 of a flow whose
+// friction outweighed its cooling (Mach 0.1 at the start) no flow rises that a larger one did not.
+constexpr int kMostRisingHalvings = 12;
+
+// The next trial of a rising branch's flow search after a trial that passed: law, the flow whose
+// exit meets the target on the law of the trials' rises (RisingExitLaw; NaN where none rose), where
+// it lies strictly inside the bracket of the largest flow that fell short (lowFlow, 0 while none
+// did) and the smaller of the smallest that arrived above the target (highFlow) and the smallest
+// that choked; else false position between the bracket's flows on their misses (lowMiss, highMiss:
+// the drop less the drop to meet, of either sign), kept within its middle 80 % (halfway where it is
+// not), halfway to a choked flow, or half the flow where nothing lies below.
+double RisingExitStep(double law, double m, double lowFlow, double lowMiss, double highFlow, double highMiss,
+                      double chokeFlow) {
+    const double above = highFlow > 0 && (chokeFlow == 0 || highFlow < chokeFlow) ? highFlow : chokeFlow;
+    if (law > lowFlow && (above == 0 || law < above)) return law;
+    if (above == 0) return 2 * m;  // the law failed with no flow above: more flow
+    if (lowFlow == 0) return 0.5 * std::min(m, above);
+    if (above == highFlow && highMiss != lowMiss) {
+        const double line = lowFlow - lowMiss * (highFlow - lowFlow) / (highMiss - lowMiss);
+        const double margin = 0.1 * (highFlow - lowFlow);
+        if (line > lowFlow + margin && line < highFlow - margin) return line;
+    }
+    return 0.5 * (lowFlow + above);
+}
+
+// The refusal of a branch whose exit rises above its inlet (ExitRisesToBackPressure) where no flow
+// reaches the back pressure (psia) from the inlet's static pressure: no trial's exit rose above the
+// inlet (highest 0), or the highest exit a flow reached lies below it, where the flow chokes
+// (atChoke) or where more flow rises less.
+RunTimeError NoFlowRisesToExit(double backPressure, double inlet, double highest, bool atChoke) {
+    const QString start =
+        QStringLiteral("No flow from the inlet reaches the exit pressure of %1 psia: ").arg(backPressure, 0, 'f', 3);
+    QString why;
+    if (!(highest > inlet))
+        why = QStringLiteral("it lies above the inlet's %1 psia, and the pipe's friction takes more pressure than its "
+                             "cooling gives back at every flow").arg(inlet, 0, 'f', 3);
+    else if (atChoke)
+        why = QStringLiteral("the pipe's cooling raises the pressure of the flow above the inlet's %1 psia, but to at "
+                             "most %2 psia at the exit before the flow chokes")
+                  .arg(inlet, 0, 'f', 3)
+                  .arg(highest, 0, 'f', 3);
+    else
+        why = QStringLiteral("the pipe's cooling raises the pressure of the flow above the inlet's %1 psia by %2 psi "
+                             "at most of the flows tried, and its friction takes more than the cooling gives back at "
+                             "more flow").arg(inlet, 0, 'f', 3).arg(highest - inlet, 0, 'g', 3);
+    return RunTimeError(RunTimeError::kInvalidCall, (start + why).toStdString());
+}
 
 }  // namespace
 
@@ -41,7 +91,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     const double rise = s_.BranchPressureRise(branch);
     const double p1 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
     const double p2 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 2)));
-    const bool fromEnd2 = p1 + rise < OpposingPressure(branch) &&
+    // A cooled branch whose exit rises above its static inlet runs from end 1 (its exit's rise
+    // over the inlet grows with the flow: the flow sought lies above a trial that arrives short).
+    const bool rising = ExitRisesToBackPressure(branch);
+    const bool fromEnd2 = !rising && p1 + rise < OpposingPressure(branch) &&
                           !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && s_.PipeMassFlow(branch) > 0);
     const double upstream = fromEnd2 ? p2 : p1, downstream = fromEnd2 ? p1 : p2;
     // A static back pressure is met as a static pressure at the end of the march: its stagnation
@@ -60,6 +113,15 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         upstream + rise - (staticBack ? s_.JunctionBoundaryPressure(downstreamJunction) : downstream);
     if (targetDrop == 0) return 0;
     const double target = upstream + rise - targetDrop;  // the pressure the march arrives at
+    // A rising branch: its inlet's static pressure (with the branch's rise), the law of the trials'
+    // rises over it, the highest exit a trial that passed reached, and the trials in a row whose
+    // exit did not rise above the inlet.
+    const double inletStatic = rising ? s_.JunctionBoundaryPressure(upstreamJunction) + rise : 0;
+    RisingExitLaw risingLaw;
+    double highestExit = 0;
+    int risingHalvings = 0;
+    double marched = 0;  // the flow of the last trial marched
+    MarchStates kept;    // those of the last trial that passed
     const int lastPipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? 1 : s_.BranchPipeCount(branch)));
 
     double m = std::fabs(s_.PipeMassFlow(branch)), previous = 0;
@@ -99,7 +161,11 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // distance of the static back pressure's state of that flow where it lies short of the choke
     // threshold (targetShort; by more than kThresholdBand: clearlyShort), else the threshold's;
     // and each bracket's distance beyond it (lowY > 0 > highY; NaN while unknown), with the side
-    // the last bracket step replaced (-1 low, 1 high) for the Illinois step.
+    // the last bracket step replaced (-1 low, 1 high) for the Illinois step. The aim at the back
+    // pressure's own distance is the search's speed, not its answer: aimed at the threshold's
+    // distance, the same flows to the search's tolerance (the sweep's to its rounding, the
+    // verdict's probes below undone as well), the steam-like pipe of near_choke_cases.csv in 43,
+    // 35 and 30 cancel polls for 24 at 20, 100 and 400 segments (its work test holds it to 24).
     double aimY = 0;
     bool targetShort = false, clearlyShort = false;
     double lowY = std::nan(""), highY = std::nan("");
@@ -138,6 +204,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         bool cooledOut = false, flashed = false;
         bool passed = false;
         try {
+            marched = m;
             passed = SolvePipe(branch, m, exitPressure, position);
         } catch (const NoGasState&) {
             cooledOut = true;
@@ -194,8 +261,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             }
         }
         if (Status() != kStatusOk) return 0;
+        if (passed && !cooledOut && !flashed) SaveMarchStates(branch, m, kept);
         if (position != 0) stopPipe = position;
-        double drop = 0, dropToMeet = targetDrop, miss = 0, beyond = std::nan("");
+        double drop = 0, dropToMeet = targetDrop, miss = 0, beyond = std::nan(""), arrival = 0;
         met = false;
         if (cooledOut) {
             // Too little flow for the pipe's cooling: the flow lies above it and above the largest
@@ -220,9 +288,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             }
             m = 0.5 * (lowFlow + flashFlow);
         } else if (!passed) {
-            // Back towards the last flow that passed.
+            // Back towards the last flow that passed (a rising branch's inlet, or its pipe where the
+            // Mach number peaks, choked: halfway back, the law's flow where it lies between).
             if (chokeFlow == 0 || m < chokeFlow) chokeFlow = m;
-            m = towardsChoke(previous, chokeFlow);
+            m = rising ? 0.5 * (std::max(previous, lowFlow) + chokeFlow) : towardsChoke(previous, chokeFlow);
         } else {
             const int exitEnd = PipeEndAtJunction(lastPipe, downstreamJunction);
             const double reached = staticBack ? PipeEndStaticPressure(lastPipe, exitEnd) : exitPressure;
@@ -265,7 +334,15 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             miss = std::fabs(Div(reached - target, target));
             if (chokeSought) miss = std::max(miss, 2 * kMetTolerance);
             met = miss <= kMetTolerance;
+            arrival = reached;
+            if (rising) highestExit = std::max(highestExit, reached);
         }
+        // The trial fell short of the target's drop: the flow sought lies above. A rising branch's
+        // trial fell short where its exit rose above the inlet but not to the target; one whose
+        // exit did not rise took too much flow (the friction outweighs the cooling the more, the
+        // more flow: less flow takes more heat per pound).
+        const bool fell = rising && passed && !cooledOut && !flashed ? arrival < target && arrival > inletStatic
+                                                                     : drop < dropToMeet;
         error = std::fabs(Div(previous - m, m));
         if (StallEndsLoop(QStringLiteral("Flow Rate"), 308, error, tolerance, counter, best)) {
             if (Status() == kStatusLocalLoopFailed) return 0;
@@ -285,7 +362,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // between the last that passed and the smallest that choked close on the choke itself, to
         // the flow's tolerance: halved on to rounding, its search asked "Flow Rate -- Code # 308".)
         const bool towardsTarget = chokeFlow > 0 && targetShort && !chokeSought;
-        const bool low = drop < dropToMeet || chokeSought;  // the flow sought lies above
+        const bool low = fell || chokeSought;  // the flow sought lies above
         const bool between = !cooledOut && !flashed &&
                              (passed ? (lowFlow > 0 || low) && (highFlow > 0 || !low || towardsTarget)
                                      : lowFlow > 0 && targetShort);
@@ -308,8 +385,13 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // gas drop more than the target, the ones that would drop less are cooled out, and none
         // passes (air cooled by 419 Btu/s over 200 ft from 20 psia "solved" at 3.305 lbm/s, the
         // flow that carries that heat down to 1 R, its exit at 8.79 psia for 14.7).
-        if (converged && !met && coldFlow > 0 && drop >= dropToMeet && !(m - coldFlow > 2 * tolerance * m))
+        if (converged && !met && coldFlow > 0 && !fell && !(m - coldFlow > 2 * tolerance * m))
             noStateLeft();
+        // A rising branch that closed on a flow short of the target: on its choke with every flow
+        // below arriving short, or on the flow beyond which the friction takes more than the
+        // cooling gives back. No flow from the inlet reaches the back pressure.
+        if (rising && converged && !met && !cooledOut)
+            throw NoFlowRisesToExit(target, inletStatic, highestExit, chokeFlow > 0);
         // A flow the search would end on as its choked flow (this one, passed, or the last that
         // passed below this choke) is the choked flow only where a flow a step above it chokes
         // (the line through the flows nearest the threshold closes on it from below: the choked
@@ -317,6 +399,19 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // and its next flow iteration searched again), and 0.1 % more flow chokes as well: a dense
         // gas's march chokes in a band of flows below the pipe's choke (a nitrogen-like gas
         // cooled at Tr 1.06 choked at 1.07250 lbm/s and passed at 1.07296, its choke at 1.07358).
+        // The two probes are a guard of the choked verdict, not a means to its value: the bracket
+        // of a flow that passed short of the back pressure below a flow that choked (between,
+        // towardsTarget) closes the search on the same flow first. Over the whole sweep (16,980
+        // runs) 0.1 % more flow choked wherever it was tried, and the 40 steps a flow above that
+        // passed (9 cases near Mach 0.995 at their exits) led the search back to the same flow to
+        // 7 digits. With both probes and the aim at the back pressure's distance undone, the
+        // near-choke cases keep to their tolerance and the sweep's answers to its rounding of
+        // 0.02 % but three: 17.1 at Mach 0.001, at its choke threshold, then choked (its reference
+        // may be either), and 443.0 at 20 segments and 447.0 at 100, 0.03 % nearer their
+        // references. What the probes guard against is a choke reported at a flow that more flow
+        // passes (the band above), should a march end the search there without that bracket. The
+        // step's other use is the work: the choked Redlich-Kwong project's next flow iteration,
+        // with no flow just above known to choke, searches again (20 cancel polls for 15).
         double probe = 0;
         const bool choked = !passed && !cooledOut && !flashed;
         if (probing == kProbingShare) {
@@ -364,7 +459,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             previous = m = nearestFlow;
         } else if (!converged && passed && !cooledOut) {
             previous = m;
-            if (drop < dropToMeet || chokeSought) {
+            if (fell || chokeSought) {
                 lowFlow = m;
                 lowDrop = drop - dropToMeet;
                 if (lastSide < 0) highY *= 0.5;
@@ -379,6 +474,11 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             }
             if (chokeSought) {
                 m = chokeFlow > 0 ? towardsChoke(m, chokeFlow) : m * (1 + (bandStep *= 2));
+            } else if (rising) {
+                risingHalvings = arrival > inletStatic ? 0 : risingHalvings + 1;
+                if (risingHalvings > kMostRisingHalvings) throw NoFlowRisesToExit(target, inletStatic, 0, false);
+                m = RisingExitStep(risingLaw.Next(m, arrival - inletStatic, target - inletStatic), m, lowFlow, lowDrop,
+                                   highFlow, highDrop, chokeFlow);
             } else if (lowFlow > 0 && highFlow > 0 && lowY > 0 && highY < 0) {
                 // Near the choke, false position on the exit's distance beyond the target's, with
                 // the Illinois step (the retained end's distance halved when one end is replaced
@@ -420,7 +520,34 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         ReportLimitReached(QStringLiteral("Flow Rate"), 208, error, tolerance);
         if (Status() == kStatusLocalLoopFailed) return 0;
     }
-    const double signedFlow = p1 + rise >= p2 ? m : -m;
+    // The flow found was marched before the trials that followed it (those a step past it, or the
+    // flows tried after it that choked): the pipe's ends hold the last trial's states, its inlet
+    // (the stagnation state of a static inlet moves with the flow) and, for a trial that passed,
+    // its exit. The flow's own states are put back, from which the report's inlet and exit and the
+    // along-the-pipe table's march start (air from 40 psia cooled by 6 Btu/s-ft2 to a peak of its
+    // Mach number, choked there, reported its exit at 16.942 psia where the table's march from the
+    // last trial's inlet ended at 17.025 at 400 segments). A search that ended on its stall
+    // detector between a flow that passed and one that chokes leaves a trial it never marched:
+    // marched now, or, where it does not pass, the last that passed is the flow found.
+    if (m > 0 && marched != m && Status() == kStatusOk) {
+        if (kept.flow == m) {
+            RestoreMarchStates(branch, kept);
+            // A static back pressure in stagnation terms as a march of the flow once more leaves it:
+            // raised with the exit's Mach number (SolvePipe raises it with the exit of the march
+            // before, before it marches).
+            UpdateBranchExitBoundaryStagnation(branch, !fromEnd2);
+        } else {
+            double exitPressure = 0;
+            int16_t position = 0;
+            if (!SolvePipe(branch, m, exitPressure, position) && Status() == kStatusOk && kept.flow > 0 &&
+                kept.flow < m) {
+                m = kept.flow;
+                RestoreMarchStates(branch, kept);
+            }
+            if (Status() != kStatusOk) return 0;
+        }
+    }
+    const double signedFlow = rising || p1 + rise >= p2 ? m : -m;
     // Choked where 0.1 % more flow does not pass, and the flow found neither arrives at the
     // downstream pressure nor has it clearly short of its choke threshold: within 1 % of the
     // smallest flow that choked, a dense gas near its critical point reaches an exit at Mach 0.9
@@ -582,6 +709,21 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
         }
     }
     return Status() == kStatusLocalLoopFailed ? 0.0 : result;
+}
+
+void CompressibleSolver::SaveMarchStates(int branch, double flow, MarchStates& states) {
+    states.flow = flow;
+    states.values.clear();
+    VisitMarchStates(branch, [&](const auto& value) { states.values.push_back(double(value)); });
+    states.inlet = lastInlet_;
+}
+
+void CompressibleSolver::RestoreMarchStates(int branch, const MarchStates& states) {
+    size_t i = 0;
+    VisitMarchStates(branch, [&](auto& value) {
+        value = static_cast<std::decay_t<decltype(value)>>(states.values.at(i++));
+    });
+    lastInlet_ = states.inlet;
 }
 
 int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const {

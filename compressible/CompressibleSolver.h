@@ -469,6 +469,18 @@ private:
     // reaches near Mach 0.8 stood above the inlet's stagnation pressure (868.6 psia at Mach 0.813:
     // 1303.7 against 1283.6), and the next trial was marched from the exit to the inlet.
     double OpposingPressure(int branch) const;
+    // Whether a branch's flow from its end junction 1 rises to its exit: a static inlet pressure
+    // (plus the branch's rise) below the static back pressure of end 2, in a branch whose heat
+    // transfer cools its flow. Its flow runs from end 1 however the stagnation pressures of a trial
+    // compare (the inlet's falls to its static pressure as the flow does): the cooling raises the
+    // pressure along the pipe (air at 240 F from 100 psia static, cooled through 5 transfer units
+    // in 2 in x 5 ft, reaches 101.91 psia at 5.4553 lbm/s), and the flow search seeks it where a
+    // lower exit needs less flow, not more.
+    bool ExitRisesToBackPressure(int branch) const;
+    // Whether some pipe of a branch cools a flow that enters at the temperature given (deg R): a
+    // negative heat flux, or a U-value towards a colder ambient (an isothermal pipe's pressure
+    // falls all along it, whatever its wall).
+    bool BranchCoolsFrom(int branch, double temperature) const;
     int PipeEndAtJunction(int pipe, int junction) const;
     float JunctionBoundaryArea(int junction) const;
     double BranchBoundaryMassFlow(int branch);
@@ -662,6 +674,37 @@ private:
         SegmentState g;
     };
     MarchInlet lastInlet_;
+    // What a march of a branch leaves for the report and the along-the-pipe table: the states of its
+    // pipes' ends and of their junctions, and the inlet the recording run starts from (lastInlet_),
+    // of the march of flow. The flow search keeps them after each trial that passes and puts back
+    // those of the flow it found where later trials marched other flows.
+    struct MarchStates {
+        double flow = 0;
+        std::vector<double> values;
+        MarchInlet inlet;
+    };
+    void SaveMarchStates(int branch, double flow, MarchStates& states);
+    void RestoreMarchStates(int branch, const MarchStates& states);
+    template <class Visit>
+    void VisitMarchStates(int branch, Visit visit) {
+        for (int k = 1; k <= s_.BranchPipeCount(branch); ++k) {
+            const int pipe = std::abs(s_.BranchPipes(branch, k));
+            for (int end = 1; end <= 2; ++end) {
+                visit(s_.PipeEndMach(pipe, end));
+                visit(s_.PipeEndStagnationPressure(pipe, end));
+                visit(s_.PipeEndStagnationTemperature(pipe, end));
+                visit(s_.PipeEndEnthalpy(pipe, end));
+                visit(s_.PipeEndCompressibility(pipe, end));
+                visit(s_.PipeEndIsentropicExponent(pipe, end));
+                visit(s_.PipeEndSonicSpeed(pipe, end));
+                const int junction = std::abs(s_.PipeEndJunctions(pipe, end));
+                visit(s_.JunctionStagnationPressure(junction));
+                visit(s_.JunctionStagnationTemperature(junction));
+                visit(s_.JunctionStagnationEnthalpy(junction));
+            }
+        }
+    }
+
     // Set while the Mach-number march runs: its steps' U-value heat by the trapezoid rule on the
     // loss (HeatedStagnationEnthalpy), as its steps may take many times a length segment's heat.
     bool trapezoidHeat_ = false;

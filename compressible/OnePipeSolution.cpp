@@ -98,9 +98,11 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
     }
     const double flow = std::fabs(massFlow);
 
-    // Direction of the walk.
+    // Direction of the walk (forward in a branch whose exit rises above its static inlet:
+    // ExitRisesToBackPressure).
     const double ps = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
-    const bool adverse = ps + s_.BranchPressureRise(branch) < OpposingPressure(branch);
+    const bool adverse =
+        ps + s_.BranchPressureRise(branch) < OpposingPressure(branch) && !ExitRisesToBackPressure(branch);
     const bool reverse = adverse && (position >= 0 || massFlow <= 0) &&
                          !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && massFlow > 0);
     const int step = reverse ? -1 : 1;
@@ -327,6 +329,26 @@ double CompressibleSolver::OpposingPressure(int branch) const {
     const int junction = std::abs(s_.BranchEndJunctions(branch, 2));
     if (IsPressureJunction(junction) && !IsStagnationBoundary(junction)) return s_.JunctionBoundaryPressure(junction);
     return s_.JunctionStagnationPressure(junction);
+}
+
+bool CompressibleSolver::ExitRisesToBackPressure(int branch) const {
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, 1)), exit = std::abs(s_.BranchEndJunctions(branch, 2));
+    const auto staticPressure = [&](int junction) {
+        return IsPressureJunction(junction) && !IsStagnationBoundary(junction);
+    };
+    return staticPressure(inlet) && staticPressure(exit) &&
+           s_.JunctionBoundaryPressure(inlet) + s_.BranchPressureRise(branch) < s_.JunctionBoundaryPressure(exit) &&
+           BranchCoolsFrom(branch, s_.JunctionBoundaryTemperature(inlet));
+}
+
+bool CompressibleSolver::BranchCoolsFrom(int branch, double temperature) const {
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
+        const int pipe = std::abs(s_.BranchPipes(branch, i));
+        const int16_t model = s_.PipeHeatTransferModel(pipe);
+        if (model == pipe::kConstantHeatFlux && s_.PipeHeatFlux(pipe) < 0) return true;
+        if (model == pipe::kGeneralHeatTransfer && s_.PipeAmbientTemperature(pipe) < temperature) return true;
+    }
+    return false;
 }
 
 int16_t CompressibleSolver::BoundaryStagnationFromStatic(int junction, int branch) {

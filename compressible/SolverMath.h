@@ -93,6 +93,33 @@ private:
     double start_ = 0, residual_ = 0;
 };
 
+// The flow whose exit rises above its static inlet to a given pressure: a cooled pipe raises its
+// pressure as its heat leaves (Rayleigh), by a rise over the inlet that grows about as a power of
+// the flow (near m^2 at a low Mach number, steeper towards the inlet's choke), while its friction
+// takes a share that grows with the flow. Next(m, rise, need) is the flow whose rise meets need on
+// the power law through the last two trials of a positive rise (log-log secant), m^2 from one;
+// NaN where no trial has risen yet (the friction outweighs the cooling's rise at that flow).
+class RisingExitLaw {
+public:
+    double Next(double flow, double rise, double need) {
+        double next = std::nan("");
+        if (rise > 0) {
+            double power = 2;
+            if (flow_ > 0 && rise_ > 0 && flow_ != flow && rise_ != rise) {
+                const double fitted = std::log(rise / rise_) / std::log(flow / flow_);
+                if (fitted > 0.5 && fitted < 20) power = fitted;
+            }
+            next = flow * std::pow(need / rise, 1 / power);
+            flow_ = flow;
+            rise_ = rise;
+        }
+        return next;
+    }
+
+private:
+    double flow_ = 0, rise_ = 0;
+};
+
 // The two trials nearest a choke with their exit's distance to the choke (ChokeDistance), the
 // nearer last: near the choke the exit's Mach number climbs ever faster with the trial (a flow, or
 // an inlet pressure falling towards the choke's), while that distance falls about linearly, so the

@@ -881,6 +881,11 @@ TEST(GeneratedCases, EachCalculateOfOneSolverRepeatsTheFirst) {
 // march of model_gas_march.py (SweepPipe.march), the choking flow between the largest flow that
 // reaches the exit and the smallest whose march ends at the singular point, and the exit of the
 // first at 70 F and the inlet pressure given.
+// The report's exit is the along-the-pipe table's last row, marched from the inlet the report shows:
+// the search's trials a step past the flow found had left their own inlet state at the pipe's end,
+// and the table's march from it ended 0.082 and 0.159 psia from the report's exit at 400 segments
+// (17.02466 psia for 16.94236; 20.51614 for 20.35743), at 20 segments from 60 psia at a point of 0
+// psia (the march from the trial's inlet choked at the peak).
 TEST(GeneratedCases, ACooledPipeChokedAtItsMachPeakKeepsItsSubsonicExit) {
     kaw::platform::testing::MessageRecorder messages;
     const struct {
@@ -924,6 +929,7 @@ TEST(GeneratedCases, ACooledPipeChokedAtItsMachPeakKeepsItsSubsonicExit) {
             // number falls some 0.05 over the last 1e-4 of the flow below the choke).
             EXPECT_NEAR(r.exitMach, row.exitMach, 0.06);
             EXPECT_GT(r.exitStatic, 16.5);
+            EXPECT_NEAR(r.marchEndStatic, r.exitStatic, 1e-4) << r.tableRows << " rows";
         }
     }
 }

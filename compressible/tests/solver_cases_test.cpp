@@ -323,39 +323,46 @@ TEST(SolverCases, AlongThePipePointsOfTheMachNumberMarch) {
     for (size_t i = 1; i < points.size(); ++i) EXPECT_GT(points[i].X, points[i - 1].X);
 }
 
-// From a low inlet Mach number the Mach-number march takes steps of a fortieth of the Mach number,
-// or length segments of L/20 where those are the shorter, until the window's increment of 0.01 is
-// a fortieth of the Mach number: 0.01 lbm/s into 1 in x 100,000 ft, f 0.02, 70 F stagnation, to 14.7
-// psia static, Mach 0.0053 at the inlet (Fanno, reference_values.py: 60.2820 psia stagnation at the
-// inlet). Steps of 0.01 from there made the first one 2.9 times the Mach number and its length some
-// 45 % short of Fanno's.
+// From a low inlet Mach number, however the Mach-number march plans its steps there, its inlet
+// meets Fanno's at every increment the window takes down to 0.0005, asking nothing: 0.01 lbm/s
+// into 1 in x 100,000 ft, f 0.02, 70 F stagnation, to 14.7 psia static, Mach 0.0053 at the inlet
+// (reference_values.py: 60.2820 psia stagnation at the inlet). Steps of the increment itself from
+// there (the first one of 0.01 2.9 times the Mach number, its length some 45 % short of Fanno's)
+// came to 60.390, 60.390, 60.359, 60.340 and 60.325 psia at 0.01, 0.005, 0.002, 0.001 and 0.0005
+// (+0.18 to +0.07 %).
 TEST(SolverCases, MachNumberMarchFromALowInletMachNumber) {
-    PipeCase c;
-    c.flow = 0.01;
-    c.fixedPressure = 14.7;
-    c.lengthFeet = 100000;
-    c.method = kp::kMachNumberMarch;
-    c.segments = 0.01f;
-    CompressibleSolver solver;
-    const Outcome r = Solved(c, solver);
-    ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
-    EXPECT_TRUE(r.lines.isEmpty()) << r.lines.join('|').toStdString();
-    EXPECT_FALSE(r.choked);
-    EXPECT_NEAR(r.p2, 14.7, 0.01);
-    EXPECT_NEAR(r.m1, 0.00529, 2e-5);
-    EXPECT_REL(r.p01, 60.2820, 5e-4);
-    // Each step raises the Mach number by at most a fortieth, over at most L/20 (1 - M1/0.4)^-1.
-    FakeHost host;
-    CaseRun run = Build(c);
-    ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host));
-    const std::vector<InternalPointResult>& points = solver.State().InternalResults;
-    ASSERT_GE(points.size(), 21u);
-    for (size_t i = 1; i < points.size(); ++i) {
-        EXPECT_LE(points[i].Mach / points[i - 1].Mach, 1.025 + 1e-4) << i;
-        EXPECT_LE(points[i].X - points[i - 1].X, 5000 / (1 - points[i - 1].Mach / 0.4) * (1 + 1e-4)) << i;
-        EXPECT_GT(points[i].X, points[i - 1].X) << i;
+    double atWindowIncrement = 0;
+    for (const float increment : {0.01f, 0.005f, 0.002f, 0.001f, 0.0005f}) {
+        SCOPED_TRACE(testing::Message() << "increment " << increment);
+        PipeCase c;
+        c.flow = 0.01;
+        c.fixedPressure = 14.7;
+        c.lengthFeet = 100000;
+        c.method = kp::kMachNumberMarch;
+        c.segments = increment;
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        ASSERT_EQ(r.status, 0) << r.lines.join('|').toStdString();
+        EXPECT_TRUE(r.lines.isEmpty()) << r.lines.join('|').toStdString();
+        EXPECT_FALSE(r.choked);
+        EXPECT_NEAR(r.p2, 14.7, 0.01);
+        EXPECT_NEAR(r.m1, 0.00529, 2e-5);
+        // Within 3e-4 of Fanno's, and at a finer increment no farther from it than at 0.01 by more
+        // than 2e-4 (the sweep's test of the Mach-number march: its error must not grow as its
+        // steps shrink): today +1.19e-4 at 0.01 to 0.002, +1.22e-4 at 0.001, +1.60e-4 at 0.0005.
+        const double deviation = r.p01 / 60.2820 - 1;
+        EXPECT_NEAR(deviation, 0, 3e-4) << r.p01;
+        if (increment == 0.01f) atWindowIncrement = deviation;
+        EXPECT_LE(std::fabs(deviation), std::fabs(atWindowIncrement) + 2e-4) << r.p01;
+        // The table goes along the whole pipe, in order.
+        FakeHost host;
+        CaseRun run = Build(c);
+        ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host));
+        const std::vector<InternalPointResult>& points = solver.State().InternalResults;
+        ASSERT_GE(points.size(), 2u);
+        for (size_t i = 1; i < points.size(); ++i) EXPECT_GT(points[i].X, points[i - 1].X) << i;
+        EXPECT_NEAR(points.back().X, 100000.0f, 0.01);
     }
-    EXPECT_NEAR(points.back().X, 100000.0f, 0.01);
 }
 
 }  // namespace

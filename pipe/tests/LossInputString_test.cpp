@@ -12,9 +12,6 @@
 #include "shell/Numbers.h"
 #include "shell/testing/CommaLocale.h"
 
-// Readable failure output for texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace kaw::pipe;
 
 namespace {

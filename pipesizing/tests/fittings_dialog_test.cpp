@@ -29,8 +29,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace kaw::pipesizing;
 using kaw::platform::ComboBox;
 using kaw::platform::ListBox;

@@ -5,6 +5,7 @@
 #include "platform/testing/QtGeometryPrinters.h"
 
 #include <QDir>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace kaw::platform;
@@ -56,4 +57,13 @@ TEST(TestPrinters, QtGeometryPrintsAsNumbers) {
     EXPECT_EQ(::testing::PrintToString(QRect(QPoint(10, 10), QSize(140, 80))), "QRect(10, 10 140 x 80)");
     EXPECT_EQ(::testing::PrintToString(QRectF(0.5, 1, 2.25, 3)), "QRectF(0.5, 1 2.25 x 3)");
     EXPECT_EQ(::testing::PrintToString(QMargins(1, 2, 3, 4)), "QMargins(1, 2, 3, 4)");
+}
+
+// A QString, or a list of them, that fails an expectation prints as its text in every test program,
+// with no include of the test's own (this file has none): the tests' common header. Without it a
+// failure showed "Which is: 2-byte object <33-00>".
+TEST(TestPrinters, QStringPrintsAsItsTextInEveryTest) {
+    EXPECT_EQ(::testing::PrintToString(QStringLiteral("3")), "\"3\"");
+    EXPECT_EQ(::testing::PrintToString(QStringList{QStringLiteral("a"), QStringLiteral("b c")}), "{ \"a\", \"b c\" }");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(QStringLiteral("3"), QStringLiteral("4.5 psia")), "Which is: \"4.5 psia\"");
 }

@@ -28,10 +28,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 using namespace kaw::units;
 using kaw::platform::testing::MessageRecorder;
 

@@ -653,6 +653,9 @@ private:
     // The assigned-flow junction whose static inlet state lies past the least stagnation pressure
     // of its flow at its static temperature (0: none), set by the upstream pressure search.
     int farSideInlet_ = 0;
+    // The sonic flow of a volumetric exit demand found in this run (a flow iteration's pass after
+    // it starts where the exit's density of that flow takes it, above it: the same flow again).
+    std::optional<PassingFlow> exitSonic_;
     long stateEvaluations_ = 0;
     // The inlet state that the last march other than a recording one started from, at the first
     // pipe of its branch, with the stagnation pressure, enthalpy and flow it was solved for: the
@@ -663,9 +666,6 @@ private:
         SegmentState g;
     };
     MarchInlet lastInlet_;
-    // The sonic flow of a volumetric exit demand found in this run (a flow iteration's pass after
-    // it starts where the exit's density of that flow takes it, above it: the same flow again).
-    std::optional<PassingFlow> exitSonic_;
     // Set while the Mach-number march runs: its steps' U-value heat by the trapezoid rule on the
     // loss (HeatedStagnationEnthalpy), as its steps may take many times a length segment's heat.
     bool trapezoidHeat_ = false;

@@ -10,10 +10,10 @@
 // A volumetric demand is the mass flow whose exit carries it: the root of m = Q rho_exit(m). Near
 // the choke the exit's density falls faster than the flow rises, and the flow iteration's steps
 // m <- Q rho_exit(m) went back and forth without settling ("Flow rate did not converge" after
-// 12 s, helium at 15,000 ft3/s from 99.28 psia stagnation, where 19,300 pass) or, from a static
-// inlet whose stagnation pressure grows with the flow, ran up to an overflow; the root is sought
-// between flows that carry less and more, a flow that chokes counting as more. A demand above what
-// the exit carries at the sonic flow is that flow, choked.
+// 10 s at 400 segments, helium at 15,000 ft3/s from 99.28 psia stagnation, whose sonic exit
+// carries 15,434) or, from a static inlet whose stagnation pressure grows with the flow, ran up to
+// an overflow; the root is sought between flows that carry less and more, a flow that chokes
+// counting as more. A demand above what the exit carries at the sonic flow is that flow, choked.
 #include "compressible/CompressibleSolver.h"
 
 #include "compressible/FlowRelations.h"
@@ -169,7 +169,7 @@ void CompressibleSolver::KeepSonicFlow(int branch, const PassingFlow& sonic) {
 void CompressibleSolver::MeetExitMassFlow(int branch) {
     const double demand = std::fabs(s_.PipeMassFlow(branch));
     std::exception_ptr cause;
-    const DemandTrial trial = ExitDemandTrial(branch, demand, cause);
+    const DemandTrial trial = ExitDemandTrial(branch, s_.PipeMassFlow(branch), cause);
     if (Status() != kStatusOk || trial == DemandTrial::kPasses) return;
     // Cooled out of its gas, or water that flashes: refused so. Only a choke has a sonic flow.
     if (cause) std::rethrow_exception(cause);

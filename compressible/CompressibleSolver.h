@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -176,6 +177,31 @@ private:
     void SolveFlowAndEnergy();
     void RunFlowAndEnergyIterations();
     void AdjustAssignedFlowJunctions(bool finalPass);
+    // ---- A flow demanded at a branch's exit (ExitDemand.cpp) -----------------------------------------
+    // A mass flow demanded at the exit: its march, and where it does not pass from the inlet, the
+    // branch's flow becomes the largest that passes, its sonic flow from that inlet, with the pipe's
+    // end states of its march, choked (along the pipe where that march's exit lies clearly short of
+    // its choke).
+    void MeetExitMassFlow(int branch);
+    // A volumetric flow demanded at the exit: the branch's flow becomes the mass flow whose exit
+    // carries it, or the sonic flow where even the sonic exit carries less.
+    void MeetExitVolumetricFlow(int branch);
+    // One march of a trial flow of those searches: it passes; it is too much (it chokes, its water
+    // flashes or leaves the steam library's range below, its inlet's state overflows); or too
+    // little (the pipe's heat transfer takes it out of the fluid's states). cause takes the
+    // refusal of a trial that did not pass by a choke.
+    enum class DemandTrial { kPasses, kTooMuch, kTooLittle };
+    DemandTrial ExitDemandTrial(int branch, double flow, std::exception_ptr& cause);
+    // The largest flow that passes, between lo (passes; 0 where none is known) and hi (does not;
+    // hiCause its refusal where it did not choke), to 1e-9 of itself: the flow, the smallest above
+    // it that does not pass, and how fast the exit's distance to the choke falls with the flow
+    // there. Bounded by water that changes phase rather than by a choke, it is refused so.
+    struct PassingFlow {
+        double flow = 0, above = 0, fall = 0;
+    };
+    PassingFlow LargestPassingFlow(int branch, double lo, double hi, std::exception_ptr hiCause);
+    // Leaves the branch at a sonic flow, choked.
+    void KeepSonicFlow(int branch, const PassingFlow& sonic);
     void UpdateFlows(const std::vector<double>& startFlows, bool& converged);
     void UpdateEnergy(bool& converged);
     void UpdateJunctionEnthalpies();
@@ -664,6 +690,9 @@ private:
     // The assigned-flow junction whose static inlet state lies past the least stagnation pressure
     // of its flow at its static temperature (0: none), set by the upstream pressure search.
     int farSideInlet_ = 0;
+    // The sonic flow of a volumetric exit demand found in this run (a flow iteration's pass after
+    // it starts where the exit's density of that flow takes it, above it: the same flow again).
+    std::optional<PassingFlow> exitSonic_;
     long stateEvaluations_ = 0;
     // The inlet state that the last march other than a recording one started from, at the first
     // pipe of its branch, with the stagnation pressure, enthalpy and flow it was solved for: the

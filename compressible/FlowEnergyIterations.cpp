@@ -120,23 +120,15 @@ void CompressibleSolver::AdjustAssignedFlowJunctions(bool finalPass) {
                 } while (chokedPipe != 0 && Status() == kStatusOk);
             }
         } else if (direction == 1 && finalPass) {
-            // The flow leaves here: solve the branch with it once more.
+            // The flow leaves here: solve the branch with it once more. A demand the pipe does not
+            // pass leaves the branch at its sonic flow, choked (ExitDemand.cpp); a volumetric one
+            // is met as the mass flow whose exit carries it.
             MarkBranchPipes(b, 0, 0);
             s_.PipeChoked(b) = kFalse;
-            double exitPressure = 0;
-            int16_t position = 0;
-            if (!SolvePipe(b, s_.PipeMassFlow(b), exitPressure, position) && Status() == kStatusOk) {
-                MarkBranchPipes(b, position, 0);
-                s_.PipeChoked(b) = kTrue;
-                if (FlowOptionChecked(3)) {
-                    // The exit flow is taken near sonic at the point where this march choked,
-                    // not at the exit state of an earlier march (which could carry more flow
-                    // than the pipe passes and so never let go of the choke).
-                    s_.PipeEndMach(1, 2) = 0.99;
-                    if (exitPressure > 0) s_.PipeEndStagnationPressure(1, 2) = exitPressure;
-                    s_.PipeMassFlow(b) = BranchBoundaryMassFlow(b);
-                }
-            }
+            if (FlowOptionChecked(3))
+                MeetExitVolumetricFlow(b);
+            else
+                MeetExitMassFlow(b);
         }
         if (Status() != kStatusOk) return;
     }

@@ -149,6 +149,8 @@ public:
             trial_[1] + (distance - distance_[1]) * (trial_[0] - trial_[1]) / (distance_[0] - distance_[1]);
         return x > lo && x < hi ? x : 0;
     }
+    // How fast the distance falls with the trial between the two (0 with fewer).
+    double Fall() const { return count_ == 2 ? (distance_[0] - distance_[1]) / (trial_[1] - trial_[0]) : 0; }
 
 private:
     double trial_[2] = {0, 0}, distance_[2] = {0, 0};

@@ -259,9 +259,6 @@ bool CompressibleSolver::StoreSonicExit(int branch) {
     int pipe = 0, end = 0;
     BranchExitEnd(branch, s_.PipeMassFlow(branch) >= 0, pipe, end);
     if (end != 1 && end != 2) return false;
-    // A flow demanded at the exit that chokes is more than the pipe can pass (the report warns
-    // that it cannot be supplied): there is no choked flow whose sonic point it could show.
-    if (IsAssignedFlowJunction(std::abs(s_.PipeEndJunctions(pipe, end)))) return false;
     // A flow choked at a peak of its Mach number along the pipe (BranchChokedAlongPipe) leaves at
     // the march's subsonic exit: the sonic state of the exit's stagnation state is a state the pipe
     // never reaches (4.69 psia at 29 R for air cooled to a 17.0 psia exit at Mach 0.30).

@@ -184,6 +184,31 @@ def choked_with_flow(flow, d, length, f, t0=T70):
     return dict(M1=m_in, P1=star['P'] * fanno_p_ratio(m_in), **star)
 
 
+def exit_demand(p_in, d, length, f, static_inlet, q=None, t=T70):
+    """An adiabatic pipe of the test gas with its flow demanded at the exit, the inlet at p_in (psia)
+    and t (deg R), both stagnation or both static: the largest flow that passes (the sonic flow, M1
+    from f L/D = fL*/D) and its sonic point; with a volumetric demand q (ft3/s) below what that
+    flow's exit carries (A V*), the flow whose exit carries q, M2 from fL*/D(M1) - f L/D (Shapiro
+    eqs. 6.11, 4.17; a static inlet's flow rho1 M1 a1 A)."""
+    area = math.pi / 4 * d * d
+
+    def state(m_in):
+        t0 = t * g(m_in) if static_inlet else t
+        flow = (p_in * 144 / (R_FT * t) * m_in * math.sqrt(K * GC * R_FT * t) * area if static_inlet
+                else flow_function(m_in) * area * p_in * 144 / math.sqrt(t0))
+        rest = fanno_fld(m_in) - f * length / d
+        m_out = 1.0 if rest <= 0 else brentq(lambda m: fanno_fld(m) - rest, m_in, 1)
+        t_out = t0 / g(m_out)
+        v_out = m_out * math.sqrt(K * GC * R_FT * t_out)
+        return dict(flow=flow, M1=m_in, M2=m_out, Q=area * v_out, P2=flow / (area * v_out) * R_FT * t_out / 144)
+    m_choke = brentq(lambda m: fanno_fld(m) - f * length / d, 1e-6, 0.999999)
+    sonic = state(m_choke)
+    if q is None or q >= sonic['Q']:
+        return dict(choked=True, **sonic)
+    m_in = brentq(lambda m: state(m)['Q'] - q, 1e-6, m_choke, xtol=1e-15)
+    return dict(choked=False, **state(m_in))
+
+
 def steam_sonic(flow, p0_psia, t0_f, d):
     """The sonic point of a steam flow (lbm/s) through diameter d (ft) with the stagnation
     enthalpy of (p0, t0), IF-97: h + w^2/2 = h0 and rho w = m/A. Returns P* psia and T* deg R."""
@@ -638,6 +663,11 @@ if __name__ == '__main__':
     flow_a, _ = choked_flow(150, 0.75 / 12, 6, 0.022)
     print('choked 150 psia, 0.75 in x 6 ft, f 0.022: flow', flow_a, 'sonic exit', sonic_state(flow_a, 0.75 / 12))
     print('choked 0.5 lbm/s, 1.5 in x 80 ft, f 0.018', choked_with_flow(0.5, 1.5 / 12, 80, 0.018))
+    for static_inlet in (False, True):
+        for q in (None, 3.0, 4.0):
+            print('flow demanded at the exit from 150 psia, 70 F,', 'static' if static_inlet else 'stagnation',
+                  'inlet, 0.75 in x 6 ft, f 0.022,', 'mass' if q is None else '%g ft3/s' % q,
+                  exit_demand(150, 0.75 / 12, 6, 0.022, static_inlet, q))
     p_star, t_star = steam_sonic(0.57964, 150, 500, 0.75 / 12)
     print('steam sonic exit, 0.57964 lbm/s, 150 psia / 500 F, 0.75 in: P*', p_star, 'P*/m', p_star / 0.57964,
           'T* deg R', t_star)

@@ -9,13 +9,16 @@
 // The heat: heat=adiabatic|isothermal|heat flux|U-value value= (Btu/s-ft2 or Btu/hr-ft2-R)
 //   ambient= (deg. F); internal=1 adds the internal convection coefficient to a U-value.
 // The ends: unknown=dp flow= (lbm/s) exit= (psia static, the exit kept), or unknown=flow p= (psia,
-//   the inlet pressure) exit=; inlet=static|stagnation (the inlet temperature's and, with the flow
-//   unknown, the inlet pressure's kind); T= (deg. F).
+//   the inlet pressure) exit=, or unknown=exit flow= p= (the flow given at the exit from the inlet
+//   pressure given: the exit's pressure found); inlet=static|stagnation (the inlet temperature's
+//   and, with the flow unknown or the exit's found, the inlet pressure's kind); T= (deg. F).
 // The pipe: d= (in) L= (ft) f= (friction factor) | rough= (in) | smooth K= (total loss
 //   coefficient).
 // The marches: runs=20,100,400,1600,m0.01,m0.001 (default 20,100,400,m0.01).
 // check=1: a flow-unknown run reported choked is run again with its flow raised by 0.1 % and the
 //   pressure drop unknown, to the same exit; a choke is confirmed when that flow needs a higher inlet.
+// volume=1: the flow given (flow=) is a volumetric flow in ft3/s, at the inlet or, with
+//   unknown=exit, at the exit.
 #include "compressible/tests/SweepCases.h"
 
 #include <QCoreApplication>
@@ -101,10 +104,21 @@ int main(int argc, char** argv) {
         p.fixedPressure = num("p", 100);
         p.fixedStagnation = stagnation;
         p.exitPressure = exit;
+    } else if (text("unknown", "dp") == "exit") {
+        // The flow given at the exit, the inlet pressure given: the exit's pressure is found.
+        p.unknown = 0;
+        p.flowOption = 1;
+        p.flow = num("flow", 1);
+        p.fixedPressure = num("p", 100);
+        p.fixedStagnation = stagnation;
     } else {
         p.unknown = 0;
         p.flow = num("flow", 1);
         p.fixedPressure = exit;
+    }
+    if (a.count("volume")) {
+        p.flowOption = p.flowOption == 1 ? 3 : 2;
+        p.flowUnits = QStringLiteral("ft3/sec");
     }
     p.diameterInches = num("d", 1);
     p.lengthFeet = num("L", 50);

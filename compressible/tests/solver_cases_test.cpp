@@ -545,6 +545,71 @@ TEST(SolverCases, RealGasesExitAtTheSonicPointOfTheirModel) {
     }
 }
 
+// A flow demanded at the exit, the inlet pressure given, beyond what the pipe passes from that
+// inlet: the pipe carries its sonic flow (the report warns that the demand cannot be supplied),
+// Mach 1 at the exit with its sonic point, the table ending there, and 0.1 % less flow passes. A
+// volumetric demand is met by the mass flow whose exit carries it, up to what the sonic exit
+// carries. Fanno from 150 psia at 70 F, both stagnation or both static, through 0.75 in x 6 ft,
+// f 0.022 (reference_values.py exit_demand): stagnation inlet 0.98489 lbm/s, P* 50.974 psia,
+// A V* 3.1598 ft3/s, 3 ft3/s carried by 0.98433 lbm/s to 54.716 psia; static inlet 1.08830 lbm/s,
+// P* 57.271 psia, A V* 3.2128 ft3/s, 3 ft3/s carried by 1.08695 lbm/s to 62.821 psia. The mass
+// demand's march stopped at its choke had left the exit at its first guess (Mach 0.1, 148.66
+// psia, the table's last row 0 psia); the volumetric one, stepped by the exit's density, ran up
+// to "Overflow" from the static inlet, and from the stagnation inlet reported 4 ft3/s "choked" at
+// 1.954 lbm/s with its inlet at Mach 0.1 and no table, and 3 ft3/s "Flow rate did not converge".
+TEST(SolverCases, AFlowDemandedAtTheExitBeyondItsSonicFlowLeavesThePipeAtIt) {
+    struct Row {
+        bool staticInlet;
+        int option;  // 1 mass, 3 volumetric (ft3/s) at the exit
+        double demand;
+        bool choked;
+        double flow, p2;
+    };
+    const Row rows[] = {{false, 1, 1.2, true, 0.98489, 50.974},  {false, 3, 4.0, true, 0.98489, 50.974},
+                        {false, 3, 3.0, false, 0.98433, 54.716}, {true, 1, 1.2, true, 1.08830, 57.271},
+                        {true, 3, 4.0, true, 1.08830, 57.271},   {true, 3, 3.0, false, 1.08695, 62.821}};
+    for (const Row& row : rows)
+        for (int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+            PipeCase c = ShortChokedPipe();
+            c.unknown = 0;
+            c.flowOption = row.option;
+            c.flow = row.demand;
+            if (row.option == 3) c.flowUnits = QStringLiteral("ft3/sec");
+            c.fixedStagnation = c.temperatureStagnation = !row.staticInlet;
+            c.method = method;
+            c.segments = method == kp::kLengthMarch ? 100 : 0.01f;
+            const std::string label = std::string(row.staticInlet ? "static" : "stagnation") + " inlet, " +
+                                      (row.option == 1 ? "mass " : "volumetric ") + std::to_string(row.demand) +
+                                      (method == kp::kLengthMarch ? ", length march" : ", Mach march");
+            CompressibleSolver solver;
+            const Outcome r = Solved(c, solver);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.messages, 0) << label;
+            EXPECT_EQ(r.choked, row.choked) << label;
+            EXPECT_REL(r.flow, row.flow, 5e-4) << label;
+            EXPECT_REL(r.p2, row.p2, 2e-3) << label;
+            if (row.choked) {
+                EXPECT_EQ(r.m2, 1.0) << label;
+            }
+            EXPECT_REL(row.staticInlet ? r.p1 : r.p01, 150.0, 1e-6) << label;
+            FakeHost host;
+            CaseRun run = Build(c);
+            ASSERT_TRUE(solver.RecordInternalResults(run.inputs, host)) << label;
+            const InternalPointResult& last = solver.State().InternalResults.back();
+            EXPECT_NEAR(last.X, 6.0f, 1e-5) << label;
+            EXPECT_REL(last.PStatic, r.p2, 1e-6) << label;
+            EXPECT_NEAR(last.Mach, r.m2, 1e-6) << label;
+            if (row.option == 1) {
+                PipeCase less = c;
+                less.flow = r.flow * 0.999;
+                const Outcome passes = Solved(less);
+                ASSERT_EQ(passes.status, 0) << label;
+                EXPECT_FALSE(passes.choked) << label;
+                EXPECT_LT(passes.m2, 1.0) << label;
+            }
+        }
+}
+
 // An isothermal pipe chokes where the velocity reaches the isothermal sonic speed
 // sqrt(gc (dP/drho)_T) of its gas, at the pipe's temperature: for an ideal gas sqrt(gc R T), Mach
 // 1/sqrt(k); for a real gas by its own equation of state. The flow unknown, to 14.696 psia static,

@@ -68,6 +68,52 @@ TEST_F(NewUserTrial, ChokedPipesReportTheirSonicExit) {
 }
 
 
+// A flow demanded at the exit beyond what the pipe passes from its inlet pressure: the Fanno pipe
+// above from 150 psia / 70 F stagnation, 1.2 lbm/s or 4 ft3/s demanded at its exit. The report
+// warns that the demand cannot be supplied (with the note on exit volumetric flows for the
+// second) and shows the pipe at its sonic flow, 0.98489 lbm/s, its exit at the sonic point
+// (reference_values.py exit_demand and sonic_state), the table ending there; the mass demand's
+// report had shown its exit at its first guess, Mach 0.100, 148.657 psia and 68.94 F, its table
+// ending 2.1 ft along at Mach 0.804, the volumetric one "choked" at 1.954 lbm/s.
+TEST_F(NewUserTrial, AnExitDemandBeyondTheSonicFlowReportsThePipeAtIt) {
+    for (const bool volumetric : {false, true}) {
+        SCOPED_TRACE(volumetric ? "4 ft3/sec" : "1.2 lbm/sec");
+        choose("opt_Unknown_0");
+        w->TAB_Pipe->setCurrentIndex(1);
+        choose(volumetric ? "OPT_Flow_3" : "OPT_Flow_1");
+        ASSERT_EQ(child<QLabel>("LBL_InletPressure")->text(), "Inlet Pressure");
+        pick("CMB_FlowUnits", volumetric ? "ft3/sec" : "lbm/sec");
+        type("TXT_Flow", volumetric ? "4" : "1.2");
+        type("TXT_InletPressure", "150");
+        choose("OPT_PressureType_0");
+        fillPipe("0.75", "6", "0.022");
+        ASSERT_NO_FATAL_FAILURE(calculateWithoutQuestions());
+        const QStringList list = Joined(results()).split(u'|');
+        QStringList notes = {"*** CRITICAL WARNING ***", "*** Flow demand at exit exceeds sonic flow",
+                             "*** and cannot physically be supplied.", " "};
+        if (volumetric)
+            notes << "*** Note: Exit volumetric flow rates require" << "*** density, which cannot reliably be obtained"
+                  << "*** at the exit when it is near choking. You" << "*** may want to rerun this case using an exit"
+                  << "*** mass flow rate to ensure that it indeed" << "*** exceeds sonic flow." << " ";
+        EXPECT_EQ(list.mid(1, notes.size()), notes);
+        EXPECT_NEAR(LineValue(results(), "  Mass Flow Rate = "), 0.98489, 0.98489 * 0.005);
+        EXPECT_TRUE(list.contains("  Mach Number Exit = 1.000"));
+        const double pStatic = LineValue(results(), "  Pressure Static Exit = ");
+        EXPECT_NEAR(pStatic, 50.974, 50.974 * 0.005);
+        EXPECT_NEAR(LineValue(results(), "  Temperature Static Exit = "), -18.278, 0.05);
+        EXPECT_NEAR(LineValue(results(), "  Velocity Exit = "), 1029.93, 0.2);
+        EXPECT_NEAR(LineValue(results(), "  Pressure Stag. Inlet = "), 150, 1e-3);
+
+        const std::vector<QStringList> rows = InternalResultsRows(child<QPushButton>("BTN_InternalResults"));
+        ASSERT_GE(rows.size(), 3u);
+        const QStringList& last = rows.back();
+        EXPECT_NEAR(Number(last[1]), 6, 1e-3);  // x
+        EXPECT_EQ(Number(last[7]), 1.0);         // Mach #
+        EXPECT_NEAR(Number(last[4]), pStatic, pStatic * 1e-3);
+    }
+}
+
+
 // Pipes solved for their inlet pressure at the window's 20 segments: 1 in x 100 ft, f 0.02, 20
 // psia static at the exit, the flow rising towards the pipe's limit. Held at 70 F, the exact
 // isothermal flow, P1^2 - P2^2 = (G^2 R T/gc)(fL/D + 2 ln P1/P2) (Shapiro eq. 7.5;

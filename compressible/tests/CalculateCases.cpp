@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <atomic>
+
 namespace kaw::compressible::test {
 
 fluids::CompressibleFluidRecord ShippedFluid(const QString& name) {
@@ -91,6 +93,8 @@ CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
     const bool recorded = s.RecordInternalResults(solved.run.inputs, solved.host);
     if ((recorded || r.choked) && s.State().SolverStatusCode == 0 && !s.State().InternalResults.empty()) {
         r.marchEndStatic = s.State().InternalResults.back().PStatic;
+        r.marchEndX = s.State().InternalResults.back().X;
+        r.marchEndMach = s.State().InternalResults.back().Mach;
         r.tableRows = static_cast<int>(s.State().InternalResults.size());
     }
     // With the table's run, and its questions' lines (the sweep's answer quotes the last line of a
@@ -103,8 +107,31 @@ CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
 
 }  // namespace
 
+namespace {
+
+// The message boxes shown on this thread since it started (CountMessagesOnEveryThread).
+thread_local int tMessagesShown = 0;
+std::atomic<bool> gCountingOnEveryThread{false};
+
+}  // namespace
+
+void CountMessagesOnEveryThread() {
+    if (gCountingOnEveryThread.exchange(true)) return;
+    platform::SetMessagePresenter([](const platform::MessageRequest& m) {
+        ++tMessagesShown;
+        return platform::DefaultAnswer(m.buttons, m.defaultButton);
+    });
+}
+
 CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions) {
-    // Every message box is counted and answered with its default button.
+    // Every message box is counted and answered with its default button: by the presenter of every
+    // thread where one is installed, else by one of this run's.
+    if (gCountingOnEveryThread) {
+        const int before = tMessagesShown;
+        CaseOutcome r = RunCaseOnce(c, stopAfterQuestions);
+        r.messages = tMessagesShown - before;
+        return r;
+    }
     int messages = 0;
     const platform::MessagePresenter previous = platform::SetMessagePresenter([&messages](const platform::MessageRequest& m) {
         ++messages;

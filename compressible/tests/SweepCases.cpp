@@ -20,6 +20,22 @@ const SweepMarch kSweepMarches[6] = {{pipe::kLengthMarch, 20, "20 seg"},
                                      {pipe::kMachNumberMarch, 0.01f, "Mach 0.01", true},
                                      {pipe::kLengthMarch, 1600, "1600 seg"},
                                      {pipe::kMachNumberMarch, 0.001f, "Mach 0.001"}};
+const SweepMarch kMoreIncrements[3] = {{pipe::kMachNumberMarch, 0.005f, "Mach 0.005"},
+                                       {pipe::kMachNumberMarch, 0.002f, "Mach 0.002"},
+                                       {pipe::kMachNumberMarch, 0.0005f, "Mach 0.0005"}};
+
+std::vector<const SweepMarch*> EveryMarch() {
+    std::vector<const SweepMarch*> marches;
+    for (const SweepMarch& m : kSweepMarches) marches.push_back(&m);
+    for (const SweepMarch& m : kMoreIncrements) marches.push_back(&m);
+    return marches;
+}
+
+const SweepMarch* MarchNamed(const std::string& name) {
+    for (const SweepMarch* m : EveryMarch())
+        if (name == m->name) return m;
+    return nullptr;
+}
 
 QString SweepDataPath() {
     const QString other = qEnvironmentVariable("KAW_SWEEP_DATA");
@@ -114,6 +130,7 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         c.exitClass = text("exit_class");
         c.byFlow = c.unknown == "flow";
         c.steam = c.gas == "steam";
+        c.region = text("region");
         c.exit = number("exit_psia");
         // The window's default increment where the file gives none.
         c.machIncrement = column.contains(QStringLiteral("increment")) ? float(number("increment")) : 0.01f;
@@ -171,6 +188,16 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         p.heatModel = HeatModel(c.heat);
         p.heatValue = float(number("heat_value"));
         p.ambientF = float(number("ambient_F"));
+        if (c.gas == "shipped Air") {
+            // The built-in database's Air with its own specific-heat curve, under the equation of
+            // state of the case.
+            const int16_t state = f.EquationOfState;
+            const float z = f.Z;
+            f = ShippedFluid(QStringLiteral("Air"));
+            f.EquationOfState = state;
+            f.Z = z;
+        }
+        if (c.region.empty()) c.region = SweepRegion(c);
         cases.push_back(std::move(c));
     }
     return cases;
@@ -184,14 +211,14 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
             const std::string march = item.section(QLatin1Char(':'), 1).trimmed().toStdString();
             for (const SweepCase& c : cases)
                 if (c.id == id)
-                    for (const SweepMarch& m : kSweepMarches)
-                        if (march.empty() || march == m.name) runs.push_back({&c, &m});
+                    for (const SweepMarch* m : EveryMarch())
+                        if (march.empty() || march == m->name) runs.push_back({&c, m});
         }
         return runs;
     }
     if (kaw::testing::WholeSweep()) {
         for (const SweepCase& c : cases)
-            for (const SweepMarch& m : kSweepMarches) runs.push_back({&c, &m});
+            for (const SweepMarch* m : EveryMarch()) runs.push_back({&c, m});
         return runs;
     }
     std::vector<const SweepCase*> drawn;
@@ -206,7 +233,7 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
         drawn, [](const SweepCase* c) { return c->group; }, [](std::size_t) { return std::size_t(1); }, seed);
     // The marches of each case, of eight picks: the Mach-number march at 0.01 three, 20, 100 and 400
     // segments and Mach 0.001 one each, and one the Mach-number march's check (1600 segments, Mach
-    // 0.01 and Mach 0.001); 400 segments for at least one case of either unknown, and the check for
+    // 0.01, Mach 0.001 and one of 0.005, 0.002 and 0.0005 in turn); 400 segments for at least one case of either unknown, and the check for
     // at least one case of the editor's gases and of the steam library.
     std::mt19937_64 random(seed + 1);
     constexpr int kMachCheck = 7;
@@ -229,6 +256,7 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
         const int pick = picks[i];
         if (pick == kMachCheck) {
             for (int m : {kFineLengthMarch, 3, kFinerMachMarch}) runs.push_back({drawn[i], &kSweepMarches[m]});
+            runs.push_back({drawn[i], &kMoreIncrements[i % 3]});
             continue;
         }
         const int m = pick < 3 ? 3 : pick == 6 ? kFinerMachMarch : pick - 3;
@@ -339,7 +367,11 @@ const char* CheckName(SweepCheck check) {
     case SweepCheck::kRefusal: return "no answer not refused";
     case SweepCheck::kChokeStepPast: return "choke passes 0.1 % more";
     case SweepCheck::kMachMarch: return "Mach off 1600 seg";
-    case SweepCheck::kMachIncrement: return "Mach worse at 0.001";
+    case SweepCheck::kMachIncrement: return "Mach worse at a finer increment";
+    case SweepCheck::kTwin: return "twin off the typed value";
+    case SweepCheck::kMarchFromAnswer: return "march from the answer off";
+    case SweepCheck::kChokeEnd: return "choke not at the pipe's end";
+    case SweepCheck::kInletStepPast: return "choke passes at 0.999 inlet";
     default: return "?";
     }
 }
@@ -457,6 +489,18 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
                       r.exitStatic);
         fail(SweepCheck::kTableEnd, text);
     }
+    // A choke is the flow's sonic point at the pipe's end: the table's last point there, in the
+    // Mach number the report gives its exit (1, a constant Z's singular point below it, an
+    // isothermal pipe's limit), at the choke threshold or past it.
+    if (r.choked && r.tableRows >= 2) {
+        const double length = c.pipe.lengthFeet;
+        if (!(std::fabs(r.marchEndX - length) <= 1e-4 * length) || !(std::fabs(r.marchEndMach - r.exitMach) <= 1e-3) ||
+            !(r.exitMach >= 0.995 * (c.heat == "isothermal" ? r.exitMach : std::min(1.0, c.chokeMach)) - 1e-4)) {
+            std::snprintf(text, sizeof text, "choked, the table's last point at %.6g ft of %.6g in Mach %.5f, the report's "
+                          "exit in Mach %.5f", r.marchEndX, length, r.marchEndMach, r.exitMach);
+            fail(SweepCheck::kChokeEnd, text);
+        }
+    }
     if (!(std::fabs(v.deviation) <= v.tolerance)) {
         std::snprintf(text, sizeof text, "%s %.6g for %.6g (%+.3f %%, tolerance %.3f %%)",
                       c.byFlow ? "flow" : "inlet pressure", v.value, reference, 100 * v.deviation, 100 * v.tolerance);
@@ -551,6 +595,257 @@ bool SegmentsOwnError(const SweepCase& c, const SweepMarch& m, const SweepVerdic
     how = text;
     return f.deviation * v.deviation > 0 && std::fabs(f.deviation) < std::fabs(v.deviation) &&
            std::fabs(residual) <= f.tolerance;
+}
+
+namespace {
+
+bool Refused(const CaseOutcome& r) { return r.status != 0 || r.messages > 0; }
+
+std::string Said(const CaseOutcome& r) { return r.lines.join(QLatin1Char(' ')).simplified().toStdString(); }
+
+void FailCheck(SweepVerdict& v, SweepCheck check, const std::string& why) {
+    v.failed[static_cast<int>(check)] = true;
+    v.why += std::string(v.why.empty() ? "" : "; ") + why;
+}
+
+// The inlet pressure a run reports, of the case's typed kind.
+double ReportedInlet(const SweepCase& c, const CaseOutcome& r) {
+    return c.inlet == "stagnation" ? r.inletStagnation : r.inletStatic;
+}
+
+}  // namespace
+
+double TwinTolerance(const SweepCase& c, const CaseOutcome& r) {
+    // Each search meets its exit to 1e-5 of it. Through a pipe of drop dP that moves a flow by
+    // 1e-5 P2/(2 dP) of itself (the drop goes as the flow squared) and an inlet by 1e-5 P2/P1; the
+    // run and its twin each so, with a half of it for the exit's own change with the flow.
+    const double inlet = c.byFlow ? c.pipe.fixedPressure : ReportedInlet(c, r);
+    const double drop = std::max(std::fabs(inlet - c.exit), 1e-3 * inlet);
+    return 2e-4 + 1.5e-5 * c.exit / drop;
+}
+
+bool TwinCheck(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit, SweepVerdict& v,
+               std::string& how) {
+    PipeCase twin = SweepPipe(c, m);
+    const bool stagnation = c.inlet == "stagnation";
+    char text[500];
+    // A flow found through a drop of less than 2 % of the inlet is ill-posed (the sweep draws no
+    // flow unknown so): the pipe's drop of a given flow is then not twinned.
+    if (!c.byFlow && !(ReportedInlet(c, r) - c.exit >= 0.02 * ReportedInlet(c, r))) {
+        how.clear();
+        return true;
+    }
+    if (c.byFlow) {
+        twin.unknown = 0;
+        twin.flowOption = 0;
+        twin.flow = r.flow;
+        twin.fixedPressure = c.exit;
+        twin.fixedStagnation = false;
+    } else {
+        twin.unknown = 1;
+        twin.fixedPressure = ReportedInlet(c, r);
+        twin.fixedStagnation = stagnation;
+        twin.exitPressure = c.exit;
+        twin.exitStagnation = false;
+    }
+    const CaseOutcome t = RunCase(twin, questionLimit);
+    if (Refused(t)) {
+        std::snprintf(text, sizeof text, "twin (%s unknown) refused: %s", c.byFlow ? "pressure drop" : "flow",
+                      Said(t).c_str());
+        how = text;
+        return false;
+    }
+    const double typed = c.byFlow ? c.pipe.fixedPressure : c.pipe.flow;
+    const double got = c.byFlow ? ReportedInlet(c, t) : t.flow;
+    const double off = got / typed - 1, allowed = TwinTolerance(c, r);
+    std::snprintf(text, sizeof text, "twin (%s unknown) at %s %.9g: %s %.9g for the typed %.9g (%+.4f %%, %.4f %% allowed)%s%s",
+                  c.byFlow ? "pressure drop" : "flow", c.byFlow ? "flow" : (stagnation ? "P0" : "P"),
+                  c.byFlow ? r.flow : twin.fixedPressure, c.byFlow ? (stagnation ? "P0" : "P") : "flow", got, typed,
+                  100 * off, 100 * allowed, t.choked ? ", choked" : "", t.questions ? ", with questions" : "");
+    how = text;
+    if (!(std::fabs(off) <= allowed)) FailCheck(v, SweepCheck::kTwin, how);
+    return true;
+}
+
+bool MarchFromAnswer(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit,
+                     SweepVerdict& v, std::string& how) {
+    PipeCase again = SweepPipe(c, m);
+    const bool stagnation = c.inlet == "stagnation";
+    again.unknown = 0;
+    again.flowOption = 1;  // the flow at the exit: the inlet pressure given, the exit's found
+    again.flow = r.flow;
+    again.fixedPressure = c.byFlow ? c.pipe.fixedPressure : ReportedInlet(c, r);
+    again.fixedStagnation = stagnation;
+    // A choke is its flow's limit: marched with its flow 0.01 % short of it (of the flow unknown),
+    // or from 0.01 % more inlet pressure (of the flow given), the pipe passes, its exit near the
+    // choke's state (0.01 % off the choke leaves the exit some 1 % above the sonic pressure).
+    if (r.choked) {
+        if (c.byFlow)
+            again.flow *= 1 - 1e-4;
+        else
+            again.fixedPressure *= 1 + 1e-4;
+    }
+    const CaseOutcome a = RunCase(again, questionLimit);
+    char text[500];
+    std::snprintf(text, sizeof text, "march from the answer (%.9g lbm/s from %s %.9g psia%s): ", again.flow,
+                  stagnation ? "P0" : "P", again.fixedPressure,
+                  !r.choked ? "" : c.byFlow ? ", 0.01 % short of the choke's flow" : ", 0.01 % above the choke's inlet");
+    how = text;
+    if (Refused(a)) {
+        how += "refused: " + Said(a);
+        FailCheck(v, SweepCheck::kMarchFromAnswer, how);
+        return false;
+    }
+    std::snprintf(text, sizeof text, "%s, exit %.6f psia in Mach %.5f for the run's %.6f (Mach %.5f)%s",
+                  a.choked ? "does not pass" : "passes", a.exitStatic, a.exitMach, r.exitStatic, r.exitMach,
+                  a.questions ? ", with questions" : "");
+    how += text;
+    if (r.choked) {
+        // Just short of its choke the pipe passes, its exit above the sonic state. (How far above
+        // depends on the pipe: 0.01 % of the length to the choke of a pipe of f L/D 4000 is the
+        // last 0.4 of its f L/D, which a flow enters at Mach 0.6.)
+        if (a.choked || !(a.exitStatic >= r.exitStatic * (1 - 1e-3)))
+            FailCheck(v, SweepCheck::kMarchFromAnswer,
+                      how + (a.choked ? ": the reported choking value does not pass" : ": its exit lies below the choke state"));
+        return true;
+    }
+    // The typed exit met to the searches' 1e-5 of it; where the exit moves fast with the value (near
+    // a choke) to what 1e-5 of the value moves it, measured by one more march, 1e-5 of the value
+    // away from the choke (which also takes an answer that chokes within 1e-5 of its value).
+    double allowed = std::max(0.01, 1e-5 * c.exit);
+    double exit = a.choked ? 0 : a.exitStatic;
+    if (!(std::fabs(exit - c.exit) <= allowed)) {
+        PipeCase nudged = again;
+        if (c.byFlow)
+            nudged.flow *= 1 - 1e-5;
+        else
+            nudged.fixedPressure *= 1 + 1e-5;
+        const CaseOutcome n = RunCase(nudged, questionLimit);
+        if (!Refused(n) && !n.choked) {
+            if (a.choked) exit = n.exitStatic;
+            allowed += 2 * std::fabs(n.exitStatic - exit);
+            if (a.choked) allowed = std::max(allowed, 2 * std::fabs(n.exitStatic - c.exit));
+        }
+        if (a.choked && !v.chokeFree && (Refused(n) || n.choked)) {
+            FailCheck(v, SweepCheck::kMarchFromAnswer, how + ": the answer chokes, and 1e-5 of it away from the choke");
+            return true;
+        }
+    }
+    if (!(std::fabs(exit - c.exit) <= allowed)) {
+        std::snprintf(text, sizeof text, ": the typed exit %.6f is not reached (%.4f psia allowed)", c.exit, allowed);
+        FailCheck(v, SweepCheck::kMarchFromAnswer, how + text);
+    }
+    return true;
+}
+
+bool InletStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit,
+                   SweepVerdict& v, std::string& how) {
+    PipeCase less = SweepPipe(c, m);
+    const bool stagnation = c.inlet == "stagnation";
+    less.unknown = 1;
+    less.fixedPressure = 0.999 * ReportedInlet(c, r);
+    less.fixedStagnation = stagnation;
+    less.exitPressure = c.exit;
+    less.exitStagnation = false;
+    const CaseOutcome past = RunCase(less, questionLimit);
+    char text[500];
+    if (Refused(past)) {
+        std::snprintf(text, sizeof text, "%s %.9g psia (0.1 %% less) refused: %s", stagnation ? "P0" : "P",
+                      less.fixedPressure, Said(past).c_str());
+        how = text;
+        return false;
+    }
+    std::snprintf(text, sizeof text, "%s %.9g psia (0.1 %% less) passes %.9g lbm/s (%s) for the given %.9g",
+                  stagnation ? "P0" : "P", less.fixedPressure, past.flow, past.choked ? "choked" : "not choked",
+                  c.pipe.flow);
+    how = text;
+    if (!(past.flow < c.pipe.flow))
+        FailCheck(v, SweepCheck::kInletStepPast, "reported choked at " + Exact(ReportedInlet(c, r)) + " psia, but " +
+                                                     how + ": the choke still passes");
+    return true;
+}
+
+void MachIncrementChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutcome& machRun, SweepVerdict& mach,
+                         const std::vector<FinerMachRun>& finer) {
+    MachMarchChecks(c, fine, machRun, mach, nullptr, nullptr);
+    auto finished = [](const CaseOutcome& r) { return r.status == 0 && r.messages == 0; };
+    if (c.noAnswer || !finished(fine) || !finished(machRun)) return;
+    auto value = [&](const CaseOutcome& r) { return c.byFlow ? r.flow : r.inletStatic; };
+    const double reference = value(fine), atCoarse = value(machRun) / reference - 1;
+    for (const FinerMachRun& f : finer) {
+        if (!finished(*f.outcome)) continue;
+        const double atFiner = value(*f.outcome) / reference - 1;
+        if (std::fabs(atFiner) <= std::fabs(atCoarse) + 2e-4) continue;
+        char text[300];
+        std::snprintf(text, sizeof text, "%s %.7g: %+.3f %% from 1600 segments' %.7g, at %s %.7g: %+.3f %%", f.m->name,
+                      value(*f.outcome), 100 * atFiner, reference, Number(c.machIncrement).c_str(), value(machRun),
+                      100 * atCoarse);
+        FailCheck(*f.v, SweepCheck::kMachIncrement, text);
+    }
+}
+
+namespace {
+
+// The regions of the sweep's draw, in the table's order.
+const std::vector<std::string> kRegions{"published",  "drawn",      "editor",         "steam",
+                                        "exit above inlet", "two chokes", "low Mach U-value", "steam from 0.1 psia",
+                                        "no discharge"};
+const char* const kSteamEquation = "steam library";
+
+bool SteamRegion(const std::string& region) { return region == "steam" || region == "steam from 0.1 psia"; }
+
+}  // namespace
+
+std::string SweepRegion(const SweepCase& c) {
+    if (!c.region.empty()) return c.region;
+    if (c.exitClass == "named") return "named";
+    if (c.steam) return "steam";
+    if (c.gas == "editor" || c.gas == "drawn") return c.gas;
+    return "published";
+}
+
+std::string HeatWithSign(const SweepCase& c) {
+    if (c.heat == "heat flux") return c.pipe.heatValue >= 0 ? "heat flux +" : "heat flux -";
+    if (c.heat == "U-value") return double(c.pipe.ambientF) >= c.pipe.temperatureF ? "U-value +" : "U-value -";
+    return c.heat;
+}
+
+kaw::testing::SweepCoverage SweepCoverageTable() {
+    using kaw::testing::CoverageCell;
+    std::vector<std::string> marches;
+    for (const SweepMarch* m : EveryMarch()) marches.push_back(m->name);
+    kaw::testing::SweepCoverage cover(
+        "Compressible sweep", {{"region", kRegions},
+                               {"unknown", {"flow", "pressure drop"}},
+                               {"inlet", {"static", "stagnation"}},
+                               {"heat", {"adiabatic", "isothermal", "heat flux +", "heat flux -", "U-value +", "U-value -"}},
+                               {"equation of state", {"ideal", "constant Z", "Redlich-Kwong", "three-parameter", kSteamEquation}},
+                               {"march", marches}});
+    cover.Impossible([](const CoverageCell& c) { return SteamRegion(c[0]) && c[4] != kSteamEquation; },
+                     "the steam library's water has the library's own equation of state");
+    cover.Impossible([](const CoverageCell& c) { return !SteamRegion(c[0]) && c[4] == kSteamEquation; },
+                     "a gas of the fluid editor takes one of the four equations of state; the library's is water's");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "exit above inlet" && c[3] != "heat flux -" && c[3] != "U-value -"; },
+                     "exit above inlet: only cooling raises the pressure along a subsonic pipe (friction, heating lower it)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "low Mach U-value" && c[3].rfind("U-value", 0) != 0; },
+                     "low Mach U-value: the U-value model's heat step from inlets at Mach 0.013-0.022 (the other models "
+                     "are drawn from Mach 0.002 in the regions above)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "two chokes" && c[3].rfind("U-value", 0) != 0; },
+                     "two chokes: a second choking inlet needs heat that follows the gas's temperature, the U-value's "
+                     "(adiabatic and isothermal pipes choke at one inlet; a heat flux puts a given heat into each pound)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "no discharge" && c[1] == "flow"; },
+                     "no discharge: of an inlet pressure given, more flow takes less heat a pound, and some flow passes");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "no discharge" && c[2] == "stagnation"; },
+                     "no discharge: a stagnation inlet holds its stagnation enthalpy at any pressure, and cooled past "
+                     "it the gas is cooled out (the editor's region)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "no discharge" && c[3] != "heat flux -"; },
+                     "no discharge: only a heat flux takes out more than the flow's static enthalpy (a U-value cools no "
+                     "further than its ambient)");
+    return cover;
+}
+
+kaw::testing::CoverageCell CoverageCellOf(const SweepCase& c, const SweepMarch& m) {
+    return {SweepRegion(c), c.unknown, c.inlet, HeatWithSign(c), c.steam ? kSteamEquation : c.eos, m.name};
 }
 
 std::string RunName(const SweepCase& c, const SweepMarch& m) { return c.id + "|" + m.name; }

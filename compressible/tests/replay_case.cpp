@@ -9,8 +9,9 @@
 // The heat: heat=adiabatic|isothermal|heat flux|U-value value= (Btu/s-ft2 or Btu/hr-ft2-R)
 //   ambient= (deg. F).
 // The ends: unknown=dp flow= (lbm/s) exit= (psia static, the exit kept), or unknown=flow p= (psia,
-//   the inlet pressure) exit=; inlet=static|stagnation (the inlet temperature's and, with the flow
-//   unknown, the inlet pressure's kind); T= (deg. F).
+//   the inlet pressure) exit=, or unknown=exit flow= p= (the flow given at the exit from the inlet
+//   pressure given: the exit's pressure found); inlet=static|stagnation (the inlet temperature's
+//   and, with the flow unknown or the exit's found, the inlet pressure's kind); T= (deg. F).
 // The pipe: d= (in) L= (ft) f= (friction factor) | rough= (in) | smooth K= (total loss
 //   coefficient).
 // The marches: runs=20,100,400,1600,m0.01,m0.001 (default 20,100,400,m0.01).
@@ -99,6 +100,13 @@ int main(int argc, char** argv) {
         p.fixedPressure = num("p", 100);
         p.fixedStagnation = stagnation;
         p.exitPressure = exit;
+    } else if (text("unknown", "dp") == "exit") {
+        // The flow given at the exit, the inlet pressure given: the exit's pressure is found.
+        p.unknown = 0;
+        p.flowOption = 1;
+        p.flow = num("flow", 1);
+        p.fixedPressure = num("p", 100);
+        p.fixedStagnation = stagnation;
     } else {
         p.unknown = 0;
         p.flow = num("flow", 1);

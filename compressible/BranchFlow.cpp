@@ -247,7 +247,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             // choked, 1.4233045 passed at Mach 0.70, and the search halved between the two for
             // good, code 308).
             if (chokeFlow > 0 && m > chokeFlow) chokeFlow = 0;
-            const double inlet = staticInlet ? s_.JunctionStagnationPressure(upstreamJunction) : upstream;
+            const double inlet = staticInlet && staticBack ? s_.JunctionBoundaryPressure(upstreamJunction)
+                                 : staticInlet             ? s_.JunctionStagnationPressure(upstreamJunction)
+                                                           : upstream;
             drop = inlet - reached + rise;
             dropToMeet = inlet + rise - target;
             miss = std::fabs(Div(reached - target, target));

@@ -40,6 +40,7 @@ struct SweepCase {
     double exitShare = 1;       // the exit's Mach number over the choke's (isothermal: of the limit)
     double endPressure = 0;     // the exit state the report must show: static pressure, psia
     double endMach = 0;
+    double endTemperatureF = 0;
     double inletMach = 0;
     double lengthOverDiameter = 0;
     double heatShare = 0;       // the U-value step's effect on the value at 20 segments (relative)
@@ -139,6 +140,7 @@ struct SweepVerdict {
     double deviation = 0;            // relative, against the reference
     double tolerance = 0;
     std::string why;                 // the failed checks with their figures
+    std::string methodsQuestion;     // a question that comes of the method itself (Judge), with its cause
     bool Failed() const;
 };
 
@@ -235,6 +237,13 @@ kaw::testing::CoverageCell CoverageCellOf(const SweepCase& c, const SweepMarch& 
 // finer, with the figures in their why.
 void MachMarchChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutcome& machRun, SweepVerdict& mach,
                      const CaseOutcome* finerRun, SweepVerdict* finer);
+
+// Of a steam case the reference chokes: how far the steam library's sound speed at the reference's
+// choke state lies from IF-97's, which the choke's sonic state is the library's own (its HGK-1984
+// equation, which the steam sweep holds to IAPWS-95 within 1 % in the speed of sound: 0.12 % above
+// it at 11.4 psia and 257 F, where IF-97 and IAPWS-95 agree to 1e-6). The choke state's allowance
+// takes it besides the run's tolerance; 0 for a gas.
+double LibrarySoundSpeedShare(const SweepCase& c);
 
 // Ordinary pipes: the exit up to 0.85 of the choke, not choked, the inlet at Mach 0.1 or above.
 bool OrdinaryPipe(const SweepCase& c);

@@ -261,6 +261,7 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     int chokeFree = 0, baselineChecked = 0;
     std::vector<std::string> segmentsOwn;  // runs beyond tolerance by the equal segments' own error
     std::vector<std::string> oracleRefusals;  // oracle runs that were refused (shown neither way)
+    std::vector<std::string> methodsQuestions;  // questions that come of the method itself (Judge)
     std::vector<std::pair<double, std::string>> slowest;  // runs over 50 ms, the slowest first
     long questionsInAll = 0;
     int mostQuestions = 0, namedRuns = 0;
@@ -292,6 +293,8 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
             runSeconds += j.ms / 1000;
             oracleSeconds += j.oracleMs / 1000;
             if (!j.segmentsOwn.empty()) segmentsOwn.push_back(j.segmentsOwn);
+            if (!v.methodsQuestion.empty())
+                methodsQuestions.push_back(name + ": " + std::to_string(outcome.questions) + " questions, " + v.methodsQuestion);
             for (const std::string& refusal : j.refusals) oracleRefusals.push_back(name + ": " + refusal);
             chokesStepped += j.chokeStepped;
             inletsStepped += j.inletStepped;
@@ -332,6 +335,9 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     std::printf("  choke free (choked or not as the solver's choke test decides): %d runs\n", chokeFree);
     std::printf("  beyond tolerance by the equal segments' own error (SegmentsOwnError): %zu runs\n", segmentsOwn.size());
     for (const std::string& run : segmentsOwn) std::printf("    %s\n", run.c_str());
+    std::printf("  questions that come of the method itself (each run right for all that): %zu runs\n",
+                methodsQuestions.size());
+    for (const std::string& run : methodsQuestions) std::printf("    %s\n", run.c_str());
     std::printf("  ordinary pipes against the build before: %d runs, largest change %.4f %%\n", baselineChecked,
                 100 * baselineWorst);
     std::printf("  oracles: %d twins with the other unknown, %d marches from the answer, %d chokes of the flow unknown "

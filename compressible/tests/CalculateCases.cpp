@@ -61,8 +61,11 @@ PipeCase MachPoint99Project() {
 
 namespace {
 
-CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
+CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions, double seconds) {
     SolvedCase solved;
+    if (seconds > 0)
+        solved.host.deadline = std::chrono::steady_clock::now() +
+                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     // Every question is answered "Ignore this time" (the default answer), and counted; with a
     // limit the one after it is answered "Stop Solver".
     if (stopAfterQuestions > 0) {
@@ -75,6 +78,7 @@ CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
     CaseOutcome r;
     CompressibleSolver& s = solved.solver;
     r.status = s.State().SolverStatusCode;
+    r.cancelled = r.status == kStatusCancelled;
     r.questions = static_cast<int>(solved.host.reports.size());
     r.lines = solved.outcome;
     r.stateEvaluations = s.StateEvaluations();
@@ -123,12 +127,12 @@ void CountMessagesOnEveryThread() {
     });
 }
 
-CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions) {
+CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions, double seconds) {
     // Every message box is counted and answered with its default button: by the presenter of every
     // thread where one is installed, else by one of this run's.
     if (gCountingOnEveryThread) {
         const int before = tMessagesShown;
-        CaseOutcome r = RunCaseOnce(c, stopAfterQuestions);
+        CaseOutcome r = RunCaseOnce(c, stopAfterQuestions, seconds);
         r.messages = tMessagesShown - before;
         return r;
     }
@@ -141,7 +145,7 @@ CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions) {
         const platform::MessagePresenter& previous;
         ~Restore() { platform::SetMessagePresenter(previous); }
     } restore{previous};
-    CaseOutcome r = RunCaseOnce(c, stopAfterQuestions);
+    CaseOutcome r = RunCaseOnce(c, stopAfterQuestions, seconds);
     r.messages = messages;
     return r;
 }

@@ -44,12 +44,15 @@ struct CaseOutcome {
     double marchEndMach = 0;
     int tableRows = 0;        // the points of the along-the-pipe table
     int messages = 0;         // message boxes shown during the run and the table's
+    bool cancelled = false;   // cancelled at its time limit (RunCase)
     long stateEvaluations = 0;  // the run's evaluations of the fluid's equation of state (its table's not)
     QStringList lines;        // the run's outcome lines
 };
 // Runs the case as the window starts it, and its along-the-pipe table. Every question is answered
 // "Ignore This Time"; with stopAfterQuestions > 0 the question after that many "Stop Solver".
-CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions = 0);
+// With seconds > 0 the run is cancelled (as by the window's Cancel) once it has taken that long:
+// its status then kStatusCancelled, and cancelled true.
+CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions = 0, double seconds = 0);
 // From now on RunCase counts message boxes by a presenter of every thread (each thread's own count),
 // so that runs may go on several threads at once; RunCase otherwise installs its own for each run.
 void CountMessagesOnEveryThread();

@@ -267,6 +267,17 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
     return runs;
 }
 
+double SweepRunSeconds() {
+    bool set = false;
+    const int seconds = qEnvironmentVariableIntValue("KAW_SWEEP_RUN_SECONDS", &set);
+    return set ? std::max(0, seconds) : 30.0;
+}
+
+CaseOutcome SweepRunCase(const PipeCase& c, int questionLimit) {
+    static const double seconds = SweepRunSeconds();
+    return RunCase(c, questionLimit, seconds);
+}
+
 PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m) {
     PipeCase p = c.pipe;
     p.method = m.method;
@@ -299,6 +310,8 @@ std::string ReplayKeys(const SweepCase& c) {
     std::string gas;
     if (c.steam) {
         gas = "fluid=steam";
+    } else if (c.gas == "shipped Air") {
+        gas = "shipped=Air eos='" + c.eos + "'" + (c.eos == "constant Z" ? " z=" + Number(f.Z) : std::string());
     } else {
         std::snprintf(text, sizeof text, "mw=%s cp=%s tc=%s pc=%s omega=%s mu=%s mu1=%s eos='%s'%s",
                       Number(f.MolecularWeight).c_str(), Number(f.SpecificHeatCoefficients[0]).c_str(),
@@ -428,6 +441,28 @@ double LibrarySoundSpeedShare(const SweepCase& c) {
 
 bool OrdinaryPipe(const SweepCase& c) { return !c.choked && c.exitShare <= 0.85 && c.inletMach >= 0.1; }
 
+const char* NoAnswerCause(const SweepCase& c) {
+    if (c.exitClass == "condenses") return "the steam condenses in the pipe at every inlet pressure";
+    if (c.exitClass == "cannot discharge")
+        return "cooled out of the gas (or below its data) at high inlet pressures, choked below the back pressure at "
+               "low ones";
+    if (c.exitClass == "past data") return "every flow that passes is heated past the fluid's property data";
+    if (c.exitClass == "exit above back pressure")
+        return "the pipe's cooling raises its pressure: every inlet ends above the back pressure";
+    if (c.steam) return "water at rest hotter than its saturation at the exit pressure flashes";
+    return "the heat taken out exceeds the gas's stagnation enthalpy above absolute zero";
+}
+
+std::vector<const char*> RefusalCauses(const SweepCase& c) {
+    if (c.exitClass == "condenses") return {"condenses"};
+    if (c.exitClass == "cannot discharge")
+        return {"discharge", "back pressure", "absolute zero", "condenses", "more heat", "data"};
+    if (c.exitClass == "past data") return {"data"};
+    if (c.exitClass == "exit above back pressure") return {"back pressure"};
+    if (c.steam) return {"flashes"};
+    return {"condenses", "absolute zero", "more heat"};
+}
+
 namespace {
 
 // Runs whose question comes of the method itself, each with its cause; the run must be right for
@@ -472,29 +507,33 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
         fail(SweepCheck::kQuestions, text);
     }
     if (c.noAnswer) {
-        // No inlet pressure passes: the heat taken out exceeds what the flow holds as a gas above
-        // absolute zero, or water at rest is hotter than its saturation at the exit pressure. The
-        // run must end refused, saying so (the gas condenses, its heat transfer takes more heat
-        // than the flow carries; the water flashes), not with a value.
+        // No inlet pressure passes. The run must end refused, saying why (RefusalCauses), not
+        // with a value.
         const QString said = r.lines.join(QLatin1Char(' '));
-        const bool flashes = c.steam && said.contains(QStringLiteral("flashes"), Qt::CaseInsensitive);
         if (r.status == 0 && r.messages == 0) {
-            std::snprintf(text, sizeof text, "%s %s %.6g with its exit at %.4f psia, where no inlet pressure passes (the "
-                          "heat taken out exceeds the gas's stagnation enthalpy above absolute zero)",
+            std::snprintf(text, sizeof text, "%s %s %.6g with its exit at %.4f psia, where no inlet pressure passes (%s)",
                           r.choked ? "choked" : "solved", c.byFlow ? "flow" : "inlet pressure",
-                          c.byFlow ? r.flow : r.inletStatic, r.exitStatic);
+                          c.byFlow ? r.flow : r.inletStatic, r.exitStatic, NoAnswerCause(c));
             fail(SweepCheck::kRefusal, text);
-        } else if (!flashes && !said.contains(QStringLiteral("condenses"), Qt::CaseInsensitive) &&
-                   !said.contains(QStringLiteral("absolute zero"), Qt::CaseInsensitive) &&
-                   !said.contains(QStringLiteral("more heat"), Qt::CaseInsensitive)) {
-            std::snprintf(text, sizeof text, "refused without naming the cause: %s", qPrintable(said.simplified()));
-            fail(SweepCheck::kRefusal, text);
+        } else {
+            bool named = false;
+            for (const char* word : RefusalCauses(c)) named = named || said.contains(QLatin1String(word), Qt::CaseInsensitive);
+            if (!named) {
+                std::snprintf(text, sizeof text, "refused without naming the cause (%s): %s", NoAnswerCause(c),
+                              qPrintable(said.simplified()));
+                fail(SweepCheck::kRefusal, text);
+            }
         }
         return v;
     }
     if (r.messages > 0) {
         std::snprintf(text, sizeof text, "%d message boxes", r.messages);
         fail(SweepCheck::kMessages, text);
+    }
+    if (r.cancelled) {
+        std::snprintf(text, sizeof text, "cancelled after %.0f s, its time limit", SweepRunSeconds());
+        fail(SweepCheck::kFinished, text);
+        return v;
     }
     if (r.status != 0) {
         std::snprintf(text, sizeof text, "status %d: %s", r.status, qPrintable(r.lines.join(QLatin1Char(' '))));
@@ -565,6 +604,39 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
     return v;
 }
 
+namespace {
+
+bool Refused(const CaseOutcome& r) { return r.status != 0 || r.messages > 0; }
+
+std::string Said(const CaseOutcome& r) {
+    if (r.cancelled) return "cancelled at the sweep's time limit of " + std::to_string(int(SweepRunSeconds())) + " s";
+    return r.lines.join(QLatin1Char(' ')).simplified().toStdString();
+}
+
+void FailCheck(SweepVerdict& v, SweepCheck check, const std::string& why) {
+    v.failed[static_cast<int>(check)] = true;
+    v.why += std::string(v.why.empty() ? "" : "; ") + why;
+}
+
+// The inlet pressure a run reports, of the case's typed kind.
+// A refusal that names no cause of the pipe's (a division by zero, a search that did not
+// converge, a run cancelled at its time limit, a local loop that failed): a fault however the pipe
+// stands one step past its verdict, where a refusal that names its cause (the gas cooled out or
+// condensing, the water flashing, a property range) may be the step's right answer.
+bool FaultsRefusal(const CaseOutcome& r) {
+    if (r.cancelled) return true;
+    const QString said = r.lines.join(QLatin1Char(' '));
+    for (const char* fault : {"Division by zero", "did not converge", "Invalid procedure", "Overflow", "local loop"})
+        if (said.contains(QLatin1String(fault), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+double ReportedInlet(const SweepCase& c, const CaseOutcome& r) {
+    return c.inlet == "stagnation" ? r.inletStagnation : r.inletStatic;
+}
+
+}  // namespace
+
 bool ChokeStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit, SweepVerdict& v,
                    std::string& how) {
     PipeCase more = SweepPipe(c, m);
@@ -572,14 +644,17 @@ bool ChokeStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
     more.flow = r.flow * 1.001;
     more.fixedPressure = c.exit;
     more.fixedStagnation = false;
-    const CaseOutcome past = RunCase(more, questionLimit);
+    const CaseOutcome past = SweepRunCase(more, questionLimit);
     const bool stagnation = c.inlet == "stagnation";
     const double typed = c.pipe.fixedPressure, needed = stagnation ? past.inletStagnation : past.inletStatic;
     char text[400];
     if (past.status != 0 || past.messages > 0) {
-        std::snprintf(text, sizeof text, "%.7g lbm/s (0.1 %% more) refused: %s", more.flow,
-                      qPrintable(past.lines.join(QLatin1Char(' ')).simplified()));
+        std::snprintf(text, sizeof text, "%.7g lbm/s (0.1 %% more) refused: %s", more.flow, Said(past).c_str());
         how = text;
+        if (FaultsRefusal(past)) {
+            v.failed[static_cast<int>(SweepCheck::kChokeStepPast)] = true;
+            v.why += std::string(v.why.empty() ? "" : "; ") + "reported choked at " + Exact(r.flow) + " lbm/s, " + how;
+        }
         return false;
     }
     std::snprintf(text, sizeof text, "%.7g lbm/s (0.1 %% more) needs %s %.7g psia (%s) for the typed %.7g", more.flow,
@@ -633,7 +708,7 @@ bool SegmentsOwnError(const SweepCase& c, const SweepMarch& m, const SweepVerdic
     char name[32];
     std::snprintf(name, sizeof name, "%g seg", 4 * double(m.steps));
     const SweepMarch finer{pipe::kLengthMarch, 4 * m.steps, name};
-    const SweepVerdict f = Judge(c, finer, RunCase(SweepPipe(c, finer), questionLimit), std::nullopt);
+    const SweepVerdict f = Judge(c, finer, SweepRunCase(SweepPipe(c, finer), questionLimit), std::nullopt);
     for (int i = 0; i < static_cast<int>(SweepCheck::kCount); ++i)
         if (i != deviation && f.failed[i]) return false;
     const double reference = v.value / (1 + v.deviation);
@@ -648,23 +723,6 @@ bool SegmentsOwnError(const SweepCase& c, const SweepMarch& m, const SweepVerdic
            std::fabs(residual) <= f.tolerance;
 }
 
-namespace {
-
-bool Refused(const CaseOutcome& r) { return r.status != 0 || r.messages > 0; }
-
-std::string Said(const CaseOutcome& r) { return r.lines.join(QLatin1Char(' ')).simplified().toStdString(); }
-
-void FailCheck(SweepVerdict& v, SweepCheck check, const std::string& why) {
-    v.failed[static_cast<int>(check)] = true;
-    v.why += std::string(v.why.empty() ? "" : "; ") + why;
-}
-
-// The inlet pressure a run reports, of the case's typed kind.
-double ReportedInlet(const SweepCase& c, const CaseOutcome& r) {
-    return c.inlet == "stagnation" ? r.inletStagnation : r.inletStatic;
-}
-
-}  // namespace
 
 double TwinTolerance(const SweepCase& c, const CaseOutcome& r) {
     // Each search meets its exit to 1e-5 of it. Through a pipe of drop dP that moves a flow by
@@ -699,11 +757,14 @@ bool TwinCheck(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, in
         twin.exitPressure = c.exit;
         twin.exitStagnation = false;
     }
-    const CaseOutcome t = RunCase(twin, questionLimit);
+    const CaseOutcome t = SweepRunCase(twin, questionLimit);
     if (Refused(t)) {
-        std::snprintf(text, sizeof text, "twin (%s unknown) refused: %s", c.byFlow ? "pressure drop" : "flow",
+        // The same pipe with the other unknown has the answer the run found: refused, it is a fault.
+        std::snprintf(text, sizeof text, "twin (%s unknown) at %s %.9g refused: %s", c.byFlow ? "pressure drop" : "flow",
+                      c.byFlow ? "flow" : (stagnation ? "P0" : "P"), c.byFlow ? r.flow : twin.fixedPressure,
                       Said(t).c_str());
         how = text;
+        FailCheck(v, SweepCheck::kTwin, how);
         return false;
     }
     const double typed = c.byFlow ? c.pipe.fixedPressure : c.pipe.flow;
@@ -736,7 +797,7 @@ bool MarchFromAnswer(const SweepCase& c, const SweepMarch& m, const CaseOutcome&
         else
             again.fixedPressure *= 1 + 1e-4;
     }
-    const CaseOutcome a = RunCase(again, questionLimit);
+    const CaseOutcome a = SweepRunCase(again, questionLimit);
     char text[500];
     std::snprintf(text, sizeof text, "march from the answer (%.9g lbm/s from %s %.9g psia%s): ", again.flow,
                   stagnation ? "P0" : "P", again.fixedPressure,
@@ -771,7 +832,7 @@ bool MarchFromAnswer(const SweepCase& c, const SweepMarch& m, const CaseOutcome&
             nudged.flow *= 1 - 1e-5;
         else
             nudged.fixedPressure *= 1 + 1e-5;
-        const CaseOutcome n = RunCase(nudged, questionLimit);
+        const CaseOutcome n = SweepRunCase(nudged, questionLimit);
         if (!Refused(n) && !n.choked) {
             if (a.choked) exit = n.exitStatic;
             allowed += 2 * std::fabs(n.exitStatic - exit);
@@ -798,12 +859,13 @@ bool InletStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
     less.fixedStagnation = stagnation;
     less.exitPressure = c.exit;
     less.exitStagnation = false;
-    const CaseOutcome past = RunCase(less, questionLimit);
+    const CaseOutcome past = SweepRunCase(less, questionLimit);
     char text[500];
     if (Refused(past)) {
         std::snprintf(text, sizeof text, "%s %.9g psia (0.1 %% less) refused: %s", stagnation ? "P0" : "P",
                       less.fixedPressure, Said(past).c_str());
         how = text;
+        if (FaultsRefusal(past)) FailCheck(v, SweepCheck::kInletStepPast, "reported choked, " + how);
         return false;
     }
     std::snprintf(text, sizeof text, "%s %.9g psia (0.1 %% less) passes %.9g lbm/s (%s) for the given %.9g",

@@ -101,6 +101,12 @@ constexpr std::uint64_t kSweepSeed = 67;
 
 // The case set up for a march.
 PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m);
+// The time a run of the sweep (or of one of its oracles) may take before it is cancelled as the
+// window's Cancel does: KAW_SWEEP_RUN_SECONDS, 30 s unless set (0: no limit). A run cancelled so
+// fails as too slow; an oracle's counts as refused.
+double SweepRunSeconds();
+// RunCase with the sweep's time limit.
+CaseOutcome SweepRunCase(const PipeCase& c, int questionLimit);
 
 // One line with every input of the case and the march, and the way to replay it (KAW_SWEEP_CASES,
 // and the keys of compressible_replay on a second line).
@@ -237,6 +243,16 @@ kaw::testing::CoverageCell CoverageCellOf(const SweepCase& c, const SweepMarch& 
 // finer, with the figures in their why.
 void MachMarchChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutcome& machRun, SweepVerdict& mach,
                      const CaseOutcome* finerRun, SweepVerdict* finer);
+
+// Of a case of no answer: why no inlet pressure passes, and the words one of which its refusal must
+// say: a gas cooled past its heat ("condenses", "absolute zero", "more heat"), water at rest
+// hotter than its saturation at the exit ("flashes"), steam cooled past its superheat at every
+// inlet ("condenses": not "flashes"), a cooled flow that cannot discharge into its back pressure
+// ("discharge", "back pressure", or the cooled-out words of its high inlets), a gas heated past its
+// property data at every flow that passes ("data"), a pipe whose cooling keeps every exit above the
+// back pressure ("back pressure").
+const char* NoAnswerCause(const SweepCase& c);
+std::vector<const char*> RefusalCauses(const SweepCase& c);
 
 // Of a steam case the reference chokes: how far the steam library's sound speed at the reference's
 // choke state lies from IF-97's, which the choke's sonic state is the library's own (its HGK-1984

@@ -52,11 +52,13 @@
 // Environment:
 //   KAW_SWEEP=full            every case on every march (scripts/sweep.sh compressible)
 //   KAW_SWEEP_THREADS=<n>     the threads the cases go on (default: the cores there are); the steam
-//                             library's cases go on one of them in the plan's order, as the
-//                             library is one session whose answers depend on the calls before
+//                             library's cases are dealt to them in turn, as the library's session
+//                             of a thread answers in its last digits by the calls before
 //   KAW_SWEEP_SEED=<n>        another sample (SweepPlan)
 //   KAW_SWEEP_CASES=id:march,...  only these runs (the replay line of a failure names its own)
 //   KAW_SWEEP_BASELINE_OUT=<file> write this run's answers (the committed answers' content)
+//   KAW_SWEEP_RUN_SECONDS=<n> the time a run or an oracle's run may take before it is cancelled
+//                             (default 30; 0: no limit): a run cancelled so fails as too slow
 //   KAW_SWEEP_QUESTIONS=<n>   the questions a run may ask before it is stopped (default 100; 0: no
 //                             limit), so that a run that would ask without end ends
 //   KAW_SWEEP_TRACE=1         print each run before it starts
@@ -124,6 +126,7 @@ struct Judged {
 struct JudgedCase {
     const SweepCase* c = nullptr;
     std::vector<Judged> runs;
+    double ms = 0;  // its runs and their oracles
 };
 
 struct SweepSettings {
@@ -140,6 +143,7 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 // against its 1600 segments. Runs nothing of another case: cases go on several threads at once.
 JudgedCase JudgeCase(const SweepCase& c, const std::vector<const SweepMarch*>& marches, const SweepSettings& s) {
     JudgedCase out{&c, {}};
+    const auto caseStart = std::chrono::steady_clock::now();
     for (const SweepMarch* mp : marches) {
         const SweepMarch& m = *mp;
         Judged j;
@@ -149,7 +153,7 @@ JudgedCase JudgeCase(const SweepCase& c, const std::vector<const SweepMarch*>& m
         if (was && !was->values.empty()) answered = was->values.front();
         if (s.trace) std::printf("run %s\n", ReplayLine(c, m).c_str()), std::fflush(stdout);
         auto start = std::chrono::steady_clock::now();
-        j.outcome = RunCase(SweepPipe(c, m), s.questionLimit);
+        j.outcome = SweepRunCase(SweepPipe(c, m), s.questionLimit);
         j.ms = MillisecondsSince(start);
         start = std::chrono::steady_clock::now();
         const CaseOutcome& r = j.outcome;
@@ -192,6 +196,8 @@ JudgedCase JudgeCase(const SweepCase& c, const std::vector<const SweepMarch*>& m
             if (j.m->method == pipe::kMachNumberMarch && j.m != mach->m) finer.push_back({j.m, &j.outcome, &j.v});
         MachIncrementChecks(c, fine->outcome, mach->outcome, mach->v, finer);
     }
+    out.ms = MillisecondsSince(caseStart);
+    if (s.trace) std::fprintf(stderr, "case %s: %.1f s\n", c.id.c_str(), out.ms / 1000);
     return out;
 }
 
@@ -230,9 +236,11 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
 
     // The cases go on several threads, each case's runs on one: the solver keeps its state in its
     // object, each run has its own, and what the gases' runs share (the unit tables) is set up by a
-    // first case here. The steam library is one session with a cache of its calls, not reentrant,
-    // whose answers depend on the calls before: its cases go in the plan's order on this thread, as
-    // on one. All are judged in the plan's order afterwards.
+    // first case here. The steam library keeps a session for each thread, with a cache of its calls
+    // whose answers depend (in their last digits) on the calls before: its cases are dealt to the
+    // threads in turn, in the plan's order, before the gases, which go to whichever thread is free;
+    // so a number of threads gives the same answers on every run. All are judged in the plan's
+    // order afterwards.
     const auto planned = CasesOf(runs);
     std::vector<JudgedCase> judged(planned.size());
     const auto wallStart = std::chrono::steady_clock::now();
@@ -240,7 +248,10 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     std::vector<std::size_t> steamCases, gasCases;
     for (std::size_t i = 0; i < planned.size(); ++i) (planned[i].first->steam ? steamCases : gasCases).push_back(i);
     std::atomic<std::size_t> nextGas{0};
-    auto judgeGases = [&]() {
+    const int threads = std::max(1, std::min<int>(SweepThreads(), int(planned.size())));
+    auto work = [&](int thread) {
+        for (std::size_t n = std::size_t(thread); n < steamCases.size(); n += std::size_t(threads))
+            judged[steamCases[n]] = JudgeCase(*planned[steamCases[n]].first, planned[steamCases[n]].second, settings);
         for (std::size_t n = nextGas++; n < gasCases.size(); n = nextGas++)
             judged[gasCases[n]] = JudgeCase(*planned[gasCases[n]].first, planned[gasCases[n]].second, settings);
     };
@@ -248,11 +259,9 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
         judged[gasCases[0]] = JudgeCase(*planned[gasCases[0]].first, planned[gasCases[0]].second, settings);
         nextGas = 1;
     }
-    const int threads = std::max(1, std::min<int>(SweepThreads(), int(planned.size())));
     std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(judgeGases);
-    for (std::size_t i : steamCases) judged[i] = JudgeCase(*planned[i].first, planned[i].second, settings);
-    judgeGases();
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    work(0);
     for (std::thread& t : pool) t.join();
     const double wallSeconds = MillisecondsSince(wallStart) / 1000;
 
@@ -345,6 +354,12 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
                 twins, marchedAgain, chokesStepped, inletsStepped, oracleRefusals.size());
     for (const std::string& run : oracleRefusals) std::printf("    %s\n", run.c_str());
     std::printf("  cases whose Mach-number march met their 1600 segments: %d\n", machChecked);
+    std::vector<std::pair<double, std::string>> slowCases;
+    for (const JudgedCase& jc : judged)
+        if (jc.ms > 10000) slowCases.emplace_back(jc.ms, jc.c->id);
+    std::sort(slowCases.rbegin(), slowCases.rend());
+    std::printf("  cases over 10 s with their oracles: %zu\n", slowCases.size());
+    for (const auto& [ms, id] : slowCases) std::printf("    %8.1f s  %s\n", ms / 1000, id.c_str());
     std::sort(slowest.rbegin(), slowest.rend());
     std::printf("  runs over 50 ms: %zu\n", slowest.size());
     for (const auto& [ms, name] : slowest) std::printf("    %8.1f ms  %s\n", ms, name.c_str());
@@ -753,6 +768,38 @@ TEST(CompressibleSweep, ALiquidsMachNumberMarchTakesSegmentsOfATwentiethAtMost) 
         MachMarchChecks(*c, fine, mach, atDefault, &finer, &atFiner);
         EXPECT_FALSE(atDefault.Failed() || atFiner.Failed())
             << ReplayLine(*c, kSweepMarches[kFinerMachMarch]) << "\n    " << atDefault.why << atFiner.why;
+    }
+}
+
+// Twins with the flow unknown of two given flows, from the inlets their runs found: propane of a
+// constant Z 0.762 heated through a U-value over 133,222 ft (174.0, 115.677 lbm/s from 506.7777
+// psia static, 20 segments), and a light three-parameter gas at Pc 9800 psia cooled through a
+// U-value (e30.8, 141.427 lbm/s from 6456.698 psia stagnation, Mach steps of 0.005). A trial flow
+// of each chokes within a Mach step whose regula falsi closes on no length: halved down to 2e-322
+// ft, the relative change of its next length overflowed, and the run ended on "Division by zero".
+// Such a step chokes at its start; each twin passes its run's flow.
+TEST(CompressibleSweep, AMachStepClosedOnNoLengthChokesAtItsStart) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    struct Twin {
+        const char* id;
+        double inlet;
+        const SweepMarch& march;
+    };
+    for (const Twin& t : {Twin{"174.0", 506.7777, kSweepMarches[0]}, Twin{"e30.8", 6456.698, kMoreIncrements[0]}}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == t.id; });
+        ASSERT_NE(c, cases.end()) << t.id;
+        ASSERT_FALSE(c->byFlow) << t.id;
+        PipeCase twin = SweepPipe(*c, t.march);
+        twin.unknown = 1;
+        twin.fixedPressure = t.inlet;
+        twin.fixedStagnation = c->inlet == "stagnation";
+        twin.exitPressure = c->exit;
+        const CaseOutcome r = RunCase(twin, 10);
+        ASSERT_EQ(r.status, 0) << t.id << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.questions, 0) << t.id;
+        EXPECT_NEAR(r.flow / c->pipe.flow - 1, 0, 2e-4) << t.id << ": " << r.flow;
     }
 }
 

@@ -278,6 +278,11 @@ CaseOutcome SweepRunCase(const PipeCase& c, int questionLimit) {
     return RunCase(c, questionLimit, seconds);
 }
 
+CaseOutcome OracleRunCase(const PipeCase& c, int questionLimit) {
+    static const double seconds = SweepRunSeconds() / 3;
+    return RunCase(c, questionLimit, seconds);
+}
+
 PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m) {
     PipeCase p = c.pipe;
     p.method = m.method;
@@ -609,7 +614,7 @@ namespace {
 bool Refused(const CaseOutcome& r) { return r.status != 0 || r.messages > 0; }
 
 std::string Said(const CaseOutcome& r) {
-    if (r.cancelled) return "cancelled at the sweep's time limit of " + std::to_string(int(SweepRunSeconds())) + " s";
+    if (r.cancelled) return "cancelled at the time limit of an oracle's run, " + std::to_string(int(SweepRunSeconds() / 3)) + " s";
     return r.lines.join(QLatin1Char(' ')).simplified().toStdString();
 }
 
@@ -644,7 +649,7 @@ bool ChokeStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
     more.flow = r.flow * 1.001;
     more.fixedPressure = c.exit;
     more.fixedStagnation = false;
-    const CaseOutcome past = SweepRunCase(more, questionLimit);
+    const CaseOutcome past = OracleRunCase(more, questionLimit);
     const bool stagnation = c.inlet == "stagnation";
     const double typed = c.pipe.fixedPressure, needed = stagnation ? past.inletStagnation : past.inletStatic;
     char text[400];
@@ -730,7 +735,8 @@ double TwinTolerance(const SweepCase& c, const CaseOutcome& r) {
     // run and its twin each so, with a half of it for the exit's own change with the flow.
     const double inlet = c.byFlow ? c.pipe.fixedPressure : ReportedInlet(c, r);
     const double drop = std::max(std::fabs(inlet - c.exit), 1e-3 * inlet);
-    return 2e-4 + 1.5e-5 * c.exit / drop;
+    // A choke of the flow unknown is its flow where 0.1 % more does not pass: known to that share.
+    return 2e-4 + 1.5e-5 * c.exit / drop + (r.choked ? 1e-3 : 0);
 }
 
 bool TwinCheck(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit, SweepVerdict& v,
@@ -757,7 +763,7 @@ bool TwinCheck(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, in
         twin.exitPressure = c.exit;
         twin.exitStagnation = false;
     }
-    const CaseOutcome t = SweepRunCase(twin, questionLimit);
+    const CaseOutcome t = OracleRunCase(twin, questionLimit);
     if (Refused(t)) {
         // The same pipe with the other unknown has the answer the run found: refused, it is a fault.
         std::snprintf(text, sizeof text, "twin (%s unknown) at %s %.9g refused: %s", c.byFlow ? "pressure drop" : "flow",
@@ -797,7 +803,7 @@ bool MarchFromAnswer(const SweepCase& c, const SweepMarch& m, const CaseOutcome&
         else
             again.fixedPressure *= 1 + 1e-4;
     }
-    const CaseOutcome a = SweepRunCase(again, questionLimit);
+    const CaseOutcome a = OracleRunCase(again, questionLimit);
     char text[500];
     std::snprintf(text, sizeof text, "march from the answer (%.9g lbm/s from %s %.9g psia%s): ", again.flow,
                   stagnation ? "P0" : "P", again.fixedPressure,
@@ -832,7 +838,7 @@ bool MarchFromAnswer(const SweepCase& c, const SweepMarch& m, const CaseOutcome&
             nudged.flow *= 1 - 1e-5;
         else
             nudged.fixedPressure *= 1 + 1e-5;
-        const CaseOutcome n = SweepRunCase(nudged, questionLimit);
+        const CaseOutcome n = OracleRunCase(nudged, questionLimit);
         if (!Refused(n) && !n.choked) {
             if (a.choked) exit = n.exitStatic;
             allowed += 2 * std::fabs(n.exitStatic - exit);
@@ -859,7 +865,7 @@ bool InletStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
     less.fixedStagnation = stagnation;
     less.exitPressure = c.exit;
     less.exitStagnation = false;
-    const CaseOutcome past = SweepRunCase(less, questionLimit);
+    const CaseOutcome past = OracleRunCase(less, questionLimit);
     char text[500];
     if (Refused(past)) {
         std::snprintf(text, sizeof text, "%s %.9g psia (0.1 %% less) refused: %s", stagnation ? "P0" : "P",

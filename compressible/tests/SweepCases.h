@@ -102,11 +102,12 @@ constexpr std::uint64_t kSweepSeed = 67;
 // The case set up for a march.
 PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m);
 // The time a run of the sweep (or of one of its oracles) may take before it is cancelled as the
-// window's Cancel does: KAW_SWEEP_RUN_SECONDS, 30 s unless set (0: no limit). A run cancelled so
-// fails as too slow; an oracle's counts as refused.
+// window's Cancel does: KAW_SWEEP_RUN_SECONDS, 30 s unless set (0: no limit), an oracle's run a
+// third of it. A run cancelled so fails as too slow; an oracle's counts as refused.
 double SweepRunSeconds();
-// RunCase with the sweep's time limit.
+// RunCase with the sweep's time limit, and with an oracle's, a third of it.
 CaseOutcome SweepRunCase(const PipeCase& c, int questionLimit);
+CaseOutcome OracleRunCase(const PipeCase& c, int questionLimit);
 
 // One line with every input of the case and the march, and the way to replay it (KAW_SWEEP_CASES,
 // and the keys of compressible_replay on a second line).
@@ -200,7 +201,8 @@ bool ChokeStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
 bool TwinCheck(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit, SweepVerdict& v,
                std::string& how);
 // What a twin may differ by (relative): the searches' own tolerances (each meets its exit to 1e-5 of
-// it), carried into the value through the pipe's drop, with 0.02 % beside them.
+// it), carried into the value through the pipe's drop, with 0.02 % beside them; and of a choke the
+// 0.1 % to which a choke of the flow unknown is known (the flow where 0.1 % more does not pass).
 double TwinTolerance(const SweepCase& c, const CaseOutcome& r);
 // The march from the answer: the inlet pressure the run reports (of the typed kind, or the typed
 // one of the flow unknown) and its flow, marched again on the run's march with the flow given at

@@ -57,8 +57,9 @@
 //   KAW_SWEEP_SEED=<n>        another sample (SweepPlan)
 //   KAW_SWEEP_CASES=id:march,...  only these runs (the replay line of a failure names its own)
 //   KAW_SWEEP_BASELINE_OUT=<file> write this run's answers (the committed answers' content)
-//   KAW_SWEEP_RUN_SECONDS=<n> the time a run or an oracle's run may take before it is cancelled
-//                             (default 30; 0: no limit): a run cancelled so fails as too slow
+//   KAW_SWEEP_RUN_SECONDS=<n> the time a run may take before it is cancelled (default 30; 0: no
+//                             limit), an oracle's run a third of it: a run cancelled so fails as
+//                             too slow, an oracle's as refused
 //   KAW_SWEEP_QUESTIONS=<n>   the questions a run may ask before it is stopped (default 100; 0: no
 //                             limit), so that a run that would ask without end ends
 //   KAW_SWEEP_TRACE=1         print each run before it starts

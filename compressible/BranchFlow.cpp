@@ -136,6 +136,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         int16_t position = 0;
         bool cooledOut = false, flashed = false;
         bool passed = false;
+        double staticDrop = 0, staticToMeet = 0;  // of a static inlet to a static back pressure
         try {
             passed = SolvePipe(branch, m, exitPressure, position);
         } catch (const NoGasState&) {
@@ -184,7 +185,6 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         if (Status() != kStatusOk) return 0;
         if (position != 0) stopPipe = position;
         double drop = 0, dropToMeet = targetDrop, miss = 0, beyond = std::nan("");
-        double staticDrop = 0, staticToMeet = 0;  // a static inlet's to a static back pressure
         met = false;
         if (cooledOut) {
             // Too little flow for the pipe's cooling: the flow lies above it and above the largest

@@ -30,6 +30,7 @@ PipeCase MachPoint99Project();
 // What one run of a case left.
 struct CaseOutcome {
     int status = 0;
+    bool cancelled = false;   // cancelled at its time limit (RunCase)
     int questions = 0;        // incomplete-convergence questions asked (each answered "Ignore")
     bool choked = false;
     double flow = 0;          // lbm/s
@@ -44,7 +45,6 @@ struct CaseOutcome {
     double marchEndMach = 0;
     int tableRows = 0;        // the points of the along-the-pipe table
     int messages = 0;         // message boxes shown during the run and the table's
-    bool cancelled = false;   // cancelled at its time limit (RunCase)
     long stateEvaluations = 0;  // the run's evaluations of the fluid's equation of state (its table's not)
     QStringList lines;        // the run's outcome lines
 };

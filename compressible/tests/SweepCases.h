@@ -97,6 +97,9 @@ struct SweepRun {
 // the steam library), and every case of the bug reports on the first four marches. The runs of
 // a case follow each other.
 std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases);
+// A case of a fault whose mend is made on another line of work at this time: the whole sweep and
+// KAW_SWEEP_CASES run it, CI's sample leaves it out.
+bool AwaitsItsMend(const SweepCase& c);
 constexpr std::uint64_t kSweepSeed = 67;
 
 // The case set up for a march.

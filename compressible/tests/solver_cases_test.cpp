@@ -1000,6 +1000,75 @@ TEST(SolverCases, CompressedWaterWithTheFlowUnknownMeetsIF97) {
     }
 }
 
+// A dense steam-like gas (MW 18.015, cp 0.445, Tc 1165 R, Pc 3200 psia, omega 0.344, 6.7e-6
+// lbm/ft-s) from a static inlet at 2804.59 psia and 927.87 F through 42.068 in x 3.32 ft, rough
+// 0.0081 in, to 2803.89 psia static, the flow unknown: at a constant Z of 0.943, isothermal, and
+// three-parameter, adiabatic. Its velocity head, 52 psi of stagnation pressure, is 75 times its
+// drop of 0.70 psi, and a search on drops from the inlet's stagnation pressure steps the flow by
+// the quadratic law on two drops of nearly the same head (17.64 psi for 18.12 at the first flow,
+// closing 1.3 % a step): it ran out of passes on every march ("Convergence Parameter: Flow Rate --
+// Code # 208", error 4.6e-6) after 501 marches. From the static drop both ends see it closes in
+// eight. References: model_gas_march.py (replay_reference.py with the pipe's keys), 12743.029 and
+// 13453.257 lbm/s.
+TEST(SolverCases, ADenseStaticInletWhoseVelocityHeadDwarfsItsDropFindsItsFlow) {
+    struct Gas {
+        int16_t state;
+        int heatModel;
+        double flow;
+    };
+    constexpr Gas kGases[] = {{kConstantZ, kp::kIsothermal, 12743.029}, {kThreeParameter, kp::kAdiabatic, 13453.257}};
+    struct March {
+        int16_t method;
+        float segments;
+    };
+    constexpr March kMarches[] = {{kp::kLengthMarch, 20},       {kp::kLengthMarch, 100},
+                                  {kp::kLengthMarch, 400},      {kp::kLengthMarch, 1600},
+                                  {kp::kMachNumberMarch, 0.01f}, {kp::kMachNumberMarch, 0.001f}};
+    for (const Gas& gas : kGases) {
+        for (const March& march : kMarches) {
+            PipeCase c;
+            c.unknown = 1;
+            c.fixedPressure = 2804.59;
+            c.temperatureF = 927.87;
+            c.temperatureStagnation = false;
+            c.exitPressure = 2803.89;
+            c.diameterInches = 42.068;
+            c.lengthFeet = 3.32;
+            c.roughnessType = kp::kCompressibleAbsoluteRoughness;
+            c.roughness = 0.0081f;
+            c.heatModel = gas.heatModel;
+            c.ambientF = 927.87f;
+            c.method = march.method;
+            c.segments = march.segments;
+            c.fluid = TestGas();
+            c.fluid.MolecularWeight = 18.015f;
+            c.fluid.SpecificHeatCoefficients = {0.445f, 0, 0, 0, 0};
+            c.fluid.ViscosityCoefficients = {6.7e-6f, 0, 0, 0, 0};
+            c.fluid.Tc = 1165;
+            c.fluid.Pc = 3200;
+            c.fluid.AcentricFactor = 0.344f;
+            c.fluid.Z = 0.943f;
+            c.fluid.MaxTemp = 2500;
+            c.fluid.EquationOfState = gas.state;
+            const std::string label = std::to_string(gas.state) + ", march " + std::to_string(march.method) + " " +
+                                      std::to_string(march.segments);
+            CompressibleSolver solver;
+            const Outcome r = Solved(c, solver);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_TRUE(r.lines.isEmpty()) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.messages, 0) << label;
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_NEAR(r.p2, 2803.89, 0.01) << label;
+            // The length march at 1600 segments of 0.002 ft: 0.055 % above at three-parameter.
+            EXPECT_REL(r.flow, gas.flow, 1e-3) << label;
+            // The work of some ten marches (564,000 evaluations of Z at 1600 segments of the
+            // three-parameter gas, 2,205 on Mach steps of 0.01), where 501 took fifty times as much.
+            EXPECT_LE(solver.StateEvaluations(), march.method == kp::kLengthMarch ? 400 * (long(march.segments) + 40) : 5000)
+                << label;
+        }
+    }
+}
+
 // The same pipe with the flow given, the inlet's pressure unknown. 50 lbm/s to 900 psia static:
 // IF-97's march starts from 988.702 psia static, or from 998.554 psia stagnation, whose static
 // state is 988.702 psia at 299.987 F. Found from T0 / (1 + (k - 1)/2 M^2) with the liquid's k of

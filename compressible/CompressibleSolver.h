@@ -450,6 +450,10 @@ private:
     // ---- Initialisation (Initialisation.cpp) -------------------------------------------------------
     void InitialiseSolverState();
     void InitialiseSteps();
+    double FirstGuessExponent(int pipe, float tm, double t01, double p01);
+    // The steam library's water typed on its saturation line at an inlet: refused, with its
+    // message and the run's failure (SaturatedInlet.cpp).
+    void RefuseInletOnSaturationLine();
 
     // ---- Topology and junction pressures (Topology.cpp, UpstreamPressure.cpp) -------------------------
     void BuildBranches();

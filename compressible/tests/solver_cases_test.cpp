@@ -1389,9 +1389,12 @@ TEST(SolverCases, SteamThatCondensesInItsCoolingIsRefusedSayingSo) {
 // pipe at 14.7 psia" from the initialisation, went on from half-made guesses and ended "could not
 // evaluate the temperature of water at 14 psia and 0 Btu/lbm". The flow given (0.1 lbm/s of 212 F
 // into 14.696 psia): the liquid of every inlet flashes before the exit, and the run says so; its
-// inlet search had marched no flow, climbed to 6.9E40 psia and asked code 203, and with the first
-// guesses mended it closed 0.35 % above the exit (the library's saturated liquid below that) and
-// ended on the exit's state after the search, "Error occurred while running Solver.".
+// inlet search had marched no flow, climbed to 6.9E40 psia and asked code 203. 1 lbm/s of 540 F
+// water heated by 2.25 and 2.3 Btu/s-ft2 through 1 in x 10 ft (f 0.02) into 999.8 psia reaches the
+// exit within the band at the line where the library evaluates no state (IF-97: 0.02 F below its
+// line; the library's lies 0.04 F above IF-97's): the inlet search closed on a P(K) that flashed
+// below one whose march arrived 0.01 % above the exit, took that for the answer, and the run ended
+// on the exit's state after the search, "Error occurred while running Solver.".
 TEST(SolverCases, WaterTypedOnItsSaturationLineIsRefusedSayingSo) {
     for (const bool stagnation : {false, true}) {
         const WaterPipe typed{"212 F at 14.696 psia", true, stagnation, 14.696, 212, 2, 100, 0.02f, 0, 14, 0};
@@ -1413,6 +1416,18 @@ TEST(SolverCases, WaterTypedOnItsSaturationLineIsRefusedSayingSo) {
             ASSERT_EQ(g.messages, 1) << label << ": " << g.messageTexts.join('|').toStdString();
             EXPECT_TRUE(g.messageTexts.front().contains(QStringLiteral("The water flashes to steam in the pipe at 14.7 psia")))
                 << label << ": " << g.messageTexts.front().toStdString();
+        }
+    }
+    for (const float heat : {2.25f, 2.3f}) {
+        const WaterPipe heated{"540 F heated into 999.8 psia", false, false, 1, 540, 1, 10, 0.02f, heat, 999.8, 0};
+        for (const March& march : kMarches) {
+            const std::string label = std::to_string(heat) + ", " + march.name;
+            const CaseOutcome r = RunCase(WaterPipeCase(heated, march));
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+            ASSERT_EQ(r.messages, 1) << label;
+            EXPECT_TRUE(r.messageTexts.front().contains(QStringLiteral("The water flashes to steam in the pipe")))
+                << label << ": " << r.messageTexts.front().toStdString();
         }
     }
 }

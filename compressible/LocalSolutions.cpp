@@ -329,10 +329,17 @@ public:
     // static temperature lies 0.013 R below t0 at 50 lbm/s (IF-97). The ratio takes k at 3 at
     // most, the gases' own bound (HeldExponent): the start lies a little below t0, on the liquid's
     // side of its saturation line (0.1 R at 76 lbm/s), and the next step's enthalpy takes it to
-    // the state.
+    // the state. Nor is the gas's flow function a liquid's Mach number: with k at P0 it gave 10
+    // lbm/s of 210 F water through 1 in, at 21.8 psia stagnation, Mach 0.00712 for its 0.00605,
+    // and the first pass, with k at the static state, took that Mach number 1.5 psi below the
+    // static pressure, across the saturation line (the pipe to 14.696 psia, 1.6 F below its line
+    // at the exit, was refused as "The water flashes to steam in the pipe at 14.2 psia"): the
+    // liquid's start is the Mach number of its velocity at (p0, t0), which its passes then move
+    // towards the static state from above.
     double StartMach(double p0, double t0) {
-        if (Steam()) ZAt(p0, t0);
-        return MachFromFlow(p0, t0);
+        if (!Steam()) return MachFromFlow(p0, t0);
+        ZAt(p0, t0);
+        return Density(p0, t0) > kWaterCriticalDensity ? MachFromVelocity(p0, t0) : MachFromFlow(p0, t0);
     }
     double StartTemperature(double t0, double mach) const { return Div(t0, MachTerm(mach, std::min(k_, 3.0))); }
     bool Steam() const { return steam_; }  // the steam library's water

@@ -1467,4 +1467,32 @@ TEST(SolverCases, CompressedWaterInTheLibrarysSaturatedLiquidWindowMeetsIF97) {
         1e-3);
 }
 
+// Water whose velocity head is a large share of its static pressure at the exit: 10 lbm/s of 210 F
+// and 20 lbm/s of 180 F and 200 F through 1 in x 100 ft (f 0.02, 30 and 60 ft/s) to 14.696 psia,
+// 1.6, 31 and 11 F below the line at the exit, and 200 F from 600 psia, static or at rest, with
+// the flow unknown. Each was refused on every march as "The water flashes to steam in the pipe at
+// 14.3 psia" (7.7, 11.9): a segment end's first pass took the liquid's Mach number from a gas's
+// flow function (18 % high) with its exponent at the static state, 1.5 to 7 psi below the static
+// pressure, past the line. IF-97 160.0870663, 589.3142543, 593.6954752 psia and 20.10864498,
+// 19.7027715 lbm/s; the equal segments' own error, up to 1.1 % at 20 segments here, is the Mach
+// march's too (a liquid's takes length segments).
+TEST(SolverCases, WaterWhoseVelocityHeadNearsItsStaticPressureMeetsIF97) {
+    const WaterPipe rows[] = {{"10 lbm/s of 210 F", false, false, 10, 210, 1, 100, 0.02f, 0, 14.696, 160.0870663},
+                              {"20 lbm/s of 180 F", false, false, 20, 180, 1, 100, 0.02f, 0, 14.696, 589.3142543},
+                              {"20 lbm/s of 200 F", false, false, 20, 200, 1, 100, 0.02f, 0, 14.696, 593.6954752},
+                              {"200 F from 600 psia", true, false, 600, 200, 1, 100, 0.02f, 0, 14.696, 20.10864498},
+                              {"200 F at rest at 600 psia", true, true, 600, 200, 1, 100, 0.02f, 0, 14.696, 19.7027715}};
+    for (const WaterPipe& row : rows) {
+        for (const March& march : kMarches) {
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(WaterPipeCase(row, march));
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.questions, 0) << label;
+            EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+            const bool fine = march.method == kp::kLengthMarch && march.segments == 400;
+            EXPECT_REL(row.flowUnknown ? r.flow : r.inletStatic, row.if97, fine ? 1e-4 : 2e-2) << label;
+        }
+    }
+}
+
 }  // namespace

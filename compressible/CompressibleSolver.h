@@ -540,6 +540,9 @@ private:
     // Whether the stagnation enthalpy that a constant heat flux leaves at the pipe's exit, from g's
     // inlet h01, lies above the enthalpy of the gas at its least temperature (LocalSolutions.cpp).
     bool ExitHoldsGas(int pipe, double massFlow, SegmentState& g);
+    // The steam library's water at (p0, h0) is the liquid (false for any other fluid, or a state
+    // the library refuses).
+    bool LiquidAtRest(int pipe, double p0, double h0);
     int PipeFluid(int pipe) const;  // BranchFluid of the pipe's branch
     const fluids::CompressibleFluidRecord& FluidRecord(int fluid) const;
     double EquationOfStateZ(int fluid, double pressure, double temperature, double zGuess);

@@ -388,6 +388,15 @@ bool CompressibleSolver::ExitHoldsGas(int pipe, double massFlow, SegmentState& g
     return FluidEnthalpy(kLowestGasTemperature, g.P1, cp, pipe) < h0;
 }
 
+bool CompressibleSolver::LiquidAtRest(int pipe, double p0, double h0) {
+    if (s_.FluidIsSteam(PipeFluid(pipe)) == kFalse) return false;
+    try {
+        return FluidDensity(pipe, p0, TemperatureFromEnthalpy(h0, p0, pipe)) > kWaterCriticalDensity;
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
 void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double mach, double& t0, double massFlow,
                                                     double& t, double& p, double& z, double& k) {
     const double t0In = t0, tIn = t, pIn = p, zIn = z, kIn = k;
@@ -648,7 +657,7 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
 
 void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, double& t0, double h0, double massFlow,
                                                          double& mach, double& t, double& p, double& z, double& k,
-                                                         bool fromEntry) {
+                                                         bool fromEntry) try {
     const double t0In = t0, machIn = mach, tIn = t, pIn = p, zIn = z, kIn = k;
     LocalState st(*this, pipe, massFlow, z, k);
     double c = 0;
@@ -719,6 +728,15 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
         mach = machIn;
         Restore({{t0, t0In}, {t, tIn}, {p, pIn}, {z, zIn}, {k, kIn}});
     }
+} catch (const WaterChangesPhase& change) {
+    // The steam library's liquid at rest at p0 changes phase in the passes only by flashing: a pass
+    // whose pressure fell past the saturation pressure of its temperature has that temperature
+    // above the line's there, the vapour's side of it, and the library's refusal read as steam
+    // that condenses, too little flow in a cooled pipe (77.6 F water from 271.7 psia, cooled by
+    // 0.51 Btu/s-ft2 through 2.5 in x 977 ft to 165.3 psia, the flow unknown: a trial flow far too
+    // large fell to 0.41 psia and the run ended "The steam condenses in the pipe at 0.4 psia").
+    if (change.Flashes() || !LiquidAtRest(pipe, p0, h0)) throw;
+    throw WaterChangesPhase(change.Pressure(), true);
 }
 
 void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, double mach, double massFlow, double& t,

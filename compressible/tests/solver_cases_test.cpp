@@ -1475,13 +1475,19 @@ TEST(SolverCases, CompressedWaterInTheLibrarysSaturatedLiquidWindowMeetsIF97) {
 // flow function (18 % high) with its exponent at the static state, 1.5 to 7 psi below the static
 // pressure, past the line. IF-97 160.0870663, 589.3142543, 593.6954752 psia and 20.10864498,
 // 19.7027715 lbm/s; the equal segments' own error, up to 1.1 % at 20 segments here, is the Mach
-// march's too (a liquid's takes length segments).
+// march's too (a liquid's takes length segments). And 77.6 F water from 271.7 psia cooled by 0.51
+// Btu/s-ft2 through 2.5 in x 977 ft to 165.3 psia, the flow unknown (IF-97 23.64488087 lbm/s): a
+// trial far too large fell to 0.41 psia, where its passes' states lay past the line on the
+// vapour's side, and was taken for steam that condenses in its cooling (too little flow), "The
+// steam condenses in the pipe at 0.4 psia".
 TEST(SolverCases, WaterWhoseVelocityHeadNearsItsStaticPressureMeetsIF97) {
     const WaterPipe rows[] = {{"10 lbm/s of 210 F", false, false, 10, 210, 1, 100, 0.02f, 0, 14.696, 160.0870663},
                               {"20 lbm/s of 180 F", false, false, 20, 180, 1, 100, 0.02f, 0, 14.696, 589.3142543},
                               {"20 lbm/s of 200 F", false, false, 20, 200, 1, 100, 0.02f, 0, 14.696, 593.6954752},
                               {"200 F from 600 psia", true, false, 600, 200, 1, 100, 0.02f, 0, 14.696, 20.10864498},
-                              {"200 F at rest at 600 psia", true, true, 600, 200, 1, 100, 0.02f, 0, 14.696, 19.7027715}};
+                              {"200 F at rest at 600 psia", true, true, 600, 200, 1, 100, 0.02f, 0, 14.696, 19.7027715},
+                              {"77.6 F cooled", true, false, 271.693, 77.5789, 2.49627, 977.1, 0.0270428f, -0.512207f,
+                               165.253, 23.64488087}};
     for (const WaterPipe& row : rows) {
         for (const March& march : kMarches) {
             const std::string label = std::string(row.name) + ", " + march.name;

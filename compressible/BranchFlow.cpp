@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace kaw::compressible {
 
@@ -120,6 +121,17 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     RisingExitLaw risingLaw;
     double highestExit = 0;
     int risingHalvings = 0;
+    // A rising branch whose exit lies above the back pressure at the least flow that passes (the
+    // trials closed on it from above, every one arriving above the target) is sought past its
+    // exit's peak, where the exit falls with the flow (falling): the friction's side, searched as
+    // a branch whose exit lies below its inlet. A heat flux takes the more heat from a pound of gas
+    // the less flow there is, and cools a small flow out of the gas state: CO2 of Redlich-Kwong Z
+    // from 100 psia static, 240.33 F, cooled by 149.4 Btu/s-ft2 through 2 in x 5 ft, reaches its
+    // highest exit, 108.92 psia, at the least flow that stays a gas, 4.2807 lbm/s, and 103.582 psia
+    // at 9.0219, where it was refused saying that no flow reaches 103.582 psia. Its trials that
+    // passed, each with the target less its exit (risingTrials).
+    bool falling = std::find(fallingBranches_.begin(), fallingBranches_.end(), branch) != fallingBranches_.end();
+    std::vector<std::pair<double, double>> risingTrials;
     double marched = 0;  // the flow of the last trial marched
     MarchStates kept;    // those of the last trial that passed
     const int lastPipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? 1 : s_.BranchPipeCount(branch)));
@@ -196,6 +208,36 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     int16_t counter = -1;
     double best = 0, error = 0;
     bool converged = false;
+    // Closed from above on the least flow that passes (cooled out, or choked where the cooling
+    // takes its sound speed down, below it), no trial arriving between the inlet and the target:
+    // the exit at the least flow lies above the target, and the flow sought is where it falls to
+    // it, above the largest flow that arrived above the target and below the smallest beyond it
+    // that arrived below.
+    const auto turnFalling = [&] {
+        falling = true;
+        fallingBranches_.push_back(branch);
+        converged = false;
+        lowFlow = highFlow = 0;
+        for (const auto& [flow, short_] : risingTrials) {
+            if (short_ < 0 && flow > lowFlow) {
+                lowFlow = flow;
+                lowDrop = short_;
+            }
+        }
+        for (const auto& [flow, short_] : risingTrials) {
+            if (short_ >= 0 && flow > lowFlow && (highFlow == 0 || flow < highFlow)) {
+                highFlow = flow;
+                highDrop = short_;
+            }
+        }
+        if (chokeFlow > 0 && chokeFlow < lowFlow) chokeFlow = 0;
+        lowY = highY = std::nan("");
+        lastSide = 0;
+        previous = m;
+        m = highFlow > 0    ? lowFlow - lowDrop * Div(highFlow - lowFlow, highDrop - lowDrop)
+            : chokeFlow > 0 ? towardsChoke(lowFlow, chokeFlow)
+                            : 2 * lowFlow;
+    };
     int32_t i = 0;
     while (!converged && i <= LocalIterationLimit()) {
         ++i;
@@ -278,8 +320,12 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             coldFlow = std::max(coldFlow, m);
             const double above = chokeFlow > 0 ? chokeFlow : highFlow;
             const double fellShort = std::max(m, lowFlow);
-            if (above > 0 && !(above - fellShort > tolerance * above))
-                noStateLeft();  // none passes between
+            if (above > 0 && !(above - fellShort > tolerance * above)) {
+                if (!(rising && !falling && lowFlow == 0 && highestExit > target)) noStateLeft();  // none passes between
+                turnFalling();
+                if (CheckForCancel()) return 0;
+                continue;
+            }
             m = above > 0 ? 0.5 * (fellShort + above) : 2 * fellShort;
         } else if (flashed) {
             // Between it and the largest flow that fell short of the target's drop (none: halved).
@@ -292,7 +338,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             // Back towards the last flow that passed (a rising branch's inlet, or its pipe where the
             // Mach number peaks, choked: halfway back, the law's flow where it lies between).
             if (chokeFlow == 0 || m < chokeFlow) chokeFlow = m;
-            m = rising ? 0.5 * (std::max(previous, lowFlow) + chokeFlow) : towardsChoke(previous, chokeFlow);
+            m = rising && !falling ? 0.5 * (std::max(previous, lowFlow) + chokeFlow) : towardsChoke(previous, chokeFlow);
         } else {
             const int exitEnd = PipeEndAtJunction(lastPipe, downstreamJunction);
             const double reached = staticBack ? PipeEndStaticPressure(lastPipe, exitEnd) : exitPressure;
@@ -340,13 +386,16 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             if (chokeSought) miss = std::max(miss, 2 * kMetTolerance);
             met = miss <= kMetTolerance;
             arrival = reached;
-            if (rising) highestExit = std::max(highestExit, reached);
+            if (rising && !falling) {
+                highestExit = std::max(highestExit, reached);
+                risingTrials.emplace_back(m, target - reached);
+            }
         }
         // The trial fell short of the target's drop: the flow sought lies above. A rising branch's
         // trial fell short where its exit rose above the inlet but not to the target; one whose
         // exit did not rise took too much flow (the friction outweighs the cooling the more, the
         // more flow: less flow takes more heat per pound).
-        const bool fell = rising && passed && !cooledOut && !flashed ? arrival < target && arrival > inletStatic
+        const bool fell = rising && !falling && passed && !cooledOut && !flashed ? arrival < target && arrival > inletStatic
                                                                      : drop < dropToMeet;
         error = std::fabs(Div(previous - m, m));
         if (StallEndsLoop(QStringLiteral("Flow Rate"), 308, error, tolerance, counter, best)) {
@@ -390,12 +439,17 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         // gas drop more than the target, the ones that would drop less are cooled out, and none
         // passes (air cooled by 419 Btu/s over 200 ft from 20 psia "solved" at 3.305 lbm/s, the
         // flow that carries that heat down to 1 R, its exit at 8.79 psia for 14.7).
+        if (rising && !falling && converged && !met && lowFlow == 0 && highestExit > target) {
+            turnFalling();
+            if (CheckForCancel()) return 0;
+            continue;
+        }
         if (converged && !met && coldFlow > 0 && !fell && !(m - coldFlow > 2 * tolerance * m))
             noStateLeft();
         // A rising branch that closed on a flow short of the target: on its choke with every flow
         // below arriving short, or on the flow beyond which the friction takes more than the
         // cooling gives back. No flow from the inlet reaches the back pressure.
-        if (rising && converged && !met && !cooledOut)
+        if (rising && !falling && converged && !met && !cooledOut)
             throw NoFlowRisesToExit(target, inletStatic, highestExit, chokeFlow > 0);
         // A flow the search would end on as its choked flow (this one, passed, or the last that
         // passed below this choke) is the choked flow only where a flow a step above it chokes
@@ -479,7 +533,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             }
             if (chokeSought) {
                 m = chokeFlow > 0 ? towardsChoke(m, chokeFlow) : m * (1 + (bandStep *= 2));
-            } else if (rising) {
+            } else if (rising && !falling) {
                 risingHalvings = arrival > inletStatic ? 0 : risingHalvings + 1;
                 if (risingHalvings > kMostRisingHalvings) throw NoFlowRisesToExit(target, inletStatic, 0, false);
                 m = RisingExitStep(risingLaw.Next(m, arrival - inletStatic, target - inletStatic), m, lowFlow, lowDrop,

@@ -700,6 +700,10 @@ private:
     // The sonic flow of a volumetric exit demand found in this run (a flow iteration's pass after
     // it starts where the exit's density of that flow takes it, above it: the same flow again).
     std::optional<PassingFlow> exitSonic_;
+    // The branches whose exit rises above their static inlet that this run found to be sought past
+    // the exit's peak (their least flow's exit lies above the back pressure: SolveBranchFlow), so
+    // that a flow iteration's later search starts on that side.
+    std::vector<int> fallingBranches_;
     long stateEvaluations_ = 0;
     // The inlet state that the last march other than a recording one started from, at the first
     // pipe of its branch, with the stagnation pressure, enthalpy and flow it was solved for: the

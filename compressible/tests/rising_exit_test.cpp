@@ -192,5 +192,36 @@ TEST(RisingExit, ABackPressureAboveEveryExitIsRefusedSayingWhy) {
     }
 }
 
+// A heat flux takes the more heat from a pound of gas the less flow there is, and cools a small
+// flow out of the gas state: the exit of such a pipe may lie highest at the least flow that stays a
+// gas and fall with the flow from there, so that the flow sought lies where the friction's side
+// brings the exit down to the back pressure. Two pipes of the sweep (2 in x 5 ft, f 0.02, from 100
+// psia static at 240.33 F): CO2 of Redlich-Kwong Z cooled by 149.444 Btu/s-ft2 to 103.582 psia
+// (its exit 108.92 psia at 4.2807 lbm/s, the least flow that stays a gas; the reference march
+// 9.021895 lbm/s), and the drawn MW 142.3 gas, three-parameter, cooled by 87.7838 to 100.217
+// (6.342772). Before, each was refused on every march as reaching "at most 108.918 psia at the exit
+// before the flow chokes" (or "the gas condenses in the pipe"), the search having taken every exit
+// above the target for too much flow. On all nine marches within 0.1 % of the reference (1600
+// segments +0.075 %, the finest of the marches here the farthest: 9.0287).
+TEST(RisingExit, AHeatFluxWhoseLeastFlowArrivesAboveTheBackPressureIsSoughtPastItsPeak) {
+    platform::testing::MessageRecorder messages;
+    QString error;
+    const std::vector<SweepCase> sweep = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(sweep.empty()) << error.toStdString();
+    for (const char* id : {"r1.104", "r1.108"}) {
+        const auto c = std::find_if(sweep.begin(), sweep.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, sweep.end()) << id;
+        for (const SweepMarch* m : EveryMarch()) {
+            SCOPED_TRACE(ReplayLine(*c, *m));
+            const CaseOutcome r = RunCase(SweepPipe(*c, *m), 10);
+            ASSERT_EQ(r.status, 0) << Lines(r);
+            EXPECT_EQ(r.questions, 0) << Lines(r);
+            EXPECT_FALSE(r.choked);
+            EXPECT_NEAR(r.exitStatic, c->exit, 1e-3);
+            EXPECT_NEAR(r.flow / c->value - 1, 0, 1e-3) << r.flow;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -133,10 +133,26 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     bool falling = std::find(fallingBranches_.begin(), fallingBranches_.end(), branch) != fallingBranches_.end();
     std::vector<std::pair<double, double>> risingTrials;
     double marched = 0;  // the flow of the last trial marched
+    // Whether that march passed (as a gas, within the steam library's range), its exit and position.
+    bool lastPassed = false;
+    double lastExitPressure = 0;
+    int16_t lastPosition = 0;
     MarchStates kept;    // those of the last trial that passed
     const int lastPipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? 1 : s_.BranchPipeCount(branch)));
 
     double m = std::fabs(s_.PipeMassFlow(branch)), previous = 0;
+    // The flow iteration's first pass marched this flow from the same states: its march is the
+    // first trial's (a dense steam-like gas's Mach-number march at 0.01 takes L/11 segments, 513
+    // evaluations of its states, and its flow of 13453 lbm/s was marched twice in each of its two
+    // flow iterations).
+    if (resistanceMarch_.branch == branch && resistanceMarch_.flow == m &&
+        resistanceMarch_.inputs == MarchInputs(branch, fromEnd2)) {
+        marched = m;
+        lastPassed = true;
+        lastExitPressure = resistanceMarch_.exitPressure;
+        lastPosition = resistanceMarch_.position;
+    }
+    resistanceMarch_ = PassedMarch{};
     // Brackets: a flow, and the drop it gave less the one it was to meet.
     double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;
     double chokeFlow = 0;                                         // the smallest trial flow that choked
@@ -247,8 +263,23 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         bool passed = false;
         double staticDrop = 0, staticToMeet = 0;  // of a static inlet to a static back pressure
         try {
-            marched = m;
-            passed = SolvePipe(branch, m, exitPressure, position);
+            if (m == marched && lastPassed) {
+                // The flow just marched, marched again: the same march (a false position whose
+                // trial met the target to the exit's own rounding returns that trial, and a later
+                // flow iteration's search starts where the static drops' law returns its start).
+                // Its exit's static back pressure in stagnation terms as that march leaves it.
+                UpdateBranchExitBoundaryStagnation(branch, !fromEnd2);
+                exitPressure = lastExitPressure;
+                position = lastPosition;
+                passed = true;
+            } else {
+                marched = m;
+                lastPassed = false;
+                passed = SolvePipe(branch, m, exitPressure, position);
+                lastPassed = passed && Status() == kStatusOk;
+                lastExitPressure = exitPressure;
+                lastPosition = position;
+            }
         } catch (const NoGasState&) {
             cooledOut = true;
         } catch (const SteamOutOfRange& range) {
@@ -702,6 +733,9 @@ void CompressibleSolver::UpdateBranchResistances() {
             }
             if (Status() == kStatusLocalLoopFailed) return;
             if (!passed) s_.PipeChoked(b) = kTrue;
+            resistanceMarch_ = passed && Status() == kStatusOk
+                                   ? PassedMarch{b, s_.PipeMassFlow(b), exitPressure, position, MarchInputs(b, false)}
+                                   : PassedMarch{};
             const double flow = s_.PipeMassFlow(b);
             if (std::fabs(flow) >= 1e-9) {
                 const double rise = s_.BranchPressureRise(b);
@@ -775,6 +809,23 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
         }
     }
     return Status() == kStatusLocalLoopFailed ? 0.0 : result;
+}
+
+std::vector<double> CompressibleSolver::MarchInputs(int branch, bool fromEnd2) {
+    std::vector<double> inputs;
+    for (int k = 1; k <= s_.BranchPipeCount(branch); ++k) {
+        const int pipe = std::abs(s_.BranchPipes(branch, k));
+        for (int end = 1; end <= 2; ++end) {
+            inputs.insert(inputs.end(), {double(s_.PipeEndMach(pipe, end)), double(s_.PipeEndStagnationPressure(pipe, end)),
+                                         double(s_.PipeEndStagnationTemperature(pipe, end)), double(s_.PipeEndEnthalpy(pipe, end)),
+                                         double(s_.PipeEndCompressibility(pipe, end)),
+                                         double(s_.PipeEndIsentropicExponent(pipe, end)), double(s_.PipeEndSonicSpeed(pipe, end))});
+        }
+    }
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, fromEnd2 ? 2 : 1));
+    inputs.insert(inputs.end(), {double(s_.JunctionStagnationPressure(inlet)), double(s_.JunctionStagnationTemperature(inlet)),
+                                 double(s_.JunctionStagnationEnthalpy(inlet))});
+    return inputs;
 }
 
 void CompressibleSolver::SaveMarchStates(int branch, double flow, MarchStates& states) {

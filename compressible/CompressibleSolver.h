@@ -704,6 +704,19 @@ private:
     // the exit's peak (their least flow's exit lies above the back pressure: SolveBranchFlow), so
     // that a flow iteration's later search starts on that side.
     std::vector<int> fallingBranches_;
+    // The march a flow iteration's first pass made of a branch's flow (UpdateBranchResistances), with
+    // what it depends on besides the flow (MarchInputs) as it left them: the flow search that
+    // follows starts from that flow, and where nothing has changed takes it as its first trial's.
+    struct PassedMarch {
+        int branch = 0;
+        double flow = 0, exitPressure = 0;
+        int16_t position = 0;
+        std::vector<double> inputs;
+    };
+    PassedMarch resistanceMarch_;
+    // The pipe-end states of a branch, from which its march's passes start, and its inlet
+    // junction's state.
+    std::vector<double> MarchInputs(int branch, bool fromEnd2);
     long stateEvaluations_ = 0;
     // The inlet state that the last march other than a recording one started from, at the first
     // pipe of its branch, with the stagnation pressure, enthalpy and flow it was solved for: the

@@ -45,6 +45,7 @@ void CompressibleSolver::RunSolver(const pipe::CompressibleModel& model, const p
     lastInlet_ = MarchInlet{};
     exitSonic_.reset();
     fallingBranches_.clear();
+    resistanceMarch_ = PassedMarch{};
     // Only the two marches solve a pipe; the lumped method (or any other code a project file
     // holds) would leave the first guesses as results.
     if (settings_.SolverMethod != pipe::kMachNumberMarch && settings_.SolverMethod != pipe::kLengthMarch) {

@@ -1061,8 +1061,11 @@ TEST(SolverCases, ADenseStaticInletWhoseVelocityHeadDwarfsItsDropFindsItsFlow) {
             EXPECT_NEAR(r.p2, 2803.89, 0.01) << label;
             // The length march at 1600 segments of 0.002 ft: 0.055 % above at three-parameter.
             EXPECT_REL(r.flow, gas.flow, 1e-3) << label;
-            // The work of some ten marches (564,000 evaluations of Z at 1600 segments of the
-            // three-parameter gas, 2,205 on Mach steps of 0.01), where 501 took fifty times as much.
+            // The work of some ten marches (410,000 evaluations of Z at 1600 segments of the
+            // three-parameter gas; 4,397 on the Mach-number march at 0.01, whose coarse increment
+            // takes segments of L/11 here, 513 evaluations a march), where 501 took fifty times as
+            // much. Each flow iteration's first pass marches the flow its search starts from: a
+            // search that marched it again took 6,605.
             EXPECT_LE(solver.StateEvaluations(), march.method == kp::kLengthMarch ? 400 * (long(march.segments) + 40) : 5000)
                 << label;
         }

@@ -6,7 +6,8 @@
 // The last step ends exactly at the pipe's exit, where the Mach number is solved for instead.
 // Where the increment is more than a fortieth of the Mach number, the steps are finer than it
 // (MachNumberStep): Mach steps of a fortieth of the Mach number, or length-march segments of a
-// twentieth of the pipe where those are the shorter.
+// twentieth of the pipe where those are the shorter. Below Mach 0.4 (40 of the default increment)
+// a finer increment's steps are capped in length as the default's are (LengthCapIncrement).
 // In a heated or cooled pipe no step is longer than the length over which the heat changes the
 // stagnation temperature by a share of itself that falls with the increment (HeatStepLength). Where
 // no Mach step fits in it, a length-march segment of it is the step: where the cooling lowers the
@@ -49,6 +50,20 @@ constexpr double kFineShare = 0.025;
 constexpr double kCoarseShare = 0.025;
 
 bool IncrementIsFine(double m1, double increment) { return increment <= kFineShare * m1; }
+
+// The increment whose plan caps the steps' length: the window's default (0.01) for every finer one,
+// so that a finer increment takes no step longer than the default does at the same Mach number.
+// The cap, L/20 / (1 - M / (40 increment)), grows without bound towards 40 increments, where the
+// increment becomes fine enough and the Mach steps had no length cap at all; taken from the
+// increment itself, it let a finer increment's steps grow several times as long as 0.01's where
+// the Mach number lies below 40 of its increments and hardly moves: ethane cooled by a heat flux
+// from Mach 0.0447 to 0.0457 over 8,293 ft (flow unknown) took one Mach step of 0.001 over 91 % of
+// the pipe, +0.043 % from its 1,600 segments' flow where 0.01 came to -0.001 %; a drawn ideal gas
+// from Mach 0.042 took segments of L/9.5 at 0.002 (L/17.9 at 0.01), -0.019 % at 0.001 where 0.01
+// came to +0.000 %; a CO2 pipe cooled through a U-value over 5 ft, +0.080 % at 0.005 against
+// +0.004 % at 0.01. (Now -0.001 %, +0.001 % and +0.004 %.)
+constexpr double kDefaultIncrement = 0.01;
+double LengthCapIncrement(double increment) { return std::max(increment, kDefaultIncrement); }
 
 // The real-gas and heat terms of the Mach relation besides friction.
 double StateTerms(const SegmentState& g, double gt) {
@@ -162,6 +177,11 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         // Where the increment is coarse against the Mach number (MachNumberStep), the steps are
         // Mach steps of M1/40 or length-march segments of L/20, whichever is the shorter.
         const bool coarse = !IncrementIsFine(g.M1, settings_.SolverSegments);
+        // Below 40 of the default increment a finer increment's steps, fine or coarse, are capped in
+        // length as the default's are, and fall back on length segments where no Mach step fits
+        // (LengthCapIncrement).
+        const double capIncrement = LengthCapIncrement(settings_.SolverSegments);
+        const bool lengthCapped = !IncrementIsFine(g.M1, capIncrement);
         const double rest = length - x;
         // The longest Mach step (stepCap) and the segment where none fits: a coarse step is no
         // longer than the length march's segment, growing without bound as the Mach number nears
@@ -172,7 +192,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         const double heatCap =
             heated ? HeatStepLength(pipe, massFlow, g, inletT0) : std::numeric_limits<double>::infinity();
         double stepCap = rest;
-        if (coarse) stepCap = std::min(stepCap, length / 20.0 / (1 - g.M1 * kFineShare / settings_.SolverSegments));
+        if (lengthCapped) stepCap = std::min(stepCap, length / 20.0 / (1 - g.M1 * kFineShare / capIncrement));
         if (model == pipe::kGeneralHeatTransfer) stepCap = std::min(stepCap, heatCap);
         // A liquid's Mach number hardly moves along its pipe (its k is some hundreds: 43 F water
         // at Mach 0.0124 over 33 psi of friction), so that no Mach step fits and the march is its
@@ -182,7 +202,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
         const double segment =
             std::max(std::min(liquid ? std::min(stepCap, length / 20.0) : stepCap, heatCap), std::min(rest, length / 1600.0));
         // Steps that fall back on length segments where no Mach step fits in them.
-        const bool segmented = coarse || heated || liquid;
+        const bool segmented = lengthCapped || heated || liquid;
         const double rise = MachNumberStep(g.M1, settings_.SolverSegments);
         g.M2 = g.M1 + rise;
         // The steps go no further than the choke threshold (0.995 of Mach 1, of an isothermal
@@ -232,8 +252,12 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
             // itself if the pipe does. So does a fine increment: a compressed liquid's Mach number
             // hardly moves with its pressure (300 F water from 1000 to 900 psia: Mach 0.00868 to
             // 0.00870), and a step of 0.0005 from it lay below its saturation line at 67 psia.
+            // A step capped in length seeks its length within the rest of the pipe, a fine one as a
+            // coarse one does, and is judged against the cap afterwards: sought within the cap, a
+            // drawn Redlich-Kwong gas cooled near its vapour branch's end (its trial flows at Mach
+            // 0.19) asked 53 questions at 0.001, where it asks 7.
             try {
-                dx = MachStep(pipe, massFlow, g, dx, coarse ? rest : stepCap, fEff);
+                dx = MachStep(pipe, massFlow, g, dx, lengthCapped ? rest : stepCap, fEff);
             } catch (const WaterChangesPhase&) {
                 flashes = true;
                 dx = std::numeric_limits<double>::infinity();

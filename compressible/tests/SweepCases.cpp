@@ -217,11 +217,6 @@ constexpr const char* kAwaitingMends[] = {
     "r1.44", "r1.46", "r1.48", "r1.50", "r1.52", "r1.54", "r1.56", "r1.58", "r1.6", "r1.60", "r1.62",
     "r1.64", "r1.66", "r1.68", "r1.70", "r1.74", "r1.76", "r1.8", "r1.80", "r1.82", "r1.84", "r1.86",
     "r1.88", "r1.90", "r1.92", "r1.94",
-    // The Mach-number march farther from its 1600 segments at a finer increment than at 0.01.
-    "115.4", "131.4", "163.4", "187.4", "213.4", "219.4", "237.4", "251.4", "253.4", "261.4", "265.4",
-    "27.4", "273.4", "283.4", "289.4", "307.4", "341.4", "343.4", "345.4", "365.4", "381.4", "385.4",
-    "391.4", "403.4", "415.4", "419.9", "427.4", "433.9", "435.4", "439.4", "49.4", "51.4", "61.4", "69.4",
-    "83.4", "e1.4", "e1.9", "e19.4", "e23.4", "e3.4", "r1.55", "r3.23", "r4.44", "s5.4", "s5.9",
     // The steam library's water: trials below the library's range, phase changes taken for the
     // run's end, cooled liquids on the Mach-number march, isothermal and U-value pipes.
     "f.s.0", "f.s.1", "f.s.2", "f.s.20", "f.s.22", "f.s.3", "f.s.5", "f.s.7", "f.s.9", "named-21",

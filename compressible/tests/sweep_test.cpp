@@ -462,6 +462,41 @@ TEST(CompressibleSweep, PipesNearMachZeroPointZeroThreeComeAsCloseAtTheFinerIncr
     ExpectTheFinerIncrementAsClose({"115.4", "163.4", "261.4", "391.4", "419.9", "427.4", "433.9", "e3.4"});
 }
 
+// Pipes whose Mach number hardly moves along them, the flow unknown, at every increment finer than
+// 0.01 no farther from the reference than at 0.01 (to 0.002 % of the value), asking nothing. Below
+// 40 increments the steps were capped in length at L/20 / (1 - M / (40 increment)), a cap that
+// grows without bound towards 40 increments, and from there on not at all: where the Mach number
+// lay below 40 increments of a finer increment, its steps were several times as long as 0.01's.
+// Ethane cooled by a heat flux from Mach 0.0447 to 0.0457 over 8,293 ft took one Mach step of
+// 0.001 over 91 % of the pipe (69.4: +0.043 % at 0.001, -0.001 % at 0.01); CO2 cooled through a
+// U-value over 5 ft, its exit above its inlet (r1.55: +0.080 % at 0.005, +0.004 % at 0.01); a
+// drawn ideal gas from Mach 0.042 (e1.9: -0.019 % at 0.001, +0.000 % at 0.01); and, by less,
+// helium under Redlich-Kwong (343.4), CO2 in an isothermal pipe (365.4), a drawn gas (433.9).
+TEST(CompressibleSweep, AFinerIncrementIsNoFartherFromTheReferenceWhereTheMachNumberHardlyMoves) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    for (const char* id : {"69.4", "r1.55", "e1.9", "343.4", "365.4", "433.9"}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        ASSERT_TRUE(c->byFlow && !c->noAnswer) << id;
+        double atDefault = 0;
+        for (const char* name : {"Mach 0.01", "Mach 0.005", "Mach 0.002", "Mach 0.001", "Mach 0.0005"}) {
+            const SweepMarch* m = MarchNamed(name);
+            ASSERT_NE(m, nullptr) << name;
+            const CaseOutcome r = RunCase(SweepPipe(*c, *m), 10);
+            ASSERT_EQ(r.status, 0) << ReplayLine(*c, *m) << "\n    " << qPrintable(r.lines.join(QStringLiteral(" | ")));
+            EXPECT_EQ(r.questions, 0) << ReplayLine(*c, *m);
+            const double deviation = std::fabs(r.flow / c->value - 1);
+            if (m->steps == 0.01f)
+                atDefault = deviation;
+            else
+                EXPECT_LE(deviation, atDefault + 2e-5) << ReplayLine(*c, *m) << "\n    " << r.flow << " lbm/s for "
+                                                        << c->value << ", at 0.01 " << atDefault * 100 << " % off";
+        }
+    }
+}
+
 // A drawn helium-like gas under Redlich-Kwong heated by 0.0107 Btu/s-ft2, the flow unknown (437.9),
 // at the increment of 0.005: a trial flow's Mach step started at the choke threshold and ended
 // there, and the step's length, negative for any length but none under the heat, was bracketed

@@ -312,7 +312,13 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             // Mach number, wherever that lies: from a quarter of its flow steam cooled by 350
             // Btu/lbm met it at 0.32 psia, below its exit's 0.56.)
             const bool pastTarget = phase.Pressure() < target;
-            if (!phase.Flashes() &&
+            // Above the target, steam that condensed where it would keep its superheat at rest
+            // (VelocityHeadCondenses) was taken to its line by its velocity head: too much flow as
+            // well (steam from 43.36 psia, 306.8 F, through 1.46 in x 66.3 ft to 9.35 psia: trials
+            // of some 1.4 times its 0.4295 lbm/s met the line at 12.7 psia on the way to their
+            // choke, and the run was refused as condensed, where the flow given passes).
+            const bool byVelocity = !phase.Flashes() && !pastTarget && VelocityHeadCondenses(branch, m, phase.Pressure());
+            if (!phase.Flashes() && !byVelocity &&
                 (pastTarget ? CoolingCanCondense(branch, m) : BranchHeatTransferGoes(branch, false))) {
                 // Steam that condenses in a pipe that cools it: too little flow for its cooling
                 // (1.82 psia, 637.8 F steam, 515 F superheated, cooled by 0.125 Btu/s-ft2 through
@@ -323,9 +329,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 pastRange.reset();
             } else {
                 // Water that flashes below the target pressure fell past it as a liquid: too much
-                // flow, and so did steam that condensed there. At or above it, every flow that
-                // reaches the target changes phase on the way.
-                if (!pastTarget) throw;
+                // flow, and so did steam that condensed there or by its velocity head. At or above
+                // it otherwise, every flow that reaches the target changes phase on the way.
+                if (!pastTarget && !byVelocity) throw;
                 flashed = true;
                 if (flashFlow == 0 || m < flashFlow) {
                     flashFlow = m;
@@ -851,29 +857,66 @@ int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& r
     return range.Hot() ? 0 : -1;
 }
 
-bool CompressibleSolver::CoolingCanCondense(int branch, double flow) const {
-    if (!BranchHeatTransferGoes(branch, false)) return false;
+double CompressibleSolver::MostHeatTaken(int branch, double flow, double floor) const {
     const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
-    const double p0 = s_.JunctionStagnationPressure(inlet);
-    // The saturated vapour's enthalpy is greatest near 435 psia (1205 Btu/lbm): the most it holds
-    // at the pressures of a pipe from p0.
-    constexpr double kMostSaturatedEnthalpyPressure = 435;
-    const double saturated = SteamSaturatedVapourEnthalpy(std::min(p0, kMostSaturatedEnthalpyPressure));
-    const double tSat = SteamSaturationTemperature(std::min(p0, kMostSaturatedEnthalpyPressure));
-    if (!(saturated > 0) || !(tSat > 0)) return BranchHeatTransferGoes(branch, false);
-    double taken = 0;  // Btu/lbm, a heat flux's whole heat out of the flow
+    const double t0 = s_.JunctionStagnationTemperature(inlet);
+    double taken = 0;
     for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
         const int pipe = std::abs(s_.BranchPipes(branch, i));
         const int16_t model = s_.PipeHeatTransferModel(pipe);
         if (model == pipe::kAdiabatic) continue;
-        if (model != pipe::kConstantHeatFlux) {
-            if (s_.PipeAmbientTemperature(pipe) < tSat) return true;  // towards a colder wall
-            continue;
+        const double surface = Div(4.0 * s_.PipeFlowArea(pipe), double(s_.PipeHydraulicDiameter(pipe))) *
+                               double(s_.PipeLengthFeet(pipe));
+        const double ambient = s_.PipeAmbientTemperature(pipe);
+        if (model == pipe::kConstantHeatFlux) {
+            taken -= Div(double(s_.PipeHeatFlux(pipe)) * surface, std::fabs(flow));
+        } else if (ambient < floor && ambient < t0) {
+            // The stagnation temperature falls from the inlet's towards the ambient, through an
+            // overall coefficient at most the outside one (the internal one in series lowers it).
+            // A colder isothermal wall holds the flow at its own temperature: no bound.
+            if (model != pipe::kGeneralHeatTransfer) return std::nan("");
+            taken += Div(double(s_.PipeOutsideCoefficient(pipe)) * surface * (t0 - ambient), 3600.0 * std::fabs(flow));
         }
-        const double perimeter = Div(4.0 * s_.PipeFlowArea(pipe), double(s_.PipeHydraulicDiameter(pipe)));
-        taken -= Div(double(s_.PipeHeatFlux(pipe)) * perimeter * s_.PipeLengthFeet(pipe), std::fabs(flow));
     }
-    return s_.JunctionStagnationEnthalpy(inlet) - taken <= saturated;
+    return taken;
+}
+
+// The saturated vapour's enthalpy is greatest near 435 psia (1205 Btu/lbm).
+constexpr double kMostSaturatedEnthalpyPressure = 435;
+
+bool CompressibleSolver::CoolingCanCondense(int branch, double flow) const {
+    if (!BranchHeatTransferGoes(branch, false)) return false;
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    const double p0 = s_.JunctionStagnationPressure(inlet);
+    // The most a saturated vapour holds at the pressures of a pipe from p0, and its temperature:
+    // a wall or ambient at or above it cannot cool the steam to its line.
+    const double saturated = SteamSaturatedVapourEnthalpy(std::min(p0, kMostSaturatedEnthalpyPressure));
+    const double tSat = SteamSaturationTemperature(std::min(p0, kMostSaturatedEnthalpyPressure));
+    if (!(saturated > 0) || !(tSat > 0)) return true;
+    const double taken = MostHeatTaken(branch, flow, tSat);
+    return std::isnan(taken) || s_.JunctionStagnationEnthalpy(inlet) - taken <= saturated;
+}
+
+bool CompressibleSolver::VelocityHeadCondenses(int branch, double flow, double pressure) const {
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    const double top = std::max(s_.JunctionStagnationPressure(inlet), s_.JunctionBoundaryPressure(inlet));
+    if (!(pressure > 0) || !(top > 0)) return false;
+    // The water at rest: a static inlet's own state (its stagnation enthalpy grows with the flow's
+    // velocity head), a stagnation inlet's stagnation state.
+    double rest = s_.JunctionStagnationEnthalpy(inlet);
+    if (IsPressureJunction(inlet) && !IsStagnationBoundary(inlet)) {
+        try {
+            rest = SteamPropertyAtPressureTemperature(kSteamEnthalpy, s_.JunctionBoundaryPressure(inlet),
+                                                      s_.JunctionBoundaryTemperature(inlet));
+        } catch (const RunTimeError&) {
+            return false;
+        }
+    }
+    // The most a saturated vapour holds from the pressure of the change up to the inlet.
+    const double saturated = SteamSaturatedVapourEnthalpy(std::clamp(kMostSaturatedEnthalpyPressure, pressure, top));
+    if (!(saturated > 0)) return false;
+    const double taken = MostHeatTaken(branch, flow, s_.JunctionStagnationTemperature(inlet));
+    return rest - taken > saturated;  // (false where the heat is not bounded)
 }
 
 bool CompressibleSolver::BranchHeatTransferGoes(int branch, bool heats) const {

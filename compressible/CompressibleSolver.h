@@ -565,10 +565,25 @@ private:
     bool BranchHeatTransferGoes(int branch, bool heats) const;
     // Whether the branch's cooling can take a flow of steam to its saturation line: the least
     // stagnation enthalpy its heat transfer leaves the flow from the branch's inlet (less a heat
-    // flux's whole heat; a U-value's or an isothermal wall's temperature below the saturation's)
-    // at or below the most a saturated vapour holds at the pipe's pressures. Steam that condenses
-    // where it cannot has been taken there by its velocity head: too much flow.
+    // flux's whole heat, or the most a U-value towards an ambient below the saturation temperature
+    // takes, MostHeatTaken; an isothermal wall below it always can) at or below the most a
+    // saturated vapour holds at the pipe's pressures. Steam that condenses where it cannot has been
+    // taken there by its velocity head: too much flow.
     bool CoolingCanCondense(int branch, double flow) const;
+    // The most heat (Btu/lbm) the branch's pipes take out of this flow (negative: into it): a heat
+    // flux's whole heat; towards an ambient below floor (deg R) and below the inlet's stagnation
+    // temperature, a U-value's outside coefficient on their whole difference over the pipe's
+    // surface. NaN at an isothermal wall below both (its heat is not bounded).
+    double MostHeatTaken(int branch, double flow, double floor) const;
+    // Whether steam of this flow that condensed at pressure (psia), above the branch's end, was
+    // taken to its saturation line by its velocity head: the water at the branch's inlet at rest
+    // (a static inlet's typed state, a stagnation inlet's state at rest), less the most heat the
+    // branch's cooling takes out of this flow, holds more than the saturated vapour at every
+    // pressure from there up to the inlet. Less flow, whose velocity head is less, keeps it
+    // superheated there: the trial's flow is too much. The heat towards a U-value's colder ambient
+    // is bounded by its outside coefficient on the inlet's stagnation temperature difference;
+    // false at a colder isothermal wall.
+    bool VelocityHeadCondenses(int branch, double flow, double pressure) const;
     // Which way a trial flow whose water left the steam library's range lies: +1 too little flow
     // (the branch's heat transfer takes it there), -1 too much (below the range where nothing
     // cools it: the static enthalpy h0 - V^2/2 of its velocity head; or expanded below the range's

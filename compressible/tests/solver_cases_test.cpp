@@ -1554,6 +1554,47 @@ TEST(SolverCases, SteamNearItsSaturationLineMeetsIF97WithoutAMessage) {
                              1e-3);
 }
 
+// Steam whose flow search's trials of too much flow meet the saturation line by their velocity head
+// above the exit's pressure: 306.8 F steam at 43.36 psia static (36 F superheated) through 1.46 in x
+// 66.3 ft, f 0.0205, to 9.352 psia, the flow unknown; its exit of 198 F at Mach 0.994 keeps 9 F of
+// superheat (IF-97). A trial of some 1.4 times the flow condensed at 12.7 to 13.1 psia on its way to
+// its choke, and every march refused the pipe as "The steam condenses in the pipe at 12.7 psia",
+// where the flow given, 0.429506 lbm/s, passes. So did its twin at rest (44.89 psia, 310 F), and
+// the pipe cooled by 0.05 Btu/s-ft2 (2.9 Btu/lbm at that flow, which cannot take the water at rest
+// to its line: the trial's condensing was its velocity head, not its cooling, too much flow).
+TEST(SolverCases, SteamCondensedByTheVelocityHeadOfATrialMeetsIF97) {
+    ExpectWaterPipesMeetIF97(
+        {{"static, adiabatic", true, false, 43.36129, 306.837, 1.46063, 66.2671, 0.0204689f, 0, 9.35203, 0.4295491126},
+         {"at rest, adiabatic", true, true, 44.89, 310, 1.46063, 66.2671, 0.0204689f, 0, 9.35203, 0.4305219128},
+         {"static, cooled by 0.05", true, false, 43.36129, 306.837, 1.46063, 66.2671, 0.0204689f, -0.05f, 9.35203,
+          0.4307863083}},
+        3e-4);
+}
+
+// Its kind through a U-value: steam at rest at 3.749 psia, 156 F (5.7 F superheated) through 19.1 in
+// x 21,666 ft, f 0.0309, a U-value of 0.000694 Btu/hr-ft2-R to 110 F, to 0.399 psia, the flow
+// unknown (IF-97: 1.28434 lbm/s, its exit 135.5 F at Mach 0.39). Any U-value towards an ambient
+// below the saturation temperature was taken to be able to condense any flow, so the trials of too
+// much flow that condensed by their velocity head below the exit's pressure were taken for too
+// little, and the run was refused as condensed at 2.0 psia (at 0.3 psia once the trials above the
+// exit's pressure were mended), where this U-value takes at most 0.95 Btu/s out of the flow (its
+// outside coefficient on the inlet's 45.6 F to the ambient over the pipe's 108,358 ft2).
+TEST(SolverCases, SteamCondensedByTheVelocityHeadOfATrialThroughAUValueMeetsIF97) {
+    for (const March& march : kMarches) {
+        PipeCase c = WaterPipeCase({"", true, true, 3.74853, 155.983, 19.1032, 21666.3, 0.0308576f, 0, 0.399394, 0},
+                                   march);
+        c.heatModel = kp::kGeneralHeatTransfer;
+        c.heatValue = 0.000694275f;
+        c.ambientF = 110.34f;
+        const CaseOutcome r = RunCase(c);
+        ASSERT_EQ(r.status, 0) << march.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.questions, 0) << march.name;
+        EXPECT_EQ(r.messages, 0) << march.name << ": " << r.messageTexts.join('|').toStdString();
+        // The U-value step's mean of its start and end losses: -0.11 % at 20 segments.
+        EXPECT_REL(r.flow, 1.284340015, march.segments == 20 ? 1.5e-3 : 4e-4) << march.name;
+    }
+}
+
 // Steam cooled to its saturation line in the pipe, the inlet pressure unknown: 0.5 lbm/s at 400 F
 // static through 2 in x 200 ft, f 0.018, cooled by 0.3 Btu/s-ft2, to 100 psia. IF-97's steam
 // condenses 81 to 130 ft along from every inlet of 101 to 150 psia; above 247.3 psia, the

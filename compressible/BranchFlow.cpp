@@ -788,7 +788,19 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
         }
     } else {
         if (IsPressureJunction(downstream) && !IsStagnationBoundary(downstream)) {
-            BoundaryStagnationFromStatic(downstream, branch);
+            // The back pressure's stagnation value, of the state at it of the branch's last march.
+            // Where its water has none there, one phase at that pressure, the flow of that march
+            // is not the branch's and the value it had stands: with both end pressures given, the
+            // flow search meets the static back pressure itself, and its trials say whether any
+            // flow changes phase (superheated steam from 3.43 psia static, 162.6 F, through 2.77 in
+            // x 296 ft to 0.552 psia, a U-value to 120 F: its first flow expanded to the back
+            // pressure would condense by its velocity head, and the run was refused as condensed at
+            // 0.6 psia, where 0.0747 lbm/s leaves 24 F of superheat at the exit).
+            try {
+                BoundaryStagnationFromStatic(downstream, branch);
+            } catch (const WaterChangesPhase&) {
+                if (!IsPressureJunction(upstream)) throw;
+            }
             if (Status() != kStatusOk) return 0;
         }
         if (IsPressureJunction(upstream) && IsPressureJunction(downstream)) {

@@ -1571,27 +1571,46 @@ TEST(SolverCases, SteamCondensedByTheVelocityHeadOfATrialMeetsIF97) {
         3e-4);
 }
 
-// Its kind through a U-value: steam at rest at 3.749 psia, 156 F (5.7 F superheated) through 19.1 in
-// x 21,666 ft, f 0.0309, a U-value of 0.000694 Btu/hr-ft2-R to 110 F, to 0.399 psia, the flow
-// unknown (IF-97: 1.28434 lbm/s, its exit 135.5 F at Mach 0.39). Any U-value towards an ambient
-// below the saturation temperature was taken to be able to condense any flow, so the trials of too
-// much flow that condensed by their velocity head below the exit's pressure were taken for too
-// little, and the run was refused as condensed at 2.0 psia (at 0.3 psia once the trials above the
-// exit's pressure were mended), where this U-value takes at most 0.95 Btu/s out of the flow (its
-// outside coefficient on the inlet's 45.6 F to the ambient over the pipe's 108,358 ft2).
+// Its kind through a U-value, the flow unknown. Steam at rest at 3.749 psia, 156 F (5.7 F
+// superheated) through 19.1 in x 21,666 ft, f 0.0309, a U-value of 0.000694 Btu/hr-ft2-R to 110 F,
+// to 0.399 psia (IF-97: 1.28434 lbm/s, its exit 135.5 F at Mach 0.39): any U-value towards an
+// ambient below the saturation temperature was taken to be able to condense any flow, so the trials
+// of too much flow that condensed by their velocity head below the exit's pressure were taken for
+// too little, and the run was refused as condensed at 2.0 psia (at 0.3 psia once the trials above
+// the exit's pressure were mended), where this U-value takes at most 0.95 Btu/s out of the flow
+// (its outside coefficient on the inlet's 45.6 F to the ambient over the pipe's 108,358 ft2).
+// Steam at 3.43 psia static, 162.6 F, through 2.77 in x 296 ft, f 0.0332, 0.00936 Btu/hr-ft2-R to
+// 120.3 F, to 0.552 psia (IF-97: 0.0747226 lbm/s, 24 F superheated at its exit, Mach 0.76): the
+// back pressure's stagnation value, taken of the first flow's march before the flow search, had no
+// vapour state at 0.552 psia, and the run was refused as condensed at 0.6 psia.
 TEST(SolverCases, SteamCondensedByTheVelocityHeadOfATrialThroughAUValueMeetsIF97) {
-    for (const March& march : kMarches) {
-        PipeCase c = WaterPipeCase({"", true, true, 3.74853, 155.983, 19.1032, 21666.3, 0.0308576f, 0, 0.399394, 0},
-                                   march);
-        c.heatModel = kp::kGeneralHeatTransfer;
-        c.heatValue = 0.000694275f;
-        c.ambientF = 110.34f;
-        const CaseOutcome r = RunCase(c);
-        ASSERT_EQ(r.status, 0) << march.name << ": " << r.lines.join('|').toStdString();
-        EXPECT_EQ(r.questions, 0) << march.name;
-        EXPECT_EQ(r.messages, 0) << march.name << ": " << r.messageTexts.join('|').toStdString();
-        // The U-value step's mean of its start and end losses: -0.11 % at 20 segments.
-        EXPECT_REL(r.flow, 1.284340015, march.segments == 20 ? 1.5e-3 : 4e-4) << march.name;
+    struct Row {
+        const char* name;
+        bool stagnation;
+        double p, tF, d, length;
+        float f, u, ambientF;
+        double exit, if97;
+    };
+    const Row rows[] = {
+        {"at rest, 21,666 ft", true, 3.74853, 155.983, 19.1032, 21666.3, 0.0308576f, 0.000694275f, 110.34f, 0.399394,
+         1.284340015},
+        {"static, 296 ft", false, 3.4345, 162.58, 2.77466, 295.719, 0.0332137f, 0.00935805f, 120.334f, 0.551837,
+         0.07472260053}};
+    for (const Row& row : rows) {
+        for (const March& march : kMarches) {
+            PipeCase c = WaterPipeCase({"", true, row.stagnation, row.p, row.tF, row.d, row.length, row.f, 0, row.exit, 0},
+                                       march);
+            c.heatModel = kp::kGeneralHeatTransfer;
+            c.heatValue = row.u;
+            c.ambientF = row.ambientF;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.questions, 0) << label;
+            EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+            // The U-value step's mean of its start and end losses: -0.11 % at 20 segments.
+            EXPECT_REL(r.flow, row.if97, march.segments == 20 ? 1.5e-3 : 4e-4) << label;
+        }
     }
 }
 

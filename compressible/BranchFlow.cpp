@@ -94,8 +94,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // A cooled branch whose exit rises above its static inlet runs from end 1 (its exit's rise
     // over the inlet grows with the flow: the flow sought lies above a trial that arrives short).
     const bool rising = ExitRisesToBackPressure(branch);
-    const bool fromEnd2 = !rising && p1 + rise < OpposingPressure(branch) &&
-                          !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && s_.PipeMassFlow(branch) > 0);
+    const bool fromEnd2 = BranchRunsFromEnd2(branch, s_.PipeMassFlow(branch));
     const double upstream = fromEnd2 ? p2 : p1, downstream = fromEnd2 ? p1 : p2;
     // A static back pressure is met as a static pressure at the end of the march: its stagnation
     // value moves with the exit Mach number, which near choking changes faster than the flow.
@@ -559,7 +558,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             if (Status() != kStatusOk) return 0;
         }
     }
-    const double signedFlow = rising || p1 + rise >= p2 ? m : -m;
+    const double signedFlow = fromEnd2 ? -m : m;
     // Choked where 0.1 % more flow does not pass, and the flow found neither arrives at the
     // downstream pressure nor has it clearly short of its choke threshold: within 1 % of the
     // smallest flow that choked, a dense gas near its critical point reaches an exit at Mach 0.9

@@ -499,6 +499,17 @@ private:
     // reaches near Mach 0.8 stood above the inlet's stagnation pressure (868.6 psia at Mach 0.813:
     // 1303.7 against 1283.6), and the next trial was marched from the exit to the inlet.
     double OpposingPressure(int branch) const;
+    // Whether a branch's flow runs from its end junction 2 to end 1: end 1's pressure as its boundary
+    // gives it (a static pressure as such, as OpposingPressure end 2's), with the branch's rise,
+    // below end 2's; never in a branch whose exit rises above its static inlet
+    // (ExitRisesToBackPressure) or whose assigned flow enters at end 1 (flow > 0). The flow search,
+    // the sign of the flow it finds and the walk of each of its trials take it alike, from the
+    // typed pressures: a static end's stagnation pressure moves with the Mach number of the march
+    // before, and with it the direction (air at 240 F between 100 psia static at end 1 and 101.91
+    // psia static at end 2 through an adiabatic 2 in x 5 ft: a trial from end 2 left end 1, its
+    // exit, at 102.9 psia stagnation, above end 2's 101.91, the next trial ran from end 1, and the
+    // flow iteration turned the flow at each pass for 5,000 passes, "Flow rate did not converge").
+    bool BranchRunsFromEnd2(int branch, double flow) const;
     // Whether a branch's flow from its end junction 1 rises to its exit: a static inlet pressure
     // (plus the branch's rise) below the static back pressure of end 2, in a branch whose heat
     // transfer cools its flow. Its flow runs from end 1 however the stagnation pressures of a trial

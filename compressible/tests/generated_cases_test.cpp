@@ -321,6 +321,46 @@ TEST(GeneratedCases, ACooledFlowNearItsInletsChokeIsChokedOnlyWhereItsMarchChoke
     }
 }
 
+// A flow whose end 2 stands above end 1 runs from end 2 on every pass: air at 240 F between 100 psia
+// at end 1 and 101.91 psia static at end 2 through an adiabatic 2 in x 5 ft, f 0.02, the flow
+// unknown. From a static end 1 it was "Flow rate did not converge" (each pass's direction came
+// from end 1's stagnation pressure of the march before, and turned the flow at each pass); from
+// a stagnation end 1 it choked asking "Stagnation Pressure -- Code # 203" (the choked pipe's outlet
+// taken by its flow of the pass before, end 2). References: replay_reference.py, the flow from
+// 101.91 psia static at 240 F to 100 psia static (2.2693877 lbm/s), and choked below (6.3925354).
+TEST(GeneratedCases, AFlowFromEndTwoRunsFromItOnEveryPass) {
+    kaw::platform::testing::MessageRecorder messages;
+    const struct {
+        bool stagnation;  // end 1's pressure and the temperatures
+        bool choked;
+        double flow;  // lbm/s, from end 2
+    } rows[] = {{false, false, 2.2693877}, {true, true, 6.3925354}};
+    const March marches[] = {{kp::kLengthMarch, 20, 3e-4}, {kp::kLengthMarch, 400, 3e-4},
+                             {kp::kMachNumberMarch, 0.01f, 3e-4}, {kp::kMachNumberMarch, 0.001f, 3e-4}};
+    for (const auto& row : rows) {
+        for (const March& m : marches) {
+            SCOPED_TRACE(testing::Message() << MarchName(m) << (row.stagnation ? ", stagnation" : ", static"));
+            PipeCase c;
+            c.unknown = 1;
+            c.fixedPressure = 100;
+            c.fixedStagnation = row.stagnation;
+            c.temperatureStagnation = row.stagnation;
+            c.temperatureF = 240;
+            c.exitPressure = 101.91;
+            c.diameterInches = 2;
+            c.lengthFeet = 5;
+            c.fluid = DrawnGas(28.97f, 0.24f, 238.5f, 547, 0.035f, kIdealGas, 1e-5f, 0);
+            c.method = m.method;
+            c.segments = m.steps;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << Lines(r);
+            EXPECT_EQ(r.questions, 0) << Lines(r);
+            EXPECT_EQ(r.choked, row.choked);
+            EXPECT_NEAR(r.flow, -row.flow, row.flow * m.tolerance);
+        }
+    }
+}
+
 // Just above the least stagnation pressure that passes its flow at its static temperature, an
 // inlet's static pressure for a stagnation pressure is ill-posed, and its passes may settle far from
 // their root: a constant Z of 1.05 and cp/cv 1.6 (cp 0.0402708; the pipe above, heated), choked at

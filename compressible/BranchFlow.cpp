@@ -85,6 +85,18 @@ RunTimeError NoFlowRisesToExit(double backPressure, double inlet, double highest
     return RunTimeError(RunTimeError::kInvalidCall, (start + why).toStdString());
 }
 
+// The refusal of a branch whose flows that pass its inlet all leave its exit above the back
+// pressure (psia), the lowest of those tried at lowest, while more flow chokes at the inlet.
+RunTimeError NoFlowPassesInletToBackPressure(double backPressure, double lowest) {
+    return RunTimeError(RunTimeError::kInvalidCall,
+                        QStringLiteral("No flow from the inlet reaches the exit pressure of %1 psia: at the flows that "
+                                       "pass the inlet the pipe's exit lies above it (%2 psia and more at those "
+                                       "tried), and more flow chokes at the inlet")
+                            .arg(backPressure, 0, 'f', 3)
+                            .arg(lowest, 0, 'f', 3)
+                            .toStdString());
+}
+
 }  // namespace
 
 double CompressibleSolver::SolveBranchFlow(int branch) {
@@ -127,6 +139,11 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // Brackets: a flow, and the drop it gave less the one it was to meet.
     double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;
     double chokeFlow = 0;                                         // the smallest trial flow that choked
+    // Whether that flow choked at the inlet (ChokedAtBranchInlet); of the last flow that passed, its
+    // arrival and whether its exit lay near its choke threshold; the lowest arrival of those that
+    // passed.
+    bool chokeAtInlet = false, keptNearChoke = false;
+    double keptArrival = 0, lowestArrival = 0;
     double coldFlow = 0;  // the largest trial flow that the pipe's cooling took out of the gas state
     // The smallest trial flow whose water flashed to steam (or steam condensed) below the target,
     // and its change of phase.
@@ -203,9 +220,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         bool cooledOut = false, flashed = false;
         bool passed = false;
         double staticDrop = 0, staticToMeet = 0;  // of a static inlet to a static back pressure
+        double chokeStatic = -1;
         try {
             marched = m;
-            passed = SolvePipe(branch, m, exitPressure, position);
+            passed = SolvePipe(branch, m, exitPressure, position, &chokeStatic);
         } catch (const NoGasState&) {
             cooledOut = true;
         } catch (const SteamOutOfRange& range) {
@@ -290,7 +308,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         } else if (!passed) {
             // Back towards the last flow that passed (a rising branch's inlet, or its pipe where the
             // Mach number peaks, choked: halfway back, the law's flow where it lies between).
-            if (chokeFlow == 0 || m < chokeFlow) chokeFlow = m;
+            if (chokeFlow == 0 || m < chokeFlow) {
+                chokeFlow = m;
+                chokeAtInlet = ChokedAtBranchInlet(branch, fromEnd2, chokeStatic, exitPressure);
+            }
             m = rising ? 0.5 * (std::max(previous, lowFlow) + chokeFlow) : towardsChoke(previous, chokeFlow);
         } else {
             const int exitEnd = PipeEndAtJunction(lastPipe, downstreamJunction);
@@ -299,6 +320,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const double y =
                 ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY, &thresholdRatio);
             if (near.Count() == 0 || m > near.LastTrial()) near.Add(m, y);
+            keptArrival = reached;
+            keptNearChoke = EndNearChokeThreshold(lastPipe, exitEnd, 0.99);
+            if (lowestArrival == 0 || reached < lowestArrival) lowestArrival = reached;
             aimY = thresholdY;
             targetShort = clearlyShort = false;
             if (staticBack) {
@@ -327,7 +351,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             // march's below the pipe's choke (ammonia-like, three-parameter: 1.4232903 lbm/s
             // choked, 1.4233045 passed at Mach 0.70, and the search halved between the two for
             // good, code 308).
-            if (chokeFlow > 0 && m > chokeFlow) chokeFlow = 0;
+            if (chokeFlow > 0 && m > chokeFlow) {
+                chokeFlow = 0;
+                chokeAtInlet = false;
+            }
             const double inlet = staticInlet ? s_.JunctionStagnationPressure(upstreamJunction) : upstream;
             drop = inlet - reached + rise;
             dropToMeet = inlet + rise - target;
@@ -586,6 +613,19 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         s_.PipeChoked(branch) = kFalse;
     }
     s_.BranchChokedAlongPipe(branch) = s_.PipeChoked(branch) == kTrue && clearlyShort ? kTrue : kFalse;
+    // Closed below a flow that chokes at the inlet, the flow found's exit above the back pressure
+    // and short of its choke: a pipe whose cooling slows the flow from its inlet on passes every
+    // flow its inlet does, each to an exit above the back pressure, and more than the inlet passes
+    // at Mach 1 does not enter. No flow from the inlet reaches the back pressure, as no inlet
+    // pressure passes such a flow to it (NoPassToBackPressure). A constant-Z gas (Z 1.464) from
+    // 290.6 psia static at 2,075 F, cooled through a U-value of 31,679.6 Btu/hr-ft2-R to 1,891.23 F
+    // in 29.859 in x 146.835 ft, was reported choked at its inlet's sonic flow of 874.5 lbm/s, its
+    // exit at the flow's sonic state (227.1 psia for 143.97) where its march ends at 520 psia, Mach
+    // 0.51; air from 100 psia static at 70 F cooled by 340 Btu/s-ft2 through 4 in x 8 ft at 50.17
+    // lbm/s, its exit at 79.23 psia, Mach 1, where its march ends at 151.6 psia, Mach 0.56.
+    if (s_.PipeChoked(branch) == kTrue && chokeAtInlet && kept.flow == m && !keptNearChoke &&
+        keptArrival > target * (1 + kMetTolerance))
+        throw NoFlowPassesInletToBackPressure(target, lowestArrival);
     return signedFlow;
 }
 
@@ -720,6 +760,13 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
         }
     }
     return Status() == kStatusLocalLoopFailed ? 0.0 : result;
+}
+
+bool CompressibleSolver::ChokedAtBranchInlet(int branch, bool fromEnd2, double chokeStatic, double exitPressure) {
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, fromEnd2 ? 2 : 1));
+    if (chokeStatic < 0) return exitPressure == s_.JunctionStagnationPressure(inlet);
+    const int pipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? s_.BranchPipeCount(branch) : 1));
+    return EndNearChokeThreshold(pipe, PipeEndAtJunction(pipe, inlet), 1 - 1e-9);
 }
 
 void CompressibleSolver::SaveMarchStates(int branch, double flow, MarchStates& states) {

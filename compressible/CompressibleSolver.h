@@ -536,6 +536,13 @@ private:
     // Whether the march from P(K) pk reaches the choke at the branch's exit: it chokes in the exit's
     // pipe, or passes with its exit at the choke threshold.
     bool ChokeReachesExit(double flow, int branch, double pk);
+    // Whether a pipe end's Mach number lies at share of its choke threshold's or beyond.
+    bool EndNearChokeThreshold(int pipe, int end, double share);
+    // Whether a trial of a branch's flow search that did not pass choked at the branch's inlet (the
+    // flow's inlet end, fromEnd2 or not): its inlet's state does not pass the flow (no march:
+    // chokeStatic < 0, the trial's exit pressure the inlet's stagnation pressure), or its march
+    // choked from an inlet at its choke threshold.
+    bool ChokedAtBranchInlet(int branch, bool fromEnd2, double chokeStatic, double exitPressure);
     // The highest P(K) above the inlet's choke whose march does not arrive above the target, among
     // P(K)s (arrivals) that did: false where the samples find none; met, when its march meets the
     // target, else the pipe chokes at its exit from pk; leastExit, the lowest exit static pressure

@@ -117,11 +117,14 @@ bool CompressibleSolver::ChokeReachesExit(double flow, int branch, double pk) {
     // exit ends there (helium cooled from Mach 0.885 at the far side of its inlet's least P(K):
     // 0.99499 for 0.995), where one next to a choke that its march never reaches ends far short
     // of it (Mach 0.92).
-    constexpr double kNearThreshold = 0.99;
+    return EndNearChokeThreshold(pipe, end, 0.99);
+}
+
+bool CompressibleSolver::EndNearChokeThreshold(int pipe, int end, double share) {
     return s_.PipeEndMach(pipe, end) >=
-           kNearThreshold * ChokeThreshold(pipe, PipeEndStaticTemperature(pipe, end), PipeEndStaticPressure(pipe, end),
-                                           s_.PipeEndCompressibility(pipe, end), s_.PipeEndIsentropicExponent(pipe, end),
-                                           s_.PipeEndMach(pipe, end));
+           share * ChokeThreshold(pipe, PipeEndStaticTemperature(pipe, end), PipeEndStaticPressure(pipe, end),
+                                  s_.PipeEndCompressibility(pipe, end), s_.PipeEndIsentropicExponent(pipe, end),
+                                  s_.PipeEndMach(pipe, end));
 }
 
 // The search for the highest P(K) that does not arrive above the target, among those above the

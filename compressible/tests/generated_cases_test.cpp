@@ -361,6 +361,72 @@ TEST(GeneratedCases, AFlowFromEndTwoRunsFromItOnEveryPass) {
     }
 }
 
+// A cooled pipe that every flow its static inlet passes leaves above the back pressure, while more
+// flow chokes at the inlet: no flow reaches the back pressure, and the run is refused saying so.
+// It was reported choked at the inlet's sonic flow, its exit at that flow's sonic state, a state
+// its march never reaches. Air from 100 psia static at 70 F cooled by 340 Btu/s-ft2 through 4 in x
+// 8 ft, smooth, to 14.7 psia: choked at 50.17 lbm/s with the exit at 79.23 psia, Mach 1, where the
+// reference's march (replay_reference.py) passes every flow from 30 lbm/s to the inlet's sonic 50.17
+// to exits of 130.7-151.6 psia (below 30 the flow cools out). The constant-Z gas (Z 1.464) from
+// 290.6 psia static at 2,075 F, cooled through a U-value of 31,679.6 Btu/hr-ft2-R to 1,891.23 F in
+// 29.859 in x 146.835 ft, f 0.006, to 143.97 psia: choked at 874.51 lbm/s, its exit at 227.1 psia
+// where its march ends at 520 psia, Mach 0.51; the reference's exits lie at 287-521 psia from
+// 100 lbm/s to 874.5.
+TEST(GeneratedCases, ACooledPipeWhoseEveryFlowLeavesAboveTheBackPressureIsRefused) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase air;
+    air.unknown = 1;
+    air.fixedPressure = 100;
+    air.temperatureStagnation = false;
+    air.temperatureF = 70;
+    air.exitPressure = 14.7;
+    air.diameterInches = 4;
+    air.lengthFeet = 8;
+    air.roughnessType = kp::kCompressibleSmoothPipe;
+    air.roughness = 0;
+    air.heatModel = kp::kConstantHeatFlux;
+    air.heatValue = -340;
+    air.fluid = DrawnGas(28.97f, 0.24f, 238.5f, 547, 0.035f, kIdealGas, 1e-5f, 0);
+    PipeCase dense;
+    dense.unknown = 1;
+    dense.fixedPressure = 290.6;
+    dense.temperatureStagnation = false;
+    dense.temperatureF = 2075;
+    dense.exitPressure = 143.97;
+    dense.diameterInches = 29.859;
+    dense.lengthFeet = 146.835;
+    dense.roughness = 0.006f;
+    dense.heatModel = kp::kGeneralHeatTransfer;
+    dense.heatValue = 31679.6f;
+    dense.ambientF = 1891.23f;
+    dense.fluid = DrawnGas(1.79469f, 2.43293f, 2204.96f, 3807.43f, -0.614f, kConstantZ, 1.74749e-6f, 0);
+    dense.fluid.Z = 1.464f;
+    const struct {
+        const PipeCase* pipe;
+        March march;
+    } runs[] = {{&air, {kp::kLengthMarch, 20, 0}},
+                {&air, {kp::kLengthMarch, 400, 0}},
+                {&air, {kp::kMachNumberMarch, 0.01f, 0}},
+                {&air, {kp::kMachNumberMarch, 0.001f, 0}},
+                // (Its finer marches choke in their first segment at some 760 lbm/s: a march fault
+                // of its own.)
+                {&dense, {kp::kLengthMarch, 20, 0}}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(testing::Message() << MarchName(run.march) << " " << run.march.steps << ", inlet "
+                                        << run.pipe->fixedPressure << " psia");
+        PipeCase c = *run.pipe;
+        c.method = run.march.method;
+        c.segments = run.march.steps;
+        const CaseOutcome r = RunCase(c);
+        EXPECT_NE(r.status, 0) << (r.choked ? "choked " : "solved ") << r.flow << " lbm/s";
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        const QString text = r.lines.join(' ');
+        EXPECT_TRUE(text.contains(QStringLiteral("No flow from the inlet reaches the exit pressure")) &&
+                    text.contains(QStringLiteral("more flow chokes at the inlet")))
+            << Lines(r);
+    }
+}
+
 // Just above the least stagnation pressure that passes its flow at its static temperature, an
 // inlet's static pressure for a stagnation pressure is ill-posed, and its passes may settle far from
 // their root: a constant Z of 1.05 and cp/cv 1.6 (cp 0.0402708; the pipe above, heated), choked at

@@ -24,6 +24,10 @@ namespace {
 constexpr double kMetTolerance = 1e-3;
 // A flow step this small (relative) is rounding: the march cannot tell the flows apart.
 constexpr double kRoundingSteps = 1e-10;
+// Flows this close (relative) below and above a choke that the march meets along the pipe are the
+// choke's to the march's resolution: a march at a peak of the Mach number passes and chokes in turn
+// over flows 1e-8 apart, as its states start from those of the trial before.
+constexpr double kChokeResolved = 1e-8;
 // The step from a flow whose exit lies close to its choke to a second one (relative).
 constexpr double kProbeStep = 1e-5;
 // A flow that settles below its choke threshold is the choked flow where a flow this much above it
@@ -398,8 +402,17 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                              (passed ? (lowFlow > 0 || low) && (highFlow > 0 || !low || towardsTarget)
                                      : lowFlow > 0 && targetShort);
         const bool arrived = passed && !cooledOut && miss <= tolerance;  // (a choked trial has no miss)
+        // A flow that passed with the back pressure clearly short of its exit's choke threshold,
+        // within kChokeResolved below the smallest flow that choked: no flow between reaches the
+        // back pressure, and the flow is known as well as the march resolves it. Near a choke at a
+        // peak of the Mach number along the pipe a coarse march passes and chokes in turn over
+        // flows 1e-8 apart (air from 60 psia static at 70 F cooled by 8 Btu/s-ft2 through 4 in x
+        // 200 ft, smooth, to 14.7 psia, at 20 segments: 14.771725 lbm/s both), and the halving on
+        // to the rounding of the flow asked "Flow Rate -- Code # 308".
+        const bool closedBelowChoke = passed && !cooledOut && !flashed && !met && !chokeSought && clearlyShort &&
+                                      chokeFlow > m && chokeFlow - m <= kChokeResolved * chokeFlow;
         converged = !cooledOut && !flashed && error < tolerance &&
-                    ((!met && !between) || arrived || error < kRoundingSteps);
+                    ((!met && !between) || arrived || error < kRoundingSteps || closedBelowChoke);
         // Met past its choke threshold short of a choke point beyond it: choked at the exit. Met to
         // kMetTolerance is met there, whether or not the search has settled: near Mach 1 the exit
         // of a march jumps with the flow by more than the flow's tolerance (hydrogen of Redlich-Kwong
@@ -458,7 +471,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             probing = kNotProbing;
             converged = choked;
             if (choked) m = settled;
-        } else if (converged && !cooledOut && !met && (!passed || !between)) {
+        } else if (converged && !cooledOut && !met && (!passed || !between || closedBelowChoke)) {
             const double base = passed ? m : previous;
             const bool tight = chokeFlow > 0 && chokeFlow <= base * (1 + kChokeConfirmed);
             if (!(verifiedFlow > 0 && base >= verifiedFlow)) {

@@ -991,7 +991,9 @@ TEST(GeneratedCases, EachCalculateOfOneSolverRepeatsTheFirst) {
 // the search's trials a step past the flow found had left their own inlet state at the pipe's end,
 // and the table's march from it ended 0.082 and 0.159 psia from the report's exit at 400 segments
 // (17.02466 psia for 16.94236; 20.51614 for 20.35743), at 20 segments from 60 psia at a point of 0
-// psia (the march from the trial's inlet choked at the peak).
+// psia (the march from the trial's inlet choked at the peak). None asks: at 20 segments from 60 psia
+// the march passes and chokes in turn over flows 1e-8 apart, and the search that halved on to the
+// rounding of the flow asked "Flow Rate -- Code # 308".
 TEST(GeneratedCases, ACooledPipeChokedAtItsMachPeakKeepsItsSubsonicExit) {
     kaw::platform::testing::MessageRecorder messages;
     const struct {
@@ -1028,6 +1030,7 @@ TEST(GeneratedCases, ACooledPipeChokedAtItsMachPeakKeepsItsSubsonicExit) {
             c.segments = m.steps;
             const CaseOutcome r = RunCase(c);
             ASSERT_EQ(r.status, 0) << Lines(r);
+            EXPECT_EQ(r.questions, 0) << Lines(r);
             EXPECT_TRUE(r.choked) << "exit " << r.exitStatic << " psia for 14.7";
             EXPECT_GT(r.flow, row.passes * (1 - m.tolerance));
             EXPECT_LT(r.flow, row.chokes * (1 + m.tolerance));

@@ -163,7 +163,8 @@ constexpr March kMarches[] = {{kp::kLengthMarch, 20, 3e-3},
                               {kp::kMachNumberMarch, 0.01f, 3e-3}};
 
 std::string MarchName(const March& m) {
-    return m.method == kp::kLengthMarch ? std::to_string(int(m.steps)) + " segments" : "Mach steps of 0.01";
+    return m.method == kp::kLengthMarch ? std::to_string(int(m.steps)) + " segments"
+                                        : "Mach steps of " + QString::number(m.steps).toStdString();
 }
 
 kaw::fluids::CompressibleFluidRecord Gas(float mw, float cp, float tc, float pc, float omega, int16_t state) {
@@ -412,7 +413,7 @@ TEST(GeneratedCases, ACooledPipeWhoseEveryFlowLeavesAboveTheBackPressureIsRefuse
                 // of its own.)
                 {&dense, {kp::kLengthMarch, 20, 0}}};
     for (const auto& run : runs) {
-        SCOPED_TRACE(testing::Message() << MarchName(run.march) << " " << run.march.steps << ", inlet "
+        SCOPED_TRACE(testing::Message() << MarchName(run.march) << ", inlet "
                                         << run.pipe->fixedPressure << " psia");
         PipeCase c = *run.pipe;
         c.method = run.march.method;

@@ -25,6 +25,10 @@ namespace {
 constexpr double kMetTolerance = 1e-3;
 // A flow step this small (relative) is rounding: the march cannot tell the flows apart.
 constexpr double kRoundingSteps = 1e-10;
+// Flows this close (relative) below and above a choke that the march meets along the pipe are the
+// choke's to the march's resolution: a march at a peak of the Mach number passes and chokes in turn
+// over flows 1e-8 apart, as its states start from those of the trial before.
+constexpr double kChokeResolved = 1e-8;
 // The step from a flow whose exit lies close to its choke to a second one (relative).
 constexpr double kProbeStep = 1e-5;
 // A flow that settles below its choke threshold is the choked flow where a flow this much above it
@@ -86,6 +90,18 @@ RunTimeError NoFlowRisesToExit(double backPressure, double inlet, double highest
     return RunTimeError(RunTimeError::kInvalidCall, (start + why).toStdString());
 }
 
+// The refusal of a branch whose flows that pass its inlet all leave its exit above the back
+// pressure (psia), the lowest of those tried at lowest, while more flow chokes at the inlet.
+RunTimeError NoFlowPassesInletToBackPressure(double backPressure, double lowest) {
+    return RunTimeError(RunTimeError::kInvalidCall,
+                        QStringLiteral("No flow from the inlet reaches the exit pressure of %1 psia: at the flows that "
+                                       "pass the inlet the pipe's exit lies above it (%2 psia and more at those "
+                                       "tried), and more flow chokes at the inlet")
+                            .arg(backPressure, 0, 'f', 3)
+                            .arg(lowest, 0, 'f', 3)
+                            .toStdString());
+}
+
 }  // namespace
 
 double CompressibleSolver::SolveBranchFlow(int branch) {
@@ -95,8 +111,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // A cooled branch whose exit rises above its static inlet runs from end 1 (its exit's rise
     // over the inlet grows with the flow: the flow sought lies above a trial that arrives short).
     const bool rising = ExitRisesToBackPressure(branch);
-    const bool fromEnd2 = !rising && p1 + rise < OpposingPressure(branch) &&
-                          !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && s_.PipeMassFlow(branch) > 0);
+    const bool fromEnd2 = BranchRunsFromEnd2(branch, s_.PipeMassFlow(branch));
     const double upstream = fromEnd2 ? p2 : p1, downstream = fromEnd2 ? p1 : p2;
     // A static back pressure is met as a static pressure at the end of the march: its stagnation
     // value moves with the exit Mach number, which near choking changes faster than the flow.
@@ -156,6 +171,11 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // Brackets: a flow, and the drop it gave less the one it was to meet.
     double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;
     double chokeFlow = 0;                                         // the smallest trial flow that choked
+    // Whether that flow choked at the inlet (ChokedAtBranchInlet); of the last flow that passed, its
+    // arrival and whether its exit lay near its choke threshold; the lowest arrival of those that
+    // passed.
+    bool chokeAtInlet = false, keptNearChoke = false;
+    double keptArrival = 0, lowestArrival = 0;
     double coldFlow = 0;  // the largest trial flow that the pipe's cooling took out of the gas state
     // The smallest trial flow whose water flashed to steam (or steam condensed) below the target,
     // and its change of phase.
@@ -262,6 +282,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         bool cooledOut = false, flashed = false;
         bool passed = false;
         double staticDrop = 0, staticToMeet = 0;  // of a static inlet to a static back pressure
+        double chokeStatic = -1;
         try {
             if (m == marched && lastPassed) {
                 // The flow just marched, marched again: the same march (a false position whose
@@ -275,7 +296,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             } else {
                 marched = m;
                 lastPassed = false;
-                passed = SolvePipe(branch, m, exitPressure, position);
+                passed = SolvePipe(branch, m, exitPressure, position, &chokeStatic);
                 lastPassed = passed && Status() == kStatusOk;
                 lastExitPressure = exitPressure;
                 lastPosition = position;
@@ -374,7 +395,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         } else if (!passed) {
             // Back towards the last flow that passed (a rising branch's inlet, or its pipe where the
             // Mach number peaks, choked: halfway back, the law's flow where it lies between).
-            if (chokeFlow == 0 || m < chokeFlow) chokeFlow = m;
+            if (chokeFlow == 0 || m < chokeFlow) {
+                chokeFlow = m;
+                chokeAtInlet = ChokedAtBranchInlet(branch, fromEnd2, chokeStatic, exitPressure);
+            }
             m = rising && !falling ? 0.5 * (std::max(previous, lowFlow) + chokeFlow) : towardsChoke(previous, chokeFlow);
         } else {
             const int exitEnd = PipeEndAtJunction(lastPipe, downstreamJunction);
@@ -383,6 +407,9 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const double y =
                 ChokeDistance(lastPipe, exitEnd, s_.PipeEndMach(lastPipe, exitEnd), &thresholdY, &thresholdRatio);
             if (near.Count() == 0 || m > near.LastTrial()) near.Add(m, y);
+            keptArrival = reached;
+            keptNearChoke = EndNearChokeThreshold(lastPipe, exitEnd, 0.99);
+            if (lowestArrival == 0 || reached < lowestArrival) lowestArrival = reached;
             aimY = thresholdY;
             targetShort = clearlyShort = false;
             if (staticBack) {
@@ -411,7 +438,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             // march's below the pipe's choke (ammonia-like, three-parameter: 1.4232903 lbm/s
             // choked, 1.4233045 passed at Mach 0.70, and the search halved between the two for
             // good, code 308).
-            if (chokeFlow > 0 && m > chokeFlow) chokeFlow = 0;
+            if (chokeFlow > 0 && m > chokeFlow) {
+                chokeFlow = 0;
+                chokeAtInlet = false;
+            }
             const double inlet = staticInlet ? s_.JunctionStagnationPressure(upstreamJunction) : upstream;
             drop = inlet - reached + rise;
             dropToMeet = inlet + rise - target;
@@ -458,8 +488,17 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                              (passed ? (lowFlow > 0 || low) && (highFlow > 0 || !low || towardsTarget)
                                      : lowFlow > 0 && targetShort);
         const bool arrived = passed && !cooledOut && miss <= tolerance;  // (a choked trial has no miss)
+        // A flow that passed with the back pressure clearly short of its exit's choke threshold,
+        // within kChokeResolved below the smallest flow that choked: no flow between reaches the
+        // back pressure, and the flow is known as well as the march resolves it. Near a choke at a
+        // peak of the Mach number along the pipe a coarse march passes and chokes in turn over
+        // flows 1e-8 apart (air from 60 psia static at 70 F cooled by 8 Btu/s-ft2 through 4 in x
+        // 200 ft, smooth, to 14.7 psia, at 20 segments: 14.771725 lbm/s both), and the halving on
+        // to the rounding of the flow asked "Flow Rate -- Code # 308".
+        const bool closedBelowChoke = passed && !cooledOut && !flashed && !met && !chokeSought && clearlyShort &&
+                                      chokeFlow > m && chokeFlow - m <= kChokeResolved * chokeFlow;
         converged = !cooledOut && !flashed && error < tolerance &&
-                    ((!met && !between) || arrived || error < kRoundingSteps);
+                    ((!met && !between) || arrived || error < kRoundingSteps || closedBelowChoke);
         // Met past its choke threshold short of a choke point beyond it: choked at the exit. Met to
         // kMetTolerance is met there, whether or not the search has settled: near Mach 1 the exit
         // of a march jumps with the flow by more than the flow's tolerance (hydrogen of Redlich-Kwong
@@ -523,7 +562,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             probing = kNotProbing;
             converged = choked;
             if (choked) m = settled;
-        } else if (converged && !cooledOut && !met && (!passed || !between)) {
+        } else if (converged && !cooledOut && !met && (!passed || !between || closedBelowChoke)) {
             const double base = passed ? m : previous;
             const bool tight = chokeFlow > 0 && chokeFlow <= base * (1 + kChokeConfirmed);
             if (!(verifiedFlow > 0 && base >= verifiedFlow)) {
@@ -650,7 +689,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             if (Status() != kStatusOk) return 0;
         }
     }
-    const double signedFlow = rising || p1 + rise >= p2 ? m : -m;
+    const double signedFlow = fromEnd2 ? -m : m;
     // Choked where 0.1 % more flow does not pass, and the flow found neither arrives at the
     // downstream pressure nor has it clearly short of its choke threshold: within 1 % of the
     // smallest flow that choked, a dense gas near its critical point reaches an exit at Mach 0.9
@@ -678,6 +717,19 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         s_.PipeChoked(branch) = kFalse;
     }
     s_.BranchChokedAlongPipe(branch) = s_.PipeChoked(branch) == kTrue && clearlyShort ? kTrue : kFalse;
+    // Closed below a flow that chokes at the inlet, the flow found's exit above the back pressure
+    // and short of its choke: a pipe whose cooling slows the flow from its inlet on passes every
+    // flow its inlet does, each to an exit above the back pressure, and more than the inlet passes
+    // at Mach 1 does not enter. No flow from the inlet reaches the back pressure, as no inlet
+    // pressure passes such a flow to it (NoPassToBackPressure). A constant-Z gas (Z 1.464) from
+    // 290.6 psia static at 2,075 F, cooled through a U-value of 31,679.6 Btu/hr-ft2-R to 1,891.23 F
+    // in 29.859 in x 146.835 ft, was reported choked at its inlet's sonic flow of 874.5 lbm/s, its
+    // exit at the flow's sonic state (227.1 psia for 143.97) where its march ends at 520 psia, Mach
+    // 0.51; air from 100 psia static at 70 F cooled by 340 Btu/s-ft2 through 4 in x 8 ft at 50.17
+    // lbm/s, its exit at 79.23 psia, Mach 1, where its march ends at 151.6 psia, Mach 0.56.
+    if (s_.PipeChoked(branch) == kTrue && chokeAtInlet && kept.flow == m && !keptNearChoke &&
+        keptArrival > target * (1 + kMetTolerance))
+        throw NoFlowPassesInletToBackPressure(target, lowestArrival);
     return signedFlow;
 }
 
@@ -844,6 +896,13 @@ std::vector<double> CompressibleSolver::MarchInputs(int branch, bool fromEnd2) {
     inputs.insert(inputs.end(), {double(s_.JunctionStagnationPressure(inlet)), double(s_.JunctionStagnationTemperature(inlet)),
                                  double(s_.JunctionStagnationEnthalpy(inlet))});
     return inputs;
+}
+
+bool CompressibleSolver::ChokedAtBranchInlet(int branch, bool fromEnd2, double chokeStatic, double exitPressure) {
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, fromEnd2 ? 2 : 1));
+    if (chokeStatic < 0) return exitPressure == s_.JunctionStagnationPressure(inlet);
+    const int pipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? s_.BranchPipeCount(branch) : 1));
+    return EndNearChokeThreshold(pipe, PipeEndAtJunction(pipe, inlet), 1 - 1e-9);
 }
 
 void CompressibleSolver::SaveMarchStates(int branch, double flow, MarchStates& states) {

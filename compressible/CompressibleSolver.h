@@ -499,6 +499,17 @@ private:
     // reaches near Mach 0.8 stood above the inlet's stagnation pressure (868.6 psia at Mach 0.813:
     // 1303.7 against 1283.6), and the next trial was marched from the exit to the inlet.
     double OpposingPressure(int branch) const;
+    // Whether a branch's flow runs from its end junction 2 to end 1: end 1's pressure as its boundary
+    // gives it (a static pressure as such, as OpposingPressure end 2's), with the branch's rise,
+    // below end 2's; never in a branch whose exit rises above its static inlet
+    // (ExitRisesToBackPressure) or whose assigned flow enters at end 1 (flow > 0). The flow search,
+    // the sign of the flow it finds and the walk of each of its trials take it alike, from the
+    // typed pressures: a static end's stagnation pressure moves with the Mach number of the march
+    // before, and with it the direction (air at 240 F between 100 psia static at end 1 and 101.91
+    // psia static at end 2 through an adiabatic 2 in x 5 ft: a trial from end 2 left end 1, its
+    // exit, at 102.9 psia stagnation, above end 2's 101.91, the next trial ran from end 1, and the
+    // flow iteration turned the flow at each pass for 5,000 passes, "Flow rate did not converge").
+    bool BranchRunsFromEnd2(int branch, double flow) const;
     // Whether a branch's flow from its end junction 1 rises to its exit: a static inlet pressure
     // (plus the branch's rise) below the static back pressure of end 2, in a branch whose heat
     // transfer cools its flow. Its flow runs from end 1 however the stagnation pressures of a trial
@@ -525,6 +536,13 @@ private:
     // Whether the march from P(K) pk reaches the choke at the branch's exit: it chokes in the exit's
     // pipe, or passes with its exit at the choke threshold.
     bool ChokeReachesExit(double flow, int branch, double pk);
+    // Whether a pipe end's Mach number lies at share of its choke threshold's or beyond.
+    bool EndNearChokeThreshold(int pipe, int end, double share);
+    // Whether a trial of a branch's flow search that did not pass choked at the branch's inlet (the
+    // flow's inlet end, fromEnd2 or not): its inlet's state does not pass the flow (no march:
+    // chokeStatic < 0, the trial's exit pressure the inlet's stagnation pressure), or its march
+    // choked from an inlet at its choke threshold.
+    bool ChokedAtBranchInlet(int branch, bool fromEnd2, double chokeStatic, double exitPressure);
     // The highest P(K) above the inlet's choke whose march does not arrive above the target, among
     // P(K)s (arrivals) that did: false where the samples find none; met, when its march meets the
     // target, else the pipe chokes at its exit from pk; leastExit, the lowest exit static pressure

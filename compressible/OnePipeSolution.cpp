@@ -98,13 +98,8 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
     }
     const double flow = std::fabs(massFlow);
 
-    // Direction of the walk (forward in a branch whose exit rises above its static inlet:
-    // ExitRisesToBackPressure).
-    const double ps = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
-    const bool adverse =
-        ps + s_.BranchPressureRise(branch) < OpposingPressure(branch) && !ExitRisesToBackPressure(branch);
-    const bool reverse = adverse && (position >= 0 || massFlow <= 0) &&
-                         !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && massFlow > 0);
+    // Direction of the walk (BranchRunsFromEnd2).
+    const bool reverse = BranchRunsFromEnd2(branch, massFlow) && (position >= 0 || massFlow <= 0);
     const int step = reverse ? -1 : 1;
     const int n = s_.BranchPipeCount(branch);
     int first, last;
@@ -329,6 +324,14 @@ double CompressibleSolver::OpposingPressure(int branch) const {
     const int junction = std::abs(s_.BranchEndJunctions(branch, 2));
     if (IsPressureJunction(junction) && !IsStagnationBoundary(junction)) return s_.JunctionBoundaryPressure(junction);
     return s_.JunctionStagnationPressure(junction);
+}
+
+bool CompressibleSolver::BranchRunsFromEnd2(int branch, double flow) const {
+    const int end1 = std::abs(s_.BranchEndJunctions(branch, 1));
+    const double driving = IsPressureJunction(end1) && !IsStagnationBoundary(end1) ? s_.JunctionBoundaryPressure(end1)
+                                                                                    : s_.JunctionStagnationPressure(end1);
+    return driving + s_.BranchPressureRise(branch) < OpposingPressure(branch) && !ExitRisesToBackPressure(branch) &&
+           !(s_.BranchKind(branch) == pipe::kAssignedFlowJunction && flow > 0);
 }
 
 bool CompressibleSolver::ExitRisesToBackPressure(int branch) const {

@@ -117,11 +117,14 @@ bool CompressibleSolver::ChokeReachesExit(double flow, int branch, double pk) {
     // exit ends there (helium cooled from Mach 0.885 at the far side of its inlet's least P(K):
     // 0.99499 for 0.995), where one next to a choke that its march never reaches ends far short
     // of it (Mach 0.92).
-    constexpr double kNearThreshold = 0.99;
+    return EndNearChokeThreshold(pipe, end, 0.99);
+}
+
+bool CompressibleSolver::EndNearChokeThreshold(int pipe, int end, double share) {
     return s_.PipeEndMach(pipe, end) >=
-           kNearThreshold * ChokeThreshold(pipe, PipeEndStaticTemperature(pipe, end), PipeEndStaticPressure(pipe, end),
-                                           s_.PipeEndCompressibility(pipe, end), s_.PipeEndIsentropicExponent(pipe, end),
-                                           s_.PipeEndMach(pipe, end));
+           share * ChokeThreshold(pipe, PipeEndStaticTemperature(pipe, end), PipeEndStaticPressure(pipe, end),
+                                  s_.PipeEndCompressibility(pipe, end), s_.PipeEndIsentropicExponent(pipe, end),
+                                  s_.PipeEndMach(pipe, end));
 }
 
 // The search for the highest P(K) that does not arrive above the target, among those above the
@@ -215,10 +218,17 @@ RunTimeError CompressibleSolver::NoPassToBackPressure(double leastExit) {
 void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch, int16_t& chokedPipe) {
     const int downstream = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 2 : 1));
     int adjusted;
-    if (chokedPipe == 0)
+    if (chokedPipe == 0) {
         adjusted = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
-    else
-        adjusted = std::abs(s_.PipeEndJunctions(chokedPipe, s_.PipeSignedFlow(chokedPipe) >= 0 ? 2 : 1));
+    } else {
+        // The choked pipe's outlet by the flow solved for, not by the pipe's flow of the iteration
+        // before: a flow search that turned the branch's flow (air at 240 F from 101.91 psia static
+        // at end 2 to a 100 psia stagnation end 1, choked at -6.392 lbm/s) left the pipe's flow
+        // positive, and its outlet was taken for end 2, the flow's own inlet, whose pressure was
+        // then sought ("Stagnation Pressure -- Code # 203").
+        const bool pipeForward = (flow >= 0) == (BranchPipePosition(branch, chokedPipe) != 0);
+        adjusted = std::abs(s_.PipeEndJunctions(chokedPipe, pipeForward ? 2 : 1));
+    }
     if (adjusted == downstream) {
         chokedPipe = 0;
         return;

@@ -163,7 +163,8 @@ constexpr March kMarches[] = {{kp::kLengthMarch, 20, 3e-3},
                               {kp::kMachNumberMarch, 0.01f, 3e-3}};
 
 std::string MarchName(const March& m) {
-    return m.method == kp::kLengthMarch ? std::to_string(int(m.steps)) + " segments" : "Mach steps of 0.01";
+    return m.method == kp::kLengthMarch ? std::to_string(int(m.steps)) + " segments"
+                                        : "Mach steps of " + QString::number(m.steps).toStdString();
 }
 
 kaw::fluids::CompressibleFluidRecord Gas(float mw, float cp, float tc, float pc, float omega, int16_t state) {
@@ -318,6 +319,112 @@ TEST(GeneratedCases, ACooledFlowNearItsInletsChokeIsChokedOnlyWhereItsMarchChoke
         EXPECT_EQ(refused.questions, 0) << Lines(refused);
         EXPECT_TRUE(refused.lines.join(' ').contains(QStringLiteral("No inlet pressure passes the flow to the back pressure")))
             << Lines(refused);
+    }
+}
+
+// A flow whose end 2 stands above end 1 runs from end 2 on every pass: air at 240 F between 100 psia
+// at end 1 and 101.91 psia static at end 2 through an adiabatic 2 in x 5 ft, f 0.02, the flow
+// unknown. From a static end 1 it was "Flow rate did not converge" (each pass's direction came
+// from end 1's stagnation pressure of the march before, and turned the flow at each pass); from
+// a stagnation end 1 it choked asking "Stagnation Pressure -- Code # 203" (the choked pipe's outlet
+// taken by its flow of the pass before, end 2). References: replay_reference.py, the flow from
+// 101.91 psia static at 240 F to 100 psia static (2.2693877 lbm/s), and choked below (6.3925354).
+TEST(GeneratedCases, AFlowFromEndTwoRunsFromItOnEveryPass) {
+    kaw::platform::testing::MessageRecorder messages;
+    const struct {
+        bool stagnation;  // end 1's pressure and the temperatures
+        bool choked;
+        double flow;  // lbm/s, from end 2
+    } rows[] = {{false, false, 2.2693877}, {true, true, 6.3925354}};
+    const March marches[] = {{kp::kLengthMarch, 20, 3e-4}, {kp::kLengthMarch, 400, 3e-4},
+                             {kp::kMachNumberMarch, 0.01f, 3e-4}, {kp::kMachNumberMarch, 0.001f, 3e-4}};
+    for (const auto& row : rows) {
+        for (const March& m : marches) {
+            SCOPED_TRACE(testing::Message() << MarchName(m) << (row.stagnation ? ", stagnation" : ", static"));
+            PipeCase c;
+            c.unknown = 1;
+            c.fixedPressure = 100;
+            c.fixedStagnation = row.stagnation;
+            c.temperatureStagnation = row.stagnation;
+            c.temperatureF = 240;
+            c.exitPressure = 101.91;
+            c.diameterInches = 2;
+            c.lengthFeet = 5;
+            c.fluid = DrawnGas(28.97f, 0.24f, 238.5f, 547, 0.035f, kIdealGas, 1e-5f, 0);
+            c.method = m.method;
+            c.segments = m.steps;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << Lines(r);
+            EXPECT_EQ(r.questions, 0) << Lines(r);
+            EXPECT_EQ(r.choked, row.choked);
+            EXPECT_NEAR(r.flow, -row.flow, row.flow * m.tolerance);
+        }
+    }
+}
+
+// A cooled pipe that every flow its static inlet passes leaves above the back pressure, while more
+// flow chokes at the inlet: no flow reaches the back pressure, and the run is refused saying so.
+// It was reported choked at the inlet's sonic flow, its exit at that flow's sonic state, a state
+// its march never reaches. Air from 100 psia static at 70 F cooled by 340 Btu/s-ft2 through 4 in x
+// 8 ft, smooth, to 14.7 psia: choked at 50.17 lbm/s with the exit at 79.23 psia, Mach 1, where the
+// reference's march (replay_reference.py) passes every flow from 30 lbm/s to the inlet's sonic 50.17
+// to exits of 130.7-151.6 psia (below 30 the flow cools out). The constant-Z gas (Z 1.464) from
+// 290.6 psia static at 2,075 F, cooled through a U-value of 31,679.6 Btu/hr-ft2-R to 1,891.23 F in
+// 29.859 in x 146.835 ft, f 0.006, to 143.97 psia: choked at 874.51 lbm/s, its exit at 227.1 psia
+// where its march ends at 520 psia, Mach 0.51; the reference's exits lie at 287-521 psia from
+// 100 lbm/s to 874.5.
+TEST(GeneratedCases, ACooledPipeWhoseEveryFlowLeavesAboveTheBackPressureIsRefused) {
+    kaw::platform::testing::MessageRecorder messages;
+    PipeCase air;
+    air.unknown = 1;
+    air.fixedPressure = 100;
+    air.temperatureStagnation = false;
+    air.temperatureF = 70;
+    air.exitPressure = 14.7;
+    air.diameterInches = 4;
+    air.lengthFeet = 8;
+    air.roughnessType = kp::kCompressibleSmoothPipe;
+    air.roughness = 0;
+    air.heatModel = kp::kConstantHeatFlux;
+    air.heatValue = -340;
+    air.fluid = DrawnGas(28.97f, 0.24f, 238.5f, 547, 0.035f, kIdealGas, 1e-5f, 0);
+    PipeCase dense;
+    dense.unknown = 1;
+    dense.fixedPressure = 290.6;
+    dense.temperatureStagnation = false;
+    dense.temperatureF = 2075;
+    dense.exitPressure = 143.97;
+    dense.diameterInches = 29.859;
+    dense.lengthFeet = 146.835;
+    dense.roughness = 0.006f;
+    dense.heatModel = kp::kGeneralHeatTransfer;
+    dense.heatValue = 31679.6f;
+    dense.ambientF = 1891.23f;
+    dense.fluid = DrawnGas(1.79469f, 2.43293f, 2204.96f, 3807.43f, -0.614f, kConstantZ, 1.74749e-6f, 0);
+    dense.fluid.Z = 1.464f;
+    const struct {
+        const PipeCase* pipe;
+        March march;
+    } runs[] = {{&air, {kp::kLengthMarch, 20, 0}},
+                {&air, {kp::kLengthMarch, 400, 0}},
+                {&air, {kp::kMachNumberMarch, 0.01f, 0}},
+                {&air, {kp::kMachNumberMarch, 0.001f, 0}},
+                // (Its finer marches choke in their first segment at some 760 lbm/s: a march fault
+                // of its own.)
+                {&dense, {kp::kLengthMarch, 20, 0}}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(testing::Message() << MarchName(run.march) << ", inlet "
+                                        << run.pipe->fixedPressure << " psia");
+        PipeCase c = *run.pipe;
+        c.method = run.march.method;
+        c.segments = run.march.steps;
+        const CaseOutcome r = RunCase(c);
+        EXPECT_NE(r.status, 0) << (r.choked ? "choked " : "solved ") << r.flow << " lbm/s";
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        const QString text = r.lines.join(' ');
+        EXPECT_TRUE(text.contains(QStringLiteral("No flow from the inlet reaches the exit pressure")) &&
+                    text.contains(QStringLiteral("more flow chokes at the inlet")))
+            << Lines(r);
     }
 }
 
@@ -885,7 +992,9 @@ TEST(GeneratedCases, EachCalculateOfOneSolverRepeatsTheFirst) {
 // the search's trials a step past the flow found had left their own inlet state at the pipe's end,
 // and the table's march from it ended 0.082 and 0.159 psia from the report's exit at 400 segments
 // (17.02466 psia for 16.94236; 20.51614 for 20.35743), at 20 segments from 60 psia at a point of 0
-// psia (the march from the trial's inlet choked at the peak).
+// psia (the march from the trial's inlet choked at the peak). None asks: at 20 segments from 60 psia
+// the march passes and chokes in turn over flows 1e-8 apart, and the search that halved on to the
+// rounding of the flow asked "Flow Rate -- Code # 308".
 TEST(GeneratedCases, ACooledPipeChokedAtItsMachPeakKeepsItsSubsonicExit) {
     kaw::platform::testing::MessageRecorder messages;
     const struct {
@@ -922,6 +1031,7 @@ TEST(GeneratedCases, ACooledPipeChokedAtItsMachPeakKeepsItsSubsonicExit) {
             c.segments = m.steps;
             const CaseOutcome r = RunCase(c);
             ASSERT_EQ(r.status, 0) << Lines(r);
+            EXPECT_EQ(r.questions, 0) << Lines(r);
             EXPECT_TRUE(r.choked) << "exit " << r.exitStatic << " psia for 14.7";
             EXPECT_GT(r.flow, row.passes * (1 - m.tolerance));
             EXPECT_LT(r.flow, row.chokes * (1 + m.tolerance));

@@ -469,14 +469,15 @@ TEST(CompressibleSweep, PipesNearMachZeroPointZeroThreeComeAsCloseAtTheFinerIncr
 // lay below 40 increments of a finer increment, its steps were several times as long as 0.01's.
 // Ethane cooled by a heat flux from Mach 0.0447 to 0.0457 over 8,293 ft took one Mach step of
 // 0.001 over 91 % of the pipe (69.4: +0.043 % at 0.001, -0.001 % at 0.01); CO2 cooled through a
-// U-value over 5 ft, its exit above its inlet (r1.55: +0.080 % at 0.005, +0.004 % at 0.01); a
+// U-value over 5 ft, its exit above its inlet (r1.55: +0.080 % at 0.005, +0.004 % at 0.01; air so,
+// r1.24: -1.41 % at 0.005 from its reference, -0.068 % at 0.01, now -0.058 %); a
 // drawn ideal gas from Mach 0.042 (e1.9: -0.019 % at 0.001, +0.000 % at 0.01); and, by less,
 // helium under Redlich-Kwong (343.4), CO2 in an isothermal pipe (365.4), a drawn gas (433.9).
 TEST(CompressibleSweep, AFinerIncrementIsNoFartherFromTheReferenceWhereTheMachNumberHardlyMoves) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
     ASSERT_FALSE(cases.empty()) << error.toStdString();
-    for (const char* id : {"69.4", "r1.55", "e1.9", "343.4", "365.4", "433.9"}) {
+    for (const char* id : {"69.4", "r1.55", "r1.24", "e1.9", "343.4", "365.4", "433.9"}) {
         const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
         ASSERT_NE(c, cases.end()) << id;
         ASSERT_TRUE(c->byFlow && !c->noAnswer) << id;

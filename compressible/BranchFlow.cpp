@@ -140,7 +140,8 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // The last trial whose heat transfer took the steam library's water out of its range (a trial
     // flow too small, as one cooled out of a gas): the run's end where no flow passes.
     std::optional<SteamOutOfRange> pastRange;
-    std::optional<WaterChangesPhase> condensed;  // the same of steam that condensed in its cooling
+    // The same of steam that condensed in its cooling, or of water that its heating flashed.
+    std::optional<WaterChangesPhase> condensed;
     const auto noStateLeft = [&] {
         if (pastRange) throw *pastRange;
         if (condensed) throw *condensed;
@@ -238,13 +239,15 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             // its cooling). (A Mach-number march's step meets the line at the state of its end
             // Mach number, wherever that lies: from a quarter of its flow steam cooled by 350
             // Btu/lbm met it at 0.32 psia, below its exit's 0.56.)
-            const bool pastTarget = phase.Pressure() < target;
-            if (!phase.Flashes() &&
-                (pastTarget ? CoolingCanCondense(branch, m) : BranchHeatTransferGoes(branch, false))) {
+            const int side = PhaseChangeTrialSide(branch, phase, m, target);
+            if (side > 0) {
                 // Steam that condenses in a pipe that cools it: too little flow for its cooling
                 // (1.82 psia, 637.8 F steam, 515 F superheated, cooled by 0.125 Btu/s-ft2 through
                 // 0.68 in x 21.7 ft: a trial of some half its flow of 0.00488 lbm/s lost 240
-                // Btu/lbm and condensed at 1.8 psia, which ended the run).
+                // Btu/lbm and condensed at 1.8 psia, which ended the run); and water that its
+                // heating flashed above the target (62.7 F water from 0.82 psia heated by 97.9
+                // Btu/s-ft2 through 2.27 in x 2.43 ft to 0.77 psia, 9.058 lbm/s: a smaller trial
+                // flashed at 0.8 psia, and the run was refused as flashing).
                 cooledOut = true;
                 condensed = phase;
                 pastRange.reset();
@@ -252,7 +255,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 // Water that flashes below the target pressure fell past it as a liquid: too much
                 // flow, and so did steam that condensed there. At or above it, every flow that
                 // reaches the target changes phase on the way.
-                if (!pastTarget) throw;
+                if (side == 0) throw;
                 flashed = true;
                 if (flashFlow == 0 || m < flashFlow) {
                     flashFlow = m;
@@ -633,17 +636,11 @@ void CompressibleSolver::UpdateBranchResistances() {
                     if (tries >= kMostDoublings || side == 0) throw;
                     scaleFlow(side < 0 ? 0.5 : 2);  // too much flow halved, too little doubled
                 } catch (const WaterChangesPhase& phase) {
-                    // Steam that condensed in a cooling that can take it to its saturation line,
-                    // or above the pressure at the branch's end in one that cools it: too little
-                    // flow; below that pressure, the rest, too much (as in the flow search).
-                    const bool pastEnd = phase.Pressure() < OpposingPressure(b);
-                    if (tries < kMostDoublings && !phase.Flashes() &&
-                        (pastEnd ? CoolingCanCondense(b, s_.PipeMassFlow(b)) : BranchHeatTransferGoes(b, false))) {
-                        scaleFlow(2);
-                        continue;
-                    }
-                    if (tries >= kMostDoublings || !pastEnd) throw;
-                    scaleFlow(0.5);
+                    // As in the flow search (PhaseChangeTrialSide), the pressure at the branch's end
+                    // its target.
+                    const int side = PhaseChangeTrialSide(b, phase, s_.PipeMassFlow(b), OpposingPressure(b));
+                    if (tries >= kMostDoublings || side == 0) throw;
+                    scaleFlow(side < 0 ? 0.5 : 2);
                 }
             }
             if (Status() == kStatusLocalLoopFailed) return;
@@ -694,7 +691,16 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
         }
     } else {
         if (IsPressureJunction(downstream) && !IsStagnationBoundary(downstream)) {
-            BoundaryStagnationFromStatic(downstream, branch);
+            try {
+                BoundaryStagnationFromStatic(downstream, branch);
+            } catch (const WaterChangesPhase&) {
+                // The last march's exit enthalpy lies past the saturation line at the back
+                // pressure: a trial that the pipe heated more than the flow sought (10.9 psia, 46.6
+                // F water heated by 27.6 Btu/s-ft2 through 2.9 in x 17.6 ft to 4.89 psia: the
+                // initial flow's exit was two-phase there, and the run was refused as flashing).
+                // The flow search meets the static back pressure itself; the stagnation value stays
+                // the one before.
+            }
             if (Status() != kStatusOk) return 0;
         }
         if (IsPressureJunction(upstream) && IsPressureJunction(downstream)) {
@@ -769,6 +775,27 @@ bool CompressibleSolver::CoolingCanCondense(int branch, double flow) const {
         taken -= Div(double(s_.PipeHeatFlux(pipe)) * perimeter * s_.PipeLengthFeet(pipe), std::fabs(flow));
     }
     return s_.JunctionStagnationEnthalpy(inlet) - taken <= saturated;
+}
+
+int CompressibleSolver::PhaseChangeTrialSide(int branch, const WaterChangesPhase& phase, double flow,
+                                             double target) const {
+    const bool pastTarget = phase.Pressure() < target;
+    if (phase.Flashes() ? !pastTarget && HeatingCanFlash(branch, flow)
+                        : pastTarget ? CoolingCanCondense(branch, flow) : BranchHeatTransferGoes(branch, false))
+        return 1;
+    return pastTarget ? -1 : 0;
+}
+
+bool CompressibleSolver::HeatingCanFlash(int branch, double flow) const {
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    const double coldest = s_.JunctionStagnationTemperature(inlet);
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
+        const int pipe = std::abs(s_.BranchPipes(branch, i));
+        const int16_t model = s_.PipeHeatTransferModel(pipe);
+        if (model == pipe::kConstantHeatFlux && s_.PipeHeatFlux(pipe) > 0) return true;
+        if (model == pipe::kGeneralHeatTransfer && s_.PipeAmbientTemperature(pipe) > coldest) return true;
+    }
+    return false;
 }
 
 bool CompressibleSolver::BranchHeatTransferGoes(int branch, bool heats) const {

@@ -767,11 +767,21 @@ bool CompressibleSolver::CoolingCanCondense(int branch, double flow) const {
         const int pipe = std::abs(s_.BranchPipes(branch, i));
         const int16_t model = s_.PipeHeatTransferModel(pipe);
         if (model == pipe::kAdiabatic) continue;
+        const double perimeter = Div(4.0 * s_.PipeFlowArea(pipe), double(s_.PipeHydraulicDiameter(pipe)));
         if (model != pipe::kConstantHeatFlux) {
-            if (s_.PipeAmbientTemperature(pipe) < tSat) return true;  // towards a colder wall
+            const double ambient = s_.PipeAmbientTemperature(pipe);
+            if (!(ambient < tSat)) continue;  // no colder than the line: it cannot condense the steam
+            if (model != pipe::kGeneralHeatTransfer) return true;  // towards a colder wall
+            // A U-value takes at most its whole area at the inlet's difference to the ambient (an
+            // internal coefficient in series only lowers it): 0.000694 Btu/hr-ft2-R over 19.1 in x
+            // 21,666 ft takes 0.001 Btu/lbm of 1.28 lbm/s of steam 5 F superheated, which its
+            // velocity head, not its cooling, takes to its saturation line.
+            const double t0 = s_.JunctionStagnationTemperature(inlet);
+            if (t0 > ambient)
+                taken += Div(double(s_.PipeOutsideCoefficient(pipe)) * perimeter * s_.PipeLengthFeet(pipe) * (t0 - ambient),
+                             3600.0 * std::fabs(flow));
             continue;
         }
-        const double perimeter = Div(4.0 * s_.PipeFlowArea(pipe), double(s_.PipeHydraulicDiameter(pipe)));
         taken -= Div(double(s_.PipeHeatFlux(pipe)) * perimeter * s_.PipeLengthFeet(pipe), std::fabs(flow));
     }
     return s_.JunctionStagnationEnthalpy(inlet) - taken <= saturated;
@@ -780,10 +790,18 @@ bool CompressibleSolver::CoolingCanCondense(int branch, double flow) const {
 int CompressibleSolver::PhaseChangeTrialSide(int branch, const WaterChangesPhase& phase, double flow,
                                              double target) const {
     const bool pastTarget = phase.Pressure() < target;
-    if (phase.Flashes() ? !pastTarget && HeatingCanFlash(branch, flow)
-                        : pastTarget ? CoolingCanCondense(branch, flow) : BranchHeatTransferGoes(branch, false))
-        return 1;
-    return pastTarget ? -1 : 0;
+    if (phase.Flashes()) {
+        if (!pastTarget && HeatingCanFlash(branch, flow)) return 1;
+        return pastTarget ? -1 : 0;
+    }
+    if (CoolingCanCondense(branch, flow)) return 1;
+    if (pastTarget) return -1;
+    // Steam that condensed above the target where the pipe's cooling cannot take it there: its
+    // stagnation enthalpy lies above the saturated vapour's at that pressure, and only its velocity
+    // head took it to the line, too much flow; at or below it, every flow condenses there.
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    const double saturated = SteamSaturatedVapourEnthalpy(phase.Pressure());
+    return saturated > 0 && s_.JunctionStagnationEnthalpy(inlet) > saturated ? -1 : 0;
 }
 
 bool CompressibleSolver::HeatingCanFlash(int branch, double flow) const {

@@ -1238,6 +1238,37 @@ TEST(SolverCases, WaterHeatedOrCooledPastItsRangeOrPhaseByATrialMeetsIF97) {
     }
 }
 
+// Steam from 3.74853 psia stagnation at 155.983 F (5.4 F superheated) through 19.1032 in x 21,666.3
+// ft, f 0.0308576, cooled through 0.000694275 Btu/hr-ft2-R towards 110.34 F, to 0.399394 psia, the
+// flow unknown: IF-97's march carries 1.284340 lbm/s (steam_pipe_march.py), to 135.5 F at the
+// exit. The cooling takes out at most 0.001 Btu/lbm; a trial flow above the answer condenses at
+// 2.0 psia by its velocity head alone. Taken for steam condensed by its cooling (too little flow),
+// it ended the run in "The steam condenses in the pipe at 2.0 psia".
+TEST(SolverCases, SteamCondensedByItsVelocityHeadInAWeaklyCooledPipeMeetsIF97) {
+    for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
+        PipeCase c = CompressedWaterCase();
+        c.fixedPressure = 3.74853;
+        c.temperatureF = 155.983;
+        c.fixedStagnation = c.temperatureStagnation = true;
+        c.diameterInches = 19.1032;
+        c.lengthFeet = 21666.3;
+        c.roughness = 0.0308576f;
+        c.heatModel = kp::kGeneralHeatTransfer;
+        c.heatValue = 0.000694275f;
+        c.ambientF = 110.34f;
+        c.exitPressure = 0.399394;
+        c.method = method;
+        c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
+        kaw::platform::testing::MessageRecorder messages;
+        const Outcome r = Solved(c);
+        ASSERT_EQ(r.status, 0) << method << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.messages, 0) << method;
+        EXPECT_FALSE(r.choked) << method;
+        // (The Mach-number march's steps of 0.01: 0.11 % low.)
+        EXPECT_REL(r.flow, 1.28434, 2e-3) << method;
+    }
+}
+
 // Superheated steam from 518.35 psia and 494.4 F static (23 F above its saturation line) through
 // 4.86 in x 34,479 ft, f 0.015757, to 9.84 psia, the flow unknown: IF-97's march chokes at 5.59481
 // lbm/s, at 11.445 psia and 257.3 F, 58 F above the line. The sonic state of the search's first

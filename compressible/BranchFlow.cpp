@@ -188,7 +188,8 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // The last trial whose heat transfer took the steam library's water out of its range (a trial
     // flow too small, as one cooled out of a gas): the run's end where no flow passes.
     std::optional<SteamOutOfRange> pastRange;
-    std::optional<WaterChangesPhase> condensed;  // the same of steam that condensed in its cooling
+    // The same of steam that condensed in its cooling, or of water that its heating flashed.
+    std::optional<WaterChangesPhase> condensed;
     const auto noStateLeft = [&] {
         if (pastRange) throw *pastRange;
         if (condensed) throw *condensed;
@@ -332,19 +333,20 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             // its cooling). (A Mach-number march's step meets the line at the state of its end
             // Mach number, wherever that lies: from a quarter of its flow steam cooled by 350
             // Btu/lbm met it at 0.32 psia, below its exit's 0.56.)
-            const bool pastTarget = phase.Pressure() < target;
             // Above the target, steam that condensed where it would keep its superheat at rest
             // (VelocityHeadCondenses) was taken to its line by its velocity head: too much flow as
             // well (steam from 43.36 psia, 306.8 F, through 1.46 in x 66.3 ft to 9.35 psia: trials
             // of some 1.4 times its 0.4295 lbm/s met the line at 12.7 psia on the way to their
             // choke, and the run was refused as condensed, where the flow given passes).
-            const bool byVelocity = !phase.Flashes() && !pastTarget && VelocityHeadCondenses(branch, m, phase.Pressure());
-            if (!phase.Flashes() && !byVelocity &&
-                (pastTarget ? CoolingCanCondense(branch, m) : BranchHeatTransferGoes(branch, false))) {
+            const int side = PhaseChangeTrialSide(branch, phase, m, target);
+            if (side > 0) {
                 // Steam that condenses in a pipe that cools it: too little flow for its cooling
                 // (1.82 psia, 637.8 F steam, 515 F superheated, cooled by 0.125 Btu/s-ft2 through
                 // 0.68 in x 21.7 ft: a trial of some half its flow of 0.00488 lbm/s lost 240
-                // Btu/lbm and condensed at 1.8 psia, which ended the run).
+                // Btu/lbm and condensed at 1.8 psia, which ended the run); and water that its
+                // heating flashed above the target (62.7 F water from 0.82 psia heated by 97.9
+                // Btu/s-ft2 through 2.27 in x 2.43 ft to 0.77 psia, 9.058 lbm/s: a smaller trial
+                // flashed at 0.8 psia, and the run was refused as flashing).
                 cooledOut = true;
                 condensed = phase;
                 pastRange.reset();
@@ -352,7 +354,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 // Water that flashes below the target pressure fell past it as a liquid: too much
                 // flow, and so did steam that condensed there or by its velocity head. At or above
                 // it otherwise, every flow that reaches the target changes phase on the way.
-                if (!pastTarget && !byVelocity) throw;
+                if (side == 0) throw;
                 flashed = true;
                 if (flashFlow == 0 || m < flashFlow) {
                     flashFlow = m;
@@ -776,17 +778,11 @@ void CompressibleSolver::UpdateBranchResistances() {
                     if (tries >= kMostDoublings || side == 0) throw;
                     scaleFlow(side < 0 ? 0.5 : 2);  // too much flow halved, too little doubled
                 } catch (const WaterChangesPhase& phase) {
-                    // Steam that condensed in a cooling that can take it to its saturation line,
-                    // or above the pressure at the branch's end in one that cools it: too little
-                    // flow; below that pressure, the rest, too much (as in the flow search).
-                    const bool pastEnd = phase.Pressure() < OpposingPressure(b);
-                    if (tries < kMostDoublings && !phase.Flashes() &&
-                        (pastEnd ? CoolingCanCondense(b, s_.PipeMassFlow(b)) : BranchHeatTransferGoes(b, false))) {
-                        scaleFlow(2);
-                        continue;
-                    }
-                    if (tries >= kMostDoublings || !pastEnd) throw;
-                    scaleFlow(0.5);
+                    // As in the flow search (PhaseChangeTrialSide), the pressure at the branch's end
+                    // its target.
+                    const int side = PhaseChangeTrialSide(b, phase, s_.PipeMassFlow(b), OpposingPressure(b));
+                    if (tries >= kMostDoublings || side == 0) throw;
+                    scaleFlow(side < 0 ? 0.5 : 2);
                 }
             }
             if (Status() == kStatusLocalLoopFailed) return;
@@ -851,6 +847,9 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
             try {
                 BoundaryStagnationFromStatic(downstream, branch);
             } catch (const WaterChangesPhase&) {
+                // (Likewise a trial that the pipe heated more than the flow sought: 10.9 psia, 46.6
+                // F water heated by 27.6 Btu/s-ft2 through 2.9 in x 17.6 ft to 4.89 psia, whose
+                // initial flow's exit was two-phase there, was refused as flashing.)
                 if (!IsPressureJunction(upstream)) throw;
             }
             if (Status() != kStatusOk) return 0;
@@ -988,6 +987,36 @@ bool CompressibleSolver::VelocityHeadCondenses(int branch, double flow, double p
     if (!(saturated > 0)) return false;
     const double taken = MostHeatTaken(branch, flow, s_.JunctionStagnationTemperature(inlet));
     return rest - taken > saturated;  // (false where the heat is not bounded)
+}
+
+int CompressibleSolver::PhaseChangeTrialSide(int branch, const WaterChangesPhase& phase, double flow,
+                                             double target) const {
+    const bool pastTarget = phase.Pressure() < target;
+    if (phase.Flashes()) {
+        if (!pastTarget && HeatingCanFlash(branch, flow)) return 1;
+        return pastTarget ? -1 : 0;
+    }
+    if (pastTarget) return CoolingCanCondense(branch, flow) ? 1 : -1;
+    if (VelocityHeadCondenses(branch, flow, phase.Pressure())) return -1;
+    if (CoolingCanCondense(branch, flow)) return 1;
+    // Steam that condensed above the target where the pipe's cooling cannot take it there: its
+    // stagnation enthalpy lies above the saturated vapour's at that pressure, and only its velocity
+    // head took it to the line, too much flow; at or below it, every flow condenses there.
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    const double saturated = SteamSaturatedVapourEnthalpy(phase.Pressure());
+    return saturated > 0 && s_.JunctionStagnationEnthalpy(inlet) > saturated ? -1 : 0;
+}
+
+bool CompressibleSolver::HeatingCanFlash(int branch, double flow) const {
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    const double coldest = s_.JunctionStagnationTemperature(inlet);
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
+        const int pipe = std::abs(s_.BranchPipes(branch, i));
+        const int16_t model = s_.PipeHeatTransferModel(pipe);
+        if (model == pipe::kConstantHeatFlux && s_.PipeHeatFlux(pipe) > 0) return true;
+        if (model == pipe::kGeneralHeatTransfer && s_.PipeAmbientTemperature(pipe) > coldest) return true;
+    }
+    return false;
 }
 
 bool CompressibleSolver::BranchHeatTransferGoes(int branch, bool heats) const {

@@ -42,6 +42,7 @@
 namespace kaw::compressible {
 
 class SteamOutOfRange;
+class WaterChangesPhase;
 
 // The state of one segment or step of a march: start values (1) and end values (2).
 struct SegmentState {
@@ -602,6 +603,18 @@ private:
     // is bounded by its outside coefficient on the inlet's stagnation temperature difference;
     // false at a colder isothermal wall.
     bool VelocityHeadCondenses(int branch, double flow, double pressure) const;
+    // Whether the branch's heat transfer can heat its water towards its saturation line: a heat
+    // flux into it, or a U-value to an ambient warmer than its inlet's stagnation temperature. Water
+    // that flashes above the target pressure in such a branch has been heated there: too little
+    // flow.
+    bool HeatingCanFlash(int branch, double flow) const;
+    // Which way a trial flow whose water changed phase lies from the one that arrives at the
+    // target pressure (psia): +1 too little (steam condensed by a cooling that can take it to its
+    // saturation line, or above the target in a pipe that cools it; water flashed above the target
+    // by a pipe that heats it), -1 too much (the rest below the target: the flow fell past it; above
+    // it, steam that its velocity head took to the line, VelocityHeadCondenses),
+    // 0 neither (above the target every flow that reaches it changes phase on the way).
+    int PhaseChangeTrialSide(int branch, const WaterChangesPhase& phase, double flow, double target) const;
     // Which way a trial flow whose water left the steam library's range lies: +1 too little flow
     // (the branch's heat transfer takes it there), -1 too much (below the range where nothing
     // cools it: the static enthalpy h0 - V^2/2 of its velocity head; or expanded below the range's

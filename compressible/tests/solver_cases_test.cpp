@@ -1193,21 +1193,40 @@ TEST(SolverCases, SuperheatedSteamChokedNearItsSaturationLineMeetsIF97) {
 // 0.0348, heated by 2.20098 Btu/s-ft2, to 2.44666 psia (IF-97 0.00806858 lbm/s; small trials heat
 // it past 1500 F); and 637.8 F steam from 1.82483 psia static (515 F superheated) through 0.676 in
 // x 21.69 ft, f 0.012, cooled by 0.124687 Btu/s-ft2, to 0.560834 psia (IF-97 0.00488362 lbm/s; a
-// trial of half that flow loses 240 Btu/lbm and condenses). Such a trial is too little flow for
-// the pipe's heat, as a gas's trial cooled out of its gas states; it ended the run in "The steam
-// library could not evaluate the sound speed of water at 41.21483 psia and 491.67 deg. R", the cp
-// at 1959.7 R, and "The steam condenses in the pipe at 1.8 psia".
+// trial of half that flow loses 240 Btu/lbm and condenses); and water heated to its saturation
+// line above the exit: 62.7 F water from 0.820744 psia static through 2.26684 in x 2.43162 ft, f
+// 0.0212298, heated by 97.9049 Btu/s-ft2, to 0.7706 psia (IF-97 9.058026 lbm/s, 78.3 F at the
+// exit; smaller trials flash at 0.8 psia), and 46.6 F water from 10.9159 psia stagnation through
+// 2.90409 in x 17.6444 ft, f 0.0291289, heated by 27.5677 Btu/s-ft2, to 4.89453 psia (IF-97
+// 48.559786 lbm/s; the first trial's exit enthalpy is two-phase at the back pressure). Such a
+// trial is too little flow for the pipe's heat, as a gas's trial cooled out of its gas states; it
+// ended the run in "The steam library could not evaluate the sound speed of water at 41.21483
+// psia and 491.67 deg. R", the cp at 1959.7 R, "The steam condenses in the pipe at 1.8 psia", and
+// "The water flashes to steam in the pipe at 0.8 psia" (and at 4.9 psia). Not so steam from
+// 3.74853 psia stagnation at 155.983 F (5.4 F superheated) through 19.1032 in x 21,666.3 ft, f
+// 0.0308576, cooled through 0.000694275 Btu/hr-ft2-R towards 110.34 F, to 0.399394 psia (IF-97
+// 1.284340 lbm/s, 135.5 F at the exit): its cooling takes out at most 0.001 Btu/lbm, and a trial
+// above the answer condenses at 2.0 psia by its velocity head alone, too much flow; taken for
+// steam condensed by its cooling, it ended the run in "The steam condenses in the pipe at 2.0
+// psia".
 TEST(SolverCases, WaterHeatedOrCooledPastItsRangeOrPhaseByATrialMeetsIF97) {
     struct Row {
         double inletPsia, tF;
         bool stagnation;
         double diameterInches, lengthFeet;
-        float f, heatFlux;
+        float f, heatFlux;  // Btu/s-ft2, or a U-value (Btu/hr-ft2-R) where an ambient is given
         double exit, if97Flow;
+        float ambientF = 0;
+        double tolerance = 5e-4;
     };
     constexpr Row kRows[] = {{41.4447, 55.6649, false, 9.56285, 265.3, 0.013421f, -6.78276f, 19.1302, 847.6357},
                              {4.73522, 1191.28, true, 0.584758, 2.45483, 0.0348228f, 2.20098f, 2.44666, 0.008068577},
-                             {1.82483, 637.844, false, 0.675565, 21.6891, 0.012009f, -0.124687f, 0.560834, 0.00488362}};
+                             {1.82483, 637.844, false, 0.675565, 21.6891, 0.012009f, -0.124687f, 0.560834, 0.00488362},
+                             {0.820744, 62.6641, false, 2.26684, 2.43162, 0.0212298f, 97.9049f, 0.7706, 9.058025857},
+                             {10.9159, 46.559, true, 2.90409, 17.6444, 0.0291289f, 27.5677f, 4.89453, 48.55978556},
+                             // (The Mach-number march's steps of 0.01: 0.11 % low.)
+                             {3.74853, 155.983, true, 19.1032, 21666.3, 0.0308576f, 0.000694275f, 0.399394, 1.28434,
+                              110.34f, 2e-3}};
     for (const Row& row : kRows) {
         for (const int16_t method : {kp::kLengthMarch, kp::kMachNumberMarch}) {
             PipeCase c = CompressedWaterCase();
@@ -1217,8 +1236,9 @@ TEST(SolverCases, WaterHeatedOrCooledPastItsRangeOrPhaseByATrialMeetsIF97) {
             c.diameterInches = row.diameterInches;
             c.lengthFeet = row.lengthFeet;
             c.roughness = row.f;
-            c.heatModel = kaw::pipe::kConstantHeatFlux;
+            c.heatModel = row.ambientF != 0 ? kp::kGeneralHeatTransfer : kp::kConstantHeatFlux;
             c.heatValue = row.heatFlux;
+            c.ambientF = row.ambientF;
             c.exitPressure = row.exit;
             c.method = method;
             c.segments = method == kp::kLengthMarch ? 20.0f : 0.01f;
@@ -1228,7 +1248,7 @@ TEST(SolverCases, WaterHeatedOrCooledPastItsRangeOrPhaseByATrialMeetsIF97) {
             ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
             EXPECT_EQ(r.messages, 0) << label;
             EXPECT_FALSE(r.choked) << label;
-            EXPECT_REL(r.flow, row.if97Flow, 5e-4) << label;
+            EXPECT_REL(r.flow, row.if97Flow, row.tolerance) << label;
         }
     }
 }

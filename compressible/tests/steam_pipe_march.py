@@ -25,9 +25,9 @@ G^2 rho_P = gc rho^2 (V = sqrt(gc (dP/drho)_T)), the isothermal choke, or to the
 The inlet of a stagnation state is the isentropic state at rest of the water (SteamEntrance: h0 =
 h(P0, T0), s0 = s(P0, T0), the static state at (P, s0) with h = h0 - V^2/2); a static inlet is the
 state typed. The friction factor is given, or of the roughness by the solver's correlation
-(model_gas_march.correlation_friction) at the Reynolds number of IAPWS 2008's viscosity (the
-library's own formulation of the viscosity is older; they differ by some 1 %, which moves f by
-less than 0.3 % in turbulent flow).
+(model_gas_march.correlation_friction) at the Reynolds number of the library's own formulation of
+the viscosity (IAPS 1975, viscosity below; IAPWS 2008's lies some 0.2 to 1 % apart, which moves a
+laminar f one for one: steam at 3.18 psia, 433 F, Re 167, its flow 0.17 % low).
 Units inside: P lbf/ft2, T deg R, V ft/s, h Btu/lbm, rho lbm/ft3, lengths ft.
 """
 import math
@@ -194,10 +194,35 @@ def stagnation_of_static(gas, p1, t1, v1, t0):
     return gas.h(p0, t0) - h0
 
 
+# The 1975 IAPS release on the dynamic viscosity of water substance (without its critical
+# enhancement), with the reference temperature 647.3 K and density 317.7 kg/m3 of the steam
+# library's own viscosity: mu = mu0 exp(rb sum b_ij (1/Tb - 1)^i (rb - 1)^j), mu0 = 1e-6 sqrt(Tb) /
+# sum a_k Tb^-k Pa s. Its dilute steam lies some 0.19 % below IAPWS 2008's (3.18 psia, 433 F),
+# which moves a laminar pipe's flow one for one.
+IAPS75_A = (0.0181583, 0.0177624, 0.0105287, -0.0036744)
+IAPS75_B = ((0.501938, 0.235622, -0.274637, 0.145831, -0.0270448),    # b_0j
+            (0.162888, 0.789393, -0.743539, 0.263129, -0.0253093),    # b_1j
+            (-0.130356, 0.673665, -0.959456, 0.347247, -0.0267758),
+            (0.907919, 1.207552, -0.687343, 0.213486, -0.0822904),
+            (-0.551119, 0.0670665, -0.497089, 0.100754, 0.0602253),
+            (0.146543, -0.0843370, 0.195286, -0.032932, -0.0202595))
+
+
 def viscosity(rho, t):
-    """IAPWS 2008's viscosity of water of density rho (lbm/ft3, IF-97's) at t deg R, lbm/ft-s."""
+    """The steam library's formulation of the viscosity (IAPS 1975, above) of water of density rho
+    (lbm/ft3, IF-97's) at t deg R, lbm/ft-s."""
+    tb, rb = t / 1.8 / 647.3, rho / RHO_SI / 317.7
+    mu0 = 1e-6 * math.sqrt(tb) / sum(a * tb ** -k for k, a in enumerate(IAPS75_A))
+    x, y = 1 / tb - 1, rb - 1
+    mu = mu0 * math.exp(rb * sum(b * x ** i * y ** j for i, row in enumerate(IAPS75_B) for j, b in enumerate(row)))
+    return mu * 0.671968975  # lbm/ft-s of 1 Pa s
+
+
+def viscosity_2008(rho, t):
+    """IAPWS 2008's viscosity of water of density rho (lbm/ft3) at t deg R, lbm/ft-s (a check of
+    the formulation above)."""
     from iapws._iapws import _Viscosity
-    return _Viscosity(rho / RHO_SI, t / 1.8) * 0.671968975  # lbm/ft-s of 1 Pa s
+    return _Viscosity(rho / RHO_SI, t / 1.8) * 0.671968975
 
 
 def stagnation_temperature(s, t, v):
@@ -640,6 +665,15 @@ def steam_march_checks():
     ntu = 50 * math.pi * pipe.d * 100 / (3600 * flow * s1['cp'])
     check('liquid water through U 50 to 200 F: exit temperature', r['T'] - (200 + F_TO_R),
           (100 - 200) * math.exp(-ntu), 2e-3)
+    # The library's formulation of the viscosity against IAPWS 2008's, which it meets within 1 %
+    # over the sweep's water and steam (a slipped coefficient would not): compressed water at 14.7
+    # and 1351 psia, dilute steam at 3.2 and 1000 psia.
+    for psia, f_deg, phase in ((14.7, 70.0, 'liquid'), (1351.03, 352.24, 'liquid'), (3.17513, 432.97, 'vapour'),
+                               (1000.0, 1000.0, 'vapour')):
+        p, t = psia * PSF, f_deg + F_TO_R
+        rho = SteamGas(phase).rho(p, t)
+        check('viscosity of IAPS 1975 at %s psia, %s F against IAPWS 2008' % (psia, f_deg), viscosity(rho, t),
+              viscosity_2008(rho, t), 1e-2)
     mgm.say('steam march checks: largest relative difference %.1e' % max(worst))
 
 

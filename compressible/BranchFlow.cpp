@@ -230,29 +230,19 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 condensed.reset();
             }
         } catch (const WaterChangesPhase& phase) {
-            // Steam that condensed where the pipe's cooling cannot take it to its saturation line,
-            // below the target pressure: the trial fell past the target, too much flow, its
-            // velocity head taking it to the line (steam from 3.18 psia, 433 F, to 3.14 psia
-            // through 2.8 in x 20,000 ft, cooled by 1.2e-6 Btu/s-ft2: a trial some twice its flow
-            // expanded to 0.1 psia and condensed there, and the run was refused as condensed by
-            // its cooling). (A Mach-number march's step meets the line at the state of its end
-            // Mach number, wherever that lies: from a quarter of its flow steam cooled by 350
-            // Btu/lbm met it at 0.32 psia, below its exit's 0.56.)
-            const bool pastTarget = phase.Pressure() < target;
-            if (!phase.Flashes() &&
-                (pastTarget ? CoolingCanCondense(branch, m) : BranchHeatTransferGoes(branch, false))) {
-                // Steam that condenses in a pipe that cools it: too little flow for its cooling
-                // (1.82 psia, 637.8 F steam, 515 F superheated, cooled by 0.125 Btu/s-ft2 through
-                // 0.68 in x 21.7 ft: a trial of some half its flow of 0.00488 lbm/s lost 240
-                // Btu/lbm and condensed at 1.8 psia, which ended the run).
+            const int side = PhaseChangeTrialSide(branch, phase, m, target);
+            if (side == 0) throw;
+            if (side > 0) {
+                // Too little flow for the pipe's heat transfer (more flow takes less heat per
+                // pound): steam condensed in a cooling that can take it to its saturation line,
+                // water heated to its boiling point.
                 cooledOut = true;
                 condensed = phase;
                 pastRange.reset();
             } else {
-                // Water that flashes below the target pressure fell past it as a liquid: too much
-                // flow, and so did steam that condensed there. At or above it, every flow that
-                // reaches the target changes phase on the way.
-                if (!pastTarget) throw;
+                // Too much flow: water that flashed below the target fell past it as a liquid,
+                // and steam that condensed where its cooling cannot take it was taken to its
+                // saturation line by its velocity head.
                 flashed = true;
                 if (flashFlow == 0 || m < flashFlow) {
                     flashFlow = m;
@@ -633,17 +623,10 @@ void CompressibleSolver::UpdateBranchResistances() {
                     if (tries >= kMostDoublings || side == 0) throw;
                     scaleFlow(side < 0 ? 0.5 : 2);  // too much flow halved, too little doubled
                 } catch (const WaterChangesPhase& phase) {
-                    // Steam that condensed in a cooling that can take it to its saturation line,
-                    // or above the pressure at the branch's end in one that cools it: too little
-                    // flow; below that pressure, the rest, too much (as in the flow search).
-                    const bool pastEnd = phase.Pressure() < OpposingPressure(b);
-                    if (tries < kMostDoublings && !phase.Flashes() &&
-                        (pastEnd ? CoolingCanCondense(b, s_.PipeMassFlow(b)) : BranchHeatTransferGoes(b, false))) {
-                        scaleFlow(2);
-                        continue;
-                    }
-                    if (tries >= kMostDoublings || !pastEnd) throw;
-                    scaleFlow(0.5);
+                    // As in the flow search, against the pressure at the branch's end.
+                    const int side = PhaseChangeTrialSide(b, phase, s_.PipeMassFlow(b), OpposingPressure(b));
+                    if (tries >= kMostDoublings || side == 0) throw;
+                    scaleFlow(side < 0 ? 0.5 : 2);
                 }
             }
             if (Status() == kStatusLocalLoopFailed) return;
@@ -694,7 +677,16 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
         }
     } else {
         if (IsPressureJunction(downstream) && !IsStagnationBoundary(downstream)) {
-            BoundaryStagnationFromStatic(downstream, branch);
+            // The back pressure's stagnation state takes the exit's stagnation enthalpy of the
+            // last march, whose flow may be far from this one's: water heated through a U-value
+            // at the initial flow, some tenth of the flow that passes, has an exit enthalpy past
+            // its boiling point at the back pressure (180 psia, 266 F water heated towards 372 F,
+            // "flashes at 125.5 psia" above its 124.6 psia exit). The search below meets the
+            // static back pressure with its own marches' exits; the state stays as it was.
+            try {
+                BoundaryStagnationFromStatic(downstream, branch);
+            } catch (const WaterChangesPhase&) {
+            }
             if (Status() != kStatusOk) return 0;
         }
         if (IsPressureJunction(upstream) && IsPressureJunction(downstream)) {
@@ -742,8 +734,52 @@ int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& r
     // Expanded below the library's lowest pressure: past any exit within its range, too much flow
     // whatever the heat (a pipe's cooling raises its pressure, its heating speeds it on to a choke).
     if (range.LowPressure()) return -1;
-    if (BranchHeatTransferGoes(branch, range.Hot())) return 1;
-    return range.Hot() ? 0 : -1;
+    // The range's temperatures, 32 F to 1500 F: a heat transfer that can take the water past the
+    // bound it met (a heat flux of that sign, a wall or ambient beyond it) took a trial flow too
+    // small there; one that cannot (steam at 1396.6 F cooled through a U-value towards 1348.3 F)
+    // left the velocity head of a static inlet to do it, the stagnation temperature of a flow far
+    // too fast above 1500 F or its static enthalpy below the range: too much flow.
+    constexpr double kLowestTemperature = 491.67, kHighestTemperature = 1959.67;  // deg R
+    if (HeatTransferCanReach(branch, range.Hot() ? kHighestTemperature : kLowestTemperature, range.Hot())) return 1;
+    return -1;
+}
+
+bool CompressibleSolver::HeatTransferCanReach(int branch, double temperature, bool heats) const {
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
+        const int pipe = std::abs(s_.BranchPipes(branch, i));
+        const int16_t model = s_.PipeHeatTransferModel(pipe);
+        if (model == pipe::kAdiabatic) continue;
+        if (model == pipe::kConstantHeatFlux) {
+            if (heats ? s_.PipeHeatFlux(pipe) > 0 : s_.PipeHeatFlux(pipe) < 0) return true;
+            continue;
+        }
+        const double wall = s_.PipeAmbientTemperature(pipe);
+        if (heats ? wall >= temperature : wall <= temperature) return true;
+    }
+    return false;
+}
+
+int CompressibleSolver::PhaseChangeTrialSide(int branch, const WaterChangesPhase& phase, double flow,
+                                             double target) const {
+    if (!phase.Flashes()) return CoolingCanCondense(branch, flow) ? 1 : -1;
+    // Water that flashes below the target fell past it; at or above it, water that the branch's
+    // heating can take to its boiling point there was heated to it, too little flow (compressed
+    // water from 180 psia, 266 F, heated through a U-value towards 372 F: a trial flow 2 % short
+    // flashed at 125.5 psia, above the 124.6 psia exit of the flow that passes at 319.7 F). Else
+    // every flow that reaches the target flashes on the way.
+    if (phase.Pressure() < target) return -1;
+    return HeatingCanFlash(branch, phase.Pressure()) ? 1 : 0;
+}
+
+bool CompressibleSolver::HeatingCanFlash(int branch, double pressure) const {
+    const double tSat = SteamSaturationTemperature(pressure);
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
+        const int pipe = std::abs(s_.BranchPipes(branch, i));
+        const int16_t model = s_.PipeHeatTransferModel(pipe);
+        if (model == pipe::kConstantHeatFlux && s_.PipeHeatFlux(pipe) > 0) return true;
+        if (model == pipe::kGeneralHeatTransfer && !(s_.PipeAmbientTemperature(pipe) < tSat)) return true;
+    }
+    return false;
 }
 
 bool CompressibleSolver::CoolingCanCondense(int branch, double flow) const {
@@ -756,11 +792,24 @@ bool CompressibleSolver::CoolingCanCondense(int branch, double flow) const {
     const double saturated = SteamSaturatedVapourEnthalpy(std::min(p0, kMostSaturatedEnthalpyPressure));
     const double tSat = SteamSaturationTemperature(std::min(p0, kMostSaturatedEnthalpyPressure));
     if (!(saturated > 0) || !(tSat > 0)) return BranchHeatTransferGoes(branch, false);
+    const double t0 = s_.JunctionStagnationTemperature(inlet);
     double taken = 0;  // Btu/lbm, a heat flux's whole heat out of the flow
     for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
         const int pipe = std::abs(s_.BranchPipes(branch, i));
         const int16_t model = s_.PipeHeatTransferModel(pipe);
         if (model == pipe::kAdiabatic) continue;
+        if (model == pipe::kGeneralHeatTransfer && t0 > 0) {
+            // A U-value takes at most U A (T0 - Ta) from the inlet's T0 on (its stagnation
+            // temperature falls towards the ambient; an internal film only lowers U): steam
+            // from 3.43 psia, 162.6 F, through a U-value of 0.0094 Btu/hr-ft2-R towards 120 F
+            // loses 0.3 Btu/lbm at most, and one that condensed on the way expanded to the line.
+            if (!(s_.PipeAmbientTemperature(pipe) < tSat)) continue;
+            const double area = Div(4.0 * s_.PipeFlowArea(pipe), double(s_.PipeHydraulicDiameter(pipe))) *
+                                s_.PipeLengthFeet(pipe);
+            taken += Div(double(s_.PipeOutsideCoefficient(pipe)) * area * std::max(t0 - double(s_.PipeAmbientTemperature(pipe)), 0.0),
+                         3600 * std::fabs(flow));
+            continue;
+        }
         if (model != pipe::kConstantHeatFlux) {
             if (s_.PipeAmbientTemperature(pipe) < tSat) return true;  // towards a colder wall
             continue;

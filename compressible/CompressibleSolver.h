@@ -42,6 +42,7 @@
 namespace kaw::compressible {
 
 class SteamOutOfRange;
+class WaterChangesPhase;
 
 // The state of one segment or step of a march: start values (1) and end values (2).
 struct SegmentState {
@@ -569,6 +570,16 @@ private:
     // at or below the most a saturated vapour holds at the pipe's pressures. Steam that condenses
     // where it cannot has been taken there by its velocity head: too much flow.
     bool CoolingCanCondense(int branch, double flow) const;
+    // Which way a trial flow whose water changed phase lies (as SteamRangeTrialSide), against the
+    // pressure target the march makes for: steam that condensed, too little flow where the cooling
+    // can take it to its saturation line, else too much; water that flashed below the target, too
+    // much; at or above it, too little where the branch's heating can take it to its boiling point
+    // there (HeatingCanFlash), else 0 (every flow that reaches the target flashes).
+    int PhaseChangeTrialSide(int branch, const WaterChangesPhase& phase, double flow, double target) const;
+    bool HeatingCanFlash(int branch, double pressure) const;
+    // Whether a pipe of the branch transfers heat that can take its fluid to the temperature, from
+    // below (heats) or above: a heat flux of that sign, or a wall or ambient temperature at or past it.
+    bool HeatTransferCanReach(int branch, double temperature, bool heats) const;
     // Which way a trial flow whose water left the steam library's range lies: +1 too little flow
     // (the branch's heat transfer takes it there), -1 too much (below the range where nothing
     // cools it: the static enthalpy h0 - V^2/2 of its velocity head; or expanded below the range's

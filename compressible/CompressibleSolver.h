@@ -580,6 +580,9 @@ private:
     // Whether a pipe of the branch transfers heat that can take its fluid to the temperature, from
     // below (heats) or above: a heat flux of that sign, or a wall or ambient temperature at or past it.
     bool HeatTransferCanReach(int branch, double temperature, bool heats) const;
+    // The saturation pressure at the wall's temperature of an isothermal pipe of the steam
+    // library's liquid (a segment's start above it), below which its water has flashed; else 0.
+    double IsothermalLiquidFlashPressure(int pipe, double startPressure) const;
     // Which way a trial flow whose water left the steam library's range lies: +1 too little flow
     // (the branch's heat transfer takes it there), -1 too much (below the range where nothing
     // cools it: the static enthalpy h0 - V^2/2 of its velocity head; or expanded below the range's

@@ -793,11 +793,18 @@ TEST(CompressibleSweep, AWaterTrialBelowTheLibrarysRangeByItsVelocityIsTooMuchFl
 //    388 psia (IF-97 chokes from 1881.0 psia): a trial inlet pressure far too low took the
 //    stagnation temperature of its velocity head above 1500 F, and the run ended on the library's
 //    refusal of the cp of water at 1513 F.
+//  - f.s.0, f.s.1: compressed water in isothermal pipes, the flow unknown: 306.9 F from 170.1 psia
+//    static through 6.29 in x 2,463 ft to 88.47 psia (IF-97 123.805 lbm/s), 222.3 F from 1708.9
+//    psia stagnation through 0.76 in x 1,666 ft to 656.4 psia (3.07875 lbm/s). Trial flows too
+//    large took the liquid at the wall's temperature past its saturation pressure, where the
+//    library gives the vapour: a "choke" of the vapour within a segment, and Mach steps from
+//    there to 15,454 psia, or the liquid's local solution held at Mach 1 at its saturation line,
+//    then 163,339 psia; refused on the library's range, or asked "Static Pressure" (216).
 TEST(CompressibleSweep, WaterTrialsPastAPhaseChangeOrRangeByTheWrongFlowAreSidedByTheirCause) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
     ASSERT_FALSE(cases.empty()) << error.toStdString();
-    for (const char* id : {"f.s.7", "f.s.20", "f.s.22"}) {
+    for (const char* id : {"f.s.7", "f.s.20", "f.s.22", "f.s.0", "f.s.1"}) {
         const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
         ASSERT_NE(c, cases.end()) << id;
         for (const SweepMarch& m : {kSweepMarches[0], kSweepMarches[3]}) {

@@ -380,7 +380,18 @@ double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, S
         // where that gap is within one step's change of T0.
         const double share = trapezoidHeat_ ? 0.5 * u * g.perimeter * dx / (flow * 3600.0 * g.cp) : 0.5 * (1 - e);
         const double before = g.h02 - g.h01;
-        return g.h01 - g.cp * share * ((g.T01 - ambient) + (g.T02 - ambient) - before / g.cp) / (1 + share);
+        // The loss is of the stagnation temperature, T (1 + (k - 1)/2 M^2) of a gas. A liquid's
+        // k = rho c^2/(gc P) is in the hundreds, where that ratio is its velocity head over its
+        // pressure: 266 F water at 31 ft/s and 150 psia came out 29 R above its static
+        // temperature, for the millikelvins of its isentropic stagnation state (T alpha V^2/(2 cp)),
+        // and a U-value's heat into it some third short. The ratio takes k at 3 at most (the
+        // gases' own bound), as the liquid's start of its local solutions does.
+        double t01 = g.T01, t02 = g.T02;
+        if (g.k1 > 3 || g.k2 > 3) {
+            t01 = g.T1 * MachTerm(g.M1, std::min(g.k1, 3.0));
+            t02 = g.T2 * MachTerm(g.M2, std::min(g.k2, 3.0));
+        }
+        return g.h01 - g.cp * share * ((t01 - ambient) + (t02 - ambient) - before / g.cp) / (1 + share);
     }
     // Constant heat flux: q times the heated surface of the step.
     if (dx < 0) return g.h01;

@@ -800,11 +800,15 @@ TEST(CompressibleSweep, AWaterTrialBelowTheLibrarysRangeByItsVelocityIsTooMuchFl
 //    library gives the vapour: a "choke" of the vapour within a segment, and Mach steps from
 //    there to 15,454 psia, or the liquid's local solution held at Mach 1 at its saturation line,
 //    then 163,339 psia; refused on the library's range, or asked "Static Pressure" (216).
+//  - f.s.5, f.s.9: compressed water through U-values, the flow unknown: 266 F from 180 psia
+//    stagnation heated towards 372 F (IF-97 1.02780 lbm/s; refused, then 1.03114, +0.32 %), 239.7
+//    F from 195 psia cooled towards 163.5 F (2.80205 lbm/s; 2.80775, +0.20 %, at 400 segments):
+//    the loss took the liquid's stagnation temperature as a gas's, 29 R above its own.
 TEST(CompressibleSweep, WaterTrialsPastAPhaseChangeOrRangeByTheWrongFlowAreSidedByTheirCause) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
     ASSERT_FALSE(cases.empty()) << error.toStdString();
-    for (const char* id : {"f.s.7", "f.s.20", "f.s.22", "f.s.0", "f.s.1"}) {
+    for (const char* id : {"f.s.7", "f.s.20", "f.s.22", "f.s.0", "f.s.1", "f.s.5", "f.s.9"}) {
         const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
         ASSERT_NE(c, cases.end()) << id;
         for (const SweepMarch& m : {kSweepMarches[0], kSweepMarches[3]}) {

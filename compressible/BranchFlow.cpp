@@ -849,7 +849,10 @@ double CompressibleSolver::UpdateBranchFlow(int branch) {
             } catch (const WaterChangesPhase&) {
                 // (Likewise a trial that the pipe heated more than the flow sought: 10.9 psia, 46.6
                 // F water heated by 27.6 Btu/s-ft2 through 2.9 in x 17.6 ft to 4.89 psia, whose
-                // initial flow's exit was two-phase there, was refused as flashing.)
+                // initial flow's exit was two-phase there, was refused as flashing; and water heated
+                // through a U-value at the initial flow, some tenth of the flow that passes: 180
+                // psia, 266 F water heated towards 372 F, "flashes at 125.5 psia" above its 124.6
+                // psia exit.)
                 if (!IsPressureJunction(upstream)) throw;
             }
             if (Status() != kStatusOk) return 0;
@@ -923,8 +926,40 @@ int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& r
     // Expanded below the library's lowest pressure: past any exit within its range, too much flow
     // whatever the heat (a pipe's cooling raises its pressure, its heating speeds it on to a choke).
     if (range.LowPressure()) return -1;
-    if (BranchHeatTransferGoes(branch, range.Hot())) return 1;
-    return range.Hot() ? 0 : -1;
+    // The range's temperatures, 32 F to 1500 F: a heat transfer that can take the water past the
+    // bound it met (a heat flux of that sign, a wall or ambient beyond it) took a trial flow too
+    // small there; one that cannot (steam at 1396.6 F cooled through a U-value towards 1348.3 F)
+    // left the velocity head of a static inlet to do it, the stagnation temperature of a flow far
+    // too fast above 1500 F or its static enthalpy below the range: too much flow.
+    constexpr double kLowestTemperature = 491.67, kHighestTemperature = 1959.67;  // deg R
+    if (HeatTransferCanReach(branch, range.Hot() ? kHighestTemperature : kLowestTemperature, range.Hot())) return 1;
+    return -1;
+}
+
+bool CompressibleSolver::HeatTransferCanReach(int branch, double temperature, bool heats) const {
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
+        const int pipe = std::abs(s_.BranchPipes(branch, i));
+        const int16_t model = s_.PipeHeatTransferModel(pipe);
+        if (model == pipe::kAdiabatic) continue;
+        if (model == pipe::kConstantHeatFlux) {
+            if (heats ? s_.PipeHeatFlux(pipe) > 0 : s_.PipeHeatFlux(pipe) < 0) return true;
+            continue;
+        }
+        const double wall = s_.PipeAmbientTemperature(pipe);
+        if (heats ? wall >= temperature : wall <= temperature) return true;
+    }
+    return false;
+}
+
+bool CompressibleSolver::HeatingCanFlash(int branch, double pressure) const {
+    const double tSat = SteamSaturationTemperature(pressure);
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
+        const int pipe = std::abs(s_.BranchPipes(branch, i));
+        const int16_t model = s_.PipeHeatTransferModel(pipe);
+        if (model == pipe::kConstantHeatFlux && s_.PipeHeatFlux(pipe) > 0) return true;
+        if (model == pipe::kGeneralHeatTransfer && !(s_.PipeAmbientTemperature(pipe) < tSat)) return true;
+    }
+    return false;
 }
 
 double CompressibleSolver::MostHeatTaken(int branch, double flow, double floor) const {
@@ -993,8 +1028,13 @@ int CompressibleSolver::PhaseChangeTrialSide(int branch, const WaterChangesPhase
                                              double target) const {
     const bool pastTarget = phase.Pressure() < target;
     if (phase.Flashes()) {
-        if (!pastTarget && HeatingCanFlash(branch, flow)) return 1;
-        return pastTarget ? -1 : 0;
+        // Water that flashes below the target fell past it; at or above it, water that the branch's
+        // heating can take to its boiling point there was heated to it, too little flow (compressed
+        // water from 180 psia, 266 F, heated through a U-value towards 372 F: a trial flow 2 % short
+        // flashed at 125.5 psia, above the 124.6 psia exit of the flow that passes at 319.7 F). Else
+        // every flow that reaches the target flashes on the way.
+        if (pastTarget) return -1;
+        return HeatingCanFlash(branch, phase.Pressure()) ? 1 : 0;
     }
     if (pastTarget) return CoolingCanCondense(branch, flow) ? 1 : -1;
     if (VelocityHeadCondenses(branch, flow, phase.Pressure())) return -1;
@@ -1005,18 +1045,6 @@ int CompressibleSolver::PhaseChangeTrialSide(int branch, const WaterChangesPhase
     const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
     const double saturated = SteamSaturatedVapourEnthalpy(phase.Pressure());
     return saturated > 0 && s_.JunctionStagnationEnthalpy(inlet) > saturated ? -1 : 0;
-}
-
-bool CompressibleSolver::HeatingCanFlash(int branch, double flow) const {
-    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
-    const double coldest = s_.JunctionStagnationTemperature(inlet);
-    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
-        const int pipe = std::abs(s_.BranchPipes(branch, i));
-        const int16_t model = s_.PipeHeatTransferModel(pipe);
-        if (model == pipe::kConstantHeatFlux && s_.PipeHeatFlux(pipe) > 0) return true;
-        if (model == pipe::kGeneralHeatTransfer && s_.PipeAmbientTemperature(pipe) > coldest) return true;
-    }
-    return false;
 }
 
 bool CompressibleSolver::BranchHeatTransferGoes(int branch, bool heats) const {

@@ -603,11 +603,11 @@ private:
     // is bounded by its outside coefficient on the inlet's stagnation temperature difference;
     // false at a colder isothermal wall.
     bool VelocityHeadCondenses(int branch, double flow, double pressure) const;
-    // Whether the branch's heat transfer can heat its water towards its saturation line: a heat
-    // flux into it, or a U-value to an ambient warmer than its inlet's stagnation temperature. Water
-    // that flashes above the target pressure in such a branch has been heated there: too little
-    // flow.
-    bool HeatingCanFlash(int branch, double flow) const;
+    // Whether the branch's heat transfer can heat its water to its boiling point at pressure (psia):
+    // a heat flux into it, or a U-value to an ambient at or above the saturation temperature there.
+    // Water that flashes above the target pressure in such a branch has been heated there: too
+    // little flow.
+    bool HeatingCanFlash(int branch, double pressure) const;
     // Which way a trial flow whose water changed phase lies from the one that arrives at the
     // target pressure (psia): +1 too little (steam condensed by a cooling that can take it to its
     // saturation line, or above the target in a pipe that cools it; water flashed above the target
@@ -615,6 +615,12 @@ private:
     // it, steam that its velocity head took to the line, VelocityHeadCondenses),
     // 0 neither (above the target every flow that reaches it changes phase on the way).
     int PhaseChangeTrialSide(int branch, const WaterChangesPhase& phase, double flow, double target) const;
+    // Whether a pipe of the branch transfers heat that can take its fluid to the temperature, from
+    // below (heats) or above: a heat flux of that sign, or a wall or ambient temperature at or past it.
+    bool HeatTransferCanReach(int branch, double temperature, bool heats) const;
+    // The saturation pressure at the wall's temperature of an isothermal pipe of the steam
+    // library's liquid (a segment's start above it), below which its water has flashed; else 0.
+    double IsothermalLiquidFlashPressure(int pipe, double startPressure) const;
     // Which way a trial flow whose water left the steam library's range lies: +1 too little flow
     // (the branch's heat transfer takes it there), -1 too much (below the range where nothing
     // cools it: the static enthalpy h0 - V^2/2 of its velocity head; or expanded below the range's

@@ -9,6 +9,7 @@
 
 #include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,18 @@ double CompressibleSolver::DropEstimate(int pipe, const SegmentState& g, float f
     return std::min(g.P01 * g.k1 * g.M1 * g.M1 / 2 * fEff * Div(dx, double(s_.PipeHydraulicDiameter(pipe))), 0.5 * g.P01);
 }
 
+// An isothermal pipe holds its water at the wall's temperature, at which the steam library gives
+// the liquid above the saturation pressure and the vapour below it: a liquid's end state below
+// that pressure is not the liquid's, but water that flashed there. (A trial flow a quarter too
+// large took 306.9 F water from 79 psia, 4 psi above its line, to a "choke" of the vapour at 40
+// psia within a segment, and the Mach steps from there to 15,454 psia, past the library's range.)
+// The saturation pressure of a pipe of liquid (its segment's start above it), else 0.
+double CompressibleSolver::IsothermalLiquidFlashPressure(int pipe, double startPressure) const {
+    if (s_.PipeHeatTransferModel(pipe) != pipe::kIsothermal || s_.FluidIsSteam(PipeFluid(pipe)) == kFalse) return 0;
+    const double pSat = SteamSaturationPressure(s_.PipeAmbientTemperature(pipe));
+    return pSat > 0 && startPressure > pSat ? pSat : 0;
+}
+
 double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
                                             double& drop, int limitCode, int stallCode, double stopMach) {
     const double d = s_.PipeHydraulicDiameter(pipe);
@@ -152,11 +165,20 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
     float fEffAtSonic = fEff;
     double dropAtSonic = drop;
     SecantStep secant(-g.P01, g.P01);  // the drop leaves a positive end stagnation pressure
+    const double flashAt = IsothermalLiquidFlashPressure(pipe, g.P1);
     auto pass = [&]() -> std::optional<double> {
         g.P02 = g.P01 - drop;
         const double previousDrop = drop;
         const double previousEnd = g.P02;
-        LengthMarchStep(pipe, massFlow, g, dx, fEff);
+        try {
+            LengthMarchStep(pipe, massFlow, g, dx, fEff);
+        } catch (const WaterChangesPhase&) {
+            // The liquid at the wall's temperature met its saturation line within the
+            // library's band of it, on the vapour's side (read as steam that condenses).
+            if (flashAt > 0) throw WaterChangesPhase(flashAt, true);
+            throw;
+        }
+        if (g.P2 < flashAt) throw WaterChangesPhase(flashAt, true);
         if (Status() == kStatusLocalLoopFailed || g.M2 >= stopMach) return std::nullopt;
         rises = g.M2 > machBefore ? rises + 1 : 0;
         machBefore = g.M2;
@@ -219,11 +241,15 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
     const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
     const double shortest = dx * kShortestSubStep;
     const double riseLimit = isothermal ? kIsothermalMachRise : kMachRise;
+    // A liquid in an isothermal pipe flashes long before its limit (its isothermal sound speed
+    // some thousands of ft/s): no Mach-number steps, whose relation does not hold for it (its k
+    // in the thousands), and which took 306.9 F water from 79 psia to 15,454 psia.
+    const bool liquid = IsothermalLiquidFlashPressure(pipe, g.P1) > 0;
     double marched = 0, step = dx;
     double dropLength = dx;  // the length over which drop was found
     for (;;) {
         const double steep = kSteepMach * ChokeMach(pipe, g);
-        if (g.M1 >= steep) {
+        if (g.M1 >= steep && !liquid) {
             MarchRestInMachSteps(pipe, massFlow, g, dx - marched, fEff);
             return;
         }
@@ -256,7 +282,12 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
         // A trial that climbs into the steep part, or whose end stagnation pressure finds no
         // settled value while the flow speeds up (its passes swing near the steep part): the rest
         // of the segment in Mach-number steps.
-        if (trial.M2 >= steep || MarchChoked(pipe, trial) || (!settled && rise > 0)) {
+        // The liquid's end at its limit (its local solution held at Mach 1, 0.4 % above the
+        // saturation pressure: 222 F water from 1709 psia at six times its flow) is water
+        // whose pressure fell to its saturation line: it flashes there.
+        if (liquid && (trial.M2 >= steep || MarchChoked(pipe, trial)))
+            throw WaterChangesPhase(IsothermalLiquidFlashPressure(pipe, g.P1), true);
+        if (!liquid && (trial.M2 >= steep || MarchChoked(pipe, trial) || (!settled && rise > 0))) {
             MarchRestInMachSteps(pipe, massFlow, g, dx - marched, fEff);
             return;
         }
@@ -349,7 +380,18 @@ double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, S
         // where that gap is within one step's change of T0.
         const double share = trapezoidHeat_ ? 0.5 * u * g.perimeter * dx / (flow * 3600.0 * g.cp) : 0.5 * (1 - e);
         const double before = g.h02 - g.h01;
-        return g.h01 - g.cp * share * ((g.T01 - ambient) + (g.T02 - ambient) - before / g.cp) / (1 + share);
+        // The loss is of the stagnation temperature, T (1 + (k - 1)/2 M^2) of a gas. A liquid's
+        // k = rho c^2/(gc P) is in the hundreds, where that ratio is its velocity head over its
+        // pressure: 266 F water at 31 ft/s and 150 psia came out 29 R above its static
+        // temperature, for the millikelvins of its isentropic stagnation state (T alpha V^2/(2 cp)),
+        // and a U-value's heat into it some third short. The ratio takes k at 3 at most (the
+        // gases' own bound), as the liquid's start of its local solutions does.
+        double t01 = g.T01, t02 = g.T02;
+        if (g.k1 > 3 || g.k2 > 3) {
+            t01 = g.T1 * MachTerm(g.M1, std::min(g.k1, 3.0));
+            t02 = g.T2 * MachTerm(g.M2, std::min(g.k2, 3.0));
+        }
+        return g.h01 - g.cp * share * ((t01 - ambient) + (t02 - ambient) - before / g.cp) / (1 + share);
     }
     // Constant heat flux: q times the heated surface of the step.
     if (dx < 0) return g.h01;

@@ -321,7 +321,13 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // above (steam at 667 F into 1.3 in x 16,764 ft to 0.31 psia: the search's first
             // P(K), at the exit's pressure, fell to 0.1 psia, and the run ended on the library's
             // refusal).
-            if (!range.LowPressure() || (upperBound != 0 && upperBound - pk < kResolved * upperBound)) throw;
+            // So did the velocity head of a static inlet that took its stagnation temperature above
+            // the library's range where nothing heats the flow there (steam at 1396.6 F cooled
+            // through a U-value, 6.25 lbm/s: a trial P(K) far too low reached Mach 0.65 at its
+            // inlet, its T0 1513 F, and the run ended on the library's refusal of its cp).
+            if (SteamRangeTrialSide(branch, range) >= 0 ||
+                (upperBound != 0 && upperBound - pk < kResolved * upperBound))
+                throw;
             if (lowerBound < pk) {
                 lowerBound = pk;
                 lowerChoked = true;

@@ -814,6 +814,50 @@ TEST(CompressibleSweep, AWaterTrialBelowTheLibrarysRangeByItsVelocityIsTooMuchFl
     ExpectRunsMeetTheirReference({"s3.2:Mach 0.001"});
 }
 
+// Runs of steam-library water whose searches met a change of phase or the library's range at a
+// trial far from the answer, each with its twin of the other unknown.
+//  - f.s.7: compressed water at 262.5 F heated through a U-value towards 288.3 F, 18.39 lbm/s to
+//    50.75 psia (IF-97: 56.920 psia static): its twin, the flow unknown from the 58.02 psia P0 the
+//    run found, was refused, "The water flashes to steam in the pipe at 50.9 psia": the back
+//    pressure's stagnation state took the exit enthalpy of a march at the initial flow, heated past
+//    its boiling point there.
+//  - f.s.20: steam from 3.43 psia, 162.6 F, through a U-value of 0.0094 Btu/hr-ft2-R towards 120.3
+//    F (it takes 0.3 Btu/lbm at most) to 0.55 psia, the flow unknown (IF-97 0.0747226 lbm/s):
+//    trials that expanded to the saturation line at 0.6 psia were taken for steam condensed by
+//    its cooling, too little flow, and the run was refused "The steam condenses in the pipe".
+//  - f.s.22: steam at 1396.6 F static cooled through a U-value towards 1348.3 F, 6.246 lbm/s to
+//    388 psia (IF-97 chokes from 1881.0 psia): a trial inlet pressure far too low took the
+//    stagnation temperature of its velocity head above 1500 F, and the run ended on the library's
+//    refusal of the cp of water at 1513 F.
+//  - f.s.0, f.s.1: compressed water in isothermal pipes, the flow unknown: 306.9 F from 170.1 psia
+//    static through 6.29 in x 2,463 ft to 88.47 psia (IF-97 123.805 lbm/s), 222.3 F from 1708.9
+//    psia stagnation through 0.76 in x 1,666 ft to 656.4 psia (3.07875 lbm/s). Trial flows too
+//    large took the liquid at the wall's temperature past its saturation pressure, where the
+//    library gives the vapour: a "choke" of the vapour within a segment, and Mach steps from
+//    there to 15,454 psia, or the liquid's local solution held at Mach 1 at its saturation line,
+//    then 163,339 psia; refused on the library's range, or asked "Static Pressure" (216).
+//  - f.s.5, f.s.9: compressed water through U-values, the flow unknown: 266 F from 180 psia
+//    stagnation heated towards 372 F (IF-97 1.02780 lbm/s; refused, then 1.03114, +0.32 %), 239.7
+//    F from 195 psia cooled towards 163.5 F (2.80205 lbm/s; 2.80775, +0.20 %, at 400 segments):
+//    the loss took the liquid's stagnation temperature as a gas's, 29 R above its own.
+TEST(CompressibleSweep, WaterTrialsPastAPhaseChangeOrRangeByTheWrongFlowAreSidedByTheirCause) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    for (const char* id : {"f.s.7", "f.s.20", "f.s.22", "f.s.0", "f.s.1", "f.s.5", "f.s.9"}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+        ASSERT_NE(c, cases.end()) << id;
+        for (const SweepMarch& m : {kSweepMarches[0], kSweepMarches[3]}) {
+            const CaseOutcome outcome = RunCase(SweepPipe(*c, m), 10);
+            SweepVerdict v = Judge(*c, m, outcome, std::nullopt);
+            EXPECT_FALSE(v.Failed()) << ReplayLine(*c, m) << "\n    " << v.why;
+            std::string how;
+            EXPECT_TRUE(TwinCheck(*c, m, outcome, 10, v, how)) << ReplayLine(*c, m) << "\n    " << how;
+            EXPECT_FALSE(v.Failed()) << ReplayLine(*c, m) << "\n    " << v.why;
+        }
+    }
+}
+
 // Steam at 273.6 F stagnation, 11 F superheated at its 37.2 psia, heated by 0.69 Btu/s-ft2, 1.07
 // lbm/s through 2.7 in x 150 ft to 5.13 psia: IF-97 chokes at 36.215 psia static. The inlet
 // pressure's search met trials that condensed by their velocity near the choke (13.4 psia, at 6.7)

@@ -728,10 +728,20 @@ void CompressibleSolver::RestoreMarchStates(int branch, const MarchStates& state
 
 int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const {
     // Expanded below the library's lowest pressure: past any exit within its range, too much flow
-    // whatever the heat (a pipe's cooling raises its pressure, its heating speeds it on to a choke).
-    if (range.LowPressure()) return -1;
+    // whatever the heat (a pipe's cooling raises its pressure, its heating speeds it on to a choke);
+    // above its highest, a static inlet's stagnation state of a flow far too fast for it.
+    if (range.LowPressure() || range.HighPressure()) return -1;
     if (BranchHeatTransferGoes(branch, range.Hot())) return 1;
-    return range.Hot() ? 0 : -1;
+    if (!range.Hot()) return -1;
+    // Hot where no heat transfer heats it, from an inlet within the range: a stagnation state of
+    // a flow far too fast (three times the sonic flow of 1393 F steam from 553.7 psia static,
+    // unheated, had its stagnation state at 857 psia and 1829 Btu/lbm, past 1500 F); from one
+    // past it, the range's own limit.
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, s_.PipeMassFlow(branch) >= 0 ? 1 : 2));
+    const double given = IsStagnationBoundary(inlet) || !(s_.JunctionBoundaryTemperature(inlet) > 0)
+                             ? s_.JunctionStagnationTemperature(inlet)
+                             : s_.JunctionBoundaryTemperature(inlet);
+    return given < kSteamHighestTemperature ? -1 : 0;
 }
 
 bool CompressibleSolver::CoolingCanCondense(int branch, double flow) const {
@@ -744,19 +754,46 @@ bool CompressibleSolver::CoolingCanCondense(int branch, double flow) const {
     const double saturated = SteamSaturatedVapourEnthalpy(std::min(p0, kMostSaturatedEnthalpyPressure));
     const double tSat = SteamSaturationTemperature(std::min(p0, kMostSaturatedEnthalpyPressure));
     if (!(saturated > 0) || !(tSat > 0)) return BranchHeatTransferGoes(branch, false);
+    return HeatTransferCanTake(branch, flow, s_.JunctionStagnationEnthalpy(inlet), saturated, tSat, false);
+}
+
+bool CompressibleSolver::HeatTransferCanLeaveRange(int branch, double flow, bool hot) const {
+    if (!BranchHeatTransferGoes(branch, hot)) return false;
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    // From the inlet's stagnation enthalpy down to the water's at the library's lowest
+    // temperature; from the enthalpy of the state given at the inlet (no velocity head: a static
+    // inlet's stagnation state is the flow's) up to the steam's at its highest.
+    const bool typed = hot && !IsStagnationBoundary(inlet) && s_.JunctionBoundaryPressure(inlet) > 0;
+    const double p = typed ? s_.JunctionBoundaryPressure(inlet) : s_.JunctionStagnationPressure(inlet);
+    const double edge = hot ? kSteamHighestTemperature : kSteamLowestTemperature;
+    double from = s_.JunctionStagnationEnthalpy(inlet), bound = 0;  // Btu/lbm
+    try {
+        if (typed)
+            from = SteamPropertyAtPressureTemperature(kSteamEnthalpy, p, s_.JunctionBoundaryTemperature(inlet));
+        bound = SteamPropertyAtPressureTemperature(kSteamEnthalpy, p, edge);
+    } catch (const RunTimeError&) {
+        return true;
+    }
+    return HeatTransferCanTake(branch, flow, from, bound, edge, hot);
+}
+
+bool CompressibleSolver::HeatTransferCanTake(int branch, double flow, double from, double enthalpy,
+                                             double temperature, bool heats) const {
     double taken = 0;  // Btu/lbm, a heat flux's whole heat out of the flow
     for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
         const int pipe = std::abs(s_.BranchPipes(branch, i));
         const int16_t model = s_.PipeHeatTransferModel(pipe);
         if (model == pipe::kAdiabatic) continue;
         if (model != pipe::kConstantHeatFlux) {
-            if (s_.PipeAmbientTemperature(pipe) < tSat) return true;  // towards a colder wall
+            // Towards a colder (hotter) wall.
+            if (heats ? s_.PipeAmbientTemperature(pipe) > temperature : s_.PipeAmbientTemperature(pipe) < temperature)
+                return true;
             continue;
         }
         const double perimeter = Div(4.0 * s_.PipeFlowArea(pipe), double(s_.PipeHydraulicDiameter(pipe)));
         taken -= Div(double(s_.PipeHeatFlux(pipe)) * perimeter * s_.PipeLengthFeet(pipe), std::fabs(flow));
     }
-    return s_.JunctionStagnationEnthalpy(inlet) - taken <= saturated;
+    return heats ? from - taken >= enthalpy : from - taken <= enthalpy;
 }
 
 bool CompressibleSolver::BranchHeatTransferGoes(int branch, bool heats) const {

@@ -203,6 +203,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         int16_t position = 0;
         bool cooledOut = false, flashed = false;
         bool passed = false;
+        double staticDrop = 0, staticToMeet = 0;  // of a static inlet to a static back pressure
         try {
             marched = m;
             passed = SolvePipe(branch, m, exitPressure, position);
@@ -331,6 +332,10 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             const double inlet = staticInlet ? s_.JunctionStagnationPressure(upstreamJunction) : upstream;
             drop = inlet - reached + rise;
             dropToMeet = inlet + rise - target;
+            if (staticInlet && staticBack) {
+                staticDrop = s_.JunctionBoundaryPressure(upstreamJunction) - reached + rise;
+                staticToMeet = s_.JunctionBoundaryPressure(upstreamJunction) + rise - target;
+            }
             miss = std::fabs(Div(reached - target, target));
             if (chokeSought) miss = std::max(miss, 2 * kMetTolerance);
             met = miss <= kMetTolerance;
@@ -488,8 +493,15 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             } else if (lowFlow > 0 && highFlow > 0) {
                 m = lowFlow - lowDrop * Div(highFlow - lowFlow, highDrop - lowDrop);  // false position
             } else {
-                // The quadratic law drop ~ m^2, kept below the smallest choking flow.
-                const double s = Div(drop, dropToMeet);
+                // The quadratic law drop ~ m^2, kept below the smallest choking flow. A static
+                // inlet's stagnation drops both hold its velocity head, which moves with the flow
+                // as the pipe's own drop does: where it dwarfs that drop, their ratio is near 1 at
+                // any flow and the law closes a small share of the miss a step (a dense steam-like
+                // gas at 2804.59 psia, 52 psi of head to a drop of 0.70 psi: 1.3 % a step, 501
+                // marches, "Flow Rate -- Code # 208"). Where the static drops are both a drop, the
+                // law takes their ratio (eight marches); a cooled pipe whose exit lies above its
+                // inlet keeps the stagnation drops'.
+                const double s = staticDrop > 0 && staticToMeet > 0 ? staticDrop / staticToMeet : Div(drop, dropToMeet);
                 const double trial = Sign(s) * Div(m, std::sqrt(std::fabs(s)));
                 if (chokeFlow > 0 && trial > chokeFlow) {
                     m = towardsChoke(m, chokeFlow);

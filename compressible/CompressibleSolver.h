@@ -482,6 +482,10 @@ private:
     // ---- Initialisation (Initialisation.cpp) -------------------------------------------------------
     void InitialiseSolverState();
     void InitialiseSteps();
+    double FirstGuessExponent(int pipe, float tm, double t01, double p01);
+    // The steam library's water typed on its saturation line at an inlet: refused, with its
+    // message and the run's failure (SaturatedInlet.cpp).
+    void RefuseInletOnSaturationLine();
 
     // ---- Topology and junction pressures (Topology.cpp, UpstreamPressure.cpp) -------------------------
     void BuildBranches();
@@ -605,6 +609,9 @@ private:
     // Whether the stagnation enthalpy that a constant heat flux leaves at the pipe's exit, from g's
     // inlet h01, lies above the enthalpy of the gas at its least temperature (LocalSolutions.cpp).
     bool ExitHoldsGas(int pipe, double massFlow, SegmentState& g);
+    // The steam library's water at (p0, h0) is the liquid (false for any other fluid, or a state
+    // the library refuses).
+    bool LiquidAtRest(int pipe, double p0, double h0);
     int PipeFluid(int pipe) const;  // BranchFluid of the pipe's branch
     const fluids::CompressibleFluidRecord& FluidRecord(int fluid) const;
     double EquationOfStateZ(int fluid, double pressure, double temperature, double zGuess);

@@ -124,9 +124,8 @@ void CompressibleSolver::InitialiseSteps() {
                 s_.PipeEndMach(p, end) = 0.1;
                 s_.PipeEndCompressibility(p, end) = 1.0;
             }
-            float cp = MixtureSpecificHeat(p, tm, 15.0);
             const double p01 = s_.PipeEndStagnationPressure(p, 1), t01 = s_.PipeEndStagnationTemperature(p, 1);
-            const double k1 = IsentropicExponent(p, ToSingle(t01), p01, cp, 1.0);
+            const double k1 = FirstGuessExponent(p, ToSingle(tm), t01, p01);
             s_.PipeEndIsentropicExponent(p, 1) = k1;
             s_.PipeEndIsentropicExponent(p, 2) = k1;
             const double f = MassFlowFunction(0.1, k1, 1.0, s_.FluidGasConstant(s_.BranchFluid(b)));
@@ -163,7 +162,36 @@ void CompressibleSolver::InitialiseSteps() {
         int p = std::abs(s_.JunctionPipes(j, 1));
         if (p == 0) p = std::abs(s_.JunctionPipes(j, 2));
         float cp = 0;
-        s_.JunctionStagnationEnthalpy(j) = FluidEnthalpy(T(j), P(j), cp, p);
+        try {
+            s_.JunctionStagnationEnthalpy(j) = FluidEnthalpy(T(j), P(j), cp, p);
+        } catch (const WaterChangesPhase&) {
+            // The steam library's water at its saturation line in a first guess (FirstGuessExponent):
+            // the junction's enthalpy is the solution's, an inlet's from its own state
+            // (InitialiseSolverState, the flow iteration), an exit's from the march.
+            s_.JunctionStagnationEnthalpy(j) = 0;
+        }
+    }
+}
+
+// The exponent of a pipe's first guess: at its inlet's stagnation state (p01, t01), the mean
+// temperature tm of its ends taking a gas's cp at 15 psia. The steam library's water takes neither
+// that cp (its exponent is its own state's) nor a state of its guesses on its saturation line (a
+// typed inlet there is refused before, RefuseInletOnSaturationLine: this is a guessed pressure, as
+// of a flow given into a pipe, or a guessed temperature): its exponent is then the solution's,
+// from its own states. At 15 psia and 213.03 F (the line there) steam of 20 F superheat at 10 psia
+// was refused, and a flow of 212 F water given into 14.696 psia, its guessed inlet on the line,
+// was marched at no flow at all from half-made first guesses: its inlet pressure climbed to
+// 6.9E40 psia, "could not evaluate the density of water" there after code 203.
+double CompressibleSolver::FirstGuessExponent(int pipe, float tm, double t01, double p01) {
+    if (s_.FluidIsSteam(PipeFluid(pipe)) == kFalse) {
+        float cp = MixtureSpecificHeat(pipe, tm, 15.0);
+        return IsentropicExponent(pipe, ToSingle(t01), p01, cp, 1.0);
+    }
+    float cp = 0;
+    try {
+        return IsentropicExponent(pipe, ToSingle(t01), p01, cp, 1.0);
+    } catch (const WaterChangesPhase&) {
+        return HeldExponent(1);
     }
 }
 

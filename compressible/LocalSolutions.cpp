@@ -329,10 +329,17 @@ public:
     // static temperature lies 0.013 R below t0 at 50 lbm/s (IF-97). The ratio takes k at 3 at
     // most, the gases' own bound (HeldExponent): the start lies a little below t0, on the liquid's
     // side of its saturation line (0.1 R at 76 lbm/s), and the next step's enthalpy takes it to
-    // the state.
+    // the state. Nor is the gas's flow function a liquid's Mach number: with k at P0 it gave 10
+    // lbm/s of 210 F water through 1 in, at 21.8 psia stagnation, Mach 0.00712 for its 0.00605,
+    // and the first pass, with k at the static state, took that Mach number 1.5 psi below the
+    // static pressure, across the saturation line (the pipe to 14.696 psia, 1.6 F below its line
+    // at the exit, was refused as "The water flashes to steam in the pipe at 14.2 psia"): the
+    // liquid's start is the Mach number of its velocity at (p0, t0), which its passes then move
+    // towards the static state from above.
     double StartMach(double p0, double t0) {
-        if (Steam()) ZAt(p0, t0);
-        return MachFromFlow(p0, t0);
+        if (!Steam()) return MachFromFlow(p0, t0);
+        ZAt(p0, t0);
+        return Density(p0, t0) > kWaterCriticalDensity ? MachFromVelocity(p0, t0) : MachFromFlow(p0, t0);
     }
     double StartTemperature(double t0, double mach) const { return Div(t0, MachTerm(mach, std::min(k_, 3.0))); }
     bool Steam() const { return steam_; }  // the steam library's water
@@ -379,6 +386,15 @@ bool CompressibleSolver::ExitHoldsGas(int pipe, double massFlow, SegmentState& g
     const double h0 = HeatedStagnationEnthalpy(pipe, massFlow, g, s_.PipeLengthFeet(pipe));
     float cp = 0;
     return FluidEnthalpy(kLowestGasTemperature, g.P1, cp, pipe) < h0;
+}
+
+bool CompressibleSolver::LiquidAtRest(int pipe, double p0, double h0) {
+    if (s_.FluidIsSteam(PipeFluid(pipe)) == kFalse) return false;
+    try {
+        return FluidDensity(pipe, p0, TemperatureFromEnthalpy(h0, p0, pipe)) > kWaterCriticalDensity;
+    } catch (const RunTimeError&) {
+        return false;
+    }
 }
 
 void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double mach, double& t0, double massFlow,
@@ -651,7 +667,7 @@ void CompressibleSolver::SolveMachFromStaticPressure(int pipe, double& p0, doubl
 
 void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, double& t0, double h0, double massFlow,
                                                          double& mach, double& t, double& p, double& z, double& k,
-                                                         bool fromEntry) {
+                                                         bool fromEntry) try {
     const double t0In = t0, machIn = mach, tIn = t, pIn = p, zIn = z, kIn = k;
     LocalState st(*this, pipe, massFlow, z, k);
     double c = 0;
@@ -722,6 +738,15 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
         mach = machIn;
         Restore({{t0, t0In}, {t, tIn}, {p, pIn}, {z, zIn}, {k, kIn}});
     }
+} catch (const WaterChangesPhase& change) {
+    // The steam library's liquid at rest at p0 changes phase in the passes only by flashing: a pass
+    // whose pressure fell past the saturation pressure of its temperature has that temperature
+    // above the line's there, the vapour's side of it, and the library's refusal read as steam
+    // that condenses, too little flow in a cooled pipe (77.6 F water from 271.7 psia, cooled by
+    // 0.51 Btu/s-ft2 through 2.5 in x 977 ft to 165.3 psia, the flow unknown: a trial flow far too
+    // large fell to 0.41 psia and the run ended "The steam condenses in the pipe at 0.4 psia").
+    if (change.Flashes() || !LiquidAtRest(pipe, p0, h0)) throw;
+    throw WaterChangesPhase(change.Pressure(), true);
 }
 
 void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, double mach, double massFlow, double& t,

@@ -211,6 +211,15 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
                 residualHi = residual;
                 if (kept == 1) residualLo /= 2;
                 kept = 1;
+                // Closed from above on no length (below the rounding of a stored length of the rest):
+                // no positive length reaches the end Mach number, and the flow's choke lies at the
+                // step's start. Halved on, its lengths went down to 2e-322 ft, and the relative change
+                // of the next overflowed ("Division by zero": propane of constant Z from 506.8 psia
+                // through 133,222 ft at a trial of 146.09 lbm/s, its flow unknown).
+                if (hi <= kLengthRounding * limit) {
+                    none = true;
+                    return std::nullopt;
+                }
             }
             // Every trial too long down to the rounding of a length, the bracket closed on no
             // length at all: no positive length reaches the end Mach number (a heated step from

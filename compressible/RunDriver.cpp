@@ -67,6 +67,7 @@ void CompressibleSolver::RunSolver(const pipe::CompressibleModel& model, const p
         SetUpSolverModel();
         if (Status() == kStatusOk) BuildBranches();
         if (Status() == kStatusOk) CheckBranchFluids();
+        if (Status() == kStatusOk) RefuseInletOnSaturationLine();
         if (Status() == kStatusOk) InitialiseSolverState();
         if (Status() == kStatusOk) {
             switch (SelectedUnknownOfWindow()) {

@@ -133,24 +133,26 @@ double RawAtPressureTemperature(SteamOutput output, double pressure, double temp
     return value > kSteamErrorLimit ? value : 0;
 }
 
-// The temperature of the vapour at pressure and enthalpy from (P, T) calls, its saturation line
-// at tSat; 0 where the enthalpy lies within kSaturationBand of the line, where the library
-// evaluates no state of it. False position (Illinois) between the band's edge and a temperature
-// past the enthalpy, to 1e-12 of the temperature.
-double VapourTemperatureFromEnthalpy(double pressure, double enthalpy, double tSat) {
-    const double tNear = tSat * (1 + kSaturationBand);
+// The temperature of one phase at pressure and enthalpy from (P, T) calls, its saturation line
+// at tSat, from the edge of the band at the line where the library evaluates no state, tNear (the
+// vapour's above the line, the liquid's below); 0 where the enthalpy lies within the band. False
+// position (Illinois) between the band's edge and a temperature past the enthalpy, to 1e-12 of
+// the temperature.
+double OnePhaseTemperatureFromEnthalpy(double pressure, double enthalpy, double tNear) {
     const double hNear = RawAtPressureTemperature(kSteamEnthalpy, pressure, tNear);
-    if (hNear == 0 || !(enthalpy > hNear)) return 0;
+    // The side of the line away from it: +1 the vapour's (hotter), -1 the liquid's.
+    const double side = enthalpy > hNear ? 1 : -1;
+    if (hNear == 0 || !((enthalpy - hNear) * side > 0)) return 0;
     const double cp = RawAtPressureTemperature(kSteamCp, pressure, tNear);
     if (!(cp > 0)) return 0;
     // Past the enthalpy: twice the step of the band edge's cp, widened while short of it.
     double tFar = tNear, hFar = hNear;
-    for (int i = 0; i < 20 && enthalpy > hFar; ++i) {
+    for (int i = 0; i < 20 && (enthalpy - hFar) * side > 0; ++i) {
         tFar += 2 * (enthalpy - hNear) / cp * std::pow(2.0, i);
         hFar = RawAtPressureTemperature(kSteamEnthalpy, pressure, tFar);
         if (hFar == 0) return 0;
     }
-    if (enthalpy > hFar) return 0;
+    if ((enthalpy - hFar) * side > 0) return 0;
     bool refused = false;
     const double t = math::IllinoisRoot(
         [&](double x) {
@@ -173,19 +175,25 @@ double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     code2 = 3;
     const double quality = steam::SteamProperty(code1, code2, kSteamQuality, pressure, enthalpy);
     if (!(quality >= 0 && quality <= 1)) return t;
-    // The library calls an enthalpy within 0.1 % of the saturated vapour's saturated (quality 1, at
-    // the saturation temperature): up to 1.1 Btu/lbm into the superheated vapour, 2.4 F of
-    // superheat at 4.58 psia. Past the saturated vapour's enthalpy the steam is one phase, its
-    // temperature from (P, T) calls (steam cooled to 161 F at 4.59 psia, 2.5 F superheated, was
-    // refused as condensed at its exit). (The liquid's window, 0.1 % of its enthalpy below the
-    // saturated liquid's, is some 0.02 F at the low pressures where a liquid's static state is
-    // held just above its line, within the band the library refuses (P, T) states in.)
-    if (quality == 1) {
+    // The library calls an enthalpy within 0.1 % of the saturated vapour's or liquid's saturated
+    // (quality 1 or 0, at the saturation temperature): up to 1.1 Btu/lbm into the superheated
+    // vapour, 2.4 F of superheat at 4.58 psia, and up to 0.54 Btu/lbm into the compressed liquid,
+    // 0.42 F below the line at 1000 psia, 0.18 F at 14.7 psia. Past the saturated phase's enthalpy
+    // the water is one phase, its temperature from (P, T) calls (steam cooled to 161 F at 4.59
+    // psia, 2.5 F superheated, was refused as condensed at its exit; water heated from 540 F by
+    // 2.1 Btu/s-ft2 through 1 in x 10 ft to 999.8 psia, 0.37 F below the line there, as flashed).
+    // The (P, T) states the library refuses lie within 1.01e-4 of its saturation temperature on
+    // either side; the vapour's window reaches past kSaturationBand, the liquid's only past that
+    // edge.
+    if (quality == 0 || quality == 1) {
         code1 = 1;
         code2 = kSteamQuality;
-        const double saturated = steam::SteamProperty(code1, code2, kSteamEnthalpy, pressure, 1);
-        if (saturated > kSteamErrorLimit && enthalpy > saturated) {
-            const double found = VapourTemperatureFromEnthalpy(pressure, enthalpy, t);
+        const double saturated = steam::SteamProperty(code1, code2, kSteamEnthalpy, pressure, quality);
+        const bool vapour = quality == 1;
+        constexpr double kLiquidBandEdge = 1.5e-4;
+        if (saturated > kSteamErrorLimit && (vapour ? enthalpy > saturated : enthalpy < saturated)) {
+            const double found =
+                OnePhaseTemperatureFromEnthalpy(pressure, enthalpy, t * (vapour ? 1 + kSaturationBand : 1 - kLiquidBandEdge));
             if (found > 0) return found;
         }
     }

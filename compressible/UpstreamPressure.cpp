@@ -500,12 +500,16 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     }
 
     // Closed on a P(K) whose water changed phase, below one that arrived above the exit without
-    // meeting it: the water cannot pass in one phase.
+    // meeting it (missed by more than the search's tolerance): the water cannot pass in one phase.
+    // Within the 1 % of an arrival that is asked about no further, such a miss was reported as the
+    // pipe's answer (212 F water given at 0.1 lbm/s into 14.696 psia, 2 in x 100 ft: arrived at
+    // 14.748 psia, 0.35 % above, the library's saturated liquid below that), and the exit's state,
+    // refused at the back pressure after the search, ended the run with no word of the solution.
     // A choke above it bounds the search from below instead: the P(K) found is that choke's (steam
     // 11 F superheated at 36 psia, heated, 1.07 lbm/s through 2.7 in x 150 ft: a trial at 13.4
     // psia condensed at 6.7 psia by its velocity near its choke, and the search, closed on the
     // choke at 37.17 psia, was refused "the steam condenses").
-    if (phaseBelow && std::max(lowerBound, chokeBound) == phasePk && miss > kArrivalTolerance) refuse(*phaseBelow);
+    if (phaseBelow && std::max(lowerBound, chokeBound) == phasePk && miss > tolerance) refuse(*phaseBelow);
     // Closed on the least stagnation pressure that passes the flow at the inlet's static
     // temperature, with the exit still above the target: the inlet's state lies past that least
     // pressure, at a lower static pressure and a higher Mach number (helium cooled at Mach 0.885

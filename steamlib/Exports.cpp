@@ -1,11 +1,13 @@
 // The two exported entries of libhydrovap32.so, C linkage, every argument by pointer. They own the
-// library's one session (solver context and call cache): the library is not reentrant.
+// library's session (solver context and call cache), one for each calling thread: a session is not
+// reentrant, and a program that calls from one thread has the one session; callers on several
+// threads at once (the compressible solver's generated sweep) each have their own.
 #include "steamlib/Hydrovap.h"
 #include "steamlib/Stmprop.h"
 #include "steamlib/hydrovap32.h"
 
 namespace {
-kaw::steam::SteamSession gSession;
+thread_local kaw::steam::SteamSession gSession;
 }  // namespace
 
 extern "C" HYDROVAP32_API double HYDROVAP(int16_t* code1, int16_t* code2, int16_t* outCode, double* value1,

@@ -162,6 +162,16 @@ int16_t PtIteration(SolverContext& ctx, double p, double t, double rho, bool clo
         }
         const double before = rho;
         rho += err / ps.dpdrho;
+        // A step of more than half the density goes half the density: near the critical point
+        // the isotherm is flat about its inflection, and a start there took Newton's steps far
+        // past the root and round the loop for good (22.0853 MPa, 646.733 K, 0.48 K below the
+        // line: from 0.361 g/cm3, where dP/drho is 0.022 MPa cm3/g, the first step went to 6.3,
+        // and the 100 passes ended with status 1 for the liquid's 0.4225; 16 of 670,000 states
+        // within 1.7 K of the line at 21.7-22.1 MPa so). A step to a density at or below 0 is
+        // halved so already. Elsewhere so long a step is rare (0.14 % of states drawn over the
+        // range, most of them dense and supercritical), and the root it then reaches moves within
+        // the tolerance, by 7e-8 of the density at most.
+        if (std::fabs(rho - before) > 0.5 * before) rho = rho > before ? 1.5 * before : 0.5 * before;
         if (std::fabs(err) <= kBracketBand * tol) {
             bracket.Add(before, err, ps.dpdrho);
             if (bracket.Resolved()) {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <atomic>
+
 namespace kaw::compressible::test {
 
 fluids::CompressibleFluidRecord ShippedFluid(const QString& name) {
@@ -59,8 +61,11 @@ PipeCase MachPoint99Project() {
 
 namespace {
 
-CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
+CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions, double seconds) {
     SolvedCase solved;
+    if (seconds > 0)
+        solved.host.deadline = std::chrono::steady_clock::now() +
+                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     // Every question is answered "Ignore this time" (the default answer), and counted; with a
     // limit the one after it is answered "Stop Solver".
     if (stopAfterQuestions > 0) {
@@ -73,6 +78,7 @@ CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
     CaseOutcome r;
     CompressibleSolver& s = solved.solver;
     r.status = s.State().SolverStatusCode;
+    r.cancelled = r.status == kStatusCancelled;
     r.questions = static_cast<int>(solved.host.reports.size());
     r.lines = solved.outcome;
     r.stateEvaluations = s.StateEvaluations();
@@ -91,6 +97,8 @@ CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
     const bool recorded = s.RecordInternalResults(solved.run.inputs, solved.host);
     if ((recorded || r.choked) && s.State().SolverStatusCode == 0 && !s.State().InternalResults.empty()) {
         r.marchEndStatic = s.State().InternalResults.back().PStatic;
+        r.marchEndX = s.State().InternalResults.back().X;
+        r.marchEndMach = s.State().InternalResults.back().Mach;
         r.tableRows = static_cast<int>(s.State().InternalResults.size());
         r.table = s.State().InternalResults;
     }
@@ -104,8 +112,31 @@ CaseOutcome RunCaseOnce(const PipeCase& c, int stopAfterQuestions) {
 
 }  // namespace
 
-CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions) {
-    // Every message box is counted and answered with its default button.
+namespace {
+
+// The message boxes shown on this thread since it started (CountMessagesOnEveryThread).
+thread_local int tMessagesShown = 0;
+std::atomic<bool> gCountingOnEveryThread{false};
+
+}  // namespace
+
+void CountMessagesOnEveryThread() {
+    if (gCountingOnEveryThread.exchange(true)) return;
+    platform::SetMessagePresenter([](const platform::MessageRequest& m) {
+        ++tMessagesShown;
+        return platform::DefaultAnswer(m.buttons, m.defaultButton);
+    });
+}
+
+CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions, double seconds) {
+    // Every message box is counted and answered with its default button: by the presenter of every
+    // thread where one is installed, else by one of this run's.
+    if (gCountingOnEveryThread) {
+        const int before = tMessagesShown;
+        CaseOutcome r = RunCaseOnce(c, stopAfterQuestions, seconds);
+        r.messages = tMessagesShown - before;
+        return r;
+    }
     int messages = 0;
     QStringList texts;
     const platform::MessagePresenter previous = platform::SetMessagePresenter([&](const platform::MessageRequest& m) {
@@ -117,7 +148,7 @@ CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions) {
         const platform::MessagePresenter& previous;
         ~Restore() { platform::SetMessagePresenter(previous); }
     } restore{previous};
-    CaseOutcome r = RunCaseOnce(c, stopAfterQuestions);
+    CaseOutcome r = RunCaseOnce(c, stopAfterQuestions, seconds);
     r.messages = messages;
     r.messageTexts = texts;
     return r;

@@ -30,6 +30,7 @@ PipeCase MachPoint99Project();
 // What one run of a case left.
 struct CaseOutcome {
     int status = 0;
+    bool cancelled = false;   // cancelled at its time limit (RunCase)
     int questions = 0;        // incomplete-convergence questions asked (each answered "Ignore")
     bool choked = false;
     double flow = 0;          // lbm/s
@@ -40,6 +41,8 @@ struct CaseOutcome {
     double exitStatic = 0;    // the exit end's static pressure, psia
     double exitMach = 0;
     double marchEndStatic = 0;  // the static pressure of the along-the-pipe table's last point
+    double marchEndX = 0;       // its distance from the inlet (ft) and Mach number
+    double marchEndMach = 0;
     int tableRows = 0;        // the points of the along-the-pipe table
     int messages = 0;         // message boxes shown during the run and the table's
     QStringList messageTexts;  // their texts
@@ -49,7 +52,12 @@ struct CaseOutcome {
 };
 // Runs the case as the window starts it, and its along-the-pipe table. Every question is answered
 // "Ignore This Time"; with stopAfterQuestions > 0 the question after that many "Stop Solver".
-CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions = 0);
+// With seconds > 0 the run is cancelled (as by the window's Cancel) once it has taken that long:
+// its status then kStatusCancelled, and cancelled true.
+CaseOutcome RunCase(const PipeCase& c, int stopAfterQuestions = 0, double seconds = 0);
+// From now on RunCase counts message boxes by a presenter of every thread (each thread's own count),
+// so that runs may go on several threads at once; RunCase otherwise installs its own for each run.
+void CountMessagesOnEveryThread();
 
 // What a case of the Calculate table must come to.
 enum class Expect {

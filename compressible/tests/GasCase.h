@@ -3,6 +3,7 @@
 // unknown, the test gas and steam fluid records, and a host that records what the solver asks.
 #include "compressible/CompressibleSolver.h"
 
+#include <chrono>
 #include <deque>
 #include <vector>
 
@@ -73,7 +74,10 @@ CaseRun Build(const PipeCase& c);
 class FakeHost : public SolverHost {
 public:
     void ProcessEvents() override { ++polls; }
-    bool CancelRequested() override { return cancelAtPoll > 0 && polls >= cancelAtPoll; }
+    bool CancelRequested() override {
+        return (cancelAtPoll > 0 && polls >= cancelAtPoll) ||
+               (deadline != std::chrono::steady_clock::time_point{} && std::chrono::steady_clock::now() > deadline);
+    }
     IncompleteConvergenceAnswer ShowIncompleteConvergence(const IncompleteConvergenceReport& report) override {
         reports.push_back(report);
         if (answers.empty()) return {};
@@ -85,6 +89,7 @@ public:
 
     int polls = 0;
     int cancelAtPoll = 0;  // 0: never cancel
+    std::chrono::steady_clock::time_point deadline{};  // cancel past it (none: never)
     int finished = 0;
     std::vector<IncompleteConvergenceReport> reports;
     std::deque<IncompleteConvergenceAnswer> answers;

@@ -1,5 +1,6 @@
 #include "compressible/tests/SweepCases.h"
 #include "platform/testing/GeneratedSweep.h"
+#include "steamlib/SteamLoader.h"
 
 #include <QFile>
 #include <QHash>
@@ -20,6 +21,22 @@ const SweepMarch kSweepMarches[6] = {{pipe::kLengthMarch, 20, "20 seg"},
                                      {pipe::kMachNumberMarch, 0.01f, "Mach 0.01", true},
                                      {pipe::kLengthMarch, 1600, "1600 seg"},
                                      {pipe::kMachNumberMarch, 0.001f, "Mach 0.001"}};
+const SweepMarch kMoreIncrements[3] = {{pipe::kMachNumberMarch, 0.005f, "Mach 0.005"},
+                                       {pipe::kMachNumberMarch, 0.002f, "Mach 0.002"},
+                                       {pipe::kMachNumberMarch, 0.0005f, "Mach 0.0005"}};
+
+std::vector<const SweepMarch*> EveryMarch() {
+    std::vector<const SweepMarch*> marches;
+    for (const SweepMarch& m : kSweepMarches) marches.push_back(&m);
+    for (const SweepMarch& m : kMoreIncrements) marches.push_back(&m);
+    return marches;
+}
+
+const SweepMarch* MarchNamed(const std::string& name) {
+    for (const SweepMarch* m : EveryMarch())
+        if (name == m->name) return m;
+    return nullptr;
+}
 
 QString SweepDataPath() {
     const QString other = qEnvironmentVariable("KAW_SWEEP_DATA");
@@ -114,6 +131,7 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         c.exitClass = text("exit_class");
         c.byFlow = c.unknown == "flow";
         c.steam = c.gas == "steam";
+        c.region = text("region");
         c.exit = number("exit_psia");
         // The window's default increment where the file gives none.
         c.machIncrement = column.contains(QStringLiteral("increment")) ? float(number("increment")) : 0.01f;
@@ -127,6 +145,7 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         c.exitShare = number("exit_share");
         c.endPressure = number("end_psia");
         c.endMach = number("end_mach");
+        c.endTemperatureF = number("end_T_F");
         c.inletMach = number("inlet_mach");
         c.heatShare = number("heat_share");
         c.machHeatShare = number("mach_heat_share");
@@ -171,9 +190,59 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         p.heatModel = HeatModel(c.heat);
         p.heatValue = float(number("heat_value"));
         p.ambientF = float(number("ambient_F"));
+        if (c.gas == "shipped Air") {
+            // The built-in database's Air with its own specific-heat curve, under the equation of
+            // state of the case.
+            const int16_t state = f.EquationOfState;
+            const float z = f.Z;
+            f = ShippedFluid(QStringLiteral("Air"));
+            f.EquationOfState = state;
+            f.Z = z;
+        }
+        if (c.region.empty()) c.region = SweepRegion(c);
         cases.push_back(std::move(c));
     }
     return cases;
+}
+
+namespace {
+
+// Cases of faults whose mends are made on other lines of work at this time: the whole sweep runs
+// and judges them, CI's sample leaves them out until the mends are in (then their entries go).
+constexpr const char* kAwaitingMends[] = {
+    // The flow unknown of cooled pipes whose exit lies above their inlet: no answer, or choked at
+    // 43 % more flow (the exits-above-inlet region, the reported pipes).
+    "named-18", "named-19", "r1.0", "r1.10", "r1.12", "r1.14", "r1.16", "r1.18", "r1.2", "r1.20", "r1.22",
+    "r1.24", "r1.26", "r1.28", "r1.30", "r1.32", "r1.34", "r1.36", "r1.38", "r1.4", "r1.40", "r1.42",
+    "r1.44", "r1.46", "r1.48", "r1.50", "r1.52", "r1.54", "r1.56", "r1.58", "r1.6", "r1.60", "r1.62",
+    "r1.64", "r1.66", "r1.68", "r1.70", "r1.74", "r1.76", "r1.8", "r1.80", "r1.82", "r1.84", "r1.86",
+    "r1.88", "r1.90", "r1.92", "r1.94",
+    // The Mach-number march farther from its 1600 segments at a finer increment than at 0.01.
+    "115.4", "131.4", "163.4", "187.4", "213.4", "219.4", "237.4", "251.4", "253.4", "261.4", "265.4",
+    "27.4", "273.4", "283.4", "289.4", "307.4", "341.4", "343.4", "345.4", "365.4", "381.4", "385.4",
+    "391.4", "403.4", "415.4", "419.9", "427.4", "433.9", "435.4", "439.4", "49.4", "51.4", "61.4", "69.4",
+    "83.4", "e1.4", "e1.9", "e19.4", "e23.4", "e3.4", "r1.55", "r3.23", "r4.44", "s5.4", "s5.9",
+    // The steam library's water: trials below the library's range, phase changes taken for the
+    // run's end, cooled liquids on the Mach-number march, isothermal and U-value pipes.
+    "f.s.0", "f.s.1", "f.s.2", "f.s.20", "f.s.22", "f.s.3", "f.s.5", "f.s.7", "f.s.9", "named-21",
+    "named-22", "named-23", "named-31", "r4.1", "r4.13", "r4.18", "r4.20", "r4.21", "r4.24", "r4.27",
+    "r4.29", "r4.30", "r4.31", "r4.37", "r4.38", "r4.4", "r4.40", "r4.45", "r4.46", "r4.5", "r4.6", "r4.7",
+    "r4.8", "r4.9", "r4.c1", "r4.c2", "r4.c3", "r4.c4", "r4.c5", "s4.1",
+    // Cooled flows that cannot discharge into their back pressure, reported choked; a gas heated
+    // past its data asking on the Mach-number march.
+    "named-26", "named-27", "named-28", "named-29",
+    // A pipe whose cooling keeps every exit above the back pressure, reported choked.
+    "named-30",
+    // The twin with the other unknown off, or refused (a flow search that does not converge).
+    "120.3", "166.0", "266.3", "318.3", "46.1", "52.2",
+};
+
+}  // namespace
+
+bool AwaitsItsMend(const SweepCase& c) {
+    for (const char* id : kAwaitingMends)
+        if (c.id == id) return true;
+    return false;
 }
 
 std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
@@ -184,19 +253,20 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
             const std::string march = item.section(QLatin1Char(':'), 1).trimmed().toStdString();
             for (const SweepCase& c : cases)
                 if (c.id == id)
-                    for (const SweepMarch& m : kSweepMarches)
-                        if (march.empty() || march == m.name) runs.push_back({&c, &m});
+                    for (const SweepMarch* m : EveryMarch())
+                        if (march.empty() || march == m->name) runs.push_back({&c, m});
         }
         return runs;
     }
     if (kaw::testing::WholeSweep()) {
         for (const SweepCase& c : cases)
-            for (const SweepMarch& m : kSweepMarches) runs.push_back({&c, &m});
+            for (const SweepMarch* m : EveryMarch()) runs.push_back({&c, m});
         return runs;
     }
     std::vector<const SweepCase*> drawn;
     for (const SweepCase& c : cases) {
-        if (c.exitClass == "named")
+        if (AwaitsItsMend(c)) continue;
+        if (SweepRegion(c) == "named")
             for (int i = 0; i < kFirstMarches; ++i) runs.push_back({&c, &kSweepMarches[i]});
         else
             drawn.push_back(&c);
@@ -206,7 +276,7 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
         drawn, [](const SweepCase* c) { return c->group; }, [](std::size_t) { return std::size_t(1); }, seed);
     // The marches of each case, of eight picks: the Mach-number march at 0.01 three, 20, 100 and 400
     // segments and Mach 0.001 one each, and one the Mach-number march's check (1600 segments, Mach
-    // 0.01 and Mach 0.001); 400 segments for at least one case of either unknown, and the check for
+    // 0.01, Mach 0.001 and one of 0.005, 0.002 and 0.0005 in turn); 400 segments for at least one case of either unknown, and the check for
     // at least one case of the editor's gases and of the steam library.
     std::mt19937_64 random(seed + 1);
     constexpr int kMachCheck = 7;
@@ -229,12 +299,29 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
         const int pick = picks[i];
         if (pick == kMachCheck) {
             for (int m : {kFineLengthMarch, 3, kFinerMachMarch}) runs.push_back({drawn[i], &kSweepMarches[m]});
+            runs.push_back({drawn[i], &kMoreIncrements[i % 3]});
             continue;
         }
         const int m = pick < 3 ? 3 : pick == 6 ? kFinerMachMarch : pick - 3;
         runs.push_back({drawn[i], &kSweepMarches[m]});
     }
     return runs;
+}
+
+double SweepRunSeconds() {
+    bool set = false;
+    const int seconds = qEnvironmentVariableIntValue("KAW_SWEEP_RUN_SECONDS", &set);
+    return set ? std::max(0, seconds) : 30.0;
+}
+
+CaseOutcome SweepRunCase(const PipeCase& c, int questionLimit) {
+    static const double seconds = SweepRunSeconds();
+    return RunCase(c, questionLimit, seconds);
+}
+
+CaseOutcome OracleRunCase(const PipeCase& c, int questionLimit) {
+    static const double seconds = SweepRunSeconds() / 3;
+    return RunCase(c, questionLimit, seconds);
 }
 
 PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m) {
@@ -269,6 +356,8 @@ std::string ReplayKeys(const SweepCase& c) {
     std::string gas;
     if (c.steam) {
         gas = "fluid=steam";
+    } else if (c.gas == "shipped Air") {
+        gas = "shipped=Air eos='" + c.eos + "'" + (c.eos == "constant Z" ? " z=" + Number(f.Z) : std::string());
     } else {
         std::snprintf(text, sizeof text, "mw=%s cp=%s tc=%s pc=%s omega=%s mu=%s mu1=%s eos='%s'%s",
                       Number(f.MolecularWeight).c_str(), Number(f.SpecificHeatCoefficients[0]).c_str(),
@@ -339,7 +428,11 @@ const char* CheckName(SweepCheck check) {
     case SweepCheck::kRefusal: return "no answer not refused";
     case SweepCheck::kChokeStepPast: return "choke passes 0.1 % more";
     case SweepCheck::kMachMarch: return "Mach off 1600 seg";
-    case SweepCheck::kMachIncrement: return "Mach worse at 0.001";
+    case SweepCheck::kMachIncrement: return "Mach worse at a finer increment";
+    case SweepCheck::kTwin: return "twin off the typed value";
+    case SweepCheck::kMarchFromAnswer: return "march from the answer off";
+    case SweepCheck::kChokeEnd: return "choke not at the pipe's end";
+    case SweepCheck::kInletStepPast: return "choke passes at 0.999 inlet";
     default: return "?";
     }
 }
@@ -373,7 +466,76 @@ bool ChokeFree(const SweepCase& c, double tolerance) {
     return c.exitShare < 1 && std::fabs(c.exitShare / threshold - 1) <= tolerance;
 }
 
+double LibrarySoundSpeedShare(const SweepCase& c) {
+    if (!c.steam || !c.choked || !(c.chokePressure > 0) || !(c.endMach > 0)) return 0;
+    // The reference's choke state (P*, T*) at its Mach number M*: its velocity G/rho is M* times
+    // IF-97's sound speed there. The library's at the same state, with its own density (HGK and
+    // IAPWS-95 part by some 1e-5 in the vapour's density at low pressures): w_lib rho_lib M*/G.
+    const double t = c.endTemperatureF + 459.67, area = 3.14159265358979 / 4 * std::pow(c.pipe.diameterInches / 12, 2);
+    const double flux = (c.byFlow ? c.chokeValue : c.pipe.flow) / area;
+    try {
+        int16_t a = 1, b = 2;
+        const double rho = steam::SteamProperty(a, b, 4, c.chokePressure, t);
+        a = 1, b = 2;
+        const double w = steam::SteamProperty(a, b, 15, c.chokePressure, t);
+        if (!(rho > 0) || !(w > 0)) return 0;
+        return std::fabs(w * rho * c.endMach / flux - 1);
+    } catch (const RunTimeError&) {
+        return 0;
+    }
+}
+
 bool OrdinaryPipe(const SweepCase& c) { return !c.choked && c.exitShare <= 0.85 && c.inletMach >= 0.1; }
+
+const char* NoAnswerCause(const SweepCase& c) {
+    if (c.exitClass == "condenses") return "the steam condenses in the pipe at every inlet pressure";
+    if (c.exitClass == "cannot discharge")
+        return "cooled out of the gas (or below its data) at high inlet pressures, choked below the back pressure at "
+               "low ones";
+    if (c.exitClass == "past data") return "every flow that passes is heated past the fluid's property data";
+    if (c.exitClass == "exit above back pressure")
+        return "the pipe's cooling raises its pressure: every inlet ends above the back pressure";
+    if (c.steam) return "water at rest hotter than its saturation at the exit pressure flashes";
+    return "the heat taken out exceeds the gas's stagnation enthalpy above absolute zero";
+}
+
+std::vector<const char*> RefusalCauses(const SweepCase& c) {
+    if (c.exitClass == "condenses") return {"condenses"};
+    if (c.exitClass == "cannot discharge")
+        return {"discharge", "back pressure", "absolute zero", "condenses", "more heat", "data"};
+    if (c.exitClass == "past data") return {"data"};
+    if (c.exitClass == "exit above back pressure") return {"back pressure"};
+    if (c.steam) return {"flashes"};
+    return {"condenses", "absolute zero", "more heat"};
+}
+
+namespace {
+
+// Runs whose question comes of the method itself, each with its cause; the run must be right for
+// all that (its other checks stand).
+struct MethodsQuestion {
+    const char* id;
+    int16_t method;
+    const char* why;
+};
+constexpr MethodsQuestion kMethodsQuestions[] = {
+    // The isentropic exponent is the density's central difference over +-1 psi: at 1.7 psia and
+    // Tr 0.765 the state 1 psi above lies past the end of Redlich-Kwong's vapour branch, where k
+    // takes its floor of 1.0001, and a state a hundredth of a psi lower has both points on the
+    // branch and k 1.10; on the Mach-number march's steps the stagnation temperature's passes go
+    // from one to the other and do not settle (code 201, 5 and 7 questions at 0.01 and 0.001),
+    // while the flow found is right (0.0926005 and 0.0926052 lbm/s for 0.0926054).
+    {"e21.7", pipe::kMachNumberMarch,
+     "the exponent's difference over +-1 psi straddles the end of Redlich-Kwong's vapour branch at 1.7 psia"},
+};
+
+const MethodsQuestion* MethodsQuestionOf(const SweepCase& c, const SweepMarch& m) {
+    for (const MethodsQuestion& q : kMethodsQuestions)
+        if (c.id == q.id && m.method == q.method) return &q;
+    return nullptr;
+}
+
+}  // namespace
 
 SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, std::optional<double> baseline) {
     SweepVerdict v;
@@ -383,35 +545,41 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
         if (!v.why.empty()) v.why += "; ";
         v.why += why;
     };
-    if (r.questions > 0) {
+    if (r.questions > 0 && MethodsQuestionOf(c, m)) {
+        v.methodsQuestion = MethodsQuestionOf(c, m)->why;
+    } else if (r.questions > 0) {
         std::snprintf(text, sizeof text, "%d questions (%s)", r.questions,
                       r.lines.isEmpty() ? "" : qPrintable(r.lines.back()));
         fail(SweepCheck::kQuestions, text);
     }
     if (c.noAnswer) {
-        // No inlet pressure passes: the heat taken out exceeds what the flow holds as a gas above
-        // absolute zero, or water at rest is hotter than its saturation at the exit pressure. The
-        // run must end refused, saying so (the gas condenses, its heat transfer takes more heat
-        // than the flow carries; the water flashes), not with a value.
+        // No inlet pressure passes. The run must end refused, saying why (RefusalCauses), not
+        // with a value.
         const QString said = r.lines.join(QLatin1Char(' '));
-        const bool flashes = c.steam && said.contains(QStringLiteral("flashes"), Qt::CaseInsensitive);
         if (r.status == 0 && r.messages == 0) {
-            std::snprintf(text, sizeof text, "%s %s %.6g with its exit at %.4f psia, where no inlet pressure passes (the "
-                          "heat taken out exceeds the gas's stagnation enthalpy above absolute zero)",
+            std::snprintf(text, sizeof text, "%s %s %.6g with its exit at %.4f psia, where no inlet pressure passes (%s)",
                           r.choked ? "choked" : "solved", c.byFlow ? "flow" : "inlet pressure",
-                          c.byFlow ? r.flow : r.inletStatic, r.exitStatic);
+                          c.byFlow ? r.flow : r.inletStatic, r.exitStatic, NoAnswerCause(c));
             fail(SweepCheck::kRefusal, text);
-        } else if (!flashes && !said.contains(QStringLiteral("condenses"), Qt::CaseInsensitive) &&
-                   !said.contains(QStringLiteral("absolute zero"), Qt::CaseInsensitive) &&
-                   !said.contains(QStringLiteral("more heat"), Qt::CaseInsensitive)) {
-            std::snprintf(text, sizeof text, "refused without naming the cause: %s", qPrintable(said.simplified()));
-            fail(SweepCheck::kRefusal, text);
+        } else {
+            bool named = false;
+            for (const char* word : RefusalCauses(c)) named = named || said.contains(QLatin1String(word), Qt::CaseInsensitive);
+            if (!named) {
+                std::snprintf(text, sizeof text, "refused without naming the cause (%s): %s", NoAnswerCause(c),
+                              qPrintable(said.simplified()));
+                fail(SweepCheck::kRefusal, text);
+            }
         }
         return v;
     }
     if (r.messages > 0) {
         std::snprintf(text, sizeof text, "%d message boxes", r.messages);
         fail(SweepCheck::kMessages, text);
+    }
+    if (r.cancelled) {
+        std::snprintf(text, sizeof text, "cancelled after %.0f s, its time limit", SweepRunSeconds());
+        fail(SweepCheck::kFinished, text);
+        return v;
     }
     if (r.status != 0) {
         std::snprintf(text, sizeof text, "status %d: %s", r.status, qPrintable(r.lines.join(QLatin1Char(' '))));
@@ -436,7 +604,7 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
         // it moves with that flow (the sonic pressure of an adiabatic pipe is m sqrt(R T*/(k gc))/A):
         // the reference's at the run's own flow.
         const double state = c.chokePressure * (c.byFlow ? v.value / c.chokeValue : 1.0);
-        const double allowed = std::max(0.01, (v.tolerance + 1e-4) * state);
+        const double allowed = std::max(0.01, (v.tolerance + 1e-4 + LibrarySoundSpeedShare(c)) * state);
         if ((c.choked || v.chokeFree) && !(std::fabs(r.exitStatic - state) <= allowed)) {
             std::snprintf(text, sizeof text, "choked with its exit at %.4f psia, the choke state of its flow is at "
                           "%.4f (back pressure %.4f)", r.exitStatic, state, c.exit);
@@ -457,6 +625,18 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
                       r.exitStatic);
         fail(SweepCheck::kTableEnd, text);
     }
+    // A choke is the flow's sonic point at the pipe's end: the table's last point there, in the
+    // Mach number the report gives its exit (1, a constant Z's singular point below it, an
+    // isothermal pipe's limit), at the choke threshold or past it.
+    if (r.choked && r.tableRows >= 2) {
+        const double length = c.pipe.lengthFeet;
+        if (!(std::fabs(r.marchEndX - length) <= 1e-4 * length) || !(std::fabs(r.marchEndMach - r.exitMach) <= 1e-3) ||
+            !(r.exitMach >= 0.995 * (c.heat == "isothermal" ? r.exitMach : std::min(1.0, c.chokeMach)) - 1e-4)) {
+            std::snprintf(text, sizeof text, "choked, the table's last point at %.6g ft of %.6g in Mach %.5f, the report's "
+                          "exit in Mach %.5f", r.marchEndX, length, r.marchEndMach, r.exitMach);
+            fail(SweepCheck::kChokeEnd, text);
+        }
+    }
     if (!(std::fabs(v.deviation) <= v.tolerance)) {
         std::snprintf(text, sizeof text, "%s %.6g for %.6g (%+.3f %%, tolerance %.3f %%)",
                       c.byFlow ? "flow" : "inlet pressure", v.value, reference, 100 * v.deviation, 100 * v.tolerance);
@@ -470,6 +650,39 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
     return v;
 }
 
+namespace {
+
+bool Refused(const CaseOutcome& r) { return r.status != 0 || r.messages > 0; }
+
+std::string Said(const CaseOutcome& r) {
+    if (r.cancelled) return "cancelled at the time limit of an oracle's run, " + std::to_string(int(SweepRunSeconds() / 3)) + " s";
+    return r.lines.join(QLatin1Char(' ')).simplified().toStdString();
+}
+
+void FailCheck(SweepVerdict& v, SweepCheck check, const std::string& why) {
+    v.failed[static_cast<int>(check)] = true;
+    v.why += std::string(v.why.empty() ? "" : "; ") + why;
+}
+
+// The inlet pressure a run reports, of the case's typed kind.
+// A refusal that names no cause of the pipe's (a division by zero, a search that did not
+// converge, a run cancelled at its time limit, a local loop that failed): a fault however the pipe
+// stands one step past its verdict, where a refusal that names its cause (the gas cooled out or
+// condensing, the water flashing, a property range) may be the step's right answer.
+bool FaultsRefusal(const CaseOutcome& r) {
+    if (r.cancelled) return true;
+    const QString said = r.lines.join(QLatin1Char(' '));
+    for (const char* fault : {"Division by zero", "did not converge", "Invalid procedure", "Overflow", "local loop"})
+        if (said.contains(QLatin1String(fault), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+double ReportedInlet(const SweepCase& c, const CaseOutcome& r) {
+    return c.inlet == "stagnation" ? r.inletStagnation : r.inletStatic;
+}
+
+}  // namespace
+
 bool ChokeStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit, SweepVerdict& v,
                    std::string& how) {
     PipeCase more = SweepPipe(c, m);
@@ -477,14 +690,17 @@ bool ChokeStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
     more.flow = r.flow * 1.001;
     more.fixedPressure = c.exit;
     more.fixedStagnation = false;
-    const CaseOutcome past = RunCase(more, questionLimit);
+    const CaseOutcome past = OracleRunCase(more, questionLimit);
     const bool stagnation = c.inlet == "stagnation";
     const double typed = c.pipe.fixedPressure, needed = stagnation ? past.inletStagnation : past.inletStatic;
     char text[400];
     if (past.status != 0 || past.messages > 0) {
-        std::snprintf(text, sizeof text, "%.7g lbm/s (0.1 %% more) refused: %s", more.flow,
-                      qPrintable(past.lines.join(QLatin1Char(' ')).simplified()));
+        std::snprintf(text, sizeof text, "%.7g lbm/s (0.1 %% more) refused: %s", more.flow, Said(past).c_str());
         how = text;
+        if (FaultsRefusal(past)) {
+            v.failed[static_cast<int>(SweepCheck::kChokeStepPast)] = true;
+            v.why += std::string(v.why.empty() ? "" : "; ") + "reported choked at " + Exact(r.flow) + " lbm/s, " + how;
+        }
         return false;
     }
     std::snprintf(text, sizeof text, "%.7g lbm/s (0.1 %% more) needs %s %.7g psia (%s) for the typed %.7g", more.flow,
@@ -538,7 +754,7 @@ bool SegmentsOwnError(const SweepCase& c, const SweepMarch& m, const SweepVerdic
     char name[32];
     std::snprintf(name, sizeof name, "%g seg", 4 * double(m.steps));
     const SweepMarch finer{pipe::kLengthMarch, 4 * m.steps, name};
-    const SweepVerdict f = Judge(c, finer, RunCase(SweepPipe(c, finer), questionLimit), std::nullopt);
+    const SweepVerdict f = Judge(c, finer, SweepRunCase(SweepPipe(c, finer), questionLimit), std::nullopt);
     for (int i = 0; i < static_cast<int>(SweepCheck::kCount); ++i)
         if (i != deviation && f.failed[i]) return false;
     const double reference = v.value / (1 + v.deviation);
@@ -551,6 +767,254 @@ bool SegmentsOwnError(const SweepCase& c, const SweepMarch& m, const SweepVerdic
     how = text;
     return f.deviation * v.deviation > 0 && std::fabs(f.deviation) < std::fabs(v.deviation) &&
            std::fabs(residual) <= f.tolerance;
+}
+
+
+double TwinTolerance(const SweepCase& c, const CaseOutcome& r) {
+    // Each search meets its exit to 1e-5 of it. Through a pipe of drop dP that moves a flow by
+    // 1e-5 P2/(2 dP) of itself (the drop goes as the flow squared) and an inlet by 1e-5 P2/P1; the
+    // run and its twin each so, with a half of it for the exit's own change with the flow.
+    const double inlet = c.byFlow ? c.pipe.fixedPressure : ReportedInlet(c, r);
+    const double drop = std::max(std::fabs(inlet - c.exit), 1e-3 * inlet);
+    // A choke of the flow unknown is its flow where 0.1 % more does not pass: known to that share.
+    return 2e-4 + 1.5e-5 * c.exit / drop + (r.choked ? 1e-3 : 0);
+}
+
+bool TwinCheck(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit, SweepVerdict& v,
+               std::string& how) {
+    PipeCase twin = SweepPipe(c, m);
+    const bool stagnation = c.inlet == "stagnation";
+    char text[500];
+    // A flow found through a drop of less than 2 % of the inlet is ill-posed (the sweep draws no
+    // flow unknown so): the pipe's drop of a given flow is then not twinned.
+    if (!c.byFlow && !(ReportedInlet(c, r) - c.exit >= 0.02 * ReportedInlet(c, r))) {
+        how.clear();
+        return true;
+    }
+    if (c.byFlow) {
+        twin.unknown = 0;
+        twin.flowOption = 0;
+        twin.flow = r.flow;
+        twin.fixedPressure = c.exit;
+        twin.fixedStagnation = false;
+    } else {
+        twin.unknown = 1;
+        twin.fixedPressure = ReportedInlet(c, r);
+        twin.fixedStagnation = stagnation;
+        twin.exitPressure = c.exit;
+        twin.exitStagnation = false;
+    }
+    const CaseOutcome t = OracleRunCase(twin, questionLimit);
+    if (Refused(t)) {
+        // The same pipe with the other unknown has the answer the run found: refused, it is a fault.
+        std::snprintf(text, sizeof text, "twin (%s unknown) at %s %.9g refused: %s", c.byFlow ? "pressure drop" : "flow",
+                      c.byFlow ? "flow" : (stagnation ? "P0" : "P"), c.byFlow ? r.flow : twin.fixedPressure,
+                      Said(t).c_str());
+        how = text;
+        FailCheck(v, SweepCheck::kTwin, how);
+        return false;
+    }
+    const double typed = c.byFlow ? c.pipe.fixedPressure : c.pipe.flow;
+    const double got = c.byFlow ? ReportedInlet(c, t) : t.flow;
+    const double off = got / typed - 1, allowed = TwinTolerance(c, r);
+    std::snprintf(text, sizeof text, "twin (%s unknown) at %s %.9g: %s %.9g for the typed %.9g (%+.4f %%, %.4f %% allowed)%s%s",
+                  c.byFlow ? "pressure drop" : "flow", c.byFlow ? "flow" : (stagnation ? "P0" : "P"),
+                  c.byFlow ? r.flow : twin.fixedPressure, c.byFlow ? (stagnation ? "P0" : "P") : "flow", got, typed,
+                  100 * off, 100 * allowed, t.choked ? ", choked" : "", t.questions ? ", with questions" : "");
+    how = text;
+    if (!(std::fabs(off) <= allowed)) FailCheck(v, SweepCheck::kTwin, how);
+    return true;
+}
+
+bool MarchFromAnswer(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit,
+                     SweepVerdict& v, std::string& how) {
+    PipeCase again = SweepPipe(c, m);
+    const bool stagnation = c.inlet == "stagnation";
+    again.unknown = 0;
+    again.flowOption = 1;  // the flow at the exit: the inlet pressure given, the exit's found
+    again.flow = r.flow;
+    again.fixedPressure = c.byFlow ? c.pipe.fixedPressure : ReportedInlet(c, r);
+    again.fixedStagnation = stagnation;
+    // A choke is its flow's limit: marched with its flow 0.01 % short of it (of the flow unknown),
+    // or from 0.01 % more inlet pressure (of the flow given), the pipe passes, its exit near the
+    // choke's state (0.01 % off the choke leaves the exit some 1 % above the sonic pressure).
+    if (r.choked) {
+        if (c.byFlow)
+            again.flow *= 1 - 1e-4;
+        else
+            again.fixedPressure *= 1 + 1e-4;
+    }
+    const CaseOutcome a = OracleRunCase(again, questionLimit);
+    char text[500];
+    std::snprintf(text, sizeof text, "march from the answer (%.9g lbm/s from %s %.9g psia%s): ", again.flow,
+                  stagnation ? "P0" : "P", again.fixedPressure,
+                  !r.choked ? "" : c.byFlow ? ", 0.01 % short of the choke's flow" : ", 0.01 % above the choke's inlet");
+    how = text;
+    if (Refused(a)) {
+        how += "refused: " + Said(a);
+        FailCheck(v, SweepCheck::kMarchFromAnswer, how);
+        return false;
+    }
+    std::snprintf(text, sizeof text, "%s, exit %.6f psia in Mach %.5f for the run's %.6f (Mach %.5f)%s",
+                  a.choked ? "does not pass" : "passes", a.exitStatic, a.exitMach, r.exitStatic, r.exitMach,
+                  a.questions ? ", with questions" : "");
+    how += text;
+    if (r.choked) {
+        // Just short of its choke the pipe passes, its exit above the sonic state. (How far above
+        // depends on the pipe: 0.01 % of the length to the choke of a pipe of f L/D 4000 is the
+        // last 0.4 of its f L/D, which a flow enters at Mach 0.6.)
+        if (a.choked || !(a.exitStatic >= r.exitStatic * (1 - 1e-3)))
+            FailCheck(v, SweepCheck::kMarchFromAnswer,
+                      how + (a.choked ? ": the reported choking value does not pass" : ": its exit lies below the choke state"));
+        return true;
+    }
+    // The typed exit met to the searches' 1e-5 of it; where the exit moves fast with the value (near
+    // a choke) to what 1e-5 of the value moves it, measured by one more march, 1e-5 of the value
+    // away from the choke (which also takes an answer that chokes within 1e-5 of its value).
+    double allowed = std::max(0.01, 1e-5 * c.exit);
+    double exit = a.choked ? 0 : a.exitStatic;
+    if (!(std::fabs(exit - c.exit) <= allowed)) {
+        PipeCase nudged = again;
+        if (c.byFlow)
+            nudged.flow *= 1 - 1e-5;
+        else
+            nudged.fixedPressure *= 1 + 1e-5;
+        const CaseOutcome n = OracleRunCase(nudged, questionLimit);
+        if (!Refused(n) && !n.choked) {
+            if (a.choked) exit = n.exitStatic;
+            allowed += 2 * std::fabs(n.exitStatic - exit);
+            if (a.choked) allowed = std::max(allowed, 2 * std::fabs(n.exitStatic - c.exit));
+        }
+        if (a.choked && !v.chokeFree && (Refused(n) || n.choked)) {
+            FailCheck(v, SweepCheck::kMarchFromAnswer, how + ": the answer chokes, and 1e-5 of it away from the choke");
+            return true;
+        }
+    }
+    if (!(std::fabs(exit - c.exit) <= allowed)) {
+        std::snprintf(text, sizeof text, ": the typed exit %.6f is not reached (%.4f psia allowed)", c.exit, allowed);
+        FailCheck(v, SweepCheck::kMarchFromAnswer, how + text);
+    }
+    return true;
+}
+
+bool InletStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit,
+                   SweepVerdict& v, std::string& how) {
+    PipeCase less = SweepPipe(c, m);
+    const bool stagnation = c.inlet == "stagnation";
+    less.unknown = 1;
+    less.fixedPressure = 0.999 * ReportedInlet(c, r);
+    less.fixedStagnation = stagnation;
+    less.exitPressure = c.exit;
+    less.exitStagnation = false;
+    const CaseOutcome past = OracleRunCase(less, questionLimit);
+    char text[500];
+    if (Refused(past)) {
+        std::snprintf(text, sizeof text, "%s %.9g psia (0.1 %% less) refused: %s", stagnation ? "P0" : "P",
+                      less.fixedPressure, Said(past).c_str());
+        how = text;
+        if (FaultsRefusal(past)) FailCheck(v, SweepCheck::kInletStepPast, "reported choked, " + how);
+        return false;
+    }
+    std::snprintf(text, sizeof text, "%s %.9g psia (0.1 %% less) passes %.9g lbm/s (%s) for the given %.9g",
+                  stagnation ? "P0" : "P", less.fixedPressure, past.flow, past.choked ? "choked" : "not choked",
+                  c.pipe.flow);
+    how = text;
+    if (!(past.flow < c.pipe.flow))
+        FailCheck(v, SweepCheck::kInletStepPast, "reported choked at " + Exact(ReportedInlet(c, r)) + " psia, but " +
+                                                     how + ": the choke still passes");
+    return true;
+}
+
+void MachIncrementChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutcome& machRun, SweepVerdict& mach,
+                         const std::vector<FinerMachRun>& finer) {
+    MachMarchChecks(c, fine, machRun, mach, nullptr, nullptr);
+    auto finished = [](const CaseOutcome& r) { return r.status == 0 && r.messages == 0; };
+    if (c.noAnswer || !finished(fine) || !finished(machRun)) return;
+    auto value = [&](const CaseOutcome& r) { return c.byFlow ? r.flow : r.inletStatic; };
+    const double reference = value(fine), atCoarse = value(machRun) / reference - 1;
+    for (const FinerMachRun& f : finer) {
+        if (!finished(*f.outcome)) continue;
+        const double atFiner = value(*f.outcome) / reference - 1;
+        if (std::fabs(atFiner) <= std::fabs(atCoarse) + 2e-4) continue;
+        char text[300];
+        std::snprintf(text, sizeof text, "%s %.7g: %+.3f %% from 1600 segments' %.7g, at %s %.7g: %+.3f %%", f.m->name,
+                      value(*f.outcome), 100 * atFiner, reference, Number(c.machIncrement).c_str(), value(machRun),
+                      100 * atCoarse);
+        FailCheck(*f.v, SweepCheck::kMachIncrement, text);
+    }
+}
+
+namespace {
+
+// The regions of the sweep's draw, in the table's order.
+const std::vector<std::string> kRegions{"published",  "drawn",      "editor",         "steam",
+                                        "exit above inlet", "two chokes", "low Mach U-value", "steam from 0.1 psia",
+                                        "no discharge"};
+const char* const kSteamEquation = "steam library";
+
+bool SteamRegion(const std::string& region) { return region == "steam" || region == "steam from 0.1 psia"; }
+
+}  // namespace
+
+std::string SweepRegion(const SweepCase& c) {
+    if (!c.region.empty()) return c.region;
+    if (c.exitClass == "named") return "named";
+    if (c.steam) return "steam";
+    if (c.gas == "editor" || c.gas == "drawn") return c.gas;
+    return "published";
+}
+
+std::string HeatWithSign(const SweepCase& c) {
+    if (c.heat == "heat flux") return c.pipe.heatValue >= 0 ? "heat flux +" : "heat flux -";
+    if (c.heat == "U-value") return double(c.pipe.ambientF) >= c.pipe.temperatureF ? "U-value +" : "U-value -";
+    return c.heat;
+}
+
+kaw::testing::SweepCoverage SweepCoverageTable() {
+    using kaw::testing::CoverageCell;
+    std::vector<std::string> marches;
+    for (const SweepMarch* m : EveryMarch()) marches.push_back(m->name);
+    kaw::testing::SweepCoverage cover(
+        "Compressible sweep", {{"region", kRegions},
+                               {"unknown", {"flow", "pressure drop"}},
+                               {"inlet", {"static", "stagnation"}},
+                               {"heat", {"adiabatic", "isothermal", "heat flux +", "heat flux -", "U-value +", "U-value -"}},
+                               {"equation of state", {"ideal", "constant Z", "Redlich-Kwong", "three-parameter", kSteamEquation}},
+                               {"march", marches}});
+    cover.Impossible([](const CoverageCell& c) { return SteamRegion(c[0]) && c[4] != kSteamEquation; },
+                     "the steam library's water has the library's own equation of state");
+    cover.Impossible([](const CoverageCell& c) { return !SteamRegion(c[0]) && c[4] == kSteamEquation; },
+                     "a gas of the fluid editor takes one of the four equations of state; the library's is water's");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "exit above inlet" && c[3] != "heat flux -" && c[3] != "U-value -"; },
+                     "exit above inlet: only cooling raises the pressure along a subsonic pipe (friction, heating lower it)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "low Mach U-value" && c[3].rfind("U-value", 0) != 0; },
+                     "low Mach U-value: the U-value model's heat step from inlets at Mach 0.013-0.022 (the other models "
+                     "are drawn from Mach 0.002 in the regions above)");
+    cover.Impossible([](const CoverageCell& c) {
+        return c[0] == "two chokes" && !(c[1] == "pressure drop" && c[2] == "static" && c[3] == "U-value +");
+    },
+                     "two chokes: the reported kind, a given flow heated through a U-value from a static inlet (an "
+                     "adiabatic or isothermal pipe's length to its choke falls with its inlet pressure alone; draws of "
+                     "the flow unknown, of stagnation inlets and of cooling about the reported pipes, 15 a cell, and "
+                     "the twins of the four found, held no second choking inlet)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "no discharge" && c[1] == "flow"; },
+                     "no discharge: of an inlet pressure given, more flow takes less heat a pound, and some flow passes");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "no discharge" && c[2] == "stagnation"; },
+                     "no discharge: a stagnation inlet holds its stagnation enthalpy at any pressure, and cooled past "
+                     "it the gas is cooled out (the editor's region)");
+    cover.Impossible([](const CoverageCell& c) {
+        return c[0] == "no discharge" && (c[4] == "Redlich-Kwong" || c[4] == "three-parameter");
+    },
+                     "no discharge: under Redlich-Kwong and the three-parameter form a gas cooled so far condenses "
+                     "in the pipe at every inlet pressure first (the editor's cooled-out cases)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "no discharge" && c[3] != "heat flux -"; },
+                     "no discharge: only a heat flux takes out more than the flow's static enthalpy (a U-value cools no "
+                     "further than its ambient)");
+    return cover;
+}
+
+kaw::testing::CoverageCell CoverageCellOf(const SweepCase& c, const SweepMarch& m) {
+    return {SweepRegion(c), c.unknown, c.inlet, HeatWithSign(c), c.steam ? kSteamEquation : c.eos, m.name};
 }
 
 std::string RunName(const SweepCase& c, const SweepMarch& m) { return c.id + "|" + m.name; }

@@ -5,6 +5,7 @@
 // must come to. The sweep test (sweep_test.cpp) and the sweep benchmark share them.
 #include "compressible/tests/CalculateCases.h"
 #include "platform/testing/SweepBaseline.h"
+#include "platform/testing/SweepCoverage.h"
 
 #include <cstdint>
 #include <map>
@@ -17,6 +18,8 @@ namespace kaw::compressible::test {
 // One case of the sweep with its independent reference.
 struct SweepCase {
     std::string id;     // "17.2", or "named-3" for a case of the bug reports
+    std::string region; // the region of the space it was drawn from (SweepRegion), "named" for a
+                        // case of the bug reports
     std::string group;  // gas|equation of state|heat model|unknown ("drawn": constants drawn per case)
     std::string gas, eos, heat, unknown, inlet, density, friction, exitClass;
     PipeCase pipe;      // the pipe as the window writes it (the method and segments set per run)
@@ -37,6 +40,7 @@ struct SweepCase {
     double exitShare = 1;       // the exit's Mach number over the choke's (isothermal: of the limit)
     double endPressure = 0;     // the exit state the report must show: static pressure, psia
     double endMach = 0;
+    double endTemperatureF = 0;
     double inletMach = 0;
     double lengthOverDiameter = 0;
     double heatShare = 0;       // the U-value step's effect on the value at 20 segments (relative)
@@ -69,6 +73,13 @@ struct SweepMarch {
 extern const SweepMarch kSweepMarches[6];
 constexpr int kFirstMarches = 4;  // the marches of the sweep's first cases and of its named tests
 constexpr int kFineLengthMarch = 4, kFinerMachMarch = 5;
+// The Mach-number march at the increments between and below those: 0.005, 0.002 and 0.0005. The
+// whole sweep runs every case on these too, each held to the case's 1600 segments as 0.001 is.
+extern const SweepMarch kMoreIncrements[3];
+// The nine marches of a case in the whole sweep: kSweepMarches, then kMoreIncrements.
+std::vector<const SweepMarch*> EveryMarch();
+// A march by its name ("400 seg", "Mach 0.002"); nullptr for none.
+const SweepMarch* MarchNamed(const std::string& name);
 
 // One run of the sweep: a case on a march.
 struct SweepRun {
@@ -76,19 +87,30 @@ struct SweepRun {
     const SweepMarch* m;
 };
 // The runs of this invocation, by the environment: KAW_SWEEP_CASES=id:march,... those runs (a
-// case id alone: all six marches); KAW_SWEEP=full every case on every march; otherwise the CI
+// case id alone: all nine marches, EveryMarch); KAW_SWEEP=full every case on every march; otherwise the CI
 // sample of KAW_SWEEP_SEED (kSweepSeed unless set, GeneratedSweep.h): one case of every group
 // (DrawSweep), each on the marches drawn with the seed (of eight picks: the Mach-number march at
-// 0.01 three, 20, 100 and 400 segments and Mach 0.001 one each, and one the three marches of the
-// Mach-number march's check, 1600 segments, Mach 0.01 and Mach 0.001; 400 segments on at least
+// 0.01 three, 20, 100 and 400 segments and Mach 0.001 one each, and one the marches of the
+// Mach-number march's check, 1600 segments, Mach 0.01, Mach 0.001 and one of the finer increments
+// of kMoreIncrements in turn; 400 segments on at least
 // one case of either unknown, and that check on at least one case of the editor's gases and of
 // the steam library), and every case of the bug reports on the first four marches. The runs of
 // a case follow each other.
 std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases);
+// A case of a fault whose mend is made on another line of work at this time: the whole sweep and
+// KAW_SWEEP_CASES run it, CI's sample leaves it out.
+bool AwaitsItsMend(const SweepCase& c);
 constexpr std::uint64_t kSweepSeed = 67;
 
 // The case set up for a march.
 PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m);
+// The time a run of the sweep (or of one of its oracles) may take before it is cancelled as the
+// window's Cancel does: KAW_SWEEP_RUN_SECONDS, 30 s unless set (0: no limit), an oracle's run a
+// third of it. A run cancelled so fails as too slow; an oracle's counts as refused.
+double SweepRunSeconds();
+// RunCase with the sweep's time limit, and with an oracle's, a third of it.
+CaseOutcome SweepRunCase(const PipeCase& c, int questionLimit);
+CaseOutcome OracleRunCase(const PipeCase& c, int questionLimit);
 
 // One line with every input of the case and the march, and the way to replay it (KAW_SWEEP_CASES,
 // and the keys of compressible_replay on a second line).
@@ -112,7 +134,11 @@ enum class SweepCheck {
     kChokeStepPast, // a flow-unknown run reported choked: its flow raised by 0.1 % no longer passes
                     // (ChokeStepPast)
     kMachMarch,     // the Mach-number march at 0.01 within 0.3 % of 1600 segments (MachMarchChecks)
-    kMachIncrement, // and at 0.001 no farther from them than at 0.01 (0.02 % of slack)
+    kMachIncrement, // and at every finer increment no farther from them than at 0.01 (0.02 % of slack)
+    kTwin,          // the twin with the other unknown returns the typed value (TwinCheck)
+    kMarchFromAnswer, // the answer marched again reaches the typed exit, or its choke (MarchFromAnswer)
+    kChokeEnd,      // a reported choke's table ends at the pipe's end in the choke's Mach number
+    kInletStepPast, // a choke of the flow given: 0.1 % less inlet pressure does not pass it (InletStepPast)
     kCount
 };
 const char* CheckName(SweepCheck check);
@@ -124,6 +150,7 @@ struct SweepVerdict {
     double deviation = 0;            // relative, against the reference
     double tolerance = 0;
     std::string why;                 // the failed checks with their figures
+    std::string methodsQuestion;     // a question that comes of the method itself (Judge), with its cause
     bool Failed() const;
 };
 
@@ -165,6 +192,55 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
 bool ChokeStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit, SweepVerdict& v,
                    std::string& how);
 
+// The product's own oracles, beside the reference. Each runs the solver once more on the run's
+// march and sets its check's failure in v with the figures in v.why; each returns false when that
+// run was refused (nothing shown either way), with what it came to in how, and true otherwise.
+//
+// The twin with the other unknown: a run of the flow unknown is run again with the pressure drop
+// unknown at the flow it found, to the typed exit; it must need the typed inlet pressure (of the
+// typed kind). A run of the flow given is run again with the flow unknown from the inlet it
+// found (of the typed kind); it must pass the given flow. Both within TwinTolerance. (A drop of
+// less than 2 % of the inlet leaves the flow ill-posed: such a pipe of a given flow is not twinned.)
+bool TwinCheck(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit, SweepVerdict& v,
+               std::string& how);
+// What a twin may differ by (relative): the searches' own tolerances (each meets its exit to 1e-5 of
+// it), carried into the value through the pipe's drop, with 0.02 % beside them; and of a choke the
+// 0.1 % to which a choke of the flow unknown is known (the flow where 0.1 % more does not pass).
+double TwinTolerance(const SweepCase& c, const CaseOutcome& r);
+// The march from the answer: the inlet pressure the run reports (of the typed kind, or the typed
+// one of the flow unknown) and its flow, marched again on the run's march with the flow given at
+// the exit, the exit's pressure unknown: it must reach the typed exit (to 1e-5 of it, or to what
+// 1e-5 of the value moves it). A reported choke is its flow's limit: its flow 0.01 % short of it
+// (or its inlet pressure 0.01 % above it, of the flow given) must pass, its exit above the report's
+// choke state and near the choke (Mach 0.8 and more).
+bool MarchFromAnswer(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit,
+                     SweepVerdict& v, std::string& how);
+// One step past a choke of the flow given: the flow unknown from 0.1 % below the inlet pressure the
+// run found (of the typed kind), to the typed exit, must pass less than the given flow.
+bool InletStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit,
+                   SweepVerdict& v, std::string& how);
+// A reported choke's along-the-pipe table: its last point at the pipe's end in the report's exit
+// Mach number (kChokeEnd, set in Judge).
+
+// A Mach-number march of a finer increment than 0.01 with its outcome and verdict.
+struct FinerMachRun {
+    const SweepMarch* m;
+    const CaseOutcome* outcome;
+    SweepVerdict* v;
+};
+// MachMarchChecks over every finer increment: each no farther from 1600 segments than 0.01 is.
+void MachIncrementChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutcome& machRun, SweepVerdict& mach,
+                         const std::vector<FinerMachRun>& finer);
+
+// The region of the space a case was drawn from, and the table of counts of the whole sweep over
+// the region, the unknown, the inlet, the heat model with its sign, the equation of state and the
+// march (SweepCoverage), with the cells that cannot be and why. The cases of the bug reports are
+// not drawn and not counted (their region "named").
+std::string SweepRegion(const SweepCase& c);
+std::string HeatWithSign(const SweepCase& c);
+kaw::testing::SweepCoverage SweepCoverageTable();
+kaw::testing::CoverageCell CoverageCellOf(const SweepCase& c, const SweepMarch& m);
+
 // The Mach-number march against the case's 1600-segment length march (the product's own fine
 // march, the reference of any case): at 0.01 (the case's increment) within 0.3 % of its value, and
 // at 0.001 no farther from it than at 0.01 by more than 0.02 % of the value. Applies where
@@ -172,6 +248,23 @@ bool ChokeStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
 // finer, with the figures in their why.
 void MachMarchChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutcome& machRun, SweepVerdict& mach,
                      const CaseOutcome* finerRun, SweepVerdict* finer);
+
+// Of a case of no answer: why no inlet pressure passes, and the words one of which its refusal must
+// say: a gas cooled past its heat ("condenses", "absolute zero", "more heat"), water at rest
+// hotter than its saturation at the exit ("flashes"), steam cooled past its superheat at every
+// inlet ("condenses": not "flashes"), a cooled flow that cannot discharge into its back pressure
+// ("discharge", "back pressure", or the cooled-out words of its high inlets), a gas heated past its
+// property data at every flow that passes ("data"), a pipe whose cooling keeps every exit above the
+// back pressure ("back pressure").
+const char* NoAnswerCause(const SweepCase& c);
+std::vector<const char*> RefusalCauses(const SweepCase& c);
+
+// Of a steam case the reference chokes: how far the steam library's sound speed at the reference's
+// choke state lies from IF-97's, which the choke's sonic state is the library's own (its HGK-1984
+// equation, which the steam sweep holds to IAPWS-95 within 1 % in the speed of sound: 0.12 % above
+// it at 11.4 psia and 257 F, where IF-97 and IAPWS-95 agree to 1e-6). The choke state's allowance
+// takes it besides the run's tolerance; 0 for a gas.
+double LibrarySoundSpeedShare(const SweepCase& c);
 
 // Ordinary pipes: the exit up to 0.85 of the choke, not choked, the inlet at Mach 0.1 or above.
 bool OrdinaryPipe(const SweepCase& c);

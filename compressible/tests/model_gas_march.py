@@ -1088,6 +1088,41 @@ def solve_monotone(residual, x0, factor, increasing, lo_limit=None, hi_limit=Non
     raise RuntimeError('no bracket found around %r' % x0)
 
 
+def solve_value(residual, x0, factor, lo_limit=None, hi_limit=None, xtol=1e-12, tries=80):
+    """solve_monotone with the residual's direction read off it beside x0: the exit pressure of a
+    pipe falls with its flow where friction rules, and rises with it where cooling raises the
+    pressure along the pipe more than friction lowers it (exits above the inlet)."""
+    a = x0 * (1 - 1e-4) if lo_limit is None else max(x0 * (1 - 1e-4), lo_limit + (x0 - lo_limit) * 1e-3)
+    b = x0 * (1 + 1e-4) if hi_limit is None else min(x0 * (1 + 1e-4), hi_limit - (hi_limit - x0) * 1e-3)
+    ra, rb = residual(a), residual(b)
+    return solve_monotone(residual, x0, factor, rb >= ra, lo_limit=lo_limit, hi_limit=hi_limit, xtol=xtol,
+                          tries=tries)
+
+
+def farthest_choke(pipe, choke, by_flow, factor=1.01, steps=60):
+    """A pipe that two inlet pressures (or two flows) choke at its exit: between them the choke lies
+    inside the pipe. The one a search of the value meets first coming from where the pipe passes is
+    the answer: the highest inlet pressure, or the lowest flow. From the choke found, the trials on
+    the passing side (up in pressure, down in flow, by factor) are scanned for a trial that chokes
+    inside again; the farthest root so found is returned."""
+    length = pipe.length
+    best, x = choke, choke
+    chokes_inside = lambda t: pipe.choke_length(t) < length
+    for _ in range(steps):
+        nxt = x / factor if by_flow else x * factor
+        if chokes_inside(nxt):
+            # A choking interval beyond: its far end is the next root.
+            lo, hi = nxt, nxt
+            while chokes_inside(hi):
+                lo, hi = hi, (hi / factor if by_flow else hi * factor)
+            best = brentq(lambda t: pipe.choke_length(t) - length, min(lo, hi), max(lo, hi), xtol=1e-12 * lo,
+                          rtol=1e-14)
+            x = hi
+        else:
+            x = nxt
+    return best
+
+
 class SweepPipe:
     """One case of the sweep in the reference's terms (a row of the case list, below): the gas, the
     pipe, the heat model and the inlet of either unknown, with the march and choke of a trial value
@@ -1300,37 +1335,37 @@ def sweep_mach_heat_share(pipe, value, choked, m1, end_mach, increment=0.01):
     trial = value  # the trial value: the flow or the inlet static pressure, lbf/ft2
     # A share of the value, wanted to some 1e-5: the marches to 1e-9 do.
     kept_rtol, SWEEP_RTOL = SWEEP_RTOL, 1e-9
-    previous = None
-    shifted = trial
-    for _ in range(4):
-        # The steps of the last pass's law (the exact law at first).
-        r = pipe.march(shifted, length=(1.5 if choked else 1.0) * pipe.length, dense=True)
-        plan = mach_march_plan(pipe, r['profile'], m1, increment)
-        xs = [a for a, _, _ in plan] + [plan[-1][1]]
-        flow = shifted if by_flow else pipe.flow
-        u = float(numpy.float32(float(pipe.row['heat_value'])))
-        scales = []
-        for a, b, kind in plan:
-            nu = u * math.pi * pipe.d * (b - a) / (3600 * flow * pipe.gas.cp(0))
-            e = math.exp(-nu)
-            law = (1 + e) / (3 - e) if kind == 'mach' else (1 + e * e) / 2
-            scales.append(-math.log(law) / nu if nu > 0 else 1.0)
-        pipe.u_steps = (xs, scales)
-        if choked:
-            shifted = solve_monotone(lambda m: pipe.choke_length(m) - pipe.length, shifted, 1.01, not by_flow,
-                                     lo_limit=0.0, hi_limit=pipe.highest_trial() if by_flow else None, xtol=1e-9)
-        elif by_flow:
-            shifted = solve_monotone(lambda m: pipe.p2 - pipe.exit_pressure(m), shifted, 1.01, True, lo_limit=0.0,
-                                     xtol=1e-9)
-        else:
-            shifted = solve_monotone(lambda p: pipe.exit_pressure(p) - pipe.p2, shifted, 1.01, True, lo_limit=0.0,
-                                     xtol=1e-9)
-        share = shifted / trial - 1
-        if previous is not None and abs(share - previous) < 2e-4:
-            break
-        previous = share
-    pipe.u_steps = None
-    SWEEP_RTOL = kept_rtol
+    try:
+        previous = None
+        shifted = trial
+        for _ in range(4):
+            # The steps of the last pass's law (the exact law at first).
+            r = pipe.march(shifted, length=(1.5 if choked else 1.0) * pipe.length, dense=True)
+            plan = mach_march_plan(pipe, r['profile'], m1, increment)
+            xs = [a for a, _, _ in plan] + [plan[-1][1]]
+            flow = shifted if by_flow else pipe.flow
+            u = float(numpy.float32(float(pipe.row['heat_value'])))
+            scales = []
+            for a, b, kind in plan:
+                nu = u * math.pi * pipe.d * (b - a) / (3600 * flow * pipe.gas.cp(0))
+                e = math.exp(-nu)
+                law = (1 + e) / (3 - e) if kind == 'mach' else (1 + e * e) / 2
+                scales.append(-math.log(law) / nu if nu > 0 else 1.0)
+            pipe.u_steps = (xs, scales)
+            if choked:
+                shifted = solve_monotone(lambda m: pipe.choke_length(m) - pipe.length, shifted, 1.01, not by_flow,
+                                         lo_limit=0.0, hi_limit=pipe.highest_trial() if by_flow else None, xtol=1e-9)
+            elif by_flow:
+                shifted = solve_value(lambda m: pipe.p2 - pipe.exit_pressure(m), shifted, 1.01, lo_limit=0.0, xtol=1e-9)
+            else:
+                shifted = solve_value(lambda p: pipe.exit_pressure(p) - pipe.p2, shifted, 1.01, lo_limit=0.0, xtol=1e-9)
+            share = shifted / trial - 1
+            if previous is not None and abs(share - previous) < 2e-4:
+                break
+            previous = share
+    finally:
+        pipe.u_steps = None
+        SWEEP_RTOL = kept_rtol
     return share
 
 
@@ -1340,6 +1375,9 @@ def sweep_reference(row, pipe=None):
     U-value step's share (below) and the Mach-number march's effective step count. pipe: the
     case's pipe where it is not a gas of the model (steam_pipe_march.SteamPipe)."""
     pipe = pipe or SweepPipe(row)
+    if row.get('region') == 'exit above inlet' or (row['unknown'] == 'flow' and row['heat'] in ('U-value', 'heat flux')
+                                                   and float(row['exit_psia']) > float(row['inlet_psia']) > 0):
+        return rising_reference(row, pipe)
     by_flow = pipe.unknown == 'flow'
     hint = float(row['hint'])
     out = {}
@@ -1358,8 +1396,21 @@ def sweep_reference(row, pipe=None):
         choke = search(1.05, 80)
     except RuntimeError:
         choke = search(2.0, 200)
-    at_choke = pipe.march(choke, length=1.5 * pipe.length)
-    if not pipe.choked_at(at_choke):
+    if row.get('region') == 'two chokes':
+        choke = farthest_choke(pipe, choke, by_flow)
+    steam = not isinstance(pipe, SweepPipe)
+    try:
+        at_choke = pipe.march(choke, length=1.5 * pipe.length)
+    except RuntimeError:
+        if not steam:
+            raise
+        at_choke = dict(kind='range')
+    if steam and not pipe.choked_at(at_choke):
+        # The steam library's water condenses (or flashes) before it chokes, or its choke lies below
+        # IF-97's lowest pressure (0.0886 psia), where the march of a trial beyond this one ends
+        # (choke_length takes it for a choke at the inlet): no sonic state there (choke_psia 0).
+        at_choke = dict(at_choke, P=0.0, M=1.0)
+    elif not pipe.choked_at(at_choke):
         raise RuntimeError('the choke trial does not choke')
     out.update(choke_value=choke if by_flow else choke / PSF, choke_psia=at_choke['P'] / PSF,
                choke_mach=at_choke['M'])
@@ -1371,15 +1422,15 @@ def sweep_reference(row, pipe=None):
         residual = (lambda m: pipe.p2 - pipe.exit_pressure(m)) if by_flow else \
             (lambda p: pipe.exit_pressure(p) - pipe.p2)
         if by_flow:
-            exit_trial = solve_monotone(residual, min(hint, choke * (1 - 1e-7)), 1.05, True, lo_limit=0.0,
-                                        hi_limit=choke)
+            exit_trial = solve_value(residual, min(hint, choke * (1 - 1e-7)), 1.05, lo_limit=0.0, hi_limit=choke)
         else:
-            exit_trial = solve_monotone(residual, max(hint * PSF, choke * (1 + 1e-7)), 1.05, True, lo_limit=choke)
+            exit_trial = solve_value(residual, max(hint * PSF, choke * (1 + 1e-7)), 1.05, lo_limit=choke)
         exit_state = pipe.march(exit_trial)
-        share = pipe.share(exit_state, at_choke['M'])
+        choke_mach = at_choke['M']
+        share = pipe.share(exit_state, choke_mach)
         # The solver's threshold: Mach 0.995, or the choke's own Mach number where it is lower; for
         # an isothermal pipe 0.995 of the limit.
-        threshold = 0.995 if pipe.isothermal else min(0.995, at_choke['M']) / at_choke['M']
+        threshold = 0.995 if pipe.isothermal else min(0.995, choke_mach) / choke_mach
         choked = share >= threshold
         out.update(exit_share=share)
     value = choke if choked else exit_trial
@@ -1397,7 +1448,8 @@ def sweep_reference(row, pipe=None):
     if pipe.heat_kind == 'U-value':
         flow = value if by_flow else pipe.flow
         u = float(numpy.float32(float(row['heat_value'])))
-        nu = u * math.pi * pipe.d * (pipe.length / 20) / (3600 * flow * pipe.gas.cp(0))
+        cp0 = float(row['cp']) if steam else pipe.gas.cp(0)  # (the steam library's water: its inlet's)
+        nu = u * math.pi * pipe.d * (pipe.length / 20) / (3600 * flow * cp0)
         pipe.u_scale = -math.log((1 + math.exp(-2 * nu)) / 2) / nu
         if by_flow:
             choke20 = solve_monotone(lambda m: pipe.choke_length(m) - pipe.length, choke, 1.001, False,
@@ -1405,19 +1457,73 @@ def sweep_reference(row, pipe=None):
             if choked:
                 shifted = choke20
             else:
-                shifted = solve_monotone(lambda m: pipe.p2 - pipe.exit_pressure(m), exit_trial, 1.001, True,
-                                         lo_limit=0.0, hi_limit=choke20)
+                shifted = solve_value(lambda m: pipe.p2 - pipe.exit_pressure(m), exit_trial, 1.001, lo_limit=0.0,
+                                      hi_limit=choke20)
         else:
             choke20 = solve_monotone(lambda p: pipe.choke_length(p) - pipe.length, choke, 1.001, True, lo_limit=0.0)
-            shifted = choke20 if choked else solve_monotone(lambda p: pipe.exit_pressure(p) - pipe.p2, exit_trial,
-                                                            1.001, True, lo_limit=choke20)
+            shifted = choke20 if choked else solve_value(lambda p: pipe.exit_pressure(p) - pipe.p2, exit_trial,
+                                                         1.001, lo_limit=choke20)
         pipe.u_scale = 1.0
         out['heat_share'] = shifted / value - 1
         end = at_choke if choked else exit_state
-        out['mach_heat_share'] = sweep_mach_heat_share(pipe, value, choked, out['inlet_mach'], end['M'],
-                                                       float(row.get('increment') or 0.01))
+        if steam:
+            # The plan of the Mach-number march's steps follows a gas's profile (the march's dense
+            # output): of water the share of 20 equal segments stands for it.
+            out['mach_heat_share'] = out['heat_share']
+        else:
+            out['mach_heat_share'] = sweep_mach_heat_share(pipe, value, choked, out['inlet_mach'], end['M'],
+                                                           float(row.get('increment') or 0.01))
     end = at_choke if choked else exit_state
     out.update(end_psia=end['P'] / PSF, end_mach=end['M'], end_T_F=end['T'] - F_TO_R)
+    return out
+
+
+def rising_reference(row, pipe):
+    """The reference of a cooled pipe whose pressure rises to its exit (sweep_regions.py, 'exit above
+    inlet'): its Mach number falls from its inlet, and no trial near its answer chokes inside it.
+    The value that meets the exit, sought from the design's (the hint) in steps of 1 % either way;
+    its choke is its inlet's own (the highest flow the inlet passes, or of the flow given the
+    lowest inlet pressure, where the search gives it none: choke_psia 0). The U-value step's shares
+    as sweep_reference's."""
+    by_flow = pipe.unknown == 'flow'
+    hint = float(row['hint']) * (1.0 if by_flow else PSF)
+
+    def exit_of(trial):
+        try:
+            return pipe.exit_pressure(trial)
+        except RuntimeError:                    # the march near its inlet's choke
+            return 0.0
+    residual = (lambda m: pipe.p2 - exit_of(m)) if by_flow else (lambda p: exit_of(p) - pipe.p2)
+    hi = pipe.highest_trial() if by_flow else None
+    value = solve_value(residual, hint, 1.01, lo_limit=0.0, hi_limit=hi)
+    end = pipe.march(value)
+    if end['kind'] != 'length':
+        raise RuntimeError('the reference march of the answer does not reach the exit')
+    inlet = pipe.inlet(value)
+    if not end['P'] > inlet[0]:
+        raise RuntimeError('the exit lies below the inlet')
+    out = dict(choked=0, value=value if by_flow else value / PSF, choke_value=(hi if by_flow else 0.0),
+               choke_psia=0.0, choke_mach=1.0, flow_share=(value / hi) if by_flow else 1.0, exit_share=end['M'],
+               inlet_mach=inlet[2] / pipe.gas.sound(inlet[0], inlet[1]), inlet_psia=inlet[0] / PSF,
+               heat_share=0.0, mach_heat_share=0.0, end_psia=end['P'] / PSF, end_mach=end['M'],
+               end_T_F=end['T'] - F_TO_R)
+    if pipe.heat_kind == 'U-value':
+        flow = value if by_flow else pipe.flow
+        u = float(numpy.float32(float(row['heat_value'])))
+        nu = u * math.pi * pipe.d * (pipe.length / 20) / (3600 * flow * pipe.gas.cp(0))
+        pipe.u_scale = -math.log((1 + math.exp(-2 * nu)) / 2) / nu
+        shifted = solve_value(residual, value, 1.01, lo_limit=0.0, hi_limit=hi, tries=300)
+        pipe.u_scale = 1.0
+        out['heat_share'] = shifted / value - 1
+        # The Mach-number march takes length segments where the Mach number falls, which the plan of
+        # its steps (mach_march_plan) does not follow: where that plan's law finds no value, the
+        # share of 20 equal segments stands for it.
+        try:
+            out['mach_heat_share'] = sweep_mach_heat_share(pipe, value, False, out['inlet_mach'], end['M'],
+                                                           float(row.get('increment') or 0.01))
+        except RuntimeError:
+            pipe.u_steps = None
+            out['mach_heat_share'] = out['heat_share']
     return out
 
 
@@ -1500,7 +1606,7 @@ def sweep_march_checks():
 SWEEP_CASE_COLUMNS = ('id', 'group', 'gas', 'mw', 'cp', 'tc', 'pc', 'omega', 'mu0', 'mu1', 'eos', 'z', 'heat',
                       'heat_value', 'ambient_F', 'unknown', 'inlet', 'density', 'friction', 'friction_kind',
                       'exit_class', 'flow_lbm_s', 'inlet_psia', 'temperature_F', 'diameter_in', 'length_ft',
-                      'exit_psia', 'increment', 'hint')
+                      'exit_psia', 'increment', 'hint', 'region')
 SWEEP_REFERENCE_COLUMNS = ('choked', 'value', 'choke_value', 'flow_share', 'exit_share', 'end_psia', 'end_mach',
                            'end_T_F', 'choke_psia', 'choke_mach', 'inlet_mach', 'inlet_psia_ref', 'heat_share',
                            'mach_heat_share')
@@ -1547,6 +1653,15 @@ def sweep_row_reference(row):
     try:
         if row['exit_class'] == 'cooled out':
             out = no_answer_reference(row)
+        elif row['exit_class'] == 'cannot discharge':
+            import sweep_regions
+            out = sweep_regions.no_discharge_reference(row)
+        elif row['exit_class'] == 'past data':
+            import sweep_regions
+            out = sweep_regions.past_data_reference(row)
+        elif row['exit_class'] == 'exit above back pressure':
+            import sweep_regions
+            out = sweep_regions.exit_above_back_pressure_reference(row)
         elif row['gas'] == 'steam':
             import steam_pipe_march
             out = steam_pipe_march.steam_reference(row)
@@ -1584,7 +1699,7 @@ def write_sweep_references(case_list, out_path, jobs):
         f.write('# compressible/tests/sweep_cases.py (see their headers); do not edit by hand.\n')
         f.write(','.join(SWEEP_CASE_COLUMNS + SWEEP_REFERENCE_COLUMNS) + '\n')
         for row, out, _ in results:
-            cells = [row[c] for c in SWEEP_CASE_COLUMNS]
+            cells = [row.get(c, '') for c in SWEEP_CASE_COLUMNS]
             cells += ['%d' % out['choked']] + ['%.10g' % out[c] for c in SWEEP_REFERENCE_COLUMNS[1:]]
             f.write(','.join(cells) + '\n')
     say('%d references written to %s' % (len(results), out_path))

@@ -1000,6 +1000,75 @@ TEST(SolverCases, CompressedWaterWithTheFlowUnknownMeetsIF97) {
     }
 }
 
+// A dense steam-like gas (MW 18.015, cp 0.445, Tc 1165 R, Pc 3200 psia, omega 0.344, 6.7e-6
+// lbm/ft-s) from a static inlet at 2804.59 psia and 927.87 F through 42.068 in x 3.32 ft, rough
+// 0.0081 in, to 2803.89 psia static, the flow unknown: at a constant Z of 0.943, isothermal, and
+// three-parameter, adiabatic. Its velocity head, 52 psi of stagnation pressure, is 75 times its
+// drop of 0.70 psi, and a search on drops from the inlet's stagnation pressure steps the flow by
+// the quadratic law on two drops of nearly the same head (17.64 psi for 18.12 at the first flow,
+// closing 1.3 % a step): it ran out of passes on every march ("Convergence Parameter: Flow Rate --
+// Code # 208", error 4.6e-6) after 501 marches. From the static drop both ends see it closes in
+// eight. References: model_gas_march.py (replay_reference.py with the pipe's keys), 12743.029 and
+// 13453.257 lbm/s.
+TEST(SolverCases, ADenseStaticInletWhoseVelocityHeadDwarfsItsDropFindsItsFlow) {
+    struct Gas {
+        int16_t state;
+        int heatModel;
+        double flow;
+    };
+    constexpr Gas kGases[] = {{kConstantZ, kp::kIsothermal, 12743.029}, {kThreeParameter, kp::kAdiabatic, 13453.257}};
+    struct March {
+        int16_t method;
+        float segments;
+    };
+    constexpr March kMarches[] = {{kp::kLengthMarch, 20},       {kp::kLengthMarch, 100},
+                                  {kp::kLengthMarch, 400},      {kp::kLengthMarch, 1600},
+                                  {kp::kMachNumberMarch, 0.01f}, {kp::kMachNumberMarch, 0.001f}};
+    for (const Gas& gas : kGases) {
+        for (const March& march : kMarches) {
+            PipeCase c;
+            c.unknown = 1;
+            c.fixedPressure = 2804.59;
+            c.temperatureF = 927.87;
+            c.temperatureStagnation = false;
+            c.exitPressure = 2803.89;
+            c.diameterInches = 42.068;
+            c.lengthFeet = 3.32;
+            c.roughnessType = kp::kCompressibleAbsoluteRoughness;
+            c.roughness = 0.0081f;
+            c.heatModel = gas.heatModel;
+            c.ambientF = 927.87f;
+            c.method = march.method;
+            c.segments = march.segments;
+            c.fluid = TestGas();
+            c.fluid.MolecularWeight = 18.015f;
+            c.fluid.SpecificHeatCoefficients = {0.445f, 0, 0, 0, 0};
+            c.fluid.ViscosityCoefficients = {6.7e-6f, 0, 0, 0, 0};
+            c.fluid.Tc = 1165;
+            c.fluid.Pc = 3200;
+            c.fluid.AcentricFactor = 0.344f;
+            c.fluid.Z = 0.943f;
+            c.fluid.MaxTemp = 2500;
+            c.fluid.EquationOfState = gas.state;
+            const std::string label = std::to_string(gas.state) + ", march " + std::to_string(march.method) + " " +
+                                      std::to_string(march.segments);
+            CompressibleSolver solver;
+            const Outcome r = Solved(c, solver);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_TRUE(r.lines.isEmpty()) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.messages, 0) << label;
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_NEAR(r.p2, 2803.89, 0.01) << label;
+            // The length march at 1600 segments of 0.002 ft: 0.055 % above at three-parameter.
+            EXPECT_REL(r.flow, gas.flow, 1e-3) << label;
+            // The work of some ten marches (564,000 evaluations of Z at 1600 segments of the
+            // three-parameter gas, 2,205 on Mach steps of 0.01), where 501 took fifty times as much.
+            EXPECT_LE(solver.StateEvaluations(), march.method == kp::kLengthMarch ? 400 * (long(march.segments) + 40) : 5000)
+                << label;
+        }
+    }
+}
+
 // The same pipe with the flow given, the inlet's pressure unknown. 50 lbm/s to 900 psia static:
 // IF-97's march starts from 988.702 psia static, or from 998.554 psia stagnation, whose static
 // state is 988.702 psia at 299.987 F. Found from T0 / (1 + (k - 1)/2 M^2) with the liquid's k of
@@ -1529,6 +1598,126 @@ TEST(SolverCases, AFlowHeatedPastItsDataIsRefusedAskingNothing) {
             EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
             EXPECT_TRUE(r.lines.join(' ').contains(QStringLiteral("The gas is heated beyond the range of its property data")))
                 << label << ": " << r.lines.join('|').toStdString();
+        }
+    }
+}
+
+// Water typed on its saturation line: 212 F at 14.696 psia (the steam library's saturation
+// temperature there is 212.0009 F), static or at rest, the flow unknown, through 2 in x 100 ft, f
+// 0.02, to 14 psia. The library evaluates no state within some 0.01 % of its saturation
+// temperature, and water entering there is two-phase: refused before the run, one message naming
+// the line. The run met the refusal in its first guesses, showed "The water flashes to steam in the
+// pipe at 14.7 psia" from the initialisation, went on from half-made guesses and ended "could not
+// evaluate the temperature of water at 14 psia and 0 Btu/lbm". The flow given (0.1 lbm/s of 212 F
+// into 14.696 psia): the liquid of every inlet flashes before the exit, and the run says so; its
+// inlet search had marched no flow, climbed to 6.9E40 psia and asked code 203. 1 lbm/s of 540 F
+// water heated by 2.25 and 2.3 Btu/s-ft2 through 1 in x 10 ft (f 0.02) into 999.8 psia reaches the
+// exit within the band at the line where the library evaluates no state (IF-97: 0.02 F below its
+// line; the library's lies 0.04 F above IF-97's): the inlet search closed on a P(K) that flashed
+// below one whose march arrived 0.01 % above the exit, took that for the answer, and the run ended
+// on the exit's state after the search, "Error occurred while running Solver.".
+TEST(SolverCases, WaterTypedOnItsSaturationLineIsRefusedSayingSo) {
+    for (const bool stagnation : {false, true}) {
+        const WaterPipe typed{"212 F at 14.696 psia", true, stagnation, 14.696, 212, 2, 100, 0.02f, 0, 14, 0};
+        const WaterPipe given{"212 F into 14.696 psia", false, stagnation, 0.1, 212, 2, 100, 0.02f, 0, 14.696, 0};
+        for (const March& march : kMarches) {
+            const std::string label = std::string(stagnation ? "at rest, " : "static, ") + march.name;
+            const CaseOutcome r = RunCase(WaterPipeCase(typed, march));
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label;
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.messageTexts.join('|').toStdString();
+            EXPECT_TRUE(r.messageTexts.front().contains(QStringLiteral("lies on the saturation line of water")))
+                << label << ": " << r.messageTexts.front().toStdString();
+            EXPECT_TRUE(r.lines.join(' ').contains(QStringLiteral("212.0009"))) << label << ": "
+                                                                               << r.lines.join('|').toStdString();
+            EXPECT_LE(r.stateEvaluations, 10) << label;  // no march
+            const CaseOutcome g = RunCase(WaterPipeCase(given, march));
+            EXPECT_NE(g.status, 0) << label;
+            EXPECT_EQ(g.questions, 0) << label << ": " << g.lines.join('|').toStdString();
+            ASSERT_EQ(g.messages, 1) << label << ": " << g.messageTexts.join('|').toStdString();
+            EXPECT_TRUE(g.messageTexts.front().contains(QStringLiteral("The water flashes to steam in the pipe at 14.7 psia")))
+                << label << ": " << g.messageTexts.front().toStdString();
+        }
+    }
+    for (const float heat : {2.25f, 2.3f}) {
+        const WaterPipe heated{"540 F heated into 999.8 psia", false, false, 1, 540, 1, 10, 0.02f, heat, 999.8, 0};
+        for (const March& march : kMarches) {
+            const std::string label = std::to_string(heat) + ", " + march.name;
+            const CaseOutcome r = RunCase(WaterPipeCase(heated, march));
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+            ASSERT_EQ(r.messages, 1) << label;
+            EXPECT_TRUE(r.messageTexts.front().contains(QStringLiteral("The water flashes to steam in the pipe")))
+                << label << ": " << r.messageTexts.front().toStdString();
+        }
+    }
+}
+
+// Water at its saturation line in the first guesses only. A flow given into a pipe guesses its
+// inlet at 0.999 of the exit's pressure: 2 lbm/s of 212 F water into 14.696 psia, cooled by 2
+// Btu/s-ft2 through 1 in x 100 ft (f 0.02), had that guess on the line, and the run, refused there,
+// marched no flow (its inlet pressure climbed to 6.9E40 psia, code 203); IF-97 20.4817957 psia. A
+// gas's cp at 15 psia and the pipe's mean temperature, which the steam library's water does not
+// use: 213.03 F is the line there, and steam of 20 F superheat at 10 psia to 9 psia through 2 in x
+// 100 ft (f 0.02) was refused so; IF-97 0.0930313308 lbm/s (static), 0.0895443549 (at rest), and
+// the static one's flow given returns 10 psia.
+TEST(SolverCases, WaterWhoseFirstGuessesLieOnItsSaturationLineMeetsIF97) {
+    ExpectWaterPipesMeetIF97({{"212 F into 14.696 psia, cooled", false, false, 2, 212, 1, 100, 0.02f, -2, 14.696,
+                               20.48179567},
+                              {"213.03 F static at 10 psia", true, false, 10, 213.03, 2, 100, 0.02f, 0, 9, 0.09303133082},
+                              {"213.03 F at rest at 10 psia", true, true, 10, 213.03, 2, 100, 0.02f, 0, 9, 0.08954435491},
+                              {"213.03 F static, its flow given", false, false, 0.09303133082, 213.03, 2, 100, 0.02f,
+                               0, 9, 10}},
+                             2e-4);
+}
+
+// Compressed water heated to within the steam library's window of a saturated liquid (an enthalpy
+// within 0.1 % below the saturated liquid's, which the library calls saturated, at the saturation
+// temperature): 540 F water from 1000 psia through 1 in x 10 ft (f 0.02) to 999.8 psia, heated by
+// 2.15 and 2.2 Btu/s-ft2, leaves 0.26 and 0.16 F below the library's line (IF-97: 544.28 and
+// 544.38 F, its line at 544.63 F); 320 F water from 100 psia to 99.9 psia heated by 2.4 Btu/s-ft2,
+// 0.27 F below (IF-97 327.53 F). Each was refused as "The water flashes to steam in the pipe at
+// 999.8 psia" (100.0 psia) on every march; within that window the liquid's temperature is solved
+// from (P, T) states, up to the band at the line where the library evaluates none. IF-97 flows
+// 1.030488094, 1.030385786 and 0.804171636 lbm/s (the formulations differ by some 0.02 % there).
+TEST(SolverCases, CompressedWaterInTheLibrarysSaturatedLiquidWindowMeetsIF97) {
+    ExpectWaterPipesMeetIF97(
+        {{"540 F heated by 2.15 to 999.8 psia", true, false, 1000, 540, 1, 10, 0.02f, 2.15f, 999.8, 1.030488094},
+         {"540 F heated by 2.2 to 999.8 psia", true, false, 1000, 540, 1, 10, 0.02f, 2.2f, 999.8, 1.030385786},
+         {"320 F heated by 2.4 to 99.9 psia", true, false, 100, 320, 1, 10, 0.02f, 2.4f, 99.9, 0.804171636}},
+        1e-3);
+}
+
+// Water whose velocity head is a large share of its static pressure at the exit: 10 lbm/s of 210 F
+// and 20 lbm/s of 180 F and 200 F through 1 in x 100 ft (f 0.02, 30 and 60 ft/s) to 14.696 psia,
+// 1.6, 31 and 11 F below the line at the exit, and 200 F from 600 psia, static or at rest, with
+// the flow unknown. Each was refused on every march as "The water flashes to steam in the pipe at
+// 14.3 psia" (7.7, 11.9): a segment end's first pass took the liquid's Mach number from a gas's
+// flow function (18 % high) with its exponent at the static state, 1.5 to 7 psi below the static
+// pressure, past the line. IF-97 160.0870663, 589.3142543, 593.6954752 psia and 20.10864498,
+// 19.7027715 lbm/s; the equal segments' own error, up to 1.1 % at 20 segments here, is the Mach
+// march's too (a liquid's takes length segments). And 77.6 F water from 271.7 psia cooled by 0.51
+// Btu/s-ft2 through 2.5 in x 977 ft to 165.3 psia, the flow unknown (IF-97 23.64488087 lbm/s): a
+// trial far too large fell to 0.41 psia, where its passes' states lay past the line on the
+// vapour's side, and was taken for steam that condenses in its cooling (too little flow), "The
+// steam condenses in the pipe at 0.4 psia".
+TEST(SolverCases, WaterWhoseVelocityHeadNearsItsStaticPressureMeetsIF97) {
+    const WaterPipe rows[] = {{"10 lbm/s of 210 F", false, false, 10, 210, 1, 100, 0.02f, 0, 14.696, 160.0870663},
+                              {"20 lbm/s of 180 F", false, false, 20, 180, 1, 100, 0.02f, 0, 14.696, 589.3142543},
+                              {"20 lbm/s of 200 F", false, false, 20, 200, 1, 100, 0.02f, 0, 14.696, 593.6954752},
+                              {"200 F from 600 psia", true, false, 600, 200, 1, 100, 0.02f, 0, 14.696, 20.10864498},
+                              {"200 F at rest at 600 psia", true, true, 600, 200, 1, 100, 0.02f, 0, 14.696, 19.7027715},
+                              {"77.6 F cooled", true, false, 271.693, 77.5789, 2.49627, 977.1, 0.0270428f, -0.512207f,
+                               165.253, 23.64488087}};
+    for (const WaterPipe& row : rows) {
+        for (const March& march : kMarches) {
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(WaterPipeCase(row, march));
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.questions, 0) << label;
+            EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+            const bool fine = march.method == kp::kLengthMarch && march.segments == 400;
+            EXPECT_REL(row.flowUnknown ? r.flow : r.inletStatic, row.if97, fine ? 1e-4 : 2e-2) << label;
         }
     }
 }

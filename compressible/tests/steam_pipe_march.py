@@ -15,16 +15,26 @@ solved for (P', T', V') at each point (DOP853 in x, and in V near the sonic poin
 system is singular: V = w). The flow chokes at V = w. A march that reaches the saturation line (the
 water would flash, the steam condense) ends there ('phase'): the solver models one phase.
 
+The heat b: a heat flux q, or through an overall coefficient U to an ambient Ta, b = U pi D (Ta -
+T0)/(3600 m) with T0 the isentropic stagnation temperature, T + T alpha_v V^2/(2 gc J cp) to first
+order in the velocity head (V^2/(2 cp) of a near-ideal steam, millikelvins of a liquid). An
+isothermal pipe holds T at the wall's (the inlet's) temperature: continuity and momentum alone,
+dP (1 - G^2 rho_P/(gc rho^2)) = -f G^2/(2 gc rho D) dx, marched in P to its limit
+G^2 rho_P = gc rho^2 (V = sqrt(gc (dP/drho)_T)), the isothermal choke, or to the saturation line.
+
 The inlet of a stagnation state is the isentropic state at rest of the water (SteamEntrance: h0 =
 h(P0, T0), s0 = s(P0, T0), the static state at (P, s0) with h = h0 - V^2/2); a static inlet is the
-state typed. The
-friction factor is given (the library's viscosity is not IF-97's).
+state typed. The friction factor is given, or of the roughness by the solver's correlation
+(model_gas_march.correlation_friction) at the Reynolds number of IAPWS 2008's viscosity (the
+library's own formulation of the viscosity is older; they differ by some 1 %, which moves f by
+less than 0.3 % in turbulent flow).
 Units inside: P lbf/ft2, T deg R, V ft/s, h Btu/lbm, rho lbm/ft3, lengths ft.
 """
 import math
 
 from iapws import iapws97
 from scipy.integrate import solve_ivp
+from scipy.integrate import quad
 from scipy.optimize import brentq, minimize_scalar
 
 import model_gas_march as mgm
@@ -47,12 +57,14 @@ class SteamGas:
         self.phase = phase
         self.region = 1 if phase == 'liquid' else 2
 
-    def props(self, p, t):
-        """The IF-97 state at p (lbf/ft2), t (deg R): rho, rho_P, rho_T, h, h_P, h_T, w (ft/s), cp."""
+    def props(self, p, t, metastable=False):
+        """The IF-97 state at p (lbf/ft2), t (deg R): rho, rho_P, rho_T, h, h_P, h_T, w (ft/s), cp.
+        metastable: the phase's equation also a little past its saturation line (the march's
+        slopes there, so that its integrator can step across the line, which its event finds)."""
         pm, tk = p * MPA_PER_PSF, t / 1.8
-        if not (273.15 <= tk <= 1073.15 and 0 < pm <= 100):
+        if not (273.15 <= tk <= 1073.15 and 0.000611213 <= pm <= 100):
             raise ModelDomain('outside IF-97 at %r psia, %r R' % (p / PSF, t))
-        if iapws97._Bound_TP(tk, pm) != self.region:
+        if iapws97._Bound_TP(tk, pm) != self.region and not (metastable and self.near_saturation(pm, tk)):
             raise ModelDomain('the water leaves its phase at %.6g psia, %.6g R' % (p / PSF, t))
         s = iapws97._Region1(tk, pm) if self.region == 1 else iapws97._Region2(tk, pm)
         v = s['v'] / RHO_SI                                  # ft3/lbm
@@ -62,13 +74,20 @@ class SteamGas:
         return dict(rho=rho, rho_P=rho * kt, rho_T=-rho * alfav, h=s['h'] / BTU_LBM,
                     h_P=v * (1 - t * alfav) / J, h_T=s['cp'] / 4.1868, w=s['w'] / FT, cp=s['cp'] / 4.1868)
 
+    def near_saturation(self, pm, tk):
+        """Within 20 K of the saturation line on its far side (a metastable state of the phase)."""
+        if tk >= 647.096 or pm > 22.064:
+            return False
+        t_sat = iapws97._TSat_P(pm)
+        return (tk - t_sat if self.region == 1 else t_sat - tk) < 20.0
+
     def rho(self, p, t):
         return self.props(p, t)['rho']
 
     def entropy(self, p, t):
         """IF-97's specific entropy, kJ/kg-K (only differences and equalities are used)."""
         pm, tk = p * MPA_PER_PSF, t / 1.8
-        if not (273.15 <= tk <= 1073.15 and 0 < pm <= 100):
+        if not (273.15 <= tk <= 1073.15 and 0.000611213 <= pm <= 100):
             raise ModelDomain('outside IF-97 at %r psia, %r R' % (p / PSF, t))
         if iapws97._Bound_TP(tk, pm) != self.region:
             raise ModelDomain('the water leaves its phase at %.6g psia, %.6g R' % (p / PSF, t))
@@ -149,6 +168,15 @@ class SteamEntrance:
         t, v = self.static(p)
         return p, t, v
 
+    def state(self, m):
+        """The static (p, t) on the isentrope where V/w is m (between the state at rest and the
+        greatest flux's, p_top)."""
+        def residual(p):
+            t, v = self.static(p)
+            return v / self.gas.sound(p, t) - m
+        p = brentq(residual, self.p_top, self.p0 * (1 - 1e-14), xtol=1e-12, rtol=1e-15)
+        return p, self.static(p)[0]
+
 
 def stagnation_of_static(gas, p1, t1, v1, t0):
     """The isentropic stagnation state's temperature less t0 for the static state (p1, t1, v1): its
@@ -166,10 +194,28 @@ def stagnation_of_static(gas, p1, t1, v1, t0):
     return gas.h(p0, t0) - h0
 
 
+def viscosity(rho, t):
+    """IAPWS 2008's viscosity of water of density rho (lbm/ft3, IF-97's) at t deg R, lbm/ft-s."""
+    from iapws._iapws import _Viscosity
+    return _Viscosity(rho / RHO_SI, t / 1.8) * 0.671968975  # lbm/ft-s of 1 Pa s
+
+
+def stagnation_temperature(s, t, v):
+    """The isentropic stagnation temperature of the state s (props) at t, v to first order in the
+    velocity head: (dT/dh)_s = T alpha_v / cp."""
+    alpha = -s['rho_T'] / s['rho']
+    return t + t * alpha * v * v / (2 * GCJ * s['cp'])
+
+
 def slopes(gas, g, d, f, b, p, t, v):
     """The system's determinants at (p, t, v): (D_P, D_T, D_V) and D, so that (P', T', V') per ft is
-    D_P/D, D_T/D, D_V/D (Cramer's rule; D = 0 at V = w), and the IF-97 state."""
-    s = gas.props(p, t)
+    D_P/D, D_T/D, D_V/D (Cramer's rule; D = 0 at V = w), and the IF-97 state. f and b are numbers,
+    or functions of (p, t, v, state) for a friction of the Reynolds number and a U-value's heat."""
+    s = gas.props(p, t, metastable=True)
+    if callable(f):
+        f = f(p, t, v, s)
+    if callable(b):
+        b = b(p, t, v, s)
     a = f * g * v / (2 * GC * d)
     # Rows: [rho_P, rho_T, rho/V | 0], [h_P, h_T, V/gcJ | b], [1, 0, G/gc | -a].
     m = ((s['rho_P'], s['rho_T'], s['rho'] / v), (s['h_P'], s['h_T'], v / GCJ), (1.0, 0.0, g / GC))
@@ -187,8 +233,11 @@ def slopes(gas, g, d, f, b, p, t, v):
 def steam_march(gas, g, d, f, q, p1, t1, v1, length, mach=None):
     """The pipe marched from the inlet (p1 lbf/ft2, t1, v1) to the first of x = length ('length'),
     the Mach number V/w = mach ('mach'), V = w ('sonic') and the saturation line ('phase'). Returns
-    the event and the state there: x, P, T, V, M."""
-    b = q * math.pi * d / (g * math.pi / 4 * d * d)
+    the event and the state there: x, P, T, V, M. f the friction factor, or a function of (p, t, v,
+    state); q the heat flux (Btu/s-ft2 into the water), or a function of (p, t, v, state) that
+    gives it."""
+    per_ft = math.pi * d / (g * math.pi / 4 * d * d)
+    b = (lambda p, t, v, st: q(p, t, v, st) * per_ft) if callable(q) else q * per_ft
 
     def mach_of(p, t, v):
         return v / gas.sound(p, t)
@@ -308,13 +357,20 @@ class SteamPipe:
         self.stagnation = row['inlet'] == 'stagnation'
         self.unknown = row['unknown']
         self.heat_kind = row['heat']
-        if self.heat_kind not in ('adiabatic', 'heat flux'):
-            raise ValueError('a steam case is adiabatic or has a heat flux')
         self.q = f32('heat_value') if self.heat_kind == 'heat flux' else 0.0
-        self.isothermal = False
-        if row['friction_kind'] != 'f':
-            raise ValueError('a steam case has its friction factor given')
+        self.isothermal = self.heat_kind == 'isothermal'
+        self.cooled = self.heat_kind == 'heat flux' and self.q < 0
+        self.u_scale = 1.0  # the U-value's factor of a step's own loss (model_gas_march.sweep_reference)
+        if self.heat_kind == 'U-value':
+            u, ta = f32('heat_value'), f32('ambient_F') + F_TO_R
+            self.q = lambda p, t, v, st: self.u_scale * u * (ta - stagnation_temperature(st, t, v)) / 3600
+            self.cooled = ta < self.t
+        self.friction_kind = row['friction_kind']
         self.f = f32('friction')
+        if self.friction_kind != 'f':
+            relative = (f32('friction') / 12 if self.friction_kind == 'roughness' else 0.0) / self.d
+            self.f = lambda p, t, v, st, rel=relative: mgm.correlation_friction(
+                self.d * st['rho'] * v / viscosity(st['rho'], t), rel)
         if self.unknown == 'pressure drop':
             self.flow = f32('flow_lbm_s')
         else:
@@ -331,7 +387,7 @@ class SteamPipe:
         gas = self.gas
         if self.unknown == 'pressure drop':
             p1 = trial
-            if not self.stagnation:
+            if not self.stagnation or self.isothermal:
                 return p1, self.t, g / gas.rho(p1, self.t)
 
             def residual(t1):
@@ -350,7 +406,9 @@ class SteamPipe:
             t1 = brentq(residual, lo, lo / 0.999, xtol=1e-13, rtol=1e-15)
             return p1, t1, g / gas.rho(p1, t1)
         if self.entrance is not None:
-            return self.entrance.inlet(g)
+            p, t, v = self.entrance.inlet(g)
+            # An isothermal pipe takes its wall's temperature from the inlet on.
+            return (p, self.t, g / gas.rho(p, self.t)) if self.isothermal else (p, t, v)
         return self.p_in, self.t, g / gas.rho(self.p_in, self.t)
 
     def march(self, trial, length=None, mach=None, marks=(), dense=False):
@@ -359,12 +417,66 @@ class SteamPipe:
             p1, t1, v1 = self.inlet(trial)
         except ModelDomain as e:
             raise ValueError(str(e))
+        if self.isothermal:
+            return self.isothermal_march(self.flux(trial), p1, length, mach)
         return steam_march(self.gas, self.flux(trial), self.d, self.f, self.q, p1, t1, v1, length, mach)
+
+    def friction_at(self, p, t, v):
+        return self.f(p, t, v, self.gas.props(p, t)) if callable(self.f) else self.f
+
+    def isothermal_march(self, g, p1, length, mach=None):
+        """The isothermal pipe from p1 at the wall's temperature to the first of its length ('length'),
+        the Mach number V/w = mach of its limit's ('mach': V over sqrt(gc (dP/drho)_T)), the limit
+        itself ('sonic') and the saturation line ('phase')."""
+        gas, t = self.gas, self.t
+
+        def beyond(p):  # > 0 past the isothermal limit
+            s = gas.props(p, t)
+            return g * g * s['rho_P'] - GC * s['rho'] ** 2
+
+        def dx_dp(p):
+            s = gas.props(p, t)
+            v = g / s['rho']
+            f = self.f(p, t, v, s) if callable(self.f) else self.f
+            return -2 * GC * s['rho'] * self.d / (f * g * g) * (1 - g * g * s['rho_P'] / (GC * s['rho'] ** 2))
+        if beyond(p1) >= 0:
+            raise ValueError('the inlet is at or past the isothermal limit')
+        # The lowest pressure of the phase at t: the saturation pressure (a liquid's is below it, a
+        # vapour's above it: a vapour's pressure falls away from the line).
+        p_sat = iapws97._PSat_T(t / 1.8) / MPA_PER_PSF if t / 1.8 < 647.096 else 0.0
+        # IF-97's lowest pressure, 611.213 Pa (0.0886 psia), bounds a vapour's.
+        lo = max(p_sat * (1 + 1e-9), 1e-3 * p1) if gas.phase == 'liquid' else max(1e-3 * p1, 0.08865 * PSF)
+        ends = []
+        if beyond(lo) > 0:
+            ends.append(('sonic', brentq(beyond, lo, p1, xtol=1e-10 * p1, rtol=1e-15)))
+        elif gas.phase == 'liquid':
+            ends.append(('phase', lo))
+        else:
+            ends.append(('low', lo))
+        if mach is not None:
+            def share(p):
+                s = gas.props(p, t)
+                return g / s['rho'] * math.sqrt(s['rho_P'] / GC) - mach
+            if share(ends[0][1]) > 0:
+                ends.append(('mach', brentq(share, ends[0][1], p1, xtol=1e-10 * p1, rtol=1e-15)))
+        kind, p = max(ends, key=lambda e: e[1])
+        x_to = lambda q: quad(lambda w: -dx_dp(w), q, p1, epsabs=1e-13, epsrel=1e-13, limit=400)[0]
+        x = x_to(p)
+        if x > length:
+            kind, x = 'length', length
+            p = brentq(lambda q: x_to(q) - length, p, p1, xtol=1e-12 * p1, rtol=1e-15)
+        elif kind == 'low':
+            raise RuntimeError('the isothermal march reaches the lowest pressure of IF-97 or 1e-3 of its inlet')
+        v = g / gas.rho(p, t)
+        return dict(kind=kind, x=x, P=p, T=t, V=v, M=v / gas.sound(p, t))
 
     def choked_at(self, r):
         return r['kind'] == 'sonic'
 
     def share(self, r, choke_mach):
+        if self.isothermal:
+            s = self.gas.props(r['P'], self.t)
+            return r['V'] * math.sqrt(s['rho_P'] / GC)
         return r['M'] / choke_mach
 
     def choke_length(self, trial):
@@ -372,7 +484,9 @@ class SteamPipe:
         phase first)."""
         try:
             r = self.march(trial, length=2 * self.length)
-        except ValueError:
+        except (ValueError, RuntimeError):
+            # The inlet past its choke, or a march that falls below IF-97's lowest pressure (0.0886
+            # psia), which a trial of too much flow does.
             return 0.0
         return r['x'] if self.choked_at(r) else 2 * self.length
 
@@ -380,7 +494,7 @@ class SteamPipe:
         """The exit static pressure of the trial; 0 when it chokes or changes phase first."""
         try:
             r = self.march(trial)
-        except ValueError:
+        except (ValueError, RuntimeError):
             return 0.0
         return r['P'] if r['kind'] == 'length' else 0.0
 
@@ -403,7 +517,7 @@ def liquid_reference(row):
     flashes before it chokes: no choke is sought)."""
     pipe = SteamPipe(row)
     by_flow = pipe.unknown == 'flow'
-    if pipe.stagnation and pipe.q >= 0:
+    if pipe.stagnation and not pipe.cooled:
         # Water at rest hotter than the saturation temperature at the exit pressure holds more
         # enthalpy than the saturated liquid there (a compressed liquid's enthalpy at T0 is at
         # least the saturated liquid's at T0), and flashes before the exit at any flow and inlet
@@ -431,9 +545,36 @@ def liquid_reference(row):
                 heat_share=0.0, mach_heat_share=0.0)
 
 
+def condensing_reference(row, points=60):
+    """A steam pipe cooled past its superheat ('condenses'): the flow given, every inlet pressure from
+    the exit's up to 50 times it (geometric) marches to the saturation line inside the pipe (or
+    chokes first, or its inlet is no state of the flow). No answer; value the share of the inlets
+    that condense. Raises where one reaches the exit."""
+    pipe = SteamPipe(row)
+    if pipe.unknown != 'pressure drop':
+        raise ValueError('a condensing case has its flow given')
+    condensed = 0
+    for p in mgm.numpy.geomspace(pipe.p2 * (1 + 1e-6), 50 * pipe.p2, points):
+        try:
+            r = pipe.march(p)
+        except (ArithmeticError, ValueError, ModelDomain, RuntimeError):
+            continue
+        if r['kind'] == 'length':
+            raise ValueError('the inlet at %.6g psia reaches the exit at %.6g psia' % (p / PSF, r['P'] / PSF))
+        condensed += r['kind'] == 'phase'
+    if not condensed:
+        raise ValueError('no inlet condenses')
+    out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
+    out.update(choked=-1, value=condensed / points, inlet_psia=0.0)
+    return out
+
+
 def steam_reference(row):
     """The reference of a steam case: compressed water (liquid_reference) or superheated steam, whose
-    choke is sought as a gas's is (model_gas_march.sweep_reference)."""
+    choke is sought as a gas's is (model_gas_march.sweep_reference); a steam pipe cooled past its
+    superheat at every inlet, no answer (condensing_reference)."""
+    if row['exit_class'] == 'condenses':
+        return condensing_reference(row)
     if row['density'] == 'liquid':
         return liquid_reference(row)
     return mgm.sweep_reference(row, SteamPipe(row))
@@ -473,6 +614,32 @@ def steam_march_checks():
         fld = (1 - m1 * m1) / (k * m1 * m1) + (k + 1) / (2 * k) * math.log((k + 1) * m1 * m1 / (2 + (k - 1) * m1 * m1))
         check('steam at 1 psia, 800 F from Mach %s: Fanno choke length (%s)' % (m1, r['kind']), f * r['x'] / d, fld,
               2e-3)
+    # Isothermal steam at 1 psia, 800 F is near ideal: its length to the isothermal limit against the
+    # closed form f L*/D = (1 - m^2)/m^2 + ln(m^2), m = V/sqrt(gc R T) (Shapiro ch. 6).
+    row = dict(diameter_in='1', length_ft='1e6', exit_psia='0.5', temperature_F='800', inlet='static',
+               unknown='flow', heat='isothermal', heat_value='0', ambient_F='800', friction_kind='f',
+               friction='0.02', inlet_psia='1', density='vapour')
+    pipe = SteamPipe(row)
+    s1 = gas.props(PSF, 800 + F_TO_R)
+    v_star = math.sqrt(GC / s1['rho_P'])
+    for m in (0.2, 0.5):
+        flow = s1['rho'] * m * v_star * pipe.area
+        r = pipe.march(flow)
+        check('isothermal steam at 1 psia, 800 F from m %s: length to its limit (%s)' % (m, r['kind']),
+              0.02 * r['x'] / pipe.d, (1 - m * m) / (m * m) + math.log(m * m), 2e-3)
+    # Liquid water at 1000 psia, 100 F, 1 ft/s, through a U-value of 50 to 200 F over 100 ft: its
+    # enthalpy rises as (Ta - T) falls, T - Ta = (T1 - Ta) e^(-NTU) of the inlet's cp (cp falls by
+    # some 0.3 % over the 66 F it warms).
+    row = dict(row, heat='U-value', heat_value='50', ambient_F='200', temperature_F='100', inlet_psia='1000',
+               density='liquid', length_ft='100')
+    pipe = SteamPipe(row)
+    gas = SteamGas('liquid')
+    s1 = gas.props(1000 * PSF, 100 + F_TO_R)
+    flow = s1['rho'] * 1.0 * pipe.area
+    r = pipe.march(flow)
+    ntu = 50 * math.pi * pipe.d * 100 / (3600 * flow * s1['cp'])
+    check('liquid water through U 50 to 200 F: exit temperature', r['T'] - (200 + F_TO_R),
+          (100 - 200) * math.exp(-ntu), 2e-3)
     mgm.say('steam march checks: largest relative difference %.1e' % max(worst))
 
 

@@ -64,7 +64,13 @@ for each of the others):
   /usr/bin/python3 sweep_cases.py --space editor --seed 72 --out /tmp/editor.csv --jobs 8
   /usr/bin/python3 sweep_cases.py --space steam --seed 72 --out /tmp/steam.csv --jobs 8
   /usr/bin/python3 model_gas_march.py --cases /tmp/editor.csv --out /tmp/editor_ref.csv --jobs 8 (and steam)
-and append the data lines of the last two to compressible_sweep.csv.
+and append the data lines of the last two to compressible_sweep.csv. The regions drawn for faults
+of one kind and the cells the sections above left empty (sweep_regions.py; some twenty minutes on
+five cores):
+  /usr/bin/python3 sweep_cases.py --space regions --seed 76 --out /tmp/regions.csv --jobs 5
+  /usr/bin/python3 model_gas_march.py --cases /tmp/regions.csv --out /tmp/regions_ref.csv --jobs 5
+and append its data lines too (the file's column 'region' names each case's region; the first
+sections' rows leave it to the case: published, drawn, editor, steam or named).
 
 Named gases (constant ideal-gas cp, the solver's "Reference" enthalpy from 0 F):
   molar mass and critical point: Y. A. Cengel and M. A. Boles, Thermodynamics: An Engineering
@@ -217,6 +223,10 @@ class EditorSpace:
         self.sign = sign
 
     @staticmethod
+    def gas(rng):
+        return editor_gas(rng)
+
+    @staticmethod
     def inlet(rng, density, tc, pc):
         """(T deg R, P psia) of a moderate or a dense inlet, within the sweep's fluid's 2500 F."""
         if density == 'moderate':
@@ -317,9 +327,11 @@ def construct(rng, base, exit_class, space=None):
     if row['gas'] == DRAWN:
         row.update(drawn_gas(rng))
     if space is not None:
-        row.update(editor_gas(rng))
+        row.update(space.gas(rng))
     gas_tc, gas_pc = float(row['tc']), float(row['pc'])
     row['inlet'] = rng.choice(('static', 'stagnation'))
+    if getattr(space, 'inlet_kind', None):
+        row['inlet'] = space.inlet_kind
     row['density'] = rng.choice(('moderate', 'dense'))
     if space is not None:
         t_r, p = space.inlet(rng, row['density'], gas_tc, gas_pc)
@@ -360,6 +372,8 @@ def construct(rng, base, exit_class, space=None):
     highest_mach = 0.9 if row['density'] == 'dense' else 0.98
     if space is not None and exit_class in ('falling', 'cooled out'):
         highest_mach = space.falling_mach
+    if getattr(space, 'highest_mach', None):
+        highest_mach = min(highest_mach, space.highest_mach)
     for _ in range(40):
         top = highest_mach if target is None else min(highest_mach, 0.98 * target)
         m1 = log_uniform(rng, space.lowest_mach if space else 0.003, top)
@@ -496,17 +510,23 @@ def steam_inlet(rng, phase):
     raise ValueError('no %s inlet drawn' % phase)
 
 
-def construct_steam(rng, base, exit_class, sign):
+def construct_steam(rng, base, exit_class, sign, inlet_of=None, lowest_exit=LOWEST_EXIT):
     """One steam case of the group base (phase, heat, unknown) for the exit class: compressed water
     of a drawn length whose drop is 2 to 90 % of its pressure above saturation, or superheated steam
-    drawn as a gas's case is (construct). The friction factor is given. None when the draw fails."""
+    drawn as a gas's case is (construct). The friction factor is given. None when the draw fails.
+    inlet_of(rng, phase): the inlet's (T deg R, P psia), steam_inlet's unless given; lowest_exit:
+    the lowest exit pressure drawn (psia). A U-value (0.01 to 3 transfer units to an ambient a
+    fifth of T at most away, of the sign given) or an isothermal pipe (the wall at the inlet's
+    temperature) besides the adiabatic and heat-flux pipes."""
     row = dict(base, mw='0', tc='0', pc='0', omega='0', mu0='0', mu1='0', eos=STEAM, z='1', friction_kind='f')
     phase = row['density']
     row['inlet'] = rng.choice(('static', 'stagnation'))
+    if base.get('inlet'):
+        row['inlet'] = base['inlet']
     row['diameter_in'] = six(log_uniform(rng, 0.25, 48.0))
     row['friction'] = six(rng.uniform(0.008, 0.04))
     d, f = float(row['diameter_in']) / 12, float(row['friction'])
-    t_r, p = steam_inlet(rng, phase)
+    t_r, p = (inlet_of or steam_inlet)(rng, phase)
     row['temperature_F'] = six(t_r - F_TO_R)
     gas = spm.SteamGas(phase)
     row['cp'] = six(gas.cp(t_r, float(six(p)) * PSF))
@@ -514,6 +534,21 @@ def construct_steam(rng, base, exit_class, sign):
     amount = 0.0
     if row['heat'] == 'heat flux':
         amount = sign * rng.uniform(0.0, 0.03 if phase == 'liquid' else HEAT_SHARE)
+    kind_of_heat = 'heat flux'
+    if row['heat'] == 'U-value':
+        kind_of_heat, amount = 'U-value', log_uniform(rng, *NTU_RANGE)
+        # A liquid's ambient within its phase: cooled no lower than 35 F, heated no higher than its
+        # saturation at the inlet's pressure.
+        share = rng.uniform(0.02, HEAT_SHARE)
+        ambient = t_r * (1 + sign * share)
+        if phase == 'liquid':
+            from iapws import iapws97
+            t_sat = iapws97._TSat_P(float(six(p)) * spm.MPA_PER_PSF * PSF) * 1.8
+            ambient = min(max(ambient, 35 + F_TO_R), t_sat - 1)
+        row['ambient_F'] = six(ambient - F_TO_R)
+    elif row['heat'] == 'isothermal':
+        kind_of_heat = 'isothermal'
+        row['ambient_F'] = row['temperature_F']
     spans = SHARES.get(exit_class)
     target = rng.uniform(*rng.choice(spans)) if spans else None
     row['exit_class'] = exit_class
@@ -521,7 +556,7 @@ def construct_steam(rng, base, exit_class, sign):
     row['inlet_psia'] = six(p) if row['unknown'] == 'flow' else '0'
     row['flow_lbm_s'] = '1'
     row['length_ft'], row['exit_psia'] = six(100 * d), '1'
-    heat = ('heat flux', amount)
+    heat = (kind_of_heat, amount)
     for _ in range(40):
         try:
             pipe = spm.SteamPipe(row)
@@ -553,17 +588,18 @@ def construct_steam(rng, base, exit_class, sign):
                 for _ in range(6):
                     set_heat(row, pipe, flow, guess, heat)
                     pipe = spm.SteamPipe(row)
-                    free = pipe.march(trial, length=2 * longest if row['heat'] == 'adiabatic' else 20 * guess)
+                    free = pipe.march(trial, length=2 * longest if row['heat'] in ('adiabatic', 'isothermal')
+                                      else 20 * guess)
                     if not pipe.choked_at(free):
                         break
                     if exit_class == 'choked':
                         length = free['x']
                     else:
-                        at = pipe.march(trial, length=2 * longest, mach=target * free['M'])
+                        at = pipe.march(trial, length=2 * longest, mach=target * (1.0 if pipe.isothermal else free['M']))
                         if at['kind'] != 'mach':
                             break
                         length = at['x']
-                    if abs(length / guess - 1) < 1e-3 or row['heat'] == 'adiabatic':
+                    if abs(length / guess - 1) < 1e-3 or row['heat'] in ('adiabatic', 'isothermal'):
                         break
                     guess = math.sqrt(guess * length)
                 if length is None:
@@ -590,7 +626,7 @@ def construct_steam(rng, base, exit_class, sign):
                 exit_psia = end['P'] / PSF
                 if row['unknown'] == 'flow' and 1 - end['P'] / pipe.inlet(trial)[0] < LOWEST_DROP:
                     continue
-            if exit_psia < LOWEST_EXIT:
+            if exit_psia < lowest_exit:
                 continue
             row['exit_psia'] = six(exit_psia)
             row['hint'] = six(hint)
@@ -726,10 +762,23 @@ def main():
     parser.add_argument('--jobs', type=int, default=4)
     parser.add_argument('--groups', type=int, default=0, help='only the first N groups (a trial run)')
     parser.add_argument('--every', type=int, default=1, help='only every N-th group (a trial run)')
-    parser.add_argument('--space', choices=('window', 'editor', 'steam'), default='window',
+    parser.add_argument('--space', choices=('window', 'editor', 'steam', 'regions'), default='window',
                         help='window: the first section (real gases, the bug reports); editor: the fluid '
-                             'editor\'s space; steam: the steam library\'s water')
+                             'editor\'s space; steam: the steam library\'s water; regions: the regions '
+                             'drawn for faults of one kind and the cells the others left empty '
+                             '(sweep_regions.py)')
+    parser.add_argument('--only', default='', help='regions: only these tasks (comma-separated)')
     args = parser.parse_args()
+    if args.space == 'regions':
+        import sweep_regions
+        rows = sweep_regions.region_rows(args.seed, args.jobs, args.only.split(',') if args.only else None)
+        with open(args.out, 'w', newline='') as f:
+            f.write('# compressible sweep case list, regions section, seed %d (sweep_regions.py)\n' % args.seed)
+            writer = csv.DictWriter(f, fieldnames=mgm.SWEEP_CASE_COLUMNS, extrasaction='ignore')
+            writer.writeheader()
+            writer.writerows(rows)
+        print('%d cases written to %s' % (len(rows), args.out))
+        return 0
     if args.space != 'window':
         return main_of_section(args)
     groups = []

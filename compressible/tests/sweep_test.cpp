@@ -10,7 +10,7 @@
 // cooled pipes whose Mach number falls and given flows cooled out of the gas that no inlet
 // pressure passes; and the steam library's water, compressed and superheated (sweep_cases.py).
 // Each is run as the window starts it, on the length march at 20, 100, 400 and 1600 segments and
-// on the Mach-number march at 0.01 and 0.001, against the independent conservation-law march of
+// on the Mach-number march at 0.01, 0.005, 0.002, 0.001 and 0.0005, against the independent conservation-law march of
 // model_gas_march.py (IF-97's of steam_pipe_march.py for the water). Every run must finish with no
 // question and no message box, choke where the reference does, meet its typed exit
 // to 0.01 psia or report the choke with the choke state of its flow (the sonic point, within the
@@ -24,7 +24,19 @@
 // step past it: a flow-unknown run reported choked must need, with its flow raised by 0.1 % and
 // the pressure drop unknown, an inlet pressure above the typed one (ChokeStepPast); and the
 // Mach-number march is held to the case's own 1600-segment length march, within 0.3 % at 0.01 and
-// no farther from it at 0.001 (MachMarchChecks), on every case.
+// no farther from it at any finer increment (MachIncrementChecks), on every case. A choke of the
+// flow given must not pass its flow from 0.1 % less inlet pressure (InletStepPast). Beside the
+// reference, every run that finished is held to the product's own oracles: its twin with the other
+// unknown returns the typed value (TwinCheck), the answer marched again reaches the typed exit, a
+// choke's value 0.01 % short of it passes (MarchFromAnswer), and a choke's table ends at the
+// pipe's end in the report's exit state. Each check is named in the failure counts.
+//
+// The table of counts (SweepCoverageTable) counts every run by its region of the space (the
+// published gases, the drawn ones, the fluid editor's, the steam library's water, and the regions
+// drawn for faults of one kind: exits above the inlet, pipes that two inlets choke, U-value pipes
+// from low inlet Mach numbers, steam from 0.1 psia up, cooled flows that cannot discharge), its
+// unknown, its inlet, its heat model with the heat's sign, its equation of state and its march; the
+// whole sweep fails on a cell that can be and holds no run.
 //
 // The answers of the build before are committed (compressible_sweep_answers.tsv, the one record of
 // platform/testing/SweepBaseline.h): every run whose outcome changed or whose value moved by more
@@ -38,20 +50,26 @@
 // with the Mach-number march's steps (SweepTolerance).
 //
 // Environment:
-//   KAW_SWEEP=full            every case on every march (scripts/sweep.sh compressible; some 12
-//                             minutes in Release, 8.7 of them in the runs themselves and 1.1 in
-//                             the steam library's)
+//   KAW_SWEEP=full            every case on every march (scripts/sweep.sh compressible)
+//   KAW_SWEEP_THREADS=<n>     the threads the cases go on (default: the cores there are); the steam
+//                             library's cases are dealt to them in turn, as the library's session
+//                             of a thread answers in its last digits by the calls before
 //   KAW_SWEEP_SEED=<n>        another sample (SweepPlan)
 //   KAW_SWEEP_CASES=id:march,...  only these runs (the replay line of a failure names its own)
 //   KAW_SWEEP_BASELINE_OUT=<file> write this run's answers (the committed answers' content)
+//   KAW_SWEEP_RUN_SECONDS=<n> the time a run may take before it is cancelled (default 30; 0: no
+//                             limit), an oracle's run a third of it: a run cancelled so fails as
+//                             too slow, an oracle's as refused
 //   KAW_SWEEP_QUESTIONS=<n>   the questions a run may ask before it is stopped (default 100; 0: no
 //                             limit), so that a run that would ask without end ends
 //   KAW_SWEEP_TRACE=1         print each run before it starts
 #include "compressible/tests/SweepCases.h"
+#include "platform/testing/GeneratedSweep.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -59,6 +77,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kaw::compressible::test {
@@ -94,6 +113,114 @@ void PrintTally(const std::string& name, const Tally& t) {
                 t.ms.empty() ? 0.0 : *std::max_element(t.ms.begin(), t.ms.end()), seconds, checks.c_str());
 }
 
+// One run of a case, judged, with what its oracles came to.
+struct Judged {
+    const SweepMarch* m = nullptr;
+    CaseOutcome outcome;
+    SweepVerdict v;
+    double ms = 0;        // the run itself
+    double oracleMs = 0;  // the runs of its oracles
+    std::string segmentsOwn;              // beyond tolerance by the equal segments' own error: the figures
+    std::vector<std::string> refusals;    // oracle runs that were refused, with what they came to
+    bool chokeStepped = false, inletStepped = false, twinned = false, marchedAgain = false;
+};
+
+struct JudgedCase {
+    const SweepCase* c = nullptr;
+    std::vector<Judged> runs;
+    double ms = 0;  // its runs and their oracles
+};
+
+struct SweepSettings {
+    int questionLimit = 100;
+    bool trace = false;
+    const kaw::testing::SweepBaseline* before = nullptr;
+};
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Every run of one case on its marches with the oracles of each, then its Mach-number marches
+// against its 1600 segments. Runs nothing of another case: cases go on several threads at once.
+JudgedCase JudgeCase(const SweepCase& c, const std::vector<const SweepMarch*>& marches, const SweepSettings& s) {
+    JudgedCase out{&c, {}};
+    const auto caseStart = std::chrono::steady_clock::now();
+    for (const SweepMarch* mp : marches) {
+        const SweepMarch& m = *mp;
+        Judged j;
+        j.m = mp;
+        std::optional<double> answered;
+        const kaw::testing::SweepAnswer* was = s.before->Committed(RunName(c, m));
+        if (was && !was->values.empty()) answered = was->values.front();
+        if (s.trace) std::printf("run %s\n", ReplayLine(c, m).c_str()), std::fflush(stdout);
+        auto start = std::chrono::steady_clock::now();
+        j.outcome = SweepRunCase(SweepPipe(c, m), s.questionLimit);
+        j.ms = MillisecondsSince(start);
+        start = std::chrono::steady_clock::now();
+        const CaseOutcome& r = j.outcome;
+        j.v = Judge(c, m, r, answered);
+        SweepVerdict& v = j.v;
+        if (std::string how; SegmentsOwnError(c, m, v, s.questionLimit, how)) {
+            v.failed[static_cast<int>(SweepCheck::kDeviation)] = false;
+            j.segmentsOwn = RunName(c, m) + ": " + how;
+        }
+        const bool finished = r.status == 0 && r.messages == 0 && !c.noAnswer;
+        std::string how;
+        // One step past a choke: 0.1 % more flow must not pass, nor the given flow 0.1 % less inlet.
+        if (finished && r.choked) {
+            if (c.byFlow) {
+                j.chokeStepped = true;
+                if (!ChokeStepPast(c, m, r, s.questionLimit, v, how)) j.refusals.push_back("choke step past: " + how);
+            } else {
+                j.inletStepped = true;
+                if (!InletStepPast(c, m, r, s.questionLimit, v, how)) j.refusals.push_back("inlet step past: " + how);
+            }
+        }
+        // The product's own oracles: the twin with the other unknown, the march from the answer.
+        if (finished) {
+            j.twinned = j.marchedAgain = true;
+            if (!TwinCheck(c, m, r, s.questionLimit, v, how)) j.refusals.push_back(how);
+            if (!MarchFromAnswer(c, m, r, s.questionLimit, v, how)) j.refusals.push_back(how);
+        }
+        j.oracleMs = MillisecondsSince(start);
+        out.runs.push_back(std::move(j));
+    }
+    auto find = [&](const SweepMarch* march) -> Judged* {
+        for (Judged& j : out.runs)
+            if (j.m == march) return &j;
+        return nullptr;
+    };
+    Judged *fine = find(&kSweepMarches[kFineLengthMarch]), *mach = find(&kSweepMarches[3]);
+    if (fine && mach) {
+        std::vector<FinerMachRun> finer;
+        for (Judged& j : out.runs)
+            if (j.m->method == pipe::kMachNumberMarch && j.m != mach->m) finer.push_back({j.m, &j.outcome, &j.v});
+        MachIncrementChecks(c, fine->outcome, mach->outcome, mach->v, finer);
+    }
+    out.ms = MillisecondsSince(caseStart);
+    if (s.trace) std::fprintf(stderr, "case %s: %.1f s\n", c.id.c_str(), out.ms / 1000);
+    return out;
+}
+
+// The threads of the sweep: KAW_SWEEP_THREADS, else the cores there are.
+int SweepThreads() {
+    bool set = false;
+    const int asked = qEnvironmentVariableIntValue("KAW_SWEEP_THREADS", &set);
+    if (set && asked > 0) return asked;
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
+// The cases of the plan each with its marches, in the plan's order.
+std::vector<std::pair<const SweepCase*, std::vector<const SweepMarch*>>> CasesOf(const std::vector<SweepRun>& runs) {
+    std::vector<std::pair<const SweepCase*, std::vector<const SweepMarch*>>> cases;
+    for (const SweepRun& run : runs) {
+        if (cases.empty() || cases.back().first != run.c) cases.push_back({run.c, {}});
+        cases.back().second.push_back(run.m);
+    }
+    return cases;
+}
+
 TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
@@ -102,55 +229,95 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     const std::vector<SweepRun> runs = SweepPlan(cases);
     ASSERT_FALSE(runs.empty()) << "no run chosen";
 
-    const bool trace = qEnvironmentVariableIsSet("KAW_SWEEP_TRACE");
+    SweepSettings settings;
+    settings.trace = qEnvironmentVariableIsSet("KAW_SWEEP_TRACE");
     bool limitSet = false;
-    int questionLimit = qEnvironmentVariableIntValue("KAW_SWEEP_QUESTIONS", &limitSet);
-    if (!limitSet) questionLimit = 100;
+    settings.questionLimit = qEnvironmentVariableIntValue("KAW_SWEEP_QUESTIONS", &limitSet);
+    if (!limitSet) settings.questionLimit = 100;
+    settings.before = &before;
+
+    // The cases go on several threads, each case's runs on one: the solver keeps its state in its
+    // object, each run has its own, and what the gases' runs share (the unit tables) is set up by a
+    // first case here. The steam library keeps a session for each thread, with a cache of its calls
+    // whose answers depend (in their last digits) on the calls before: its cases are dealt to the
+    // threads in turn, in the plan's order, before the gases, which go to whichever thread is free;
+    // so a number of threads gives the same answers on every run. All are judged in the plan's
+    // order afterwards.
+    const auto planned = CasesOf(runs);
+    std::vector<JudgedCase> judged(planned.size());
+    const auto wallStart = std::chrono::steady_clock::now();
+    CountMessagesOnEveryThread();
+    std::vector<std::size_t> steamCases, gasCases;
+    for (std::size_t i = 0; i < planned.size(); ++i) (planned[i].first->steam ? steamCases : gasCases).push_back(i);
+    std::atomic<std::size_t> nextGas{0};
+    const int threads = std::max(1, std::min<int>(SweepThreads(), int(planned.size())));
+    auto work = [&](int thread) {
+        for (std::size_t n = std::size_t(thread); n < steamCases.size(); n += std::size_t(threads))
+            judged[steamCases[n]] = JudgeCase(*planned[steamCases[n]].first, planned[steamCases[n]].second, settings);
+        for (std::size_t n = nextGas++; n < gasCases.size(); n = nextGas++)
+            judged[gasCases[n]] = JudgeCase(*planned[gasCases[n]].first, planned[gasCases[n]].second, settings);
+    };
+    if (!gasCases.empty()) {
+        judged[gasCases[0]] = JudgeCase(*planned[gasCases[0]].first, planned[gasCases[0]].second, settings);
+        nextGas = 1;
+    }
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    work(0);
+    for (std::thread& t : pool) t.join();
+    const double wallSeconds = MillisecondsSince(wallStart) / 1000;
+
     Tally all;
     std::map<std::string, std::map<std::string, Tally>> by;  // dimension -> value -> tally
     int chokeFree = 0, baselineChecked = 0;
     std::vector<std::string> segmentsOwn;  // runs beyond tolerance by the equal segments' own error
-    std::vector<std::string> stepRefusals;  // chokes whose step past was refused (shown neither way)
+    std::vector<std::string> oracleRefusals;  // oracle runs that were refused (shown neither way)
+    std::vector<std::string> methodsQuestions;  // questions that come of the method itself (Judge)
     std::vector<std::pair<double, std::string>> slowest;  // runs over 50 ms, the slowest first
     long questionsInAll = 0;
-    int mostQuestions = 0;
-    double baselineWorst = 0;
-    int chokesStepped = 0, stepsRefused = 0, machChecked = 0;
-    // The runs of one case follow each other (SweepPlan): each is judged alone, then the case's
-    // Mach-number marches against its 1600 segments, then all are counted.
-    struct Judged {
-        const SweepMarch* m;
-        CaseOutcome outcome;
-        SweepVerdict v;
-        double ms;
-    };
-    std::vector<Judged> caseRuns;
-    const SweepCase* current = nullptr;
-    auto closeCase = [&]() {
-        if (!current) return;
-        const SweepCase& c = *current;
-        auto find = [&](int march) -> Judged* {
-            for (Judged& j : caseRuns)
-                if (j.m == &kSweepMarches[march]) return &j;
-            return nullptr;
-        };
-        Judged *fine = find(kFineLengthMarch), *mach = find(3), *finer = find(kFinerMachMarch);
-        if (fine && mach) {
-            ++machChecked;
-            MachMarchChecks(c, fine->outcome, mach->outcome, mach->v, finer ? &finer->outcome : nullptr,
-                            finer ? &finer->v : nullptr);
-        }
-        for (const Judged& j : caseRuns) {
+    int mostQuestions = 0, namedRuns = 0;
+    double baselineWorst = 0, runSeconds = 0, oracleSeconds = 0;
+    int chokesStepped = 0, inletsStepped = 0, twins = 0, marchedAgain = 0, machChecked = 0;
+    kaw::testing::SweepCoverage cover = SweepCoverageTable();
+    for (const JudgedCase& jc : judged) {
+        const SweepCase& c = *jc.c;
+        bool hasFine = false, hasMach = false;
+        for (const Judged& j : jc.runs) {
             const SweepMarch& m = *j.m;
             const SweepVerdict& v = j.v;
+            const CaseOutcome& outcome = j.outcome;
+            hasFine = hasFine || j.m == &kSweepMarches[kFineLengthMarch];
+            hasMach = hasMach || j.m == &kSweepMarches[3];
+            const std::string name = RunName(c, m);
+            const auto move = before.Compare(name, Answer(c, outcome), ReferenceOf(c, m));
+            const kaw::testing::SweepAnswer* was = before.Committed(name);
+            if (was && !was->values.empty() && OrdinaryPipe(c)) {
+                ++baselineChecked;
+                baselineWorst = std::max(baselineWorst, std::fabs(v.value / was->values.front() - 1));
+            }
+            if (move && move->direction == kaw::testing::SweepDirection::kAway)
+                ADD_FAILURE() << ReplayLine(c, m) << "\n    moved away from the reference: "
+                              << kaw::testing::SweepBaseline::Describe(*move);
+            questionsInAll += outcome.questions;
+            mostQuestions = std::max(mostQuestions, outcome.questions);
+            if (j.ms > 50) slowest.emplace_back(j.ms, name);
+            runSeconds += j.ms / 1000;
+            oracleSeconds += j.oracleMs / 1000;
+            if (!j.segmentsOwn.empty()) segmentsOwn.push_back(j.segmentsOwn);
+            if (!v.methodsQuestion.empty())
+                methodsQuestions.push_back(name + ": " + std::to_string(outcome.questions) + " questions, " + v.methodsQuestion);
+            for (const std::string& refusal : j.refusals) oracleRefusals.push_back(name + ": " + refusal);
+            chokesStepped += j.chokeStepped;
+            inletsStepped += j.inletStepped;
+            twins += j.twinned;
+            marchedAgain += j.marchedAgain;
             all.Add(v, j.ms);
             const double ld = c.lengthOverDiameter;
             const char* inletMach = c.inletMach < 0.01 ? "M1 < 0.01" : c.inletMach < 0.1 ? "M1 0.01-0.1" : "M1 >= 0.1";
-            const std::string section = c.steam ? "steam" : c.gas == "editor" ? "editor" : "window";
             for (const auto& [dimension, value] : {std::pair<std::string, std::string>{"gas", c.gas},
-                                                   {"section", section},
+                                                   {"region", SweepRegion(c)},
                                                    {"equation of state", c.eos},
-                                                   {"heat model", c.heat},
+                                                   {"heat model", HeatWithSign(c)},
                                                    {"unknown", c.unknown},
                                                    {"inlet", c.inlet + " " + c.density},
                                                    {"inlet Mach number", inletMach},
@@ -159,74 +326,54 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
                                                    {"march", m.name}})
                 by[dimension][value].Add(v, j.ms);
             chokeFree += v.chokeFree;
+            if (SweepRegion(c) == "named")
+                ++namedRuns;
+            else
+                cover.Count(CoverageCellOf(c, m));
             if (v.Failed()) ADD_FAILURE() << ReplayLine(c, m) << "\n    " << v.why;
         }
-        caseRuns.clear();
-    };
-    for (const SweepRun& run : runs) {
-        const SweepCase& c = *run.c;
-        const SweepMarch& m = *run.m;
-        if (&c != current) {
-            closeCase();
-            current = &c;
-        }
-        const std::string name = RunName(c, m);
-        std::optional<double> answered;
-        const kaw::testing::SweepAnswer* was = before.Committed(name);
-        if (was && !was->values.empty()) answered = was->values.front();
-        if (trace) std::printf("run %s\n", ReplayLine(c, m).c_str()), std::fflush(stdout);
-        const auto start = std::chrono::steady_clock::now();
-        const CaseOutcome outcome = RunCase(SweepPipe(c, m), questionLimit);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        SweepVerdict v = Judge(c, m, outcome, answered);
-        if (std::string how; SegmentsOwnError(c, m, v, questionLimit, how)) {
-            v.failed[static_cast<int>(SweepCheck::kDeviation)] = false;
-            segmentsOwn.push_back(RunName(c, m) + ": " + how);
-        }
-        // One step past a choke of the flow unknown: 0.1 % more flow must not pass.
-        if (c.byFlow && !c.noAnswer && outcome.status == 0 && outcome.messages == 0 && outcome.choked) {
-            std::string how;
-            ++chokesStepped;
-            if (!ChokeStepPast(c, m, outcome, questionLimit, v, how)) {
-                ++stepsRefused;
-                stepRefusals.push_back(RunName(c, m) + ": " + how);
-            }
-        }
-        const auto move = before.Compare(name, Answer(c, outcome), ReferenceOf(c, m));
-        questionsInAll += outcome.questions;
-        mostQuestions = std::max(mostQuestions, outcome.questions);
-        if (answered && OrdinaryPipe(c)) {
-            ++baselineChecked;
-            baselineWorst = std::max(baselineWorst, std::fabs(v.value / *answered - 1));
-        }
-        if (move && move->direction == kaw::testing::SweepDirection::kAway)
-            ADD_FAILURE() << ReplayLine(c, m) << "\n    moved away from the reference: "
-                          << kaw::testing::SweepBaseline::Describe(*move);
-        if (ms > 50) slowest.emplace_back(ms, name);
-        caseRuns.push_back({&m, outcome, v, ms});
+        machChecked += hasFine && hasMach;
     }
-    closeCase();
 
-    std::printf("\nCompressible sweep: %d runs of %zu cases, %d failing\n", all.runs, cases.size(), all.failing);
+    std::printf("\nCompressible sweep: %d runs of %zu cases, %d failing; %.1f s on %d threads (%.1f s in the runs, "
+                "%.1f s in their oracles)\n",
+                all.runs, cases.size(), all.failing, wallSeconds, threads, runSeconds, oracleSeconds);
     for (int i = 0; i < static_cast<int>(SweepCheck::kCount); ++i)
-        std::printf("  %-24s %5d\n", CheckName(SweepCheck(i)), all.checks[i]);
+        std::printf("  %-32s %5d\n", CheckName(SweepCheck(i)), all.checks[i]);
     std::printf("  questions asked in all: %ld, at most %d in one run (%s)\n", questionsInAll, mostQuestions,
-                questionLimit > 0 ? ("a run stopped after " + std::to_string(questionLimit)).c_str() : "no limit");
+                settings.questionLimit > 0 ? ("a run stopped after " + std::to_string(settings.questionLimit)).c_str()
+                                           : "no limit");
     std::printf("  choke free (choked or not as the solver's choke test decides): %d runs\n", chokeFree);
     std::printf("  beyond tolerance by the equal segments' own error (SegmentsOwnError): %zu runs\n", segmentsOwn.size());
     for (const std::string& run : segmentsOwn) std::printf("    %s\n", run.c_str());
+    std::printf("  questions that come of the method itself (each run right for all that): %zu runs\n",
+                methodsQuestions.size());
+    for (const std::string& run : methodsQuestions) std::printf("    %s\n", run.c_str());
     std::printf("  ordinary pipes against the build before: %d runs, largest change %.4f %%\n", baselineChecked,
                 100 * baselineWorst);
-    std::printf("  chokes of the flow unknown stepped past (0.1 %% more flow): %d runs, %d of them refused there\n",
-                chokesStepped, stepsRefused);
-    for (const std::string& run : stepRefusals) std::printf("    %s\n", run.c_str());
+    std::printf("  oracles: %d twins with the other unknown, %d marches from the answer, %d chokes of the flow unknown "
+                "stepped past (0.1 %% more flow), %d of the flow given (0.1 %% less inlet); %zu oracle runs refused\n",
+                twins, marchedAgain, chokesStepped, inletsStepped, oracleRefusals.size());
+    for (const std::string& run : oracleRefusals) std::printf("    %s\n", run.c_str());
     std::printf("  cases whose Mach-number march met their 1600 segments: %d\n", machChecked);
+    std::vector<std::pair<double, std::string>> slowCases;
+    for (const JudgedCase& jc : judged)
+        if (jc.ms > 10000) slowCases.emplace_back(jc.ms, jc.c->id);
+    std::sort(slowCases.rbegin(), slowCases.rend());
+    std::printf("  cases over 10 s with their oracles: %zu\n", slowCases.size());
+    for (const auto& [ms, id] : slowCases) std::printf("    %8.1f s  %s\n", ms / 1000, id.c_str());
     std::sort(slowest.rbegin(), slowest.rend());
     std::printf("  runs over 50 ms: %zu\n", slowest.size());
     for (const auto& [ms, name] : slowest) std::printf("    %8.1f ms  %s\n", ms, name.c_str());
     for (const auto& [dimension, values] : by) {
         std::printf(" by %s:\n", dimension.c_str());
         for (const auto& [value, tally] : values) PrintTally(value, tally);
+    }
+    cover.Print(stdout);
+    std::printf("  the cases of the bug reports (not drawn, not counted above): %d runs\n", namedRuns);
+    EXPECT_TRUE(cover.Undeclared().empty()) << cover.Undeclared().front();
+    if (kaw::testing::WholeSweep()) {
+        EXPECT_EQ(cover.EmptyCells(), 0) << "cells no run of the whole sweep fell into:\n" << cover.EmptyList();
     }
     before.Print(stdout);
     const std::string written = before.WriteIfAsked(
@@ -658,6 +805,38 @@ TEST(CompressibleSweep, ALiquidsMachNumberMarchTakesSegmentsOfATwentiethAtMost) 
         MachMarchChecks(*c, fine, mach, atDefault, &finer, &atFiner);
         EXPECT_FALSE(atDefault.Failed() || atFiner.Failed())
             << ReplayLine(*c, kSweepMarches[kFinerMachMarch]) << "\n    " << atDefault.why << atFiner.why;
+    }
+}
+
+// Twins with the flow unknown of two given flows, from the inlets their runs found: propane of a
+// constant Z 0.762 heated through a U-value over 133,222 ft (174.0, 115.677 lbm/s from 506.7777
+// psia static, 20 segments), and a light three-parameter gas at Pc 9800 psia cooled through a
+// U-value (e30.8, 141.427 lbm/s from 6456.698 psia stagnation, Mach steps of 0.005). A trial flow
+// of each chokes within a Mach step whose regula falsi closes on no length: halved down to 2e-322
+// ft, the relative change of its next length overflowed, and the run ended on "Division by zero".
+// Such a step chokes at its start; each twin passes its run's flow.
+TEST(CompressibleSweep, AMachStepClosedOnNoLengthChokesAtItsStart) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    struct Twin {
+        const char* id;
+        double inlet;
+        const SweepMarch& march;
+    };
+    for (const Twin& t : {Twin{"174.0", 506.7777, kSweepMarches[0]}, Twin{"e30.8", 6456.698, kMoreIncrements[0]}}) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == t.id; });
+        ASSERT_NE(c, cases.end()) << t.id;
+        ASSERT_FALSE(c->byFlow) << t.id;
+        PipeCase twin = SweepPipe(*c, t.march);
+        twin.unknown = 1;
+        twin.fixedPressure = t.inlet;
+        twin.fixedStagnation = c->inlet == "stagnation";
+        twin.exitPressure = c->exit;
+        const CaseOutcome r = RunCase(twin, 10);
+        ASSERT_EQ(r.status, 0) << t.id << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.questions, 0) << t.id;
+        EXPECT_NEAR(r.flow / c->pipe.flow - 1, 0, 2e-4) << t.id << ": " << r.flow;
     }
 }
 

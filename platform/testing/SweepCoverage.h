@@ -14,7 +14,8 @@
 //   cover.Print(stdout);  if (WholeSweep()) EXPECT_EQ(cover.EmptyCells(), 0) << cover.EmptyList();
 //
 // The table prints one line for each combination of every axis but the last, and the last axis's
-// values as its columns; a cell that cannot exist shows "-", an empty one "0!". A value counted
+// values as its columns; a cell that cannot exist shows "-", an empty one "0!"; a line whose every
+// cell cannot exist is left out (the rules that say why are printed below the table). A value counted
 // that no axis declares is an error of the sweep itself (Undeclared()).
 #include <algorithm>
 #include <cstdio>
@@ -119,6 +120,9 @@ public:
         const std::vector<CoverageCell> cells = Cells();
         const std::size_t columns = last.values.size();
         for (std::size_t r = 0; r < cells.size(); r += columns) {
+            bool anyCanBe = false;
+            for (std::size_t c = 0; c < columns; ++c) anyCanBe = anyCanBe || !CannotBe(cells[r + c]);
+            if (!anyCanBe) continue;  // a line of cells that cannot be: its rule says so below
             std::string row;
             for (std::size_t i = 0; i + 1 < axes_.size(); ++i) row += Pad(cells[r][i], width[i]) + " | ";
             std::fprintf(out, "  %s", row.c_str());

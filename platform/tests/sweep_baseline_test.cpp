@@ -195,5 +195,21 @@ TEST(SweepCoverage, CountsEachRunInItsCellAndNamesTheEmptyOnes) {
     EXPECT_NE(table.find("4 empty cells"), std::string::npos) << table;
 }
 
+// A line of the table whose every cell cannot be is left out; its rule is printed.
+TEST(SweepCoverage, LeavesOutALineOfCellsThatCannotBe) {
+    SweepCoverage cover("pipe", {{"fluid", {"gas", "water"}}, {"state", {"ideal", "library"}}, {"march", {"length", "mach"}}});
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "water" && c[1] == "ideal"; }, "water has the library's");
+    cover.Count({"gas", "ideal", "length"});
+    char buffer[4096] = {};
+    std::FILE* out = fmemopen(buffer, sizeof buffer - 1, "w");
+    cover.Print(out);
+    std::fclose(out);
+    const std::string table(buffer);
+    EXPECT_EQ(table.find("water | ideal"), std::string::npos) << table;
+    EXPECT_NE(table.find("water | library |          0!         0!"), std::string::npos) << table;
+    EXPECT_NE(table.find("-: water has the library's"), std::string::npos) << table;
+    EXPECT_EQ(cover.EmptyCells(), 5);
+}
+
 }  // namespace
 }  // namespace kaw::testing

@@ -208,6 +208,34 @@ TEST(PtStart, ColdWaterWhosePressureNoiseExceedsTheTolerance) {
     }
 }
 
+// Compressed water within 1 K below its saturation line near the critical point, that the
+// density iteration refused (status 1) as a first call: the isotherm is flat about its inflection
+// there, and from the start of 0.361 g/cm3 at 22.0853 MPa and 646.733 K (dP/drho 0.022 MPa cm3/g)
+// Newton's first step went to 6.3 g/cm3 and the passes ran round the loop to their limit (16 of
+// 670,000 states within 1.7 K of the line at 21.7-22.1 MPa, neighbours 0.03 K away solved). Each
+// is the liquid, on the stable branch, its pressure within the tolerance and its density within
+// 1 % of IAPWS-95's (python3-iapws: there the formulations' critical points differ, and so do
+// their densities, by 0.5 %).
+TEST(PtStart, LiquidNearTheCriticalPointWhereTheIsothermIsFlat) {
+    struct Case {
+        double p, t, iapws95;  // MPa, K, g/cm3
+    };
+    const Case cases[] = {{22.08533341635265, 646.7333502787142, 0.41997545235534006},
+                          {22.090182018753445, 646.6946533333333, 0.42276587812696925},
+                          {22.093146718146716, 646.70252, 0.42279636381942576}};
+    for (const Case& c : cases) {
+        const std::string where = std::to_string(c.p) + " MPa, " + std::to_string(c.t) + " K";
+        SolverContext ctx;
+        double q = 0.0;
+        ASSERT_EQ(Pt_input(ctx, c.p, c.t, q), kSolved) << where;
+        EXPECT_EQ(q, kQualityLiquid) << where;
+        EXPECT_NEAR(StatePressure(ctx, -1.0), c.p, TolPres * c.p) << where;
+        const SinglePhaseState& one = ctx.single;
+        EXPECT_GT(one.Rho * (2.0 * one.set.dAdRho + one.Rho * one.set.dAdRho2), 0.0) << where;
+        EXPECT_NEAR(StateDensity(ctx, -1.0), c.iapws95, 1e-2 * c.iapws95) << where;
+    }
+}
+
 // The last state is a shortcut: a start from it that fails, or that ends on a state that is not
 // mechanically stable, is no answer. Here the memory is set by hand to a start at which the
 // equation has no value (an infinite density), standing for any start from it that does not

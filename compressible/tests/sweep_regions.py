@@ -1,0 +1,774 @@
+#!/usr/bin/python3
+"""The regions of the compressible sweep drawn for faults of one kind (sweep_cases.py --space regions,
+cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of counts:
+
+  'exit above inlet'  cooled pipes whose pressure rises along them: air, methane, CO2 and a heavy
+                      drawn gas under the four equations of state from a static inlet at 100 psia and
+                      700 R at Mach 0.3, 0.5 and 0.7, 2 in x 5 ft, f 0.02, through a U-value of 5
+                      transfer units to 530 R (more where the exit stays below the inlet), the flow
+                      unknown from a static inlet (the 48 pipes), and in turn the flow unknown from
+                      the stagnation state of that inlet, or the flow given to either inlet; and a
+                      heat flux taking the same heat out, of every equation of state, unknown and
+                      inlet. The exit typed is where the reference's march of the design flow ends.
+  'two chokes'        U-value pipes whose length to the choke is not monotone in the inlet pressure,
+                      so that two inlets (and more) choke them at their end: the reported
+                      three-parameter gas of Pc 5210 psia heated towards 373 F (r2.1) and pipes drawn
+                      about it and about the reported constant-Z one (its constants, flow, length and
+                      U moved by up to 30 %), 15 draws for each equation of state, unknown, inlet and
+                      sign of the heat, kept where a scan of 40 trials finds two roots: found for the
+                      flow given, heated, from a static inlet (every equation of state); none for the
+                      others, nor for the stagnation and flow-unknown twins of those found
+                      (derived_two_choke_rows). The reported constant-Z pipe chokes at no inlet: its
+                      cooling keeps every exit above its back pressure (a case of the bug reports).
+  'low Mach U-value'  U-value pipes from inlets at Mach 0.013 to 0.022 (the Mach-number march's step
+                      share changes there at an increment of 0.001), published gases, every equation
+                      of state, unknown, inlet, heated and cooled.
+  'steam from 0.1 psia'  the steam library's water from the library's lowest pressure up: steam at
+                      0.15 to 10 psia (3 F above saturation to 1000 F), compressed water at 0.3 to 30
+                      psia (40 F to 2 F below saturation), exits from 0.12 psia, every heat model
+                      (adiabatic, isothermal, heat flux and U-value heating and cooling), both
+                      unknowns and inlets; and steam cooled near its saturation by more than its
+                      superheat holds, whose every inlet condenses in the pipe ('condenses': no
+                      answer, the refusal must say that the steam condenses).
+  'no discharge'      given flows of air from a static inlet cooled by a heat flux about the reported
+                      pipe (8 lbm/s through 4 in x 200 ft into 14.7 psia, 5 Btu/s-ft2: 1.03 times
+                      its cp T), into a back pressure that no inlet pressure reaches: at high inlet
+                      pressures the gas is cooled out, at low ones the pipe chokes below the back
+                      pressure; ideal and constant Z (under Redlich-Kwong and the three-parameter
+                      form the gas condenses first: the editor's cooled-out cases) ('cannot
+                      discharge': the refusal must name the cause).
+and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
+under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
+constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a
+three-parameter drawn gas cooled by a heat flux of a given flow from a stagnation inlet, an
+editor's constant-Z gas heated by a heat flux with the flow unknown from a static inlet, and the
+steam library's water through a U-value and in an isothermal pipe). The cases of the bug reports
+follow with their exact inputs (named-18 on).
+
+References as for every case: model_gas_march.py --cases (steam_pipe_march.py for the water);
+a case of no answer by no_discharge_reference (below) or the steam reference's condensation scan.
+"""
+import math
+import random
+
+import numpy
+
+import model_gas_march as mgm
+import steam_pipe_march as spm
+import sweep_cases as sc
+from model_gas_march import F_TO_R, PSF, SweepPipe
+from sweep_cases import GASES, exact, gas_columns, log_uniform, six
+
+HEAVY = ('heavy drawn', (142.3, mgm.R_UNIVERSAL / 142.3 * 1.07 / 0.07, 512.0, 402.0, 0.31,
+                         sc.constant_viscosity(6.1e-6)))
+EOS = sc.EOS
+
+
+def base_row(gas, eos, heat, unknown, region, group=None):
+    row = dict(gas, eos=eos, heat=heat, unknown=unknown, region=region, z='1', heat_value='0', ambient_F='0',
+               density='moderate', friction_kind='f', friction='0.02', increment='0.01', flow_lbm_s='1',
+               inlet_psia='0', exit_class='at length')
+    row['group'] = group or '%s|%s|%s|%s' % (region, eos, heat, unknown)
+    return row
+
+
+# ---- exits above the inlet -----------------------------------------------------------------------
+def rising_exit_rows():
+    """The cooled pipes whose pressure rises to their exit (the module's header)."""
+    gases = [gas_columns(n, GASES[n]) for n in ('air', 'methane', 'CO2')] + [gas_columns(*HEAVY)]
+    rows, n = [], 0
+    for g, gas in enumerate(gases):
+        for e, eos in enumerate(EOS):
+            for k, mach in enumerate((0.3, 0.5, 0.7)):
+                variants = [('flow', 'static'), [('flow', 'stagnation'), ('pressure drop', 'static'),
+                                                 ('pressure drop', 'stagnation')][(g + e + k) % 3]]
+                for unknown, inlet in variants:
+                    row = rising_pipe(gas, eos, mach, unknown, inlet, 'U-value')
+                    if row is not None:
+                        row['id'] = 'r1.%d' % n
+                        rows.append(row)
+                    n += 1
+    # A heat flux taking out what the U-value does: every equation of state, unknown and inlet.
+    for e, eos in enumerate(EOS):
+        for v, (unknown, inlet) in enumerate((('flow', 'static'), ('flow', 'stagnation'), ('pressure drop', 'static'),
+                                              ('pressure drop', 'stagnation'))):
+            row = rising_pipe(gases[(e + v) % 4], eos, (0.3, 0.5, 0.7)[(e + 2 * v) % 3], unknown, inlet, 'heat flux')
+            if row is not None:
+                row['id'] = 'r1.%d' % n
+                rows.append(row)
+            n += 1
+    return rows
+
+
+def rising_pipe(gas, eos, mach, unknown, inlet, heat):
+    """One pipe of the family: the static design inlet at 100 psia and 700 R at the Mach number
+    given, cooled to 530 R through 5 transfer units (up to 20 where its exit stays below its inlet),
+    or by the heat flux that takes out the same heat; the row of the unknown and inlet given."""
+    t1, p1 = 700.0, 100.0
+    row = base_row(gas, eos, heat, unknown, 'exit above inlet')
+    row.update(z='0.9' if eos == 'constant Z' else '1', inlet=inlet, temperature_F=six(t1 - F_TO_R),
+               diameter_in='2', length_ft='5', ambient_F=six(530.0 - F_TO_R), exit_class='rising')
+    design = dict(row, unknown='pressure drop', inlet='static', exit_psia='1', hint='1', heat='U-value')
+    pipe = SweepPipe(design)
+    gasm = pipe.gas
+    flow = float(six(mach * gasm.sound(p1 * PSF, t1) * gasm.rho(p1 * PSF, t1) * pipe.area))
+    design['flow_lbm_s'] = six(flow)
+    cp = float(row['cp'])
+    for ntu in (5.0, 8.0, 12.0, 20.0):
+        design['heat_value'] = six(ntu * 3600 * flow * cp / (math.pi * pipe.d * pipe.length))
+        try:
+            end = SweepPipe(design).march(p1 * PSF)
+        except (ArithmeticError, ValueError, RuntimeError):
+            return None
+        if end['kind'] == 'length' and end['P'] > p1 * PSF * 1.002:
+            break
+    else:
+        return None
+    if heat == 'heat flux':
+        h0 = lambda t, v: gasm.h(t) + v * v / (2 * mgm.GCJ)
+        v1 = flow / (gasm.rho(p1 * PSF, t1) * pipe.area)
+        taken = h0(end['T'], end['V']) - h0(t1, v1)
+        row['heat_value'] = six(taken * flow / (math.pi * pipe.d * pipe.length))
+        row['ambient_F'] = '0'
+    else:
+        row['heat_value'] = design['heat_value']
+    # The row's own inlet: the design's static state, or its stagnation state by the solver's k
+    # relations; its exit the reference's march of the design flow from it.
+    if inlet == 'stagnation':
+        k = gasm.k(p1 * PSF, t1)
+        lift = 1 + (k - 1) / 2 * mach * mach
+        t0, p0 = t1 * lift, p1 * lift ** (k / (k - 1))
+        row['temperature_F'] = six(t0 - F_TO_R)
+        given = p0
+    else:
+        given = p1
+    if unknown == 'flow':
+        row.update(inlet_psia=six(given), flow_lbm_s='1', hint=six(flow))
+        trial = flow
+    else:
+        row.update(flow_lbm_s=six(flow), hint=six(p1))
+        trial = p1 * PSF
+    row['exit_psia'] = '1'
+    try:
+        pipe = SweepPipe(row)
+        end = pipe.march(trial)
+        start = pipe.inlet(trial)
+    except (ArithmeticError, ValueError, RuntimeError):
+        return None
+    if end['kind'] != 'length' or not end['P'] > start[0] * 1.001:
+        return None
+    row['exit_psia'] = six(end['P'] / PSF)
+    return row
+
+
+# ---- U-value pipes from a low inlet Mach number --------------------------------------------------
+class RegionSpace:
+    """The draw of construct (sweep_cases.py) for a region of published gases: the window's inlets,
+    the inlet kind and the heat's sign given, inlet Mach numbers between lowest_mach and highest_mach,
+    a U-value of 0.01 to 3 transfer units to an ambient 2 to 20 % of T away."""
+    z_range = (0.75, 1.05)
+    falling_mach = 0.5
+
+    def __init__(self, sign, inlet_kind, lowest_mach, highest_mach, gas_name):
+        self.sign, self.inlet_kind = sign, inlet_kind
+        self.lowest_mach, self.highest_mach = lowest_mach, highest_mach
+        self.gas_name = gas_name
+
+    def gas(self, rng):
+        return gas_columns(self.gas_name, GASES[self.gas_name])
+
+    @staticmethod
+    def inlet(rng, density, tc, pc):
+        if density == 'moderate':
+            t = rng.uniform(max(1.5 * tc, F_TO_R - 150), min(max(1.6 * tc, F_TO_R + 600), 2300.0))
+            return t, log_uniform(rng, 3.0, max(0.3 * pc, 100.0))
+        return rng.uniform(1.05, 1.5) * tc, rng.uniform(0.3, 1.2) * pc
+
+    def heat(self, rng, row, kind, exit_class, t_r):
+        row['ambient_F'] = six(t_r * (1 + self.sign * rng.uniform(0.02, sc.HEAT_SHARE)) - F_TO_R)
+        return kind, log_uniform(rng, *sc.NTU_RANGE)
+
+    @staticmethod
+    def heat_bound(exit_class):
+        return sc.HEAT_SHARE
+
+
+def low_mach_rows(seed):
+    rng = random.Random('low Mach/%s' % seed)
+    names = list(GASES)
+    rows, n = [], 0
+    for eos in EOS:
+        for unknown in ('flow', 'pressure drop'):
+            for inlet in ('static', 'stagnation'):
+                for sign in (1, -1):
+                    for exit_class in ('ordinary', 'at length'):
+                        for _ in range(30):
+                            space = RegionSpace(sign, inlet, 0.013, 0.022, rng.choice(names))
+                            base = base_row({}, eos, 'U-value', unknown, 'low Mach U-value')
+                            base.pop('gas', None)
+                            row = sc.construct(rng, dict(base, gas=space.gas_name), exit_class, space)
+                            if row is not None:
+                                row.update(region='low Mach U-value', id='r3.%d' % n)
+                                rows.append(row)
+                                break
+                        n += 1
+    return rows
+
+
+# ---- the cells the first sections left empty -----------------------------------------------------
+def fill_rows(seed):
+    """The cells no draw of the first sections fell into, each drawn by construct until a draw of its
+    inlet and the heat's sign comes (a drawn gas twice, an editor's gas twice, each cell)."""
+    rng = random.Random('fill/%s' % seed)
+    cells = [('drawn', 'Redlich-Kwong', 'U-value', 'flow', 'static', 1),
+             ('drawn', 'constant Z', 'heat flux', 'flow', 'stagnation', -1),
+             ('drawn', 'three-parameter', 'heat flux', 'pressure drop', 'stagnation', -1),
+             ('editor', 'constant Z', 'heat flux', 'flow', 'static', 1)]
+    rows, n = [], 0
+    for gas, eos, heat, unknown, inlet, sign in cells:
+        for exit_class in ('ordinary', 'at length'):
+            for _ in range(400):
+                base = dict(gas=gas, eos=eos, heat=heat, unknown=unknown, group='%s|%s|%s|%s' % (gas, eos, heat, unknown))
+                space = sc.EditorSpace(sign) if gas == 'editor' else None
+                row = sc.construct(rng, base, exit_class, space)
+                if row is None or row['inlet'] != inlet:
+                    continue
+                value = float(row['heat_value'])
+                heats = value > 0 if heat == 'heat flux' else float(row['ambient_F']) > float(row['temperature_F'])
+                if heats != (sign > 0):
+                    continue
+                row.update(region=gas, id='f%d' % n)
+                rows.append(row)
+                break
+            n += 1
+    return rows
+
+
+# ---- steam from 0.1 psia up ----------------------------------------------------------------------
+def low_steam_inlet(rng, phase):
+    """(T deg R, P psia) of steam at 0.15 to 10 psia, 3 F above saturation up to 1000 F (half within
+    40 F of it), or compressed water at 0.3 to 30 psia, 40 F up to 2 F below saturation."""
+    from iapws import iapws97
+    for _ in range(100):
+        if phase == 'liquid':
+            p = log_uniform(rng, 0.3, 30.0)
+            t_sat = iapws97._TSat_P(p * spm.MPA_PER_PSF * PSF) * 1.8
+            hi = t_sat - 2
+            if hi < 40 + F_TO_R + 1:
+                continue
+            t = rng.uniform(40 + F_TO_R, hi)
+        else:
+            p = log_uniform(rng, 0.15, 10.0)
+            t_sat = iapws97._TSat_P(p * spm.MPA_PER_PSF * PSF) * 1.8
+            lo = t_sat + 3
+            t = rng.uniform(lo, lo + 40) if rng.random() < 0.5 else rng.uniform(lo, 1000 + F_TO_R)
+        if iapws97._Bound_TP(t / 1.8, p * spm.MPA_PER_PSF * PSF) == (1 if phase == 'liquid' else 2):
+            return t, p
+    raise ValueError('no %s inlet drawn' % phase)
+
+
+STEAM_REGION_HEATS = (('adiabatic', 1), ('isothermal', 1), ('heat flux', 1), ('heat flux', -1), ('U-value', 1),
+                      ('U-value', -1))
+
+
+def steam_rows(seed, region, inlet_of, lowest_exit, heats=STEAM_REGION_HEATS, prefix='r4'):
+    """A case of each phase, heat, unknown and inlet of the steam library's water (construct_steam):
+    a vapour's exit class in turn, a liquid's of a drawn length."""
+    rng = random.Random('%s/%s' % (region, seed))
+    rows, n = [], 0
+    for phase in sc.STEAM_PHASES:
+        for heat, sign in heats:
+            for unknown in ('flow', 'pressure drop'):
+                for inlet in ('static', 'stagnation'):
+                    exit_class = 'at length' if phase == 'liquid' else sc.EXIT_CLASSES[n % len(sc.EXIT_CLASSES)]
+                    base = dict(gas=sc.STEAM, density=phase, heat=heat, unknown=unknown, inlet=inlet,
+                                group='%s %s|%s|%s' % (region, phase, heat, unknown))
+                    for _ in range(25):
+                        row = sc.construct_steam(rng, base, exit_class, sign, inlet_of=inlet_of,
+                                                 lowest_exit=lowest_exit)
+                        if row is not None:
+                            row.update(region=region, id='%s.%d' % (prefix, n))
+                            rows.append(row)
+                            break
+                    n += 1
+    return rows
+
+
+def condensing_steam_rows(seed, count=6):
+    """Steam 3 to 40 F above saturation at 5 to 300 psia, cooled by a heat flux that takes out 2 to 4
+    times the heat between its state and saturated vapour at its pressure: it condenses in the pipe
+    at every inlet pressure (the reference scans them). The flow given; static and stagnation
+    inlets."""
+    from iapws import iapws97
+    rng = random.Random('condenses/%s' % seed)
+    rows, n = [], 0
+    while len(rows) < count and n < 20 * count:
+        n += 1
+        p = log_uniform(rng, 5.0, 300.0)
+        t_sat = iapws97._TSat_P(p * spm.MPA_PER_PSF * PSF) * 1.8
+        t = t_sat + rng.uniform(3.0, 40.0)
+        gas = spm.SteamGas('vapour')
+        d = log_uniform(rng, 1.0, 6.0)
+        area = math.pi / 4 * (d / 12) ** 2
+        try:
+            rho, w = gas.rho(p * PSF, t), gas.sound(p * PSF, t)
+            superheat = gas.h(p * PSF, t) - gas.h(p * PSF, t_sat + 0.05)
+        except (ArithmeticError, ValueError, mgm.ModelDomain):
+            continue
+        flow = rho * rng.uniform(0.05, 0.3) * w * area
+        length = (d / 12) * log_uniform(rng, 100.0, 3000.0)
+        q = -rng.uniform(2.0, 4.0) * superheat * flow / (math.pi * d / 12 * length)
+        inlet = ('static', 'stagnation')[len(rows) % 2]
+        row = dict(gas=sc.STEAM, mw='0', tc='0', pc='0', omega='0', mu0='0', mu1='0', eos=sc.STEAM, z='1',
+                   density='vapour', heat='heat flux', heat_value=six(q), ambient_F='0', unknown='pressure drop',
+                   inlet=inlet, friction_kind='f', friction=six(rng.uniform(0.012, 0.03)), exit_class='condenses',
+                   flow_lbm_s=six(flow), inlet_psia='0', temperature_F=six(t - F_TO_R), diameter_in=six(d),
+                   length_ft=six(length), exit_psia=six(rng.uniform(0.3, 0.8) * p), increment='0.01',
+                   hint=six(p), cp=six(gas.cp(t, p * PSF)), region='steam from 0.1 psia',
+                   group='steam from 0.1 psia vapour|condenses|pressure drop')
+        row['id'] = 'r4.c%d' % len(rows)
+        rows.append(row)
+    return rows
+
+
+# ---- cooled flows that cannot discharge ----------------------------------------------------------
+def no_discharge_rows(seed, per_eos=2):
+    """Given flows from a static inlet cooled by a heat flux about the reported pipe (8 lbm/s of air at
+    70 F through 4 in x 200 ft into 14.7 psia, cooled by 5 Btu/s-ft2: 1.03 times its cp T), every
+    equation of state: the flow, the heat flux, the length and the back pressure each moved by up to
+    15 %, kept where no inlet pressure reaches the back pressure (no_discharge_scan, its best exit
+    below 0.9 of it); ideal and constant Z (a real gas condenses first)."""
+    rng = random.Random('no discharge/%s' % seed)
+    rows, n = [], 0
+    g = gas_columns('air', GASES['air'])
+    move = lambda x: x * math.exp(rng.uniform(-0.15, 0.15))
+    # Under Redlich-Kwong and the three-parameter form a gas cooled so far condenses in the pipe at
+    # every inlet pressure first: the editor's region's cooled-out cases.
+    for eos in ('ideal', 'constant Z'):
+        kept, tries = 0, 0
+        while kept < per_eos and tries < 12:
+            tries += 1
+            row = base_row(g, eos, 'heat flux', 'pressure drop', 'no discharge',
+                           group='no discharge|%s|heat flux|pressure drop' % eos)
+            row.update(inlet='static', z=six(rng.uniform(0.85, 1.0)) if eos == 'constant Z' else '1',
+                       temperature_F='70', diameter_in='4', exit_psia=six(move(14.7)), length_ft=six(move(200.0)),
+                       friction_kind='f', friction=six(rng.uniform(0.012, 0.02)), exit_class='cannot discharge',
+                       flow_lbm_s=six(move(8.0)), heat_value=six(-move(5.0)), hint='1')
+            try:
+                best = no_discharge_scan(row, points=40)
+            except (ArithmeticError, ValueError, RuntimeError):
+                continue
+            if best is None or not best < 0.9:
+                continue
+            row['id'] = 'r5.%d' % n
+            n += 1
+            kept += 1
+            rows.append(row)
+    return rows
+
+
+def no_discharge_scan(row, pipe=None, points=80, coldest=0.0):
+    """The best a given flow does against its back pressure over inlet static pressures from where its
+    inlet is at Mach 1 up to 200 times the back pressure (geometric): the largest exit static pressure
+    reached over the back pressure (an exit unchoked at the pipe's end, or a sonic exit there), 0 where
+    every inlet cools the gas out or chokes inside the pipe. None when some inlet passes (reaches the
+    exit at or above the back pressure, or chokes at the pipe's end above it). coldest: the lowest
+    temperature of the fluid's property data (deg R): an exit colder than it is no state of the
+    fluid (the shipped Air's data start at 200 K; cooled by 5 Btu/s-ft2 its exits lie at 5 R)."""
+    pipe = pipe or SweepPipe(row)
+    gas, t = pipe.gas, pipe.t
+    g = pipe.flux(0)
+
+    def excess(p):  # > 0 while the inlet's static state at p carries the flux below Mach 1
+        return gas.rho(p, t) * gas.sound(p, t) - g
+    lo = pipe.p2 * 1e-3
+    hi = 200 * pipe.p2
+    if excess(hi) <= 0:
+        return 0.0
+    if excess(lo) < 0:
+        lo = mgm.brentq(excess, lo, hi, xtol=1e-12 * hi, rtol=1e-14) * (1 + 1e-6)
+    best = 0.0
+    for p in numpy.geomspace(lo, hi, points):
+        try:
+            r = pipe.march(p)
+        except (ArithmeticError, ValueError, mgm.ModelDomain, RuntimeError):
+            continue                                    # cooled out of the gas
+        if r['T'] < coldest:
+            continue
+        if r['kind'] == 'length' or (pipe.choked_at(r) and r['x'] >= pipe.length * (1 - 1e-9)):
+            if r['P'] >= pipe.p2:
+                return None
+            best = max(best, r['P'] / pipe.p2)
+    return best
+
+
+def no_discharge_reference(row):
+    """The reference of a 'cannot discharge' case: no answer; value the best exit's share of the back
+    pressure (no_discharge_scan). The shipped Air's: its cp curve and viscosity polynomial."""
+    pipe = SweepPipe(row)
+    coldest = 0.0
+    if row['gas'] == 'shipped Air':
+        pipe.gas = shipped_air_gas(row['eos'], float(numpy.float32(float(row['z']))))
+        coldest = 360.0
+    best = no_discharge_scan(row, pipe, coldest=coldest)
+    if best is None:
+        raise ValueError('an inlet pressure discharges the flow')
+    out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
+    out.update(choked=-1, value=best, inlet_psia=0.0)
+    return out
+
+
+def past_data_reference(row):
+    """A gas heated by a heat flux past its property data at every flow its inlet passes ('past data'):
+    the flow unknown; the most the static inlet passes is its flow at Mach 1, and the heat over the
+    pipe lifts even that flow's stagnation temperature by Q/(m cp) (cp at most its value at the
+    data's top, 1080 R for the shipped Air) past the data. value: that exit's T0 over the data's top."""
+    pipe = SweepPipe(row)
+    gas = shipped_air_gas() if row['gas'] == 'shipped Air' else pipe.gas
+    top = 1080.0 if row['gas'] == 'shipped Air' else 2500.0 + F_TO_R
+    rho, c = gas.rho(pipe.p_in, pipe.t), gas.sound(pipe.p_in, pipe.t)
+    most = rho * c * pipe.area
+    q = float(numpy.float32(float(row['heat_value']))) * math.pi * pipe.d * pipe.length
+    t0 = pipe.t + q / (most * max(gas.cp(pipe.t), gas.cp(top)))
+    if not t0 > top:
+        raise ValueError('the largest flow stays within the data (%.1f R)' % t0)
+    out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
+    out.update(choked=-1, value=t0 / top, inlet_psia=0.0)
+    return out
+
+
+def exit_above_back_pressure_reference(row, points=60):
+    """A given flow whose pipe's cooling raises its pressure so that from every inlet pressure from
+    its inlet's own limit (Mach 1) up to 20 times it the pipe ends above its back pressure, unchoked
+    ('exit above back pressure'). value: the lowest exit over the back pressure."""
+    pipe = SweepPipe(row)
+    gas, t = pipe.gas, pipe.t
+    g = pipe.flux(0)
+    excess = lambda p: gas.rho(p, t) * gas.sound(p, t) - g
+    lo = mgm.brentq(excess, 1.0 * PSF, 1e5 * PSF, xtol=1e-12, rtol=1e-14) * (1 + 1e-6)
+    lowest = None
+    for p in numpy.geomspace(lo, 20 * lo, points):
+        r = pipe.march(p)
+        if r['kind'] != 'length' or not r['P'] > pipe.p2:
+            raise ValueError('the inlet at %.6g psia ends at %.6g psia (%s)' % (p / PSF, r['P'] / PSF, r['kind']))
+        lowest = r['P'] if lowest is None else min(lowest, r['P'])
+    out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
+    out.update(choked=-1, value=lowest / pipe.p2, inlet_psia=0.0)
+    return out
+
+
+def shipped_air_gas(eos='ideal', z_value=1.0):
+    """The built-in database's Air as a gas of the sweep: its cp quartic and its viscosity cubic in
+    centipoise of T in K (data/KAW_Comp2.DAT), its critical point and acentric factor."""
+    gas = mgm.SweepGas(28.9586, mgm.shipped_air_cp, 132.6312 * 1.8, 3.78502e6 / mgm.PSI, 0.0335, eos,
+                       z_value=z_value)
+    gas.viscosity = lambda t: (-0.00062 + 8.322619e-05 * (t / 1.8) - 7.642857e-08 * (t / 1.8) ** 2
+                               + 4.166667e-11 * (t / 1.8) ** 3) * 6.71968975e-4
+    return gas
+
+
+# ---- pipes that two inlets choke -----------------------------------------------------------------
+REPORTED_TWO_CHOKES = [
+    # (gas constants: mw, cp, tc, pc, omega, mu), eos, z, flow, T (F), D (in), L (ft), friction kind and
+    # value, U, ambient (F), exit (psia)
+    ((1.79469, 2.43293, 2204.96, 3807.43, -0.614, 1.74749e-6), 'constant Z', 1.464, 758.95, 2075.0, 29.859, 146.835,
+     'f', 0.006, 31679.6, 1891.23, 143.97),
+    ((31.8334, 0.186354, 67.9872, 5209.73, 0.457448, 1.57707e-5), 'three-parameter', 1.0, 439.62, 286.50, 15.5134,
+     8.37914, 'roughness', 0.018574, 14243.0, 373.38, 50.416),
+]
+
+
+def reported_two_choke_row(n):
+    (mw, cp, tc, pc, omega, mu), eos, z, flow, t, d, length, kind, friction, u, ambient, p2 = REPORTED_TWO_CHOKES[n]
+    g = dict(gas='editor', mw=exact(mw), cp=exact(cp), tc=exact(tc), pc=exact(pc), omega=exact(omega),
+             mu0=exact(mu), mu1='0')
+    row = base_row(g, eos, 'U-value', 'pressure drop', 'two chokes')
+    row.update(z=exact(z), inlet='static', flow_lbm_s=exact(flow), temperature_F=exact(t), diameter_in=exact(d),
+               length_ft=exact(length), friction_kind=kind, friction=exact(friction), heat_value=exact(u),
+               ambient_F=exact(ambient), exit_psia=exact(p2), exit_class='choked')
+    # The search's first trial: the highest root of the scan (81.4 psia for the three-parameter pipe).
+    pipe = SweepPipe(dict(row, hint='1'))
+    roots = numpy.geomspace(20 * PSF, 300 * PSF, 60)
+    inside = [pipe.choke_length(p) < pipe.length for p in roots]
+    row['hint'] = six(max([roots[i + 1] for i in range(len(roots) - 1) if inside[i] and not inside[i + 1]] or [1.0])
+                      / PSF)
+    return row
+
+
+def choke_roots(pipe, lo, hi, points=40):
+    """The trials between lo and hi (geometric) where the pipe's choke moves across its exit."""
+    trials = numpy.geomspace(lo, hi, points)
+    inside = [pipe.choke_length(x) < pipe.length for x in trials]
+    return sum(1 for a, b in zip(inside, inside[1:]) if a != b)
+
+
+TWO_CHOKE_CELLS = [(eos, unknown, inlet, sign) for eos in EOS for unknown in ('flow', 'pressure drop')
+                   for inlet in ('static', 'stagnation') for sign in (1, -1)]
+
+
+def two_choke_cell(seed, cell, tries=15):
+    """One pipe of a cell of the region (TWO_CHOKE_CELLS[cell]) drawn about the reported two (their
+    constants, flow, length and U each moved by up to 30 %, the cell's equation of state, unknown,
+    inlet and heat's sign), kept where two trials choke the pipe at its end; [] when none of the
+    tries is."""
+    eos, unknown, inlet, sign = TWO_CHOKE_CELLS[cell]
+    rng = random.Random('two chokes/%s/%d' % (seed, cell))
+    for _ in range(tries):
+        row = two_choke_candidate(rng, eos, unknown, inlet, sign)
+        if row is not None:
+            row['id'] = 'r2.%d' % (2 + cell)
+            return [row]
+    return []
+
+
+def two_choke_rows(seed):
+    """The reported three-parameter pipe (r2.1; the constant-Z one chokes at no inlet and is a case
+    of the bug reports) and a pipe of each cell."""
+    rows = [dict(reported_two_choke_row(1), id='r2.1')]
+    for cell in range(len(TWO_CHOKE_CELLS)):
+        rows += two_choke_cell(seed, cell)
+    return rows
+
+
+def two_choke_candidate(rng, eos, unknown, inlet, sign):
+    source = REPORTED_TWO_CHOKES[0 if sign < 0 else 1]
+    (mw, cp, tc, pc, omega, mu), _, z, flow, t, d, length, kind, friction, u, ambient, p2 = source
+    move = lambda x: x * math.exp(rng.uniform(-0.3, 0.3))
+    g = dict(gas='editor', mw=six(move(mw)), cp=six(move(cp)), tc=six(move(tc)), pc=six(move(pc)), omega=six(omega),
+             mu0=six(mu), mu1='0')
+    row = base_row(g, eos, 'U-value', unknown, 'two chokes')
+    t_r = t + F_TO_R
+    row.update(z=six(z) if eos == 'constant Z' else '1', inlet=inlet, temperature_F=six(t_r - F_TO_R),
+               diameter_in=six(d), length_ft=six(move(length)), friction_kind=kind, friction=six(friction),
+               heat_value=six(move(u)), ambient_F=six((ambient + F_TO_R) * math.exp(rng.uniform(-0.05, 0.05)) - F_TO_R),
+               exit_class='choked')
+    if unknown == 'pressure drop':
+        row.update(flow_lbm_s=six(move(flow)), exit_psia='1', hint='1')
+    else:
+        row.update(inlet_psia=six(move(400.0 if sign < 0 else 90.0)), exit_psia='1', hint='1')
+    return settle_two_chokes(rng, row, p2)
+
+
+def settle_two_chokes(rng, row, p2=50.0):
+    """The row's exit and hint where two trials choke its pipe at its end (choke_roots over inlet
+    pressures from max(10, 0.2 p2) psia up 40 times, or over flows up to the inlet's own choke): an
+    exit 0.3 to 0.9 of the farthest root's choke state (farthest_choke); None where fewer than two."""
+    try:
+        if row['unknown'] == 'pressure drop':
+            pipe = SweepPipe(row)
+            p_lo = max(10.0, 0.2 * p2) * PSF
+            if choke_roots(pipe, p_lo, 40 * p_lo) < 2:
+                return None
+            choke = mgm.farthest_choke(pipe, mgm.solve_monotone(lambda p: pipe.choke_length(p) - pipe.length,
+                                                                40 * p_lo, 1.05, True, lo_limit=0.0), False)
+            row['hint'] = six(choke / PSF)
+        else:
+            pipe = SweepPipe(row)
+            hi = pipe.highest_trial()
+            if choke_roots(pipe, 1e-3 * hi, hi * 0.999) < 2:
+                return None
+            choke = mgm.farthest_choke(pipe, mgm.solve_monotone(lambda m: pipe.choke_length(m) - pipe.length,
+                                                                1e-3 * hi, 1.05, False, lo_limit=0.0,
+                                                                hi_limit=hi), True)
+            row['hint'] = six(choke)
+        at = pipe.march(choke, length=1.5 * pipe.length)
+        row['exit_psia'] = six(rng.uniform(0.3, 0.9) * at['P'] / PSF)
+    except (ArithmeticError, ValueError, RuntimeError, mgm.ModelDomain):
+        return None
+    return row
+
+
+def derived_two_choke_rows(seed, found):
+    """The pipes found with the flow given from a static inlet, with the other unknown and inlet: from
+    the stagnation state of their farthest root's inlet, or with the flow unknown from that inlet
+    (static or its stagnation state), kept where two trials choke them too."""
+    rng = random.Random('two chokes derived/%s' % seed)
+    rows = []
+    for k, base in enumerate(found):
+        if base['unknown'] != 'pressure drop' or base['inlet'] != 'static':
+            continue
+        pipe = SweepPipe(base)
+        try:
+            p1, t1, v1 = pipe.inlet(float(base['hint']) * PSF)
+            gas = pipe.gas
+            k_ = gas.k(p1, t1)
+            mach = v1 / gas.sound(p1, t1)
+            lift = 1 + (k_ - 1) / 2 * mach * mach
+            t0, p0 = t1 * lift, p1 * lift ** (k_ / (k_ - 1))
+        except (ArithmeticError, ValueError, RuntimeError, mgm.ModelDomain):
+            continue
+        variants = [dict(base, inlet='stagnation', temperature_F=six(t0 - F_TO_R)),
+                    dict(base, unknown='flow', inlet_psia=six(p1 / PSF), flow_lbm_s='1'),
+                    dict(base, unknown='flow', inlet='stagnation', inlet_psia=six(p0 / PSF), flow_lbm_s='1',
+                         temperature_F=six(t0 - F_TO_R))]
+        for n, row in enumerate(variants):
+            row['group'] = 'two chokes|%s|U-value|%s' % (row['eos'], row['unknown'])
+            row = settle_two_chokes(rng, row, float(base['exit_psia']))
+            if row is not None:
+                row['id'] = '%s.%d' % (base['id'].replace('r2.', 'r2d.'), n)
+                rows.append(row)
+    return rows
+
+
+# ---- the cases of the bug reports ----------------------------------------------------------------
+def issue_rows(first):
+    """The reported cases by their exact inputs (named-<first> on). An inlet called static is static;
+    each its own region 'named'."""
+    air = gas_columns('air', GASES['air'])
+    air.update(mw='28.97', cp='0.24', tc='238.5', pc='547', omega='0.035', mu0='1e-05', mu1='0')
+    steam_like = dict(gas='steam-like', mw='18.015', cp='0.445', tc='1165', pc='3200', omega='0.344', mu0='6.7e-06',
+                      mu1='0')
+    steam = dict(gas=sc.STEAM, mw='0', tc='0', pc='0', omega='0', mu0='0', mu1='0', cp='0')
+    shipped = dict(gas='shipped Air', mw='28.9586', cp='0.24', tc='238.738', pc='548.97', omega='0.0335', mu0='0',
+                   mu1='0')
+    heavy_z = dict(air, mu0='1.2e-05')
+    # gas, eos, z, heat (kind, value, ambient F), unknown, inlet, flow or inlet pressure, T (F), D (in), L (ft),
+    # friction kind and value, exit (psia), density (steam: its phase), exit class
+    cases = [
+        # The falling Mach number with the flow unknown (exit above the inlet).
+        (air, 'ideal', 1, ('U-value', 9002, 70.33), 'flow', 'static', 100, 240.33, 2, 5, 'f', 0.02, 101.910, '', 'named'),
+        (air, 'ideal', 1, ('U-value', 12602.76, 70.33), 'flow', 'static', 100, 240.33, 2, 5, 'f', 0.02, 109.677, '',
+         'named'),
+        # Two chokes: the reported constant-Z and three-parameter gases (sweep cases r2.0, r2.1 besides).
+        # The Mach-number march at 0.001 from Mach 0.019.
+        (heavy_z, 'constant Z', 0.801, ('U-value', 17.64, -102.74), 'pressure drop', 'static', 0.079651, -31.41,
+         0.67301, 3634.59, 'f', 0.006, 4.67608, '', 'named'),
+        # Low-pressure steam, its trials below the library's range.
+        (steam, 'steam', 1, ('heat flux', -1.19e-6, 0), 'flow', 'static', 3.17513, 432.97, 2.79247, 20000,
+         'roughness', 0.0155955, 3.13936, 'vapour', 'named'),
+        # Liquid water cooled by a heat flux (the Mach-number march).
+        (steam, 'steam', 1, ('heat flux', -16.1234, 0), 'flow', 'static', 1351.03, 352.24, 0.5841, 1.87422,
+         'roughness', 0.027511, 1350.98, 'liquid', 'named'),
+        # Low-pressure steam from a stagnation inlet (a message box of condensation at 0.2 psia).
+        (steam, 'steam', 1, ('adiabatic', 0, 0), 'pressure drop', 'stagnation', 0.56313, 128.2, 10.3827, 979.09,
+         'roughness', 0.017356, 0.357088, 'vapour', 'named'),
+        # A dense isothermal gas of a constant Z, the flow unknown, and its three-parameter adiabatic twin.
+        (steam_like, 'constant Z', 0.943, ('isothermal', 0, 927.87), 'flow', 'static', 2804.59, 927.87, 42.068, 3.32,
+         'roughness', 0.0081, 2803.89, '', 'named'),
+        (steam_like, 'three-parameter', 1, ('adiabatic', 0, 0), 'flow', 'static', 2804.59, 927.87, 42.068, 3.32,
+         'roughness', 0.0081, 2803.89, '', 'named'),
+        # Shipped Air cooled by 5 Btu/s-ft2: no inlet pressure discharges it into 14.7 psia.
+        (shipped, 'ideal', 1, ('heat flux', -5, 0), 'pressure drop', 'static', 8, 70, 4, 200, 'smooth', 0, 14.7, '',
+         'cannot discharge'),
+        (shipped, 'ideal', 1, ('heat flux', -5, 0), 'pressure drop', 'static', 7.9, 70, 4, 200, 'smooth', 0, 14.7, '',
+         'cannot discharge'),
+        (shipped, 'ideal', 1, ('heat flux', -5, 0), 'pressure drop', 'static', 8.3, 70, 4, 200, 'smooth', 0, 14.7, '',
+         'cannot discharge'),
+        # Shipped Air heated by 20 Btu/s-ft2 from 40 psia: every flow that passes leaves its data.
+        (shipped, 'ideal', 1, ('heat flux', 20, 0), 'flow', 'static', 40, 70, 4, 200, 'smooth', 0, 14.7, '',
+         'past data'),
+        # The reported constant-Z pipe of "two chokes": its cooling raises the pressure, and every inlet
+        # from the inlet's own limit up ends above its back pressure, unchoked.
+        (dict(gas='editor', mw='1.79469', cp='2.43293', tc='2204.96', pc='3807.43', omega='-0.614', mu0='1.74749e-06',
+              mu1='0'), 'constant Z', 1.464, ('U-value', 31679.6, 1891.23), 'pressure drop', 'static', 758.95, 2075.0,
+         29.859, 146.835, 'f', 0.006, 143.97, '', 'exit above back pressure'),
+        # Steam cooled by 0.3 Btu/s-ft2 condenses in the pipe at every inlet; by 0.1 it passes.
+        (steam, 'steam', 1, ('heat flux', -0.3, 0), 'pressure drop', 'static', 0.5, 400, 2, 200, 'f', 0.018, 100,
+         'vapour', 'condenses'),
+        (steam, 'steam', 1, ('heat flux', -0.1, 0), 'pressure drop', 'static', 0.5, 400, 2, 200, 'f', 0.018, 100,
+         'vapour', 'named'),
+    ]
+    rows = []
+    for n, (g, eos, z, heat, unknown, inlet, given, t, d, length, kind, friction, p2, density, exit_class) in \
+            enumerate(cases, first):
+        row = dict(g, eos=eos, z=exact(z), heat=heat[0], heat_value=exact(heat[1]), ambient_F=exact(heat[2]),
+                   unknown=unknown, inlet=inlet, density=density or 'named', friction_kind=kind, friction=exact(friction),
+                   exit_class=exit_class, temperature_F=exact(t), diameter_in=exact(d), length_ft=exact(length),
+                   exit_psia=exact(p2), id='named-%d' % n, increment='0.01', region='named')
+        if heat[0] == 'isothermal':
+            row['ambient_F'] = row['temperature_F']
+        row['flow_lbm_s'] = exact(given) if unknown == 'pressure drop' else '1'
+        row['inlet_psia'] = exact(given) if unknown == 'flow' else '0'
+        row['group'] = 'named|%s|%s|%s|%s' % (row['gas'], eos, heat[0], unknown)
+        if g is steam:
+            gas = spm.SteamGas(density)
+            p_guess = float(given) if unknown == 'flow' else float(p2)
+            row['cp'] = six(gas.cp(t + F_TO_R, p_guess * PSF))
+            row['hint'] = '1' if exit_class == 'condenses' else six(steam_hint(row))
+        elif exit_class in ('cannot discharge', 'past data', 'exit above back pressure'):
+            row['hint'] = '1'
+        elif unknown == 'flow' and heat[0] in ('U-value', 'heat flux') and p2 > given:
+            row['hint'] = {9002: '5.4553', 12602.76: '7.6375'}.get(heat[1], '1')
+        else:
+            row['hint'] = six(sc.rough_hint(dict(row, hint='1')))
+        rows.append(row)
+    return rows
+
+
+def steam_hint(row):
+    """A first trial for the steam reference's search: of the flow unknown, the highest flow of the
+    inlet divided by 1.5 until its march reaches the exit at or above the exit typed; of the flow
+    given, the exit's pressure raised by 20 % until its march does."""
+    pipe = spm.SteamPipe(dict(row, hint='1'))
+
+    def reaches(trial):
+        try:
+            return pipe.exit_pressure(trial) >= pipe.p2
+        except (RuntimeError, ArithmeticError, mgm.ModelDomain):
+            return False
+    if pipe.unknown == 'flow':
+        trial = pipe.highest_trial() * 0.999
+        for _ in range(60):
+            if reaches(trial):
+                return trial
+            trial /= 1.5
+        raise RuntimeError('no flow reaches the exit')
+    trial = pipe.p2 * 1.001
+    for _ in range(60):
+        if reaches(trial):
+            return trial / PSF
+        trial *= 1.2
+    raise RuntimeError('no inlet pressure reaches the exit')
+
+
+# ---- the section ---------------------------------------------------------------------------------
+def region_task(task):
+    """One task of the section's draw (a pool's worker): (name, seed) -> its rows."""
+    name, seed = task
+    if name == 'exit above inlet':
+        return rising_exit_rows()
+    if name == 'low Mach U-value':
+        return low_mach_rows(seed)
+    if name == 'fill':
+        return fill_rows(seed) + steam_rows(seed, 'steam', sc.steam_inlet, sc.LOWEST_EXIT,
+                                            heats=(('isothermal', 1), ('U-value', 1), ('U-value', -1)), prefix='f.s')
+    if name == 'steam from 0.1 psia':
+        return steam_rows(seed, name, low_steam_inlet, 0.12) + condensing_steam_rows(seed)
+    if name == 'no discharge':
+        return no_discharge_rows(seed)
+    if name == 'two chokes':
+        return two_choke_rows(seed)
+    if name.startswith('two chokes/'):
+        cell = int(name.split('/')[1])
+        return ([dict(reported_two_choke_row(1), id='r2.1')] if cell == 0 else []) + two_choke_cell(seed, cell)
+    raise ValueError(name)
+
+
+def guarded_task(task):
+    """region_task's rows and '' , or [] and the failure (one task's fault ends no other's draw)."""
+    import traceback
+    try:
+        return region_task(task), ''
+    except Exception:  # noqa: BLE001 - reported with its traceback, the section then refused
+        return [], traceback.format_exc()
+
+
+REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge')
+
+
+def region_rows(seed, jobs, only=None, first_named=18):
+    """Every region's rows and the reported cases', in the order of REGION_TASKS."""
+    import multiprocessing
+    import sys
+    names = [n for n in REGION_TASKS if n != 'two chokes'] + ['two chokes/%d' % c for c in range(len(TWO_CHOKE_CELLS))]
+    tasks = [(name, seed) for name in names if only is None or name in only or
+             (name.startswith('two chokes/') and 'two chokes' in only)]
+    with multiprocessing.Pool(jobs) as pool:
+        drawn = pool.map(guarded_task, tasks, chunksize=1)
+    failed = [(task, why) for task, (rows, why) in zip(tasks, drawn) if why]
+    for task, why in failed:
+        print('task %s failed: %s' % (task[0], why), file=sys.stderr)
+    rows = [row for group, _ in drawn for row in group]
+    if only is None or 'named' in only:
+        rows += issue_rows(first_named)
+    return rows

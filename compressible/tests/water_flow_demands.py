@@ -8,13 +8,13 @@ superheated steam, region 2), a friction factor given, adiabatic or with a heat 
 - volume_at_inlet: the exit static pressure given; the mass flow m that the inlet carries as Q,
   m = Q rho_1(m), its inlet pressure the one whose march ends at the exit.
 - largest_exit_flow: the inlet pressure given; the largest flow that reaches the exit of the pipe
-  in one phase: the sonic flow of the pipe (its march reaches Mach 1 at x = L), or, for water
-  that flashes first, the flow whose march reaches the saturation line at x = L.
+  in one phase (bisected on the march's reaching x = L): for compressed water, whose march meets
+  its saturation line before it chokes, the flow that flashes at the exit.
+- phase_end: where a flow's march from the inlet stops short of the exit, and its state there.
 
 Run:  /usr/bin/python3 compressible/tests/water_flow_demands.py
 """
 import math
-import sys
 
 from scipy.optimize import brentq
 
@@ -117,6 +117,17 @@ def saturation_psia(t_f):
     return spm.iapws97._PSat_T((t_f + F_TO_R) / 1.8) / spm.MPA_PER_PSF / PSF
 
 
+# Compressed water of the compressible sweep's cases (their flow-unknown answers given), demanded
+# at the exit at 3 and 60 times that flow: (name, inlet, T F, d in, L ft, f, heat flux, inlet psia,
+# the flow-unknown answer lbm/s).
+BEYOND_ROWS = [
+    ('s1.0: 123 F static', 'static', 122.632, 0.681616, 11138.3, 0.0187899, 0.0, 246.088, 0.2890718261),
+    ('s1.5: 448 F at rest', 'stagnation', 448.326, 0.370688, 56.1742, 0.0138238, 0.0, 561.762, 0.9992178445),
+    ('s3.0: 564 F static, heated', 'static', 563.614, 0.459797, 24.9521, 0.0136504, 11.3632, 1405.87, 2.367774735),
+    ('s3.1: 78 F static, cooled', 'static', 77.5789, 2.49627, 977.1, 0.0270428, -0.512207, 271.693, 23.64488087),
+]
+
+
 def main():
     say = mgm.say
     # Compressed water, 100 F, 1 in x 100 ft, f 0.02, 0.05 ft3/s.
@@ -139,8 +150,18 @@ def main():
         r = volume_at_inlet('vapour', inlet, 500.0, 2.0, 100.0, 0.02, 150.0, 5.0, 1.0, 3.0)
         say('steam 500 F %s, 5 ft3/s at the inlet to 150 psia: %.10g lbm/s, inlet %.8g psia' %
             (inlet, r['flow'], r['inlet_psia']))
-    if len(sys.argv) > 1:
-        return
+    # Water demanded beyond what reaches the exit: where 3 and 60 times the flow end (the
+    # saturation line, short of the exit), and the largest flow that reaches the exit as water.
+    for name, inlet, t_f, d_in, length, f, q, p_in, answer in BEYOND_ROWS:
+        args = ('liquid', inlet, t_f, d_in, length, f, p_in)
+        for factor in (3, 60):
+            e = phase_end(*args, factor * answer, q)
+            say('%s, %d times %.6g lbm/s: %s' % (name, factor, answer, 'reaches the exit' if e is None else
+                'ends at x %.6g ft, %.5g psia, %.3f F (its saturation pressure %.5g psia)' %
+                (e['x'], e['P'], e['T'], e['saturation'])))
+        r = largest_exit_flow(*args, answer, 3 * answer, q)
+        say('%s: the largest flow that reaches the exit %.8g lbm/s, its exit %.6g psia at %.3f F' %
+            (name, r['flow'], r['exit_psia'], r['exit_T_F']))
 
 
 if __name__ == '__main__':

@@ -1782,40 +1782,45 @@ TEST(SolverCases, WaterAndSteamWithTheFlowGivenAsAVolumeMeetIF97) {
     }
 }
 
-// Compressed water of the sweep's cases demanded at the exit at 3 and 60 times its flow-unknown
-// flow: more than reaches the exit as water, which flashes first (no choke bounds it). Refused
-// naming the largest flow that reaches the exit and the flash of more, on every march, with no
-// question: IF-97's largest (water_flow_demands.py), the library's flash coming a little early
-// (it takes water within 0.1 % of its saturated liquid's enthalpy for saturated: 0.29 % less flow
-// for the heated 564 F water). The demand's refusal had named the flash alone, or the library's
-// range at the 38,928 psia stagnation state of 60 times the heated water's flow from its static
-// inlet; trials past the saturation line had stopped the search in the library's range (60 times
-// the cooled 78 F water, its static state at 383 R), or its at-rest inlet's (448 F water, 454 R).
+// Compressed water demanded at the exit beyond what reaches it as water, which flashes first (no
+// choke bounds it): the sweep's cases at 3 and 60 times their flow-unknown flows, and 50 F water
+// cooled by 0.5 Btu/s-ft2 at 50 and 1000 lbm/s. Refused naming the largest flow that reaches the
+// exit and the flash of more, on every march, with no question: IF-97's largest
+// (water_flow_demands.py), the library's flash coming a little early (it takes water within 0.1 %
+// of its saturated liquid's enthalpy for saturated: 0.29 % less flow for the heated 564 F water).
+// The demand's refusal had named the flash alone, or the library's range: at the 38,928 psia
+// stagnation state of 60 times the heated water's flow from its static inlet, and at 1000 lbm/s of
+// the 50 F water, whose velocity head, not its cooling, took it to 462 R (counted as too little
+// flow, the trial of a cooled pipe below the range). Trials past the saturation line had stopped
+// the search in the library's range (60 times the cooled 78 F water, its static state at 383 R),
+// or its at-rest inlet's (448 F water, 454 R).
 TEST(SolverCases, WaterDemandedAtTheExitBeyondWhatReachesItIsRefusedNamingTheLargestFlowThatDoes) {
     struct Row {
         const char* name;
         bool stagnation;
         double inletPsia, tF, diameterInches, lengthFeet;
         float f, heatFlux;
-        double flow;     // the flow-unknown case's flow (lbm/s)
-        double largest;  // IF-97's largest flow that reaches the exit as water
+        double demands[2];  // lbm/s
+        double largest;     // IF-97's largest flow that reaches the exit as water
     };
+    // The sweep's cases at 3 and 60 times their flow-unknown flows.
     const Row rows[] = {
-        {"123 F static", false, 246.088, 122.632, 0.681616, 11138.3, 0.0187899f, 0, 0.2890718261, 0.49324679},
-        {"448 F at rest", true, 561.762, 448.326, 0.370688, 56.1742, 0.0138238f, 0, 0.9992178445, 1.2251028},
-        {"564 F static, heated", false, 1405.87, 563.614, 0.459797, 24.9521, 0.0136504f, 11.3632f, 2.367774735,
+        {"123 F static", false, 246.088, 122.632, 0.681616, 11138.3, 0.0187899f, 0, {0.8672155, 17.34431}, 0.49324679},
+        {"448 F at rest", true, 561.762, 448.326, 0.370688, 56.1742, 0.0138238f, 0, {2.997654, 59.95307}, 1.2251028},
+        {"564 F static, heated", false, 1405.87, 563.614, 0.459797, 24.9521, 0.0136504f, 11.3632f, {7.103324, 142.0665},
          3.2454243},
-        {"78 F static, cooled", false, 271.693, 77.5789, 2.49627, 977.1, 0.0270428f, -0.512207f, 23.64488087,
-         37.73996}};
+        {"78 F static, cooled", false, 271.693, 77.5789, 2.49627, 977.1, 0.0270428f, -0.512207f, {70.93464, 1418.693},
+         37.73996},
+        {"50 F static, cooled", false, 200, 50, 1, 50, 0.02f, -0.5f, {50, 1000}, 16.926477}};
     const QRegularExpression largest(QStringLiteral("at most ([0-9.]+) lbm/s reaches the exit, and at more flow the "
                                                     "water flashes to steam in the pipe at"));
     for (const Row& row : rows) {
-        for (const double times : {3.0, 60.0}) {
+        for (const double demand : row.demands) {
             for (const March& march : kMarches) {
                 PipeCase c = CompressedWaterCase();
                 c.unknown = 0;
                 c.flowOption = 1;
-                c.flow = times * row.flow;
+                c.flow = demand;
                 c.fixedPressure = row.inletPsia;
                 c.fixedStagnation = c.temperatureStagnation = row.stagnation;
                 c.temperatureF = row.tF;
@@ -1828,14 +1833,17 @@ TEST(SolverCases, WaterDemandedAtTheExitBeyondWhatReachesItIsRefusedNamingTheLar
                 }
                 c.method = march.method;
                 c.segments = march.segments;
-                const std::string label = std::string(row.name) + ", " + std::to_string(int(times)) + " times, " +
+                const std::string label = std::string(row.name) + ", " + std::to_string(demand) + " lbm/s, " +
                                           march.name;
                 const CaseOutcome r = RunCase(c);
                 EXPECT_NE(r.status, 0) << label;
                 EXPECT_EQ(r.questions, 0) << label;
-                ASSERT_EQ(r.messages, 1) << label << ": " << r.messageTexts.join('|').toStdString();
-                const QRegularExpressionMatch m = largest.match(r.messageTexts.front());
-                ASSERT_TRUE(m.hasMatch()) << label << ": " << r.messageTexts.front().toStdString();
+                EXPECT_EQ(r.messages, 1) << label;
+                const QRegularExpressionMatch m = largest.match(r.messageTexts.join('|'));
+                if (!m.hasMatch()) {
+                    ADD_FAILURE() << label << ": " << r.messageTexts.join('|').toStdString();
+                    continue;
+                }
                 // The equal segments' own error at 20 (and the liquid's Mach march's): 0.5 %.
                 const bool fine = march.method == kp::kLengthMarch && march.segments == 400;
                 EXPECT_REL(m.captured(1).toDouble(), row.largest, fine ? 4e-3 : 7e-3) << label;

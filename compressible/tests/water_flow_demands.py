@@ -117,14 +117,23 @@ def saturation_psia(t_f):
     return spm.iapws97._PSat_T((t_f + F_TO_R) / 1.8) / spm.MPA_PER_PSF / PSF
 
 
-# Compressed water of the compressible sweep's cases (their flow-unknown answers given), demanded
-# at the exit at 3 and 60 times that flow: (name, inlet, T F, d in, L ft, f, heat flux, inlet psia,
-# the flow-unknown answer lbm/s).
+# Compressed water demanded at the exit beyond what reaches it: the compressible sweep's cases at
+# 3 and 60 times their flow-unknown answers, and 50 F water cooled by 0.5 Btu/s-ft2 (a trial's
+# velocity head, not its cooling, takes it below 32 F) at 50 and 1000 lbm/s: (name, inlet, T F,
+# d in, L ft, f, heat flux, inlet psia, the demands lbm/s).
+def _sweep_row(name, inlet, t_f, d_in, length, f, q, p_in, answer):
+    return (name, inlet, t_f, d_in, length, f, q, p_in, (3 * answer, 60 * answer))
+
+
 BEYOND_ROWS = [
-    ('s1.0: 123 F static', 'static', 122.632, 0.681616, 11138.3, 0.0187899, 0.0, 246.088, 0.2890718261),
-    ('s1.5: 448 F at rest', 'stagnation', 448.326, 0.370688, 56.1742, 0.0138238, 0.0, 561.762, 0.9992178445),
-    ('s3.0: 564 F static, heated', 'static', 563.614, 0.459797, 24.9521, 0.0136504, 11.3632, 1405.87, 2.367774735),
-    ('s3.1: 78 F static, cooled', 'static', 77.5789, 2.49627, 977.1, 0.0270428, -0.512207, 271.693, 23.64488087),
+    _sweep_row('s1.0: 123 F static', 'static', 122.632, 0.681616, 11138.3, 0.0187899, 0.0, 246.088, 0.2890718261),
+    _sweep_row('s1.5: 448 F at rest', 'stagnation', 448.326, 0.370688, 56.1742, 0.0138238, 0.0, 561.762,
+               0.9992178445),
+    _sweep_row('s3.0: 564 F static, heated', 'static', 563.614, 0.459797, 24.9521, 0.0136504, 11.3632, 1405.87,
+               2.367774735),
+    _sweep_row('s3.1: 78 F static, cooled', 'static', 77.5789, 2.49627, 977.1, 0.0270428, -0.512207, 271.693,
+               23.64488087),
+    ('50 F static, cooled', 'static', 50.0, 1.0, 50.0, 0.02, -0.5, 200.0, (50.0, 1000.0)),
 ]
 
 
@@ -152,14 +161,14 @@ def main():
             (inlet, r['flow'], r['inlet_psia']))
     # Water demanded beyond what reaches the exit: where 3 and 60 times the flow end (the
     # saturation line, short of the exit), and the largest flow that reaches the exit as water.
-    for name, inlet, t_f, d_in, length, f, q, p_in, answer in BEYOND_ROWS:
+    for name, inlet, t_f, d_in, length, f, q, p_in, demands in BEYOND_ROWS:
         args = ('liquid', inlet, t_f, d_in, length, f, p_in)
-        for factor in (3, 60):
-            e = phase_end(*args, factor * answer, q)
-            say('%s, %d times %.6g lbm/s: %s' % (name, factor, answer, 'reaches the exit' if e is None else
+        for demand in demands:
+            e = phase_end(*args, demand, q)
+            say('%s, %.6g lbm/s: %s' % (name, demand, 'reaches the exit' if e is None else
                 'ends at x %.6g ft, %.5g psia, %.3f F (its saturation pressure %.5g psia)' %
                 (e['x'], e['P'], e['T'], e['saturation'])))
-        r = largest_exit_flow(*args, answer, 3 * answer, q)
+        r = largest_exit_flow(*args, demands[0] / 3, demands[0], q)
         say('%s: the largest flow that reaches the exit %.8g lbm/s, its exit %.6g psia at %.3f F' %
             (name, r['flow'], r['exit_psia'], r['exit_T_F']))
 

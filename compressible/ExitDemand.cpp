@@ -131,7 +131,6 @@ CompressibleSolver::PassingFlow CompressibleSolver::LargestPassingFlow(int branc
     // The exit's static pressure above the saturation pressure of its temperature, of the two
     // largest flows that passed: water that flashes at more flow first flashes there.
     ChokeLine flashMargin;
-    MarchStates kept;
     double shortShare = 0.25;
     bool aimed = false;  // the last trial was the line's aim
     double thresholdY = 0, thresholdRatio = 1;
@@ -141,20 +140,8 @@ CompressibleSolver::PassingFlow CompressibleSolver::LargestPassingFlow(int branc
             ReportLimitReached(QStringLiteral("Flow Rate"), 208, Div(hi - lo, hi), kSonicFlowTolerance);
             break;
         }
-        // Below water that changed phase, a trial asks nothing: the bound it seeks is refused, and a
-        // trial near it whose last segment, its water near its saturation line, did not settle
-        // had asked (at 20 segments, 37.5 lbm/s of 78 F water cooled from 272 psia static).
-        const DemandTrial trial = [&] {
-            if (!(hiCause && water)) return ExitDemandTrial(branch, m, cause);
-            const Quietly quietly(s_.IgnoreLocalConvergence);
-            return ExitDemandTrial(branch, m, cause);
-        }();
+        const DemandTrial trial = ExitDemandTrial(branch, m, cause);
         if (Status() != kStatusOk) return {};
-        // A trial whose water changed phase or left the library's range leaves its states at the
-        // pipe's ends as the next trial's first guesses: the last that passed is put back (after
-        // 0.4917 lbm/s of 123 F water flashed, 0.4871 flashed too, where by itself 0.491 passes).
-        if (trial == DemandTrial::kPasses) SaveMarchStates(branch, m, kept);
-        else if (cause && kept.flow > 0) RestoreMarchStates(branch, kept);
         if (trial == DemandTrial::kPasses) {
             lo = m;
             const double y = ChokeDistance(pipe, end, s_.PipeEndMach(pipe, end), &thresholdY, &thresholdRatio);

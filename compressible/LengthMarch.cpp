@@ -9,7 +9,6 @@
 
 #include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
-#include "compressible/SteamProperties.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +48,20 @@ constexpr double kShortestSubStep = 1.0 / 4096;
 // Mach 0.9 an adiabatic pipe of an ideal gas has an fL/D of 0.0145 left to the sonic point (Fanno;
 // Shapiro ch. 6), over which the Mach number climbs by a tenth.
 constexpr double kSteepMach = 0.9;
+
+// For its lifetime, an incomplete local convergence is neither asked about nor stops the run
+// (the "ignore always" choice); the run's own choice comes back after.
+class Quietly {
+public:
+    explicit Quietly(int16_t& choice) : choice_(choice), saved_(choice) { choice = kIgnoreLocalConvergenceAlways; }
+    ~Quietly() { choice_ = saved_; }
+    Quietly(const Quietly&) = delete;
+    Quietly& operator=(const Quietly&) = delete;
+
+private:
+    int16_t& choice_;
+    int16_t saved_;
+};
 
 }  // namespace
 
@@ -242,14 +255,8 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
         const double rise = trial.M2 - g.M1;
         // A trial that climbs into the steep part, or whose end stagnation pressure finds no
         // settled value while the flow speeds up (its passes swing near the steep part): the rest
-        // of the segment in Mach-number steps. Not the steam library's liquid, whose unsettled
-        // passes are those of a step too long near its saturation line, far from any choke (its
-        // exponent k some hundreds, a vapour's near 1.3), and whose Mach relation has no step
-        // (MachNumberMarch): 37 lbm/s of 78 F water from 272 psia static through 2.5 in x 977 ft
-        // in 20 segments, its last segment's pressure falling to 6 psia, went on in Mach steps
-        // to a state of -437 Btu/lbm, which the library refused.
-        const bool liquid = s_.FluidIsSteam(PipeFluid(pipe)) != kFalse && g.k1 > kVapourExponent;
-        if (trial.M2 >= steep || MarchChoked(pipe, trial) || (!settled && rise > 0 && !liquid)) {
+        // of the segment in Mach-number steps.
+        if (trial.M2 >= steep || MarchChoked(pipe, trial) || (!settled && rise > 0)) {
             MarchRestInMachSteps(pipe, massFlow, g, dx - marched, fEff);
             return;
         }

@@ -38,20 +38,6 @@ inline constexpr int16_t kStopOnLocalConvergence = 0;
 inline constexpr int16_t kAskOnLocalConvergence = 1;
 inline constexpr int16_t kIgnoreLocalConvergenceAlways = 2;
 
-// For its lifetime, an incomplete local convergence is neither asked about nor stops the run
-// (the "ignore always" choice); the run's own choice comes back after.
-class Quietly {
-public:
-    explicit Quietly(int16_t& choice) : choice_(choice), saved_(choice) { choice = kIgnoreLocalConvergenceAlways; }
-    ~Quietly() { choice_ = saved_; }
-    Quietly(const Quietly&) = delete;
-    Quietly& operator=(const Quietly&) = delete;
-
-private:
-    int16_t& choice_;
-    int16_t saved_;
-};
-
 inline constexpr int16_t kTrue = -1;  // an Integer used as Boolean
 inline constexpr int16_t kFalse = 0;
 

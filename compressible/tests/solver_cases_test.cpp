@@ -1816,7 +1816,8 @@ TEST(SolverCases, WaterDemandedAtTheExitBeyondWhatReachesItIsRefusedNamingTheLar
                                                     "water flashes to steam in the pipe at"));
     for (const Row& row : rows) {
         for (const double demand : row.demands) {
-            for (const March& march : kMarches) {
+            // (Mach 0.001 marches the liquid as 0.01 does: in length segments.)
+            for (const March& march : {kMarches[0], kMarches[1], kMarches[2]}) {
                 PipeCase c = CompressedWaterCase();
                 c.unknown = 0;
                 c.flowOption = 1;
@@ -1848,6 +1849,38 @@ TEST(SolverCases, WaterDemandedAtTheExitBeyondWhatReachesItIsRefusedNamingTheLar
                 const bool fine = march.method == kp::kLengthMarch && march.segments == 400;
                 EXPECT_REL(m.captured(1).toDouble(), row.largest, fine ? 4e-3 : 7e-3) << label;
             }
+        }
+    }
+}
+
+// Superheated steam from 553.683 psia static at 1392.96 F through 0.731 in x 16.76 ft, f 0.02506
+// (sweep case s5.2), demanded at the exit at 3 and 60 times its sonic flow: left at that flow,
+// choked, IF-97's 1.059531 lbm/s (model_gas_march.py). A trial's stagnation state from the static
+// inlet (857 psia, 1829 Btu/lbm at 3.2 lbm/s), past the library's 1500 F with nothing to heat it,
+// had been taken for the range's own limit: "could not evaluate the temperature of water at
+// 857.1238 psia and 1828.726 Btu/lbm" at 20 segments.
+TEST(SolverCases, SteamDemandedAtTheExitBeyondItsSonicFlowIsLeftAtIt) {
+    for (const double times : {3.0, 60.0}) {
+        for (const March& march : kMarches) {
+            PipeCase c = CompressedWaterCase();
+            c.unknown = 0;
+            c.flowOption = 1;
+            c.flow = times * 1.059531315;
+            c.fixedPressure = 553.683;
+            c.temperatureF = 1392.96;
+            c.diameterInches = 0.731494;
+            c.lengthFeet = 16.7624;
+            c.roughness = 0.0250573f;
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::to_string(int(times)) + " times, " + march.name;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.questions, 0) << label;
+            EXPECT_EQ(r.messages, 0) << label;
+            EXPECT_TRUE(r.choked) << label;
+            EXPECT_REL(r.flow, 1.059531315, 3e-4) << label;
+            EXPECT_NEAR(r.exitMach, 1.0, 1e-6) << label;
         }
     }
 }

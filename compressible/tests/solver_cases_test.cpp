@@ -1796,45 +1796,36 @@ TEST(SolverCases, WaterAndSteamWithTheFlowGivenAsAVolumeMeetIF97) {
 // or its at-rest inlet's (448 F water, 454 R).
 TEST(SolverCases, WaterDemandedAtTheExitBeyondWhatReachesItIsRefusedNamingTheLargestFlowThatDoes) {
     struct Row {
-        const char* name;
-        bool stagnation;
-        double inletPsia, tF, diameterInches, lengthFeet;
-        float f, heatFlux;
+        WaterPipe pipe;     // its inlet pressure given (the flow-unknown pipe, no exit)
         double demands[2];  // lbm/s
         double largest;     // IF-97's largest flow that reaches the exit as water
     };
     // The sweep's cases at 3 and 60 times their flow-unknown flows.
     const Row rows[] = {
-        {"123 F static", false, 246.088, 122.632, 0.681616, 11138.3, 0.0187899f, 0, {0.8672155, 17.34431}, 0.49324679},
-        {"448 F at rest", true, 561.762, 448.326, 0.370688, 56.1742, 0.0138238f, 0, {2.997654, 59.95307}, 1.2251028},
-        {"564 F static, heated", false, 1405.87, 563.614, 0.459797, 24.9521, 0.0136504f, 11.3632f, {7.103324, 142.0665},
+        {{"123 F static", true, false, 246.088, 122.632, 0.681616, 11138.3, 0.0187899f, 0, 0, 0},
+         {0.8672155, 17.34431},
+         0.49324679},
+        {{"448 F at rest", true, true, 561.762, 448.326, 0.370688, 56.1742, 0.0138238f, 0, 0, 0},
+         {2.997654, 59.95307},
+         1.2251028},
+        {{"564 F static, heated", true, false, 1405.87, 563.614, 0.459797, 24.9521, 0.0136504f, 11.3632f, 0, 0},
+         {7.103324, 142.0665},
          3.2454243},
-        {"78 F static, cooled", false, 271.693, 77.5789, 2.49627, 977.1, 0.0270428f, -0.512207f, {70.93464, 1418.693},
+        {{"78 F static, cooled", true, false, 271.693, 77.5789, 2.49627, 977.1, 0.0270428f, -0.512207f, 0, 0},
+         {70.93464, 1418.693},
          37.73996},
-        {"50 F static, cooled", false, 200, 50, 1, 50, 0.02f, -0.5f, {50, 1000}, 16.926477}};
+        {{"50 F static, cooled", true, false, 200, 50, 1, 50, 0.02f, -0.5f, 0, 0}, {50, 1000}, 16.926477}};
     const QRegularExpression largest(QStringLiteral("at most ([0-9.]+) lbm/s reaches the exit, and at more flow the "
                                                     "water flashes to steam in the pipe at"));
     for (const Row& row : rows) {
         for (const double demand : row.demands) {
             // (Mach 0.001 marches the liquid as 0.01 does: in length segments.)
             for (const March& march : {kMarches[0], kMarches[1], kMarches[2]}) {
-                PipeCase c = CompressedWaterCase();
+                PipeCase c = WaterPipeCase(row.pipe, march);
                 c.unknown = 0;
                 c.flowOption = 1;
                 c.flow = demand;
-                c.fixedPressure = row.inletPsia;
-                c.fixedStagnation = c.temperatureStagnation = row.stagnation;
-                c.temperatureF = row.tF;
-                c.diameterInches = row.diameterInches;
-                c.lengthFeet = row.lengthFeet;
-                c.roughness = row.f;
-                if (row.heatFlux != 0) {
-                    c.heatModel = kp::kConstantHeatFlux;
-                    c.heatValue = row.heatFlux;
-                }
-                c.method = march.method;
-                c.segments = march.segments;
-                const std::string label = std::string(row.name) + ", " + std::to_string(demand) + " lbm/s, " +
+                const std::string label = std::string(row.pipe.name) + ", " + std::to_string(demand) + " lbm/s, " +
                                           march.name;
                 const CaseOutcome r = RunCase(c);
                 EXPECT_NE(r.status, 0) << label;

@@ -182,14 +182,17 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         // they creep away, the state beyond the peak being unstable (n-butane at its wall's
         // temperature, 11.87 psia static, 24.72 lbm/s through 9 in: Mach 0.97888 for the peak's
         // 0.97867, far past the pipe's isothermal choke at 0.958; "Mach Number", code 302, in a
-        // trial of a flow demanded at the exit).
+        // trial of a flow demanded at the exit). Not a liquid's boundary: its exponent in the
+        // thousands and tens of thousands puts that Mach number near 0.01, where ordinary water
+        // pipes flow (1.66 lbm/s of 145 F water through 0.31 in at Mach 0.0105, whose inlets it
+        // refused: the pressure drop unknown, the runs ended in other refusals than before).
         bool wallInletPasses = true;
         if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal && !recording) {
             const double most = std::sqrt(2 / (kInlet + 1));
             const double wall = s_.PipeAmbientTemperature(pipe);
             wallInletPasses = !(flow > area * g.P01 * MassFlowFunction(most, kInlet, zInlet, r) /
                                            std::sqrt(wall * MachTerm(most, kInlet))) &&
-                              !(boundaryState && machInlet >= most);
+                              !(boundaryState && machInlet >= most && kInlet < kVapourExponent);
         }
         if (!recording && (!inletPasses || !wallInletPasses ||
                            ToSingle(CriticalFlowArea(flow, g.T01, g.P01, zInlet, kInlet, r)) > area)) {

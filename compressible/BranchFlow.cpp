@@ -924,16 +924,26 @@ void CompressibleSolver::RestoreMarchStates(int branch, const MarchStates& state
 
 int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const {
     // Expanded below the library's lowest pressure: past any exit within its range, too much flow
-    // whatever the heat (a pipe's cooling raises its pressure, its heating speeds it on to a choke).
-    if (range.LowPressure()) return -1;
+    // whatever the heat (a pipe's cooling raises its pressure, its heating speeds it on to a choke);
+    // above its highest, a static inlet's stagnation state of a flow far too fast for it.
+    if (range.LowPressure() || range.HighPressure()) return -1;
     // The range's temperatures, 32 F to 1500 F: a heat transfer that can take the water past the
     // bound it met (a heat flux of that sign, a wall or ambient beyond it) took a trial flow too
     // small there; one that cannot (steam at 1396.6 F cooled through a U-value towards 1348.3 F)
     // left the velocity head of a static inlet to do it, the stagnation temperature of a flow far
     // too fast above 1500 F or its static enthalpy below the range: too much flow.
-    constexpr double kLowestTemperature = 491.67, kHighestTemperature = 1959.67;  // deg R
-    if (HeatTransferCanReach(branch, range.Hot() ? kHighestTemperature : kLowestTemperature, range.Hot())) return 1;
-    return -1;
+    if (HeatTransferCanReach(branch, range.Hot() ? kSteamHighestTemperature : kSteamLowestTemperature, range.Hot()))
+        return 1;
+    if (!range.Hot()) return -1;
+    // Hot where no heat transfer heats it, from an inlet within the range: a stagnation state of
+    // a flow far too fast (three times the sonic flow of 1393 F steam from 553.7 psia static,
+    // unheated, had its stagnation state at 857 psia and 1829 Btu/lbm, past 1500 F); from one
+    // past it, the range's own limit.
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, s_.PipeMassFlow(branch) >= 0 ? 1 : 2));
+    const double given = IsStagnationBoundary(inlet) || !(s_.JunctionBoundaryTemperature(inlet) > 0)
+                             ? s_.JunctionStagnationTemperature(inlet)
+                             : s_.JunctionBoundaryTemperature(inlet);
+    return given < kSteamHighestTemperature ? -1 : 0;
 }
 
 bool CompressibleSolver::HeatTransferCanReach(int branch, double temperature, bool heats) const {
@@ -1045,6 +1055,39 @@ int CompressibleSolver::PhaseChangeTrialSide(int branch, const WaterChangesPhase
     const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
     const double saturated = SteamSaturatedVapourEnthalpy(phase.Pressure());
     return saturated > 0 && s_.JunctionStagnationEnthalpy(inlet) > saturated ? -1 : 0;
+}
+
+bool CompressibleSolver::HeatTransferCanLeaveRange(int branch, double flow, bool hot) const {
+    if (!BranchHeatTransferGoes(branch, hot)) return false;
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    // From the inlet's stagnation enthalpy down to the water's at the library's lowest
+    // temperature; from the enthalpy of the state given at the inlet (no velocity head: a static
+    // inlet's stagnation state is the flow's) up to the steam's at its highest.
+    const bool typed = hot && !IsStagnationBoundary(inlet) && s_.JunctionBoundaryPressure(inlet) > 0;
+    const double p = typed ? s_.JunctionBoundaryPressure(inlet) : s_.JunctionStagnationPressure(inlet);
+    const double edge = hot ? kSteamHighestTemperature : kSteamLowestTemperature;
+    double from = s_.JunctionStagnationEnthalpy(inlet), bound = 0;  // Btu/lbm
+    try {
+        if (typed)
+            from = SteamPropertyAtPressureTemperature(kSteamEnthalpy, p, s_.JunctionBoundaryTemperature(inlet));
+        bound = SteamPropertyAtPressureTemperature(kSteamEnthalpy, p, edge);
+    } catch (const RunTimeError&) {
+        return true;
+    }
+    if (!hot) {
+        // Towards a colder wall no bound; a U-value's heat towards a colder ambient is bounded.
+        const double taken = MostHeatTaken(branch, flow, edge);
+        return std::isnan(taken) || from - taken <= bound;
+    }
+    // Towards a hotter wall or ambient; else a heat flux's whole heat (MostHeatTaken with no floor
+    // counts the heat fluxes alone, the heat into the flow negative).
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
+        const int pipe = std::abs(s_.BranchPipes(branch, i));
+        const int16_t model = s_.PipeHeatTransferModel(pipe);
+        if (model != pipe::kAdiabatic && model != pipe::kConstantHeatFlux && s_.PipeAmbientTemperature(pipe) > edge)
+            return true;
+    }
+    return from - MostHeatTaken(branch, flow, 0) >= bound;
 }
 
 bool CompressibleSolver::BranchHeatTransferGoes(int branch, bool heats) const {

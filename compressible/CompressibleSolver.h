@@ -203,6 +203,9 @@ private:
     PassingFlow LargestPassingFlow(int branch, double lo, double hi, std::exception_ptr hiCause);
     // Leaves the branch at a sonic flow, choked.
     void KeepSonicFlow(int branch, const PassingFlow& sonic);
+    // Whether a failure is the steam library's water changing phase or leaving its range in a
+    // branch of the pipe whose flow is demanded at its exit (the demand's search classes it).
+    bool DemandedFlowBeyondWater(int pipe, const RunTimeError& failure) const;
     void UpdateFlows(const std::vector<double>& startFlows, bool& converged);
     void UpdateEnergy(bool& converged);
     void UpdateJunctionEnthalpies();
@@ -525,7 +528,10 @@ private:
     bool BranchCoolsFrom(int branch, double temperature) const;
     int PipeEndAtJunction(int pipe, int junction) const;
     float JunctionBoundaryArea(int junction) const;
-    double BranchBoundaryMassFlow(int branch);
+    // A branch's flow at an assigned-flow boundary: the mass flow given, or the volumetric flow
+    // times the density at its end (firstGuess: of the initialisation's states).
+    double BranchBoundaryMassFlow(int branch, bool firstGuess = false);
+    double DensityAtRest(int pipe, int end);
     int FirstMarkedPipeOfBranch(int branch) const;
     bool SolveFarSideInlet(double flow, int branch, int adjusted, double least, int& chokePipe, double& miss,
                            bool& choked);
@@ -621,11 +627,16 @@ private:
     // The saturation pressure at the wall's temperature of an isothermal pipe of the steam
     // library's liquid (a segment's start above it), below which its water has flashed; else 0.
     double IsothermalLiquidFlashPressure(int pipe, double startPressure) const;
+    // Whether its cooling can take water below the library's lowest temperature (32 F), or (hot)
+    // its heating steam above its highest (1500 F): a trial refused past them where it cannot has
+    // been taken there by its velocity head, the static state's h0 - V^2/2 or a static inlet's
+    // stagnation state: too much flow.
+    bool HeatTransferCanLeaveRange(int branch, double flow, bool hot) const;
     // Which way a trial flow whose water left the steam library's range lies: +1 too little flow
     // (the branch's heat transfer takes it there), -1 too much (below the range where nothing
-    // cools it: the static enthalpy h0 - V^2/2 of its velocity head; or expanded below the range's
-    // lowest pressure), 0 neither (heated past it in a branch that does not heat it: the range's
-    // own limit).
+    // cools it: the static enthalpy h0 - V^2/2 of its velocity head; above it where nothing heats
+    // it: a stagnation state of that head; or past the range's lowest or highest pressure), 0
+    // neither (an inlet given past the range's highest temperature: the range's own limit).
     int SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const;
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
     // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 
 namespace kaw::compressible {
 
@@ -44,6 +45,28 @@ constexpr double kThresholdBand = 3e-3;
 // A volumetric demand is met where the exit carries it to this share (the flow iteration's own
 // tolerance is 1e-4 of the flow).
 constexpr double kVolumeTolerance = 1e-7;
+// The largest flow that reaches the exit in one phase, where more flashes (or condenses, or leaves
+// the steam library's range) rather than chokes, is found to this share for the refusal that
+// names it (four digits).
+constexpr double kOnePhaseTolerance = 1e-4;
+
+// The refusal of a demand above the largest flow that reaches the exit in one phase: that flow,
+// and the refusal of the flow just above it ("the water flashes to steam in the pipe at ...").
+[[noreturn]] void RefuseBeyondOnePhase(double largest, std::exception_ptr cause) {
+    try {
+        std::rethrow_exception(cause);
+    } catch (const RunTimeError& refusal) {
+        QString why = QString::fromStdString(refusal.what());
+        if (!why.isEmpty()) why[0] = why[0].toLower();
+        throw RunTimeError(RunTimeError::kInvalidCall,
+                           QStringLiteral("The flow demanded at the exit is more than the pipe passes from the inlet "
+                                          "pressure given in one phase: at most %1 lbm/s reaches the exit, and at "
+                                          "more flow %2")
+                               .arg(largest, 0, 'g', 4)
+                               .arg(why)
+                               .toStdString());
+    }
+}
 
 }  // namespace
 
@@ -61,6 +84,10 @@ CompressibleSolver::DemandTrial CompressibleSolver::ExitDemandTrial(int branch, 
         const int side = SteamRangeTrialSide(branch, range);
         if (side == 0) throw;
         cause = std::current_exception();
+        // Past the range where the pipe's heat transfer cannot take it there: its velocity head
+        // did (60 times the flow of 78 F water cooled by 0.5 Btu/s-ft2, a quarter of a Btu/lbm,
+        // from 272 psia static came to 383 R in the march).
+        if (side > 0 && !HeatTransferCanLeaveRange(branch, flow, range.Hot())) return DemandTrial::kTooMuch;
         return side < 0 ? DemandTrial::kTooMuch : DemandTrial::kTooLittle;
     } catch (const WaterChangesPhase& phase) {
         // Steam that condenses in a pipe that cools it carries too little flow; water that flashes
@@ -77,10 +104,23 @@ CompressibleSolver::DemandTrial CompressibleSolver::ExitDemandTrial(int branch, 
     }
 }
 
+bool CompressibleSolver::DemandedFlowBeyondWater(int pipe, const RunTimeError& failure) const {
+    if (!dynamic_cast<const SteamOutOfRange*>(&failure) && !dynamic_cast<const WaterChangesPhase*>(&failure))
+        return false;
+    const int branch = std::abs(s_.PipeBranch(pipe));
+    if (s_.BranchKind(branch) != pipe::kAssignedFlowJunction) return false;
+    for (int end = 1; end <= 2; ++end) {
+        const int j = std::abs(s_.BranchEndJunctions(branch, end));
+        if (IsAssignedFlowJunction(j) && model_.FlowBoundary(s_.JunctionBoundaryIndex(j)).Direction == 1) return true;
+    }
+    return false;
+}
+
 CompressibleSolver::PassingFlow CompressibleSolver::LargestPassingFlow(int branch, double lo, double hi,
                                                                         std::exception_ptr hiCause) {
     int pipe = 0, end = 0;
     BranchExitEnd(branch, true, pipe, end);
+    const bool water = s_.FluidIsSteam(PipeFluid(pipe)) != kFalse;
     // lo: the largest flow that passed (0: none yet); hi: the smallest that did not, with the
     // refusal of its water's change of phase or range where it did not choke (hiCause); cold: the
     // largest that the pipe's heat transfer took out of the fluid's states (too little flow for
@@ -88,8 +128,13 @@ CompressibleSolver::PassingFlow CompressibleSolver::LargestPassingFlow(int branc
     double cold = 0;
     std::exception_ptr coldCause, cause;
     ChokeLine near;
+    // The exit's static pressure above the saturation pressure of its temperature, of the two
+    // largest flows that passed: water that flashes at more flow first flashes there.
+    ChokeLine flashMargin;
+    double shortShare = 0.25;
+    bool aimed = false;  // the last trial was the line's aim
     double thresholdY = 0, thresholdRatio = 1;
-    double m = lo > 0 ? lo : hi * (1 - 1e-3), share = 1e-3;
+    double m = lo > 0 ? lo : hi * (hiCause ? 0.5 : 1 - 1e-3), share = 1e-3;
     for (int32_t i = 0;; ++i) {
         if (i > LocalIterationLimit()) {
             ReportLimitReached(QStringLiteral("Flow Rate"), 208, Div(hi - lo, hi), kSonicFlowTolerance);
@@ -101,13 +146,16 @@ CompressibleSolver::PassingFlow CompressibleSolver::LargestPassingFlow(int branc
             lo = m;
             const double y = ChokeDistance(pipe, end, s_.PipeEndMach(pipe, end), &thresholdY, &thresholdRatio);
             if (near.Count() == 0 || m > near.LastTrial()) near.Add(m, y);
+            const double pSat = SteamSaturationPressure(PipeEndStaticTemperature(pipe, end));
+            if (water && pSat > 0 && (flashMargin.Count() == 0 || m > flashMargin.LastTrial()))
+                flashMargin.Add(m, PipeEndStaticPressure(pipe, end) - pSat);
         } else if (trial == DemandTrial::kTooLittle) {
             if (m > cold) cold = m, coldCause = cause;
         } else if (m < hi) {
             hi = m, hiCause = cause;
         }
         if (CheckForCancel()) return {};
-        if (lo > 0 && !(hi - lo > kSonicFlowTolerance * hi)) break;
+        if (lo > 0 && !(hi - lo > (hiCause ? kOnePhaseTolerance : kSonicFlowTolerance) * hi)) break;
         if (lo == 0 && cold > 0 && !(hi - cold > kSonicFlowTolerance * hi)) {
             // The flows that carry the pipe's heat transfer choke: none passes.
             if (coldCause) std::rethrow_exception(coldCause);
@@ -115,10 +163,30 @@ CompressibleSolver::PassingFlow CompressibleSolver::LargestPassingFlow(int branc
         }
         if (lo == 0 && !(m > hi * 1e-12)) break;
         if (lo == 0) {
-            // Down from the smallest flow that did not pass by growing shares, then by halves;
+            // Down from the smallest flow that did not pass by growing shares, then by halves (by
+            // halves at once below water that changed phase: no sonic flow lies just below);
             // above the flows cooled out.
-            share = std::min(10 * share, 0.5);
+            share = hiCause ? 0.5 : std::min(10 * share, 0.5);
             m = cold > 0 ? 0.5 * (cold + hi) : hi * (1 - share);
+        } else if (hiCause) {
+            // Bounded by a change of phase or the library's range: towards where the line of the
+            // exit's margin to its saturation meets 0 (or the smallest flow that did not pass,
+            // the line's last aim, where it meets at or past it), short of it by a share of the
+            // way from the largest flow that passed: a quarter at first, doubled (to a half) after
+            // each aim that did not pass, halved (to an eighth) after each that did. The library
+            // takes water within 0.1 % of its saturated liquid's enthalpy for saturated, and a
+            // heated pipe's water flashed with its exit some 10 psi above its line: the line's
+            // meeting lies past the bound. A tolerance above the largest where the aim comes
+            // within it; halfway where there is no line.
+            const double line = flashMargin.Meet(0, lo, std::numeric_limits<double>::max());
+            if (aimed) shortShare = trial == DemandTrial::kPasses ? std::max(shortShare / 2, 0.125)
+                                                                   : std::min(2 * shortShare, 0.5);
+            aimed = line > 0 && (line < hi || aimed);
+            if (aimed) {
+                const double top = std::min(line, hi);
+                m = std::max(top - shortShare * (top - lo), lo * (1 + kOnePhaseTolerance));
+            }
+            if (!aimed || !(m < hi)) m = 0.5 * (lo + hi), aimed = false;
         } else if (near.Count() == 1 && lo * (1 + 2 * kSecondFlowStep) < hi) {
             m = lo * (1 + kSecondFlowStep);
         } else {
@@ -131,7 +199,8 @@ CompressibleSolver::PassingFlow CompressibleSolver::LargestPassingFlow(int branc
     }
     if (Status() != kStatusOk) return {};
     // Bounded by water that changes phase (or leaves the library's range) rather than by a choke:
-    // no sonic flow, the refusal of that flow.
+    // no sonic flow; the refusal names the largest flow that reaches the exit and what more does.
+    if (hiCause && lo > 0) RefuseBeyondOnePhase(lo, hiCause);
     if (hiCause) std::rethrow_exception(hiCause);
     if (!(lo > 0))
         throw RunTimeError(RunTimeError::kInvalidCall,
@@ -171,9 +240,14 @@ void CompressibleSolver::MeetExitMassFlow(int branch) {
     std::exception_ptr cause;
     const DemandTrial trial = ExitDemandTrial(branch, s_.PipeMassFlow(branch), cause);
     if (Status() != kStatusOk || trial == DemandTrial::kPasses) return;
-    // Cooled out of its gas, or water that flashes: refused so. Only a choke has a sonic flow.
-    if (cause) std::rethrow_exception(cause);
-    const PassingFlow sonic = LargestPassingFlow(branch, 0, demand, nullptr);
+    // Cooled out of its gas (or steam condensed by its cooling): refused so. Water that flashes,
+    // or leaves the steam library's range, is too much: the largest flow that passes is sought,
+    // its sonic flow where a choke bounds it, else the refusal that names it. (Refused on the
+    // demand's own trial, 60 times the flow of 564 F water that reaches the exit from 1406 psia
+    // static named the library's range at its inlet's stagnation state, 38,928 psia; 3 times
+    // it, where at most 1.37 times reaches the exit as water, named the flash alone.)
+    if (trial == DemandTrial::kTooLittle && cause) std::rethrow_exception(cause);
+    const PassingFlow sonic = LargestPassingFlow(branch, 0, demand, cause);
     if (Status() == kStatusOk) KeepSonicFlow(branch, sonic);
 }
 
@@ -240,9 +314,9 @@ void CompressibleSolver::MeetExitVolumetricFlow(int branch) {
         if (lo > 0 && hi > 0 && !(hi - lo > kSonicFlowTolerance * hi)) {
             if (hiShort == 0) {
                 // Below the smallest flow that does not pass the exit carries less: the sonic flow
-                // (none where the water of that flow flashes).
-                if (hiCause) std::rethrow_exception(hiCause);
-                KeepSonicFlow(branch, LargestPassingFlow(branch, lo, hi, nullptr));
+                // (none where the water of that flow flashes: refused naming the largest flow
+                // that reaches the exit in one phase).
+                KeepSonicFlow(branch, LargestPassingFlow(branch, lo, hi, hiCause));
                 return;
             }
             m = hi;  // passes, a hair above the root

@@ -199,9 +199,17 @@ void CompressibleSolver::UpdateJunctionEnthalpies() {
         double mach = s_.PipeEndMach(p, e), z = s_.PipeEndCompressibility(p, e), k = s_.PipeEndIsentropicExponent(p, e);
         double t = s_.JunctionStagnationTemperature(j), pressure = s_.JunctionStagnationPressure(j);
         if (IsStagnationBoundary(j)) {
-            SolveMachFromStagnationState(p, s_.JunctionStagnationPressure(j), s_.JunctionStagnationTemperature(j),
-                                         s_.JunctionStagnationEnthalpy(j), flow, mach, t, pressure, z, k,
-                                         j == farSideInlet_);
+            try {
+                SolveMachFromStagnationState(p, s_.JunctionStagnationPressure(j), s_.JunctionStagnationTemperature(j),
+                                             s_.JunctionStagnationEnthalpy(j), flow, mach, t, pressure, z, k,
+                                             j == farSideInlet_);
+            } catch (const RunTimeError& failure) {
+                // The water's stagnation enthalpy is its state's own, set before its static state
+                // is sought; a flow demanded at the exit that this inlet cannot carry in one phase
+                // (60 times the flow of 448 F water at rest at 562 psia: its static state at
+                // 454 R) is the exit's to refuse, naming the largest flow that passes.
+                if (!DemandedFlowBeyondWater(p, failure)) throw;
+            }
             if (Status() == kStatusLocalLoopFailed) return;
             continue;
         }

@@ -133,7 +133,7 @@ void CompressibleSolver::InitialiseSteps() {
         }
 
         if (s_.BranchKind(b) == pipe::kAssignedFlowJunction) {
-            s_.PipeMassFlow(b) = BranchBoundaryMassFlow(b);
+            s_.PipeMassFlow(b) = BranchBoundaryMassFlow(b, true);
         } else if (s_.BranchActive(b) == kFalse) {
             s_.PipeMassFlow(b) = 0;
         } else {

@@ -49,7 +49,6 @@ bool CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double mas
         // the exit: "The water flashes to steam in the pipe at 153.9 psia").
         // (A vapour's k lies near 1.3, a liquid's in the tens and hundreds; an inlet that did not
         // pass its flow is left at Mach 1.)
-        constexpr double kVapourExponent = 10;
         const double lastMach = s_.PipeEndMach(pipe, 1);
         if (s_.FluidIsSteam(PipeFluid(pipe)) != kFalse && lastMach > 0 && lastMach < 1 && k < kVapourExponent) {
             const double pSat = SteamSaturationPressure(t);
@@ -173,12 +172,22 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         // of the flow of Mach 1 from the wall's temperature as T0 (k 1.4). Beyond it the inlet has
         // no state, and its passes crept towards that Mach number to their limit (hydrogen from
         // 3.652 psia to 2.44, 1.3 times its choke's exit: "Mach Number", code 202, on every march).
+        // Nor does a boundary whose own state lies past that Mach number: its flow lies a hair
+        // below the greatest, and the passes' fixed point is the boundary's own state, from which
+        // they creep away, the state beyond the peak being unstable (n-butane at its wall's
+        // temperature, 11.87 psia static, 24.72 lbm/s through 9 in: Mach 0.97888 for the peak's
+        // 0.97867, far past the pipe's isothermal choke at 0.958; "Mach Number", code 302, in a
+        // trial of a flow demanded at the exit). Not a liquid's boundary: its exponent in the
+        // thousands and tens of thousands puts that Mach number near 0.01, where ordinary water
+        // pipes flow (1.66 lbm/s of 145 F water through 0.31 in at Mach 0.0105, whose inlets it
+        // refused: the pressure drop unknown, the runs ended in other refusals than before).
         bool wallInletPasses = true;
         if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal && !recording) {
             const double most = std::sqrt(2 / (kInlet + 1));
             const double wall = s_.PipeAmbientTemperature(pipe);
             wallInletPasses = !(flow > area * g.P01 * MassFlowFunction(most, kInlet, zInlet, r) /
-                                           std::sqrt(wall * MachTerm(most, kInlet)));
+                                           std::sqrt(wall * MachTerm(most, kInlet))) &&
+                              !(boundaryState && machInlet >= most && kInlet < kVapourExponent);
         }
         if (!recording && (!inletPasses || !wallInletPasses ||
                            ToSingle(CriticalFlowArea(flow, g.T01, g.P01, zInlet, kInlet, r)) > area)) {

@@ -49,7 +49,7 @@ double Checked(double value, int16_t output, double pressure, double second, con
     // (its status 4 and 5).
     constexpr double kFirstOutOfRange = static_cast<double>(-999.8f) - static_cast<double>(0.01f) * 4;
     constexpr double kSecondOutOfRange = static_cast<double>(-999.8f) - static_cast<double>(0.01f) * 5;
-    constexpr double kLowestTemperature = 491.67, kHighestTemperature = 1959.67;  // deg R
+    constexpr double kLowestTemperature = kSteamLowestTemperature, kHighestTemperature = kSteamHighestTemperature;
     constexpr double kMiddleEnthalpy = 900;  // Btu/lbm, between the range's ends at any pressure
     using Bound = SteamOutOfRange::Bound;
     // (A pressure out of range is below 0.1 psia or above 15,000: the refusal at 0.09999982 psia
@@ -61,6 +61,11 @@ double Checked(double value, int16_t output, double pressure, double second, con
                                 .arg(QString::fromLatin1(OutputName(output)), state);
         throw SteamOutOfRange(low.toStdString(), Bound::kLowPressure);
     }
+    // Above the highest (15,000 psia, 103.42 MPa): 60 times the flow of 564 F water through 0.46
+    // in from 1406 psia static (Mach 0.8, 2,700 ft/s) has a stagnation pressure of 38,928 psia.
+    constexpr double kHighPressures = 7500;  // psia: a first input refused up here is the pressure's top
+    if (value == kFirstOutOfRange && pressure > kHighPressures)
+        throw SteamOutOfRange(text.toStdString(), Bound::kHighPressure);
     if (value == kSecondOutOfRange) {
         if (secondUnit == kTemperatureUnit && (second < kLowestTemperature || second > kHighestTemperature))
             throw SteamOutOfRange(text.toStdString(), second > kHighestTemperature ? Bound::kHot : Bound::kCold);

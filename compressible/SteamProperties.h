@@ -42,13 +42,15 @@ private:
 
 // A state the library refuses as out of its range of temperature (32 to 1500 F) or of enthalpy at
 // its pressure: hot, above it (steam heated past 1500 F), or below it (water cooled to freezing);
-// or as below its lowest pressure (0.1 psia: a flow that expands past it).
+// as below its lowest pressure (0.1 psia: a flow that expands past it); or as above its highest
+// (15,000 psia: the stagnation state of a static inlet's flow far too fast for it).
 class SteamOutOfRange : public RunTimeError {
 public:
-    enum class Bound { kCold, kHot, kLowPressure };
+    enum class Bound { kCold, kHot, kLowPressure, kHighPressure };
     SteamOutOfRange(const std::string& text, Bound bound) : RunTimeError(kInvalidCall, text), bound_(bound) {}
     bool Hot() const { return bound_ == Bound::kHot; }
     bool LowPressure() const { return bound_ == Bound::kLowPressure; }
+    bool HighPressure() const { return bound_ == Bound::kHighPressure; }
 
 private:
     Bound bound_;
@@ -56,6 +58,13 @@ private:
 
 // The steam library's lowest pressure, psia (0.000689464 MPa).
 constexpr double kSteamLowestPressure = 0.1;
+// Its lowest and highest temperatures, deg R (32 and 1500 F).
+constexpr double kSteamLowestTemperature = 491.67;
+constexpr double kSteamHighestTemperature = 1959.67;
+
+// The solver's isentropic exponent of water, k = rho c^2/(gc P), lies near 1.3 for the vapour and
+// in the tens and hundreds for the liquid: above this, the liquid.
+constexpr double kVapourExponent = 10;
 
 // Water's density at its critical point, lbm/ft3 (322 kg/m3, IAPWS): denser, the library's water
 // is a liquid.

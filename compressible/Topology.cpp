@@ -144,19 +144,33 @@ float CompressibleSolver::JunctionBoundaryArea(int junction) const {
     return ToSingle(double(r.Area) * units::GetAreaToBaseFactor(r.AreaUnits));
 }
 
-double CompressibleSolver::BranchBoundaryMassFlow(int branch) {
+double CompressibleSolver::BranchBoundaryMassFlow(int branch, bool firstGuess) {
     const int a = std::abs(s_.BranchEndJunctions(branch, 1)), e = std::abs(s_.BranchEndJunctions(branch, 2));
     // The window's volumetric flow at the inlet or exit of pipe 1, with the density there.
     auto volumetric = [&](int end) {
         RequireRun();
         const double v = shell::TextToDouble(inputs_->BoxText(CompressibleBox::Flow)) *
                          units::GetVolumetricFlowRateToBaseFactor(inputs_->ComboText(CompressibleCombo::FlowUnits));
-        const double density = PipeEndDensity(1, end);
+        const double density = firstGuess && s_.FluidIsSteam(PipeFluid(1)) != kFalse ? DensityAtRest(1, end)
+                                                                                       : PipeEndDensity(1, end);
         return density > 0 ? density * v : 0.07 * v;
     };
     if (IsAssignedFlowJunction(a)) return FlowOptionChecked(2) ? volumetric(1) : s_.JunctionAssignedFlow(a);
     if (!IsAssignedFlowJunction(e)) return s_.PipeMassFlow(branch);
     return FlowOptionChecked(3) ? volumetric(2) : -double(s_.JunctionAssignedFlow(e));
+}
+
+// The first guess of a water's flow: its density at rest in the end's stagnation state. The
+// first guesses' Mach 0.1 is no state of the library's water: a liquid's exponent of some 3,000
+// puts its static temperature at a seventeenth of the stagnation temperature's (59.6 R for 100 F
+// water at 200 psia), which the library refuses, and the initialisation stopped before the
+// branch had a flow ("Division by zero" with the flow at the exit, "Overflow" at the inlet).
+double CompressibleSolver::DensityAtRest(int pipe, int end) {
+    try {
+        return FluidDensity(pipe, s_.PipeEndStagnationPressure(pipe, end), s_.PipeEndStagnationTemperature(pipe, end));
+    } catch (const RunTimeError&) {
+        return 0;  // the solution meets and names the state the library refuses
+    }
 }
 
 int CompressibleSolver::FirstMarkedPipeOfBranch(int branch) const {

@@ -7,6 +7,8 @@
 
 #include "platform/testing/MessageRecorder.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1802,6 +1804,197 @@ TEST(SolverCases, WaterWhoseVelocityHeadNearsItsStaticPressureMeetsIF97) {
             const bool fine = march.method == kp::kLengthMarch && march.segments == 400;
             EXPECT_REL(row.flowUnknown ? r.flow : r.inletStatic, row.if97, fine ? 1e-4 : 2e-2) << label;
         }
+    }
+}
+
+
+// The steam library's water and steam with the flow given as a volume (ft3/s) at the exit, from
+// the inlet pressure given, or at the inlet, to the exit's static pressure: IF-97's march
+// (water_flow_demands.py) meets m = Q rho at that end. 100 F water through 1 in x 100 ft, f 0.02,
+// 0.05 ft3/s (also heated by 20 Btu/s-ft2 to 280 F at the exit); 500 F steam through 2 in x 100
+// ft, 5 ft3/s. The first guesses' Mach 0.1 is no state of the liquid (its static temperature
+// some 60 R), and every water run ended before its branch had a flow, in "Division by zero" at the
+// exit and in "Overflow" with a question (code 203) at the inlet. The library's vapour is some
+// 4e-4 denser than IF-97's here (0.31668 lbm/ft3 at 173.67 psia, 500 F, for 0.31654).
+TEST(SolverCases, WaterAndSteamWithTheFlowGivenAsAVolumeMeetIF97) {
+    struct Row {
+        const char* name;
+        bool atExit, stagnation;
+        double volume, tF, diameterInches, pressure;  // the inlet's (at the exit) or the exit's
+        float heatFlux;
+        double if97Flow, if97Pressure;  // lbm/s; the exit's static (at the exit) or the inlet's
+        double tolerance;
+    };
+    const Row rows[] = {
+        {"water at the exit, static inlet", true, false, 0.05, 100, 1, 200, 0, 3.101315679, 186.49901, 1e-4},
+        {"water at the exit, inlet at rest", true, true, 0.05, 100, 1, 200, 0, 3.101310503, 185.93651, 1e-4},
+        {"heated water at the exit", true, false, 0.05, 100, 1, 200, 20, 2.899036246, 187.78289, 1e-4},
+        {"water at the inlet, static", false, false, 0.05, 100, 1, 100, 0, 3.100650392, 113.49875, 1e-4},
+        {"water at the inlet, at rest", false, true, 0.05, 100, 1, 100, 0, 3.100650514, 113.49875, 1e-4},
+        {"steam at the exit, static inlet", true, false, 5, 500, 2, 200, 0, 1.638746083, 178.56928, 6e-4},
+        {"steam at the exit, inlet at rest", true, true, 5, 500, 2, 200, 0, 1.627985792, 177.0584, 6e-4},
+        {"steam at the inlet, static", false, false, 5, 500, 2, 150, 0, 1.582622256, 173.66286, 6e-4}};
+    for (const Row& row : rows) {
+        for (const March& march : kMarches) {
+            PipeCase c = CompressedWaterCase();
+            c.unknown = 0;
+            c.flowOption = row.atExit ? 3 : 2;
+            c.flow = row.volume;
+            c.flowUnits = QStringLiteral("ft3/sec");
+            c.fixedPressure = row.pressure;
+            c.fixedStagnation = row.atExit && row.stagnation;
+            c.temperatureStagnation = row.stagnation;
+            c.temperatureF = row.tF;
+            c.diameterInches = row.diameterInches;
+            c.roughness = 0.02f;
+            if (row.heatFlux != 0) {
+                c.heatModel = kp::kConstantHeatFlux;
+                c.heatValue = row.heatFlux;
+            }
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.questions, 0) << label;
+            EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_REL(r.flow, row.if97Flow, row.tolerance) << label;
+            EXPECT_REL(row.atExit ? r.exitStatic : r.inletStatic, row.if97Pressure, 1e-4) << label;
+        }
+    }
+}
+
+// Compressed water demanded at the exit beyond what reaches it as water, which flashes first (no
+// choke bounds it): the sweep's cases at 3 and 60 times their flow-unknown flows, and 50 F water
+// cooled by 0.5 Btu/s-ft2 at 50 and 1000 lbm/s. Refused naming the largest flow that reaches the
+// exit and the flash of more, on every march, with no question: IF-97's largest
+// (water_flow_demands.py), the library's flash coming a little early (it takes water within 0.1 %
+// of its saturated liquid's enthalpy for saturated: 0.29 % less flow for the heated 564 F water).
+// The demand's refusal had named the flash alone, or the library's range: at the 38,928 psia
+// stagnation state of 60 times the heated water's flow from its static inlet, and at 1000 lbm/s of
+// the 50 F water, whose velocity head, not its cooling, took it to 462 R (counted as too little
+// flow, the trial of a cooled pipe below the range). Trials past the saturation line had stopped
+// the search in the library's range (60 times the cooled 78 F water, its static state at 383 R),
+// or its at-rest inlet's (448 F water, 454 R).
+TEST(SolverCases, WaterDemandedAtTheExitBeyondWhatReachesItIsRefusedNamingTheLargestFlowThatDoes) {
+    struct Row {
+        WaterPipe pipe;     // its inlet pressure given (the flow-unknown pipe, no exit)
+        double demands[2];  // lbm/s
+        double largest;     // IF-97's largest flow that reaches the exit as water
+    };
+    // The sweep's cases at 3 and 60 times their flow-unknown flows.
+    const Row rows[] = {
+        {{"123 F static", true, false, 246.088, 122.632, 0.681616, 11138.3, 0.0187899f, 0, 0, 0},
+         {0.8672155, 17.34431},
+         0.49324679},
+        {{"448 F at rest", true, true, 561.762, 448.326, 0.370688, 56.1742, 0.0138238f, 0, 0, 0},
+         {2.997654, 59.95307},
+         1.2251028},
+        {{"564 F static, heated", true, false, 1405.87, 563.614, 0.459797, 24.9521, 0.0136504f, 11.3632f, 0, 0},
+         {7.103324, 142.0665},
+         3.2454243},
+        {{"78 F static, cooled", true, false, 271.693, 77.5789, 2.49627, 977.1, 0.0270428f, -0.512207f, 0, 0},
+         {70.93464, 1418.693},
+         37.73996},
+        {{"50 F static, cooled", true, false, 200, 50, 1, 50, 0.02f, -0.5f, 0, 0}, {50, 1000}, 16.926477}};
+    const QRegularExpression largest(QStringLiteral("at most ([0-9.]+) lbm/s reaches the exit, and at more flow the "
+                                                    "water flashes to steam in the pipe at"));
+    for (const Row& row : rows) {
+        for (const double demand : row.demands) {
+            // (Mach 0.001 marches the liquid as 0.01 does: in length segments.)
+            for (const March& march : {kMarches[0], kMarches[1], kMarches[2]}) {
+                PipeCase c = WaterPipeCase(row.pipe, march);
+                c.unknown = 0;
+                c.flowOption = 1;
+                c.flow = demand;
+                const std::string label = std::string(row.pipe.name) + ", " + std::to_string(demand) + " lbm/s, " +
+                                          march.name;
+                const CaseOutcome r = RunCase(c);
+                EXPECT_NE(r.status, 0) << label;
+                EXPECT_EQ(r.questions, 0) << label;
+                EXPECT_EQ(r.messages, 1) << label;
+                const QRegularExpressionMatch m = largest.match(r.messageTexts.join('|'));
+                if (!m.hasMatch()) {
+                    ADD_FAILURE() << label << ": " << r.messageTexts.join('|').toStdString();
+                    continue;
+                }
+                // The equal segments' own error at 20 (and the liquid's Mach march's): 0.5 %.
+                const bool fine = march.method == kp::kLengthMarch && march.segments == 400;
+                EXPECT_REL(m.captured(1).toDouble(), row.largest, fine ? 4e-3 : 7e-3) << label;
+            }
+        }
+    }
+}
+
+// Superheated steam from 553.683 psia static at 1392.96 F through 0.731 in x 16.76 ft, f 0.02506
+// (sweep case s5.2), demanded at the exit at 3 and 60 times its sonic flow: left at that flow,
+// choked, IF-97's 1.059531 lbm/s (model_gas_march.py). A trial's stagnation state from the static
+// inlet (857 psia, 1829 Btu/lbm at 3.2 lbm/s), past the library's 1500 F with nothing to heat it,
+// had been taken for the range's own limit: "could not evaluate the temperature of water at
+// 857.1238 psia and 1828.726 Btu/lbm" at 20 segments.
+TEST(SolverCases, SteamDemandedAtTheExitBeyondItsSonicFlowIsLeftAtIt) {
+    for (const double times : {3.0, 60.0}) {
+        for (const March& march : kMarches) {
+            PipeCase c = CompressedWaterCase();
+            c.unknown = 0;
+            c.flowOption = 1;
+            c.flow = times * 1.059531315;
+            c.fixedPressure = 553.683;
+            c.temperatureF = 1392.96;
+            c.diameterInches = 0.731494;
+            c.lengthFeet = 16.7624;
+            c.roughness = 0.0250573f;
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::to_string(int(times)) + " times, " + march.name;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.questions, 0) << label;
+            EXPECT_EQ(r.messages, 0) << label;
+            EXPECT_TRUE(r.choked) << label;
+            EXPECT_REL(r.flow, 1.059531315, 3e-4) << label;
+            EXPECT_NEAR(r.exitMach, 1.0, 1e-6) << label;
+        }
+    }
+}
+
+// n-butane (three-parameter Z) at its wall's 731.8 F from 11.87 psia static through 9.02 in x
+// 68,248 ft, f 0.0371 (sweep case 283.4), demanded at the exit at 60 times its isothermal choke:
+// left at that choke, 0.4165716 lbm/s at Mach 0.95795 (model_gas_march.py), with no question. A
+// trial of the descent from the demand near 24.7 lbm/s had its inlet a hair past its flow
+// function's peak, from which the passes crept away: "Mach Number", code 302, on every march.
+TEST(SolverCases, AnIsothermalInletPastItsFlowFunctionsPeakDoesNotPass) {
+    for (const March& march : kMarches) {
+        PipeCase c;
+        c.flowOption = 1;
+        c.flow = 60 * 0.4165716435;
+        c.fixedPressure = 11.8701;
+        c.fixedStagnation = c.temperatureStagnation = false;
+        c.temperatureF = 731.784;
+        c.diameterInches = 9.02329;
+        c.lengthFeet = 68247.5;
+        c.roughness = 0.0370905f;
+        c.heatModel = kp::kIsothermal;
+        c.ambientF = 731.784f;
+        c.fluid.MolecularWeight = 58.124f;
+        c.fluid.SpecificHeatCoefficients = {0.415f, 0, 0, 0, 0};
+        c.fluid.ViscosityCoefficients = {4.4e-6f, 7.5e-9f, 0, 0, 0};
+        c.fluid.Tc = 765.2f;
+        c.fluid.Pc = 551;
+        c.fluid.AcentricFactor = 0.2f;
+        c.fluid.MaxTemp = 2500;
+        c.fluid.EquationOfState = kThreeParameter;
+        c.method = march.method;
+        c.segments = march.segments;
+        const CaseOutcome r = RunCase(c);
+        ASSERT_EQ(r.status, 0) << march.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.questions, 0) << march.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.messages, 0) << march.name;
+        EXPECT_TRUE(r.choked) << march.name;
+        // The equal segments' own error at 20: 0.14 %.
+        EXPECT_REL(r.flow, 0.4165716435, march.segments == 20 ? 2e-3 : 3e-4) << march.name;
+        EXPECT_NEAR(r.exitMach, 0.95795, 5e-5) << march.name;
     }
 }
 

@@ -584,10 +584,10 @@ private:
     // library's liquid (a segment's start above it), below which its water has flashed; else 0.
     double IsothermalLiquidFlashPressure(int pipe, double startPressure) const;
     // Which way a trial flow whose water left the steam library's range lies: +1 too little flow
-    // (the branch's heat transfer takes it there), -1 too much (below the range where nothing
-    // cools it: the static enthalpy h0 - V^2/2 of its velocity head; or expanded below the range's
-    // lowest pressure), 0 neither (heated past it in a branch that does not heat it: the range's
-    // own limit).
+    // (the branch's heat transfer can take it past the bound it met, HeatTransferCanReach), -1 too
+    // much (a bound nothing takes it to: the static enthalpy h0 - V^2/2 of its velocity head below
+    // the range, a static inlet's stagnation temperature above it; or expanded below the range's
+    // lowest pressure).
     int SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const;
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
     // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's

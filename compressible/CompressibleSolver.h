@@ -633,10 +633,11 @@ private:
     // stagnation state: too much flow.
     bool HeatTransferCanLeaveRange(int branch, double flow, bool hot) const;
     // Which way a trial flow whose water left the steam library's range lies: +1 too little flow
-    // (the branch's heat transfer takes it there), -1 too much (below the range where nothing
-    // cools it: the static enthalpy h0 - V^2/2 of its velocity head; above it where nothing heats
-    // it: a stagnation state of that head; or past the range's lowest or highest pressure), 0
-    // neither (an inlet given past the range's highest temperature: the range's own limit).
+    // (the branch's heat transfer can take it past the bound it met, HeatTransferCanReach), -1 too
+    // much (a bound nothing takes it to: the static enthalpy h0 - V^2/2 of its velocity head below
+    // the range, a static inlet's stagnation temperature above it; or past the range's lowest or
+    // highest pressure), 0 neither (an inlet given past the range's highest temperature: the
+    // range's own limit).
     int SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const;
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
     // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's

@@ -920,13 +920,48 @@ bool InletStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
     return true;
 }
 
+namespace {
+
+// Whether the finer increments converge on the 1600 segments from a default increment atCoarse off
+// them (relative), as MachIncrementChecks says; how gets the figures.
+bool IncrementsOwnError(const SweepCase& c, double reference, double atCoarse, std::vector<FinerMachRun> finer,
+                        std::string& how) {
+    constexpr double kAllowed = 3e-3;
+    std::sort(finer.begin(), finer.end(), [](const FinerMachRun& a, const FinerMachRun& b) { return a.m->steps > b.m->steps; });
+    char text[120];
+    std::snprintf(text, sizeof text, "%+.3f %% at %s", 100 * atCoarse, Number(c.machIncrement).c_str());
+    how = text;
+    double previous = atCoarse;
+    for (std::size_t i = 0; i < finer.size(); ++i) {
+        const CaseOutcome& r = *finer[i].outcome;
+        if (r.status != 0 || r.messages != 0) return false;
+        const double at = (c.byFlow ? r.flow : r.inletStatic) / reference - 1;
+        const bool sameSide = at * atCoarse >= 0 || std::fabs(at) <= kAllowed;
+        const double share = i == 0 ? 0.75 * std::fabs(atCoarse) : std::fabs(previous) + 2e-4;
+        if (!sameSide || !(std::fabs(at) <= share)) return false;
+        std::snprintf(text, sizeof text, ", %+.3f %% at %s", 100 * at, finer[i].m->name);
+        how += text;
+        previous = at;
+    }
+    return !finer.empty() && std::fabs(previous) <= kAllowed;
+}
+
+}  // namespace
+
 void MachIncrementChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutcome& machRun, SweepVerdict& mach,
                          const std::vector<FinerMachRun>& finer) {
-    MachMarchChecks(c, fine, machRun, mach, nullptr, nullptr);
+    SweepVerdict coarse;
+    MachMarchChecks(c, fine, machRun, coarse, nullptr, nullptr);
     auto finished = [](const CaseOutcome& r) { return r.status == 0 && r.messages == 0; };
     if (c.noAnswer || !finished(fine) || !finished(machRun)) return;
     auto value = [&](const CaseOutcome& r) { return c.byFlow ? r.flow : r.inletStatic; };
     const double reference = value(fine), atCoarse = value(machRun) / reference - 1;
+    if (coarse.failed[static_cast<int>(SweepCheck::kMachMarch)]) {
+        if (std::string how; IncrementsOwnError(c, reference, atCoarse, finer, how))
+            mach.incrementOwn = how + " from 1600 segments' " + Exact(reference);
+        else
+            FailCheck(mach, SweepCheck::kMachMarch, coarse.why);
+    }
     for (const FinerMachRun& f : finer) {
         if (!finished(*f.outcome)) continue;
         const double atFiner = value(*f.outcome) / reference - 1;

@@ -151,6 +151,7 @@ struct SweepVerdict {
     double tolerance = 0;
     std::string why;                 // the failed checks with their figures
     std::string methodsQuestion;     // a question that comes of the method itself (Judge), with its cause
+    std::string incrementOwn;        // off its 1600 segments by the increment's own error: the figures
     bool Failed() const;
 };
 
@@ -228,7 +229,13 @@ struct FinerMachRun {
     const CaseOutcome* outcome;
     SweepVerdict* v;
 };
-// MachMarchChecks over every finer increment: each no farther from 1600 segments than 0.01 is.
+// MachMarchChecks over every finer increment: each no farther from 1600 segments than 0.01 is. A
+// march at 0.01 beyond its allowance of its 1600 segments whose finer increments converge on them
+// (each as close as the one before, on the same side, 0.005 within three quarters of 0.01's
+// deviation, the finest within the allowance) is off by the increment's own error, a step of a
+// first-order scheme too coarse for the pipe, and is named as such (mach.incrementOwn): a cooled
+// pipe whose exit rises 0.4 psi above its inlet through five transfer units of a U-value puts
+// 0.01's exit 0.017 psi off, 2.5 % of its flow.
 void MachIncrementChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutcome& machRun, SweepVerdict& mach,
                          const std::vector<FinerMachRun>& finer);
 

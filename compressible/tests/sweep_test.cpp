@@ -271,6 +271,7 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     std::map<std::string, std::map<std::string, Tally>> by;  // dimension -> value -> tally
     int chokeFree = 0, baselineChecked = 0;
     std::vector<std::string> segmentsOwn;  // runs beyond tolerance by the equal segments' own error
+    std::vector<std::string> incrementOwn;  // Mach-number marches off their 1600 segments by the increment's
     std::vector<std::string> oracleRefusals;  // oracle runs that were refused (shown neither way)
     std::vector<std::string> methodsQuestions;  // questions that come of the method itself (Judge)
     std::vector<std::pair<double, std::string>> slowest;  // runs over 50 ms, the slowest first
@@ -304,6 +305,7 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
             runSeconds += j.ms / 1000;
             oracleSeconds += j.oracleMs / 1000;
             if (!j.segmentsOwn.empty()) segmentsOwn.push_back(j.segmentsOwn);
+            if (!v.incrementOwn.empty()) incrementOwn.push_back(name + ": " + v.incrementOwn);
             if (!v.methodsQuestion.empty())
                 methodsQuestions.push_back(name + ": " + std::to_string(outcome.questions) + " questions, " + v.methodsQuestion);
             for (const std::string& refusal : j.refusals) oracleRefusals.push_back(name + ": " + refusal);
@@ -346,6 +348,9 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
     std::printf("  choke free (choked or not as the solver's choke test decides): %d runs\n", chokeFree);
     std::printf("  beyond tolerance by the equal segments' own error (SegmentsOwnError): %zu runs\n", segmentsOwn.size());
     for (const std::string& run : segmentsOwn) std::printf("    %s\n", run.c_str());
+    std::printf("  off the 1600 segments by the Mach increment's own error, the finer increments converging on them "
+                "(MachIncrementChecks): %zu runs\n", incrementOwn.size());
+    for (const std::string& run : incrementOwn) std::printf("    %s\n", run.c_str());
     std::printf("  questions that come of the method itself (each run right for all that): %zu runs\n",
                 methodsQuestions.size());
     for (const std::string& run : methodsQuestions) std::printf("    %s\n", run.c_str());

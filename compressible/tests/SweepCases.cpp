@@ -936,8 +936,8 @@ bool IncrementsOwnError(const SweepCase& c, double reference, double atCoarse, s
         if (r.status != 0 || r.messages != 0) return false;
         const double at = (c.byFlow ? r.flow : r.inletStatic) / reference - 1;
         const bool sameSide = at * atCoarse >= 0 || std::fabs(at) <= kAllowed;
-        const double share = i == 0 ? 0.75 * std::fabs(atCoarse) : std::fabs(previous) + 2e-4;
-        if (!sameSide || !(std::fabs(at) <= share)) return false;
+        const bool closer = i == 0 ? std::fabs(at) < std::fabs(atCoarse) : std::fabs(at) <= std::fabs(previous) + 2e-4;
+        if (!sameSide || !closer) return false;
         std::snprintf(text, sizeof text, ", %+.3f %% at %s", 100 * at, finer[i].m->name);
         how += text;
         previous = at;

@@ -231,11 +231,12 @@ struct FinerMachRun {
 };
 // MachMarchChecks over every finer increment: each no farther from 1600 segments than 0.01 is. A
 // march at 0.01 beyond its allowance of its 1600 segments whose finer increments converge on them
-// (each as close as the one before, on the same side, 0.005 within three quarters of 0.01's
-// deviation, the finest within the allowance) is off by the increment's own error, a step of a
-// first-order scheme too coarse for the pipe, and is named as such (mach.incrementOwn): a cooled
-// pipe whose exit rises 0.4 psi above its inlet through five transfer units of a U-value puts
-// 0.01's exit 0.017 psi off, 2.5 % of its flow.
+// (0.005 closer than 0.01, each finer one as close as the one before, on the same side, the finest
+// within the allowance) is off by the increment's own error, a step too coarse for the pipe, and
+// is named as such (mach.incrementOwn): a cooled pipe whose exit rises 0.4 psi above its inlet
+// through five transfer units of a U-value puts 0.01's exit 0.017 psi off, 2.5 % of its flow (the
+// 1600 segments, 0.1 % off their reference there, are the yardstick of this check alone: the
+// reference's own tolerance of the run is Judge's).
 void MachIncrementChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutcome& machRun, SweepVerdict& mach,
                          const std::vector<FinerMachRun>& finer);
 

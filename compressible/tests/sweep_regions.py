@@ -88,11 +88,18 @@ def rising_exit_rows():
                         row['id'] = 'r1.%d' % n
                         rows.append(row)
                     n += 1
-    # A heat flux taking out what the U-value does: every equation of state, unknown and inlet.
+    # A heat flux taking out what the U-value does: every equation of state, unknown and inlet (where
+    # the first gas and Mach number of a cell give no rising exit, or cool the gas out, the others in
+    # turn, so that no cell of the table is left empty).
     for e, eos in enumerate(EOS):
         for v, (unknown, inlet) in enumerate((('flow', 'static'), ('flow', 'stagnation'), ('pressure drop', 'static'),
                                               ('pressure drop', 'stagnation'))):
-            row = rising_pipe(gases[(e + v) % 4], eos, (0.3, 0.5, 0.7)[(e + 2 * v) % 3], unknown, inlet, 'heat flux')
+            row = None
+            for t in range(12):
+                row = rising_pipe(gases[(e + v + t) % 4], eos, (0.3, 0.5, 0.7)[(e + 2 * v + t // 4) % 3], unknown, inlet,
+                                  'heat flux')
+                if row is not None:
+                    break
             if row is not None:
                 row['id'] = 'r1.%d' % n
                 rows.append(row)

@@ -207,28 +207,22 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
 
 namespace {
 
-// Cases of faults whose mends are made on other lines of work at this time: the whole sweep runs
-// and judges them, CI's sample leaves them out until the mends are in (then their entries go).
+// Cases of faults not mended yet, each with its cause: the whole sweep runs and judges them (and
+// fails on them), CI's sample leaves them out until their mends are in (then their entries go).
 constexpr const char* kAwaitingMends[] = {
-    // The flow unknown of cooled pipes whose exit lies above their inlet: no answer, or choked at
-    // 43 % more flow (the exits-above-inlet region, the reported pipes).
-    "named-18", "named-19", "r1.0", "r1.10", "r1.12", "r1.14", "r1.16", "r1.18", "r1.2", "r1.20", "r1.22",
-    "r1.24", "r1.26", "r1.28", "r1.30", "r1.32", "r1.34", "r1.36", "r1.38", "r1.4", "r1.40", "r1.42",
-    "r1.44", "r1.46", "r1.48", "r1.50", "r1.52", "r1.54", "r1.56", "r1.58", "r1.6", "r1.60", "r1.62",
-    "r1.64", "r1.66", "r1.68", "r1.70", "r1.74", "r1.76", "r1.8", "r1.80", "r1.82", "r1.84", "r1.86",
-    "r1.88", "r1.90", "r1.92", "r1.94",
-    // The steam library's water: trials below the library's range, phase changes taken for the
-    // run's end, cooled liquids on the Mach-number march, isothermal and U-value pipes.
-    "f.s.0", "f.s.1", "f.s.2", "f.s.20", "f.s.22", "f.s.3", "f.s.5", "f.s.7", "f.s.9", "named-31", "r4.1",
-    "r4.13", "r4.20", "r4.21", "r4.24", "r4.27", "r4.29", "r4.30", "r4.31", "r4.37", "r4.4", "r4.40",
-    "r4.46", "r4.5", "r4.6", "r4.7", "r4.c1", "r4.c2", "r4.c3", "r4.c4", "r4.c5", "s4.1",
-    // Cooled flows that cannot discharge into their back pressure, reported choked; a gas heated
-    // past its data asking on the Mach-number march.
-    "named-26", "named-27", "named-28", "named-29",
-    // A pipe whose cooling keeps every exit above the back pressure, reported choked.
-    "named-30",
-    // The twin with the other unknown off, or refused (a flow search that does not converge).
-    "120.3", "166.0", "266.3", "318.3", "46.1", "52.2",
+    // The steam library's liquid from a stagnation inlet or through a U-value at some 0.3-0.7 psia,
+    // whose static state and stagnation temperature come of a gas's k relations with the liquid's k
+    // of some 30,000 to 400,000: r4.7 (isothermal, code 203, 19.59 psia for IF-97's 11.22), r4.20
+    // and r4.21 (cooled through a U-value: the heat's T0 18.5 R above T, code 208), r4.30 and r4.31
+    // (isothermal steam at rest expanded below its line before the wall's temperature is taken).
+    "r4.7", "r4.20", "r4.21", "r4.30", "r4.31",
+    // The twin with the other unknown off by more than 0.02 % on coarse marches of long U-value
+    // pipes near their choke (46.1 at 20 segments, -0.094 %; 166.0 at 100, -0.0204 %), and a choke
+    // of the flow given whose inlet 0.01 % higher does not pass the flow (318.3 at 100 segments).
+    "46.1", "166.0", "318.3",
+    // Air cooled by a heat flux to an exit above its static inlet, the flow unknown: the Mach-number
+    // march at 0.001 refused as cooled to absolute zero where every other march solves.
+    "r1.96",
 };
 
 }  // namespace

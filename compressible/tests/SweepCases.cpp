@@ -220,7 +220,7 @@ constexpr const char* kAwaitingMends[] = {
     // The steam library's water: trials below the library's range, phase changes taken for the
     // run's end, cooled liquids on the Mach-number march, isothermal and U-value pipes.
     "f.s.0", "f.s.1", "f.s.2", "f.s.20", "f.s.22", "f.s.3", "f.s.5", "f.s.7", "f.s.9", "named-31", "r4.1",
-    "r4.13", "r4.20", "r4.21", "r4.24", "r4.27", "r4.29", "r4.30", "r4.31", "r4.37", "r4.4", "r4.40",
+    "r4.13", "r4.24", "r4.27", "r4.29", "r4.30", "r4.31", "r4.37", "r4.4", "r4.40",
     "r4.46", "r4.5", "r4.6", "r4.7", "r4.c1", "r4.c2", "r4.c3", "r4.c4", "r4.c5", "s4.1",
     // Cooled flows that cannot discharge into their back pressure, reported choked; a gas heated
     // past its data asking on the Mach-number march.

@@ -867,6 +867,20 @@ TEST(CompressibleSweep, WaterTrialsPastAPhaseChangeOrRangeByTheWrongFlowAreSided
             std::string how;
             EXPECT_TRUE(TwinCheck(*c, m, outcome, 10, v, how)) << ReplayLine(*c, m) << "\n    " << how;
             EXPECT_FALSE(v.Failed()) << ReplayLine(*c, m) << "\n    " << v.why;
+            if (c->id != "r4.20") continue;
+            // Its inlet pressure at IF-97's own flow, 8,994.232 lbm/s: with the back pressure's
+            // stagnation pressure raised by the exit's velocity head over the exit's pressure the
+            // search asked "Stagnation Pressure" (code 203) on its way.
+            PipeCase twin = SweepPipe(*c, m);
+            twin.unknown = 0;
+            twin.flowOption = 0;
+            twin.flow = 8994.232152;
+            twin.fixedPressure = c->exit;
+            twin.fixedStagnation = false;
+            const CaseOutcome t = RunCase(twin, 10);
+            EXPECT_EQ(t.status, 0) << ReplayLine(*c, m) << ": " << t.lines.join('|').toStdString();
+            EXPECT_EQ(t.questions, 0) << ReplayLine(*c, m) << ": " << t.lines.join('|').toStdString();
+            EXPECT_NEAR(t.inletStatic, 0.769079, 0.769079 * 1e-4) << ReplayLine(*c, m);
         }
     }
 }

@@ -743,6 +743,8 @@ private:
     // ---- Support routines (SolverSupport.cpp) --------------------------------------------------------
     bool CheckForCancel();
     void UpdateBoundaryJunctionStagnation(int junction, int pipe, int end);
+    // The end's isentropic exponent taken to a static boundary pressure (a liquid's goes as 1/P).
+    float BoundaryExponent(int pipe, int end, double boundaryPressure) const;
     void UpdateBranchExitBoundaryStagnation(int branch, bool forward);
     float FlowTargetMassFlow(float volumetricFlow);
     bool BranchHasMarkedPipe(int branch) const;

@@ -866,9 +866,16 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     // The least P0 - P0(p) between kLowestStatic P0 and P0 by a golden-section search, to 1e-12 of
     // P0 or (firstBelow) up to the first p whose P0(p) lies below the given one: its two inner
     // points c and d with their values.
+    // The liquid's search reaches down to its floor: its P0 - P is its velocity head rho V^2/(2 gc),
+    // which can be most of P0 near the saturation line (8,995 lbm/s of 89 F water through 36.5 in,
+    // 19.9 ft/s, a velocity head of 2.66 psi over 0.77 psia static: P 0.22 P0), where below
+    // kLowestStatic P0 no state was sought, and every P0 up to 3.6 psia was refused as one that
+    // does not pass the flow. (A vapour's subsonic states lie above 0.53 P0, so that a floor
+    // below kLowestStatic P0 adds the liquid's states alone.)
     const auto leastStagnation = [&](bool firstBelow, double& c, double& fc, double& d, double& fd) {
         double m = 0;
-        GoldenSectionTop([&](double q) { return p0 - stagnationAt(q, m); }, heldAbove(kLowestStatic * p0), p0,
+        const double bottom = !farSide && lowest() > 0 ? lowest() : heldAbove(kLowestStatic * p0);
+        GoldenSectionTop([&](double q) { return p0 - stagnationAt(q, m); }, bottom, p0,
                          1e-12 * p0, [&](double gc, double gd) { return firstBelow && (gc > 0 || gd > 0); }, c, fc, d,
                          fd);
         fc = -fc;

@@ -4,6 +4,7 @@
 
 #include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
 
 #include <cstdlib>
 
@@ -25,9 +26,27 @@ void CompressibleSolver::UpdateBoundaryJunctionStagnation(int junction, int pipe
     // The boundary's static values raised to stagnation with the Mach number of the pipe end.
     const double mach = s_.PipeEndMach(pipe, end);
     const float k = ToSingle(s_.PipeEndIsentropicExponent(pipe, end));
-    s_.JunctionStagnationPressure(junction) = StagnationPressure(s_.JunctionBoundaryPressure(junction), mach, k);
+    const double back = s_.JunctionBoundaryPressure(junction);
+    s_.JunctionStagnationPressure(junction) = StagnationPressure(back, mach, BoundaryExponent(pipe, end, back));
     s_.JunctionStagnationTemperature(junction) =
         StagnationTemperature(s_.JunctionBoundaryTemperature(junction), mach, k);
+}
+
+// The exponent k of the pipe end's flow at the boundary's static pressure. A liquid's k =
+// rho c^2/(gc P) goes as 1/P (its density and sound speed barely move with the pressure), so that
+// (k - 1)/2 M^2 P is its velocity head rho V^2/(2 gc) at either pressure only with k taken at the
+// boundary's own: raised with the end's k, the back pressure's stagnation pressure came out its
+// static times one plus the end's velocity head over the end's pressure, not the boundary's
+// (water cooled through a U-value, 8,995 lbm/s through 36.5 in at 19.9 ft/s, a velocity head of
+// 2.66 psi, its exit at 1.08 psia and back pressure 0.70 psia: 2.43 psia for 3.36, and the inlet
+// pressure search, met at an inlet of 1.145 psia for 0.769, asked four times and stopped). A gas's
+// k is its own at either pressure.
+float CompressibleSolver::BoundaryExponent(int pipe, int end, double boundaryPressure) const {
+    const double k = s_.PipeEndIsentropicExponent(pipe, end);
+    if (s_.FluidIsSteam(PipeFluid(pipe)) == kFalse || !(k > kVapourExponent) || !(boundaryPressure > 0))
+        return ToSingle(k);
+    const double endPressure = StaticFromStagnation(s_.PipeEndStagnationPressure(pipe, end), s_.PipeEndMach(pipe, end), k);
+    return ToSingle(k * endPressure / boundaryPressure);
 }
 
 // The static back pressure at the end a branch's flow leaves by, raised with the exit state its

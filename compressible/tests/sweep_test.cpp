@@ -845,11 +845,19 @@ TEST(CompressibleSweep, AWaterTrialBelowTheLibrarysRangeByItsVelocityIsTooMuchFl
 //    stagnation heated towards 372 F (IF-97 1.02780 lbm/s; refused, then 1.03114, +0.32 %), 239.7
 //    F from 195 psia cooled towards 163.5 F (2.80205 lbm/s; 2.80775, +0.20 %, at 400 segments):
 //    the loss took the liquid's stagnation temperature as a gas's, 29 R above its own.
+//  - r4.20, r4.21: water near its saturation line cooled through U-values towards 35 F, the flow
+//    unknown: 88.7 F from 0.769 psia static through 36.5 in x 3.25 ft to 0.700 psia (IF-97
+//    8,994.23 lbm/s, a velocity head of 2.66 psi, P 0.22 P0), 47.3 F from 0.759 psia stagnation
+//    through 17.4 in x 556 ft to 0.321 psia (208.968 lbm/s), whose loss took a gas's stagnation
+//    temperature, 18.5 R above the liquid's. r4.20's twin, the inlet pressure unknown, sought no
+//    static state of its inlet below 0.3 P0 and raised the back pressure to stagnation with the
+//    velocity head over the exit's pressure (2.43 psia for 3.36): 1.1453 psia for 0.7691, asked
+//    four times.
 TEST(CompressibleSweep, WaterTrialsPastAPhaseChangeOrRangeByTheWrongFlowAreSidedByTheirCause) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
     ASSERT_FALSE(cases.empty()) << error.toStdString();
-    for (const char* id : {"f.s.7", "f.s.20", "f.s.22", "f.s.0", "f.s.1", "f.s.5", "f.s.9"}) {
+    for (const char* id : {"f.s.7", "f.s.20", "f.s.22", "f.s.0", "f.s.1", "f.s.5", "f.s.9", "r4.20", "r4.21"}) {
         const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
         ASSERT_NE(c, cases.end()) << id;
         for (const SweepMarch& m : {kSweepMarches[0], kSweepMarches[3]}) {
@@ -859,6 +867,20 @@ TEST(CompressibleSweep, WaterTrialsPastAPhaseChangeOrRangeByTheWrongFlowAreSided
             std::string how;
             EXPECT_TRUE(TwinCheck(*c, m, outcome, 10, v, how)) << ReplayLine(*c, m) << "\n    " << how;
             EXPECT_FALSE(v.Failed()) << ReplayLine(*c, m) << "\n    " << v.why;
+            if (c->id != "r4.20") continue;
+            // Its inlet pressure at IF-97's own flow, 8,994.232 lbm/s: with the back pressure's
+            // stagnation pressure raised by the exit's velocity head over the exit's pressure the
+            // search asked "Stagnation Pressure" (code 203) on its way.
+            PipeCase twin = SweepPipe(*c, m);
+            twin.unknown = 0;
+            twin.flowOption = 0;
+            twin.flow = 8994.232152;
+            twin.fixedPressure = c->exit;
+            twin.fixedStagnation = false;
+            const CaseOutcome t = RunCase(twin, 10);
+            EXPECT_EQ(t.status, 0) << ReplayLine(*c, m) << ": " << t.lines.join('|').toStdString();
+            EXPECT_EQ(t.questions, 0) << ReplayLine(*c, m) << ": " << t.lines.join('|').toStdString();
+            EXPECT_NEAR(t.inletStatic, 0.769079, 0.769079 * 1e-4) << ReplayLine(*c, m);
         }
     }
 }

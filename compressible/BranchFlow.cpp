@@ -420,8 +420,18 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 // a steam-like gas's exit fell from 53 to 41 psia within 1e-5 of the flow, and the
                 // search that ended on the flow's tolerance 0.6 % below a flow that choked reported
                 // it choked with its exit above the sonic point).
-                const double targetMach =
-                    BackPressureMach(lastPipe, exitEnd, m, s_.JunctionBoundaryPressure(downstreamJunction));
+                // A flow just above the least that stays a gas leaves its pipe near absolute zero,
+                // and the state of its stagnation enthalpy at a back pressure below its exit may
+                // lie colder still, out of the gas: the back pressure lies past that flow's states,
+                // at its choke as far as the aim goes (air cooled by 101.8 Btu/s-ft2 through 2 in
+                // x 5 ft from 100 psia static, 240.33 F, to 100.331 psia: a trial of 1.5824 lbm/s
+                // that passed to 102.505 psia ended the search on "cooled to absolute zero", where
+                // 5.4555 lbm/s reaches the back pressure past the exit's peak).
+                double targetMach = 1.0;
+                try {
+                    targetMach = BackPressureMach(lastPipe, exitEnd, m, s_.JunctionBoundaryPressure(downstreamJunction));
+                } catch (const NoGasState&) {
+                }
                 if (Status() != kStatusOk) return 0;
                 const double targetY = ChokeDistance(lastPipe, exitEnd, targetMach);
                 targetShort = targetY > thresholdY;

@@ -202,13 +202,16 @@ TEST(RisingExit, ABackPressureAboveEveryExitIsRefusedSayingWhy) {
 // (6.342772). Before, each was refused on every march as reaching "at most 108.918 psia at the exit
 // before the flow chokes" (or "the gas condenses in the pipe"), the search having taken every exit
 // above the target for too much flow. On all nine marches within 0.1 % of the reference (1600
-// segments +0.075 %, the finest of the marches here the farthest: 9.0287).
+// segments +0.075 %, the finest of the marches here the farthest: 9.0287). Air, ideal, cooled by
+// 101.824 to 100.331 psia (5.455485): its trials just above the least flow that stays a gas pass
+// with their exits near absolute zero, and the Mach-number march at 0.001 ended its search there
+// on "cooled to absolute zero", the state of such a trial at the back pressure lying out of the gas.
 TEST(RisingExit, AHeatFluxWhoseLeastFlowArrivesAboveTheBackPressureIsSoughtPastItsPeak) {
     platform::testing::MessageRecorder messages;
     QString error;
     const std::vector<SweepCase> sweep = ReadSweepCases(SweepDataPath(), &error);
     ASSERT_FALSE(sweep.empty()) << error.toStdString();
-    for (const char* id : {"r1.104", "r1.108"}) {
+    for (const char* id : {"r1.104", "r1.108", "r1.96"}) {
         const auto c = std::find_if(sweep.begin(), sweep.end(), [&](const SweepCase& s) { return s.id == id; });
         ASSERT_NE(c, sweep.end()) << id;
         for (const SweepMarch* m : EveryMarch()) {

@@ -219,9 +219,6 @@ constexpr const char* kAwaitingMends[] = {
     // pipes near their choke (46.1 at 20 segments, -0.094 %; 166.0 at 100, -0.0204 %), and a choke
     // of the flow given whose inlet 0.01 % higher does not pass the flow (318.3 at 100 segments).
     "46.1", "166.0", "318.3",
-    // Air cooled by a heat flux to an exit above its static inlet, the flow unknown: the Mach-number
-    // march at 0.001 refused as cooled to absolute zero where every other march solves.
-    "r1.96",
 };
 
 }  // namespace

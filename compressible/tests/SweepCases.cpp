@@ -295,7 +295,10 @@ std::vector<SweepRun> SweepPlan(const std::vector<SweepCase>& cases) {
 double SweepRunSeconds() {
     bool set = false;
     const int seconds = qEnvironmentVariableIntValue("KAW_SWEEP_RUN_SECONDS", &set);
-    return set ? std::max(0, seconds) : 30.0;
+    // The whole sweep holds a run to 30 s on the Release build it runs in; CI's sample runs in the
+    // sanitizer build on two cores beside the other tests, some four times slower, where the limit
+    // guards against a run that never ends, not its speed (the benchmarks time that).
+    return set ? std::max(0, seconds) : kaw::testing::WholeSweep() ? 30.0 : 120.0;
 }
 
 CaseOutcome SweepRunCase(const PipeCase& c, int questionLimit) {

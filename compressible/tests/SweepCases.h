@@ -105,8 +105,8 @@ constexpr std::uint64_t kSweepSeed = 67;
 // The case set up for a march.
 PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m);
 // The time a run of the sweep (or of one of its oracles) may take before it is cancelled as the
-// window's Cancel does: KAW_SWEEP_RUN_SECONDS, 30 s unless set (0: no limit), an oracle's run a
-// third of it. A run cancelled so fails as too slow; an oracle's counts as refused.
+// window's Cancel does: KAW_SWEEP_RUN_SECONDS, unless set 30 s in the whole sweep and 120 s in CI's
+// sample (0: no limit), an oracle's run a third of it. A run cancelled so fails as too slow; an oracle's counts as refused.
 double SweepRunSeconds();
 // RunCase with the sweep's time limit, and with an oracle's, a third of it.
 CaseOutcome SweepRunCase(const PipeCase& c, int questionLimit);

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -111,10 +110,11 @@ TEST(RisingExit, TheFlowWhoseExitRisesToTheBackPressureIsFound) {
                     << c.value;
             }
 
-            const auto start = std::chrono::steady_clock::now();
+            // A few marches, the 400 segments' and the Mach-number march's tables included: at most
+            // 43,808 / 653,634 / 109,353 state evaluations at 20 / 400 segments and Mach 0.01 (a search
+            // that turns the flow at each pass ran its 5,000 passes, some 10 million at 20 segments).
             const CaseOutcome r = RunCase(SweepPipe(c, m), 10);
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            EXPECT_LT(ms, 500) << "a few marches, the 400 segments' and the Mach-number march's tables included";
+            EXPECT_LT(r.stateEvaluations, 4000 * long(segments + 40)) << "the search's work";
             if (r.status != 0 && c.inletMach < 0.4 && m.steps == 20) {
                 EXPECT_NE(Lines(r).find("No flow from the inlet reaches the exit pressure"), std::string::npos)
                     << Lines(r);

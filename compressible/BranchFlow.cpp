@@ -35,9 +35,6 @@ constexpr double kProbeStep = 1e-5;
 // (relative) chokes, and 0.1 % more flow (kChokedShare) chokes as well.
 constexpr double kChokeConfirmed = 2 * kProbeStep;
 constexpr double kChokedShare = 1e-3;
-// Within this share of its choke threshold's Mach number a target is at the threshold: the exit's
-// own Mach number may put it on either side.
-constexpr double kThresholdBand = 3e-3;
 // The doublings of a flow that the pipe's cooling takes out of the gas state before that stands.
 constexpr int kMostDoublings = 40;
 // The halvings of a flow whose exit does not rise above its inlet in a branch whose back pressure
@@ -208,7 +205,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // The distance the search aims at, of the last flow that passed: near the choke the exit falls
     // ever faster with the flow, while its distance to the choke falls about linearly. The
     // distance of the static back pressure's state of that flow where it lies short of the choke
-    // threshold (targetShort; by more than kThresholdBand: clearlyShort), else the threshold's;
+    // threshold (targetShort; by more than 0.3 % of its Mach number, ClearlyShortDistance: clearlyShort), else the threshold's;
     // and each bracket's distance beyond it (lowY > 0 > highY; NaN while unknown), with the side
     // the last bracket step replaced (-1 low, 1 high) for the Illinois step. The aim at the back
     // pressure's own distance is the search's speed, not its answer: aimed at the threshold's
@@ -441,8 +438,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 // put back pressures past the threshold "clearly short" of it (a Redlich-Kwong gas
                 // at Tr 1.3 from 400 psia to 14.7 psia, its flow found choked, was reported
                 // passed with its exit at Mach 0.99999 and 142.46 psia).
-                const double band = std::min(thresholdY > 0 ? 0.995 : 1.0, thresholdRatio) * (1 - kThresholdBand);
-                clearlyShort = targetY > FannoChokeLength(band, s_.PipeEndIsentropicExponent(lastPipe, exitEnd));
+                clearlyShort = targetY > ClearlyShortDistance(lastPipe, exitEnd, thresholdY, thresholdRatio);
                 aimY = std::max(thresholdY, targetY);
                 beyond = y - aimY;
             }

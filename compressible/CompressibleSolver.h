@@ -289,6 +289,10 @@ private:
     // first, whose march goes on past the threshold to Mach 1).
     double ChokeDistance(int pipe, int end, double mach, double* thresholdDistance = nullptr,
                          double* thresholdRatio = nullptr);
+    // The choke distance beyond which a pipe end's exit is clearly short of its choke threshold: a
+    // Mach number kThresholdBand (0.3 %) below the threshold's (thresholdDistance and thresholdRatio
+    // as ChokeDistance gives them), its exit's own Mach number putting one within it on either side.
+    double ClearlyShortDistance(int pipe, int end, double thresholdDistance, double thresholdRatio);
     // Whether a march's end state is its pipe's choke point (ChokePointMach): short of the
     // threshold it is short of the choke point (asked at every step's end).
     bool MarchChoked(int pipe, const SegmentState& g) {

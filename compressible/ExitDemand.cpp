@@ -39,9 +39,6 @@ constexpr double kSonicFlowTolerance = 1e-9;
 // The step from the first flow that passes to a second one, for the line of their exits' distances
 // to the choke (relative).
 constexpr double kSecondFlowStep = 1e-5;
-// An exit this share of its choke threshold's Mach number short of it is clearly short: the choke
-// lies upstream, at a Mach-number peak of a cooled pipe or at its inlet.
-constexpr double kThresholdBand = 3e-3;
 // A volumetric demand is met where the exit carries it to this share (the flow iteration's own
 // tolerance is 1e-4 of the flow).
 constexpr double kVolumeTolerance = 1e-7;
@@ -229,8 +226,7 @@ void CompressibleSolver::KeepSonicFlow(int branch, const PassingFlow& sonic) {
     BranchExitEnd(branch, true, pipe, end);
     double thresholdY = 0, thresholdRatio = 1;
     const double y = ChokeDistance(pipe, end, s_.PipeEndMach(pipe, end), &thresholdY, &thresholdRatio);
-    const double band = std::min(thresholdY > 0 ? 0.995 : 1.0, thresholdRatio) * (1 - kThresholdBand);
-    const bool clearlyShort = y > FannoChokeLength(band, s_.PipeEndIsentropicExponent(pipe, end)) &&
+    const bool clearlyShort = y > ClearlyShortDistance(pipe, end, thresholdY, thresholdRatio) &&
                               y - thresholdY > 10 * sonic.fall * (sonic.above - sonic.flow);
     s_.BranchChokedAlongPipe(branch) = clearlyShort ? kTrue : kFalse;
 }

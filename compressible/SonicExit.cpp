@@ -204,6 +204,12 @@ double CompressibleSolver::ChokePointMach(int pipe, double t, double p, double z
     return SonicFirst(singular) ? 1.0 : below;
 }
 
+double CompressibleSolver::ClearlyShortDistance(int pipe, int end, double thresholdDistance, double thresholdRatio) {
+    constexpr double kThresholdBand = 3e-3;
+    const double band = std::min(thresholdDistance > 0 ? 0.995 : 1.0, thresholdRatio) * (1 - kThresholdBand);
+    return FannoChokeLength(band, s_.PipeEndIsentropicExponent(pipe, end));
+}
+
 double CompressibleSolver::ChokeDistance(int pipe, int end, double mach, double* thresholdDistance,
                                          double* thresholdRatio) {
     const double t = PipeEndStaticTemperature(pipe, end), p = PipeEndStaticPressure(pipe, end);

@@ -631,6 +631,10 @@ private:
     // The saturation pressure at the wall's temperature of an isothermal pipe of the steam
     // library's liquid (a segment's start above it), below which its water has flashed; else 0.
     double IsothermalLiquidFlashPressure(int pipe, double startPressure) const;
+    // Whether the state of stagnation pressure p0 in an isothermal pipe is its wall's liquid: p0
+    // above the wall's saturation pressure, and no vapour's state (a static pressure p below that
+    // pressure with a vapour's exponent k) carried in.
+    bool IsothermalLiquid(int pipe, double p0, double p, double k) const;
     // Whether its cooling can take water below the library's lowest temperature (32 F), or (hot)
     // its heating steam above its highest (1500 F): a trial refused past them where it cannot has
     // been taken there by its velocity head, the static state's h0 - V^2/2 or a static inlet's

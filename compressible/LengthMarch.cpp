@@ -129,6 +129,11 @@ double CompressibleSolver::IsothermalLiquidFlashPressure(int pipe, double startP
     return pSat > 0 && startPressure > pSat ? pSat : 0;
 }
 
+bool CompressibleSolver::IsothermalLiquid(int pipe, double p0, double p, double k) const {
+    const double pSat = IsothermalLiquidFlashPressure(pipe, p0);
+    return pSat > 0 && !(p > 0 && p < pSat && k < kVapourExponent);
+}
+
 double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, SegmentState& g, double dx, float& fEff,
                                             double& drop, int limitCode, int stallCode, double stopMach) {
     const double d = s_.PipeHydraulicDiameter(pipe);

@@ -670,6 +670,18 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
                                                          bool fromEntry) try {
     const double t0In = t0, machIn = mach, tIn = t, pIn = p, zIn = z, kIn = k;
     LocalState st(*this, pipe, massFlow, z, k);
+    if (st.Isothermal() && IsothermalLiquid(pipe, p0, p, k)) {
+        // The wall's liquid: its static state at the wall's temperature, the flow's own velocity
+        // head below P0. The gas's passes below took P = P0 g^(-k/(k-1)) with the Mach number
+        // of the flow function and a k of another state (some 10,000 here, where k M^2 P/2 must be
+        // the velocity head): 1.66 lbm/s of 145 F water through 0.31 in, 18.9 psi of velocity head
+        // on its 11.2 psia, was expanded below 0.1 psia from every P0 up to 34.7 psia, and every
+        // march ended there (code 203).
+        double h = h0;
+        t = st.Ambient();
+        SolveStaticPressureFromStagnation(pipe, t0, p0, h, mach, massFlow, t, p, z, k);
+        return;
+    }
     double c = 0;
     if (!fromEntry) {
         t0 = st.TemperatureFrom(h0, p0);
@@ -677,15 +689,24 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
         mach = st.StartMach(p0, t0);
         t = st.StartTemperature(t0, mach);
         p = StaticFromStagnation(p0, mach, k);
-        c = st.Sonic(t, p);
-        t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
-        t0 = t * MachTerm(mach, k);
+        // The steam library's vapour in an isothermal pipe is at its wall's temperature from the
+        // inlet on (below): the isentropic expansion of the start is no state of it, and took
+        // steam from 89.8 F stagnation at Mach 0.59 to 62 F, below its saturation line at 0.3
+        // psia ("The steam condenses in the pipe at 0.3 psia", where at the wall's temperature
+        // the inlet is 25 F superheated).
+        if (!(st.Isothermal() && st.Steam())) {
+            c = st.Sonic(t, p);
+            t = st.TemperatureFrom(h0 - c * c * mach * mach / (2 * kGcJ), p);
+            t0 = t * MachTerm(mach, k);
+        }
     }
+    const bool isothermal = st.Isothermal();
+    // (The steam's k and cp are its wall state's; a gas's stay those of the start.)
+    if (isothermal && st.Steam()) t = st.Ambient();
     st.CpAndK(t, p);
 
     int32_t n = 0;
     double error = 0;
-    const bool isothermal = st.Isothermal();
     if (isothermal) t = st.Ambient();
     SteadyApproach approach;
     // A pass carries the Mach number, and the temperature and pressure whose k and sonic speed
@@ -755,6 +776,12 @@ void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, doubl
     LocalState st(*this, pipe, massFlow, z, k);
     if (p == 0) p = kDefaultPressure;
     st.CpAndK(t, p);  // the cp stays for the whole loop
+    // The steam library's sound speed of the first pass is the start's: at no pressure the
+    // library gives the liquid's (4,990 ft/s at 96 F, for the vapour's 1,400), and steam at Mach
+    // 0.55 from 0.351 psia took a first pass of 0.0985 psia, below the library's range, which
+    // ended the march, and its pressure search, on "The pressure in the pipe falls below 0.1 psia"
+    // (a gas's sound speed does not depend on the pressure).
+    const double firstAt = st.Steam() ? p : 0;
     p = 0;
     int32_t n = 0;
     double error = 0;
@@ -762,7 +789,7 @@ void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, doubl
     Confirmation confirm;
     const bool goOn = LocalIteration(QStringLiteral("Static Pressure"), 316, kTolerance, n, error, [&]() -> Change {
         const double previous = p;
-        double v = st.Sonic(t, p) * mach;
+        double v = st.Sonic(t, previous > 0 ? p : firstAt) * mach;
         if (v <= 0) v = 1e-6;
         p = GasPressure(Div(st.Flow(), st.Area() * v), z, t, st.R());
         if (previous > 0) p = secant.Next(previous, p);
@@ -881,6 +908,22 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         fc = -fc;
         fd = -fd;
     };
+    // The wall's liquid: P0(p), the stagnation pressure of the flow's velocity at p, is p + rho
+    // V^2/(2 gc) to 1/k of the velocity head and rises with p from the floor, so its static state
+    // is the root above the floor by false position, and a P0 short of the velocity head at the
+    // floor flashes the water. The passes of the flow function, whose T0 = T (1 + (k - 1)/2 M^2)
+    // with a k in the thousands is some 2.7 times the wall's temperature, settled slowly and not
+    // always: 1.66 lbm/s of 145 F water through 0.31 in (18.9 psi of velocity head on 11.2 psia)
+    // asked three questions on 400 segments, at five times the state evaluations.
+    if (!farSide && IsothermalLiquid(pipe, p0, pIn, kIn)) {
+        double m = 0;
+        const double bottom = lowest();
+        const double fLow = stagnationAt(bottom, m) - p0;
+        if (!(fLow < 0)) throw WaterChangesPhase(SteamSaturationPressure(t), true);
+        const double fHi = stagnationAt(p0, m) - p0;
+        rootBetween(p0, fHi, bottom, fLow);
+        return true;
+    }
     if (farSide) {
         // The state past the least P0 (P0 falling with p, the inlet's Mach number between the
         // least P0's and 1): the least P0 by a golden-section search between kLowestStatic P0 and

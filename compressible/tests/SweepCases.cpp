@@ -210,11 +210,6 @@ namespace {
 // Cases of faults not mended yet, each with its cause: the whole sweep runs and judges them (and
 // fails on them), CI's sample leaves them out until their mends are in (then their entries go).
 constexpr const char* kAwaitingMends[] = {
-    // The steam library's water in isothermal pipes at some 0.3-0.7 psia from a stagnation inlet:
-    // r4.7 (the liquid's static state of a gas's k relation with its k of some 30,000: code 203,
-    // 19.59 psia for IF-97's 11.22), r4.30 and r4.31 (steam at rest expanded below its line before
-    // the wall's temperature is taken: code 203, "condenses at 0.3 psia").
-    "r4.7", "r4.30", "r4.31",
     // The twin with the other unknown off by more than 0.02 % on coarse marches of long U-value
     // pipes near their choke (46.1 at 20 segments, -0.094 %; 166.0 at 100, -0.0204 %), and a choke
     // of the flow given whose inlet 0.01 % higher does not pass the flow (318.3 at 100 segments).

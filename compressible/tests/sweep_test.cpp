@@ -885,6 +885,44 @@ TEST(CompressibleSweep, WaterTrialsPastAPhaseChangeOrRangeByTheWrongFlowAreSided
     }
 }
 
+// The steam library's water in isothermal pipes, the pressure drop unknown, against IF-97's inlet
+// static pressures (steam_pipe_march.py: the isothermal momentum balance with IF-97's density at
+// the wall's temperature):
+//  - r4.7: 145.2 F water, 1.66 lbm/s from a stagnation inlet through 0.31 in x 0.037 ft to 10.22
+//    psia: 11.2188 psia, the friction's 1.0 psi of an 18.9 psi velocity head. The inlet's static
+//    state of its stagnation pressure was the gas's, P0 g^(-k/(k-1)) of a Mach number whose k (some
+//    10,000) was not its state's: every march fell below 0.1 psia or flashed at 3.3 psia (code
+//    203). Taken by the passes of the flow function instead, 400 segments asked three questions.
+//  - r4.30: steam at 96.4 F, 0.0383 lbm/s from a static inlet through 2.93 in x 3.42 ft to 0.291
+//    psia: 0.360078 psia. The Mach steps' first pass took the library's sound speed at no
+//    pressure, the liquid's, and fell below the library's range: the search took those marches
+//    for too low an inlet, and ended at 0.4016 psia, its exit at 0.352.
+//  - r4.31: steam at 89.8 F, 1.686 lbm/s from a stagnation inlet through 19.8 in x 21 ft to 0.211
+//    psia: 0.304665 psia, 0.008 % above its choke. Its inlet was expanded isentropically to 62 F
+//    before the wall's temperature was taken, below its saturation line: "The steam condenses in
+//    the pipe at 0.3 psia".
+TEST(CompressibleSweep, WaterInIsothermalPipesMeetsIf97) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    const struct {
+        const char* id;
+        double inlet;  // IF-97's inlet static pressure, psia
+    } pipes[] = {{"r4.7", 11.218775}, {"r4.30", 0.3600781}, {"r4.31", 0.3046650}};
+    for (const auto& pipe : pipes) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == pipe.id; });
+        ASSERT_NE(c, cases.end()) << pipe.id;
+        for (const SweepMarch& m : {kSweepMarches[0], kSweepMarches[2], kSweepMarches[3], kSweepMarches[5]}) {
+            const CaseOutcome outcome = RunCase(SweepPipe(*c, m), 10);
+            EXPECT_EQ(outcome.status, 0) << ReplayLine(*c, m) << ": " << outcome.lines.join('|').toStdString();
+            EXPECT_EQ(outcome.questions + outcome.messages, 0) << ReplayLine(*c, m);
+            EXPECT_NEAR(outcome.inletStatic, pipe.inlet, pipe.inlet * 2e-4) << ReplayLine(*c, m);
+            const SweepVerdict v = Judge(*c, m, outcome, std::nullopt);
+            EXPECT_FALSE(v.Failed()) << ReplayLine(*c, m) << "\n    " << v.why;
+        }
+    }
+}
+
 // Steam at 273.6 F stagnation, 11 F superheated at its 37.2 psia, heated by 0.69 Btu/s-ft2, 1.07
 // lbm/s through 2.7 in x 150 ft to 5.13 psia: IF-97 chokes at 36.215 psia static. The inlet
 // pressure's search met trials that condensed by their velocity near the choke (13.4 psia, at 6.7)

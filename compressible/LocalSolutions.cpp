@@ -909,19 +909,51 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         fd = -fd;
     };
     // The wall's liquid: P0(p), the stagnation pressure of the flow's velocity at p, is p + rho
-    // V^2/(2 gc) to 1/k of the velocity head and rises with p from the floor, so its static state
-    // is the root above the floor by false position, and a P0 short of the velocity head at the
-    // floor flashes the water. The passes of the flow function, whose T0 = T (1 + (k - 1)/2 M^2)
-    // with a k in the thousands is some 2.7 times the wall's temperature, settled slowly and not
-    // always: 1.66 lbm/s of 145 F water through 0.31 in (18.9 psi of velocity head on 11.2 psia)
-    // asked three questions on 400 segments, at five times the state evaluations.
+    // V^2/(2 gc) to 1/k of the velocity head and rises nearly one for one with p (the velocity
+    // head falls a little as the density rises), so its static state is the root of P0(p) = P0:
+    // secant steps from the state carried in, or from P0 itself, find it in two or three states,
+    // each of the library's density and sound speed alone (k = rho c^2/(gc P), IsentropicExponent's);
+    // a step out of (saturation, P0) gives way to the bracket above the floor, where a P0 short of
+    // the velocity head at the floor flashes the water. The state found takes its Z, k and Mach
+    // number as every state does. The passes of the flow function, whose T0 = T (1 + (k - 1)/2
+    // M^2) with a k in the thousands is some 2.7 times the wall's temperature, settled slowly and
+    // not always: 1.66 lbm/s of 145 F water through 0.31 in (18.9 psi of velocity head on 11.2
+    // psia) asked three questions on 400 segments, at five times the state evaluations.
     if (!farSide && IsothermalLiquid(pipe, p0, pIn, kIn)) {
+        const double r = s_.FluidGasConstant(PipeFluid(pipe)), flux = Div(st.Flow(), st.Area());
+        const float wall = ToSingle(t);
+        const auto miss = [&](double q) {
+            const double rho = FluidDensity(pipe, q, wall);
+            const double c = MixtureSonicSpeed(pipe, t, q, z, k, r);
+            const double kq = std::max(Div(c * c, CompressibilityFromDensity(q, rho, wall, r) * r * wall * kGcJ), 1.0001);
+            return StagnationFromStatic(q, Div(Div(flux, rho), c), kq) - p0;
+        };
+        const double pSat = SteamSaturationPressure(t);
+        double a = pIn > pSat && pIn < p0 ? pIn : p0, fa = miss(a);
+        double b = std::max(a - fa, pSat * (1 + kAboveSaturation[0])), fb = miss(b);
+        bool found = false;
+        for (int i = 0; i < 20; ++i) {
+            if ((found = std::fabs(fb) <= 1e-12 * p0)) break;
+            const double next = b - fb * Div(b - a, fb - fa);
+            if (!(next > pSat && next < p0) || next == b) break;
+            a = b;
+            fa = fb;
+            b = next;
+            fb = miss(b);
+        }
         double m = 0;
-        const double bottom = lowest();
-        const double fLow = stagnationAt(bottom, m) - p0;
-        if (!(fLow < 0)) throw WaterChangesPhase(SteamSaturationPressure(t), true);
-        const double fHi = stagnationAt(p0, m) - p0;
-        rootBetween(p0, fHi, bottom, fLow);
+        if (!found) {
+            const double bottom = lowest();
+            const double fLow = stagnationAt(bottom, m) - p0;
+            if (!(fLow < 0)) throw WaterChangesPhase(pSat, true);
+            rootBetween(p0, stagnationAt(p0, m) - p0, bottom, fLow);
+            return true;
+        }
+        p = b;
+        stagnationAt(p, mach);
+        t0 = t * MachTerm(mach, k);
+        const double c1 = st.Sonic(t, p);
+        h0 = st.EnthalpyAt(t, p) + mach * mach * c1 * c1 / (2 * kGcJ);
         return true;
     }
     if (farSide) {

@@ -215,10 +215,6 @@ constexpr const char* kAwaitingMends[] = {
     // 19.59 psia for IF-97's 11.22), r4.30 and r4.31 (steam at rest expanded below its line before
     // the wall's temperature is taken: code 203, "condenses at 0.3 psia").
     "r4.7", "r4.30", "r4.31",
-    // The twin with the other unknown off by more than 0.02 % on coarse marches of long U-value
-    // pipes near their choke (46.1 at 20 segments, -0.094 %; 166.0 at 100, -0.0204 %), and a choke
-    // of the flow given whose inlet 0.01 % higher does not pass the flow (318.3 at 100 segments).
-    "46.1", "166.0", "318.3",
 };
 
 }  // namespace

@@ -40,10 +40,12 @@ constexpr double kConfirmed = 1e-12;
 // stagnation pressure that moves by less than it from pass to pass is as settled as its state.
 constexpr double kEndStateTolerance = 1e-06;
 // The largest rise of the Mach number over one sub-step of a segment, in an isothermal pipe and
-// under the other heat-transfer models, and the shortest sub-step, as a fraction of the segment.
-// A segment of an ordinary pipe rises by less than 0.02 and stays one step.
+// under the other heat-transfer models, and as a share of the sub-step's starting Mach number; and
+// the shortest sub-step, as a fraction of the segment. A segment of an ordinary pipe rises by less
+// than either and stays one step.
 constexpr double kIsothermalMachRise = 0.01;
 constexpr double kMachRise = 0.02;
+constexpr double kRelativeMachRise = 0.1;
 constexpr double kShortestSubStep = 1.0 / 4096;
 // The share of the choke Mach number from which a segment is marched in Mach-number steps: from
 // Mach 0.9 an adiabatic pipe of an ideal gas has an fL/D of 0.0145 left to the sonic point (Fanno;
@@ -227,9 +229,20 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
 
 // The momentum relation of a segment takes the Mach number at its mean, which holds while the
 // Mach number changes little across it. A segment is therefore marched in sub-steps in which the
-// Mach number rises by at most kMachRise (kIsothermalMachRise in an isothermal pipe): a trial
-// sub-step that rises more or does not settle is halved, one that rises little lets the next one
-// double. A segment whose whole step settles with a small rise is one step, as before.
+// Mach number rises by at most kMachRise (kIsothermalMachRise in an isothermal pipe) and by at
+// most kRelativeMachRise of itself: a trial sub-step that rises more or does not settle is halved,
+// one that rises little lets the next one double. A segment whose whole step settles with a small
+// rise is one step, as before.
+//
+// The share matters at a low Mach number. Where M P is nearly constant, the square of the Mach
+// number that gives the step its own f L/D is ln(M2^2/M1^2)/(1/M1^2 - 1/M2^2), and the square of
+// the mean lies above it: by 0.4 % for a rise of a tenth of M1, 1.4 % for a fifth and 5 % for two
+// fifths (0.047 to 0.067, under the absolute limit), as the square of the share; the step's
+// f L/D comes out short by as much. Near the choke of a long pipe that error moves the exit most:
+// 3.89 in x 42,086 ft of methane in 20 segments, its last two from Mach 0.047 to 0.067 and on to
+// the exit, went in one step below 3.0123 lbm/s and in two above, which moved the exit from 6.9
+// psia (choked) to 24.2; the exit fell and rose again with the flow, and the flow search and the
+// inlet-pressure search met it on different branches (0.094 % apart).
 //
 // Towards the choke point the Mach number climbs ever more steeply (dM/dx grows as 1/(1 - M^2) in
 // an adiabatic or heated pipe, as 1/(1 - k M^2) in an isothermal one), and there a step for a given
@@ -245,7 +258,7 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
                                                 double& drop) {
     const bool isothermal = s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal;
     const double shortest = dx * kShortestSubStep;
-    const double riseLimit = isothermal ? kIsothermalMachRise : kMachRise;
+    const double greatestRise = isothermal ? kIsothermalMachRise : kMachRise;
     // A liquid in an isothermal pipe flashes long before its limit (its isothermal sound speed
     // some thousands of ft/s): no Mach-number steps, whose relation does not hold for it (its k
     // in the thousands), and which took 306.9 F water from 79 psia to 15,454 psia.
@@ -254,6 +267,7 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
     double dropLength = dx;  // the length over which drop was found
     for (;;) {
         const double steep = kSteepMach * ChokeMach(pipe, g);
+        const double riseLimit = std::min(greatestRise, kRelativeMachRise * g.M1);
         if (g.M1 >= steep && !liquid) {
             MarchRestInMachSteps(pipe, massFlow, g, dx - marched, fEff);
             return;

@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -209,12 +210,8 @@ namespace {
 
 // Cases of faults not mended yet, each with its cause: the whole sweep runs and judges them (and
 // fails on them), CI's sample leaves them out until their mends are in (then their entries go).
-constexpr const char* kAwaitingMends[] = {
-    // The twin with the other unknown off by more than 0.02 % on coarse marches of long U-value
-    // pipes near their choke (46.1 at 20 segments, -0.094 %; 166.0 at 100, -0.0204 %), and a choke
-    // of the flow given whose inlet 0.01 % higher does not pass the flow (318.3 at 100 segments).
-    "46.1", "166.0", "318.3",
-};
+// None at present: an entry is a case's id beside a comment naming its fault's cause.
+constexpr std::array<const char*, 0> kAwaitingMends{};
 
 }  // namespace
 

@@ -954,7 +954,7 @@ TEST(CompressibleSweep, ALiquidsMachNumberMarchTakesSegmentsOfATwentiethAtMost) 
 }
 
 // Twins with the flow unknown of two given flows, from the inlets their runs found: propane of a
-// constant Z 0.762 heated through a U-value over 133,222 ft (174.0, 115.677 lbm/s from 506.7777
+// constant Z 0.762 heated through a U-value over 133,222 ft (174.0, 115.677 lbm/s from 506.4325
 // psia static, 20 segments), and a light three-parameter gas at Pc 9800 psia cooled through a
 // U-value (e30.8, 141.427 lbm/s from 6456.698 psia stagnation, Mach steps of 0.005). A trial flow
 // of each chokes within a Mach step whose regula falsi closes on no length: halved down to 2e-322
@@ -969,7 +969,7 @@ TEST(CompressibleSweep, AMachStepClosedOnNoLengthChokesAtItsStart) {
         double inlet;
         const SweepMarch& march;
     };
-    for (const Twin& t : {Twin{"174.0", 506.7777, kSweepMarches[0]}, Twin{"e30.8", 6456.698, kMoreIncrements[0]}}) {
+    for (const Twin& t : {Twin{"174.0", 506.4325, kSweepMarches[0]}, Twin{"e30.8", 6456.698, kMoreIncrements[0]}}) {
         const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == t.id; });
         ASSERT_NE(c, cases.end()) << t.id;
         ASSERT_FALSE(c->byFlow) << t.id;
@@ -982,6 +982,60 @@ TEST(CompressibleSweep, AMachStepClosedOnNoLengthChokesAtItsStart) {
         ASSERT_EQ(r.status, 0) << t.id << ": " << r.lines.join('|').toStdString();
         EXPECT_EQ(r.questions, 0) << t.id;
         EXPECT_NEAR(r.flow / c->pipe.flow - 1, 0, 2e-4) << t.id << ": " << r.flow;
+    }
+}
+
+// Long U-value pipes that a coarse length march takes from a low Mach number to near their choke
+// in their last segments: a segment whose Mach number rises from 0.047 to 0.067 (two fifths of
+// itself, but under the sub-steps' absolute rise of 0.02) went as one step, its momentum taken at
+// its mean Mach number some 5 % off in f L/D, while a little more flow split it in two. The
+// march's exit from one inlet then fell and rose again with the flow (methane from 490.88 psia at
+// 20 segments: 6.91 psia, choked, at 3.0122 lbm/s, 24.23 psia at 3.0125), so that the flow search
+// and the inlet-pressure search met their exit on different branches of it: the flow-unknown
+// twin of 46.1 passed 3.01205 lbm/s for the typed 3.01488 (-0.094 %), 166.0's 0.0204 % short,
+// and the choking inlet of 318.3 0.01 % higher did not pass its flow. Each must hold to its
+// reference, to its twin and to the march from its answer; and from a fixed inlet the exit must
+// fall as the flow rises, up to the choke.
+TEST(CompressibleSweep, ACoarseMarchNearItsChokeIsOneFunctionOfItsInletAndFlow) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    auto named = [&](const char* id) {
+        return std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; });
+    };
+    struct Run {
+        const char* id;
+        const SweepMarch& march;
+    };
+    for (const Run& t : {Run{"46.1", kSweepMarches[0]}, Run{"166.0", kSweepMarches[1]}, Run{"318.3", kSweepMarches[1]}}) {
+        const auto c = named(t.id);
+        ASSERT_NE(c, cases.end()) << t.id;
+        const CaseOutcome r = RunCase(SweepPipe(*c, t.march), 10);
+        ASSERT_EQ(r.status, 0) << t.id << ": " << r.lines.join('|').toStdString();
+        SweepVerdict v = Judge(*c, t.march, r, std::nullopt);
+        std::string how;
+        EXPECT_TRUE(TwinCheck(*c, t.march, r, 10, v, how)) << t.id << ": " << how;
+        EXPECT_TRUE(MarchFromAnswer(*c, t.march, r, 10, v, how)) << t.id << ": " << how;
+        EXPECT_FALSE(v.Failed()) << t.id << " " << t.march.name << ": " << v.why;
+    }
+
+    // 46.1's pipe at 20 segments from 490.884 psia, the flow given at the exit.
+    const auto c = named("46.1");
+    ASSERT_NE(c, cases.end());
+    PipeCase p = SweepPipe(*c, kSweepMarches[0]);
+    p.unknown = 0;
+    p.flowOption = 1;
+    p.fixedPressure = 490.884369;
+    p.fixedStagnation = false;
+    double before = 1e9;
+    for (int i = 0; i <= 14; ++i) {
+        const double flow = 3.010 + 0.0005 * i;
+        p.flow = flow;
+        const CaseOutcome r = RunCase(p, 10);
+        ASSERT_EQ(r.status, 0) << flow << ": " << r.lines.join('|').toStdString();
+        if (r.choked) break;
+        EXPECT_LT(r.exitStatic, before) << flow << " lbm/s";
+        before = r.exitStatic;
     }
 }
 

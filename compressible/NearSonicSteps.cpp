@@ -48,19 +48,6 @@ bool LengthAtItsResolution(const SegmentState& g) {
     return HeatMachCoefficient(g.M1, g.M2, (g.k1 + g.k2) / 2) * kStateTolerance >= kLengthTolerance * rise;
 }
 
-// For its lifetime the local solutions take a segment's end on the subsonic side (subsonicEnd_).
-class SubsonicEnd {
-public:
-    explicit SubsonicEnd(bool& flag) : flag_(flag), saved_(flag) { flag = true; }
-    ~SubsonicEnd() { flag_ = saved_; }
-    SubsonicEnd(const SubsonicEnd&) = delete;
-    SubsonicEnd& operator=(const SubsonicEnd&) = delete;
-
-private:
-    bool& flag_;
-    bool saved_;
-};
-
 }  // namespace
 
 double CompressibleSolver::ChokeMach(int pipe, const SegmentState& g) {
@@ -295,10 +282,11 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
         }
         const bool last = done + length >= rest;
         if (last && !FinalMachStep(pipe, massFlow, step, length, rest - done, stepFriction)) {
-            // Cooled so that the Mach number does not rise over the rest: one length step.
+            // Cooled so that the Mach number does not rise over the rest: one length step, whose
+            // end lies on the subsonic side, short of the start's Mach number (subsonicEnd_).
             if (Status() == kStatusLocalLoopFailed) return;
             double drop = DropEstimate(pipe, g, fEff, rest - done);
-            const SubsonicEnd subsonic(subsonicEnd_);
+            const HeldValue<bool> subsonic(subsonicEnd_, true);
             MarchLengthSegment(pipe, massFlow, g, rest - done, fEff, drop, 204, 304);
             return;
         }

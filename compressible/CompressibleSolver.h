@@ -835,6 +835,10 @@ private:
     // Set while the Mach-number march runs: its steps' U-value heat by the trapezoid rule on the
     // loss (HeatedStagnationEnthalpy), as its steps may take many times a length segment's heat.
     bool trapezoidHeat_ = false;
+    // A length-march step whose end lies on the subsonic side: the cooling keeps its Mach number
+    // from rising (MarchRestInMachSteps), and its local solutions of a flow beyond the flow
+    // function's top at the end's stagnation state take the subsonic state where the flow passes.
+    bool subsonicEnd_ = false;
     const ICompressibleInputs* inputs_ = nullptr;  // during RunSolver / RecordInternalResults
     SolverHost* host_ = nullptr;
 };

@@ -54,16 +54,9 @@ constexpr double kSteepMach = 0.9;
 
 // For its lifetime, an incomplete local convergence is neither asked about nor stops the run
 // (the "ignore always" choice); the run's own choice comes back after.
-class Quietly {
+class Quietly : HeldValue<int16_t> {
 public:
-    explicit Quietly(int16_t& choice) : choice_(choice), saved_(choice) { choice = kIgnoreLocalConvergenceAlways; }
-    ~Quietly() { choice_ = saved_; }
-    Quietly(const Quietly&) = delete;
-    Quietly& operator=(const Quietly&) = delete;
-
-private:
-    int16_t& choice_;
-    int16_t saved_;
+    explicit Quietly(int16_t& choice) : HeldValue(choice, kIgnoreLocalConvergenceAlways) {}
 };
 
 }  // namespace

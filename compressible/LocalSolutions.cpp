@@ -127,6 +127,44 @@ void GoldenSectionTop(F&& f, double a, double b, double width, Stop&& stop, doub
     }
 }
 
+// The subsonic state of a flow at a stagnation pressure p0 and enthalpy h0 where the flow passes at
+// Mach 1 (SolveMachFromStagnationPressure, whose flow function gave no start): a bracketed
+// solution on the Mach number. The state of Mach m has its temperature and pressure at the fixed
+// point t = T(h0 - c^2 m^2/2, p), p = p0 g^(-k/(k-1)) (secant steps: the plain map's slope is
+// -k Z R m^2/(2 cp), some -0.6 at Mach 1), and the excess m - V/c of m over the Mach number of the
+// flow's velocity there is positive where the state's mass flux exceeds the flow's. False, the
+// state left as it came, where the flux of the sonic state falls short of the flow.
+template <class State>
+bool SubsonicStateBelowSonic(State& st, double p0, double h0, double& mach, double& t, double& p) {
+    const double tIn = t, pIn = p, zIn = st.Z(), kIn = st.K();
+    const auto excessAt = [&](double m) {
+        SecantStep secant(0, HUGE_VAL);
+        for (int i = 0; i < 100; ++i) {
+            const double tBefore = t, pBefore = p;
+            st.ZAt(p, t);
+            st.CpAndK(t, p);
+            const double c = st.Sonic(t, p);
+            p = StaticFromStagnation(p0, m, st.K());
+            t = secant.Next(tBefore, st.TemperatureFrom(h0 - c * c * m * m / (2 * kGcJ), p));
+            if (!(RelativeChange(t, tBefore) >= 1e-13) && !(RelativeChange(p, pBefore) >= 1e-13)) break;
+        }
+        st.ZAt(p, t);
+        st.CpAndK(t, p);
+        return m - st.MachFromVelocity(p, t);
+    };
+    const double fSonic = excessAt(1.0);
+    if (fSonic < 0) {
+        t = tIn;
+        p = pIn;
+        st.Z() = zIn;
+        st.K() = kIn;
+        return false;
+    }
+    mach = IllinoisRoot(excessAt, 0.0, excessAt(0.0), 1.0, fSonic, 1e-13, 0);
+    excessAt(mach);
+    return true;
+}
+
 }  // namespace
 
 // The property steps that every solution repeats, for one pipe and its current Z, k and cp.
@@ -689,6 +727,21 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
         mach = st.StartMach(p0, t0);
         t = st.StartTemperature(t0, mach);
         p = StaticFromStagnation(p0, mach, k);
+        // A flow beyond the flow function's top at (p0, t0) is no proof that it does not pass: the
+        // function's T0/T = 1 + (k - 1)/2 M^2 is not the gas's own h0 - h = c^2 M^2/2, whose flux
+        // at Mach 1 lies above the function's where k Z R/cp exceeds k - 1 (a constant Z of 1.464
+        // at k 1.83: 1.22 for 0.83). Passes from Mach 1 met Mach 1 again on the first, with the
+        // temperature of a start 300 R off the state's, and took it for their sonic state: the
+        // segment of a gas cooled from Mach 0.87 (a U-value of 31,680 Btu/hr-ft2-R, its Mach number
+        // falling all along the pipe) ended at Mach 1 on 100 segments and more, and the flow search
+        // reported a choke at 760-772 lbm/s where every flow leaves the pipe some 270 psi above its
+        // back pressure. Where the end lies on the subsonic side (subsonicEnd_), such a state is
+        // found by its bracket; a flow that does not pass at Mach 1 goes on to the passes.
+        if (subsonicEnd_ && mach >= 1 && !st.Steam() && !st.Isothermal() &&
+            SubsonicStateBelowSonic(st, p0, h0, mach, t, p)) {
+            t0 = t * MachTerm(mach, k);
+            return;
+        }
         // The steam library's vapour in an isothermal pipe is at its wall's temperature from the
         // inlet on (below): the isentropic expansion of the start is no state of it, and took
         // steam from 89.8 F stagnation at Mach 0.59 to 62 F, below its saturation line at 0.3

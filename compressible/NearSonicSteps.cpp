@@ -282,9 +282,11 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
         }
         const bool last = done + length >= rest;
         if (last && !FinalMachStep(pipe, massFlow, step, length, rest - done, stepFriction)) {
-            // Cooled so that the Mach number does not rise over the rest: one length step.
+            // Cooled so that the Mach number does not rise over the rest: one length step, whose
+            // end lies on the subsonic side, short of the start's Mach number (subsonicEnd_).
             if (Status() == kStatusLocalLoopFailed) return;
             double drop = DropEstimate(pipe, g, fEff, rest - done);
+            const HeldValue<bool> subsonic(subsonicEnd_, true);
             MarchLengthSegment(pipe, massFlow, g, rest - done, fEff, drop, 204, 304);
             return;
         }

@@ -36,6 +36,20 @@ inline int16_t RoundToInteger(double x) {
     return static_cast<int16_t>(r);
 }
 
+// For its lifetime a variable holds a value; its own comes back after, on every way out.
+template <class T>
+class HeldValue {
+public:
+    HeldValue(T& variable, T value) : variable_(variable), saved_(variable) { variable = value; }
+    ~HeldValue() { variable_ = saved_; }
+    HeldValue(const HeldValue&) = delete;
+    HeldValue& operator=(const HeldValue&) = delete;
+
+private:
+    T& variable_;
+    T saved_;
+};
+
 // Relative change |(x - previous) / x| as the loops measure it.
 inline double RelativeChange(double x, double previous) { return std::fabs(Div(x - previous, x)); }
 

@@ -372,7 +372,10 @@ TEST(GeneratedCases, AFlowFromEndTwoRunsFromItOnEveryPass) {
 // 290.6 psia static at 2,075 F, cooled through a U-value of 31,679.6 Btu/hr-ft2-R to 1,891.23 F in
 // 29.859 in x 146.835 ft, f 0.006, to 143.97 psia: choked at 874.51 lbm/s, its exit at 227.1 psia
 // where its march ends at 520 psia, Mach 0.51; the reference's exits lie at 287-521 psia from
-// 100 lbm/s to 874.5.
+// 100 lbm/s to 874.5. On 100 segments and more, and on the Mach-number march, its first segment
+// ended at Mach 1 from some 760 lbm/s on, its Mach number falling from the inlet's 0.87 (a local
+// solution that took the flow function's Mach 1 for its settled state), and the pipe was
+// reported choked at 760.05-772.44 lbm/s, where the reference's march ends at 417-425 psia.
 TEST(GeneratedCases, ACooledPipeWhoseEveryFlowLeavesAboveTheBackPressureIsRefused) {
     kaw::platform::testing::MessageRecorder messages;
     PipeCase air;
@@ -409,9 +412,12 @@ TEST(GeneratedCases, ACooledPipeWhoseEveryFlowLeavesAboveTheBackPressureIsRefuse
                 {&air, {kp::kLengthMarch, 400, 0}},
                 {&air, {kp::kMachNumberMarch, 0.01f, 0}},
                 {&air, {kp::kMachNumberMarch, 0.001f, 0}},
-                // (Its finer marches choke in their first segment at some 760 lbm/s: a march fault
-                // of its own.)
-                {&dense, {kp::kLengthMarch, 20, 0}}};
+                {&dense, {kp::kLengthMarch, 20, 0}},
+                {&dense, {kp::kLengthMarch, 100, 0}},
+                {&dense, {kp::kLengthMarch, 400, 0}},
+                {&dense, {kp::kLengthMarch, 1600, 0}},
+                {&dense, {kp::kMachNumberMarch, 0.01f, 0}},
+                {&dense, {kp::kMachNumberMarch, 0.001f, 0}}};
     for (const auto& run : runs) {
         SCOPED_TRACE(testing::Message() << MarchName(run.march) << ", inlet "
                                         << run.pipe->fixedPressure << " psia");

@@ -140,12 +140,7 @@ void BM_SteamChokedAtExitInletSearch(benchmark::State& state) {
         state.SkipWithError("no sweep case s7.7");
         return;
     }
-    PipeCase twin = SweepPipe(*c, kSweepMarches[4]);  // 1,600 segments
-    twin.unknown = 0;
-    twin.flowOption = 0;
-    twin.flow = c->value;
-    twin.fixedPressure = c->exit;
-    twin.fixedStagnation = false;
+    const PipeCase twin = PressureDropTwin(*c, kSweepMarches[4], c->value);  // 1,600 segments
     long evaluations = 0;
     for (auto _ : state) {
         const CaseOutcome r = RunCase(twin, 10);

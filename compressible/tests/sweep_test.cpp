@@ -871,13 +871,7 @@ TEST(CompressibleSweep, WaterTrialsPastAPhaseChangeOrRangeByTheWrongFlowAreSided
             // Its inlet pressure at IF-97's own flow, 8,994.232 lbm/s: with the back pressure's
             // stagnation pressure raised by the exit's velocity head over the exit's pressure the
             // search asked "Stagnation Pressure" (code 203) on its way.
-            PipeCase twin = SweepPipe(*c, m);
-            twin.unknown = 0;
-            twin.flowOption = 0;
-            twin.flow = 8994.232152;
-            twin.fixedPressure = c->exit;
-            twin.fixedStagnation = false;
-            const CaseOutcome t = RunCase(twin, 10);
+            const CaseOutcome t = RunCase(PressureDropTwin(*c, m, 8994.232152), 10);
             EXPECT_EQ(t.status, 0) << ReplayLine(*c, m) << ": " << t.lines.join('|').toStdString();
             EXPECT_EQ(t.questions, 0) << ReplayLine(*c, m) << ": " << t.lines.join('|').toStdString();
             EXPECT_NEAR(t.inletStatic, 0.769079, 0.769079 * 1e-4) << ReplayLine(*c, m);
@@ -970,13 +964,7 @@ TEST(CompressibleSweep, ATwinChokedAtItsExitClosesOnItsInletInFewMarches) {
         const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == row.id; });
         ASSERT_NE(c, cases.end()) << row.id;
         SCOPED_TRACE(ReplayLine(*c, m));
-        PipeCase twin = SweepPipe(*c, m);
-        twin.unknown = 0;
-        twin.flowOption = 0;
-        twin.flow = c->value;
-        twin.fixedPressure = c->exit;
-        twin.fixedStagnation = false;
-        const CaseOutcome r = RunCase(twin, 10);
+        const CaseOutcome r = RunCase(PressureDropTwin(*c, m, c->value), 10);
         ASSERT_EQ(r.status, 0) << r.lines.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(r.questions, 0);
         EXPECT_TRUE(r.choked);

@@ -536,7 +536,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             else
                 pk = std::max(pk - signedMiss / slope, 0.9 * previous);  // never more than 10 % lower
             if (above && closingOnExitChoke()) pk = exitChokeTrial(true);
-            if (above && keptBracket && pass == 1) pk = kept.below;
+            if (above && keptBracket && pass == 1 && miss >= tolerance) pk = kept.below;
             // Below the exit's stagnation pressure no P(K) passes the flow through a pipe whose
             // stagnation pressure falls along it; a cooled one's can rise (Rayleigh: cooling a
             // subsonic flow raises it), and where this march's did, the P(K) that meets the exit

@@ -771,6 +771,14 @@ private:
     // The assigned-flow junction whose static inlet state lies past the least stagnation pressure
     // of its flow at its static temperature (0: none), set by the upstream pressure search.
     int farSideInlet_ = 0;
+    // The bracket on P(K) at a branch's inlet junction that the upstream pressure search of its flow
+    // closed on the branch's choke at its exit: the P(K)s of a march that chokes in the pipe and of
+    // one that arrives, closer than the search resolves (none: branch 0).
+    struct ExitChokeBracket {
+        int branch = 0, junction = 0;
+        double flow = 0, below = 0, above = 0;
+    };
+    ExitChokeBracket exitChokeBracket_;
     // The sonic flow of a volumetric exit demand found in this run (a flow iteration's pass after
     // it starts where the exit's density of that flow takes it, above it: the same flow again).
     std::optional<PassingFlow> exitSonic_;

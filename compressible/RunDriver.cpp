@@ -42,6 +42,7 @@ void CompressibleSolver::RunSolver(const pipe::CompressibleModel& model, const p
     fluids_ = projectFluids;
     failureText_.clear();
     farSideInlet_ = 0;
+    exitChokeBracket_ = ExitChokeBracket{};
     lastInlet_ = MarchInlet{};
     exitSonic_.reset();
     fallingBranches_.clear();

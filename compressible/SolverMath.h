@@ -158,10 +158,13 @@ public:
     // such trial (fewer than two, a distance that does not fall towards the nearer, or a meeting
     // outside (lo, hi)).
     double Meet(double distance, double lo, double hi) const {
-        if (!(count_ == 2 && distance_[0] > distance_[1])) return 0;
-        const double x =
-            trial_[1] + (distance - distance_[1]) * (trial_[0] - trial_[1]) / (distance_[0] - distance_[1]);
+        const double x = Crossing(distance);
         return x > lo && x < hi ? x : 0;
+    }
+    // The trial where the line meets the distance, wherever it lies; 0 where there is no line.
+    double Crossing(double distance) const {
+        if (!(count_ == 2 && distance_[0] > distance_[1])) return 0;
+        return trial_[1] + (distance - distance_[1]) * (trial_[0] - trial_[1]) / (distance_[0] - distance_[1]);
     }
     // How fast the distance falls with the trial between the two (0 with fewer).
     double Fall() const { return count_ == 2 ? (distance_[0] - distance_[1]) / (trial_[1] - trial_[0]) : 0; }

@@ -238,6 +238,13 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     const double entryPressure = pk;
     const int16_t entryPipe = chokedPipe;
     if (pk <= pj) pk = 1.000001 * pj;
+    // The bracket a search of this flow closed on its choke at the exit in the flow iteration
+    // before: where this one starts inside it, its first march and the bracket's other end close
+    // it again, where it halved its way down for some twenty marches.
+    const ExitChokeBracket kept = exitChokeBracket_;
+    exitChokeBracket_ = ExitChokeBracket{};
+    const bool keptBracket = kept.branch == branch && kept.junction == adjusted && kept.flow == flow &&
+                             entryPipe == 0 && pk >= kept.below && pk <= kept.above;
     if (farSideInlet_ == adjusted) farSideInlet_ = 0;
 
     // Bounds on P(K), 0 while unknown: the highest P(K) at which the march choked above the target,
@@ -286,6 +293,59 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     bool chokeSought = false;
     double thresholdY = 0, bandStep = 5e-6;
     const bool staticBack = IsPressureJunction(downstream) && !IsStagnationBoundary(downstream);
+    // Closing on the pipe's choke at its exit (exitChokeTrial): the line's crossing before, the
+    // crossing's uncertainty (relative), the side the last trial was expected on (1 arriving, -1
+    // choking, 0 none) and how many trials in a row landed on the other side.
+    double lastCrossing = 0, uncertainty = 0;
+    int expected = 0, surprises = 0;
+    // The back pressure lies at or past the exit that the march reaches at its choke threshold,
+    // with a march that choked in the pipe below the arrivals above: the P(K) sought is the one
+    // whose march reaches the threshold right at the exit, where the exit's distance to the choke
+    // (ChokeDistance) falls to the threshold's. The marches that choke say only that it lies
+    // above them, and halving the bracket to the march's resolution took some 28 marches of the
+    // whole pipe (steam heated near its choke, 1,600 segments: 5 s). The line through the two
+    // arrivals nearest the choke crosses that distance near it, within a tenth of the crossing's
+    // last move or so (the line's error falls faster than its moves); the trial is set that far
+    // from the crossing (at most halfway to the bound), on the arrivals' side while the lowest
+    // arrival lies more than twice as far above, which adds a point to the line, then on the
+    // chokes' side, so that an arrival above the crossing and a choke below it close the bracket.
+    // A trial that lands on the other side than expected quadruples the uncertainty, and after
+    // three such in a row the bracket is halved.
+    const auto closingOnExitChoke = [&] {
+        return staticBack && !chokeSought && lowerChoked && !lowerAtInlet && lowerBound > chokeBound &&
+               upperBound != 0 && near.Count() == 2 && targetY < thresholdY;
+    };
+    const auto exitChokeTrial = [&](bool arrived) {
+        const double middle = 0.5 * (lowerBound + upperBound);
+        const double crossing = near.Crossing(thresholdY);
+        const int landed = arrived ? 1 : -1;
+        const int wasExpected = expected;
+        expected = 0;
+        if (upperBound - lowerBound < kResolved * upperBound || !(crossing > 0)) return middle;
+        if (wasExpected != 0 && wasExpected != landed) {
+            uncertainty *= 4;
+            if (++surprises > 3) {
+                surprises = 0;
+                return middle;
+            }
+        } else {
+            surprises = 0;
+            if (arrived || wasExpected == 0)
+                uncertainty = std::max(0.25 * kResolved,
+                                       lastCrossing > 0 ? 0.1 * std::fabs(crossing - lastCrossing) / upperBound : 0.0);
+        }
+        lastCrossing = crossing;
+        const double x = std::clamp(crossing, lowerBound, upperBound), step = uncertainty * upperBound;
+        if (upperBound - x <= step && x - lowerBound <= step) return middle;
+        expected = upperBound - x > 2 * step ? 1 : -1;
+        const double trial = expected > 0 ? x + std::min(step, 0.5 * (upperBound - x))
+                                          : x - std::min(step, 0.5 * (x - lowerBound));
+        if (!(trial > lowerBound && trial < upperBound)) {
+            expected = 0;
+            return middle;
+        }
+        return trial;
+    };
     // A P(K) at which the march left its phase is the lowest such limit, and the answer lies below
     // it: the next trial halfway down to the highest P(K) known to fall short; false where none is
     // left between.
@@ -383,7 +443,9 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         if (!passed && !inletChokes &&
             ChokeBeyondExit(branch, flow >= 0, std::fabs(flow), position, reached, chokeStatic)) {
             if (chokeBound == 0 || chokeBound < pk) chokeBound = pk;
-            pk = upperBound != 0 ? 0.5 * upperBound + 0.5 * chokeBound : 1.2 * chokeBound;
+            pk = upperBound != 0             ? 0.5 * upperBound + 0.5 * chokeBound
+                 : keptBracket && pass == 1 ? kept.above
+                                            : 1.2 * chokeBound;
             // Closed on the choke from below as well (a march that reaches its choke point right
             // at the exit, Mach 0.9999995 in one pass and the choke itself at the same P(K) in the
             // next: 500 marches and code 203 else).
@@ -398,7 +460,12 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
                 lowerChoked = true;
                 lowerAtInlet = inletChokes;
             }
-            pk = upperBound != 0 ? 0.5 * (lowerBound + upperBound) : 1.2 * pk;
+            if (closingOnExitChoke())
+                pk = exitChokeTrial(false);
+            else if (upperBound != 0)
+                pk = 0.5 * (lowerBound + upperBound);
+            else
+                pk = keptBracket && pass == 1 ? kept.above : 1.2 * pk;
             // Closed on the choke: the pressures that arrive and that choke lie closer than the
             // march resolves. A march at the P(K) of one that arrived can choke (its exit state
             // starts from the march before), and the halving then stayed on that P(K) to the
@@ -468,6 +535,8 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
                 pk = 1.2 * pk;
             else
                 pk = std::max(pk - signedMiss / slope, 0.9 * previous);  // never more than 10 % lower
+            if (above && closingOnExitChoke()) pk = exitChokeTrial(true);
+            if (above && keptBracket && pass == 1 && miss >= tolerance) pk = kept.below;
             // Below the exit's stagnation pressure no P(K) passes the flow through a pipe whose
             // stagnation pressure falls along it; a cooled one's can rise (Rayleigh: cooling a
             // subsonic flow raises it), and where this march's did, the P(K) that meets the exit
@@ -545,6 +614,8 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     // state, not as an exit at another pressure.
     const bool chokesAtExit = lowerChoked && upperBound != 0 && miss >= tolerance &&
                               upperBound - lowerBound < kResolved * upperBound;
+    if (chokesAtExit && !lowerAtInlet && entryPipe == 0)
+        exitChokeBracket_ = ExitChokeBracket{branch, adjusted, flow, lowerBound, upperBound};
     const bool metPastThreshold = chokeSought && chokePipe != 0;
     s_.PipeChoked(branch) = (chokeBound != 0 && 0.995 * pk <= chokeBound) ||
                                     (chokesAtExit && farSideInlet_ != adjusted) || farChoked || metPastThreshold

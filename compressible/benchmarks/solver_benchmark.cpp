@@ -6,10 +6,16 @@
 //   compressed water, the flow unknown to 999 psia, 20 segments / to 900 psia, Mach march 0.01,
 //   and the flow given, Mach march 0.01                  <= 50 ms
 //   a cooled flow search that no flow passes, Mach 0.01  <= 100 ms
+//   the inlet pressure of steam heated to its choke at the exit, 1,600 segments  <= 2 s
+// (the steam runs need the steam library: KAW_PROGRAM_DIR=build/bin)
 #include "compressible/tests/CalculateCases.h"
 #include "compressible/tests/GasCase.h"
+#include "compressible/tests/SweepCases.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace kaw::compressible;
 using namespace kaw::compressible::test;
@@ -120,5 +126,30 @@ void BM_CooledOutFlowSearch(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CooledOutFlowSearch)->Unit(benchmark::kMillisecond);
+
+// The sweep's s7.7 with the pressure drop unknown at its reference's choke flow, 0.140867 lbm/s of
+// steam heated by 164.44 Btu/s-ft2 through 0.433 in x 0.129 ft to 55.9837 psia, 1,600 segments: the
+// inlet whose march just reaches its choke at the exit (106.22 psia stagnation). Halving between
+// the marches that choke in the pipe and those that arrive took some 50 marches, 4.9 million steam
+// evaluations and 4-5 s.
+void BM_SteamChokedAtExitInletSearch(benchmark::State& state) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "s7.7"; });
+    if (c == cases.end()) {
+        state.SkipWithError("no sweep case s7.7");
+        return;
+    }
+    const PipeCase twin = PressureDropTwin(*c, kSweepMarches[4], c->value);  // 1,600 segments
+    long evaluations = 0;
+    for (auto _ : state) {
+        const CaseOutcome r = RunCase(twin, 10);
+        if (r.status != 0 || !r.choked) state.SkipWithError("the run did not end choked");
+        evaluations = r.stateEvaluations;
+        benchmark::DoNotOptimize(r.inletStagnation);
+    }
+    state.counters["evaluations"] = double(evaluations);
+}
+BENCHMARK(BM_SteamChokedAtExitInletSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

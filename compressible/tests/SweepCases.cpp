@@ -759,6 +759,16 @@ double TwinTolerance(const SweepCase& c, const CaseOutcome& r) {
     return 2e-4 + 1.5e-5 * c.exit / drop + (r.choked ? 1e-3 : 0);
 }
 
+PipeCase PressureDropTwin(const SweepCase& c, const SweepMarch& m, double flow) {
+    PipeCase twin = SweepPipe(c, m);
+    twin.unknown = 0;
+    twin.flowOption = 0;
+    twin.flow = flow;
+    twin.fixedPressure = c.exit;
+    twin.fixedStagnation = false;
+    return twin;
+}
+
 bool TwinCheck(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit, SweepVerdict& v,
                std::string& how) {
     PipeCase twin = SweepPipe(c, m);
@@ -771,11 +781,7 @@ bool TwinCheck(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, in
         return true;
     }
     if (c.byFlow) {
-        twin.unknown = 0;
-        twin.flowOption = 0;
-        twin.flow = r.flow;
-        twin.fixedPressure = c.exit;
-        twin.fixedStagnation = false;
+        twin = PressureDropTwin(c, m, r.flow);
     } else {
         twin.unknown = 1;
         twin.fixedPressure = ReportedInlet(c, r);

@@ -104,6 +104,9 @@ constexpr std::uint64_t kSweepSeed = 67;
 
 // The case set up for a march.
 PipeCase SweepPipe(const SweepCase& c, const SweepMarch& m);
+// The twin of a flow-unknown case with the pressure drop unknown: the flow given at the inlet, to
+// the case's exit (static).
+PipeCase PressureDropTwin(const SweepCase& c, const SweepMarch& m, double flow);
 // The time a run of the sweep (or of one of its oracles) may take before it is cancelled as the
 // window's Cancel does: KAW_SWEEP_RUN_SECONDS, unless set 30 s in the whole sweep and 120 s in CI's
 // sample (0: no limit), an oracle's run a third of it. A run cancelled so fails as too slow; an oracle's counts as refused.

@@ -39,16 +39,6 @@ const std::vector<SweepCase>& RisingExitCases() {
     return cases;
 }
 
-// The twin of a flow-unknown case with the pressure drop unknown: the flow given, to the same exit.
-PipeCase PressureDropTwin(const SweepCase& c, const SweepMarch& m, double flow) {
-    PipeCase twin = SweepPipe(c, m);
-    twin.unknown = 0;
-    twin.flow = flow;
-    twin.fixedPressure = c.exit;
-    twin.fixedStagnation = false;
-    return twin;
-}
-
 std::string Lines(const CaseOutcome& r) { return r.lines.join(QLatin1Char('|')).toStdString(); }
 
 // How closely a flow search inverts its own march, in the inlet's terms (the flow moves as the

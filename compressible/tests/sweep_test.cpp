@@ -871,13 +871,7 @@ TEST(CompressibleSweep, WaterTrialsPastAPhaseChangeOrRangeByTheWrongFlowAreSided
             // Its inlet pressure at IF-97's own flow, 8,994.232 lbm/s: with the back pressure's
             // stagnation pressure raised by the exit's velocity head over the exit's pressure the
             // search asked "Stagnation Pressure" (code 203) on its way.
-            PipeCase twin = SweepPipe(*c, m);
-            twin.unknown = 0;
-            twin.flowOption = 0;
-            twin.flow = 8994.232152;
-            twin.fixedPressure = c->exit;
-            twin.fixedStagnation = false;
-            const CaseOutcome t = RunCase(twin, 10);
+            const CaseOutcome t = RunCase(PressureDropTwin(*c, m, 8994.232152), 10);
             EXPECT_EQ(t.status, 0) << ReplayLine(*c, m) << ": " << t.lines.join('|').toStdString();
             EXPECT_EQ(t.questions, 0) << ReplayLine(*c, m) << ": " << t.lines.join('|').toStdString();
             EXPECT_NEAR(t.inletStatic, 0.769079, 0.769079 * 1e-4) << ReplayLine(*c, m);
@@ -1039,5 +1033,35 @@ TEST(CompressibleSweep, ACoarseMarchNearItsChokeIsOneFunctionOfItsInletAndFlow) 
     }
 }
 
+// The twins with the pressure drop unknown of flows the pipe passes only at its choke, at the
+// reference's choke flow: steam heated near its choke (s7.7: 0.140867 lbm/s from 106.176 psia
+// stagnation at 1397.93 F, 0.433 in x 0.129 ft, -164.44 Btu/s-ft2, to 55.9837 psia) and air
+// through an adiabatic pipe (1.2: 5.44756 lbm/s from 224.165 psia stagnation). Each pipe is choked
+// at its exit from the typed inlet. The search closes on the inlet whose march just reaches its
+// choke at the exit; halving between the marches that choke in the pipe and those that arrive,
+// and halving again in the next flow iteration, took 1,341,760 and 50,923 state evaluations at 400
+// segments (some 50 marches; 4.9 million and 5 s for the steam at 1,600 segments), where the line
+// through the arrivals and the bracket kept between the iterations take 470,181 and 22,945.
+TEST(CompressibleSweep, ATwinChokedAtItsExitClosesOnItsInletInFewMarches) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(cases.empty()) << error.toStdString();
+    const struct {
+        const char* id;
+        long evaluations;  // at most, at 400 segments
+    } rows[] = {{"s7.7", 700000}, {"1.2", 35000}};
+    const SweepMarch& m = kSweepMarches[2];
+    for (const auto& row : rows) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == row.id; });
+        ASSERT_NE(c, cases.end()) << row.id;
+        SCOPED_TRACE(ReplayLine(*c, m));
+        const CaseOutcome r = RunCase(PressureDropTwin(*c, m, c->value), 10);
+        ASSERT_EQ(r.status, 0) << r.lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(r.questions, 0);
+        EXPECT_TRUE(r.choked);
+        EXPECT_NEAR(r.inletStagnation / c->pipe.fixedPressure - 1, 0, 1e-3);  // both inlets stagnation
+        EXPECT_LT(r.stateEvaluations, row.evaluations) << "the search's work";
+    }
+}
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -1351,6 +1351,17 @@ TEST(SolverCases, ACooledGasSolvesUntilItsHeatIsSpent) {
     }
 }
 
+// The refusal of a gas that its cooling takes out of its vapour states.
+constexpr const char* kCondenses =
+    "The gas condenses in the pipe: its heat transfer takes more heat than the flow carries as a gas";
+
+// A run refused with the reason given, having asked nothing.
+void ExpectRefusedWith(const CaseOutcome& r, const QString& reason, const std::string& label) {
+    EXPECT_NE(r.status, 0) << label << ": " << r.flow << " lbm/s, inlet " << r.inletStatic << " psia";
+    EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+    EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+}
+
 // Pipes whose cooling takes more heat than the flow carries end in the reason on every march and
 // ask nothing: a gas that cannot condense in its model (ideal, a constant Z) is cooled to absolute
 // zero, a Redlich-Kwong or three-parameter gas leaves its vapour states. With the flow unknown from
@@ -1372,8 +1383,7 @@ TEST(SolverCases, ACooledGasSolvesUntilItsHeatIsSpent) {
 TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
     const QString zero = QStringLiteral("The gas is cooled to absolute zero in the pipe: its heat transfer takes "
                                         "more heat than the flow carries");
-    const QString condenses = QStringLiteral("The gas condenses in the pipe: its heat transfer takes more heat than "
-                                             "the flow carries as a gas");
+    const QString condenses = QString::fromLatin1(kCondenses);
     struct Row {
         const char* name;
         int16_t state;
@@ -1408,11 +1418,7 @@ TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
             c.method = march.method;
             c.segments = march.segments;
             const std::string label = std::string(row.name) + ", " + march.name;
-            const CaseOutcome r = RunCase(c);
-            EXPECT_NE(r.status, 0) << label;
-            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
-            const QString& reason = row.state == kIdealGas || row.state == kConstantZ ? zero : condenses;
-            EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+            ExpectRefusedWith(RunCase(c), row.state == kIdealGas || row.state == kConstantZ ? zero : condenses, label);
         }
     }
 }
@@ -1448,16 +1454,7 @@ TEST(SolverCases, AGasCooledToItsVapourBranchEndCondensesOnEveryMarch) {
         {kp::kMachNumberMarch, 0.002f, "Mach 0.002"}, {kp::kMachNumberMarch, 0.001f, "Mach 0.001"},
         {kp::kMachNumberMarch, 0.0005f, "Mach 0.0005"}};
     PipeCase co2;
-    co2.fluid.Name = QStringLiteral("CO2");
-    co2.fluid.MaxTemp = 2500;
-    co2.fluid.MinTemp = -459;
-    co2.fluid.MolecularWeight = 44.01f;
-    co2.fluid.SpecificHeatCoefficients = {0.203f, 0, 0, 0, 0};
-    co2.fluid.ViscosityCoefficients = {9e-6f, 0, 0, 0, 0};
-    co2.fluid.Tc = 547.5f;
-    co2.fluid.Pc = 1071;
-    co2.fluid.AcentricFactor = 0.224f;
-    co2.fluid.EquationOfState = kRedlichKwong;
+    co2.fluid = DrawnGas(44.01f, 0.203f, 547.5f, 1071, 0.224f, kRedlichKwong, 9e-6f, 0);
     co2.temperatureF = 43.353;
     co2.diameterInches = 2.8503;
     co2.lengthFeet = 62218.4;
@@ -1465,8 +1462,6 @@ TEST(SolverCases, AGasCooledToItsVapourBranchEndCondensesOnEveryMarch) {
     co2.heatModel = kp::kGeneralHeatTransfer;
     co2.heatValue = 39.65f;
     co2.ambientF = -54.58f;
-    const QString condenses = QStringLiteral("The gas condenses in the pipe: its heat transfer takes more heat than "
-                                             "the flow carries as a gas");
     for (const Row& row : kRows) {
         for (const March& march : kEveryMarch) {
             PipeCase c = co2;
@@ -1482,10 +1477,7 @@ TEST(SolverCases, AGasCooledToItsVapourBranchEndCondensesOnEveryMarch) {
             c.method = march.method;
             c.segments = march.segments;
             const std::string label = std::string(row.name) + ", " + march.name;
-            const CaseOutcome r = RunCase(c);
-            EXPECT_NE(r.status, 0) << label << ": " << r.flow << " lbm/s, inlet " << r.inletStatic << " psia";
-            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
-            EXPECT_TRUE(r.lines.join(' ').contains(condenses)) << label << ": " << r.lines.join('|').toStdString();
+            ExpectRefusedWith(RunCase(c), QString::fromLatin1(kCondenses), label);
         }
     }
 }

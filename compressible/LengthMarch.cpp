@@ -343,6 +343,7 @@ double CompressibleSolver::CondensingStepLength(int pipe, double massFlow, const
     const double unit = 3600.0 * flow * cp / (u * g.perimeter);
     const double t0 = ambient + (g.T01 - ambient) * std::exp(-rest / unit);
     const double t = t0 * g.T1 / g.T01;  // the static state of the start's Mach term
+    if (t >= double(s_.FluidCriticalTemperature(fluid))) return none;  // above Tc every state is a gas's
     double guess = g.Z1;
     const double z = CompressibilityFactor(pipe, 0, g.P1, t, guess);
     return IsGasState(pipe, g.P1, t, z) ? none : kUnitShare * unit;

@@ -467,6 +467,11 @@ private:
     // each; ends at the choke point (in an isothermal pipe the isothermal limit state) when the
     // flow reaches it inside the segment.
     void MarchSegmentInSubSteps(int pipe, double massFlow, SegmentState& g, double dx, float& fEff, double& drop);
+    // The longest step from g's start of a pipe cooled through a U-value whose gas, cooled over the
+    // rest feet after it towards the ambient at its start's pressure, would leave its gas states: a
+    // tenth of a transfer unit there (infinite elsewhere), so that the march meets the states it
+    // passes on its way rather than stepping over them.
+    double CondensingStepLength(int pipe, double massFlow, const SegmentState& g, double rest);
     // The end of a march that reached the choke point in the segment that g starts: the sonic
     // point of its flow with g's stagnation state (SonicState), or in an isothermal pipe the limit
     // state of its flow at the pipe temperature (IsothermalLimit) from the start state of g.
@@ -649,7 +654,8 @@ private:
     int SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const;
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
     // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's
-    // vapour branch (past the branch's end RedlichKwongZ holds Z at it) with a volume above its
+    // vapour branch (past the branch's end RedlichKwongZ holds Z at it), and 1 psi above it too,
+    // the top of its exponent's density difference, with a volume above its
     // critical one (Z/B above 3.847, the vapour's spinodal volume exceeding it at every Tr below 1:
     // Z/B 4.76 and more over Tr 0.02-0.999, Pr 1e-6-31.6). Far below Tc the cubic has no turning
     // points and its one root lies at the co-volume, above 1/3: air at 1.12 R and 14.9 psia, Z

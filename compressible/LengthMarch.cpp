@@ -265,7 +265,7 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
             MarchRestInMachSteps(pipe, massFlow, g, dx - marched, fEff);
             return;
         }
-        step = std::min(step, dx - marched);
+        step = std::min({step, dx - marched, std::max(CondensingStepLength(pipe, massFlow, g, dx - marched), shortest)});
         SegmentState trial = g;
         float trialFriction = fEff;
         double trialDrop = drop * Div(step, dropLength);
@@ -327,6 +327,38 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
         if (rise < riseLimit / 2) step *= 2;
     }
     drop *= Div(dx, dropLength);  // the next segment's estimate
+}
+
+// A gas cooled through a U-value approaches the ambient as exp(-x/unit), unit = 3600 m cp/(U
+// perimeter) ft, and a real gas cooled below its critical temperature may pass the end of its
+// vapour branch on the way (near the ambient, while its pressure stands high) and come back to
+// its gas states as the pressure falls further on: a step's end state alone does not show it. CO2
+// at 378.5 psia cooled from 43.4 F towards -54.6 F (its spinodal 377.8 psia there) through a unit
+// of 55 ft left its gas states 300 ft along; 20 segments of 3,111 ft took the first as one step
+// to a gas at -21.9 F and 372.0 psia, and solved for a flow that condenses. Where the exponential
+// law over the rest of the segment, at the start's pressure (the pressure falls along it: the
+// bound holds wherever it may be needed), takes the gas out of its states, a step is a tenth of a
+// unit, over which the gas's gap to the ambient narrows by a tenth.
+double CompressibleSolver::CondensingStepLength(int pipe, double massFlow, const SegmentState& g, double rest) {
+    constexpr double none = HUGE_VAL;
+    constexpr double kUnitShare = 0.1;
+    if (s_.PipeHeatTransferModel(pipe) != pipe::kGeneralHeatTransfer) return none;
+    int fluid = 0;
+    int16_t state = 0;
+    if (!DifferencedFluid(pipe, fluid, state) || state == kSteamEquation) return none;  // no condensing model
+    const double ambient = s_.PipeAmbientTemperature(pipe);
+    if (!(rest > 0 && g.T01 > ambient && g.T1 > 0 && g.perimeter > 0)) return none;
+    const double flow = std::fabs(massFlow);
+    const double cp = MixtureSpecificHeat(pipe, g.T1, g.P1);
+    const double u = OverallHeatTransferCoefficient(pipe, flow, g.T1, g.P1);
+    if (!(cp > 0 && u > 0)) return none;
+    const double unit = 3600.0 * flow * cp / (u * g.perimeter);
+    const double t0 = ambient + (g.T01 - ambient) * std::exp(-rest / unit);
+    const double t = t0 * g.T1 / g.T01;  // the static state of the start's Mach term
+    if (t >= double(s_.FluidCriticalTemperature(fluid))) return none;  // above Tc every state is a gas's
+    double guess = g.Z1;
+    const double z = CompressibilityFactor(pipe, 0, g.P1, t, guess);
+    return IsGasState(pipe, g.P1, t, z) ? none : kUnitShare * unit;
 }
 
 void CompressibleSolver::EndAtChokePoint(int pipe, double massFlow, SegmentState& g) {

@@ -73,7 +73,13 @@ bool CompressibleSolver::IsGasState(int pipe, double pressure, double temperatur
     if (tr >= 1) return true;
     const double pr = pressure / double(s_.FluidCriticalPressure(fluid));
     if (FluidRecord(fluid).EquationOfState != kRedlichKwong) return true;
-    return RedlichKwongGasRoot(tr, pr) && z > kVapourVolumeRatio * 0.08664 * pr / tr;
+    // The isentropic exponent is the density's difference over +-1 psi: a state within 1 psi of the
+    // branch's end (its spinodal) has no vapour 1 psi above it, and no gas's exponent. CO2 cooled
+    // towards -54.6 F at 378 psia (its spinodal 377.8 psia at the ambient) came within 0.05 psi of
+    // the end and passed, where the difference had spanned no vapour from 300 ft along.
+    const double psi = 1.0 / double(s_.FluidCriticalPressure(fluid));
+    return RedlichKwongGasRoot(tr, pr) && RedlichKwongGasRoot(tr, pr + psi) &&
+           z > kVapourVolumeRatio * 0.08664 * pr / tr;
 }
 
 CompressibleSolver::NoGasState CompressibleSolver::NoGasStateOf(int pipe) const {

@@ -32,6 +32,27 @@ fluids::CompressibleFluidRecord TestGas() {
     return f;
 }
 
+fluids::CompressibleFluidRecord Gas(float mw, float cp, float tc, float pc, float omega, int16_t state) {
+    fluids::CompressibleFluidRecord f = TestGas();
+    f.Name = QStringLiteral("Sweep gas");
+    f.MolecularWeight = mw;
+    f.SpecificHeatCoefficients = {cp, 0, 0, 0, 0};
+    f.Tc = tc;
+    f.Pc = pc;
+    f.AcentricFactor = omega;
+    f.EquationOfState = state;
+    return f;
+}
+
+fluids::CompressibleFluidRecord DrawnGas(float mw, float cp, float tc, float pc, float omega, int16_t state,
+                                         float mu0, float mu1) {
+    fluids::CompressibleFluidRecord f = Gas(mw, cp, tc, pc, omega, state);
+    f.ViscosityCoefficients = {mu0, mu1, 0, 0, 0};
+    f.MaxTemp = 2500;
+    f.MinTemp = -459;
+    return f;
+}
+
 fluids::CompressibleFluidRecord SteamFluid() {
     fluids::CompressibleFluidRecord f;
     f.Name = QLatin1String(fluids::kSteamLibraryName);

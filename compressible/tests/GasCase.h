@@ -12,6 +12,13 @@ namespace kaw::compressible::test {
 // The test gas: ideal, MW 28.9644, cp 0.2399665 Btu/lbm-R (k 1.4), viscosity 1.2e-5 lbm/ft-s,
 // conductivity 0.0151 Btu/hr-ft-R; reference enthalpy 0 at 0 F; sonic speed calculated.
 fluids::CompressibleFluidRecord TestGas();
+// The test gas with the molecular weight, a constant cp (Btu/lbm-R), the critical constants (R,
+// psia), the acentric factor and the equation of state given.
+fluids::CompressibleFluidRecord Gas(float mw, float cp, float tc, float pc, float omega, int16_t state);
+// A gas typed in the fluid editor: Gas with the viscosity line mu0 + mu1 T (lbm/ft-s, T in deg. F)
+// and the range of temperatures the editor takes.
+fluids::CompressibleFluidRecord DrawnGas(float mw, float cp, float tc, float pc, float omega, int16_t state,
+                                         float mu0, float mu1);
 // The steam library's fluid with the library's models.
 fluids::CompressibleFluidRecord SteamFluid();
 

@@ -167,29 +167,6 @@ std::string MarchName(const March& m) {
                                         : "Mach steps of " + QString::number(m.steps).toStdString();
 }
 
-kaw::fluids::CompressibleFluidRecord Gas(float mw, float cp, float tc, float pc, float omega, int16_t state) {
-    kaw::fluids::CompressibleFluidRecord f = TestGas();
-    f.Name = QStringLiteral("Sweep gas");
-    f.MolecularWeight = mw;
-    f.SpecificHeatCoefficients = {cp, 0, 0, 0, 0};
-    f.Tc = tc;
-    f.Pc = pc;
-    f.AcentricFactor = omega;
-    f.EquationOfState = state;
-    return f;
-}
-
-// A gas of the sweep's drawn kind: the gas above with the viscosity line mu0 + mu1 T (deg. F), and
-// the range of temperatures the fluid editor takes.
-kaw::fluids::CompressibleFluidRecord DrawnGas(float mw, float cp, float tc, float pc, float omega, int16_t state,
-                                              float mu0, float mu1) {
-    kaw::fluids::CompressibleFluidRecord f = Gas(mw, cp, tc, pc, omega, state);
-    f.ViscosityCoefficients = {mu0, mu1, 0, 0, 0};
-    f.MaxTemp = 2500;
-    f.MinTemp = -459;
-    return f;
-}
-
 // The dense three-parameter gas of cp/cv 1.856 (MW 131.5, cp 0.03274, Tc 193.9 R, Pc 465 psia, omega
 // 0.897) at Tr 1.88, into 39.33 in x 2.818 ft, f 0.01, heated by 335 Btu/s-ft2 (or cooled by 30).
 PipeCase DenseHighRatioPipe(float heatFlux) {

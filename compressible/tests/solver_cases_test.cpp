@@ -1351,6 +1351,17 @@ TEST(SolverCases, ACooledGasSolvesUntilItsHeatIsSpent) {
     }
 }
 
+// The refusal of a gas that its cooling takes out of its vapour states.
+constexpr const char* kCondenses =
+    "The gas condenses in the pipe: its heat transfer takes more heat than the flow carries as a gas";
+
+// A run refused with the reason given, having asked nothing.
+void ExpectRefusedWith(const CaseOutcome& r, const QString& reason, const std::string& label) {
+    EXPECT_NE(r.status, 0) << label << ": " << r.flow << " lbm/s, inlet " << r.inletStatic << " psia";
+    EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+    EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+}
+
 // Pipes whose cooling takes more heat than the flow carries end in the reason on every march and
 // ask nothing: a gas that cannot condense in its model (ideal, a constant Z) is cooled to absolute
 // zero, a Redlich-Kwong or three-parameter gas leaves its vapour states. With the flow unknown from
@@ -1372,8 +1383,7 @@ TEST(SolverCases, ACooledGasSolvesUntilItsHeatIsSpent) {
 TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
     const QString zero = QStringLiteral("The gas is cooled to absolute zero in the pipe: its heat transfer takes "
                                         "more heat than the flow carries");
-    const QString condenses = QStringLiteral("The gas condenses in the pipe: its heat transfer takes more heat than "
-                                             "the flow carries as a gas");
+    const QString condenses = QString::fromLatin1(kCondenses);
     struct Row {
         const char* name;
         int16_t state;
@@ -1408,11 +1418,66 @@ TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
             c.method = march.method;
             c.segments = march.segments;
             const std::string label = std::string(row.name) + ", " + march.name;
-            const CaseOutcome r = RunCase(c);
-            EXPECT_NE(r.status, 0) << label;
-            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
-            const QString& reason = row.state == kIdealGas || row.state == kConstantZ ? zero : condenses;
-            EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+            ExpectRefusedWith(RunCase(c), row.state == kIdealGas || row.state == kConstantZ ? zero : condenses, label);
+        }
+    }
+}
+
+// CO2 under Redlich-Kwong (the published constants) at 378.5 psia and 43.4 F, cooled through a
+// U-value of 39.65 Btu/hr-ft2-R towards -54.58 F (a transfer unit of some 55 ft) in 2.85 in x
+// 62,218 ft, f 0.008236, to 259.28 psia. At the ambient its vapour branch ends at 377.84 psia (the
+// cubic's spinodal), within 1 psi of the pressure the pipe holds over its first few hundred feet:
+// the conservation laws marched with this gas (RK4 of 0.5 ft on the slopes of
+// model_gas_march.py) leave the states whose exponent, the density's difference over +-1 psi,
+// spans vapour 260 to 465 ft along at every flow from 2.0 to 3.0 lbm/s (at 377.4-378.2 psia and
+// -54.1 to -54.4 F), and 3.2 lbm/s stays a gas: the flow that meets the exit (2.241 lbm/s on the
+// fine marches) condenses, and so does that flow given, whatever inlet meets the exit. Before,
+// 20 to 6,400 segments and the Mach-number march at 0.002 and 0.001 solved it at 2.178-2.2417
+// lbm/s: the gas was taken past the branch's end within a step (the first of 20 segments, 3,111
+// ft, one step to -21.9 F and 372.0 psia), or came within 0.05 psi of it, where the difference
+// spans no vapour (6,400 segments); 0.01 asked code 308 before it refused; the flow given solved
+// at inlets of 378.49 to 383.46 psia.
+TEST(SolverCases, AGasCooledToItsVapourBranchEndCondensesOnEveryMarch) {
+    struct Row {
+        const char* name;
+        int unknown;      // 1 the flow, 0 the inlet pressure
+        bool stagnation;  // the inlet's kind
+        double value;     // the inlet pressure (psia) or the flow (lbm/s)
+    };
+    constexpr Row kRows[] = {{"flow unknown, static inlet", 1, false, 378.51},
+                             {"flow unknown, stagnation inlet", 1, true, 378.58},
+                             {"flow given", 0, false, 2.2414}};
+    constexpr March kEveryMarch[] = {
+        {kp::kLengthMarch, 20, "20 segments"},      {kp::kLengthMarch, 100, "100 segments"},
+        {kp::kLengthMarch, 400, "400 segments"},    {kp::kLengthMarch, 1600, "1600 segments"},
+        {kp::kMachNumberMarch, 0.01f, "Mach 0.01"}, {kp::kMachNumberMarch, 0.005f, "Mach 0.005"},
+        {kp::kMachNumberMarch, 0.002f, "Mach 0.002"}, {kp::kMachNumberMarch, 0.001f, "Mach 0.001"},
+        {kp::kMachNumberMarch, 0.0005f, "Mach 0.0005"}};
+    PipeCase co2;
+    co2.fluid = DrawnGas(44.01f, 0.203f, 547.5f, 1071, 0.224f, kRedlichKwong, 9e-6f, 0);
+    co2.temperatureF = 43.353;
+    co2.diameterInches = 2.8503;
+    co2.lengthFeet = 62218.4;
+    co2.roughness = 0.008236f;
+    co2.heatModel = kp::kGeneralHeatTransfer;
+    co2.heatValue = 39.65f;
+    co2.ambientF = -54.58f;
+    for (const Row& row : kRows) {
+        for (const March& march : kEveryMarch) {
+            PipeCase c = co2;
+            c.unknown = row.unknown;
+            c.temperatureStagnation = c.fixedStagnation = row.stagnation;
+            if (row.unknown == 1) {
+                c.fixedPressure = row.value;
+                c.exitPressure = 259.28;
+            } else {
+                c.flow = row.value;
+                c.fixedPressure = 259.28;
+            }
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            ExpectRefusedWith(RunCase(c), QString::fromLatin1(kCondenses), label);
         }
     }
 }

@@ -955,8 +955,9 @@ TEST(CompressibleSweep, ALiquidsMachNumberMarchTakesSegmentsOfATwentiethAtMost) 
 // whose regula falsi closes from above on no length: halved on down to 2e-322 ft, the relative
 // change of its next length overflowed, and the run ended on "Division by zero". Such a step
 // chokes at its start; each twin passes its run's flow. The same pipe from 6440 and 6455 psia
-// closes so too (from 6450 or 6460 it did not): each passes the choked flow of the reference
-// march there, which a choke's flow meets to 0.1 % (the flow where 0.1 % more does not pass).
+// closes so too (its trials from 6450 or 6460 psia did not reach the overflow): each passes the
+// choked flow of the reference march there, which a choke's flow meets to 0.1 % (the flow where
+// 0.1 % more does not pass).
 TEST(CompressibleSweep, AMachStepClosedOnNoLengthChokesAtItsStart) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);

@@ -950,10 +950,14 @@ TEST(CompressibleSweep, ALiquidsMachNumberMarchTakesSegmentsOfATwentiethAtMost) 
 // Twins with the flow unknown of two given flows, from the inlets their runs found: propane of a
 // constant Z 0.762 heated through a U-value over 133,222 ft (174.0, 115.677 lbm/s from 506.4325
 // psia static, 20 segments), and a light three-parameter gas at Pc 9800 psia cooled through a
-// U-value (e30.8, 141.427 lbm/s from 6456.698 psia stagnation, Mach steps of 0.005). A trial flow
-// of each chokes within a Mach step whose regula falsi closes on no length: halved down to 2e-322
-// ft, the relative change of its next length overflowed, and the run ended on "Division by zero".
-// Such a step chokes at its start; each twin passes its run's flow.
+// U-value (e30.8, 141.427 lbm/s from 6456.698 psia stagnation, Mach steps of 0.005). Trial flows
+// of e30.8's flow search, from 528 lbm/s down to its answer, choke within a Mach step at 0.995
+// whose regula falsi closes from above on no length: halved on down to 2e-322 ft, the relative
+// change of its next length overflowed, and the run ended on "Division by zero". Such a step
+// chokes at its start; each twin passes its run's flow. The same pipe from 6440 and 6455 psia
+// closes so too (its trials from 6450 or 6460 psia did not reach the overflow): each passes the
+// choked flow of the reference march there, which a choke's flow meets to 0.1 % (the flow where
+// 0.1 % more does not pass).
 TEST(CompressibleSweep, AMachStepClosedOnNoLengthChokesAtItsStart) {
     QString error;
     const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
@@ -976,6 +980,25 @@ TEST(CompressibleSweep, AMachStepClosedOnNoLengthChokesAtItsStart) {
         ASSERT_EQ(r.status, 0) << t.id << ": " << r.lines.join('|').toStdString();
         EXPECT_EQ(r.questions, 0) << t.id;
         EXPECT_NEAR(r.flow / c->pipe.flow - 1, 0, 2e-4) << t.id << ": " << r.flow;
+    }
+
+    const auto e = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "e30.8"; });
+    ASSERT_NE(e, cases.end());
+    struct Inlet {
+        double stagnation;  // psia
+        double referenceFlow;  // lbm/s, model_gas_march.py: choked at the exit
+    };
+    for (const Inlet& in : {Inlet{6440, 141.0415195}, Inlet{6455, 141.3998405}}) {
+        PipeCase pipe = SweepPipe(*e, kMoreIncrements[0]);
+        pipe.unknown = 1;
+        pipe.fixedPressure = in.stagnation;
+        pipe.fixedStagnation = true;
+        pipe.exitPressure = e->exit;
+        const CaseOutcome r = RunCase(pipe, 10);
+        ASSERT_EQ(r.status, 0) << in.stagnation << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.questions, 0) << in.stagnation;
+        EXPECT_TRUE(r.choked) << in.stagnation;
+        EXPECT_NEAR(r.flow / in.referenceFlow - 1, 0, 1e-3) << in.stagnation << ": " << r.flow;
     }
 }
 

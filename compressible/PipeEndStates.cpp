@@ -96,8 +96,14 @@ double CompressibleSolver::PipeEndStagnationEnthalpy(int pipe, int end) {
 // quotient.)
 double CompressibleSolver::PipeEndStagnationTemperatureOfFluid(int pipe, int end, double p0, double t0) {
     if (s_.FluidIsSteam(PipeFluid(pipe)) == kFalse) return t0;
+    return SteamStagnationTemperature(pipe, PipeEndStagnationEnthalpy(pipe, end), p0, t0);
+}
+
+// The library's temperature at the stagnation enthalpy h0 and pressure p0, or the march's t0 where
+// the library has none there.
+double CompressibleSolver::SteamStagnationTemperature(int pipe, double h0, double p0, double t0) {
     try {
-        return TemperatureFromEnthalpy(PipeEndStagnationEnthalpy(pipe, end), p0, pipe);
+        return TemperatureFromEnthalpy(h0, p0, pipe);
     } catch (const RunTimeError&) {
         return t0;
     }
@@ -158,7 +164,17 @@ void CompressibleSolver::StoreInternalPoint(int index, double x, int pipe, doubl
     InternalPointResult& point = s_.InternalResults[static_cast<size_t>(index)];
     point.X = ToSingle(x);
     point.TStatic = ToSingle(t);
+    // The march's t0 is a gas's T (1 + (k - 1)/2 M^2); the table, as the report, shows the steam's
+    // own stagnation temperature (see PipeEndStagnationTemperatureOfFluid).
     point.TStag = ToSingle(t0);
+    if (s_.FluidIsSteam(PipeFluid(pipe)) != kFalse) {
+        try {
+            float c = 0;
+            const double h0OfFluid = FluidEnthalpy(t, p, c, pipe) + KineticEnergy(velocity);
+            point.TStag = ToSingle(SteamStagnationTemperature(pipe, h0OfFluid, p0, t0));
+        } catch (const RunTimeError&) {
+        }
+    }
     point.PStatic = ToSingle(p);
     point.PStag = ToSingle(p0);
     point.Density = ToSingle(GasDensity(p, z, t, r));

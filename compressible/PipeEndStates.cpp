@@ -164,17 +164,7 @@ void CompressibleSolver::StoreInternalPoint(int index, double x, int pipe, doubl
     InternalPointResult& point = s_.InternalResults[static_cast<size_t>(index)];
     point.X = ToSingle(x);
     point.TStatic = ToSingle(t);
-    // The march's t0 is a gas's T (1 + (k - 1)/2 M^2); the table, as the report, shows the steam's
-    // own stagnation temperature (see PipeEndStagnationTemperatureOfFluid).
     point.TStag = ToSingle(t0);
-    if (s_.FluidIsSteam(PipeFluid(pipe)) != kFalse) {
-        try {
-            float c = 0;
-            const double h0OfFluid = FluidEnthalpy(t, p, c, pipe) + KineticEnergy(velocity);
-            point.TStag = ToSingle(SteamStagnationTemperature(pipe, h0OfFluid, p0, t0));
-        } catch (const RunTimeError&) {
-        }
-    }
     point.PStatic = ToSingle(p);
     point.PStag = ToSingle(p0);
     point.Density = ToSingle(GasDensity(p, z, t, r));
@@ -182,6 +172,21 @@ void CompressibleSolver::StoreInternalPoint(int index, double x, int pipe, doubl
     point.Velocity = ToSingle(velocity);
     point.HStatic = ToSingle(h0 - KineticEnergy(velocity));
     point.HStag = ToSingle(h0);
+    // The march's t0 is a gas's T (1 + (k - 1)/2 M^2) and its h0 at the inlet the boundary's; the
+    // row shows, as the report does, the water's or steam's own state: the library's enthalpy of
+    // the static state, that plus V^2/(2 gc J), and the temperature of that at p0 (see
+    // PipeEndStagnationTemperatureOfFluid).
+    if (s_.FluidIsSteam(PipeFluid(pipe)) != kFalse) {
+        try {
+            float c = 0;
+            const double h = FluidEnthalpy(t, p, c, pipe);
+            const double h0OfFluid = h + KineticEnergy(velocity);
+            point.HStatic = ToSingle(h);
+            point.HStag = ToSingle(h0OfFluid);
+            point.TStag = ToSingle(SteamStagnationTemperature(pipe, h0OfFluid, p0, t0));
+        } catch (const RunTimeError&) {
+        }
+    }
     point.Reynolds = PipeReynoldsNumber(pipe, massFlow, t, p);
     point.VolumeFlow = ToSingle(velocity * s_.PipeFlowArea(pipe));
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """IF-97 isentropic stagnation states of water and steam (python3-iapws), the references of the
-along-the-pipe table's stagnation columns in compressible/tests/internal_results_test.cpp.
+along-the-pipe table's stagnation columns in compressible/tests/internal_results_test.cpp and
+compressible/ui/tests/cpsu_window_test.cpp.
 
 The stagnation state of a static state (T, P) moving at V has the enthalpy h + V^2/(2 gc J) and the
 static state's entropy; it is found here from IF-97's forward equations (T, P) by Newton's method,

@@ -155,6 +155,7 @@ public:
     double IsentropicExponent(int pipe, float temperature, double pressure, float& cp, double z);
     double FluidEnthalpy(double temperature, double pressure, float& cp, int pipe);
     double TemperatureFromEnthalpy(double enthalpy, double pressure, int pipe);
+    double SteamStagnationTemperature(int pipe, double h0, double p0, double t0);
     float OverallHeatTransferCoefficient(int pipe, double massFlow, double temperature, double pressure);
     float InternalConvectionCoefficient(int pipe, double massFlow, double temperature, double pressure);
     float PipeGasConstant(int pipe) const;

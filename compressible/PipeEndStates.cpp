@@ -96,8 +96,14 @@ double CompressibleSolver::PipeEndStagnationEnthalpy(int pipe, int end) {
 // quotient.)
 double CompressibleSolver::PipeEndStagnationTemperatureOfFluid(int pipe, int end, double p0, double t0) {
     if (s_.FluidIsSteam(PipeFluid(pipe)) == kFalse) return t0;
+    return SteamStagnationTemperature(pipe, PipeEndStagnationEnthalpy(pipe, end), p0, t0);
+}
+
+// The library's temperature at the stagnation enthalpy h0 and pressure p0, or the march's t0 where
+// the library has none there.
+double CompressibleSolver::SteamStagnationTemperature(int pipe, double h0, double p0, double t0) {
     try {
-        return TemperatureFromEnthalpy(PipeEndStagnationEnthalpy(pipe, end), p0, pipe);
+        return TemperatureFromEnthalpy(h0, p0, pipe);
     } catch (const RunTimeError&) {
         return t0;
     }
@@ -166,6 +172,21 @@ void CompressibleSolver::StoreInternalPoint(int index, double x, int pipe, doubl
     point.Velocity = ToSingle(velocity);
     point.HStatic = ToSingle(h0 - KineticEnergy(velocity));
     point.HStag = ToSingle(h0);
+    // The march's t0 is a gas's T (1 + (k - 1)/2 M^2) and its h0 at the inlet the boundary's; the
+    // row shows, as the report does, the water's or steam's own state: the library's enthalpy of
+    // the static state, that plus V^2/(2 gc J), and the temperature of that at p0 (see
+    // PipeEndStagnationTemperatureOfFluid).
+    if (s_.FluidIsSteam(PipeFluid(pipe)) != kFalse) {
+        try {
+            float c = 0;
+            const double h = FluidEnthalpy(t, p, c, pipe);
+            const double h0OfFluid = h + KineticEnergy(velocity);
+            point.HStatic = ToSingle(h);
+            point.HStag = ToSingle(h0OfFluid);
+            point.TStag = ToSingle(SteamStagnationTemperature(pipe, h0OfFluid, p0, t0));
+        } catch (const RunTimeError&) {
+        }
+    }
     point.Reynolds = PipeReynoldsNumber(pipe, massFlow, t, p);
     point.VolumeFlow = ToSingle(velocity * s_.PipeFlowArea(pipe));
 }

@@ -164,6 +164,67 @@ TEST(InternalResults, MachMarchCountsItsRecordedPoints) {
     EXPECT_REL(Cell(t, n + 1, 7), s->solver.State().PipeEndMach(1, 2), 1e-4);
 }
 
+// Water and steam: each row's stagnation columns are the fluid's own isentropic stagnation state
+// (h + V^2/(2 gc J) at the static entropy), not a gas's T (1 + (k - 1)/2 M^2), which for a liquid,
+// whose exponent runs to tens of thousands, put the table's T Stag. some 1100 F above the wall.
+// The exits of isothermal pipes, whose static state there is the wall's temperature at the exit
+// pressure given (references: IF-97, compressible/tests/steam_stagnation_states.py); the ends
+// against the report's, the liquid's inlet taking the typed temperature as its stagnation one.
+TEST(InternalResults, SteamRowsShowTheFluidsStagnationState) {
+    kaw::platform::testing::MessageRecorder messages;
+    struct Case {
+        const char* name;
+        bool stagnationInlet;
+        double temperature, exit, flow, diameter, length, friction;  // F, psia, lbm/s, in, ft
+        double t0, p0, density, velocity;                              // F, psia, lbm/ft3, ft/s
+        double propertyTolerance;  // the library's vapour density lies 0.04 % off IF-97's here
+    } cases[] = {
+        {"liquid", true, 145.249, 10.2166, 1.66385, 0.305348, 0.0367997, 0.0367548, 145.25936, 29.06877, 61.28379, 53.3889,
+         1e-4},
+        {"vapour", false, 400.0, 100.0, 0.02, 0.5, 20.0, 0.02, 400.23023, 100.1147, 0.2026019, 72.3968, 6e-4},
+    };
+    // A cell shows five significant digits: it is right when it is the value rounded.
+    const auto shown = [](double value) { return 0.51 * std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 4); };
+    for (const Case& c : cases) {
+        PipeCase pc;
+        pc.fluid = SteamFluid();
+        pc.flow = c.flow;
+        pc.fixedPressure = c.exit;
+        pc.temperatureF = c.temperature;
+        pc.temperatureStagnation = c.stagnationInlet;
+        pc.heatModel = kaw::pipe::kIsothermal;
+        pc.ambientF = float(c.temperature);
+        pc.diameterInches = c.diameter;
+        pc.lengthFeet = c.length;
+        pc.roughness = float(c.friction);
+        auto s = Solved(pc);
+        ASSERT_EQ(s->solver.State().SolverStatusCode, 0) << c.name << s->outcome.join('|').toStdString();
+        InternalResultsTable t;
+        ASSERT_EQ(FillInternalResultsGrid(s->solver, s->run.inputs, s->host, t), InternalResultsOutcome::Filled);
+        const int last = int(t.cells.size()) - 1;
+        EXPECT_NEAR(Cell(t, last, 2), c.temperature, shown(c.temperature)) << c.name;
+        EXPECT_NEAR(Cell(t, last, 3), c.t0, shown(c.t0)) << c.name;
+        EXPECT_NEAR(Cell(t, last, 5), c.p0, shown(c.p0)) << c.name;
+        EXPECT_REL(Cell(t, last, 6), c.density, c.propertyTolerance) << c.name;
+        EXPECT_REL(Cell(t, last, 8), c.velocity, c.propertyTolerance) << c.name;
+        // The first row is the report's inlet, the last its exit.
+        CompressibleSolver& solver = s->solver;
+        const SolverState& state = solver.State();
+        const double t02 = solver.PipeEndStagnationTemperatureOfFluid(1, 2, state.PipeEndStagnationPressure(1, 2),
+                                                                      state.PipeEndStagnationTemperature(1, 2));
+        EXPECT_NEAR(Cell(t, last, 3), t02 - 459.67, shown(t02 - 459.67)) << c.name;
+        const double h02 = solver.PipeEndStagnationEnthalpy(1, 2);
+        EXPECT_NEAR(Cell(t, last, 10), h02, shown(h02)) << c.name;
+        const double t01 = solver.PipeEndStagnationTemperatureOfFluid(1, 1, state.JunctionStagnationPressure(1),
+                                                                      state.JunctionStagnationTemperature(1));
+        EXPECT_NEAR(Cell(t, 1, 3), t01 - 459.67, shown(t01 - 459.67)) << c.name;
+        const double h01 = solver.PipeEndStagnationEnthalpy(1, 1), h1 = solver.PipeEndStaticEnthalpy(1, 1);
+        EXPECT_NEAR(Cell(t, 1, 10), h01, shown(h01)) << c.name;
+        EXPECT_NEAR(Cell(t, 1, 9), h1, shown(h1)) << c.name;
+        for (int r = 1; r <= last; ++r) EXPECT_NEAR(Cell(t, r, 3), c.t0, 2 * shown(c.t0)) << c.name << " row " << r;
+    }
+}
+
 TEST(InternalResults, ColumnHelpers) {
     EXPECT_EQ(ResultsColumnHeader(2, " deg. F "), "T Static\r\n(deg. F)");
     EXPECT_EQ(ResultsColumnHeader(11, "none"), "Reynolds #");

@@ -154,8 +154,10 @@ int main(int argc, char** argv) {
         Print(qPrintable(run), r, ms);
         if (a.count("table"))
             for (const InternalPointResult& q : r.table)
-                std::printf("         x %.6g ft P %.7g psia P0 %.7g T %.4f F T0 %.4f F Mach %.6g h0 %.6g Re %.6g\n", q.X, q.PStatic,
-                            q.PStag, q.TStatic - 459.67, q.TStag - 459.67, q.Mach, q.HStag, q.Reynolds);
+                std::printf("         x %.6g ft P %.7g psia P0 %.7g T %.4f F T0 %.4f F Mach %.6g V %.6g ft/s rho %.7g "
+                            "h %.7g h0 %.7g Re %.6g\n",
+                            q.X, q.PStatic, q.PStag, q.TStatic - 459.67, q.TStag - 459.67, q.Mach, q.Velocity, q.Density,
+                            q.HStatic, q.HStag, q.Reynolds);
         if (byFlow && r.status == 0 && r.choked && a.count("check")) {
             // One step past the verdict: 0.1 % more flow, the inlet pressure it needs to the same exit.
             PipeCase more = c;

@@ -916,6 +916,50 @@ TEST_F(CpsuWindow, InternalResultsAlongThePipe) {
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
 }
 
+// Water and steam through isothermal pipes: the table's T Stag. is the fluid's own isentropic
+// stagnation temperature, IF-97's of the exit's static state (the wall's temperature at the exit
+// pressure given, at the velocity of the flow there; compressible/tests/steam_stagnation_states.py),
+// where it once showed the march's T (1 + (k - 1)/2 M^2): 1261.4 F for the liquid's 145.26.
+TEST_F(CpsuWindow, SteamTableShowsTheFluidsStagnationTemperature) {
+    struct Case {
+        const char *flow, *exit, *diameter, *length, *friction, *temperature;
+        const char* temperatureKind;  // OPT_TemperatureType_0 stagnation, _1 static
+        double t0;                    // deg. F, IF-97
+    };
+    for (const Case& c : {Case{"1.66385", "10.2166", "0.305348", "0.0367997", "0.0367548", "145.249",
+                               "OPT_TemperatureType_0", 145.25936},
+                          Case{"0.02", "100", "0.5", "20", "0.02", "400", "OPT_TemperatureType_1", 400.23023}}) {
+        SCOPED_TRACE(c.temperature);
+        showTab(1);
+        type("TXT_Flow", c.flow);
+        type("TXT_InletPressure", c.exit);
+        choose("OPT_PressureType_1");
+        fillPipe(c.diameter, c.length, c.friction, "Steam Library", c.temperature);
+        choose(c.temperatureKind);
+        pick("CMB_HeatTransferModel", "Isothermal");
+        type("TXT_TAmb", c.temperature);
+        messages.clear();
+        calculate();
+        ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+        const double reportT0 = LineValue(results(), "  Temperature Stag. Exit = ");
+        bool shown = false;
+        WhenModal("CPSU_PipeResultsForm", [&](QWidget* modal) {
+            shown = true;
+            kaw::platform::Grid* grid = qobject_cast<CPSU_PipeResultsForm*>(modal)->GRD_PipeResults;
+            const int last = grid->Rows() - 1;
+            ASSERT_EQ(grid->Text(0, 3), "T Stag.\r\n(deg. F)");
+            EXPECT_NEAR(grid->Text(last, 2).toDouble(), QString(c.temperature).toDouble(), 0.0051);
+            for (int row = 1; row <= last; ++row) EXPECT_NEAR(grid->Text(row, 3).toDouble(), c.t0, 0.011) << row;
+            EXPECT_NEAR(grid->Text(last, 3).toDouble(), c.t0, 0.0051);
+            EXPECT_NEAR(grid->Text(last, 3).toDouble(), reportT0, 0.0051);
+            QTest::mouseClick(qobject_cast<CPSU_PipeResultsForm*>(modal)->BTN_Close, Qt::LeftButton);
+        });
+        QTest::mouseClick(button("BTN_InternalResults"), Qt::LeftButton);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last().text);
+    }
+}
+
 // The Mach-number march (increment 0.01, chosen in Solution Control) through pipes with a
 // constant wall heat flux, 0.36 lbm/s at 300 F stagnation into 1 in pipe, f 0.02, to 30 psia
 // static: the last step ends on the pipe's exit, so the table's last row is the report's exit

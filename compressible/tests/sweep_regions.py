@@ -37,6 +37,13 @@ cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of co
                       pressure; ideal and constant Z (under Redlich-Kwong and the three-parameter
                       form the gas condenses first: the editor's cooled-out cases) ('cannot
                       discharge': the refusal must name the cause).
+  'condensing gas'    Redlich-Kwong gases (CO2, ethane, propane, ammonia) cooled through a U-value
+                      towards an ambient at 0.72-0.9 Tc whose vapour branch ends 0-4 % below the
+                      inlet's pressure, about the reported CO2 pipe: both unknowns and inlets, kept
+                      where every trial leaves the vapour branch (1 psi above the state) or misses
+                      the back pressure by 5 % ('condenses': the refusal must say that the gas
+                      condenses); and each one's near miss, its ambient 6-20 F warmer, kept where the
+                      answer stays 3 psi inside the branch (it must solve to the reference).
 and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
 under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
 constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a
@@ -46,7 +53,8 @@ steam library's water through a U-value and in an isothermal pipe). The cases of
 follow with their exact inputs (named-18 on).
 
 References as for every case: model_gas_march.py --cases (steam_pipe_march.py for the water);
-a case of no answer by no_discharge_reference (below) or the steam reference's condensation scan.
+a case of no answer by no_discharge_reference (below), condensing_gas_reference (below) or the steam
+reference's condensation scan.
 """
 import math
 import random

@@ -467,7 +467,9 @@ double LibrarySoundSpeedShare(const SweepCase& c) {
 bool OrdinaryPipe(const SweepCase& c) { return !c.choked && c.exitShare <= 0.85 && c.inletMach >= 0.1; }
 
 const char* NoAnswerCause(const SweepCase& c) {
-    if (c.exitClass == "condenses") return "the steam condenses in the pipe at every inlet pressure";
+    if (c.exitClass == "condenses")
+        return c.steam ? "the steam condenses in the pipe at every inlet pressure"
+                       : "cooled to its vapour branch's end: every trial condenses or misses the back pressure";
     if (c.exitClass == "cannot discharge")
         return "cooled out of the gas (or below its data) at high inlet pressures, choked below the back pressure at "
                "low ones";
@@ -969,7 +971,7 @@ namespace {
 // The regions of the sweep's draw, in the table's order.
 const std::vector<std::string> kRegions{"published",  "drawn",      "editor",         "steam",
                                         "exit above inlet", "two chokes", "low Mach U-value", "steam from 0.1 psia",
-                                        "no discharge"};
+                                        "no discharge", "condensing gas"};
 const char* const kSteamEquation = "steam library";
 
 bool SteamRegion(const std::string& region) { return region == "steam" || region == "steam from 0.1 psia"; }
@@ -1030,6 +1032,15 @@ kaw::testing::SweepCoverage SweepCoverageTable() {
     cover.Impossible([](const CoverageCell& c) { return c[0] == "no discharge" && c[3] != "heat flux -"; },
                      "no discharge: only a heat flux takes out more than the flow's static enthalpy (a U-value cools no "
                      "further than its ambient)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "condensing gas" && c[3] != "U-value -"; },
+                     "condensing gas: drawn of a U-value's cooling towards an ambient past the branch's end (a heat "
+                     "flux's cooling past it is among the editor's cooled-out cases)");
+    cover.Impossible([](const CoverageCell& c) {
+        return c[0] == "condensing gas" && (c[4] == "ideal" || c[4] == "constant Z" || c[4] == "three-parameter");
+    },
+                     "condensing gas: an ideal or constant-Z gas has gas states at every pressure and temperature, and "
+                     "the three-parameter form's density rises with the pressure at every temperature (no vapour "
+                     "branch; its pipes cooled to Z = 0 had trials passing between)");
     return cover;
 }
 

@@ -902,35 +902,82 @@ def sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, x=0.0):
     return numerator, rho_t * b / h_t - rho_p * a, a, b, h_t, numerator * v / rho
 
 
-def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, marks=(), dense=False):
+def redlich_kwong_turn(tr, pr):
+    """The Redlich-Kwong cubic Z^3 - Z^2 + c1 Z + c0 (above) at its larger turning point: > 0 where the
+    state (tr, pr) lies past the end of its vapour branch (the spinodal: the vapour root and the
+    middle one meet there), < 0 on the branch; -1 where the cubic has no turning points."""
+    a = 4.934 / tr ** 1.5
+    b = 0.08664 * pr / tr
+    c1, c0 = a * b - b - b * b, -a * b * b
+    disc = 1 - 3 * c1
+    if not disc > 0:
+        return -1.0
+    z = (1 + math.sqrt(disc)) / 3
+    return ((z - 1) * z + c1) * z + c0
+
+
+def vapour_end(gas, dp=PSF):
+    """The event of a march leaving its gas states, > 0 past them, of (P, T): the state dp above P
+    (the top of the exponent's +-1 psi density difference) past the end of the Redlich-Kwong vapour
+    branch, or with the three-parameter form's Z at or below 0; None for an ideal or constant-Z gas
+    (which has gas states at every P and T)."""
+    if gas.eos == 'Redlich-Kwong':
+        return lambda p, t: redlich_kwong_turn(t / gas.tc, (p + dp) / PSF / gas.pc) if t < gas.tc else -1.0
+    if gas.eos == 'three-parameter':
+        return lambda p, t: -abbott_z(t / gas.tc, (p + dp) / PSF / gas.pc, gas.omega)
+    return None
+
+
+def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, marks=(), dense=False, stop=None):
     """The pipe marched from the inlet (p1 lbf/ft2, t1, v1) to the first of: x = length ('length'),
     the model Mach number mach ('mach'), the model Mach 1 ('sonic'), the singular point
     ('singular'). In x (DOP853, rtol SWEEP_RTOL) while s < SWITCH_TO_V, then in V. marks: Mach numbers
     whose positions (x) are returned as 'marks' (each first crossing upwards). Returns the event and
     the state there: x, P (lbf/ft2), T, V, M; with dense, also 'profile': the march's dense output
-    (MarchProfile)."""
+    (MarchProfile). stop: an event of (P, T) (vapour_end) that ends the march where it rises through
+    0 ('condensed')."""
     # A stage of a trial step outside the gas model (a state the march itself does not reach) has no
-    # slopes: the step is refused and taken shorter.
+    # slopes: the step is refused and taken shorter. Past stop's event the march ends: a stage there
+    # takes the last slopes within it, so that the step over the event is taken and the event found
+    # on its dense output (refused, the steps would shrink without end before it).
+    last = {}
+
     def x_rhs(x, y):
         p, t, v = y
+        if stop is not None and 'x' in last and stop(p, t) > 0:
+            return last['x']
         try:
             n, dn, a, b, h_t, _ = sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, x)
         except ModelDomain:
-            return [math.nan] * 3
+            # Within a whisker of the stop (the vapour root's Newton steps slow where it meets the
+            # middle root) as past it.
+            return last['x'] if stop is not None and 'x' in last else [math.nan] * 3
         v_x = dn / n
-        return [-g_flux / GC * v_x - a, (-v / GCJ * v_x + b) / h_t, v_x]
+        last['x'] = [-g_flux / GC * v_x - a, (-v / GCJ * v_x + b) / h_t, v_x]
+        return last['x']
 
     def v_rhs(v, y):
         x, p, t = y
+        if stop is not None and 'v' in last and stop(p, t) > 0:
+            return last['v']
         try:
             n, dn, a, b, h_t, _ = sweep_slopes(gas, g_flux, d, friction, heat, p, t, v, y[0])
         except ModelDomain:
-            return [math.nan] * 3
+            # Within a whisker of the stop (the vapour root's Newton steps slow where it meets the
+            # middle root) as past it.
+            return last['v'] if stop is not None and 'v' in last else [math.nan] * 3
         x_v = n / dn
-        return [x_v, -g_flux / GC - a * x_v, (-v / GCJ + b * x_v) / h_t]
+        last['v'] = [x_v, -g_flux / GC - a * x_v, (-v / GCJ + b * x_v) / h_t]
+        return last['v']
 
     def model_mach(p, t, v):
         return v / gas.sound(p, t)
+
+    def guarded(event, w, y):
+        try:
+            return event(w, y)
+        except ModelDomain:
+            return -1.0
 
     found = {}
 
@@ -957,6 +1004,11 @@ def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, m
     if mach is not None:
         x_events.append(lambda x, y: model_mach(*y) - mach)
         names.append('mach')
+    if stop is not None:
+        # Past the stop the state has no Mach number: the other events wait below their zero there.
+        x_events = [lambda x, y, e=e: -1.0 if stop(y[0], y[1]) > 0 else guarded(e, x, y) for e in x_events]
+        x_events.append(lambda x, y: stop(y[0], y[1]))
+        names.append('condensed')
     for e in x_events:
         e.terminal, e.direction = True, 1
     s1 = sweep_slopes(gas, g_flux, d, friction, heat, p1, t1, v1)[5]
@@ -983,6 +1035,8 @@ def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, m
         first = min(hit, key=lambda i: sol.t_events[i][0])
         x0 = sol.t_events[first][0]
         p, t, v = sol.y_events[first][0]
+        if names[first] == 'condensed':
+            return dict(kind='condensed', x=x0, P=p, T=t, V=v, M=math.nan, marks=found, profile=None)
         if names[first] != 'switch':
             return dict(kind=names[first], x=x0, P=p, T=t, V=v, M=model_mach(p, t, v), marks=found,
                         profile=MarchProfile(gas, x_sol, None) if dense else None)
@@ -994,6 +1048,10 @@ def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, m
     if mach is not None:
         v_events.append(lambda u, y: model_mach(y[1], y[2], u) - mach)
         names.append('mach')
+    if stop is not None:
+        v_events = [lambda u, y, e=e: -1.0 if stop(y[1], y[2]) > 0 else guarded(e, u, y) for e in v_events]
+        v_events.append(lambda u, y: stop(y[1], y[2]))
+        names.append('condensed')
     for e in v_events:
         e.terminal = True
     sol = solve_ivp(v_rhs, (v, 4 * v + 5000), [x0, p, t], method='DOP853', rtol=SWEEP_RTOL,
@@ -1007,6 +1065,8 @@ def sweep_march(gas, g_flux, d, friction, heat, p1, t1, v1, length, mach=None, m
     first = min(hit, key=lambda i: sol.t_events[i][0])
     u = sol.t_events[first][0]
     x, p, t = sol.y_events[first][0]
+    if names[first] == 'condensed' and x <= length:
+        return dict(kind='condensed', x=x, P=p, T=t, V=u, M=math.nan, marks=found, profile=None)
     if names[first] in ('singular', 'sonic') and x > length:
         # x passed the length together with the choke in one step: the length lies before it.
         u = brentq(lambda w: sol.sol(w)[0] - length, v, u, xtol=1e-13, rtol=1e-15)
@@ -1203,15 +1263,16 @@ class SweepPipe:
     def iso_f(self, trial):
         return self.friction(trial)(self.t)
 
-    def march(self, trial, length=None, mach=None, marks=(), dense=False):
-        """The march of the trial to the first of the pipe's exit (or length), mach and the choke.
-        Isothermal: in P (iso_dx_dp), the choke at the isothermal limit, mach a fraction of it."""
+    def march(self, trial, length=None, mach=None, marks=(), dense=False, stop=None):
+        """The march of the trial to the first of the pipe's exit (or length), mach and the choke
+        (and stop's event: sweep_march). Isothermal: in P (iso_dx_dp), the choke at the isothermal
+        limit, mach a fraction of it."""
         length = self.length if length is None else length
         p1, t1, v1 = self.inlet(trial)
         g = self.flux(trial)
         if not self.isothermal:
             return sweep_march(self.gas, g, self.d, self.friction(trial), self.heat(), p1, t1, v1, length, mach,
-                               marks, dense)
+                               marks, dense, stop)
         f = self.iso_f(trial)
         rho, rho_p, _ = self.gas.rho_derivs(p1, self.t)
         if g * g * rho_p >= GC * rho * rho:
@@ -1656,6 +1717,12 @@ def sweep_row_reference(row):
         elif row['exit_class'] == 'cannot discharge':
             import sweep_regions
             out = sweep_regions.no_discharge_reference(row)
+        elif row['exit_class'] == 'condenses' and row['gas'] != 'steam':
+            import sweep_regions
+            out = sweep_regions.condensing_gas_reference(row)
+        elif row.get('region') == 'condensing gas':
+            import sweep_regions
+            out = sweep_regions.near_miss_reference(row)
         elif row['exit_class'] == 'past data':
             import sweep_regions
             out = sweep_regions.past_data_reference(row)

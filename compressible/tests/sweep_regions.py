@@ -37,6 +37,13 @@ cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of co
                       pressure; ideal and constant Z (under Redlich-Kwong and the three-parameter
                       form the gas condenses first: the editor's cooled-out cases) ('cannot
                       discharge': the refusal must name the cause).
+  'condensing gas'    Redlich-Kwong gases (CO2, ethane, propane, ammonia) cooled through a U-value
+                      towards an ambient at 0.72-0.9 Tc whose vapour branch ends 0-4 % below the
+                      inlet's pressure, about the reported CO2 pipe: both unknowns and inlets, kept
+                      where every trial leaves the vapour branch (1 psi above the state) or misses
+                      the back pressure by 5 % ('condenses': the refusal must say that the gas
+                      condenses); and each one's near miss, its ambient 6-20 F warmer, kept where the
+                      answer stays 3 psi inside the branch (it must solve to the reference).
 and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
 under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
 constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a
@@ -46,7 +53,8 @@ steam library's water through a U-value and in an isothermal pipe). The cases of
 follow with their exact inputs (named-18 on).
 
 References as for every case: model_gas_march.py --cases (steam_pipe_march.py for the water);
-a case of no answer by no_discharge_reference (below) or the steam reference's condensation scan.
+a case of no answer by no_discharge_reference (below), condensing_gas_reference (below) or the steam
+reference's condensation scan.
 """
 import math
 import random
@@ -728,6 +736,142 @@ def steam_hint(row):
     raise RuntimeError('no inlet pressure reaches the exit')
 
 
+# ---- real gases cooled to their vapour branch's end -----------------------------------------------
+CONDENSING_GASES = ('CO2', 'ethane', 'propane', 'ammonia')
+
+
+def condensing_gas_scan(row, pipe=None, points=40):
+    """The trials of a U-value pipe of a real gas cooled towards an ambient past its vapour branch's
+    end: flows from 1e-3 of the inlet's highest up to it (the flow unknown) or inlet static pressures
+    from the exit's to 3 times it (the flow given), each marched (sweep_march) to the first of its
+    exit, its choke and the state 1 psi above it leaving the gas states (vapour_end). Returns the
+    share of the trials that leave them and the best exit over the back pressure of those that do
+    not (0 where none reaches the pipe's end); None when one reaches the back pressure as a gas."""
+    pipe = pipe or SweepPipe(row)
+    stop = mgm.vapour_end(pipe.gas)
+    if pipe.unknown == 'flow':
+        hi = pipe.highest_trial()
+        trials = numpy.geomspace(1e-3 * hi, hi * (1 - 1e-6), points)
+    else:
+        trials = numpy.geomspace(pipe.p2 * 1.0001, 3 * pipe.p2, points)
+    condensed, best = 0, 0.0
+    for trial in trials:
+        try:
+            r = pipe.march(trial, stop=stop)
+        except ValueError:
+            continue                                # the inlet itself at its choke, or no inlet state
+        except (ArithmeticError, mgm.ModelDomain, RuntimeError):
+            condensed += 1                          # a trial step's state outside the model
+            continue
+        if r['kind'] == 'condensed':
+            condensed += 1
+        elif r['kind'] == 'length' or (pipe.choked_at(r) and r['x'] >= pipe.length * (1 - 1e-9)):
+            if r['P'] >= pipe.p2:
+                return None
+            best = max(best, r['P'] / pipe.p2)
+    return condensed / points, best
+
+
+def condensing_gas_reference(row):
+    """The reference of a real gas cooled to its vapour branch's end ('condenses'): no answer; value
+    the best exit's share of the back pressure of the trials that stay gas (condensing_gas_scan)."""
+    found = condensing_gas_scan(row)
+    if found is None:
+        raise ValueError('a trial reaches the back pressure as a gas')
+    share, best = found
+    if not share > 0:
+        raise ValueError('no trial condenses')
+    out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
+    out.update(choked=-1, value=best, inlet_psia=0.0)
+    return out
+
+
+def spinodal_psia(gas, t, dp=0.0):
+    """The pressure (psia) at which the state dp below it at t leaves the gas (vapour_end)."""
+    end = mgm.vapour_end(gas, dp * PSF)
+    if end is None:
+        return None
+    # The first rise through 0 from low pressures (past the branch's end, on the liquid's side, the
+    # larger turning point's value of the Redlich-Kwong cubic falls again).
+    grid = numpy.geomspace(1e-3 * gas.pc, 3 * gas.pc, 400)
+    for lo, hi in zip(grid, grid[1:]):
+        if end(hi * PSF, t) > 0:
+            return mgm.brentq(lambda p: end(p * PSF, t), lo, hi, xtol=1e-10)
+    raise ValueError('no end of the gas states at %r R' % t)
+
+
+# Redlich-Kwong only: the three-parameter form's density rises with P at every T (no vapour branch);
+# it leaves its gas states only where Z falls to 0, and of pipes drawn so (seed 76) every one had
+# trials that pass between those that reach Z = 0 and those that miss the back pressure.
+CONDENSING_CELLS = [('Redlich-Kwong', unknown, inlet) for unknown in ('flow', 'pressure drop')
+                    for inlet in ('static', 'stagnation')]
+
+
+def condensing_gas_rows(seed, cell, per_cell=2, tries=40):
+    """Redlich-Kwong gases cooled through a U-value towards an ambient where
+    the inlet's pressure lies 0-4 % past their gas states' end (the Redlich-Kwong vapour branch's
+    end, the three-parameter form's Z = 0, 1 psi above the state), about the reported CO2 pipe (2.85
+    in x 62,218 ft, f 0.0082, 39.65 Btu/hr-ft2-R, 378.5 psia at 43 F to 259.3 psia): of one cell
+    (CONDENSING_CELLS: equation of state, unknown, inlet), per_cell pipes whose every trial leaves
+    the gas or misses the back pressure by 5 % (condensing_gas_scan: 'condenses'), and for each its
+    near miss: the ambient warmed by 6 to 20 F, solved as any pipe (its reference, near_miss_reference,
+    leaves it out where the answer's march comes within 3 psi of the gas states' end)."""
+    eos, unknown, inlet = CONDENSING_CELLS[cell]
+    rng = random.Random('condensing gas/%s/%d' % (seed, cell))
+    rows, n = [], 0
+    while len(rows) < 2 * per_cell and n < tries:
+        n += 1
+        name = rng.choice(CONDENSING_GASES)
+        g = gas_columns(name, GASES[name])
+        gas = SweepPipe(dict(g, eos=eos, z='1', diameter_in='1', length_ft='1', exit_psia='1', temperature_F='0',
+                             inlet='static', unknown='flow', heat='adiabatic', friction_kind='f', friction='0.02',
+                             inlet_psia='1')).gas
+        ta = float(numpy.float32(gas.tc * rng.uniform(0.72, 0.9) - F_TO_R))
+        try:
+            p_end = spinodal_psia(gas, ta + F_TO_R, 1.0)
+        except (ValueError, ArithmeticError):
+            continue
+        p_in = p_end * rng.uniform(1.0, 1.04)
+        t_in = ta + rng.uniform(60.0, 110.0)
+        row = base_row(g, eos, 'U-value', unknown, 'condensing gas', group='condensing gas|%s|U-value|%s' % (eos, unknown))
+        d = rng.uniform(2.0, 4.0)
+        row.update(inlet=inlet, temperature_F=six(t_in), ambient_F=six(ta), diameter_in=six(d),
+                   friction=six(rng.uniform(0.008, 0.016)), heat_value=six(rng.uniform(25.0, 60.0)),
+                   length_ft=six(d / 2.85 * rng.uniform(30000.0, 65000.0)),
+                   exit_psia=six(p_in * rng.uniform(0.6, 0.75)), exit_class='condenses', hint='1')
+        warmer = six(ta + rng.uniform(6.0, 20.0))
+        try:
+            if unknown == 'flow':
+                row['inlet_psia'] = six(p_in)
+            else:
+                probe = SweepPipe(dict(row, unknown='flow', inlet_psia=six(p_in), inlet='static'))
+                row['flow_lbm_s'] = six(probe.highest_trial() * rng.uniform(0.01, 0.04))
+            found = condensing_gas_scan(row, points=16)
+        except (ArithmeticError, ValueError, RuntimeError, mgm.ModelDomain):
+            continue
+        if found is None or not found[0] > 0 or not found[1] < 0.95:
+            continue
+        row['id'] = 'r6.%d.%d' % (cell, len(rows))
+        near = dict(row, ambient_F=warmer, exit_class='at length', id='r6.%d.%dw' % (cell, len(rows)))
+        try:
+            near['hint'] = six(sc.rough_hint(dict(near, hint='1')))
+        except (ArithmeticError, ValueError, RuntimeError, mgm.ModelDomain):
+            continue
+        rows += [row, near]
+    return rows
+
+
+def near_miss_reference(row):
+    """The reference of a near miss of the condensing gases (condensing_gas_rows): the pipe's own
+    (sweep_reference), where the answer's march stays 3 psi inside the gas states (vapour_end)."""
+    out = mgm.sweep_reference(row)
+    pipe = SweepPipe(row)
+    trial = out['value'] if pipe.unknown == 'flow' else out['value'] * PSF
+    if pipe.march(trial, stop=mgm.vapour_end(pipe.gas, 3 * PSF))['kind'] == 'condensed':
+        raise ValueError('the answer comes within 3 psi of the gas states\' end')
+    return out
+
+
 # ---- the section ---------------------------------------------------------------------------------
 def region_task(task):
     """One task of the section's draw (a pool's worker): (name, seed) -> its rows."""
@@ -743,6 +887,8 @@ def region_task(task):
         return steam_rows(seed, name, low_steam_inlet, 0.12) + condensing_steam_rows(seed)
     if name == 'no discharge':
         return no_discharge_rows(seed)
+    if name.startswith('condensing gas/'):
+        return condensing_gas_rows(seed, int(name.split('/')[1]))
     if name == 'two chokes':
         return two_choke_rows(seed)
     if name.startswith('two chokes/'):
@@ -760,16 +906,19 @@ def guarded_task(task):
         return [], traceback.format_exc()
 
 
-REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge')
+REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge',
+                'condensing gas')
 
 
 def region_rows(seed, jobs, only=None, first_named=18):
     """Every region's rows and the reported cases', in the order of REGION_TASKS."""
     import multiprocessing
     import sys
-    names = [n for n in REGION_TASKS if n != 'two chokes'] + ['two chokes/%d' % c for c in range(len(TWO_CHOKE_CELLS))]
+    names = ([n for n in REGION_TASKS if n not in ('two chokes', 'condensing gas')] +
+             ['two chokes/%d' % c for c in range(len(TWO_CHOKE_CELLS))] +
+             ['condensing gas/%d' % c for c in range(len(CONDENSING_CELLS))])
     tasks = [(name, seed) for name in names if only is None or name in only or
-             (name.startswith('two chokes/') and 'two chokes' in only)]
+             any(name.startswith(r + '/') and r in only for r in ('two chokes', 'condensing gas'))]
     with multiprocessing.Pool(jobs) as pool:
         drawn = pool.map(guarded_task, tasks, chunksize=1)
     failed = [(task, why) for task, (rows, why) in zip(tasks, drawn) if why]

@@ -133,19 +133,38 @@ double RawAtPressureTemperature(SteamOutput output, double pressure, double temp
     return value > kSteamErrorLimit ? value : 0;
 }
 
-// The temperature of one phase at pressure and enthalpy from (P, T) calls, its saturation line
-// at tSat, from the edge of the band at the line where the library evaluates no state, tNear (the
-// vapour's above the line, the liquid's below); 0 where the enthalpy lies within the band. False
-// position (Illinois) between the band's edge and a temperature past the enthalpy, to 1e-12 of
-// the temperature.
-double OnePhaseTemperatureFromEnthalpy(double pressure, double enthalpy, double tNear) {
+// The library evaluates no (P, T) state from 0.9999 to 1.0001 of its saturation temperature at P
+// (its phase test's factors, in single precision): the edges of that band on the vapour's side
+// and on the liquid's.
+constexpr double kBandAbove = static_cast<double>(1.0001f), kBandBelow = static_cast<double>(0.9999f);
+// A search's nearest trial lies this far (relative) outside the band's edge: past the rounding of
+// the saturation temperature's trip through the library's SI units, which the band's own test
+// does not see.
+constexpr double kBandEdgeMargin = 1e-10;
+
+// The temperature of one phase at pressure and enthalpy from (P, T) calls, its saturation line at
+// tSat: the vapour's above the line, the liquid's below; 0 where the enthalpy's temperature lies
+// within the library's band at the line (a state it does not evaluate). Every trial lies on the
+// phase's own side of the band: the near end just outside the band's edge, the far end beyond the
+// enthalpy away from the line. (A near end inside the band's reach or across the line took the far
+// end into the other phase: steam 0.25 F superheated at 100 psia was bracketed by the liquid at
+// 240 Btu/lbm, and a secant trial of the bracket fell into the band, or not, with the last digits
+// of the library's cp: the same state solved on a first call and condensed on the next.) The
+// search is false position (Illinois) to 1e-12 of the temperature; an enthalpy short of the near
+// end's lies between it and the band's edge, a step of 1e-10 of the temperature, where the
+// near end's cp carries it.
+double OnePhaseTemperatureFromEnthalpy(double pressure, double enthalpy, double tSat, bool vapour) {
+    const double side = vapour ? 1 : -1;  // the side of the line away from it: +1 hotter
+    const double edge = tSat * (vapour ? kBandAbove : kBandBelow);
+    const double tNear = edge * (1 + side * kBandEdgeMargin);
     const double hNear = RawAtPressureTemperature(kSteamEnthalpy, pressure, tNear);
-    // The side of the line away from it: +1 the vapour's (hotter), -1 the liquid's.
-    const double side = enthalpy > hNear ? 1 : -1;
-    if (hNear == 0 || !((enthalpy - hNear) * side > 0)) return 0;
     const double cp = RawAtPressureTemperature(kSteamCp, pressure, tNear);
-    if (!(cp > 0)) return 0;
-    // Past the enthalpy: twice the step of the band edge's cp, widened while short of it.
+    if (hNear == 0 || !(cp > 0)) return 0;
+    if (!((enthalpy - hNear) * side > 0)) {
+        const double t = tNear + (enthalpy - hNear) / cp;
+        return (t - edge) * side > 0 ? t : 0;
+    }
+    // Past the enthalpy: twice the step of the near end's cp, widened while short of it.
     double tFar = tNear, hFar = hNear;
     for (int i = 0; i < 20 && (enthalpy - hFar) * side > 0; ++i) {
         tFar += 2 * (enthalpy - hNear) / cp * std::pow(2.0, i);
@@ -182,18 +201,16 @@ double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     // the water is one phase, its temperature from (P, T) calls (steam cooled to 161 F at 4.59
     // psia, 2.5 F superheated, was refused as condensed at its exit; water heated from 540 F by
     // 2.1 Btu/s-ft2 through 1 in x 10 ft to 999.8 psia, 0.37 F below the line there, as flashed).
-    // The (P, T) states the library refuses lie within 1.01e-4 of its saturation temperature on
-    // either side; the vapour's window reaches past kSaturationBand, the liquid's only past that
-    // edge.
+    // The states the library refuses lie within 1e-4 of its saturation temperature on either side,
+    // well inside those windows: past the band the water is found as one phase.
     if (quality == 0 || quality == 1) {
         code1 = 1;
         code2 = kSteamQuality;
         const double saturated = steam::SteamProperty(code1, code2, kSteamEnthalpy, pressure, quality);
+        const double tSat = SteamSaturationTemperature(pressure);
         const bool vapour = quality == 1;
-        constexpr double kLiquidBandEdge = 1.5e-4;
-        if (saturated > kSteamErrorLimit && (vapour ? enthalpy > saturated : enthalpy < saturated)) {
-            const double found =
-                OnePhaseTemperatureFromEnthalpy(pressure, enthalpy, t * (vapour ? 1 + kSaturationBand : 1 - kLiquidBandEdge));
+        if (saturated > kSteamErrorLimit && tSat > 0 && (vapour ? enthalpy > saturated : enthalpy < saturated)) {
+            const double found = OnePhaseTemperatureFromEnthalpy(pressure, enthalpy, tSat, vapour);
             if (found > 0) return found;
         }
     }

@@ -1641,6 +1641,28 @@ TEST(SolverCases, SteamNearItsSaturationLineMeetsIF97WithoutAMessage) {
                              1e-3);
 }
 
+// Steam and water a hair off their saturation line at 100 psia (the library's 327.870 F; it evaluates
+// no state within 1e-4 of it, 327.792 to 327.949 F), 2 in x 10 ft, f 0.02, adiabatic: steam 0.197 F
+// superheated (328.067 F) at 0.1 lbm/s and water 0.0076 F below that band (327.784 F) at 1 lbm/s,
+// whose drops of 0.012 and 0.005 psi move the line by 0.003 F. The temperature of their enthalpy was
+// sought from a near end 5e-4 above the line for the vapour and 1.5e-4 below it for the liquid, on
+// the state's far side: the bracket's other end crossed into the other phase, a trial fell into the
+// band, and both were refused on every march as condensing or flashing at 100.0 psia. The exits are
+// IF-97's (steam_pipe_march.py) from a static inlet of 100 psia; the flow-unknown twins return the
+// typed flows.
+TEST(SolverCases, SteamAndWaterAHairOffTheirSaturationLineAreOnePhase) {
+    ExpectWaterPipesMeetIF97({{"steam 0.2 F superheated, the inlet sought", false, false, 0.1, 328.067, 2, 10, 0.02f, 0,
+                               99.9879319, 100},
+                              {"water 0.09 F below the line, the inlet sought", false, false, 1, 327.784, 2, 10, 0.02f,
+                               0, 99.9951744, 100}},
+                             2e-7);
+    ExpectWaterPipesMeetIF97({{"steam 0.2 F superheated, the flow sought", true, false, 100, 328.067, 2, 10, 0.02f, 0,
+                               99.9879319, 0.1},
+                              {"water 0.09 F below the line, the flow sought", true, false, 100, 327.784, 2, 10, 0.02f, 0,
+                               99.9951744, 1}},
+                             1e-3);
+}
+
 // Steam whose flow search's trials of too much flow meet the saturation line by their velocity head
 // above the exit's pressure: 306.8 F steam at 43.36 psia static (36 F superheated) through 1.46 in x
 // 66.3 ft, f 0.0205, to 9.352 psia, the flow unknown; its exit of 198 F at Mach 0.994 keeps 9 F of

@@ -275,10 +275,22 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         g.P2 = g.P1;
         g.Z2 = g.Z1;
         g.k2 = g.k1;
-        if (settings_.SolverMethod == pipe::kLengthMarch)
-            LengthMarch(pipe, position, flow, g);
-        else if (settings_.SolverMethod == pipe::kMachNumberMarch)
-            MachNumberMarch(pipe, position, flow, g);
+        // The steam library's water keeps the inlet's phase along the march, and a state of it at
+        // the saturation line (the library's band, within 1e-4 of the line's temperature, where it
+        // evaluates no state) is the vapour condensing or the liquid flashing by that phase, not by
+        // the half of the band the refused (P, T) lies in: a vapour's trial pressure raised past its
+        // line puts its temperature just below the line's (steam at 224.6 F cooled by 0.18 Btu/s-ft2
+        // to its line at every inlet pressure was refused as water that flashes at 5.4 psia).
+        try {
+            if (settings_.SolverMethod == pipe::kLengthMarch)
+                LengthMarch(pipe, position, flow, g);
+            else if (settings_.SolverMethod == pipe::kMachNumberMarch)
+                MachNumberMarch(pipe, position, flow, g);
+        } catch (const WaterChangesPhase& change) {
+            const bool liquid = g.k1 > kVapourExponent;
+            if (change.Flashes() == liquid) throw;
+            throw WaterChangesPhase(change.Pressure(), liquid);
+        }
         if (Status() != kStatusOk) return true;
 
         // Choked at the exit: the outlet end is not stored.

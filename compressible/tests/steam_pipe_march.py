@@ -421,14 +421,17 @@ class SteamPipe:
                     return stagnation_of_static(gas, p1, t1, g / rho, self.t)
                 except (ModelDomain, ValueError):
                     raise ValueError('no inlet state at this pressure')
-            lo = self.t
+            # Down from T0 in steps growing fourfold from 1e-7 of it: steam within 1e-3 of its
+            # saturation line has its static state between the line and T0.
+            step = 1e-7
             while True:
-                lo *= 0.999
+                lo = self.t * (1 - step)
                 if residual(lo) > 0:
                     break
                 if lo < 0.5 * self.t:
                     raise ValueError('the flow exceeds what the inlet pressure carries')
-            t1 = brentq(residual, lo, lo / 0.999, xtol=1e-13, rtol=1e-15)
+                step *= 4
+            t1 = brentq(residual, lo, self.t if step == 1e-7 else self.t * (1 - step / 4), xtol=1e-13, rtol=1e-15)
             return p1, t1, g / gas.rho(p1, t1)
         if self.entrance is not None:
             p, t, v = self.entrance.inlet(g)

@@ -510,14 +510,16 @@ def steam_inlet(rng, phase):
     raise ValueError('no %s inlet drawn' % phase)
 
 
-def construct_steam(rng, base, exit_class, sign, inlet_of=None, lowest_exit=LOWEST_EXIT):
+def construct_steam(rng, base, exit_class, sign, inlet_of=None, lowest_exit=LOWEST_EXIT, lowest_drop=LOWEST_DROP,
+                    accept=None):
     """One steam case of the group base (phase, heat, unknown) for the exit class: compressed water
     of a drawn length whose drop is 2 to 90 % of its pressure above saturation, or superheated steam
     drawn as a gas's case is (construct). The friction factor is given. None when the draw fails.
     inlet_of(rng, phase): the inlet's (T deg R, P psia), steam_inlet's unless given; lowest_exit:
     the lowest exit pressure drawn (psia). A U-value (0.01 to 3 transfer units to an ambient a
     fifth of T at most away, of the sign given) or an isothermal pipe (the wall at the inlet's
-    temperature) besides the adiabatic and heat-flux pipes."""
+    temperature) besides the adiabatic and heat-flux pipes. lowest_drop: the least (P1 - P2)/P1 of a
+    flow sought; accept(pipe, trial, end): False where the drawn pipe is to be drawn again."""
     row = dict(base, mw='0', tc='0', pc='0', omega='0', mu0='0', mu1='0', eos=STEAM, z='1', friction_kind='f')
     phase = row['density']
     row['inlet'] = rng.choice(('static', 'stagnation'))
@@ -624,9 +626,11 @@ def construct_steam(rng, base, exit_class, sign, inlet_of=None, lowest_exit=LOWE
                     if not pipe.choked_at(free) or not low <= pipe.share(end, free['M']) < high:
                         continue
                 exit_psia = end['P'] / PSF
-                if row['unknown'] == 'flow' and 1 - end['P'] / pipe.inlet(trial)[0] < LOWEST_DROP:
+                if row['unknown'] == 'flow' and 1 - end['P'] / pipe.inlet(trial)[0] < lowest_drop:
                     continue
             if exit_psia < lowest_exit:
+                continue
+            if accept is not None and not accept(pipe, trial, end):
                 continue
             row['exit_psia'] = six(exit_psia)
             row['hint'] = six(hint)

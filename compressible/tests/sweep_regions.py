@@ -286,21 +286,22 @@ STEAM_REGION_HEATS = (('adiabatic', 1), ('isothermal', 1), ('heat flux', 1), ('h
                       ('U-value', -1))
 
 
-def steam_rows(seed, region, inlet_of, lowest_exit, heats=STEAM_REGION_HEATS, prefix='r4'):
+def steam_rows(seed, region, inlet_of, lowest_exit, heats=STEAM_REGION_HEATS, prefix='r4', lowest_drop=sc.LOWEST_DROP,
+               accept=None, exit_classes=sc.EXIT_CLASSES):
     """A case of each phase, heat, unknown and inlet of the steam library's water (construct_steam):
-    a vapour's exit class in turn, a liquid's of a drawn length."""
+    a vapour's exit class in turn (of exit_classes), a liquid's of a drawn length."""
     rng = random.Random('%s/%s' % (region, seed))
     rows, n = [], 0
     for phase in sc.STEAM_PHASES:
         for heat, sign in heats:
             for unknown in ('flow', 'pressure drop'):
                 for inlet in ('static', 'stagnation'):
-                    exit_class = 'at length' if phase == 'liquid' else sc.EXIT_CLASSES[n % len(sc.EXIT_CLASSES)]
+                    exit_class = 'at length' if phase == 'liquid' else exit_classes[n % len(exit_classes)]
                     base = dict(gas=sc.STEAM, density=phase, heat=heat, unknown=unknown, inlet=inlet,
                                 group='%s %s|%s|%s' % (region, phase, heat, unknown))
                     for _ in range(25):
                         row = sc.construct_steam(rng, base, exit_class, sign, inlet_of=inlet_of,
-                                                 lowest_exit=lowest_exit)
+                                                 lowest_exit=lowest_exit, lowest_drop=lowest_drop, accept=accept)
                         if row is not None:
                             row.update(region=region, id='%s.%d' % (prefix, n))
                             rows.append(row)
@@ -309,19 +310,23 @@ def steam_rows(seed, region, inlet_of, lowest_exit, heats=STEAM_REGION_HEATS, pr
     return rows
 
 
-def condensing_steam_rows(seed, count=6):
-    """Steam 3 to 40 F above saturation at 5 to 300 psia, cooled by a heat flux that takes out 2 to 4
-    times the heat between its state and saturated vapour at its pressure: it condenses in the pipe
-    at every inlet pressure (the reference scans them). The flow given; static and stagnation
-    inlets."""
+def condensing_steam_rows(seed, count=6, inlet_of=None, region='steam from 0.1 psia', prefix='r4.c'):
+    """Steam 3 to 40 F above saturation at 5 to 300 psia (or of inlet_of), cooled by a heat flux that
+    takes out 2 to 4 times the heat between its state and saturated vapour at its pressure: it
+    condenses in the pipe at every inlet pressure (the reference scans them). The flow given; static
+    and stagnation inlets."""
     from iapws import iapws97
-    rng = random.Random('condenses/%s' % seed)
+    rng = random.Random('condenses/%s' % seed if inlet_of is None else '%s condenses/%s' % (region, seed))
     rows, n = [], 0
     while len(rows) < count and n < 20 * count:
         n += 1
-        p = log_uniform(rng, 5.0, 300.0)
-        t_sat = iapws97._TSat_P(p * spm.MPA_PER_PSF * PSF) * 1.8
-        t = t_sat + rng.uniform(3.0, 40.0)
+        if inlet_of is None:
+            p = log_uniform(rng, 5.0, 300.0)
+            t_sat = iapws97._TSat_P(p * spm.MPA_PER_PSF * PSF) * 1.8
+            t = t_sat + rng.uniform(3.0, 40.0)
+        else:
+            t, p = inlet_of(rng, 'vapour')
+            t_sat = iapws97._TSat_P(p * spm.MPA_PER_PSF * PSF) * 1.8
         gas = spm.SteamGas('vapour')
         d = log_uniform(rng, 1.0, 6.0)
         area = math.pi / 4 * (d / 12) ** 2
@@ -339,11 +344,81 @@ def condensing_steam_rows(seed, count=6):
                    inlet=inlet, friction_kind='f', friction=six(rng.uniform(0.012, 0.03)), exit_class='condenses',
                    flow_lbm_s=six(flow), inlet_psia='0', temperature_F=six(t - F_TO_R), diameter_in=six(d),
                    length_ft=six(length), exit_psia=six(rng.uniform(0.3, 0.8) * p), increment='0.01',
-                   hint=six(p), cp=six(gas.cp(t, p * PSF)), region='steam from 0.1 psia',
-                   group='steam from 0.1 psia vapour|condenses|pressure drop')
-        row['id'] = 'r4.c%d' % len(rows)
+                   hint=six(p), cp=six(gas.cp(t, p * PSF)), region=region,
+                   group='%s vapour|condenses|pressure drop' % region)
+        row['id'] = '%s%d' % (prefix, len(rows))
         rows.append(row)
     return rows
+
+
+# ---- water and steam at their saturation line -----------------------------------------------------
+# The steam library's saturation line is that of its equation (Haar, Gallagher and Kell, 1984) on
+# the IPTS-68 temperature scale: 0.047 R above IF-97's (ITS-90) at 14.696 psia, 0.05 to 0.1 R above
+# it up to the critical point, some 7e-5 of the temperature, as wide as the band of 1e-4 of its
+# saturation temperature about the line where the library evaluates no (P, T) state. The region's
+# temperatures are drawn from the line so estimated: IF-97's saturation temperature taken to
+# IPTS-68 by the scales' difference, t90 - t68 = sum b_i (t90 / 630 C)^i (R. L. Rusby, "The
+# conversion of thermal reference values to the ITS-90", J. Chem. Thermodynamics 23 (1991)
+# 1153-1161, for -200 to 630 C), which meets the library's line within 2e-5 of its temperature over
+# 0.1 to 3150 psia (1.7e-5 at 300 psia, the widest).
+ITS_68_TERMS = (-0.148759, -0.267408, 1.080760, 1.269056, -4.089591, -1.871251, 7.438081, -3.536296)
+LIBRARY_BAND = 1.0001e-4     # of the saturation temperature, either side: no (P, T) state within
+LINE_MARGIN = 3e-5           # beyond the band, for the estimate's 2e-5 and the drop's own error
+NEAR_LINE = 5e-4             # the farthest a drawn inlet lies from the line
+
+
+def library_saturation_r(p_psia):
+    """The steam library's saturation temperature (deg R) at p_psia, estimated (above)."""
+    from iapws import iapws97
+    t90 = iapws97._TSat_P(p_psia * spm.MPA_PER_PSF * PSF)
+    x = (t90 - 273.15) / 630.0
+    return 1.8 * (t90 - sum(b * x ** (i + 1) for i, b in enumerate(ITS_68_TERMS)))
+
+
+def line_distance(p_lbf_ft2, t):
+    """T / Tsat - 1 on the library's line (estimated): > 0 the vapour's side."""
+    return t / library_saturation_r(p_lbf_ft2 / PSF) - 1
+
+
+def near_line_inlet(rng, phase):
+    """(T deg R, P psia) of steam or water within 5e-4 of the library's saturation temperature, from
+    the band's edge (with its margin) out, at 0.15 to 2800 psia (half of them within 2e-4); IF-97's
+    phase there too (its line lies some 7e-5 below the library's)."""
+    from iapws import iapws97
+    side = 1 if phase == 'vapour' else -1
+    for _ in range(100):
+        p = log_uniform(rng, 0.15, 2800.0)
+        near = LIBRARY_BAND + LINE_MARGIN
+        away = rng.uniform(near, 2e-4) if rng.random() < 0.5 else rng.uniform(near, NEAR_LINE)
+        t = library_saturation_r(p) * (1 + side * away)
+        if iapws97._Bound_TP(t / 1.8, p * spm.MPA_PER_PSF * PSF) == (1 if phase == 'liquid' else 2):
+            return t, p
+    raise ValueError('no %s inlet drawn' % phase)
+
+
+def clear_of_the_band(pipe, trial, end, points=16):
+    """Whether the pipe's march of the trial keeps clear of the library's band (its margin besides)
+    on its phase's side from its inlet to its end: the states at 16 points along it. A state within
+    the band the library does not evaluate, and the solver refuses it as the water at its line: a
+    verdict the reference cannot tell from its own line 7e-5 away, so such a draw is drawn again."""
+    side = 1 if pipe.gas.phase == 'vapour' else -1
+    p1, t1, _ = pipe.inlet(trial)
+    states = [(p1, t1)]
+    for k in range(1, points + 1):
+        r = pipe.march(trial, length=end['x'] * k / points)
+        states.append((r['P'], r['T']))
+    return all(side * line_distance(p, t) >= LIBRARY_BAND + LINE_MARGIN for p, t in states)
+
+
+def at_the_line_rows(seed):
+    """The region 'at the saturation line' (the module's header): a case of each phase, heat model,
+    unknown and inlet; the flow sought from a drop of 1e-3 of the inlet pressure and more (a liquid
+    within 5e-4 of its line has little more above its saturation pressure); the vapour's exits
+    ordinary or at a drawn length (steam this near its line that expands to its choke condenses)."""
+    rows = steam_rows(seed, 'at the saturation line', near_line_inlet, 0.12, prefix='r9', lowest_drop=1e-3,
+                      accept=clear_of_the_band, exit_classes=('ordinary', 'at length'))
+    return rows + condensing_steam_rows(seed, count=4, inlet_of=near_line_inlet, region='at the saturation line',
+                                        prefix='r9.c')
 
 
 # ---- cooled flows that cannot discharge ----------------------------------------------------------
@@ -887,6 +962,8 @@ def region_task(task):
         return steam_rows(seed, name, low_steam_inlet, 0.12) + condensing_steam_rows(seed)
     if name == 'no discharge':
         return no_discharge_rows(seed)
+    if name == 'at the saturation line':
+        return at_the_line_rows(seed)
     if name.startswith('condensing gas/'):
         return condensing_gas_rows(seed, int(name.split('/')[1]))
     if name == 'two chokes':
@@ -907,7 +984,7 @@ def guarded_task(task):
 
 
 REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge',
-                'condensing gas')
+                'condensing gas', 'at the saturation line')
 
 
 def region_rows(seed, jobs, only=None, first_named=18):

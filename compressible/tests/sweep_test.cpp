@@ -811,6 +811,16 @@ TEST(CompressibleSweep, ASteamTrialSwingingAboutItsSaturationLineCondensesAtOnce
     EXPECT_LE(outcome.stateEvaluations, 1000000);
 }
 
+// Steam at 224.6 F static (6 F superheated at its inlet's 18.7 psia) cooled by 0.18 Btu/s-ft2 through
+// 1.05 in x 44.7 ft, 0.0594 lbm/s to 4.15 psia: it condenses in the pipe at every inlet pressure.
+// Where the temperature of a state's enthalpy is found as the vapour up to the library's band at the
+// line, a Mach step's pressure raised past the line took the state's temperature into the band's
+// liquid half, and the run was refused as "The water flashes to steam in the pipe at 5.4 psia" on the
+// Mach-number march at 0.01: the water of a march keeps its inlet's phase, and the vapour condenses.
+TEST(CompressibleSweep, SteamRefusedInTheLiquidHalfOfTheBandCondenses) {
+    ExpectRunsMeetTheirReference({"r4.c2:Mach 0.01", "r4.c2:Mach 0.001", "r4.c2:20 seg"});
+}
+
 // Compressed water at 1378 psia, 325 F, heated by 0.001 Btu/s-ft2 through 1.3 in x 80,198 ft to
 // 375 psia, the flow unknown (1.2327 lbm/s): on Mach steps of 0.001 a trial flow far too large
 // took the static enthalpy h0 - V^2/2 below the steam library's range (-150 Btu/lbm at 613 psia),

@@ -971,10 +971,12 @@ namespace {
 // The regions of the sweep's draw, in the table's order.
 const std::vector<std::string> kRegions{"published",  "drawn",      "editor",         "steam",
                                         "exit above inlet", "two chokes", "low Mach U-value", "steam from 0.1 psia",
-                                        "no discharge", "condensing gas"};
+                                        "no discharge", "condensing gas", "at the saturation line"};
 const char* const kSteamEquation = "steam library";
 
-bool SteamRegion(const std::string& region) { return region == "steam" || region == "steam from 0.1 psia"; }
+bool SteamRegion(const std::string& region) {
+    return region == "steam" || region == "steam from 0.1 psia" || region == "at the saturation line";
+}
 
 }  // namespace
 

@@ -1453,15 +1453,22 @@ def sweep_reference(row, pipe=None):
                                   lo_limit=0.0, hi_limit=hi, tries=tries)
         return solve_monotone(lambda p: pipe.choke_length(p) - pipe.length, hint * PSF, factor, True, lo_limit=0.0,
                               tries=tries)
-    try:
-        choke = search(1.05, 80)
-    except RuntimeError:
-        choke = search(2.0, 200)
+    steam = not isinstance(pipe, SweepPipe)
+    if steam and row.get('region') == 'at the saturation line':
+        # Steam this near its saturation line (sweep_regions.py) condenses before it chokes (its
+        # draws end at length, short of a choke): the answer is sought within the trials its inlet
+        # takes, the flow its inlet passes or an inlet above the exit, from the design's in steps
+        # of 2e-4 (a trial 0.5 % up can lie past the line at the inlet).
+        choke = None
+    else:
+        try:
+            choke = search(1.05, 80)
+        except RuntimeError:
+            choke = search(2.0, 200)
     if row.get('region') == 'two chokes':
         choke = farthest_choke(pipe, choke, by_flow)
-    steam = not isinstance(pipe, SweepPipe)
     try:
-        at_choke = pipe.march(choke, length=1.5 * pipe.length)
+        at_choke = pipe.march(choke, length=1.5 * pipe.length) if choke is not None else dict(kind='phase')
     except RuntimeError:
         if not steam:
             raise
@@ -1473,7 +1480,7 @@ def sweep_reference(row, pipe=None):
         at_choke = dict(at_choke, P=0.0, M=1.0)
     elif not pipe.choked_at(at_choke):
         raise RuntimeError('the choke trial does not choke')
-    out.update(choke_value=choke if by_flow else choke / PSF, choke_psia=at_choke['P'] / PSF,
+    out.update(choke_value=0.0 if choke is None else choke if by_flow else choke / PSF, choke_psia=at_choke['P'] / PSF,
                choke_mach=at_choke['M'])
     exit_trial, exit_state = None, None
     out.update(exit_share=1.0)
@@ -1482,7 +1489,10 @@ def sweep_reference(row, pipe=None):
     else:
         residual = (lambda m: pipe.p2 - pipe.exit_pressure(m)) if by_flow else \
             (lambda p: pipe.exit_pressure(p) - pipe.p2)
-        if by_flow:
+        if choke is None:
+            exit_trial = (solve_value(residual, hint, 1.0002, lo_limit=0.0, hi_limit=pipe.highest_trial(), tries=200)
+                          if by_flow else solve_value(residual, hint * PSF, 1.0002, lo_limit=pipe.p2, tries=200))
+        elif by_flow:
             exit_trial = solve_value(residual, min(hint, choke * (1 - 1e-7)), 1.05, lo_limit=0.0, hi_limit=choke)
         else:
             exit_trial = solve_value(residual, max(hint * PSF, choke * (1 + 1e-7)), 1.05, lo_limit=choke)
@@ -1498,7 +1508,7 @@ def sweep_reference(row, pipe=None):
     inlet = pipe.inlet(value)
     out.update(choked=int(choked), value=value if by_flow else value / PSF,
                inlet_mach=inlet[2] / pipe.gas.sound(inlet[0], inlet[1]), inlet_psia=inlet[0] / PSF,
-               flow_share=(exit_trial / choke) if (by_flow and exit_trial is not None) else 1.0)
+               flow_share=(exit_trial / choke) if (by_flow and exit_trial is not None and choke is not None) else 1.0)
     # The U-value step of the marches loses cp (T0 - Ta)(1 - E)(1 + E)/2 over a segment, E = exp(-nu),
     # nu = U pi D dx/(3600 m cp), where the law loses cp (T0 - Ta)(1 - E): the law with
     # U' = U (-ln((1 + E^2)/2)/nu) marches as the step does. heat_share: the reference's relative
@@ -1512,7 +1522,12 @@ def sweep_reference(row, pipe=None):
         cp0 = float(row['cp']) if steam else pipe.gas.cp(0)  # (the steam library's water: its inlet's)
         nu = u * math.pi * pipe.d * (pipe.length / 20) / (3600 * flow * cp0)
         pipe.u_scale = -math.log((1 + math.exp(-2 * nu)) / 2) / nu
-        if by_flow:
+        if choke is None:
+            shifted = (solve_value(lambda m: pipe.p2 - pipe.exit_pressure(m), exit_trial, 1.0002, lo_limit=0.0,
+                                   hi_limit=pipe.highest_trial(), tries=200) if by_flow
+                       else solve_value(lambda p: pipe.exit_pressure(p) - pipe.p2, exit_trial, 1.0002, lo_limit=pipe.p2,
+                                        tries=200))
+        elif by_flow:
             choke20 = solve_monotone(lambda m: pipe.choke_length(m) - pipe.length, choke, 1.001, False,
                                      lo_limit=0.0, hi_limit=pipe.highest_trial())
             if choked:

@@ -44,6 +44,13 @@ cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of co
                       the back pressure by 5 % ('condenses': the refusal must say that the gas
                       condenses); and each one's near miss, its ambient 6-20 F warmer, kept where the
                       answer stays 3 psi inside the branch (it must solve to the reference).
+  'at the saturation line'  the steam library's water and steam within 5e-4 of its saturation
+                      temperature on either side (from 1.3e-4: the library evaluates no (P, T) state
+                      within 1e-4 of its line, which lies some 7e-5 above IF-97's), at 0.15 to 2800
+                      psia, every heat model, both unknowns and inlets, the vapour's exits ordinary or
+                      at a drawn length, each pipe's reference march clear of the library's band by
+                      3e-5 from its inlet to its exit (drawn again where it is not); and steam there
+                      cooled past its superheat at every inlet ('condenses').
 and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
 under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
 constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a

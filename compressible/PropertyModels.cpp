@@ -195,8 +195,13 @@ double CompressibleSolver::HeldExponent(double k) {
 // roots of the cubic per k, a third of a Redlich-Kwong run near the choke, and Z stopped at a
 // relative change of 1e-6 (the solver's iteration) would leave a noise that jumps with its passes
 // (4e-5 in k at 600 psia, enough for a local solution to swing between the two sides of it), so
-// the root is taken to 1e-14. Steam's is a central difference of the library's density over
-// +-1 psi.
+// the root is taken to 1e-14. Water's is the library's own at the state, (cv/cp) rho c^2/(gc P)
+// with (dP/drho)_T = (cv/cp) c^2 (as its isentropic exponent is taken, IsentropicExponent): a
+// central difference of its density over +-1 psi took its outer states across the saturation line
+// within 1 psi of it, the liquid's density at P + 1 for a vapour's at 2.12 psia and 140 F (its line
+// at 2.89 psia), a factor of 1e-4 and an isothermal limit at Mach 0.008, below the pipe's own Mach
+// 0.02 at its inlet, whose Mach steps to that limit fell past the library's range; and below 1.1
+// psia it had no state at P - 1 at all.
 double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, double temperature, double zGuess) {
     try {
         int fluid = 0;
@@ -208,9 +213,12 @@ double CompressibleSolver::RealGasExponentFactor(int pipe, double pressure, doub
             const double z = RedlichKwongRoot(fluid, pressure, temperature, tr, pr, zGuess);
             return RedlichKwongPressureFactor(tr, pr, z);
         }
-        double rho0 = 0;
-        const double change = DensityDifference(pipe, pressure, temperature, 1, 0, rho0);
-        return Div(rho0, pressure) * Div((pressure + 1) - (pressure - 1), change);
+        // The steam library's water.
+        const double density = SteamPropertyAtPressureTemperature(kSteamDensity, pressure, temperature);
+        const double c = SteamPropertyAtPressureTemperature(kSteamSoundSpeed, pressure, temperature);
+        const double cp = SteamPropertyAtPressureTemperature(kSteamCp, pressure, temperature);
+        const double cv = SteamPropertyAtPressureTemperature(kSteamCv, pressure, temperature);
+        return Div(cv, cp) * Div(density * c * c, kGc * pressure * 144);
     } catch (const RunTimeError&) {
         return 1.0;
     }

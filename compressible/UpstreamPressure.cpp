@@ -258,7 +258,14 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     // that bounds the search from below (a liquid's answer lies above it).
     double condenseLimit = 0;
     bool vapourExhausted = false;
-    double flashLimit = 0;  // the lowest P(K) above a choke at which the water flashed (0: none)
+    double flashLimit = 0;  // the lowest P(K) above a vapour's march at which the water flashed (0: none)
+    // The highest P(K) whose march started from the vapour (0: none): its march choked or arrived,
+    // its inlet's exponent a vapour's.
+    double vapourPk = 0;
+    const bool forwardFlow = flow >= 0;
+    const int inletPipe = std::abs(s_.BranchPipes(branch, forwardFlow ? 1 : s_.BranchPipeCount(branch)));
+    const int inletEnd = PipeEndAtJunction(inletPipe, s_.BranchEndJunctions(branch, forwardFlow ? 1 : 2));
+    const bool steam = s_.FluidIsSteam(PipeFluid(inletPipe)) != kFalse;
     std::optional<WaterChangesPhase> phaseBelow;
     double phasePk = 0;
     // The last condensation of a vapour's march: the cause to report where every vapour's P(K)
@@ -411,13 +418,18 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
                 if (halveBelow(condenseLimit)) continue;
                 vapourExhausted = true;
             }
-            // Water that flashes above a P(K) whose march choked: that march's fluid was the
-            // vapour (a liquid's falling pressure flashes it before any choke), and so is the
-            // answer, between the two; this P(K) lies past the saturation pressure of the inlet's
-            // temperature (steam at 273.6 F, its choke at 37.17 psia: 1.2 times that, 44.6 psia, is
-            // water that flashed, and the search went up through the liquid to 118 psia, where
-            // every march flashed, and was refused there).
-            if (phaseChange.Flashes() && chokeBound != 0 && chokeBound < pk && halveBelow(flashLimit)) continue;
+            // Water that flashes above a P(K) whose march was the vapour's (it choked, or arrived:
+            // a liquid's falling pressure flashes it before any choke): so is the answer, between
+            // the two; this P(K) lies past the saturation pressure of the inlet's temperature (steam
+            // at 273.6 F, its choke at 37.17 psia: 1.2 times that, 44.6 psia, is water that flashed,
+            // and the search went up through the liquid to 118 psia, where every march flashed, and
+            // was refused there). So does the library's band at the line, 1e-4 of its temperature
+            // (3e-3 of the pressure), past which the vapour's inlet has no state: steam at 156.95 F,
+            // its answer 4.390 psia static 2.9e-4 above the line, choked at 4.359 psia and flashed
+            // at 4.418, where the search went up into the liquid, whose exit lies far above the
+            // back pressure, and refused the pipe as water that flashes at 4.4 psia.
+            const double vapourBelow = std::max(chokeBound, vapourPk);
+            if (phaseChange.Flashes() && vapourBelow != 0 && vapourBelow < pk && halveBelow(flashLimit)) continue;
             if (upperBound != 0 && upperBound - pk < kResolved * upperBound) refuse(phaseChange);
             if (lowerBound < pk) {
                 lowerBound = pk;
@@ -440,6 +452,10 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         // whose least stagnation pressure for its flow lies within 0.5 % of the pressure that
         // meets the exit (ammonia-like at Tr 1.11: 0.007 %), was reported choked at its exit.
         const bool inletChokes = !passed && chokeStatic < 0 && reached == pk;
+        // (An inlet that does not pass the flow leaves its end's state the last march's.)
+        if (steam && (passed || position != 0) && !inletChokes &&
+            s_.PipeEndIsentropicExponent(inletPipe, inletEnd) < kVapourExponent)
+            vapourPk = std::max(vapourPk, pk);
         if (!passed && !inletChokes &&
             ChokeBeyondExit(branch, flow >= 0, std::fabs(flow), position, reached, chokeStatic)) {
             if (chokeBound == 0 || chokeBound < pk) chokeBound = pk;

@@ -821,6 +821,20 @@ TEST(CompressibleSweep, SteamRefusedInTheLiquidHalfOfTheBandCondenses) {
     ExpectRunsMeetTheirReference({"r4.c2:Mach 0.01", "r4.c2:Mach 0.001", "r4.c2:20 seg"});
 }
 
+// Steam at 156.95 F, 0.0303 lbm/s through 3.14 in x 5,091 ft to 0.255 psia, the inlet sought (its
+// answer 4.390 psia static, 2.9e-4 above the saturation line, where the library's band begins 0.3 %
+// higher): the search's P(K)s just above it choked, those past the band flashed as the liquid, whose
+// exit lies far above the back pressure, and the search, taking a flash for an inlet too low, went
+// up into the liquid and refused the pipe as water that flashes at 4.4 psia.
+TEST(CompressibleSweep, AVapoursInletSoughtBelowTrialsThatFlashIsTheVapours) { ExpectRunsMeetTheirReference({"r9.26"}); }
+
+// Steam at 128.84 F in an isothermal pipe, 8.4e-5 lbm/s through 0.28 in x 0.039 ft from 2.1510 psia
+// stagnation to 2.15031, 1.8e-4 above its saturation line, whose own Mach number is 0.021: its
+// isothermal limit took a central difference of the density over +-1 psi, whose state at P + 1 lay
+// past the line (the liquid's density), a limit at Mach 0.008, and the march's Mach steps to it fell
+// past the library's range at every P(K); the pipe was refused as water that flashes at 2.2 psia.
+TEST(CompressibleSweep, AnIsothermalSteamPipesLimitIsOfItsOwnState) { ExpectRunsMeetTheirReference({"r9.31"}); }
+
 // Compressed water at 1378 psia, 325 F, heated by 0.001 Btu/s-ft2 through 1.3 in x 80,198 ft to
 // 375 psia, the flow unknown (1.2327 lbm/s): on Mach steps of 0.001 a trial flow far too large
 // took the static enthalpy h0 - V^2/2 below the steam library's range (-150 Btu/lbm at 613 psia),

@@ -1042,6 +1042,9 @@ bool CompressibleSolver::VelocityHeadCondenses(int branch, double flow, double p
 
 int CompressibleSolver::PhaseChangeTrialSide(int branch, const WaterChangesPhase& phase, double flow,
                                              double target) const {
+    // At the inlet boundary, before any heat transfer, only the trial's velocity head took the
+    // water to its line: too much flow, as less flow leaves the state given there (one phase).
+    if (phase.AtInlet()) return -1;
     const bool pastTarget = phase.Pressure() < target;
     if (phase.Flashes()) {
         // Water that flashes below the target fell past it; at or above it, water that the branch's

@@ -88,10 +88,11 @@ CompressibleSolver::DemandTrial CompressibleSolver::ExitDemandTrial(int branch, 
         return side < 0 ? DemandTrial::kTooMuch : DemandTrial::kTooLittle;
     } catch (const WaterChangesPhase& phase) {
         // Steam that condenses in a pipe that cools it carries too little flow; water that flashes
-        // falls too fast.
+        // falls too fast, and so does water of either phase whose static state at the inlet
+        // boundary, before any heat transfer, its velocity head took to the line.
         cause = std::current_exception();
-        return phase.Flashes() || !BranchHeatTransferGoes(branch, false) ? DemandTrial::kTooMuch
-                                                                          : DemandTrial::kTooLittle;
+        return phase.AtInlet() || phase.Flashes() || !BranchHeatTransferGoes(branch, false) ? DemandTrial::kTooMuch
+                                                                                           : DemandTrial::kTooLittle;
     } catch (const RunTimeError& failure) {
         // A flow so far beyond the pipe's that its inlet's state overflows: a static inlet of a
         // dense gas whose exponent is held at 1.0001, at 60 times its sonic flow (Mach 49), has a

@@ -130,9 +130,28 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         bool inletPasses = true;
         double machInlet = 0, tInlet = 0, pInlet = 0;
         bool boundaryState = false;  // the inlet's passes start from the boundary's state
+        // The steam library's water refused at the branch's inlet boundary, in the flow's own static
+        // state there: only the flow's velocity head moves that state from the one given (no heat
+        // has reached it), and less flow has less of it, whatever the pipe's heat transfer does
+        // downstream (WaterChangesPhase::AtInlet). Steam at rest 3.3e-4 above its line at 26.42 psia,
+        // cooled by 6.7e-5 Btu/s-ft2 through 4.5 in x 13,850 ft, the flow unknown: the inlet of a
+        // first flow five times the flow that passes condensed at 26.25 psia, and that was taken
+        // for its cooling's work, too little flow, and doubled until the run was refused as
+        // condensing at 23.3 psia.
+        const auto atInlet = [&](auto&& solve) {
+            try {
+                solve();
+            } catch (const WaterChangesPhase& change) {
+                throw WaterChangesPhase(change.Pressure(), change.Flashes(), true);
+            }
+        };
         if (i == 1) {
             double z = 0, k = 0;
-            if (SolveBoundaryAtBranchStart(ju, pipe, flow, g.cp, machInlet, tInlet, pInlet, z, k, inletPasses)) {
+            bool boundary = false;
+            atInlet([&] {
+                boundary = SolveBoundaryAtBranchStart(ju, pipe, flow, g.cp, machInlet, tInlet, pInlet, z, k, inletPasses);
+            });
+            if (boundary) {
                 zInlet = z;
                 kInlet = k;
                 boundaryState = true;
@@ -232,8 +251,14 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
                 g.Z1 = zInlet;
                 g.k1 = kInlet;
             }
-            SolveMachFromStagnationPressure(pipe, g.P01, g.T01, g.h01, flow, g.M1, g.T1, g.P1, g.Z1, g.k1,
-                                            boundaryState);
+            const auto inletState = [&] {
+                SolveMachFromStagnationPressure(pipe, g.P01, g.T01, g.h01, flow, g.M1, g.T1, g.P1, g.Z1, g.k1,
+                                                boundaryState);
+            };
+            if (boundaryState)
+                atInlet(inletState);
+            else
+                inletState();
             if (Status() == kStatusLocalLoopFailed) return true;
         }
         if (!recording && i == first) lastInlet_ = MarchInlet{pipe, flow, g.P01, g.h01, g};
@@ -243,10 +268,16 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         s_.PipeEndEnthalpy(pipe, inlet) = g.h01;
         s_.PipeEndMach(pipe, inlet) = g.M1;
         s_.PipeEndCompressibility(pipe, inlet) = g.Z1;
-        g.cp = MixtureSpecificHeat(pipe, g.T1, g.P1);
-        g.k1 = IsentropicExponent(pipe, ToSingle(g.T1), g.P1, g.cp, g.Z1);
-        s_.PipeEndIsentropicExponent(pipe, inlet) = g.k1;
-        s_.PipeEndSonicSpeed(pipe, inlet) = ToSingle(MixtureSonicSpeed(pipe, g.T1, g.P1, g.Z1, g.k1, r));
+        const auto inletProperties = [&] {
+            g.cp = MixtureSpecificHeat(pipe, g.T1, g.P1);
+            g.k1 = IsentropicExponent(pipe, ToSingle(g.T1), g.P1, g.cp, g.Z1);
+            s_.PipeEndIsentropicExponent(pipe, inlet) = g.k1;
+            s_.PipeEndSonicSpeed(pipe, inlet) = ToSingle(MixtureSonicSpeed(pipe, g.T1, g.P1, g.Z1, g.k1, r));
+        };
+        if (boundaryState)
+            atInlet(inletProperties);
+        else
+            inletProperties();
         g.perimeter = ToSingle(Div(4.0 * area, double(s_.PipeHydraulicDiameter(pipe))));
 
         if (g.M1 >= 1) {

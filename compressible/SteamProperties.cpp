@@ -77,7 +77,7 @@ double Checked(double value, int16_t output, double pressure, double second, con
 
 }  // namespace
 
-WaterChangesPhase::WaterChangesPhase(double pressure, bool flashes)
+WaterChangesPhase::WaterChangesPhase(double pressure, bool flashes, bool atInlet)
     : RunTimeError(kInvalidCall,
                    QStringLiteral("%1 in the pipe at %2 psia: the flow there is two-phase, and the solver models water "
                                   "and steam in one phase only")
@@ -85,7 +85,8 @@ WaterChangesPhase::WaterChangesPhase(double pressure, bool flashes)
                        .arg(pressure, 0, 'f', 1)
                        .toStdString()),
       pressure_(pressure),
-      flashes_(flashes) {}
+      flashes_(flashes),
+      atInlet_(atInlet) {}
 
 // The library refuses a (P, T) state within about 0.01 % of its saturation temperature (its density
 // within 1e-4, its sound speed a little wider: 3046.99 psia refused 0.116 R above 1157.51 R): a

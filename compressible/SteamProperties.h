@@ -31,13 +31,17 @@ enum SteamOutput : int16_t {
 class WaterChangesPhase : public RunTimeError {
 public:
     // flashes: the water is the liquid (it flashes to steam) rather than the vapour (it condenses).
-    WaterChangesPhase(double pressure, bool flashes);
+    // atInlet: the state is the flow's own static state at the branch's inlet boundary, which only
+    // its velocity head moves from the state given there (no heat has reached it yet).
+    WaterChangesPhase(double pressure, bool flashes, bool atInlet = false);
     double Pressure() const { return pressure_; }  // psia, where the phase changes
     bool Flashes() const { return flashes_; }
+    bool AtInlet() const { return atInlet_; }
 
 private:
     double pressure_;
     bool flashes_;
+    bool atInlet_;
 };
 
 // A state the library refuses as out of its range of temperature (32 to 1500 F) or of enthalpy at

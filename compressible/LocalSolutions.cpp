@@ -233,20 +233,33 @@ public:
     // there, not the flow (a sonic state of 494 F steam from 518 psia, found from a start hotter
     // than itself, was reported to condense at 44.3 psia, 100 F above its saturation temperature).
     // Water whose h0 at p lies past the line changes phase there (WaterChangesPhase).
+    // So is a vapour's pass whose h0 itself lies on the line at p: the pass's pressure, its start's,
+    // is not the state's, and the step's heat took h0 below the saturated vapour's there, not the
+    // state below its line (a Mach step of steam 2.9e-4 above its line at 26.41 psia, cooled by 6.7e-5
+    // Btu/s-ft2, began its passes at the start's pressure with the step's cooled h0, which lies in
+    // the library's band there: its trial lengths were refused and taken for ones too long, and the
+    // step ended on the edge of those refusals, 692 ft, where its Mach relation gives 1,191 ft; the
+    // pipe came out 1.9 % short of its flow on every Mach increment). The pass's
+    // mass flux then sets the pressure; a vapour whose next pass lies past the line as well lies
+    // there at this Mach number (held twice running).
     double PassTemperatureFrom(double h, double h0, double p, bool& held) {
         held = false;
         if (!steam_) return TemperatureFrom(h, p);
         try {
             return TemperatureFrom(h, p);
         } catch (const WaterChangesPhase& change) {
+            const double tSat = SteamSaturationTemperature(p);
+            if (!(tSat > 0)) throw;
             double atRest = 0;
             try {
                 atRest = TemperatureFrom(h0, p);
+            } catch (const WaterChangesPhase& still) {
+                if (change.Flashes() || still.Flashes()) throw change;
+                atRest = tSat * (1 + 1e-3);
             } catch (const RunTimeError&) {
                 throw change;
             }
-            const double tSat = SteamSaturationTemperature(p);
-            if (!(tSat > 0) || !(atRest > tSat) || s_.FluidDensity(pipe_, p, atRest) > kWaterCriticalDensity) throw;
+            if (!(atRest > tSat) || s_.FluidDensity(pipe_, p, atRest) > kWaterCriticalDensity) throw;
             held = true;
             return tSat * (1 + 1e-3);  // clear of the band the library refuses, 1e-4 of it
         }

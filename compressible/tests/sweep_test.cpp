@@ -835,6 +835,38 @@ TEST(CompressibleSweep, AVapoursInletSoughtBelowTrialsThatFlashIsTheVapours) { E
 // past the library's range at every P(K); the pipe was refused as water that flashes at 2.2 psia.
 TEST(CompressibleSweep, AnIsothermalSteamPipesLimitIsOfItsOwnState) { ExpectRunsMeetTheirReference({"r9.31"}); }
 
+// Steam whose flow search's first flows, too large, had their inlets' static states refused at the
+// saturation line by their velocity head alone, before any heat reached them, the flow unknown.
+// At rest 3.3e-4 above the line at 26.42 psia, cooled by 6.7e-5 Btu/s-ft2 through 4.47 in x 13,850
+// ft to 17.28 psia (IF-97: 0.2288 lbm/s), and its twin through a U-value, 18.61 psia at rest 1.6e-4
+// above the line, to 10.64 psia (0.2937 lbm/s): the first flow, some five times the answer, had its
+// inlet condense, taken for too little flow for the pipe's cooling; the flow doubled until its static
+// state lay deep in the two-phase region, read as water that flashes, and halved back, for good:
+// "The steam condenses in the pipe at 23.3 psia" (16.4) on every march. At rest 2.6e-4 above the
+// line at 0.787 psia, heated by 8.9e-7 Btu/s-ft2 through 0.64 in x 1,901 ft to 0.537 psia (1.786e-4
+// lbm/s): half the first flow had its static state refused 4.7e-5 below the line, read as water that
+// flashes, too little flow for a heated pipe, and every march was refused as condensing at 0.8 psia.
+TEST(CompressibleSweep, SteamRefusedAtItsInletBoundaryIsTooMuchFlow) {
+    ExpectRunsMeetTheirReference({"r9.37:20 seg", "r9.37:400 seg", "r9.45:20 seg", "r9.45:1600 seg", "r9.33"});
+}
+
+// The two cooled pipes above on the Mach-number march: the first Mach step's passes began at the
+// inlet's pressure with the step's cooled stagnation enthalpy, which lies in the library's band
+// there, and its trial lengths were taken for ones too long; the step ended at 692 ft where its
+// Mach relation gives 1,191 ft, and the flows came out 1.9 % and 1.2 % short on every increment.
+TEST(CompressibleSweep, ACooledVapoursMachStepNearItsLineKeepsItsLength) {
+    ExpectRunsMeetTheirReference({"r9.37:Mach 0.01", "r9.37:Mach 0.001", "r9.45:Mach 0.01"});
+}
+
+// Steam at 129.19 F, 1.5e-4 above its saturation line at 2.17 psia static, in an isothermal pipe at
+// that temperature, 0.49 in x 490 ft to 0.132 psia, the flow unknown (IF-97: 5.124e-4 lbm/s): on
+// 1,600 segments the first segment's end was sought from Mach 0, at its stagnation pressure, where
+// the wall's temperature is the library's liquid; the first flow was refused as condensing, doubled
+// for too little, and the run ended on an overflow.
+TEST(CompressibleSweep, AnIsothermalVapoursFirstSegmentStartsFromItsInlet) {
+    ExpectRunsMeetTheirReference({"r9.28:1600 seg"});
+}
+
 // Compressed water at 1378 psia, 325 F, heated by 0.001 Btu/s-ft2 through 1.3 in x 80,198 ft to
 // 375 psia, the flow unknown (1.2327 lbm/s): on Mach steps of 0.001 a trial flow far too large
 // took the static enthalpy h0 - V^2/2 below the steam library's range (-150 Btu/lbm at 613 psia),

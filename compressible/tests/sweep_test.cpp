@@ -835,6 +835,18 @@ TEST(CompressibleSweep, AVapoursInletSoughtBelowTrialsThatFlashIsTheVapours) { E
 // past the library's range at every P(K); the pipe was refused as water that flashes at 2.2 psia.
 TEST(CompressibleSweep, AnIsothermalSteamPipesLimitIsOfItsOwnState) { ExpectRunsMeetTheirReference({"r9.31"}); }
 
+// Steam whose stagnation pressure at its static temperature lies past the library's band while its
+// static state lies clear of it: 143.65 F in an isothermal pipe, 0.825 lbm/s through 9.02 in x 612 ft
+// to 1.062 psia, its inlet 3.1493 psia static 5e-4 above the line and its P0 3.1919 psia above the
+// line's 3.1734 (r9.30); 293.7 F heated by 0.0177 Btu/s-ft2, 60.76 psia static 1.3e-4 above the line,
+// the flow sought and its twin of the flow given (r9.32). The static state's first pass at P0 lay in
+// the band, a P0 above the line took the liquid's state after a trial of the liquid, and the flow
+// iteration's energy pass took the liquid's enthalpy: refused as condensing at 3.2 and 60.8 psia, or
+// the flow iteration never settled.
+TEST(CompressibleSweep, ASteamInletWhoseStagnationPressureLiesPastItsLineIsTheVapours) {
+    ExpectRunsMeetTheirReference({"r9.30", "r9.32"});
+}
+
 // Compressed water at 1378 psia, 325 F, heated by 0.001 Btu/s-ft2 through 1.3 in x 80,198 ft to
 // 375 psia, the flow unknown (1.2327 lbm/s): on Mach steps of 0.001 a trial flow far too large
 // took the static enthalpy h0 - V^2/2 below the steam library's range (-150 Btu/lbm at 613 psia),

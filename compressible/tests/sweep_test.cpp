@@ -847,6 +847,16 @@ TEST(CompressibleSweep, ASteamInletWhoseStagnationPressureLiesPastItsLineIsTheVa
     ExpectRunsMeetTheirReference({"r9.30", "r9.32"});
 }
 
+// Compressed water 1.3e-4 to 2.5e-4 below its saturation line, its inlet sought, at Mach 0.0002 to
+// 0.0008: adiabatic, 288.4 F over 2.1 ft (r9.2); through U-values, 243.3 F over 203 ft of 45.6 in
+// (r9.22) and 96.25 F at rest over 6.5 ft (r9.23); isothermal at 109.2 F at rest (r9.7). The inlet
+// search's lowest trial found no static state (the liquid's in the library's band, or one past its
+// range), which the line towards a choke at the exit took for a choke: its trials crept up by 1e-6
+// to 2e-4 of P(K) for 500 trials, and every march asked "Stagnation Pressure -- Code # 203".
+TEST(CompressibleSweep, AWaterInletSoughtAboveATrialWithNoStateIsNoChoke) {
+    ExpectRunsMeetTheirReference({"r9.2", "r9.22", "r9.23", "r9.7"});
+}
+
 // Compressed water at 1378 psia, 325 F, heated by 0.001 Btu/s-ft2 through 1.3 in x 80,198 ft to
 // 375 psia, the flow unknown (1.2327 lbm/s): on Mach steps of 0.001 a trial flow far too large
 // took the static enthalpy h0 - V^2/2 below the steam library's range (-150 Btu/lbm at 613 psia),

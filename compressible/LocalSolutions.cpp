@@ -923,6 +923,26 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     };
     // (A gas's pressures are left as they are: a secant step below zero recovers on its own.)
     const auto heldAbove = [&](double q) { return st.Steam() && q <= kLowestStatic * p0 ? std::max(q, lowest()) : q; };
+    // The highest static pressure of the steam library's vapour at t, while its state is sought
+    // (vapourHeld): just short of the library's band at its saturation line, where t is 1.0001
+    // times the line's temperature. A vapour's static state lies below its stagnation pressure,
+    // and the passes start from P0 itself where the Mach number carried in is 0 (a segment's end):
+    // within 1e-4 of its line steam at 143.65 F in an isothermal pipe, its static state at 3.149
+    // psia clear of the band (4.96e-4 above the line at 3.1705 psia), took its first pass at
+    // (3.1729 psia, 143.65 F) inside the band, and every P(K) of the pipe's inlet search that
+    // passes was refused as the steam condensing at 3.2 psia. Passes held there find no vapour's
+    // state of this flow short of the line.
+    double ceiling = -1;  // not yet known
+    bool vapourHeld = false;
+    const auto highest = [&] {
+        if (!vapourHeld) return 0.0;
+        if (ceiling < 0) {
+            const double edge = SteamSaturationPressure(t / static_cast<double>(1.0001f));
+            ceiling = edge > 0 ? edge * (1 - 1e-7) : 0;
+        }
+        return ceiling;
+    };
+    const auto heldBelow = [&](double q) { return highest() > 0 && q > ceiling ? ceiling : q; };
     // The stagnation pressure of the flow's static state at q (the temperature t): Z, cp, k and the
     // sonic speed there, and the Mach number of the flow's velocity.
     const auto stagnationAt = [&](double q, double& m) {
@@ -985,7 +1005,7 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     // M^2) with a k in the thousands is some 2.7 times the wall's temperature, settled slowly and
     // not always: 1.66 lbm/s of 145 F water through 0.31 in (18.9 psi of velocity head on 11.2
     // psia) asked three questions on 400 segments, at five times the state evaluations.
-    if (!farSide && IsothermalLiquid(pipe, p0, pIn, kIn)) {
+    const auto liquidState = [&]() -> bool {
         const double r = s_.FluidGasConstant(PipeFluid(pipe)), flux = Div(st.Flow(), st.Area());
         const float wall = ToSingle(t);
         const auto miss = [&](double q) {
@@ -1021,80 +1041,131 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         const double c1 = st.Sonic(t, p);
         h0 = st.EnthalpyAt(t, p) + mach * mach * c1 * c1 / (2 * kGcJ);
         return true;
-    }
-    if (farSide) {
-        // The state past the least P0 (P0 falling with p, the inlet's Mach number between the
-        // least P0's and 1): the least P0 by a golden-section search between kLowestStatic P0 and
-        // P0, then the root of P0(p) = P0 below it. A state of that side at Mach 1 or beyond does
-        // not pass.
-        double m = 0, c = 0, fc = 0, d = 0, fd = 0;
-        leastStagnation(false, c, fc, d, fd);
-        const double least = fc < fd ? c : d, fLeast = std::min(fc, fd);
-        const double low = heldAbove(kLowestStatic * p0), fLowest = stagnationAt(low, m) - p0;
-        if (fLeast > 0 || fLowest <= 0) return noState();
-        rootBetween(low, fLowest, least, fLeast);
-        return mach < 1 ? true : noState();
-    }
-    p = heldAbove(StaticFromStagnation(p0, mach, k));
-    int32_t n = 0;
-    double error = 0;
-    SecantStep secant(0, p0);  // the static pressure
-    Confirmation confirm;
-    bool astray = false;  // the passes met the sonic point or did not settle
-    const bool goOn = LocalIteration(
-        QStringLiteral("Static Pressure"), 317, kTolerance, n, error,
-        [&]() -> Change {
-            const double previous = p;
-            st.ZAt(p, t);
-            st.CpAndK(t, p);
-            t0 = t * MachTerm(mach, k);
-            mach = st.MachFromFlow(p0, t0);
-            if (mach >= 1 || n > kPassesBeforeBracket) {
-                astray = true;
-                return std::nullopt;
-            }
-            p = heldAbove(secant.Next(previous, StaticFromStagnation(p0, mach, k)));
-            return confirm(RelativeChange(p, previous));
-        },
-        [] { return false; }, [&] { return astray = true; });
-    if (!goOn) return true;
-    if (!astray && mach > 0.7) {
-        // Past the least P0 (P0 falling with p): the state on the far side of it. And just above
-        // the least P0 the passes' map has a slope near 1, and a pass may move the pressure by
-        // less than the tolerance far from its root: a constant Z of 1.05 and k 1.6 at 1.1e-5
-        // above its least P0 settled at 481.33 psia for a root at 480.3 (Mach 0.8662 for 0.8679),
-        // its stagnation pressure 5.5e-5 off the given one, and the upstream search, whose choke
-        // lay there, met marches that did not follow their inlet pressure. A state whose own
-        // stagnation pressure (by its velocity) misses the given one by more than the flow
-        // function's single precision moves it is taken by the bracketed solution as well.
-        const double zFound = z, kFound = k;
-        double m = 0;
-        const double above = stagnationAt(p * (1 + 1e-3), m), below = stagnationAt(p * (1 - 1e-3), m);
-        // (The state's own P0 as the mean of the two, to some 1e-6 of it.)
-        astray = above < below || !(std::fabs((above + below) / (2 * p0) - 1) <= kStagnationMiss);
-        z = zFound;
-        k = kFound;
-    }
-    if (astray) {
-        double hi = p0, m = 0;
-        const double fHi = stagnationAt(hi, m) - p0;
-        // The least P0 between kLowestStatic P0 and P0, up to the first p below the given P0.
-        double c = 0, fc = 0, d = 0, fd = 0;
-        leastStagnation(true, c, fc, d, fd);
-        if (fc >= 0 && fd >= 0) return noState();
-        // The root above the point found.
-        rootBetween(hi, fHi, fc < 0 ? c : d, fc < 0 ? fc : fd);
+    };
+    const auto oneState = [&]() -> bool {
+        if (farSide) {
+            // The state past the least P0 (P0 falling with p, the inlet's Mach number between the
+            // least P0's and 1): the least P0 by a golden-section search between kLowestStatic P0 and
+            // P0, then the root of P0(p) = P0 below it. A state of that side at Mach 1 or beyond does
+            // not pass.
+            double m = 0, c = 0, fc = 0, d = 0, fd = 0;
+            leastStagnation(false, c, fc, d, fd);
+            const double least = fc < fd ? c : d, fLeast = std::min(fc, fd);
+            const double low = heldAbove(kLowestStatic * p0), fLowest = stagnationAt(low, m) - p0;
+            if (fLeast > 0 || fLowest <= 0) return noState();
+            rootBetween(low, fLowest, least, fLeast);
+            return mach < 1 ? true : noState();
+        }
+        p = heldBelow(heldAbove(StaticFromStagnation(p0, mach, k)));
+        int32_t n = 0;
+        double error = 0;
+        SecantStep secant(0, p0);  // the static pressure
+        Confirmation confirm;
+        bool astray = false;  // the passes met the sonic point or did not settle
+        const bool goOn = LocalIteration(
+            QStringLiteral("Static Pressure"), 317, kTolerance, n, error,
+            [&]() -> Change {
+                const double previous = p;
+                st.ZAt(p, t);
+                st.CpAndK(t, p);
+                t0 = t * MachTerm(mach, k);
+                mach = st.MachFromFlow(p0, t0);
+                if (mach >= 1 || n > kPassesBeforeBracket) {
+                    astray = true;
+                    return std::nullopt;
+                }
+                p = heldBelow(heldAbove(secant.Next(previous, StaticFromStagnation(p0, mach, k))));
+                return confirm(RelativeChange(p, previous));
+            },
+            [] { return false; }, [&] { return astray = true; });
+        if (!goOn) return true;
+        // Held at the band: the vapour has no static state of this flow short of its line.
+        if (!astray && highest() > 0 && p >= ceiling) throw WaterChangesPhase(p, false);
+        if (!astray && mach > 0.7) {
+            // Past the least P0 (P0 falling with p): the state on the far side of it. And just above
+            // the least P0 the passes' map has a slope near 1, and a pass may move the pressure by
+            // less than the tolerance far from its root: a constant Z of 1.05 and k 1.6 at 1.1e-5
+            // above its least P0 settled at 481.33 psia for a root at 480.3 (Mach 0.8662 for 0.8679),
+            // its stagnation pressure 5.5e-5 off the given one, and the upstream search, whose choke
+            // lay there, met marches that did not follow their inlet pressure. A state whose own
+            // stagnation pressure (by its velocity) misses the given one by more than the flow
+            // function's single precision moves it is taken by the bracketed solution as well.
+            const double zFound = z, kFound = k;
+            double m = 0;
+            const double above = stagnationAt(p * (1 + 1e-3), m), below = stagnationAt(p * (1 - 1e-3), m);
+            // (The state's own P0 as the mean of the two, to some 1e-6 of it.)
+            astray = above < below || !(std::fabs((above + below) / (2 * p0) - 1) <= kStagnationMiss);
+            z = zFound;
+            k = kFound;
+        }
+        if (astray) {
+            double hi = p0, m = 0;
+            const double fHi = stagnationAt(hi, m) - p0;
+            // The least P0 between kLowestStatic P0 and P0, up to the first p below the given P0.
+            double c = 0, fc = 0, d = 0, fd = 0;
+            leastStagnation(true, c, fc, d, fd);
+            if (fc >= 0 && fd >= 0) return noState();
+            // The root above the point found.
+            rootBetween(hi, fHi, fc < 0 ? c : d, fc < 0 ? fc : fd);
+            return true;
+        }
+        const double c = st.Sonic(t, p);
+        h0 = st.EnthalpyAt(t, p) + mach * mach * c * c / (2 * kGcJ);
+        if (RelativeChangeExceeds(p, pIn, kRestoreTolerance)) {
+            if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Static Pressure"), 217, error, kTolerance);
+        } else {
+            p = pIn;
+            Restore({{mach, machIn}, {t0, t0In}, {z, zIn}, {k, kIn}});
+        }
         return true;
-    }
-    const double c = st.Sonic(t, p);
-    h0 = st.EnthalpyAt(t, p) + mach * mach * c * c / (2 * kGcJ);
-    if (RelativeChangeExceeds(p, pIn, kRestoreTolerance)) {
-        if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Static Pressure"), 217, error, kTolerance);
-    } else {
+    };
+    // The steam library's water at a P0 above the edge of the library's band on the vapour's side
+    // of t may have two static states of the flow: the liquid's, near P0, and the vapour's below
+    // the line, its velocity head the rest (or either alone: just above the line the liquid's lies
+    // in the band, and at too high a P0 the vapour's would lie past it). The phase of the state
+    // carried in is sought first (a vapour's: its exponent near 1.3 with its Mach number, or its
+    // static pressure below the line), the other where it has none, and with neither the first
+    // one's refusal stands. (After a trial of the liquid, a trial of the inlet search at P0 3.1783
+    // psia took the liquid's state for steam at 143.65 F in an isothermal pipe, whose answer is the
+    // vapour's at P0 3.1919 psia, above the line's 3.1734: that liquid flashed, and the search
+    // closed on it and refused the pipe; the flow iteration's energy pass took the liquid's
+    // enthalpy for the vapour's inlet, so that its energy never settled; and steam 1.3e-4 above
+    // its line at 60.76 psia static, heated, whose P0 lies in the band at its static temperature,
+    // had its first pass at P0, where the library refuses the state, at every trial near its
+    // answer, and its inlet search refused it as condensing at 60.8 psia.)
+    if (farSide || !st.Steam()) return oneState();
+    vapourHeld = true;
+    const bool twoStates = p0 > highest();
+    vapourHeld = false;
+    if (!twoStates) return oneState();
+    const bool vapourIn = kIn > 0 && kIn < kVapourExponent;
+    const double pSat = SteamSaturationPressure(t);
+    const bool vapourFirst = vapourIn && (machIn > 0 || (pIn > 0 && pIn < pSat));
+    const bool isothermalLiquid = IsothermalLiquidFlashPressure(pipe, p0) > 0;
+    const auto vapourState = [&] {
+        vapourHeld = true;
+        return oneState();
+    };
+    const auto liquid = [&] {
+        vapourHeld = false;
+        return isothermalLiquid ? liquidState() : oneState();
+    };
+    const auto restart = [&] {
         p = pIn;
-        Restore({{mach, machIn}, {t0, t0In}, {z, zIn}, {k, kIn}});
+        mach = machIn;
+        t0 = t0In;
+        Restore({{z, zIn}, {k, kIn}});
+    };
+    try {
+        return vapourFirst ? vapourState() : liquid();
+    } catch (const WaterChangesPhase& firstRefusal) {
+        restart();
+        try {
+            return vapourFirst ? liquid() : vapourState();
+        } catch (const WaterChangesPhase&) {
+            throw firstRefusal;
+        }
     }
-    return true;
 }
 
 // The static state of a given flow and stagnation state (P0, T0) is ill-posed near a dense gas's

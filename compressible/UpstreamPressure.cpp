@@ -532,8 +532,19 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // step would fall back below the choke and the search would swing between the two.
             const bool towardsChoke = chokeBound != 0 && above && lowerBound <= chokeBound;
             // Between a march that choked (beyond the exit, or short of it) and the arrivals above
-            // the exit, the line through the two nearest the choke.
-            const double chokeBelow = std::max(chokeBound, lowerChoked ? lowerBound : 0.0);
+            // the exit, the line through the two nearest the choke. An inlet that did not pass the
+            // flow is no march that choked; nor does the steam library's compressed water choke in
+            // a pipe (it flashes first), whose lower bounds are trials that found no state: the
+            // line through arrivals far from any choke crept towards the bound (water at Mach
+            // 0.00075 over 2.1 ft, 1.35e-4 below its saturation line, whose lowest trial had no
+            // liquid's static state, and at Mach 0.00024 through a U-value from 0.86 psia at rest,
+            // whose lowest fell past the library's range: 1.7e-4 and 1e-6 of P(K) a trial, 500
+            // trials and code 203).
+            int exitPipe = 0, exitEnd = 0;
+            BranchExitEnd(branch, flow >= 0, exitPipe, exitEnd);
+            const bool liquidExit = steam && s_.PipeEndIsentropicExponent(exitPipe, exitEnd) > kVapourExponent;
+            const double chokeBelow =
+                liquidExit ? 0.0 : std::max(chokeBound, lowerChoked && !lowerAtInlet ? lowerBound : 0.0);
             // (A back pressure at or past the choke, targetY 0, is left to the bisection, which
             // closes on the choke.)
             // (Once the choke point is sought, its distance is the target.)

@@ -835,6 +835,28 @@ TEST(CompressibleSweep, AVapoursInletSoughtBelowTrialsThatFlashIsTheVapours) { E
 // past the library's range at every P(K); the pipe was refused as water that flashes at 2.2 psia.
 TEST(CompressibleSweep, AnIsothermalSteamPipesLimitIsOfItsOwnState) { ExpectRunsMeetTheirReference({"r9.31"}); }
 
+// Steam whose stagnation pressure at its static temperature lies past the library's band while its
+// static state lies clear of it: 143.65 F in an isothermal pipe, 0.825 lbm/s through 9.02 in x 612 ft
+// to 1.062 psia, its inlet 3.1493 psia static 5e-4 above the line and its P0 3.1919 psia above the
+// line's 3.1734 (r9.30); 293.7 F heated by 0.0177 Btu/s-ft2, 60.76 psia static 1.3e-4 above the line,
+// the flow sought and its twin of the flow given (r9.32). The static state's first pass at P0 lay in
+// the band, a P0 above the line took the liquid's state after a trial of the liquid, and the flow
+// iteration's energy pass took the liquid's enthalpy: refused as condensing at 3.2 and 60.8 psia, or
+// the flow iteration never settled.
+TEST(CompressibleSweep, ASteamInletWhoseStagnationPressureLiesPastItsLineIsTheVapours) {
+    ExpectRunsMeetTheirReference({"r9.30", "r9.32"});
+}
+
+// Compressed water 1.3e-4 to 2.5e-4 below its saturation line, its inlet sought, at Mach 0.0002 to
+// 0.0008: adiabatic, 288.4 F over 2.1 ft (r9.2); through U-values, 243.3 F over 203 ft of 45.6 in
+// (r9.22) and 96.25 F at rest over 6.5 ft (r9.23); isothermal at 109.2 F at rest (r9.7). The inlet
+// search's lowest trial found no static state (the liquid's in the library's band, or one past its
+// range), which the line towards a choke at the exit took for a choke: its trials crept up by 1e-6
+// to 2e-4 of P(K) for 500 trials, and every march asked "Stagnation Pressure -- Code # 203".
+TEST(CompressibleSweep, AWaterInletSoughtAboveATrialWithNoStateIsNoChoke) {
+    ExpectRunsMeetTheirReference({"r9.2", "r9.22", "r9.23", "r9.7"});
+}
+
 // Steam whose flow search's first flows, too large, had their inlets' static states refused at the
 // saturation line by their velocity head alone, before any heat reached them, the flow unknown.
 // At rest 3.3e-4 above the line at 26.42 psia, cooled by 6.7e-5 Btu/s-ft2 through 4.47 in x 13,850

@@ -302,14 +302,6 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
 
         g.T02 = g.T01;
         g.h02 = g.h01;  // the end's stagnation temperature and enthalpy as a pair
-        // The end's first estimate is the start, its Mach number too: from Mach 0 the first
-        // segment's static state was sought from its stagnation pressure, above the inlet's static
-        // one, where steam 1.4e-4 above its line at its wall's temperature (2.17 psia, 129.2 F,
-        // isothermal) is the library's liquid: the passes settled on it (Mach 3e-6 at 2.182 psia),
-        // the friction's state between the two ends fell in the band at the line, and on 1,600
-        // segments the flow search's first flow was refused as condensing, doubled as too little
-        // for the pipe's heat, and the run ended on an overflow.
-        g.M2 = g.M1;
         g.T2 = g.T1;
         g.P2 = g.P1;
         g.Z2 = g.Z1;

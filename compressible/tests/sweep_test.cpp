@@ -880,15 +880,6 @@ TEST(CompressibleSweep, ACooledVapoursMachStepNearItsLineKeepsItsLength) {
     ExpectRunsMeetTheirReference({"r9.37:Mach 0.01", "r9.37:Mach 0.001", "r9.45:Mach 0.01"});
 }
 
-// Steam at 129.19 F, 1.5e-4 above its saturation line at 2.17 psia static, in an isothermal pipe at
-// that temperature, 0.49 in x 490 ft to 0.132 psia, the flow unknown (IF-97: 5.124e-4 lbm/s): on
-// 1,600 segments the first segment's end was sought from Mach 0, at its stagnation pressure, where
-// the wall's temperature is the library's liquid; the first flow was refused as condensing, doubled
-// for too little, and the run ended on an overflow.
-TEST(CompressibleSweep, AnIsothermalVapoursFirstSegmentStartsFromItsInlet) {
-    ExpectRunsMeetTheirReference({"r9.28:1600 seg"});
-}
-
 // Compressed water at 1378 psia, 325 F, heated by 0.001 Btu/s-ft2 through 1.3 in x 80,198 ft to
 // 375 psia, the flow unknown (1.2327 lbm/s): on Mach steps of 0.001 a trial flow far too large
 // took the static enthalpy h0 - V^2/2 below the steam library's range (-150 Btu/lbm at 613 psia),

@@ -232,8 +232,15 @@ public:
     // vapour's: the pass's velocity head, from the sonic speed of the state it started from, took it
     // there, not the flow (a sonic state of 494 F steam from 518 psia, found from a start hotter
     // than itself, was reported to condense at 44.3 psia, 100 F above its saturation temperature).
-    // Water whose h0 at p lies past the line changes phase there (WaterChangesPhase).
-    double PassTemperatureFrom(double h, double h0, double p, bool& held) {
+    // Water whose h0 at p lies past the line changes phase there (WaterChangesPhase), but on the
+    // first pass (startPressure), whose p is the state's start and not yet its own: there the
+    // vapour is held as well. A Mach step's end of a long cooled stretch takes in the heat of all
+    // of it, and its first pass at the step's start pressure put that h0 past the line there while
+    // the end's own pressure lay far below (steam 2.5e-4 above its line at 327.7 psia cooled
+    // through a U-value over 122,151 ft, 1.3 F superheated at a step's end at 261 psia): every
+    // length was taken for too long, the steps fell back on single length-march steps of L/20,
+    // and the exit came out 3.8 % low.
+    double PassTemperatureFrom(double h, double h0, double p, bool& held, bool startPressure = false) {
         held = false;
         if (!steam_) return TemperatureFrom(h, p);
         try {
@@ -243,12 +250,19 @@ public:
             try {
                 atRest = TemperatureFrom(h0, p);
             } catch (const RunTimeError&) {
-                throw change;
+                if (!startPressure) throw change;
+                atRest = -1;
             }
-            const double tSat = SteamSaturationTemperature(p);
-            if (!(tSat > 0) || !(atRest > tSat) || s_.FluidDensity(pipe_, p, atRest) > kWaterCriticalDensity) throw;
+            // Held just past the band the library refuses at the line, 1e-4 of its temperature:
+            // held 1e-3 above the line, a vapour's inlet 1.2e-4 above it took its first Mach steps
+            // from ends 0.8 R too warm, and its exit came out 1.2 % low, below that of a lower
+            // inlet pressure's march.
+            const double tSat = SteamSaturationTemperature(p), heldAt = SteamVapourBandEdge(p);
+            if (!(tSat > 0) || !(atRest < 0 || atRest > tSat) ||
+                s_.FluidDensity(pipe_, p, atRest < 0 ? heldAt : atRest) > kWaterCriticalDensity)
+                throw change;
             held = true;
-            return tSat * (1 + 1e-3);  // clear of the band the library refuses, 1e-4 of it
+            return heldAt;
         }
     }
     double EnthalpyAt(double t, double p) {
@@ -426,6 +440,16 @@ bool CompressibleSolver::ExitHoldsGas(int pipe, double massFlow, SegmentState& g
     return FluidEnthalpy(kLowestGasTemperature, g.P1, cp, pipe) < h0;
 }
 
+int CompressibleSolver::ClearWaterPhase(int pipe, double p, double t) {
+    if (s_.FluidIsSteam(PipeFluid(pipe)) == kFalse) return 0;
+    try {
+        const double density = FluidDensity(pipe, p, t);
+        return density < kWaterCriticalDensity / 2 ? 1 : density > 2 * kWaterCriticalDensity ? -1 : 0;
+    } catch (const RunTimeError&) {
+        return 0;
+    }
+}
+
 bool CompressibleSolver::LiquidAtRest(int pipe, double p0, double h0) {
     if (s_.FluidIsSteam(PipeFluid(pipe)) == kFalse) return false;
     try {
@@ -505,7 +529,7 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             const bool heldBefore = held;
             double tFound = 0;
             try {
-                tFound = st.PassTemperatureFrom(h, h0, p, held);
+                tFound = st.PassTemperatureFrom(h, h0, p, held, n <= 1);
             } catch (const NoGasState&) {
                 // The kinetic energy at the sonic speed of a start far warmer than the state (the
                 // start of a Mach step of a gas cooled towards absolute zero) took more than the
@@ -998,7 +1022,8 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         const auto miss = [&](double q) {
             const double rho = FluidDensity(pipe, q, wall);
             const double c = MixtureSonicSpeed(pipe, t, q, z, k, r);
-            const double kq = std::max(Div(c * c, CompressibilityFromDensity(q, rho, wall, r) * r * wall * kGcJ), 1.0001);
+            const double kq =
+                std::max(Div(c * c, CompressibilityFromDensity(q, rho, wall, r) * r * wall * kGcJ), 1.0001);
             return StagnationFromStatic(q, Div(Div(flux, rho), c), kq) - p0;
         };
         const double pSat = SteamSaturationPressure(t);
@@ -1099,7 +1124,8 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         const double c = st.Sonic(t, p);
         h0 = st.EnthalpyAt(t, p) + mach * mach * c * c / (2 * kGcJ);
         if (RelativeChangeExceeds(p, pIn, kRestoreTolerance)) {
-            if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Static Pressure"), 217, error, kTolerance);
+            if (n > LocalIterationLimit())
+                ReportLimitReached(QStringLiteral("Static Pressure"), 217, error, kTolerance);
         } else {
             p = pIn;
             Restore({{mach, machIn}, {t0, t0In}, {z, zIn}, {k, kIn}});
@@ -1110,9 +1136,9 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     // of t may have two static states of the flow: the liquid's, near P0, and the vapour's below
     // the line, its velocity head the rest (or either alone: just above the line the liquid's lies
     // in the band, and at too high a P0 the vapour's would lie past it). The phase of the state
-    // carried in is sought first (a vapour's: its exponent near 1.3 with its Mach number, or its
-    // static pressure below the line), the other where it has none, and with neither the first
-    // one's refusal stands. (After a trial of the liquid, a trial of the inlet search at P0 3.1783
+    // carried in is sought first (a vapour's: its exponent near 1.3 and its static pressure below
+    // the line), the other where it has none, and with neither the refusal of the phase carried
+    // in stands. (After a trial of the liquid, a trial of the inlet search at P0 3.1783
     // psia took the liquid's state for steam at 143.65 F in an isothermal pipe, whose answer is the
     // vapour's at P0 3.1919 psia, above the line's 3.1734: that liquid flashed, and the search
     // closed on it and refused the pipe; the flow iteration's energy pass took the liquid's
@@ -1125,9 +1151,8 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     const bool twoStates = p0 > highest();
     vapourHeld = false;
     if (!twoStates) return oneState();
-    const bool vapourIn = kIn > 0 && kIn < kVapourExponent;
     const double pSat = SteamSaturationPressure(t);
-    const bool vapourFirst = vapourIn && (machIn > 0 || (pIn > 0 && pIn < pSat));
+    const bool vapourFirst = kIn > 0 && kIn < kVapourExponent && pIn > 0 && pIn < pSat;
     const bool isothermalLiquid = IsothermalLiquidFlashPressure(pipe, p0) > 0;
     const auto vapourState = [&] {
         vapourHeld = true;
@@ -1149,8 +1174,15 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         restart();
         try {
             return vapourFirst ? liquid() : vapourState();
-        } catch (const WaterChangesPhase&) {
-            throw firstRefusal;
+        } catch (const WaterChangesPhase& secondRefusal) {
+            // Neither: the refusal of the phase carried in, the liquid denser than water at its
+            // critical point (near it a liquid's k is some 4), else the vapour's.
+            bool liquidIn = kIn > kVapourExponent;
+            try {
+                liquidIn = pIn > 0 && FluidDensity(pipe, pIn, t) > kWaterCriticalDensity;
+            } catch (const RunTimeError&) {
+            }
+            throw vapourFirst != liquidIn ? firstRefusal : secondRefusal;
         }
     }
 }

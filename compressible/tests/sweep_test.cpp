@@ -857,6 +857,30 @@ TEST(CompressibleSweep, AWaterInletSoughtAboveATrialWithNoStateIsNoChoke) {
     ExpectRunsMeetTheirReference({"r9.2", "r9.22", "r9.23", "r9.7"});
 }
 
+// Steam at 425.8 F at rest, 2.5e-4 above its saturation line at its inlet's 327.6 psia, cooled
+// through a U-value towards 319 F over 122,151 ft of 5.1 in, 2.63 lbm/s to 122.09 psia (r9.47). The
+// first pass of a Mach step's end, at the step's start pressure, put the end's enthalpy (the heat of
+// a long stretch taken out) past the line there: every length was taken for too long, the steps fell
+// back on single length-march steps of L/20, the exit came out 3.8 % low, and the inlet search,
+// whose trials nearest the line passed at a pass held 1e-3 above the line, 0.8 R too warm, was
+// refused as condensing at 328.1 psia. Its inlet against the reference's on the Mach-number march and
+// at 400 segments, asking nothing.
+TEST(CompressibleSweep, ASteamMachStepsFirstPassPastTheLineAtItsStartIsHeldThere) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "r9.47"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    for (const SweepMarch& m : kSweepMarches) {
+        if (std::string(m.name) != "Mach 0.01" && std::string(m.name) != "Mach 0.001" &&
+            std::string(m.name) != "400 seg")
+            continue;
+        const CaseOutcome r = RunCase(SweepPipe(*c, m), 10);
+        ASSERT_EQ(r.status, 0) << m.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.questions, 0) << m.name;
+        EXPECT_NEAR(r.inletStatic / c->value, 1, 2e-4) << m.name;
+    }
+}
+
 // Compressed water at 1378 psia, 325 F, heated by 0.001 Btu/s-ft2 through 1.3 in x 80,198 ft to
 // 375 psia, the flow unknown (1.2327 lbm/s): on Mach steps of 0.001 a trial flow far too large
 // took the static enthalpy h0 - V^2/2 below the steam library's range (-150 Btu/lbm at 613 psia),

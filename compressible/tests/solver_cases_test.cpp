@@ -1590,6 +1590,14 @@ TEST(SolverCases, SteamTrialsBelowTheLibrarysLowestPressureMeetIF97) {
         1e-3);
 }
 
+// Whether the run solved; it asked nothing and showed no message either way.
+bool SolvedAskingNothing(const CaseOutcome& r, const std::string& label) {
+    EXPECT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+    EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+    EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+    return r.status == 0;
+}
+
 // Steam cooled through a U-value near the library's lowest pressure: 1.77929e-5 lbm/s (and
 // 1.77928e-5) from 170.97 F static through 1.41073 in x 20,000 ft, f 0.0114858, U 2.3823e-6
 // Btu/hr-ft2-R to 91.51 F, to 0.102395 psia static, the inlet pressure unknown (Mach 0.0039; its
@@ -1630,9 +1638,7 @@ TEST(SolverCases, SteamMachStepsPastTheLibrarysLowestPressureNearTheExitMeetIF97
             c.segments = march.segments;
             const std::string label = std::to_string(row.flow) + " lbm/s, " + march.name;
             const CaseOutcome r = RunCase(c);
-            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
-            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
-            EXPECT_EQ(r.messages, 0) << label;
+            if (!SolvedAskingNothing(r, label)) continue;
             EXPECT_NEAR(r.marchEndStatic, 0.102395, 1e-6) << label;
             EXPECT_REL(r.inletStatic, row.if97, 2e-5) << label;
         }
@@ -1695,9 +1701,7 @@ TEST(SolverCases, AFlowSearchShortOfItsBackPressureStepsOnTheDistanceBeyondIt) {
             c.segments = march.segments;
             const std::string label = std::string(row.name) + ", " + march.name;
             const CaseOutcome r = RunCase(c);
-            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
-            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
-            EXPECT_EQ(r.messages, 0) << label;
+            if (!SolvedAskingNothing(r, label)) continue;
             EXPECT_FALSE(r.choked) << label;
             EXPECT_NEAR(r.marchEndStatic, row.exit, 1e-4 * row.exit) << label;
             EXPECT_REL(r.flow, row.reference, march.segments == 20 || march.method == kp::kMachNumberMarch ? 3e-3 : 1e-3)

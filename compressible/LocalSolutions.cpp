@@ -290,6 +290,9 @@ public:
             }
             return std::isfinite(f);
         };
+        // The lowest pressure the search tries, a hair above the range's edge (the library's own
+        // conversion to MPa refuses 0.09999985 psia).
+        const double lnLowest = std::log(kLowest) + 1e-12;
         double x = std::log(std::clamp(p, kLowest, kHighest)), f = 0;
         if (!miss(x, f)) return p;  // the caller's own property calls report the state
         // Denser than at the critical point: the liquid, which flashes.
@@ -312,6 +315,19 @@ public:
             }
             double fNext = 0;
             int halvings = 0;
+            // A step below the library's lowest pressure from a vapour's state that carries more
+            // than the flux: the state at that pressure says whether the root lies within the
+            // range. Where it carries more still, the flow at this Mach number and temperature
+            // lies below the range, which is what the caller hears; the halving towards it closed
+            // on the range's edge and said "the steam condenses" there (steam cooled through a
+            // U-value near 0.1 psia, a Mach step's end at Mach 0.0039: "condenses at 0.1 psia").
+            if (!liquid && f > 0 && next < lnLowest && x > lnLowest) {
+                double fLowest = 0;
+                if (miss(lnLowest, fLowest)) {
+                    if (fLowest > 0) throw BelowLowestPressure(t, mach);
+                    next = lnLowest;
+                }
+            }
             while (!miss(next, fNext)) {
                 if (++halvings > 60 || std::fabs(next - x) < 1e-13) throw WaterChangesPhase(std::exp(x), liquid);
                 next = 0.5 * (x + next);
@@ -340,6 +356,18 @@ public:
         if (!(std::fabs(f) < 1e-6)) throw WaterChangesPhase(std::exp(x), liquid);
         if (slope > 0) fluxSlope_ = slope;
         return std::exp(x);
+    }
+    // The refusal of a vapour's state at temperature t that carries the flow at Mach number mach
+    // only below the steam library's lowest pressure.
+    [[gnu::noinline, gnu::cold]] static SteamOutOfRange BelowLowestPressure(double t, double mach) {
+        return SteamOutOfRange(QStringLiteral("The pressure in the pipe falls below %1 psia, the lowest of the steam "
+                                              "library's range (the steam at %2 deg. R carries the flow at Mach %3 "
+                                              "only below it).")
+                                   .arg(kSteamLowestPressure, 0, 'g', 2)
+                                   .arg(t, 0, 'g', 7)
+                                   .arg(mach, 0, 'g', 5)
+                                   .toStdString(),
+                               SteamOutOfRange::Bound::kLowPressure);
     }
     // The liquid's rho c is least at its saturation line: a flux that the liquid at t carries
     // only below its first state above the line that the library evaluates has no liquid state,

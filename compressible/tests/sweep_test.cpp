@@ -1156,5 +1156,28 @@ TEST(CompressibleSweep, ATwinChokedAtItsExitClosesOnItsInletInFewMarches) {
         EXPECT_LT(r.stateEvaluations, row.evaluations) << "the search's work";
     }
 }
+
+// A flow search that ends just short of a back pressure a hair short of the choke threshold, 80.2's
+// twin at 20 segments (ethane under Redlich-Kwong, adiabatic, from 736.368 psia static at 286.8 F
+// through 1.33637 in x 2.14186 ft to 544.328 psia, its exit at Mach 0.9949, for 24.4127 lbm/s),
+// keeps its steps on the line of the distances to the threshold's aim: there the step on the line
+// of the distances beyond the back pressure's, taken for a back pressure short of the threshold,
+// ended the first flow iteration on the near side of the back pressure, the next iteration's probe
+// a step above met it past the threshold and sought the choke, and the two flows took turns to the
+// iterations' limit ("Flow rate did not converge", 15 s). Only a back pressure clearly short of the
+// threshold takes that step.
+TEST(CompressibleSweep, AFlowSearchNextToTheChokeThresholdStepsOnTheLineToItsAim) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "80.2"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    const SweepMarch& m = kSweepMarches[0];  // 20 segments
+    const CaseOutcome r = RunCase(SweepPipe(*c, m), 10);
+    SweepVerdict v = Judge(*c, m, r, std::nullopt);
+    EXPECT_FALSE(v.Failed()) << ReplayLine(*c, m) << "\n    " << v.why;
+    std::string how;
+    EXPECT_TRUE(TwinCheck(*c, m, r, 10, v, how)) << how;
+    EXPECT_FALSE(v.Failed()) << how;
+}
 }  // namespace
 }  // namespace kaw::compressible::test

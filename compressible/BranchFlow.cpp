@@ -202,6 +202,21 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // of the march's choke threshold.
     ChokeLine near;
     double thresholdY = 0;
+    // The trials that passed with the back pressure clearly short of their choke threshold
+    // (clearlyShort), each with its exit's distance beyond the back pressure's (beyond, below): the
+    // line through the two largest meets 0 near the flow sought. The line on the distances
+    // themselves (near) meets the aim of the last trial, which moves with the flow: where it moves
+    // nearly as fast as the exit's own distance, the steps close a small share of the miss each.
+    // Steam from 0.468 psia static at 399.2 F, cooled by 0.037 Btu/s-ft2 through 4.377 in x 16.458
+    // ft to 0.4115 psia, closed a third a step, 29 marches in its first flow iteration (114,462
+    // state evaluations at 100 segments); methane of Redlich-Kwong Z cooled by 167.2 Btu/s-ft2
+    // through 2 in x 5 ft from 100 psia static, 240.33 F, to 101.391 psia, searched past its exit's
+    // peak (falling), 9 % a step, and its stall detector asked "Flow Rate -- Code # 308". Nearer
+    // the threshold the line to the aim stands: ethane to an exit at Mach 0.9949, its search ended
+    // just short of the back pressure on this line, and the next flow iteration's probe a step
+    // above (kProbeStep) met it past the threshold, sought the choke, and the iterations went
+    // between the two flows to their limit ("Flow rate did not converge").
+    ChokeLine beyondLine;
     // The distance the search aims at, of the last flow that passed: near the choke the exit falls
     // ever faster with the flow, while its distance to the choke falls about linearly. The
     // distance of the static back pressure's state of that flow where it lies short of the choke
@@ -267,6 +282,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         if (chokeFlow > 0 && chokeFlow < lowFlow) chokeFlow = 0;
         lowY = highY = std::nan("");
         lastSide = 0;
+        beyondLine = ChokeLine{};
         previous = m;
         m = highFlow > 0    ? lowFlow - lowDrop * Div(highFlow - lowFlow, highDrop - lowDrop)
             : chokeFlow > 0 ? towardsChoke(lowFlow, chokeFlow)
@@ -441,6 +457,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                 clearlyShort = targetY > ClearlyShortDistance(lastPipe, exitEnd, thresholdY, thresholdRatio);
                 aimY = std::max(thresholdY, targetY);
                 beyond = y - aimY;
+                if (clearlyShort && (beyondLine.Count() == 0 || m > beyondLine.LastTrial())) beyondLine.Add(m, beyond);
             }
             // A flow that passes above the smallest that choked: that one choked in a band of the
             // march's below the pipe's choke (ammonia-like, three-parameter: 1.4232903 lbm/s
@@ -656,8 +673,19 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
                     // stands until a flow is known to cool out, from then on the flow doubles.
                     m = coldFlow > 0 ? 2 * m : m / 2;
                 } else {
-                    const double line = chokeFlow > 0 ? chokeLine(m, chokeFlow) : 0.0;
-                    m = line > 0 && line < trial ? line : trial;
+                    // Short of a back pressure clearly short of the choke: the line of the
+                    // distances beyond the back pressure's (beyondLine), in place of the line of
+                    // the distances to the aim of the last trial (chokeLine), kept below the law's
+                    // step as that was; a falling search takes it as it is (its stagnation drops'
+                    // law, their ratio near 1, closed less of the miss still).
+                    const double secant =
+                        clearlyShort && fell ? beyondLine.Meet(0, m, chokeFlow > 0 ? chokeFlow : 2 * m) : 0.0;
+                    if (falling && secant > 0) {
+                        m = secant;
+                    } else {
+                        const double line = chokeFlow > 0 ? (secant > 0 ? secant : chokeLine(m, chokeFlow)) : 0.0;
+                        m = line > 0 && line < trial ? line : trial;
+                    }
                 }
             }
             if (m <= coldFlow) m = 0.5 * (coldFlow + previous);  // above the flows cooled out

@@ -675,6 +675,10 @@ private:
     // The steam library's water at (p0, h0) is the liquid (false for any other fluid, or a state
     // the library refuses).
     bool LiquidAtRest(int pipe, double p0, double h0);
+    // The phase of the steam library's water at (p, t) where its density tells it clearly, at half
+    // or twice the critical point's: 1 the vapour, -1 the liquid; 0 near the critical point, for
+    // a state the library refuses and for any other fluid.
+    int ClearWaterPhase(int pipe, double p, double t);
     int PipeFluid(int pipe) const;  // BranchFluid of the pipe's branch
     const fluids::CompressibleFluidRecord& FluidRecord(int fluid) const;
     double EquationOfStateZ(int fluid, double pressure, double temperature, double zGuess);

@@ -222,8 +222,12 @@ void CompressibleSolver::UpdateJunctionEnthalpies() {
             s_.JunctionStagnationEnthalpy(j) =
                 FluidEnthalpy(boundaryTemperature, boundaryPressure, cp, p) + KineticEnergy(velocity);
         } else {
-            // An assigned-flow junction, whose pressure is not given: from its stagnation pressure.
+            // An assigned-flow junction, whose pressure is not given: from its stagnation pressure,
+            // the steam library's water from its last static state (a vapour's below the line
+            // tells its phase from the liquid's near P0 above it).
             double t0 = s_.JunctionStagnationTemperature(j);
+            if (s_.FluidIsSteam(PipeFluid(p)) != kFalse && PipeEndStaticPressure(p, e) > 0)
+                pressure = PipeEndStaticPressure(p, e);
             SolveStaticPressureFromStagnation(p, t0, s_.JunctionStagnationPressure(j), s_.JunctionStagnationEnthalpy(j),
                                               mach, flow, boundaryTemperature, pressure, z, k, j == farSideInlet_);
             if (Status() == kStatusLocalLoopFailed) return;

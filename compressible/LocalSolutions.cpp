@@ -232,36 +232,37 @@ public:
     // vapour's: the pass's velocity head, from the sonic speed of the state it started from, took it
     // there, not the flow (a sonic state of 494 F steam from 518 psia, found from a start hotter
     // than itself, was reported to condense at 44.3 psia, 100 F above its saturation temperature).
-    // Water whose h0 at p lies past the line changes phase there (WaterChangesPhase).
-    // So is a vapour's pass whose h0 itself lies on the line at p: the pass's pressure, its start's,
-    // is not the state's, and the step's heat took h0 below the saturated vapour's there, not the
-    // state below its line (a Mach step of steam 2.9e-4 above its line at 26.41 psia, cooled by 6.7e-5
-    // Btu/s-ft2, began its passes at the start's pressure with the step's cooled h0, which lies in
-    // the library's band there: its trial lengths were refused and taken for ones too long, and the
-    // step ended on the edge of those refusals, 692 ft, where its Mach relation gives 1,191 ft; the
-    // pipe came out 1.9 % short of its flow on every Mach increment). The pass's
-    // mass flux then sets the pressure; a vapour whose next pass lies past the line as well lies
-    // there at this Mach number (held twice running).
-    double PassTemperatureFrom(double h, double h0, double p, bool& held) {
+    // Water whose h0 at p lies past the line changes phase there (WaterChangesPhase), but on the
+    // first pass (startPressure), whose p is the state's start and not yet its own: there the
+    // vapour is held as well. A Mach step's end of a long cooled stretch takes in the heat of all
+    // of it, and its first pass at the step's start pressure put that h0 past the line there while
+    // the end's own pressure lay far below (steam 2.5e-4 above its line at 327.7 psia cooled
+    // through a U-value over 122,151 ft, 1.3 F superheated at a step's end at 261 psia): every
+    // length was taken for too long, the steps fell back on single length-march steps of L/20,
+    // and the exit came out 3.8 % low.
+    double PassTemperatureFrom(double h, double h0, double p, bool& held, bool startPressure = false) {
         held = false;
         if (!steam_) return TemperatureFrom(h, p);
         try {
             return TemperatureFrom(h, p);
         } catch (const WaterChangesPhase& change) {
-            const double tSat = SteamSaturationTemperature(p);
-            if (!(tSat > 0)) throw;
             double atRest = 0;
             try {
                 atRest = TemperatureFrom(h0, p);
-            } catch (const WaterChangesPhase& still) {
-                if (change.Flashes() || still.Flashes()) throw change;
-                atRest = tSat * (1 + 1e-3);
             } catch (const RunTimeError&) {
-                throw change;
+                if (!startPressure) throw change;
+                atRest = -1;
             }
-            if (!(atRest > tSat) || s_.FluidDensity(pipe_, p, atRest) > kWaterCriticalDensity) throw;
+            // Held just past the band the library refuses at the line, 1e-4 of its temperature:
+            // held 1e-3 above the line, a vapour's inlet 1.2e-4 above it took its first Mach steps
+            // from ends 0.8 R too warm, and its exit came out 1.2 % low, below that of a lower
+            // inlet pressure's march.
+            const double tSat = SteamSaturationTemperature(p), heldAt = SteamVapourBandEdge(p);
+            if (!(tSat > 0) || !(atRest < 0 || atRest > tSat) ||
+                s_.FluidDensity(pipe_, p, atRest < 0 ? heldAt : atRest) > kWaterCriticalDensity)
+                throw change;
             held = true;
-            return tSat * (1 + 1e-3);  // clear of the band the library refuses, 1e-4 of it
+            return heldAt;
         }
     }
     double EnthalpyAt(double t, double p) {
@@ -289,6 +290,9 @@ public:
             }
             return std::isfinite(f);
         };
+        // The lowest pressure the search tries, a hair above the range's edge (the library's own
+        // conversion to MPa refuses 0.09999985 psia).
+        const double lnLowest = std::log(kLowest) + 1e-12;
         double x = std::log(std::clamp(p, kLowest, kHighest)), f = 0;
         if (!miss(x, f)) return p;  // the caller's own property calls report the state
         // Denser than at the critical point: the liquid, which flashes.
@@ -311,6 +315,19 @@ public:
             }
             double fNext = 0;
             int halvings = 0;
+            // A step below the library's lowest pressure from a vapour's state that carries more
+            // than the flux: the state at that pressure says whether the root lies within the
+            // range. Where it carries more still, the flow at this Mach number and temperature
+            // lies below the range, which is what the caller hears; the halving towards it closed
+            // on the range's edge and said "the steam condenses" there (steam cooled through a
+            // U-value near 0.1 psia, a Mach step's end at Mach 0.0039: "condenses at 0.1 psia").
+            if (!liquid && f > 0 && next < lnLowest && x > lnLowest) {
+                double fLowest = 0;
+                if (miss(lnLowest, fLowest)) {
+                    if (fLowest > 0) throw BelowLowestPressure(t, mach);
+                    next = lnLowest;
+                }
+            }
             while (!miss(next, fNext)) {
                 if (++halvings > 60 || std::fabs(next - x) < 1e-13) throw WaterChangesPhase(std::exp(x), liquid);
                 next = 0.5 * (x + next);
@@ -339,6 +356,18 @@ public:
         if (!(std::fabs(f) < 1e-6)) throw WaterChangesPhase(std::exp(x), liquid);
         if (slope > 0) fluxSlope_ = slope;
         return std::exp(x);
+    }
+    // The refusal of a vapour's state at temperature t that carries the flow at Mach number mach
+    // only below the steam library's lowest pressure.
+    [[gnu::noinline, gnu::cold]] static SteamOutOfRange BelowLowestPressure(double t, double mach) {
+        return SteamOutOfRange(QStringLiteral("The pressure in the pipe falls below %1 psia, the lowest of the steam "
+                                              "library's range (the steam at %2 deg. R carries the flow at Mach %3 "
+                                              "only below it).")
+                                   .arg(kSteamLowestPressure, 0, 'g', 2)
+                                   .arg(t, 0, 'g', 7)
+                                   .arg(mach, 0, 'g', 5)
+                                   .toStdString(),
+                               SteamOutOfRange::Bound::kLowPressure);
     }
     // The liquid's rho c is least at its saturation line: a flux that the liquid at t carries
     // only below its first state above the line that the library evaluates has no liquid state,
@@ -439,6 +468,16 @@ bool CompressibleSolver::ExitHoldsGas(int pipe, double massFlow, SegmentState& g
     return FluidEnthalpy(kLowestGasTemperature, g.P1, cp, pipe) < h0;
 }
 
+int CompressibleSolver::ClearWaterPhase(int pipe, double p, double t) {
+    if (s_.FluidIsSteam(PipeFluid(pipe)) == kFalse) return 0;
+    try {
+        const double density = FluidDensity(pipe, p, t);
+        return density < kWaterCriticalDensity / 2 ? 1 : density > 2 * kWaterCriticalDensity ? -1 : 0;
+    } catch (const RunTimeError&) {
+        return 0;
+    }
+}
+
 bool CompressibleSolver::LiquidAtRest(int pipe, double p0, double h0) {
     if (s_.FluidIsSteam(PipeFluid(pipe)) == kFalse) return false;
     try {
@@ -518,7 +557,7 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
             const bool heldBefore = held;
             double tFound = 0;
             try {
-                tFound = st.PassTemperatureFrom(h, h0, p, held);
+                tFound = st.PassTemperatureFrom(h, h0, p, held, n <= 1);
             } catch (const NoGasState&) {
                 // The kinetic energy at the sonic speed of a start far warmer than the state (the
                 // start of a Mach step of a gas cooled towards absolute zero) took more than the
@@ -1011,7 +1050,8 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         const auto miss = [&](double q) {
             const double rho = FluidDensity(pipe, q, wall);
             const double c = MixtureSonicSpeed(pipe, t, q, z, k, r);
-            const double kq = std::max(Div(c * c, CompressibilityFromDensity(q, rho, wall, r) * r * wall * kGcJ), 1.0001);
+            const double kq =
+                std::max(Div(c * c, CompressibilityFromDensity(q, rho, wall, r) * r * wall * kGcJ), 1.0001);
             return StagnationFromStatic(q, Div(Div(flux, rho), c), kq) - p0;
         };
         const double pSat = SteamSaturationPressure(t);
@@ -1112,7 +1152,8 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         const double c = st.Sonic(t, p);
         h0 = st.EnthalpyAt(t, p) + mach * mach * c * c / (2 * kGcJ);
         if (RelativeChangeExceeds(p, pIn, kRestoreTolerance)) {
-            if (n > LocalIterationLimit()) ReportLimitReached(QStringLiteral("Static Pressure"), 217, error, kTolerance);
+            if (n > LocalIterationLimit())
+                ReportLimitReached(QStringLiteral("Static Pressure"), 217, error, kTolerance);
         } else {
             p = pIn;
             Restore({{mach, machIn}, {t0, t0In}, {z, zIn}, {k, kIn}});
@@ -1123,9 +1164,9 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     // of t may have two static states of the flow: the liquid's, near P0, and the vapour's below
     // the line, its velocity head the rest (or either alone: just above the line the liquid's lies
     // in the band, and at too high a P0 the vapour's would lie past it). The phase of the state
-    // carried in is sought first (a vapour's: its exponent near 1.3 with its Mach number, or its
-    // static pressure below the line), the other where it has none, and with neither the first
-    // one's refusal stands. (After a trial of the liquid, a trial of the inlet search at P0 3.1783
+    // carried in is sought first (a vapour's: its exponent near 1.3 and its static pressure below
+    // the line), the other where it has none, and with neither the refusal of the phase carried
+    // in stands. (After a trial of the liquid, a trial of the inlet search at P0 3.1783
     // psia took the liquid's state for steam at 143.65 F in an isothermal pipe, whose answer is the
     // vapour's at P0 3.1919 psia, above the line's 3.1734: that liquid flashed, and the search
     // closed on it and refused the pipe; the flow iteration's energy pass took the liquid's
@@ -1138,9 +1179,8 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     const bool twoStates = p0 > highest();
     vapourHeld = false;
     if (!twoStates) return oneState();
-    const bool vapourIn = kIn > 0 && kIn < kVapourExponent;
     const double pSat = SteamSaturationPressure(t);
-    const bool vapourFirst = vapourIn && (machIn > 0 || (pIn > 0 && pIn < pSat));
+    const bool vapourFirst = kIn > 0 && kIn < kVapourExponent && pIn > 0 && pIn < pSat;
     const bool isothermalLiquid = IsothermalLiquidFlashPressure(pipe, p0) > 0;
     const auto vapourState = [&] {
         vapourHeld = true;
@@ -1162,8 +1202,15 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         restart();
         try {
             return vapourFirst ? liquid() : vapourState();
-        } catch (const WaterChangesPhase&) {
-            throw firstRefusal;
+        } catch (const WaterChangesPhase& secondRefusal) {
+            // Neither: the refusal of the phase carried in, the liquid denser than water at its
+            // critical point (near it a liquid's k is some 4), else the vapour's.
+            bool liquidIn = kIn > kVapourExponent;
+            try {
+                liquidIn = pIn > 0 && FluidDensity(pipe, pIn, t) > kWaterCriticalDensity;
+            } catch (const RunTimeError&) {
+            }
+            throw vapourFirst != liquidIn ? firstRefusal : secondRefusal;
         }
     }
 }

@@ -256,9 +256,20 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
             // coarse one does, and is judged against the cap afterwards: sought within the cap, a
             // drawn Redlich-Kwong gas cooled near its vapour branch's end (its trial flows at Mach
             // 0.19) asked 53 questions at 0.001, where it asks 7.
+            // Nor has steam whose state at M2 lies below the library's lowest pressure (0.1 psia)
+            // where the march itself need not go: a Mach number that falls along a cooled pipe
+            // near that pressure keeps its states above it, while the next Mach number up lies
+            // 2.5 % lower in pressure (steam cooled through a U-value from 0.1045 psia to 0.1024
+            // over 20,000 ft, Mach 0.0039: a step from 0.1026 psia near the exit; its refusal
+            // ended the march, and the inlet's search took it for a march that fell past its exit,
+            // code 203). A segment meets the range's end itself if the pipe does.
             try {
                 dx = MachStep(pipe, massFlow, g, dx, lengthCapped ? rest : stepCap, fEff);
             } catch (const WaterChangesPhase&) {
+                flashes = true;
+                dx = std::numeric_limits<double>::infinity();
+            } catch (const SteamOutOfRange& range) {
+                if (!range.LowPressure()) throw;
                 flashes = true;
                 dx = std::numeric_limits<double>::infinity();
             }
@@ -335,6 +346,9 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
                     try {
                         last = FinalMachStep(pipe, massFlow, g, StepLength(pipe, g, fEff), length - x, fEff);
                     } catch (const WaterChangesPhase&) {
+                        last = false;
+                    } catch (const SteamOutOfRange& range) {
+                        if (!range.LowPressure()) throw;  // below the library's range, as above
                         last = false;
                     }
                     if (last) {

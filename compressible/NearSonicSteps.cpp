@@ -11,6 +11,7 @@
 
 #include "compressible/FlowRelations.h"
 #include "compressible/SolverMath.h"
+#include "compressible/SteamProperties.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,11 +134,20 @@ double CompressibleSolver::MachStep(int pipe, double massFlow, SegmentState& g, 
             // A trial length that takes the gas out of its model (cooled to a state whose
             // compressibility or specific heat overflows) is too long: no step is that long. With
             // no length at all, no step reaches the end Mach number.
+            // A trial whose end state lies below the steam library's lowest pressure is no trial of
+            // the step's length: the state at the end Mach number lies there whatever the heat of
+            // the step (its pressure moves by some 1e-3 of itself over the heat of a step), and
+            // taken for a step too long it put a false root of the length at the range's edge,
+            // where the trials that pass meet those refused (steam cooled through a U-value from
+            // 0.1045 psia over 20,000 ft: the Mach step of 2.5 % from 0.102596 psia near the exit,
+            // where the Mach number falls, came to 815 ft at 0.1000000 psia, and the exit to
+            // 0.100001 psia for 0.1024). The caller takes the flow on otherwise.
             bool outside = false;
             try {
                 MachMarchStep(pipe, massFlow, g, length, fEff);
-            } catch (const RunTimeError&) {
-                if (lengthFree) throw;
+            } catch (const RunTimeError& failure) {
+                const auto* range = dynamic_cast<const SteamOutOfRange*>(&failure);
+                if (lengthFree || (range && range->LowPressure())) throw;
                 if (length == 0) {
                     // A trial that throws leaves g's end where it stopped; the caller's length-march
                     // step starts from the end of this step of no length, its start (from a

@@ -49,10 +49,14 @@ bool CompressibleSolver::SolveBoundaryAtBranchStart(int ju, int pipe, double mas
         // the exit: "The water flashes to steam in the pipe at 153.9 psia").
         // (A vapour's k lies near 1.3, a liquid's in the tens and hundreds; an inlet that did not
         // pass its flow is left at Mach 1.)
+        // (The vapour's static pressure, below the line, starts its passes too.)
         const double lastMach = s_.PipeEndMach(pipe, 1);
         if (s_.FluidIsSteam(PipeFluid(pipe)) != kFalse && lastMach > 0 && lastMach < 1 && k < kVapourExponent) {
-            const double pSat = SteamSaturationPressure(t);
-            if (pSat > 0 && PipeEndStaticPressure(pipe, 1) < pSat) mach = lastMach;
+            const double pSat = SteamSaturationPressure(t), lastStatic = PipeEndStaticPressure(pipe, 1);
+            if (pSat > 0 && lastStatic < pSat) {
+                mach = lastMach;
+                p = lastStatic;
+            }
         }
         passes = SolveStaticPressureFromStagnation(pipe, s_.JunctionStagnationTemperature(ju), s_.JunctionStagnationPressure(ju),
                                           s_.JunctionStagnationEnthalpy(ju), mach, massFlow,
@@ -311,16 +315,17 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         // evaluates no state) is the vapour condensing or the liquid flashing by that phase, not by
         // the half of the band the refused (P, T) lies in: a vapour's trial pressure raised past its
         // line puts its temperature just below the line's (steam at 224.6 F cooled by 0.18 Btu/s-ft2
-        // to its line at every inlet pressure was refused as water that flashes at 5.4 psia).
+        // to its line at every inlet pressure was refused as water that flashes at 5.4 psia). Near
+        // the critical point, where the density tells no phase, the band's half stands.
         try {
             if (settings_.SolverMethod == pipe::kLengthMarch)
                 LengthMarch(pipe, position, flow, g);
             else if (settings_.SolverMethod == pipe::kMachNumberMarch)
                 MachNumberMarch(pipe, position, flow, g);
         } catch (const WaterChangesPhase& change) {
-            const bool liquid = g.k1 > kVapourExponent;
-            if (change.Flashes() == liquid) throw;
-            throw WaterChangesPhase(change.Pressure(), liquid);
+            const int phase = ClearWaterPhase(pipe, g.P1, g.T1);
+            if (phase == 0 || change.Flashes() == (phase < 0)) throw;
+            throw WaterChangesPhase(change.Pressure(), phase < 0);
         }
         if (Status() != kStatusOk) return true;
 

@@ -186,6 +186,11 @@ double OnePhaseTemperatureFromEnthalpy(double pressure, double enthalpy, double 
 
 }  // namespace
 
+double SteamVapourBandEdge(double pressure) {
+    const double tSat = SteamSaturationTemperature(pressure);
+    return tSat > 0 ? tSat * kBandAbove * (1 + kBandEdgeMargin) : 0;
+}
+
 double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     int16_t code1 = 1, code2 = 3;
     const double value = steam::SteamProperty(code1, code2, kSteamTemperature, pressure, enthalpy);

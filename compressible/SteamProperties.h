@@ -84,6 +84,10 @@ double SteamSaturationPressure(double temperature);
 double SteamSaturationTemperature(double pressure);
 // The saturated vapour's enthalpy (Btu/lbm) at pressure (psia); 0 where the library has none.
 double SteamSaturatedVapourEnthalpy(double pressure);
+// The lowest temperature (deg R) above water's saturation line at pressure (psia) at which the
+// library evaluates the vapour's (P, T) state: just past the band of 1e-4 of the line's temperature
+// where it evaluates none; 0 where the library has no line (at and above its critical pressure).
+double SteamVapourBandEdge(double pressure);
 // The temperature (deg R) of water at pressure (psia) and enthalpy (Btu/lbm); WaterChangesPhase
 // where the two lie in the two-phase region (the library answers with the saturation
 // temperature, at which it refuses every other property).

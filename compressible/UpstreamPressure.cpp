@@ -259,9 +259,10 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     double condenseLimit = 0;
     bool vapourExhausted = false;
     double flashLimit = 0;  // the lowest P(K) above a vapour's march at which the water flashed (0: none)
-    // The highest P(K) whose march started from the vapour (0: none): its march choked or arrived,
-    // its inlet's exponent a vapour's.
+    // The highest P(K) whose march of the vapour choked or arrived (0: none; its inlet clearly the
+    // vapour, ClearWaterPhase).
     double vapourPk = 0;
+    int upperPhase = 0, lowerPhase = 0;  // the water's at the bounds' inlets (ClearWaterPhase)
     const bool forwardFlow = flow >= 0;
     const int inletPipe = std::abs(s_.BranchPipes(branch, forwardFlow ? 1 : s_.BranchPipeCount(branch)));
     const int inletEnd = PipeEndAtJunction(inletPipe, s_.BranchEndJunctions(branch, forwardFlow ? 1 : 2));
@@ -418,16 +419,17 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
                 if (halveBelow(condenseLimit)) continue;
                 vapourExhausted = true;
             }
-            // Water that flashes above a P(K) whose march was the vapour's (it choked, or arrived:
-            // a liquid's falling pressure flashes it before any choke): so is the answer, between
-            // the two; this P(K) lies past the saturation pressure of the inlet's temperature (steam
-            // at 273.6 F, its choke at 37.17 psia: 1.2 times that, 44.6 psia, is water that flashed,
-            // and the search went up through the liquid to 118 psia, where every march flashed, and
-            // was refused there). So does the library's band at the line, 1e-4 of its temperature
-            // (3e-3 of the pressure), past which the vapour's inlet has no state: steam at 156.95 F,
-            // its answer 4.390 psia static 2.9e-4 above the line, choked at 4.359 psia and flashed
-            // at 4.418, where the search went up into the liquid, whose exit lies far above the
-            // back pressure, and refused the pipe as water that flashes at 4.4 psia.
+            // Water that flashes above a P(K) whose march of the vapour choked (beyond the exit or
+            // short of it: a liquid's falling pressure flashes it before any choke) or arrived: so
+            // is the answer, between the two; this P(K) lies past the saturation pressure of the inlet's
+            // temperature (steam at 273.6 F, its choke at 37.17 psia: 1.2 times that, 44.6 psia, is
+            // water that flashed, and the search went up through the liquid to 118 psia, where every
+            // march flashed, and was refused there). So does the library's band at the line, 1e-4
+            // of its temperature (3e-3 of the pressure), past which the vapour's inlet has no state:
+            // steam at 156.95 F, its answer 4.390 psia static 2.9e-4 above the line, choked short
+            // of the exit at 4.359 psia and flashed at 4.418, where the search went up into the
+            // liquid, whose exit lies far above the back pressure, and refused the pipe as water
+            // that flashes at 4.4 psia.
             const double vapourBelow = std::max(chokeBound, vapourPk);
             if (phaseChange.Flashes() && vapourBelow != 0 && vapourBelow < pk && halveBelow(flashLimit)) continue;
             if (upperBound != 0 && upperBound - pk < kResolved * upperBound) refuse(phaseChange);
@@ -454,7 +456,8 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         const bool inletChokes = !passed && chokeStatic < 0 && reached == pk;
         // (An inlet that does not pass the flow leaves its end's state the last march's.)
         if (steam && (passed || position != 0) && !inletChokes &&
-            s_.PipeEndIsentropicExponent(inletPipe, inletEnd) < kVapourExponent)
+            ClearWaterPhase(inletPipe, PipeEndStaticPressure(inletPipe, inletEnd),
+                            PipeEndStaticTemperature(inletPipe, inletEnd)) > 0)
             vapourPk = std::max(vapourPk, pk);
         if (!passed && !inletChokes &&
             ChokeBeyondExit(branch, flow >= 0, std::fabs(flow), position, reached, chokeStatic)) {
@@ -519,12 +522,21 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
                     exitPipe, exitEnd,
                     BackPressureMach(exitPipe, exitEnd, std::fabs(flow), s_.JunctionBoundaryPressure(downstream)));
             }
-            if (above && (upperBound == 0 || upperBound > pk)) upperBound = pk;
+            // The steam library's water of the marches that set the bounds: its inlet's phase.
+            const int inletPhase =
+                steam ? ClearWaterPhase(inletPipe, PipeEndStaticPressure(inletPipe, inletEnd),
+                                        PipeEndStaticTemperature(inletPipe, inletEnd))
+                      : 0;
+            if (above && (upperBound == 0 || upperBound > pk)) {
+                upperBound = pk;
+                upperPhase = inletPhase;
+            }
             if (passed && reached > pj) arrivals.push_back(pk);
             if (!above && reached < pj && lowerBound < pk) {
                 lowerBound = pk;
                 lowerChoked = false;
                 lowerAtInlet = false;
+                lowerPhase = inletPhase;
             }
             // Above the target with a choke known beneath: the pressure that meets it lies between
             // the two. A lower bound under the choke (a march that arrived, or choked, below the
@@ -589,6 +601,15 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // reach the exit, whose miss then tells nothing (on the line it goes on to the exit).
             const double below = std::max(lowerBound, chokeBound);
             const bool resolved = below != 0 && upperBound != 0 && upperBound - below < kResolved * upperBound;
+            // Closed on the jump from the vapour's arrivals below the target to the liquid's above
+            // it: a static inlet of the steam library's water whose stagnation pressure lies above
+            // its line has both states there, and no P(K) passes the flow to the exit in one
+            // phase; the liquid's states that would meet it lie at the line, where it flashes (212
+            // F water into 14.696 psia, its line's pressure: the vapour's arrivals of P(K) up to
+            // 14.7308 psia came 5 % short of the exit, the liquid's above it at once, and the
+            // search, closed between, asked "Stagnation Pressure -- Code # 203").
+            if (resolved && !(miss < tolerance) && lowerPhase > 0 && upperPhase < 0 && lowerBound >= chokeBound)
+                throw WaterChangesPhase(SteamSaturationPressure(PipeEndStaticTemperature(inletPipe, inletEnd)), true);
             converged = change < tolerance && (miss < tolerance || resolved || (towardsChoke && line == 0));
         }
         if (gasLimit != 0 && pk >= gasLimit) pk = 0.5 * (std::max({lowerBound, chokeBound, pj}) + gasLimit);

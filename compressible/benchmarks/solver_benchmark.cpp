@@ -7,6 +7,7 @@
 //   and the flow given, Mach march 0.01                  <= 50 ms
 //   a cooled flow search that no flow passes, Mach 0.01  <= 100 ms
 //   the inlet pressure of steam heated to its choke at the exit, 1,600 segments  <= 2 s
+//   the flow of steam at 0.468 psia cooled by 2 % of cp T1, 100 / 400 segments  <= 150 / 600 ms
 // (the steam runs need the steam library: KAW_PROGRAM_DIR=build/bin)
 #include "compressible/tests/CalculateCases.h"
 #include "compressible/tests/GasCase.h"
@@ -151,5 +152,35 @@ void BM_SteamChokedAtExitInletSearch(benchmark::State& state) {
     state.counters["evaluations"] = double(evaluations);
 }
 BENCHMARK(BM_SteamChokedAtExitInletSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Steam from 0.468 psia static at 399.2 F cooled by 0.0370558 Btu/s-ft2 (2 % of cp T1 at its flow)
+// through 4.377 in x 16.458 ft, f 0.01, to 0.411503 psia static, the flow unknown (0.0876447 lbm/s,
+// Mach 0.52 in): its flow search's steps on the line to the last trial's aim closed a third of the
+// miss each, 29 marches in its first flow iteration, 114,462 and 451,917 steam evaluations at 100
+// and 400 segments.
+void BM_CooledLowPressureSteamFlowSearch(benchmark::State& state) {
+    PipeCase c;
+    c.fluid = SteamFluid();
+    c.unknown = 1;
+    c.fixedPressure = 0.468;
+    c.fixedStagnation = c.temperatureStagnation = false;
+    c.exitPressure = 0.411503;
+    c.temperatureF = 399.2;
+    c.diameterInches = 4.377;
+    c.lengthFeet = 16.458;
+    c.roughness = 0.01f;
+    c.heatModel = kaw::pipe::kConstantHeatFlux;
+    c.heatValue = -0.0370558f;
+    c.segments = float(state.range(0));
+    long evaluations = 0;
+    for (auto _ : state) {
+        const CaseOutcome r = RunCase(c);
+        if (r.status != 0 || r.questions != 0) state.SkipWithError("the run did not solve asking nothing");
+        evaluations = r.stateEvaluations;
+        benchmark::DoNotOptimize(r.flow);
+    }
+    state.counters["evaluations"] = double(evaluations);
+}
+BENCHMARK(BM_CooledLowPressureSteamFlowSearch)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace

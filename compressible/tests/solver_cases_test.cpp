@@ -1590,6 +1590,130 @@ TEST(SolverCases, SteamTrialsBelowTheLibrarysLowestPressureMeetIF97) {
         1e-3);
 }
 
+// Whether the run solved; it asked nothing and showed no message either way.
+bool SolvedAskingNothing(const CaseOutcome& r, const std::string& label) {
+    EXPECT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+    EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+    EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+    return r.status == 0;
+}
+
+// Steam cooled through a U-value near the library's lowest pressure: 1.77929e-5 lbm/s (and
+// 1.77928e-5) from 170.97 F static through 1.41073 in x 20,000 ft, f 0.0114858, U 2.3823e-6
+// Btu/hr-ft2-R to 91.51 F, to 0.102395 psia static, the inlet pressure unknown (Mach 0.0039; its
+// Mach number falls along the pipe). The Mach-number march's next Mach number up, 2.5 % above the
+// last, lies 2.5 % lower in pressure, below 0.1 psia near the exit: its steps' trials closed on the
+// range's edge (a Mach step of 815 ft to 0.1000000 psia, the exit at 0.100001), and the inlet search
+// took the library's refusals there for marches past the exit. At Mach 0.01 the first flow asked
+// "Stagnation Pressure -- Code # 203" (error 2.3390E-2), the second came to 0.1045069 psia, its
+// exit at 0.1025162 for the 0.102395 typed (IF-97: 0.1043880 and 0.1043880 psia,
+// steam_pipe_march.py).
+TEST(SolverCases, SteamMachStepsPastTheLibrarysLowestPressureNearTheExitMeetIF97) {
+    struct Row {
+        double flow;  // lbm/s
+        double if97;  // the inlet's static pressure, psia
+    };
+    constexpr Row kRows[] = {{1.77929e-5, 0.1043880094}, {1.77928e-5, 0.1043879869}};
+    constexpr March kSteps[] = {{kp::kLengthMarch, 20, "20 segments"},
+                                {kp::kLengthMarch, 400, "400 segments"},
+                                {kp::kMachNumberMarch, 0.01f, "Mach 0.01"},
+                                {kp::kMachNumberMarch, 0.005f, "Mach 0.005"},
+                                {kp::kMachNumberMarch, 0.002f, "Mach 0.002"},
+                                {kp::kMachNumberMarch, 0.001f, "Mach 0.001"}};
+    for (const Row& row : kRows) {
+        for (const March& march : kSteps) {
+            PipeCase c = CompressedWaterCase();
+            c.unknown = 0;
+            c.flow = row.flow;
+            c.fixedPressure = c.exitPressure = 0.102395;
+            c.fixedStagnation = c.temperatureStagnation = false;
+            c.temperatureF = 170.97;
+            c.diameterInches = 1.41073;
+            c.lengthFeet = 20000;
+            c.roughness = 0.0114858f;
+            c.heatModel = kp::kGeneralHeatTransfer;
+            c.heatValue = 2.3823e-6f;
+            c.ambientF = 91.51f;
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::to_string(row.flow) + " lbm/s, " + march.name;
+            const CaseOutcome r = RunCase(c);
+            if (!SolvedAskingNothing(r, label)) continue;
+            EXPECT_NEAR(r.marchEndStatic, 0.102395, 1e-6) << label;
+            EXPECT_REL(r.inletStatic, row.if97, 2e-5) << label;
+        }
+    }
+}
+
+// Flow searches that pass short of a back pressure clearly short of the choke, with a flow known to
+// choke above: each next flow was where the line of the two largest flows' distances to the choke
+// met the distance of the last flow's own state at the back pressure, which moves with the flow.
+// Where it moves nearly as fast as the exit's (the cooling holds the exit's pressure near the back
+// pressure), the steps closed a small share of the miss each:
+// - methane of Redlich-Kwong Z cooled by 167.166 Btu/s-ft2 (0.3 cp T1 of its flow) through 2 in x 5
+//   ft from 100 psia static at 240.33 F to 101.391 psia, the flow unknown, past its exit's peak
+//   (the least flow that stays a gas reaches 103.67 psia): 9 % a step, and its stall detector asked
+//   "Flow Rate -- Code # 308" on every march; its three-parameter twin (omega 0.012, 202.097
+//   Btu/s-ft2 to 102.665 psia) the same;
+// - steam from 0.468 psia static at 399.2 F cooled by 0.0370558 Btu/s-ft2 (0.02 cp T1) through
+//   4.377 in x 16.458 ft, f 0.01, to 0.411503 psia, the flow unknown: a third a step, 29 marches in
+//   its first flow iteration, 114,462 and 451,917 state evaluations at 100 and 400 segments.
+// The answers were right; the references are the conservation-law march of the gas model
+// (model_gas_march.py) and IF-97's (steam_pipe_march.py).
+TEST(SolverCases, AFlowSearchShortOfItsBackPressureStepsOnTheDistanceBeyondIt) {
+    struct Row {
+        const char* name;
+        int16_t eos;  // -1: the steam library's water
+        float omega, heatFlux;
+        double inletPsia, tF, diameterInches, lengthFeet;
+        float f;
+        double exit, reference;
+        long evaluations100, evaluations400;  // the work at 100 and 400 segments, at most
+    };
+    constexpr Row kRows[] = {
+        {"methane, Redlich-Kwong", kRedlichKwong, 0.011f, -167.166f, 100, 240.33, 2, 5, 0.02f, 101.391, 3.917388602,
+         80000, 300000},
+        {"methane, three-parameter", kThreeParameter, 0.012f, -202.097f, 100, 240.33, 2, 5, 0.02f, 102.665,
+         4.502133725, 160000, 600000},
+        {"steam at 0.468 psia", -1, 0, -0.0370558f, 0.468, 399.2, 4.377, 16.458, 0.01f, 0.411503, 0.08764466684,
+         50000, 200000}};
+    constexpr March kSteps[] = {{kp::kLengthMarch, 20, "20 segments"},
+                                {kp::kLengthMarch, 100, "100 segments"},
+                                {kp::kLengthMarch, 400, "400 segments"},
+                                {kp::kMachNumberMarch, 0.01f, "Mach 0.01"},
+                                {kp::kMachNumberMarch, 0.001f, "Mach 0.001"}};
+    for (const Row& row : kRows) {
+        for (const March& march : kSteps) {
+            PipeCase c;
+            c.fluid = row.eos < 0 ? SteamFluid()
+                                  : DrawnGas(16.043f, 0.532f, 343.9f, 673, row.omega, row.eos, 6.59641e-6f, 1.15728e-8f);
+            c.unknown = 1;
+            c.fixedPressure = row.inletPsia;
+            c.fixedStagnation = c.temperatureStagnation = false;
+            c.exitPressure = row.exit;
+            c.temperatureF = row.tF;
+            c.diameterInches = row.diameterInches;
+            c.lengthFeet = row.lengthFeet;
+            c.roughness = row.f;
+            c.heatModel = kp::kConstantHeatFlux;
+            c.heatValue = row.heatFlux;
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            if (!SolvedAskingNothing(r, label)) continue;
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_NEAR(r.marchEndStatic, row.exit, 1e-4 * row.exit) << label;
+            EXPECT_REL(r.flow, row.reference, march.segments == 20 || march.method == kp::kMachNumberMarch ? 3e-3 : 1e-3)
+                << label;
+            if (march.method == kp::kLengthMarch && march.segments == 100)
+                EXPECT_LT(r.stateEvaluations, row.evaluations100) << label << ": the search's work";
+            if (march.method == kp::kLengthMarch && march.segments == 400)
+                EXPECT_LT(r.stateEvaluations, row.evaluations400) << label << ": the search's work";
+        }
+    }
+}
+
 // Compressed water cooled hard over a short pipe on the Mach-number march: 352 F water at 1351.03
 // psia through 0.58 in x 1.87 ft, f 0.07, cooled by 16.1 Btu/s-ft2 (24 Btu/lbm), to 1350.98 psia.
 // A Mach step of a fortieth of its Mach number from the inlet found a state 1,125 psi down within a

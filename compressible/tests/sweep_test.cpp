@@ -872,12 +872,28 @@ TEST(CompressibleSweep, SteamRefusedAtItsInletBoundaryIsTooMuchFlow) {
     ExpectRunsMeetTheirReference({"r9.37:20 seg", "r9.37:400 seg", "r9.45:20 seg", "r9.45:1600 seg", "r9.33"});
 }
 
-// The two cooled pipes above on the Mach-number march: the first Mach step's passes began at the
-// inlet's pressure with the step's cooled stagnation enthalpy, which lies in the library's band
-// there, and its trial lengths were taken for ones too long; the step ended at 692 ft where its
-// Mach relation gives 1,191 ft, and the flows came out 1.9 % and 1.2 % short on every increment.
-TEST(CompressibleSweep, ACooledVapoursMachStepNearItsLineKeepsItsLength) {
-    ExpectRunsMeetTheirReference({"r9.37:Mach 0.01", "r9.37:Mach 0.001", "r9.45:Mach 0.01"});
+// Steam at 425.8 F at rest, 2.5e-4 above its saturation line at its inlet's 327.6 psia, cooled
+// through a U-value towards 319 F over 122,151 ft of 5.1 in, 2.63 lbm/s to 122.09 psia (r9.47). The
+// first pass of a Mach step's end, at the step's start pressure, put the end's enthalpy (the heat of
+// a long stretch taken out) past the line there: every length was taken for too long, the steps fell
+// back on single length-march steps of L/20, the exit came out 3.8 % low, and the inlet search,
+// whose trials nearest the line passed at a pass held 1e-3 above the line, 0.8 R too warm, was
+// refused as condensing at 328.1 psia. Its inlet against the reference's on the Mach-number march and
+// at 400 segments, asking nothing.
+TEST(CompressibleSweep, ASteamMachStepsFirstPassPastTheLineAtItsStartIsHeldThere) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "r9.47"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    for (const SweepMarch& m : kSweepMarches) {
+        if (std::string(m.name) != "Mach 0.01" && std::string(m.name) != "Mach 0.001" &&
+            std::string(m.name) != "400 seg")
+            continue;
+        const CaseOutcome r = RunCase(SweepPipe(*c, m), 10);
+        ASSERT_EQ(r.status, 0) << m.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.questions, 0) << m.name;
+        EXPECT_NEAR(r.inletStatic / c->value, 1, 2e-4) << m.name;
+    }
 }
 
 // Compressed water at 1378 psia, 325 F, heated by 0.001 Btu/s-ft2 through 1.3 in x 80,198 ft to
@@ -1154,6 +1170,29 @@ TEST(CompressibleSweep, ATwinChokedAtItsExitClosesOnItsInletInFewMarches) {
         EXPECT_NEAR(r.inletStagnation / c->pipe.fixedPressure - 1, 0, 1e-3);  // both inlets stagnation
         EXPECT_LT(r.stateEvaluations, row.evaluations) << "the search's work";
     }
+}
+
+// A flow search that ends just short of a back pressure a hair short of the choke threshold, 80.2's
+// twin at 20 segments (ethane under Redlich-Kwong, adiabatic, from 736.368 psia static at 286.8 F
+// through 1.33637 in x 2.14186 ft to 544.328 psia, its exit at Mach 0.9949, for 24.4127 lbm/s),
+// keeps its steps on the line of the distances to the threshold's aim: there the step on the line
+// of the distances beyond the back pressure's, taken for a back pressure short of the threshold,
+// ended the first flow iteration on the near side of the back pressure, the next iteration's probe
+// a step above met it past the threshold and sought the choke, and the two flows took turns to the
+// iterations' limit ("Flow rate did not converge", 15 s). Only a back pressure clearly short of the
+// threshold takes that step.
+TEST(CompressibleSweep, AFlowSearchNextToTheChokeThresholdStepsOnTheLineToItsAim) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "80.2"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    const SweepMarch& m = kSweepMarches[0];  // 20 segments
+    const CaseOutcome r = RunCase(SweepPipe(*c, m), 10);
+    SweepVerdict v = Judge(*c, m, r, std::nullopt);
+    EXPECT_FALSE(v.Failed()) << ReplayLine(*c, m) << "\n    " << v.why;
+    std::string how;
+    EXPECT_TRUE(TwinCheck(*c, m, r, 10, v, how)) << how;
+    EXPECT_FALSE(v.Failed()) << how;
 }
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -1313,6 +1313,13 @@ constexpr March kMarches[] = {{kp::kLengthMarch, 20, "20 segments"},
                               {kp::kLengthMarch, 400, "400 segments"},
                               {kp::kMachNumberMarch, 0.01f, "Mach 0.01"},
                               {kp::kMachNumberMarch, 0.001f, "Mach 0.001"}};
+// The length march at 20 to 1600 segments and the Mach-number march at 0.01 to 0.0005.
+constexpr March kEveryMarch[] = {
+    {kp::kLengthMarch, 20, "20 segments"},       {kp::kLengthMarch, 100, "100 segments"},
+    {kp::kLengthMarch, 400, "400 segments"},     {kp::kLengthMarch, 1600, "1600 segments"},
+    {kp::kMachNumberMarch, 0.01f, "Mach 0.01"},  {kp::kMachNumberMarch, 0.005f, "Mach 0.005"},
+    {kp::kMachNumberMarch, 0.002f, "Mach 0.002"}, {kp::kMachNumberMarch, 0.001f, "Mach 0.001"},
+    {kp::kMachNumberMarch, 0.0005f, "Mach 0.0005"}};
 
 // Up to where its heat is spent the air solves, its exit at the temperature at which the fluid's
 // curve gives the energy balance's enthalpy (92.4524 R after 50 ft, 2.8600 R after 60.3 ft), and
@@ -1447,12 +1454,6 @@ TEST(SolverCases, AGasCooledToItsVapourBranchEndCondensesOnEveryMarch) {
     constexpr Row kRows[] = {{"flow unknown, static inlet", 1, false, 378.51},
                              {"flow unknown, stagnation inlet", 1, true, 378.58},
                              {"flow given", 0, false, 2.2414}};
-    constexpr March kEveryMarch[] = {
-        {kp::kLengthMarch, 20, "20 segments"},      {kp::kLengthMarch, 100, "100 segments"},
-        {kp::kLengthMarch, 400, "400 segments"},    {kp::kLengthMarch, 1600, "1600 segments"},
-        {kp::kMachNumberMarch, 0.01f, "Mach 0.01"}, {kp::kMachNumberMarch, 0.005f, "Mach 0.005"},
-        {kp::kMachNumberMarch, 0.002f, "Mach 0.002"}, {kp::kMachNumberMarch, 0.001f, "Mach 0.001"},
-        {kp::kMachNumberMarch, 0.0005f, "Mach 0.0005"}};
     PipeCase co2;
     co2.fluid = DrawnGas(44.01f, 0.203f, 547.5f, 1071, 0.224f, kRedlichKwong, 9e-6f, 0);
     co2.temperatureF = 43.353;
@@ -1496,12 +1497,6 @@ TEST(SolverCases, AGasCooledToItsVapourBranchEndCondensesOnEveryMarch) {
 // it: "choked" at 4.5855-4.6029 lbm/s on every march after 12,800-20,700 questions (1.8-6.6 s a
 // run); the flow given solved at 98.84-98.86 psia with its exit at 12 R.
 TEST(SolverCases, AThreeParameterGasWhoseDensityRisesWithItsTemperatureIsNoGas) {
-    constexpr March kEveryMarch[] = {
-        {kp::kLengthMarch, 20, "20 segments"},      {kp::kLengthMarch, 100, "100 segments"},
-        {kp::kLengthMarch, 400, "400 segments"},    {kp::kLengthMarch, 1600, "1600 segments"},
-        {kp::kMachNumberMarch, 0.01f, "Mach 0.01"}, {kp::kMachNumberMarch, 0.005f, "Mach 0.005"},
-        {kp::kMachNumberMarch, 0.002f, "Mach 0.002"}, {kp::kMachNumberMarch, 0.001f, "Mach 0.001"},
-        {kp::kMachNumberMarch, 0.0005f, "Mach 0.0005"}};
     PipeCase heavy;
     heavy.fluid = DrawnGas(244.728f, 0.0368833f, 64.5004f, 468.326f, -0.0667486f, kThreeParameter, 1e-5f, 0);
     heavy.temperatureF = 240.33;

@@ -70,14 +70,27 @@ bool CompressibleSolver::IsGasState(int pipe, double pressure, double temperatur
     const int fluid = PipeFluid(pipe);
     if (s_.FluidIsSteam(fluid) != kFalse) return true;
     const double tr = temperature / double(s_.FluidCriticalTemperature(fluid));
-    if (tr >= 1) return true;
     const double pr = pressure / double(s_.FluidCriticalPressure(fluid));
-    if (FluidRecord(fluid).EquationOfState != kRedlichKwong) return true;
+    const int16_t model = FluidRecord(fluid).EquationOfState;
+    const double psi = 1.0 / double(s_.FluidCriticalPressure(fluid));
+    if (model == kThreeParameter) {
+        // A gas expands as it is heated at constant pressure: beta = -(T/rho)(d rho/dT)_P > 0. The
+        // virial form's B = B0 + w B1 falls with the temperature where w < 0 and Tr is low
+        // (dB/dTr < 0 below Tr = (-0.722 w/0.675)^(1/2.6), 0.36 for w = -0.067), and where
+        // Pr (-dB/dTr) reaches 1 its density rises with the temperature: the form has left every
+        // gas, whatever its Z (33 at 9.8 R and 101 psia for Tc 64.5 R, w -0.067, a Z that rose as
+        // the gas cooled), and the march's singular point there is no choke (it came at Mach 0.08,
+        // and a heat flux's flow search closed on it, "choked" at 30 % of the flow). Both hold 1 psi
+        // above the state as well, where the isentropic exponent takes its density difference.
+        double beta = 1;
+        return ThreeParameterZ(tr, pr + psi, FluidRecord(fluid).AcentricFactor, beta) > 0 && beta > 0;
+    }
+    if (tr >= 1) return true;
+    if (model != kRedlichKwong) return true;
     // The isentropic exponent is the density's difference over +-1 psi: a state within 1 psi of the
     // branch's end (its spinodal) has no vapour 1 psi above it, and no gas's exponent. CO2 cooled
     // towards -54.6 F at 378 psia (its spinodal 377.8 psia at the ambient) came within 0.05 psi of
     // the end and passed, where the difference had spanned no vapour from 300 ft along.
-    const double psi = 1.0 / double(s_.FluidCriticalPressure(fluid));
     return RedlichKwongGasRoot(tr, pr) && RedlichKwongGasRoot(tr, pr + psi) &&
            z > kVapourVolumeRatio * 0.08664 * pr / tr;
 }

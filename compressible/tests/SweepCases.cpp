@@ -210,8 +210,18 @@ namespace {
 
 // Cases of faults not mended yet, each with its cause: the whole sweep runs and judges them (and
 // fails on them), CI's sample leaves them out until their mends are in (then their entries go).
-// None at present: an entry is a case's id beside a comment naming its fault's cause.
-constexpr std::array<const char*, 0> kAwaitingMends{};
+// An entry is a case's id beside a comment naming its fault's cause.
+constexpr std::array<const char*, 2> kAwaitingMends{
+    // Helium cooled by a heat flux from 140.246 psia static to 149.725: past the exit's peak the
+    // search's false position keeps its far end at the least flow that stays a gas, each step
+    // closing some 0.8 of the last, and the stall detector asks "Flow Rate -- Code # 308" on every
+    // march (the flow right to 1e-6 for all that).
+    "hf.0.12",
+    // A stagnation inlet of 22.4167 psia below its back pressure of 23.1343, cooled so that the
+    // flow from the inlet raises its pressure to it (0.1744 lbm/s): run from the exit's end and
+    // "choked" at -0.321 lbm/s, whose twin and march from the answer do not return the typed ends.
+    "hf.3.22",
+};
 
 }  // namespace
 
@@ -971,7 +981,8 @@ namespace {
 // The regions of the sweep's draw, in the table's order.
 const std::vector<std::string> kRegions{"published",  "drawn",      "editor",         "steam",
                                         "exit above inlet", "two chokes", "low Mach U-value", "steam from 0.1 psia",
-                                        "no discharge", "condensing gas", "at the saturation line"};
+                                        "no discharge", "condensing gas", "at the saturation line",
+                                        "flux-cooled flow"};
 const char* const kSteamEquation = "steam library";
 
 bool SteamRegion(const std::string& region) {
@@ -1043,6 +1054,9 @@ kaw::testing::SweepCoverage SweepCoverageTable() {
                      "condensing gas: an ideal or constant-Z gas has gas states at every pressure and temperature, and "
                      "the three-parameter form's density rises with the pressure at every temperature (no vapour "
                      "branch; its pipes cooled to Z = 0 had trials passing between)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "flux-cooled flow" && (c[1] != "flow" || c[3] != "heat flux -"); },
+                     "flux-cooled flow: drawn of a heat flux's cooling with the flow unknown (given flows cooled by a "
+                     "heat flux are the editor's and the no-discharge region's)");
     return cover;
 }
 

@@ -839,6 +839,9 @@ class SweepGas(ModelGas):
         z = rk_vapour_root(t / self.tc, p / PSF / self.pc) if self.eos == 'Redlich-Kwong' else super().z(p, t)
         if not z.real > 0:
             raise ModelDomain('Z %r at P %r psia, T %r R' % (z, p / PSF, t))
+        if self.eos == 'three-parameter' and not abbott_expansion(t.real / self.tc, p.real / PSF / self.pc,
+                                                                  self.omega) > 0:
+            raise ModelDomain('the density rises with T at P %r psia, T %r R' % (p.real / PSF, t.real))
         return z
 
     def k(self, p, t, rho=None, rho_p=None):
@@ -857,6 +860,15 @@ class SweepGas(ModelGas):
 
     def viscosity(self, t):
         return self.mu0 + self.mu1 * (t - F_TO_R)
+
+
+def abbott_expansion(tr, pr, w):
+    """Z beta = Z (-(T/rho)(d rho/dT)_P) of the virial form (abbott_z): with Z = 1 + B Pr/Tr,
+    Z beta = 1 + Pr dB/dTr, dB/dTr = 0.675/Tr^2.6 + w 0.722/Tr^5.2 (Smith, Van Ness & Abbott). A gas
+    expands as it is heated at constant pressure; where w < 0 the form's B falls with T at low Tr
+    (below Tr = (-0.722 w/0.675)^(1/2.6)), and where this factor reaches 0 its density rises with T:
+    no gas state (Z 33 at Tr 0.15, Pr 0.22 for w = -0.067)."""
+    return 1 + pr * (0.675 / tr ** 2.6 + w * 0.722 / tr ** 5.2)
 
 
 def correlation_friction(re, relative):
@@ -919,12 +931,14 @@ def redlich_kwong_turn(tr, pr):
 def vapour_end(gas, dp=PSF):
     """The event of a march leaving its gas states, > 0 past them, of (P, T): the state dp above P
     (the top of the exponent's +-1 psi density difference) past the end of the Redlich-Kwong vapour
-    branch, or with the three-parameter form's Z at or below 0; None for an ideal or constant-Z gas
+    branch, or with the three-parameter form's Z at or below 0 or its density rising with T there
+    (abbott_expansion at or below 0); None for an ideal or constant-Z gas
     (which has gas states at every P and T)."""
     if gas.eos == 'Redlich-Kwong':
         return lambda p, t: redlich_kwong_turn(t / gas.tc, (p + dp) / PSF / gas.pc) if t < gas.tc else -1.0
     if gas.eos == 'three-parameter':
-        return lambda p, t: -abbott_z(t / gas.tc, (p + dp) / PSF / gas.pc, gas.omega)
+        return lambda p, t: -min(abbott_z(t / gas.tc, (p + dp) / PSF / gas.pc, gas.omega),
+                                 abbott_expansion(t / gas.tc, (p + dp) / PSF / gas.pc, gas.omega))
     return None
 
 
@@ -1271,6 +1285,11 @@ class SweepPipe:
         p1, t1, v1 = self.inlet(trial)
         g = self.flux(trial)
         if not self.isothermal:
+            # The three-parameter form's gas states end where its Z or its expansion with T does
+            # 1 psi above the state (vapour_end: its exponent differences the density over +-1 psi): a
+            # march that leaves them ends there ('condensed'), as a trial cooled out.
+            if stop is None and self.gas.eos == 'three-parameter':
+                stop = vapour_end(self.gas)
             return sweep_march(self.gas, g, self.d, self.friction(trial), self.heat(), p1, t1, v1, length, mach,
                                marks, dense, stop)
         f = self.iso_f(trial)
@@ -1575,6 +1594,10 @@ def rising_reference(row, pipe):
     end = pipe.march(value)
     if end['kind'] != 'length':
         raise RuntimeError('the reference march of the answer does not reach the exit')
+    # A bracket across the least flow that stays a gas (the trials below it cooled out, their exit
+    # taken as 0) closes on that flow, not on the exit.
+    if abs(end['P'] / pipe.p2 - 1) > 1e-7:
+        raise RuntimeError('the search closed at %.7g psia, not on the exit' % (end['P'] / PSF))
     inlet = pipe.inlet(value)
     if not end['P'] > inlet[0]:
         raise RuntimeError('the exit lies below the inlet')
@@ -1735,6 +1758,9 @@ def sweep_row_reference(row):
         elif row['exit_class'] == 'condenses' and row['gas'] != 'steam':
             import sweep_regions
             out = sweep_regions.condensing_gas_reference(row)
+        elif row.get('region') == 'flux-cooled flow':
+            import sweep_regions
+            out = sweep_regions.flux_cooled_reference(row)
         elif row.get('region') == 'condensing gas':
             import sweep_regions
             out = sweep_regions.near_miss_reference(row)

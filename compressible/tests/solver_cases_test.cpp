@@ -1313,6 +1313,13 @@ constexpr March kMarches[] = {{kp::kLengthMarch, 20, "20 segments"},
                               {kp::kLengthMarch, 400, "400 segments"},
                               {kp::kMachNumberMarch, 0.01f, "Mach 0.01"},
                               {kp::kMachNumberMarch, 0.001f, "Mach 0.001"}};
+// The length march at 20 to 1600 segments and the Mach-number march at 0.01 to 0.0005.
+constexpr March kEveryMarch[] = {
+    {kp::kLengthMarch, 20, "20 segments"},       {kp::kLengthMarch, 100, "100 segments"},
+    {kp::kLengthMarch, 400, "400 segments"},     {kp::kLengthMarch, 1600, "1600 segments"},
+    {kp::kMachNumberMarch, 0.01f, "Mach 0.01"},  {kp::kMachNumberMarch, 0.005f, "Mach 0.005"},
+    {kp::kMachNumberMarch, 0.002f, "Mach 0.002"}, {kp::kMachNumberMarch, 0.001f, "Mach 0.001"},
+    {kp::kMachNumberMarch, 0.0005f, "Mach 0.0005"}};
 
 // Up to where its heat is spent the air solves, its exit at the temperature at which the fluid's
 // curve gives the energy balance's enthalpy (92.4524 R after 50 ft, 2.8600 R after 60.3 ft), and
@@ -1447,12 +1454,6 @@ TEST(SolverCases, AGasCooledToItsVapourBranchEndCondensesOnEveryMarch) {
     constexpr Row kRows[] = {{"flow unknown, static inlet", 1, false, 378.51},
                              {"flow unknown, stagnation inlet", 1, true, 378.58},
                              {"flow given", 0, false, 2.2414}};
-    constexpr March kEveryMarch[] = {
-        {kp::kLengthMarch, 20, "20 segments"},      {kp::kLengthMarch, 100, "100 segments"},
-        {kp::kLengthMarch, 400, "400 segments"},    {kp::kLengthMarch, 1600, "1600 segments"},
-        {kp::kMachNumberMarch, 0.01f, "Mach 0.01"}, {kp::kMachNumberMarch, 0.005f, "Mach 0.005"},
-        {kp::kMachNumberMarch, 0.002f, "Mach 0.002"}, {kp::kMachNumberMarch, 0.001f, "Mach 0.001"},
-        {kp::kMachNumberMarch, 0.0005f, "Mach 0.0005"}};
     PipeCase co2;
     co2.fluid = DrawnGas(44.01f, 0.203f, 547.5f, 1071, 0.224f, kRedlichKwong, 9e-6f, 0);
     co2.temperatureF = 43.353;
@@ -1479,6 +1480,50 @@ TEST(SolverCases, AGasCooledToItsVapourBranchEndCondensesOnEveryMarch) {
             const std::string label = std::string(row.name) + ", " + march.name;
             ExpectRefusedWith(RunCase(c), QString::fromLatin1(kCondenses), label);
         }
+    }
+}
+
+// A heavy gas under the three-parameter form (MW 244.728, cp 0.0368833, Tc 64.5004 R, Pc 468.326 psia,
+// acentric factor -0.0667486) from 100 psia static at 240.33 F through 2 in x 5 ft, f 0.02, cooled by
+// 44.894 Btu/s-ft2, to 101.0364 psia static. With a negative acentric factor the virial form's B
+// falls with the temperature below Tr 0.36, and where Pr (-dB/dTr) reaches 1 (20.8 R at 103 psia
+// here) its density rises with the temperature: no gas. The conservation laws marched with this
+// gas (model_gas_march.py, its gas states ending there) meet the exit at 15.174262 lbm/s (the
+// exit at Mach 0.419, 502 R); below 4.6755 lbm/s the heat flux takes every trial past those
+// states. A flow of 4.62 lbm/s given leaves h0 = 0.4 Btu/lbm above h(0 R) at the exit whatever its
+// inlet pressure, a static temperature of 12 R at most, where the form has no gas above 1.9 psia:
+// it condenses. Before, its trials below the answer passed with their exits at 10-65 R (Z up to
+// 33), or "choked" at the march's singular point there (Mach 0.08), and the flow search closed on
+// it: "choked" at 4.5855-4.6029 lbm/s on every march after 12,800-20,700 questions (1.8-6.6 s a
+// run); the flow given solved at 98.84-98.86 psia with its exit at 12 R.
+TEST(SolverCases, AThreeParameterGasWhoseDensityRisesWithItsTemperatureIsNoGas) {
+    PipeCase heavy;
+    heavy.fluid = DrawnGas(244.728f, 0.0368833f, 64.5004f, 468.326f, -0.0667486f, kThreeParameter, 1e-5f, 0);
+    heavy.temperatureF = 240.33;
+    heavy.temperatureStagnation = false;
+    heavy.diameterInches = 2;
+    heavy.lengthFeet = 5;
+    heavy.roughness = 0.02f;
+    heavy.heatModel = kp::kConstantHeatFlux;
+    heavy.heatValue = -44.894f;
+    for (const March& march : kEveryMarch) {
+        PipeCase c = heavy;
+        c.method = march.method;
+        c.segments = march.segments;
+        c.unknown = 1;
+        c.fixedPressure = 100;
+        c.exitPressure = 101.0364;
+        const CaseOutcome r = RunCase(c, 10);
+        ASSERT_EQ(r.status, 0) << march.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.questions, 0) << march.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_FALSE(r.choked) << march.name << ": " << r.flow << " lbm/s";
+        EXPECT_REL(r.flow, 15.174262, 1e-4) << march.name;
+        EXPECT_NEAR(r.exitMach, 0.4192, 1e-3) << march.name;
+
+        c.unknown = 0;
+        c.flow = 4.62;
+        c.fixedPressure = 101.0364;
+        ExpectRefusedWith(RunCase(c, 10), QString::fromLatin1(kCondenses), std::string("4.62 lbm/s, ") + march.name);
     }
 }
 

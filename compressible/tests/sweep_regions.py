@@ -51,6 +51,23 @@ cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of co
                       at a drawn length, each pipe's reference march clear of the library's band by
                       3e-5 from its inlet to its exit (drawn again where it is not); and steam there
                       cooled past its superheat at every inlet ('condenses').
+  'flux-cooled flow'  gases cooled by a heat flux with the flow unknown (cases hf.<cell>.<draw>), each
+                      equation of state from a static inlet and from its stagnation state: in turn a
+                      published gas, a gas drawn over the span of real gases, a heavy drawn one (MW
+                      100-300, cp/cv 1.03-1.3, Tc 40-800 R, acentric factor -0.3 to 0.5) and one about
+                      the reported heavy three-parameter gas (its constants moved by up to 30 %), two
+                      of each a cell; a static design inlet at 15-500 psia and Mach 0.1-0.7 through
+                      0.5-6 in x L/D 10-3000 (or about the reported 2 in x 5 ft from 100 psia at
+                      Mach 0.5), the heat flux taking 2-90 % of cp T1 out of the design flow (about
+                      the reported 30 %), the exit typed the reference's march of the design flow,
+                      kept where that exit is a gas's 3 psi inside its gas states below Mach 0.9,
+                      1 % of flow moves it by 0.2 % of the inlet pressure at least, and no other flow
+                      from the inlet meets it (a scan of 40 flows up to the inlet's own choke); the
+                      reported pipe itself (hf.6.r: MW 244.728, Tc 64.5 R, w -0.067, from 100 psia
+                      static at 240.33 F through 2 in x 5 ft, f 0.02, -44.894 Btu/s-ft2 to 101.0364
+                      psia). Less flow takes more heat out of each pound, so that the searches' low
+                      trials are cooled out of the gas, some of them past where the three-parameter
+                      form's density rises with its temperature.
 and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
 under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
 constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a
@@ -61,7 +78,7 @@ follow with their exact inputs (named-18 on).
 
 References as for every case: model_gas_march.py --cases (steam_pipe_march.py for the water);
 a case of no answer by no_discharge_reference (below), condensing_gas_reference (below) or the steam
-reference's condensation scan.
+reference's condensation scan; a flux-cooled flow by flux_cooled_reference (below).
 """
 import math
 import random
@@ -954,6 +971,208 @@ def near_miss_reference(row):
     return out
 
 
+# ---- gases cooled by a heat flux, the flow unknown ------------------------------------------------
+FLUX_COOLED = 'flux-cooled flow'
+# The reported heavy gas (MW 244.728, Tc 64.5 R, w -0.067; its viscosity the window's default) and
+# pipe: 100 psia static at 240.33 F, 2 in x 5 ft, f 0.02, cooled by 44.894 Btu/s-ft2 to 101.0364
+# psia (30 % of cp T1 at the answer's 15.174 lbm/s).
+REPORTED_FLUX_GAS = dict(gas='heavy drawn', mw='244.728', cp='0.0368833', tc='64.5004', pc='468.326',
+                         omega='-0.0667486', mu0='1e-05', mu1='0')
+FLUX_COOLED_PUBLISHED = ('air', 'methane', 'CO2', 'helium', 'propane', 'hydrogen', 'ammonia', 'refrigerant-like')
+FLUX_COOLED_CELLS = [(eos, inlet) for eos in EOS for inlet in ('static', 'stagnation')]
+
+
+def heavy_drawn_gas(rng):
+    """A heavy gas of the fluid editor's constants like the reported one: molecular weight 100 to 300,
+    the ideal-gas cp/cv 1.03 to 1.3, Tc 40 to 800 R and Pc 200 to 1500 psia (log-uniform), the
+    acentric factor -0.3 to 0.5 (the three-parameter form's B falls with T at low Tr where it is
+    negative), viscosity 3e-6 to 1.5e-5 lbm/ft-s."""
+    mw = log_uniform(rng, 100.0, 300.0)
+    gamma = rng.uniform(1.03, 1.3)
+    cp = mgm.R_UNIVERSAL / mw * gamma / (gamma - 1)
+    return gas_columns('heavy drawn', (mw, cp, log_uniform(rng, 40.0, 800.0), log_uniform(rng, 200.0, 1500.0),
+                                       rng.uniform(-0.3, 0.5), sc.constant_viscosity(log_uniform(rng, 3e-6, 1.5e-5))))
+
+
+FLUX_COOLED_KINDS = 4                   # published, drawn, heavy drawn, about the reported pipe
+
+
+def flux_cooled_gas(rng, n):
+    """The n-th draw's gas in turn: a published gas, a gas drawn over the span of real gases, a heavy
+    drawn one, and the reported gas with its constants moved by up to 30 % (its acentric factor's
+    sign kept)."""
+    kind = n % FLUX_COOLED_KINDS
+    if kind == 0:
+        name = rng.choice(FLUX_COOLED_PUBLISHED)
+        return gas_columns(name, GASES[name])
+    if kind == 1:
+        return sc.drawn_gas(rng)
+    if kind == 2:
+        return heavy_drawn_gas(rng)
+    move = lambda key: float(REPORTED_FLUX_GAS[key]) * math.exp(rng.uniform(-0.3, 0.3))
+    return gas_columns('heavy drawn', (move('mw'), move('cp'), move('tc'), move('pc'), move('omega'),
+                                       sc.constant_viscosity(1e-5)))
+
+
+def flux_cooled_design(rng, tc, kind):
+    """The design of a pipe (flux_cooled_pipe): static inlet (T deg R, P psia), diameter (in), L/D,
+    friction factor, inlet Mach number and the heat's share of cp T1 over the pipe; of the kind
+    about the reported pipe (700 R, 100 psia, 2 in x 5 ft, f 0.02, Mach 0.5, 30 %) each moved by up
+    to 30 % (the temperature 20 %)."""
+    if kind == FLUX_COOLED_KINDS - 1:
+        move = lambda x, by=0.3: x * math.exp(rng.uniform(-by, by))
+        d = move(2.0)
+        return move(700.0, 0.2), move(100.0), d, move(5.0) / (d / 12), move(0.02), move(0.5), move(0.3)
+    return (rng.uniform(max(1.5 * tc, 400.0), min(max(1.6 * tc, 1100.0), 2300.0)), log_uniform(rng, 15.0, 500.0),
+            log_uniform(rng, 0.5, 6.0), log_uniform(rng, 10.0, 3000.0), rng.uniform(0.012, 0.03), rng.uniform(0.1, 0.7),
+            rng.uniform(0.02, 0.9))
+
+
+def flux_march(pipe, trial, length=None):
+    """The trial's march (SweepPipe.march), a Redlich-Kwong gas's ended where it leaves its vapour
+    branch 1 psi above the state (vapour_end, 'condensed'), as the solver's gas states end: past
+    the branch's end its slopes have no vapour root, and the march's steps shrink without end."""
+    return pipe.march(trial, length=length, stop=mgm.vapour_end(pipe.gas) if pipe.gas.eos == 'Redlich-Kwong' else None)
+
+
+def flux_exit(pipe, trial):
+    """The exit static pressure (lbf/ft2) of the trial: None cooled out of the gas (its march leaves
+    the gas model), 0 choked inside the pipe or at its inlet."""
+    try:
+        r = flux_march(pipe, trial)
+    except ValueError:
+        return 0.0
+    except (ArithmeticError, RuntimeError, mgm.ModelDomain):
+        return None
+    return None if r['kind'] == 'condensed' else (r['P'] if r['kind'] == 'length' else 0.0)
+
+
+def flux_cooled_exits(pipe, points=40):
+    """The exit static pressure (lbf/ft2) of flows from 1e-3 of the inlet's highest up to it
+    (geometric), each marched as the reference marches: None for a flow cooled out of the gas (its
+    march leaves the gas model), 0 for one that chokes inside the pipe."""
+    hi = pipe.highest_trial()
+    return [(m, flux_exit(pipe, m)) for m in numpy.geomspace(1e-3 * hi, hi * (1 - 1e-6), points)]
+
+
+def flux_cooled_pipe(rng, gas, eos, inlet, kind):
+    """One pipe of the region: a static design inlet (15 to 500 psia, 1.5 to 1.6 Tc and at least 400 to
+    1100 R) at Mach 0.1 to 0.7, 0.5 to 6 in x L/D 10 to 3000, f 0.012 to 0.03, cooled by the heat
+    flux that takes 2 to 90 % of cp T1 out of the design flow over the pipe, or a design about the
+    reported pipe's (flux_cooled_design); the row of the inlet kind given (the design's stagnation
+    state by the solver's k relations), its exit the reference's march of the design flow. Kept
+    where that exit is a gas's 3 psi inside its gas states, below Mach 0.9 and short of any choke,
+    the flow is well posed (1 % of flow moves the exit by 0.2 % of the inlet's pressure at least)
+    and no other flow from the inlet meets that exit (flux_cooled_exits: one crossing); None
+    otherwise."""
+    row = base_row(gas, eos, 'heat flux', 'flow', FLUX_COOLED)
+    t1, p1, d, slenderness, friction, mach, share = flux_cooled_design(rng, float(row['tc']), kind)
+    row.update(z=six(rng.uniform(0.8, 1.05)) if eos == 'constant Z' else '1', inlet=inlet,
+               temperature_F=six(t1 - F_TO_R), diameter_in=six(d), length_ft=six(d / 12 * slenderness),
+               friction=six(friction), inlet_psia=six(p1), exit_psia='1', hint='1', exit_class='at length')
+    t1 = float(row['temperature_F']) + F_TO_R
+    p1 = float(row['inlet_psia']) * PSF
+    try:
+        pipe = SweepPipe(dict(row, inlet='static'))
+        gasm = pipe.gas
+        flow = float(six(mach * gasm.sound(p1, t1) * gasm.rho(p1, t1) * pipe.area))
+        row['heat_value'] = six(-share * float(row['cp']) * t1 * flow / (math.pi * pipe.d * pipe.length))
+        if inlet == 'stagnation':
+            k = gasm.k(p1, t1)
+            lift = 1 + (k - 1) / 2 * mach * mach
+            row.update(temperature_F=six(t1 * lift - F_TO_R), inlet_psia=six(p1 / PSF * lift ** (k / (k - 1))))
+        row['hint'] = six(flow)
+        pipe = SweepPipe(row)
+        end = flux_march(pipe, flow)
+        if end['kind'] != 'length' or not end['M'] < 0.9:
+            return None
+        stop = mgm.vapour_end(pipe.gas, 3 * PSF)
+        if stop is not None and pipe.march(flow, stop=stop)['kind'] == 'condensed':
+            return None
+        p2 = end['P']
+        ahead, behind = flux_exit(pipe, 1.01 * flow), flux_exit(pipe, 0.99 * flow)
+        if not (ahead and behind and abs(ahead - behind) / 2 >= 2e-3 * pipe.inlet(flow)[0]):
+            return None
+        side = lambda e: None if e is None else (1 if e > p2 else -1)
+        sides = [side(e) for _, e in flux_cooled_exits(pipe)]
+        crossings = sum(1 for a, b in zip(sides, sides[1:]) if a is not None and b is not None and a != b)
+        if crossings != 1:
+            return None
+    except (ArithmeticError, RuntimeError, ValueError, ZeroDivisionError, OverflowError, mgm.ModelDomain):
+        return None
+    row['exit_psia'] = six(p2 / PSF)
+    return row
+
+
+def flux_cooled_rows(seed, cell, per_kind=2, tries=160):
+    """The region's pipes of one cell (FLUX_COOLED_CELLS: equation of state, inlet): per_kind pipes
+    (flux_cooled_pipe) of each kind (flux_cooled_gas: published, drawn, heavy drawn gases, and pipes
+    about the reported one); the reported pipe first in its own cell (three-parameter, static)."""
+    eos, inlet = FLUX_COOLED_CELLS[cell]
+    rng = random.Random('flux cooled/%s/%d' % (seed, cell))
+    rows = []
+    if (eos, inlet) == ('three-parameter', 'static'):
+        row = base_row(REPORTED_FLUX_GAS, eos, 'heat flux', 'flow', FLUX_COOLED)
+        row.update(inlet='static', temperature_F='240.33', diameter_in='2', length_ft='5', friction='0.02',
+                   inlet_psia='100', heat_value='-44.894', exit_psia='101.0364', hint='15.174', id='hf.%d.r' % cell)
+        rows.append(row)
+    kept = [0] * FLUX_COOLED_KINDS
+    for n in range(tries):
+        kind = n % FLUX_COOLED_KINDS
+        if min(kept) >= per_kind:
+            break
+        if kept[kind] >= per_kind:
+            continue
+        row = flux_cooled_pipe(rng, flux_cooled_gas(rng, n), eos, inlet, kind)
+        if row is not None:
+            kept[kind] += 1
+            row['id'] = 'hf.%d.%d' % (cell, n)
+            rows.append(row)
+    return rows
+
+
+def flux_cooled_reference(row):
+    """The reference of the region's pipe: the flow whose march meets the exit, sought from the
+    design's (the hint) in steps of 1 % either way (its search's bracket must meet the exit: across
+    the least flow that stays a gas the exit jumps), and the choke: the flow whose march chokes at
+    the pipe's end, above it, where one does (else the inlet's own choke, choke_psia 0), as
+    sweep_reference gives them."""
+    pipe = SweepPipe(row)
+    hint = float(row['hint'])
+
+    hi = pipe.highest_trial()
+    value = mgm.solve_value(lambda m: pipe.p2 - (flux_exit(pipe, m) or 0.0), hint, 1.01, lo_limit=0.0, hi_limit=hi)
+    end = flux_march(pipe, value)
+    if end['kind'] != 'length' or abs(end['P'] / pipe.p2 - 1) > 1e-7:
+        raise RuntimeError('the reference search did not meet the exit')
+    choke, choke_psia, choke_mach = hi, 0.0, 1.0
+
+    def beyond(m):
+        """Where the flow m chokes less the pipe's length: half the length where it does not choke
+        within 1.5 lengths (or is cooled out of the gas past the pipe's end)."""
+        try:
+            r = flux_march(pipe, m, length=1.5 * pipe.length)
+        except ValueError:
+            return -pipe.length                     # at its inlet's choke
+        except (ArithmeticError, RuntimeError, mgm.ModelDomain):
+            r = dict(kind='condensed')
+        return r['x'] - pipe.length if pipe.choked_at(r) else 0.5 * pipe.length
+    top = hi * (1 - 1e-6)
+    if beyond(top) < 0:
+        choke = mgm.brentq(beyond, value, top, xtol=1e-12 * value, rtol=1e-14)
+        at = flux_march(pipe, choke, length=1.5 * pipe.length)
+        if not pipe.choked_at(at):
+            raise RuntimeError('the choke trial does not choke')
+        choke_psia, choke_mach = at['P'] / PSF, at['M']
+    inlet = pipe.inlet(value)
+    out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
+    out.update(choked=0, value=value, choke_value=choke, choke_psia=choke_psia, choke_mach=choke_mach,
+               flow_share=value / choke, exit_share=pipe.share(end, choke_mach),
+               inlet_mach=inlet[2] / pipe.gas.sound(inlet[0], inlet[1]), inlet_psia=inlet[0] / PSF,
+               end_psia=end['P'] / PSF, end_mach=end['M'], end_T_F=end['T'] - F_TO_R)
+    return out
+
+
 # ---- the section ---------------------------------------------------------------------------------
 def region_task(task):
     """One task of the section's draw (a pool's worker): (name, seed) -> its rows."""
@@ -975,6 +1194,8 @@ def region_task(task):
         return condensing_gas_rows(seed, int(name.split('/')[1]))
     if name == 'two chokes':
         return two_choke_rows(seed)
+    if name.startswith(FLUX_COOLED + '/'):
+        return flux_cooled_rows(seed, int(name.split('/')[1]))
     if name.startswith('two chokes/'):
         cell = int(name.split('/')[1])
         return ([dict(reported_two_choke_row(1), id='r2.1')] if cell == 0 else []) + two_choke_cell(seed, cell)
@@ -991,18 +1212,20 @@ def guarded_task(task):
 
 
 REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge',
-                'condensing gas', 'at the saturation line')
+                'condensing gas', 'at the saturation line', FLUX_COOLED)
+CELLED_TASKS = ('two chokes', 'condensing gas', FLUX_COOLED)
 
 
 def region_rows(seed, jobs, only=None, first_named=18):
     """Every region's rows and the reported cases', in the order of REGION_TASKS."""
     import multiprocessing
     import sys
-    names = ([n for n in REGION_TASKS if n not in ('two chokes', 'condensing gas')] +
+    names = ([n for n in REGION_TASKS if n not in CELLED_TASKS] +
              ['two chokes/%d' % c for c in range(len(TWO_CHOKE_CELLS))] +
-             ['condensing gas/%d' % c for c in range(len(CONDENSING_CELLS))])
+             ['condensing gas/%d' % c for c in range(len(CONDENSING_CELLS))] +
+             [FLUX_COOLED + '/%d' % c for c in range(len(FLUX_COOLED_CELLS))])
     tasks = [(name, seed) for name in names if only is None or name in only or
-             any(name.startswith(r + '/') and r in only for r in ('two chokes', 'condensing gas'))]
+             any(name.startswith(r + '/') and r in only for r in CELLED_TASKS)]
     with multiprocessing.Pool(jobs) as pool:
         drawn = pool.map(guarded_task, tasks, chunksize=1)
     failed = [(task, why) for task, (rows, why) in zip(tasks, drawn) if why]

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace kaw::compressible {
 
@@ -93,6 +94,60 @@ RunTimeError CompressibleSolver::HeatedPastPropertyData() {
     return RunTimeError(RunTimeError::kInvalidCall,
                         "The gas is heated beyond the range of its property data: its specific heat curve holds "
                         "no temperature for the enthalpy its heat transfer gives");
+}
+
+namespace {
+
+// A temperature of a fluid record's unit (FluidTemperatureUnit) in deg R.
+double RankineOf(double value, int16_t unit) {
+    switch (unit) {
+    case kCelsius: return (value + 273.15) * 1.8;
+    case kFahrenheit: return value + 459.67;
+    case kKelvin: return value * 1.8;
+    default: return value;
+    }
+}
+
+}  // namespace
+
+bool CompressibleSolver::PropertyDataRange(int fluid, double& lowest, double& highest) const {
+    if (s_.FluidIsSteam(fluid) != kFalse) return false;
+    const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
+    const int16_t unit = s_.FluidTemperatureUnitCode(fluid);
+    if (unit < kCelsius || unit > kRankine || !(record.MaxTemp > record.MinTemp)) return false;
+    lowest = RankineOf(record.MinTemp, unit);
+    highest = RankineOf(record.MaxTemp, unit);
+    return true;
+}
+
+void CompressibleSolver::StartMarchTemperatures(int pipe, double t) {
+    if (marchTemperatures_.size() <= static_cast<size_t>(pipe)) marchTemperatures_.resize(static_cast<size_t>(pipe) + 1);
+    marchTemperatures_[static_cast<size_t>(pipe)] = MarchTemperatures{t, t};
+}
+
+std::optional<RunTimeError> CompressibleSolver::StatesPastPropertyData() {
+    for (int pipe = 1; pipe <= s_.SolverPipeCount && pipe < int(marchTemperatures_.size()); ++pipe) {
+        const MarchTemperatures& marched = marchTemperatures_[static_cast<size_t>(pipe)];
+        const int fluid = PipeFluid(pipe);
+        double lowest = 0, highest = 0;
+        if (!(marched.lowest > 0) || !PropertyDataRange(fluid, lowest, highest)) continue;
+        // A pipe held at the data's lowest temperature (an isothermal wall typed at it, in another
+        // unit than the record's) is within it: the round trips of the units in single precision
+        // move it by a few parts in 1e7.
+        if (!(marched.lowest < lowest * (1 - 1e-6))) continue;
+        const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
+        QString range = QStringLiteral("%1 to %2 %3").arg(record.MinTemp, 0, 'g', 7).arg(record.MaxTemp, 0, 'g', 7)
+                            .arg(record.TemperatureUnits);
+        if (s_.FluidTemperatureUnitCode(fluid) != kRankine)
+            range += QStringLiteral(" (%1 to %2 deg. R)").arg(lowest, 0, 'f', 1).arg(highest, 0, 'f', 1);
+        return RunTimeError(RunTimeError::kInvalidCall,
+                            QStringLiteral("The gas is cooled below the range of its property data: its static "
+                                           "temperature in the pipe falls to %1 deg. R, and the data of %2 hold %3")
+                                .arg(marched.lowest, 0, 'f', 1)
+                                .arg(record.Name.trimmed(), range)
+                                .toStdString());
+    }
+    return std::nullopt;
 }
 
 bool CompressibleSolver::PastPropertyData(int pipe, double temperature) {

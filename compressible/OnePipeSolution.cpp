@@ -275,11 +275,13 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         g.P2 = g.P1;
         g.Z2 = g.Z1;
         g.k2 = g.k1;
+        if (!recording) StartMarchTemperatures(pipe, g.T1);
         if (settings_.SolverMethod == pipe::kLengthMarch)
             LengthMarch(pipe, position, flow, g);
         else if (settings_.SolverMethod == pipe::kMachNumberMarch)
             MachNumberMarch(pipe, position, flow, g);
         if (Status() != kStatusOk) return true;
+        if (!recording) NoteMarchTemperature(pipe, g.T2);  // the exit, or the choke point
 
         // Choked at the exit: the outlet end is not stored.
         if (MarchChoked(pipe, g)) {

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -48,6 +49,14 @@ void Print(const char* name, const CaseOutcome& r, double ms) {
                 name, r.status, r.choked ? "CHOKED" : "solved", r.flow, r.inletStatic, r.inletStagnation, r.inletMach,
                 r.inletTemperature, r.exitStatic, r.exitMach, r.tableRows, r.marchEndStatic, r.questions, r.messages, r.stateEvaluations,
                 ms);
+    if (!r.table.empty()) {
+        float lo = r.table.front().TStatic, hi = lo;
+        for (const InternalPointResult& point : r.table) {
+            lo = std::min(lo, point.TStatic);
+            hi = std::max(hi, point.TStatic);
+        }
+        std::printf(", table T %.1f to %.1f R", lo, hi);
+    }
     if (r.status != 0 || r.questions > 0)
         std::printf("\n         %s", qPrintable(r.lines.join(QStringLiteral(" | "))));
     for (const QString& box : r.messageTexts)

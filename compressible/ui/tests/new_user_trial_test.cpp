@@ -10,24 +10,40 @@ using namespace kaw::compressible::trial;
 namespace {
 
 // The Fanno pipe at inlet temperatures across the test gas's range (-200 to 1000 F). At 0 F the
-// inlet sits at the gas's enthalpy reference, 0 Btu/lbm; the limits themselves are valid; below
-// absolute zero the conversion's warning is followed by the range message and no run.
+// inlet sits at the gas's enthalpy reference, 0 Btu/lbm; the limits themselves are valid inlets;
+// below absolute zero the conversion's warning is followed by the range message and no run. At
+// rest at -200 F the gas's static inlet lies below its data, and its expansion takes it to 253.36
+// R (Fanno): the run is refused naming the data, the temperature kept as typed. From -190 F its
+// exit stays at 262.88 R, within them.
 TEST_F(NewUserTrial, InletTemperaturesAcrossTheFluidsRange) {
     struct Case {
         const char* temperature;
         double dropStatic;  // psid, Fanno closed form (reference_values.fanno_exit_static); 0: refused
         QStringList messages;
+        const char* refusal = nullptr;  // the run's, in its one message (the inlet accepted)
     };
     const QString absoluteZero = "Temperature entered is less than absolute zero.\r\nPlease enter a valid temperature value.";
     const QString outside = "The Inlet Temperature is outside the valid temperature limits for the selected fluid.";
-    for (const Case& c : {Case{"0", 64.287, {}}, Case{"1000", 144.884, {}}, Case{"-200", 41.142, {}},
-                          Case{"-500", 0, {absoluteZero, outside}}, Case{"1001", 0, {outside}}}) {
+    const char* below = "The gas is cooled below the range of its property data: its static temperature in the pipe "
+                        "falls to 253.4 deg. R, and the data of Test Air hold -200 to 1000 deg. F (259.7 to 1459.7 deg. R)";
+    for (const Case& c : {Case{"0", 64.287, {}}, Case{"1000", 144.884, {}}, Case{"-190", 42.416, {}},
+                          Case{"-200", 0, {}, below}, Case{"-500", 0, {absoluteZero, outside}},
+                          Case{"1001", 0, {outside}}}) {
         fillFanno();
         type("TXT_InletTemperature", c.temperature);
         messages.clear();
         ASSERT_TRUE(calculate()) << c.temperature;
         QStringList shown;
         for (const auto& m : messages.messages()) shown << m.text;
+        if (c.refusal) {
+            ASSERT_EQ(shown.size(), 1) << c.temperature << ": " << shown.join(" | ").toStdString();
+            EXPECT_TRUE(shown.front().contains(QLatin1String(c.refusal))) << shown.front().toStdString();
+            EXPECT_FALSE(done()) << c.temperature;
+            EXPECT_EQ(child<QLineEdit>("TXT_InletTemperature")->text(), QLatin1String(c.temperature));
+            EXPECT_TRUE(Joined(results()).contains(QLatin1String("Error occured: ") + QLatin1String(c.refusal)))
+                << Joined(results()).toStdString();
+            continue;
+        }
         EXPECT_EQ(shown.join(" | ").toStdString(), c.messages.join(" | ").toStdString()) << c.temperature;
         if (c.dropStatic == 0) {
             EXPECT_FALSE(done()) << c.temperature;

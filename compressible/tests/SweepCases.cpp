@@ -191,12 +191,12 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         p.heatModel = HeatModel(c.heat);
         p.heatValue = float(number("heat_value"));
         p.ambientF = float(number("ambient_F"));
-        if (c.gas == "shipped Air") {
-            // The built-in database's Air with its own specific-heat curve, under the equation of
-            // state of the case.
+        if (c.gas.rfind("shipped ", 0) == 0) {
+            // A fluid of the built-in database ("shipped Air") with its own specific-heat curve and
+            // data range, under the equation of state of the case.
             const int16_t state = f.EquationOfState;
             const float z = f.Z;
-            f = ShippedFluid(QStringLiteral("Air"));
+            f = ShippedFluid(QString::fromStdString(c.gas.substr(8)));
             f.EquationOfState = state;
             f.Z = z;
         }
@@ -335,8 +335,9 @@ std::string ReplayKeys(const SweepCase& c) {
     std::string gas;
     if (c.steam) {
         gas = "fluid=steam";
-    } else if (c.gas == "shipped Air") {
-        gas = "shipped=Air eos='" + c.eos + "'" + (c.eos == "constant Z" ? " z=" + Number(f.Z) : std::string());
+    } else if (c.gas.rfind("shipped ", 0) == 0) {
+        gas = "shipped='" + c.gas.substr(8) + "' eos='" + c.eos + "'" +
+              (c.eos == "constant Z" ? " z=" + Number(f.Z) : std::string());
     } else {
         std::snprintf(text, sizeof text, "mw=%s cp=%s tc=%s pc=%s omega=%s mu=%s mu1=%s eos='%s'%s",
                       Number(f.MolecularWeight).c_str(), Number(f.SpecificHeatCoefficients[0]).c_str(),
@@ -474,6 +475,7 @@ const char* NoAnswerCause(const SweepCase& c) {
         return "cooled out of the gas (or below its data) at high inlet pressures, choked below the back pressure at "
                "low ones";
     if (c.exitClass == "past data") return "every flow that passes is heated past the fluid's property data";
+    if (c.exitClass == "below data") return "the answer's march cools the fluid below its property data";
     if (c.exitClass == "exit above back pressure")
         return "the pipe's cooling raises its pressure: every inlet ends above the back pressure";
     if (c.steam) return "water at rest hotter than its saturation at the exit pressure flashes";
@@ -485,6 +487,7 @@ std::vector<const char*> RefusalCauses(const SweepCase& c) {
     if (c.exitClass == "cannot discharge")
         return {"discharge", "back pressure", "absolute zero", "condenses", "more heat", "data"};
     if (c.exitClass == "past data") return {"data"};
+    if (c.exitClass == "below data") return {"cooled below the range of its property data"};
     if (c.exitClass == "exit above back pressure") return {"back pressure"};
     if (c.steam) return {"flashes"};
     return {"condenses", "absolute zero", "more heat"};
@@ -971,7 +974,7 @@ namespace {
 // The regions of the sweep's draw, in the table's order.
 const std::vector<std::string> kRegions{"published",  "drawn",      "editor",         "steam",
                                         "exit above inlet", "two chokes", "low Mach U-value", "steam from 0.1 psia",
-                                        "no discharge", "condensing gas"};
+                                        "no discharge", "condensing gas", "below data"};
 const char* const kSteamEquation = "steam library";
 
 bool SteamRegion(const std::string& region) { return region == "steam" || region == "steam from 0.1 psia"; }
@@ -1041,6 +1044,11 @@ kaw::testing::SweepCoverage SweepCoverageTable() {
                      "condensing gas: an ideal or constant-Z gas has gas states at every pressure and temperature, and "
                      "the three-parameter form's density rises with the pressure at every temperature (no vapour "
                      "branch; its pipes cooled to Z = 0 had trials passing between)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "below data" && c[4] != "ideal"; },
+                     "below data: the built-in database's fluids as the window loads them, ideal gases");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "below data" && c[3] != "heat flux -" && c[3] != "U-value -"; },
+                     "below data: drawn of a pipe's cooling (an adiabatic or isothermal pipe below its data is a case "
+                     "of the solver's tests: its states lie there from an inlet or a wall typed near the bottom)");
     return cover;
 }
 

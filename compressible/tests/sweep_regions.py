@@ -44,6 +44,13 @@ cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of co
                       the back pressure by 5 % ('condenses': the refusal must say that the gas
                       condenses); and each one's near miss, its ambient 6-20 F warmer, kept where the
                       answer stays 3 psi inside the branch (it must solve to the reference).
+  'below data'        fluids of the built-in database (Air, and Nitrogen's heat flux) cooled below
+                      the lowest temperature of their property data (200 K) on the march of their
+                      answer, about the reported pipe (10 lbm/s of Air through 4 in x 200 ft cooled
+                      by 5 Btu/s-ft2 into 14.7 psia, its exit at 107 R) and a U-value's cooling
+                      towards -320 to -250 F, both unknowns and inlets, kept where that march falls
+                      below 0.97 of the data's lowest ('below data': the refusal must name the data),
+                      and their near misses, kept where it stays above 1.03 of it (they must solve).
 and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
 under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
 constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a
@@ -54,7 +61,8 @@ follow with their exact inputs (named-18 on).
 
 References as for every case: model_gas_march.py --cases (steam_pipe_march.py for the water);
 a case of no answer by no_discharge_reference (below), condensing_gas_reference (below) or the steam
-reference's condensation scan.
+reference's condensation scan; a shipped fluid's by shipped_reference (its own cp quartic, the gas
+model's march of the answer within the pipe's length).
 """
 import math
 import random
@@ -472,14 +480,252 @@ def exit_above_back_pressure_reference(row, points=60):
     return out
 
 
+# Fluids of the built-in database (data/KAW_Comp2.DAT): molar mass, cp quartic in kJ/kg-K of T in K,
+# critical temperature (K) and pressure (MPa), acentric factor, viscosity cubic in centipoise of T in
+# K, and the range of the record's data (K).
+SHIPPED = {
+    'Air': (28.9586, (1.018834, -1.665028e-4, 4.116811e-7, -8.933886e-12, -1.143305e-13), 132.6312, 3.78502, 0.0335,
+            (-0.00062, 8.322619e-05, -7.642857e-08, 4.166667e-11), (200.0, 600.0)),
+    'Nitrogen': (28.01348, (1.050383, -7.746538e-05, 2.077615e-08, 4.659795e-10, -2.938342e-13), 126.192, 3.3958,
+                 0.0372, (0.00044, 7.217857e-05, -5.428571e-08, 2.5e-11), (200.0, 600.0)),
+}
+
+
+def shipped_gas(name, eos='ideal', z_value=1.0):
+    """A fluid of the built-in database as a gas of the sweep (SHIPPED): its cp quartic and its
+    viscosity cubic, its critical point and acentric factor."""
+    mw, cp, tc, pc, omega, mu, _ = SHIPPED[name]
+    cp_of = mgm.shipped_air_cp if name == 'Air' else \
+        (lambda t: sum(c * (t / 1.8) ** n for n, c in enumerate(cp)) / 4.1868)
+    gas = mgm.SweepGas(mw, cp_of, tc * 1.8, pc * 1e6 / mgm.PSI, omega, eos, z_value=z_value)
+    gas.viscosity = lambda t: sum(c * (t / 1.8) ** n for n, c in enumerate(mu)) * 6.71968975e-4
+    return gas
+
+
 def shipped_air_gas(eos='ideal', z_value=1.0):
     """The built-in database's Air as a gas of the sweep: its cp quartic and its viscosity cubic in
     centipoise of T in K (data/KAW_Comp2.DAT), its critical point and acentric factor."""
-    gas = mgm.SweepGas(28.9586, mgm.shipped_air_cp, 132.6312 * 1.8, 3.78502e6 / mgm.PSI, 0.0335, eos,
-                       z_value=z_value)
-    gas.viscosity = lambda t: (-0.00062 + 8.322619e-05 * (t / 1.8) - 7.642857e-08 * (t / 1.8) ** 2
-                               + 4.166667e-11 * (t / 1.8) ** 3) * 6.71968975e-4
-    return gas
+    return shipped_gas('Air', eos, z_value)
+
+
+def shipped_pipe(row):
+    """The case's pipe of a fluid of the built-in database (gas 'shipped <name>'): SweepPipe with that
+    gas (and its stagnation inlet's entrance)."""
+    pipe = SweepPipe(row)
+    z = float(numpy.float32(float(row['z']))) if row['eos'] == 'constant Z' else 1.0
+    pipe.gas = shipped_gas(row['gas'][len('shipped '):], row['eos'], z)
+    if pipe.entrance is not None:
+        pipe.entrance = mgm.SweepEntrance(pipe.gas, pipe.p_in, pipe.t, isothermal=pipe.isothermal)
+    return pipe
+
+
+def shipped_data_range(row):
+    """The range of the property data of the case's shipped fluid (deg R)."""
+    low, high = SHIPPED[row['gas'][len('shipped '):]][6]
+    return low * 1.8, high * 1.8
+
+
+def march_temperatures(pipe, trial):
+    """The lowest and highest static temperatures (deg R) of the trial's march from its inlet to the
+    pipe's end (or its choke there): the inlet's, and the march's dense output between."""
+    p1, t1, v1 = pipe.inlet(trial)
+    if pipe.isothermal:
+        return pipe.t, pipe.t
+    r = pipe.march(trial, length=pipe.length * (1 + 1e-9), dense=True)
+    temps = [t1, r['T']]
+    profile = r['profile']
+    if profile is not None:
+        if profile.x_sol is not None:
+            xs = profile.x_sol.t
+            for a, b in zip(xs, xs[1:]):
+                temps += [profile.x_sol.sol(x)[1] for x in numpy.linspace(a, b, 9)]
+        if profile.v_sol is not None:
+            us = profile.v_sol.t
+            for a, b in zip(us, us[1:]):
+                temps += [profile.v_sol.sol(u)[2] for u in numpy.linspace(a, b, 9)]
+    return min(temps), max(temps)
+
+
+def answer_within_length(pipe, hint):
+    """The answer of the pipe's gas model sought by marches of the pipe's own length (sweep_reference
+    seeks the choke by marches to twice it, where a cooled gas's march meets absolute zero): the
+    trial whose march chokes at the exit (bisected between the trials that pass and those that
+    choke before the exit) where the exit lies below that choke's exit pressure, else the trial
+    that meets the exit. (value in lbm/s or lbf/ft2, choked)."""
+    by_flow = pipe.unknown == 'flow'
+
+    def end(trial):
+        try:
+            return pipe.march(trial)
+        except (ValueError, RuntimeError, ArithmeticError):    # at or near the inlet's own choke
+            return None
+
+    def passes(trial):
+        r = end(trial)
+        return r is not None and r['kind'] == 'length'
+    hi_limit = pipe.highest_trial() if by_flow else None
+    more = (lambda x: min(x * 1.25, hi_limit)) if by_flow else (lambda x: x * 1.25)
+    less = (lambda x: x / 1.25)
+    a = min(hint, hi_limit * (1 - 1e-9)) if by_flow else hint
+    # passing (a) and choking (b) trials: less flow passes, a higher inlet pressure passes.
+    toward_pass, toward_choke = (less, more) if by_flow else (more, less)
+    for _ in range(200):
+        if passes(a):
+            break
+        a = toward_pass(a)
+    first = a
+    b = a
+    for _ in range(200):
+        b = toward_choke(b)
+        if not passes(b):
+            break
+        a = b
+    else:
+        b = None
+    if b is not None:
+        for _ in range(200):
+            mid = 0.5 * (a + b)
+            if passes(mid):
+                a = mid
+            else:
+                b = mid
+            if abs(b - a) <= 1e-13 * abs(a):
+                break
+        if pipe.p2 <= end(a)['P']:  # the back pressure lies below the exit of the choke at the exit
+            return a, True
+    # The exit falls as the flow rises (rises with the inlet pressure): between the first trial that
+    # passed and the last one short of the choke, or beyond the first (a trial that passes, its
+    # march within the gas).
+    residual = lambda x: end(x)['P'] - pipe.p2
+    far = first
+    while residual(far) * residual(a) > 0:
+        far = far / 1.01 if by_flow else far * 1.01
+        if not passes(far):
+            raise ValueError('no trial that passes meets the exit')
+    return mgm.brentq(residual, min(far, a), max(far, a), xtol=1e-13 * abs(a), rtol=1e-14), False
+
+
+def shipped_reference(row):
+    """The reference of a case of a shipped fluid ('below data' region): sweep_reference's with the
+    fluid's own gas; a case marked 'below data' (its exit class) has no answer where the march of
+    that answer falls below the data's lowest temperature (below_data_reference)."""
+    if row['exit_class'] == 'below data':
+        return below_data_reference(row)
+    pipe = shipped_pipe(row)
+    out = mgm.sweep_reference(row, pipe)
+    trial = out['value'] if pipe.unknown == 'flow' else out['value'] * PSF
+    low, high = shipped_data_range(row)
+    lowest, highest = march_temperatures(pipe, trial)
+    if not low <= lowest or not highest <= high:
+        raise ValueError('the answer\'s march leaves the data: %.2f to %.2f R' % (lowest, highest))
+    return out
+
+
+def below_data_reference(row):
+    """A shipped fluid cooled below the lowest temperature of its property data on the march of its
+    answer ('below data'): the answer of its gas model (sweep_reference: the inlet pressure or flow
+    that meets the exit, or its choke), marched from its inlet to its exit; no answer, value the
+    lowest static temperature of that march over the data's lowest (below 1)."""
+    pipe = shipped_pipe(row)
+    hint = float(row['hint']) * (1.0 if pipe.unknown == 'flow' else PSF)
+    trial, _ = answer_within_length(pipe, hint)
+    low, _ = shipped_data_range(row)
+    lowest, _ = march_temperatures(pipe, trial)
+    if not lowest < low:
+        raise ValueError('the answer\'s march stays within the data (%.2f R)' % lowest)
+    out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
+    out.update(choked=-1, value=lowest / low, inlet_psia=0.0)
+    return out
+
+
+# ---- shipped fluids cooled below their data -------------------------------------------------------
+def shipped_columns(name):
+    """The case columns of a fluid of the built-in database (the solver takes the record itself)."""
+    mw, cp, tc, pc, omega, _, _ = SHIPPED[name]
+    return dict(gas='shipped ' + name, mw=exact(mw), cp=six(cp[0] / 4.1868), tc=six(tc * 1.8), pc=six(pc * 1e6 / mgm.PSI),
+                omega=exact(omega), mu0='0', mu1='0')
+
+
+# (fluid, heat, kind): every unknown and inlet of each.
+BELOW_DATA_CELLS = [(gas, heat, kind) for gas in ('Air', 'Nitrogen') for heat in ('heat flux', 'U-value')
+                    for kind in ('below data', 'near miss') if gas == 'Air' or (heat, kind) == ('heat flux', 'below data')]
+
+
+def below_data_row(rng, gas, heat, kind, unknown, inlet, n):
+    """One draw about the reported pipe (10 lbm/s of Air at 70 F through 4 in x 200 ft, smooth, cooled
+    by 5 Btu/s-ft2 into 14.7 psia, whose exit lies at 107 R) or a U-value's cooling of 0.5 lbm/s
+    through 2 in x 100 ft towards an ambient far below the data (-320 to -250 F), and the near misses
+    that stay within the data (a heat flux of 0.2-0.3 Btu/s-ft2, an ambient at -80 to -60 F)."""
+    move = lambda x, share=0.1: x * math.exp(rng.uniform(-share, share))
+    row = base_row(shipped_columns(gas), 'ideal', heat, unknown, 'below data',
+                   group='below data|%s|%s|%s' % (gas, heat, unknown))
+    row.update(inlet=inlet, temperature_F='70', exit_psia=six(move(14.7)), exit_class=kind,
+               id='bd.%d' % n, hint='1')
+    strong = rng.random() < 0.5
+    if heat == 'heat flux':
+        row.update(diameter_in='4', length_ft=six(move(200.0, 0.15)), friction_kind='smooth', friction='0')
+        if kind == 'near miss':
+            flow, q, p = 2 * rng.uniform(0.9, 1.1), -rng.uniform(0.2, 0.3), rng.uniform(19.0, 22.0)
+        elif strong:
+            flow, q, p = rng.uniform(10.5, 11.9), -move(5.0), rng.uniform(46.0, 55.0)
+        else:
+            flow, q, p = 2 * rng.uniform(0.9, 1.1), -rng.uniform(0.6, 1.0), rng.uniform(16.9, 18.2)
+        row['heat_value'] = six(q)
+    else:
+        row.update(diameter_in='2', length_ft=six(move(100.0, 0.15)), friction_kind='f', friction='0.02')
+        ambient = rng.uniform(-80.0, -60.0) if kind == 'near miss' else rng.uniform(-320.0, -250.0)
+        flow, p = 0.5 * rng.uniform(0.9, 1.1), rng.uniform(18.0, 21.0)
+        row.update(heat_value=six(move(20.0, 0.2)), ambient_F=six(ambient))
+    if unknown == 'pressure drop':
+        row['flow_lbm_s'] = six(flow)
+    else:
+        row['inlet_psia'] = six(p)
+    return row
+
+
+def settle_below_data(row):
+    """The row with its hint (its answer), kept where its class holds with a margin: of 'below data'
+    the answer's march falls below 0.97 of the data's lowest temperature, of a near miss it stays
+    above 1.03 of it; neither choked (a flow choked at its exit below its back pressure is refused
+    as one that cannot discharge). None where it does not."""
+    pipe = shipped_pipe(row)
+    by_flow = pipe.unknown == 'flow'
+    hint = 1.0 if by_flow else 1.3 * pipe.p2
+    if by_flow:
+        hint = 0.5 * pipe.highest_trial()
+    try:
+        trial, choked = answer_within_length(pipe, hint)
+        lowest, _ = march_temperatures(pipe, trial)
+    except (ArithmeticError, ValueError, RuntimeError, TypeError):
+        return None
+    low, _ = shipped_data_range(row)
+    if choked or not (lowest < 0.97 * low if row['exit_class'] == 'below data' else lowest > 1.03 * low):
+        return None
+    row = dict(row, hint=six(trial if by_flow else trial / PSF))
+    if row['exit_class'] == 'near miss':
+        row['exit_class'] = 'at length'
+        try:
+            shipped_reference(row)
+        except (ArithmeticError, ValueError, RuntimeError):
+            return None
+    return row
+
+
+def below_data_rows(seed, tries=12):
+    """Shipped fluids cooled below their data ('below data'): for each cell of BELOW_DATA_CELLS, every
+    unknown and inlet, one draw that settle_below_data keeps."""
+    rows, n = [], 0
+    for gas, heat, kind in BELOW_DATA_CELLS:
+        for unknown in ('pressure drop', 'flow'):
+            for inlet in ('static', 'stagnation'):
+                rng = random.Random('below data/%s/%s/%s/%s/%s/%s' % (seed, gas, heat, kind, unknown, inlet))
+                for _ in range(tries):
+                    row = settle_below_data(below_data_row(rng, gas, heat, kind, unknown, inlet, n))
+                    if row is not None:
+                        rows.append(row)
+                        n += 1
+                        break
+    return rows
 
 
 # ---- pipes that two inlets choke -----------------------------------------------------------------
@@ -887,6 +1133,8 @@ def region_task(task):
         return steam_rows(seed, name, low_steam_inlet, 0.12) + condensing_steam_rows(seed)
     if name == 'no discharge':
         return no_discharge_rows(seed)
+    if name == 'below data':
+        return below_data_rows(seed)
     if name.startswith('condensing gas/'):
         return condensing_gas_rows(seed, int(name.split('/')[1]))
     if name == 'two chokes':
@@ -907,7 +1155,7 @@ def guarded_task(task):
 
 
 REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge',
-                'condensing gas')
+                'condensing gas', 'below data')
 
 
 def region_rows(seed, jobs, only=None, first_named=18):

@@ -756,15 +756,21 @@ private:
     // Whether an enthalpy lies above the fluid's reference enthalpy at the largest temperature of
     // its property data.
     bool EnthalpyPastPropertyData(int pipe, double enthalpy);
-    // The refusal of a gas heated beyond the range of its property data.
-    static RunTimeError HeatedPastPropertyData();
+    // The refusal of a pipe's gas heated past its property data where the inverse of its specific
+    // heat curve holds no temperature for the enthalpy (PastDataRefusal).
+    RunTimeError HeatedPastPropertyData(int pipe) const;
+    // The refusal of a pipe's gas taken out of the range of its property data, one wording for both
+    // ends: "cooled below" or "heated above" the range, what took it there (cause), and the fluid's
+    // name and range in the record's unit and in deg R (where the record has one).
+    RunTimeError PastDataRefusal(int pipe, bool above, const QString& cause) const;
     // The lowest and highest temperatures (deg R) of a fluid's property data, the range of its
     // record; false for a fluid without one: the steam library's water (refused past its own range
     // by the library's bounds), or a record whose range is empty or in no temperature unit.
     bool PropertyDataRange(int fluid, double& lowest, double& highest) const;
     // The refusal of a solved run whose answer's march leaves the range of its fluid's property
-    // data: a static state of the march colder than the data's lowest temperature (its cp curve,
-    // fitted over the range, extrapolated below it). None where every state lies within it.
+    // data at either end: a static state of the march colder than the data's lowest temperature or
+    // hotter than its highest (the cp curve, fitted over the range, extrapolated past it). None
+    // where every state lies within it.
     std::optional<RunTimeError> StatesPastPropertyData();
     double TemperatureFromGeneralizedEnthalpy(double enthalpy, double pressure, int pipe);
     double TemperatureFromTableEnthalpy(double startTemperature, double enthalpy, double pressure, int pipe);

@@ -155,8 +155,8 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         fluids::CompressibleFluidRecord& f = p.fluid;
         f = TestGas();
         f.Name = QString::fromStdString("Sweep " + c.gas);
-        f.MaxTemp = 2500;
-        f.MinTemp = -459;
+        f.MaxTemp = kDrawnGasMaxTempF;
+        f.MinTemp = kDrawnGasMinTempF;
         f.MolecularWeight = float(number("mw"));
         f.SpecificHeatCoefficients = {float(number("cp")), 0, 0, 0, 0};
         f.ViscosityCoefficients = {float(number("mu0")), float(number("mu1")), 0, 0, 0};

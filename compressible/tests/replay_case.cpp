@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
     } else {
         f = TestGas();
         f.Name = QStringLiteral("Replayed gas");
-        f.MaxTemp = 2500;
-        f.MinTemp = -459;
+        f.MaxTemp = kDrawnGasMaxTempF;
+        f.MinTemp = kDrawnGasMinTempF;
         f.MolecularWeight = float(num("mw", 28.97));
         f.SpecificHeatCoefficients = {float(num("cp", 0.24)), 0, 0, 0, 0};
         f.ViscosityCoefficients = {float(num("mu", 1e-5)), float(num("mu1", 0)), 0, 0, 0};

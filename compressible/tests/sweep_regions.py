@@ -448,7 +448,7 @@ def past_data_reference(row):
     data's top, 1080 R for the shipped Air) past the data. value: that exit's T0 over the data's top."""
     pipe = SweepPipe(row)
     gas = shipped_air_gas() if row['gas'] == 'shipped Air' else pipe.gas
-    top = 1080.0 if row['gas'] == 'shipped Air' else 2500.0 + F_TO_R
+    top = 1080.0 if row['gas'] == 'shipped Air' else 5000.0 + F_TO_R  # the drawn gases' top (GasCase.h)
     rho, c = gas.rho(pipe.p_in, pipe.t), gas.sound(pipe.p_in, pipe.t)
     most = rho * c * pipe.area
     q = float(numpy.float32(float(row['heat_value']))) * math.pi * pipe.d * pipe.length

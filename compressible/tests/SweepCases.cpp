@@ -476,6 +476,7 @@ const char* NoAnswerCause(const SweepCase& c) {
                "low ones";
     if (c.exitClass == "past data") return "every flow that passes is heated past the fluid's property data";
     if (c.exitClass == "below data") return "the answer's march cools the fluid below its property data";
+    if (c.exitClass == "above data") return "the answer's march heats the fluid above its property data";
     if (c.exitClass == "exit above back pressure")
         return "the pipe's cooling raises its pressure: every inlet ends above the back pressure";
     if (c.steam) return "water at rest hotter than its saturation at the exit pressure flashes";
@@ -488,6 +489,7 @@ std::vector<const char*> RefusalCauses(const SweepCase& c) {
         return {"discharge", "back pressure", "absolute zero", "condenses", "more heat", "data"};
     if (c.exitClass == "past data") return {"data"};
     if (c.exitClass == "below data") return {"cooled below the range of its property data"};
+    if (c.exitClass == "above data") return {"heated above the range of its property data"};
     if (c.exitClass == "exit above back pressure") return {"back pressure"};
     if (c.steam) return {"flashes"};
     return {"condenses", "absolute zero", "more heat"};
@@ -974,7 +976,7 @@ namespace {
 // The regions of the sweep's draw, in the table's order.
 const std::vector<std::string> kRegions{"published",  "drawn",      "editor",         "steam",
                                         "exit above inlet", "two chokes", "low Mach U-value", "steam from 0.1 psia",
-                                        "no discharge", "condensing gas", "below data"};
+                                        "no discharge", "condensing gas", "below data", "above data"};
 const char* const kSteamEquation = "steam library";
 
 bool SteamRegion(const std::string& region) { return region == "steam" || region == "steam from 0.1 psia"; }
@@ -1044,11 +1046,16 @@ kaw::testing::SweepCoverage SweepCoverageTable() {
                      "condensing gas: an ideal or constant-Z gas has gas states at every pressure and temperature, and "
                      "the three-parameter form's density rises with the pressure at every temperature (no vapour "
                      "branch; its pipes cooled to Z = 0 had trials passing between)");
-    cover.Impossible([](const CoverageCell& c) { return c[0] == "below data" && c[4] != "ideal"; },
-                     "below data: the built-in database's fluids as the window loads them, ideal gases");
+    const auto dataEnd = [](const CoverageCell& c) { return c[0] == "below data" || c[0] == "above data"; };
+    cover.Impossible([dataEnd](const CoverageCell& c) { return dataEnd(c) && c[4] != "ideal"; },
+                     "below and above data: the built-in database's fluids as the window loads them, ideal gases");
     cover.Impossible([](const CoverageCell& c) { return c[0] == "below data" && c[3] != "heat flux -" && c[3] != "U-value -"; },
                      "below data: drawn of a pipe's cooling (an adiabatic or isothermal pipe below its data is a case "
                      "of the solver's tests: its states lie there from an inlet or a wall typed near the bottom)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "above data" && c[3] != "heat flux +" && c[3] != "U-value +"; },
+                     "above data: drawn of a pipe's heating (an adiabatic pipe's static temperature falls from its "
+                     "inlet, which the window checks against the data; an isothermal wall above them is a case of the "
+                     "solver's tests)");
     return cover;
 }
 

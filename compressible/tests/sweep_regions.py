@@ -51,6 +51,14 @@ cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of co
                       towards -320 to -250 F, both unknowns and inlets, kept where that march falls
                       below 0.97 of the data's lowest ('below data': the refusal must name the data),
                       and their near misses, kept where it stays above 1.03 of it (they must solve).
+  'above data'        their heated twins (Air, and Nitrogen's heat flux) heated above the highest
+                      temperature of their data (600 K) on the march of their answer: about the
+                      reported pipe's twin (2 lbm/s of Air through 4 in x 200 ft heated by 8
+                      Btu/s-ft2, its march at 3,318 R) and a U-value's heating towards 900 to
+                      1,300 F, both unknowns and inlets, kept where that march rises past 1.03 of the
+                      data's top and below where the cp curve's k reaches 2 (curve_gas_limit)
+                      ('above data': the refusal must name the data), and their near misses, kept
+                      where it stays below 0.97 of it (they must solve).
 and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
 under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
 constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a
@@ -606,11 +614,12 @@ def answer_within_length(pipe, hint):
 
 
 def shipped_reference(row):
-    """The reference of a case of a shipped fluid ('below data' region): sweep_reference's with the
-    fluid's own gas; a case marked 'below data' (its exit class) has no answer where the march of
-    that answer falls below the data's lowest temperature (below_data_reference)."""
-    if row['exit_class'] == 'below data':
-        return below_data_reference(row)
+    """The reference of a case of a shipped fluid ('below data' and 'above data' regions):
+    sweep_reference's with the fluid's own gas; a case marked 'below data' or 'above data' (its exit
+    class) has no answer where the march of that answer leaves the data at that end
+    (data_end_reference)."""
+    if row['exit_class'] in DATA_ENDS:
+        return data_end_reference(row)
     pipe = shipped_pipe(row)
     out = mgm.sweep_reference(row, pipe)
     trial = out['value'] if pipe.unknown == 'flow' else out['value'] * PSF
@@ -621,24 +630,30 @@ def shipped_reference(row):
     return out
 
 
-def below_data_reference(row):
-    """A shipped fluid cooled below the lowest temperature of its property data on the march of its
-    answer ('below data'): the answer of its gas model (sweep_reference: the inlet pressure or flow
-    that meets the exit, or its choke), marched from its inlet to its exit; no answer, value the
-    lowest static temperature of that march over the data's lowest (below 1)."""
+# The ends of a shipped fluid's data (the exit class of a case past one): whether it lies above.
+DATA_ENDS = {'below data': False, 'above data': True}
+
+
+def data_end_reference(row):
+    """A shipped fluid taken past an end of its property data on the march of its answer ('below
+    data': cooled below its lowest temperature, 'above data': heated above its highest): the answer
+    of its gas model (the inlet pressure or flow that meets the exit, or its choke), marched from
+    its inlet to its exit; no answer, value the march's extreme static temperature at that end over
+    the data's (below 1 below, above 1 above)."""
+    above = DATA_ENDS[row['exit_class']]
     pipe = shipped_pipe(row)
     hint = float(row['hint']) * (1.0 if pipe.unknown == 'flow' else PSF)
     trial, _ = answer_within_length(pipe, hint)
-    low, _ = shipped_data_range(row)
-    lowest, _ = march_temperatures(pipe, trial)
-    if not lowest < low:
-        raise ValueError('the answer\'s march stays within the data (%.2f R)' % lowest)
+    end = shipped_data_range(row)[1 if above else 0]
+    extreme = march_temperatures(pipe, trial)[1 if above else 0]
+    if not (extreme > end if above else extreme < end):
+        raise ValueError('the answer\'s march stays within the data (%.2f R)' % extreme)
     out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
-    out.update(choked=-1, value=lowest / low, inlet_psia=0.0)
+    out.update(choked=-1, value=extreme / end, inlet_psia=0.0)
     return out
 
 
-# ---- shipped fluids cooled below their data -------------------------------------------------------
+# ---- shipped fluids taken past their data ----------------------------------------------------------
 def shipped_columns(name):
     """The case columns of a fluid of the built-in database (the solver takes the record itself)."""
     mw, cp, tc, pc, omega, _, _ = SHIPPED[name]
@@ -646,25 +661,41 @@ def shipped_columns(name):
                 omega=exact(omega), mu0='0', mu1='0')
 
 
-# (fluid, heat, kind): every unknown and inlet of each.
-BELOW_DATA_CELLS = [(gas, heat, kind) for gas in ('Air', 'Nitrogen') for heat in ('heat flux', 'U-value')
-                    for kind in ('below data', 'near miss') if gas == 'Air' or (heat, kind) == ('heat flux', 'below data')]
+# (fluid, heat, kind) of each end: every unknown and inlet of each (kind: the end, or 'near miss').
+DATA_END_CELLS = {end: [(gas, heat, kind) for gas in ('Air', 'Nitrogen') for heat in ('heat flux', 'U-value')
+                        for kind in (end, 'near miss') if gas == 'Air' or (heat, kind) == ('heat flux', end)]
+                  for end in DATA_ENDS}
+# The id of each end's cases.
+DATA_END_IDS = {'below data': 'bd', 'above data': 'ad'}
 
 
-def below_data_row(rng, gas, heat, kind, unknown, inlet, n):
-    """One draw about the reported pipe (10 lbm/s of Air at 70 F through 4 in x 200 ft, smooth, cooled
-    by 5 Btu/s-ft2 into 14.7 psia, whose exit lies at 107 R) or a U-value's cooling of 0.5 lbm/s
-    through 2 in x 100 ft towards an ambient far below the data (-320 to -250 F), and the near misses
-    that stay within the data (a heat flux of 0.2-0.3 Btu/s-ft2, an ambient at -80 to -60 F)."""
+def data_end_row(rng, end, gas, heat, kind, unknown, inlet, n):
+    """One draw of a pipe taken past an end of its fluid's data, or of its near miss that stays
+    within it, each of 70 F inlets into a back pressure about 14.7 psia.
+    Below the data: about the reported pipe (10 lbm/s of Air through 4 in x 200 ft, smooth, cooled by
+    5 Btu/s-ft2, whose exit lies at 107 R) or 2 lbm/s cooled by 0.6-1 Btu/s-ft2, and a U-value's
+    cooling of 0.5 lbm/s through 2 in x 100 ft, f 0.02, towards an ambient far below the data (-320
+    to -250 F); near misses of 0.2-0.3 Btu/s-ft2 and of an ambient at -80 to -60 F.
+    Above the data: about the reported pipe's heated twin (2 lbm/s heated by 8 Btu/s-ft2, its march
+    at 3,318 R) or by 1.6-2.6 Btu/s-ft2, and the U-value's heating towards 900-1,300 F; near misses of
+    1.0-1.1 Btu/s-ft2 and of an ambient at 560-600 F. The inlet pressures of the flow unknown lie
+    about those of these flows' answers."""
     move = lambda x, share=0.1: x * math.exp(rng.uniform(-share, share))
-    row = base_row(shipped_columns(gas), 'ideal', heat, unknown, 'below data',
-                   group='below data|%s|%s|%s' % (gas, heat, unknown))
+    above = DATA_ENDS[end]
+    row = base_row(shipped_columns(gas), 'ideal', heat, unknown, end, group='%s|%s|%s|%s' % (end, gas, heat, unknown))
     row.update(inlet=inlet, temperature_F='70', exit_psia=six(move(14.7)), exit_class=kind,
-               id='bd.%d' % n, hint='1')
+               id='%s.%d' % (DATA_END_IDS[end], n), hint='1')
     strong = rng.random() < 0.5
     if heat == 'heat flux':
         row.update(diameter_in='4', length_ft=six(move(200.0, 0.15)), friction_kind='smooth', friction='0')
-        if kind == 'near miss':
+        if above:
+            if kind == 'near miss':
+                flow, q, p = 2 * rng.uniform(0.9, 1.1), rng.uniform(1.0, 1.1), rng.uniform(22.0, 24.0)
+            elif strong:
+                flow, q, p = 2 * rng.uniform(0.9, 1.1), move(8.0), rng.uniform(38.0, 42.0)
+            else:
+                flow, q, p = 2 * rng.uniform(0.9, 1.1), rng.uniform(1.6, 2.6), rng.uniform(24.0, 28.0)
+        elif kind == 'near miss':
             flow, q, p = 2 * rng.uniform(0.9, 1.1), -rng.uniform(0.2, 0.3), rng.uniform(19.0, 22.0)
         elif strong:
             flow, q, p = rng.uniform(10.5, 11.9), -move(5.0), rng.uniform(46.0, 55.0)
@@ -673,8 +704,13 @@ def below_data_row(rng, gas, heat, kind, unknown, inlet, n):
         row['heat_value'] = six(q)
     else:
         row.update(diameter_in='2', length_ft=six(move(100.0, 0.15)), friction_kind='f', friction='0.02')
-        ambient = rng.uniform(-80.0, -60.0) if kind == 'near miss' else rng.uniform(-320.0, -250.0)
-        flow, p = 0.5 * rng.uniform(0.9, 1.1), rng.uniform(18.0, 21.0)
+        if above:
+            ambient = rng.uniform(560.0, 600.0) if kind == 'near miss' else rng.uniform(900.0, 1300.0)
+            flow, p = 0.5 * rng.uniform(0.9, 1.1), rng.uniform(26.0, 28.0) if kind == 'near miss' else \
+                rng.uniform(29.0, 33.0)
+        else:
+            ambient = rng.uniform(-80.0, -60.0) if kind == 'near miss' else rng.uniform(-320.0, -250.0)
+            flow, p = 0.5 * rng.uniform(0.9, 1.1), rng.uniform(18.0, 21.0)
         row.update(heat_value=six(move(20.0, 0.2)), ambient_F=six(ambient))
     if unknown == 'pressure drop':
         row['flow_lbm_s'] = six(flow)
@@ -683,23 +719,39 @@ def below_data_row(rng, gas, heat, kind, unknown, inlet, n):
     return row
 
 
-def settle_below_data(row):
-    """The row with its hint (its answer), kept where its class holds with a margin: of 'below data'
-    the answer's march falls below 0.97 of the data's lowest temperature, of a near miss it stays
-    above 1.03 of it; neither choked (a flow choked at its exit below its back pressure is refused
-    as one that cannot discharge). None where it does not."""
+def curve_gas_limit(name):
+    """The temperature (deg R) above the data where the shipped fluid's cp quartic falls to twice its
+    gas constant (k = cp/(cp - R) = 2). The curve falls on to R (Air at 3,708 R, Nitrogen at 3,449 R),
+    past which cv = cp - R is negative and no gas has the state; approaching it the marches find no
+    settled step (a draw of Air heated to 3,773 R asked on 3 of its 9 marches, and one ended "could
+    not converge on a local loop"), a fault of its own that the heated draws stay clear of."""
+    mw, cp, _, _, _, _, (_, top) = SHIPPED[name]
+    r = mgm.R_UNIVERSAL / mw
+    t = top * 1.8
+    while sum(c * (t / 1.8) ** n for n, c in enumerate(cp)) / 4.1868 > 2 * r:
+        t += 1.0
+    return t
+
+
+def settle_data_end(row, end):
+    """The row with its hint (its answer), kept where its class holds with a margin: of a case past
+    the data's end the answer's march goes past 0.97 of the data's lowest temperature or 1.03 of its
+    highest (and, heated, stays below curve_gas_limit), of a near miss it stays within 1.03 of the
+    lowest or 0.97 of the highest; neither choked (a flow choked at its exit below its back pressure
+    is refused as one that cannot discharge). None where it does not."""
+    above = DATA_ENDS[end]
     pipe = shipped_pipe(row)
     by_flow = pipe.unknown == 'flow'
-    hint = 1.0 if by_flow else 1.3 * pipe.p2
-    if by_flow:
-        hint = 0.5 * pipe.highest_trial()
+    hint = 0.5 * pipe.highest_trial() if by_flow else 1.3 * pipe.p2
     try:
         trial, choked = answer_within_length(pipe, hint)
-        lowest, _ = march_temperatures(pipe, trial)
+        extreme = march_temperatures(pipe, trial)[1 if above else 0]
     except (ArithmeticError, ValueError, RuntimeError, TypeError):
         return None
-    low, _ = shipped_data_range(row)
-    if choked or not (lowest < 0.97 * low if row['exit_class'] == 'below data' else lowest > 1.03 * low):
+    limit = shipped_data_range(row)[1 if above else 0]
+    past = 1.03 * limit < extreme < curve_gas_limit(row['gas'][len('shipped '):]) if above else extreme < 0.97 * limit
+    within = extreme < 0.97 * limit if above else extreme > 1.03 * limit
+    if choked or not (past if row['exit_class'] == end else within):
         return None
     row = dict(row, hint=six(trial if by_flow else trial / PSF))
     if row['exit_class'] == 'near miss':
@@ -711,16 +763,16 @@ def settle_below_data(row):
     return row
 
 
-def below_data_rows(seed, tries=12):
-    """Shipped fluids cooled below their data ('below data'): for each cell of BELOW_DATA_CELLS, every
-    unknown and inlet, one draw that settle_below_data keeps."""
+def data_end_rows(seed, end, tries=12):
+    """Shipped fluids taken past an end of their data ('below data', 'above data'): for each cell of
+    DATA_END_CELLS, every unknown and inlet, one draw that settle_data_end keeps."""
     rows, n = [], 0
-    for gas, heat, kind in BELOW_DATA_CELLS:
+    for gas, heat, kind in DATA_END_CELLS[end]:
         for unknown in ('pressure drop', 'flow'):
             for inlet in ('static', 'stagnation'):
-                rng = random.Random('below data/%s/%s/%s/%s/%s/%s' % (seed, gas, heat, kind, unknown, inlet))
+                rng = random.Random('%s/%s/%s/%s/%s/%s/%s' % (end, seed, gas, heat, kind, unknown, inlet))
                 for _ in range(tries):
-                    row = settle_below_data(below_data_row(rng, gas, heat, kind, unknown, inlet, n))
+                    row = settle_data_end(data_end_row(rng, end, gas, heat, kind, unknown, inlet, n), end)
                     if row is not None:
                         rows.append(row)
                         n += 1
@@ -1133,8 +1185,8 @@ def region_task(task):
         return steam_rows(seed, name, low_steam_inlet, 0.12) + condensing_steam_rows(seed)
     if name == 'no discharge':
         return no_discharge_rows(seed)
-    if name == 'below data':
-        return below_data_rows(seed)
+    if name in DATA_ENDS:
+        return data_end_rows(seed, name)
     if name.startswith('condensing gas/'):
         return condensing_gas_rows(seed, int(name.split('/')[1]))
     if name == 'two chokes':
@@ -1155,7 +1207,7 @@ def guarded_task(task):
 
 
 REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge',
-                'condensing gas', 'below data')
+                'condensing gas', 'below data', 'above data')
 
 
 def region_rows(seed, jobs, only=None, first_named=18):

@@ -33,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -348,6 +349,11 @@ private:
     void ReportSolverErrors(QStringList& resultLines);
     void RefreshDownstreamBoundaryStagnation();
     void RecordFailure(const RunTimeError& failure);
+    // A failure of the solution: recorded as the run's outcome and shown in the solution's message.
+    void ReportSolutionFailure(const RunTimeError& failure);
+    // Ends a solved run whose answer's march, or a state stored at its pipes' ends, leaves its
+    // fluid's property data (StatesPastPropertyData).
+    void RefuseStatesPastPropertyData();
     void ShowSolverMessage(const QString& text, int icon);
 
     // ---- One-pipe solution (OnePipeSolution.cpp) -----------------------------------------------------
@@ -754,8 +760,22 @@ private:
     // Whether an enthalpy lies above the fluid's reference enthalpy at the largest temperature of
     // its property data.
     bool EnthalpyPastPropertyData(int pipe, double enthalpy);
-    // The refusal of a gas heated beyond the range of its property data.
-    static RunTimeError HeatedPastPropertyData();
+    // The refusal of a pipe's gas heated past its property data where the inverse of its specific
+    // heat curve holds no temperature for the enthalpy (PastDataRefusal).
+    RunTimeError HeatedPastPropertyData(int pipe) const;
+    // The refusal of a pipe's gas taken out of the range of its property data, one wording for both
+    // ends: "cooled below" or "heated above" the range, what took it there (cause), and the fluid's
+    // name and range in the record's unit and in deg R (where the record has one).
+    RunTimeError PastDataRefusal(int pipe, bool above, const QString& cause) const;
+    // The lowest and highest temperatures (deg R) of a fluid's property data, the range of its
+    // record; false for a fluid without one: the steam library's water (refused past its own range
+    // by the library's bounds), or a record whose range is empty or in no temperature unit.
+    bool PropertyDataRange(int fluid, double& lowest, double& highest) const;
+    // The refusal of a solved run whose answer's march leaves the range of its fluid's property
+    // data at either end: a static state of the march colder than the data's lowest temperature or
+    // hotter than its highest (the cp curve, fitted over the range, extrapolated past it). None
+    // where every state lies within it.
+    std::optional<RunTimeError> StatesPastPropertyData();
     double TemperatureFromGeneralizedEnthalpy(double enthalpy, double pressure, int pipe);
     double TemperatureFromTableEnthalpy(double startTemperature, double enthalpy, double pressure, int pipe);
 
@@ -829,6 +849,20 @@ private:
         std::vector<double> values;
         MarchInlet inlet;
     };
+    // The lowest and highest static temperatures (deg R) of each pipe's last march other than a
+    // recording one (0: not marched in this run), its inlet's and its steps' ends: kept and put
+    // back with the march's states (VisitMarchStates), so that a solved run holds those of the
+    // march of its answer, not of a search's last trial.
+    struct MarchTemperatures {
+        double lowest = 0, highest = 0;
+    };
+    std::vector<MarchTemperatures> marchTemperatures_;
+    void StartMarchTemperatures(int pipe, double t);
+    void NoteMarchTemperature(int pipe, double t) {
+        MarchTemperatures& m = marchTemperatures_[static_cast<size_t>(pipe)];
+        m.lowest = std::min(m.lowest, t);
+        m.highest = std::max(m.highest, t);
+    }
     void SaveMarchStates(int branch, double flow, MarchStates& states);
     void RestoreMarchStates(int branch, const MarchStates& states);
     template <class Visit>
@@ -843,6 +877,10 @@ private:
                 visit(s_.PipeEndCompressibility(pipe, end));
                 visit(s_.PipeEndIsentropicExponent(pipe, end));
                 visit(s_.PipeEndSonicSpeed(pipe, end));
+                if (end == 1) {
+                    visit(marchTemperatures_.at(static_cast<size_t>(pipe)).lowest);
+                    visit(marchTemperatures_.at(static_cast<size_t>(pipe)).highest);
+                }
                 const int junction = std::abs(s_.PipeEndJunctions(pipe, end));
                 visit(s_.JunctionStagnationPressure(junction));
                 visit(s_.JunctionStagnationTemperature(junction));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace kaw::compressible {
 
@@ -78,7 +79,7 @@ double CompressibleSolver::TemperatureFromReferenceEnthalpy(double enthalpy, dou
             // run ends naming the cause, whatever temperature the last pass came to (the same air
             // on Mach steps of 0.01: 1,271 Btu/lbm, the data's top at 1080 R some 140, its last
             // pass at 0.001 R or swinging about 5,300 R; the run ended on the local loop).
-            if (PastPropertyData(pipe, t) || EnthalpyPastPropertyData(pipe, enthalpy)) throw HeatedPastPropertyData();
+            if (PastPropertyData(pipe, t) || EnthalpyPastPropertyData(pipe, enthalpy)) throw HeatedPastPropertyData(pipe);
             Status() = kStatusLocalLoopFailed;
             return t;
         }
@@ -89,10 +90,75 @@ double CompressibleSolver::TemperatureFromReferenceEnthalpy(double enthalpy, dou
     }
 }
 
-RunTimeError CompressibleSolver::HeatedPastPropertyData() {
-    return RunTimeError(RunTimeError::kInvalidCall,
-                        "The gas is heated beyond the range of its property data: its specific heat curve holds "
-                        "no temperature for the enthalpy its heat transfer gives");
+RunTimeError CompressibleSolver::HeatedPastPropertyData(int pipe) const {
+    return PastDataRefusal(pipe, true,
+                           QStringLiteral("its specific heat curve holds no temperature for the enthalpy its heat "
+                                          "transfer gives"));
+}
+
+namespace {
+
+// A temperature of a fluid record's unit (FluidTemperatureUnit) in deg R.
+double RankineOf(double value, int16_t unit) {
+    switch (unit) {
+    case kCelsius: return (value + 273.15) * 1.8;
+    case kFahrenheit: return value + 459.67;
+    case kKelvin: return value * 1.8;
+    default: return value;
+    }
+}
+
+}  // namespace
+
+bool CompressibleSolver::PropertyDataRange(int fluid, double& lowest, double& highest) const {
+    if (s_.FluidIsSteam(fluid) != kFalse) return false;
+    const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
+    const int16_t unit = s_.FluidTemperatureUnitCode(fluid);
+    if (unit < kCelsius || unit > kRankine || !(record.MaxTemp > record.MinTemp)) return false;
+    lowest = RankineOf(record.MinTemp, unit);
+    highest = RankineOf(record.MaxTemp, unit);
+    return true;
+}
+
+RunTimeError CompressibleSolver::PastDataRefusal(int pipe, bool above, const QString& cause) const {
+    QString text = QStringLiteral("The gas is %1 the range of its property data: %2")
+                       .arg(above ? QLatin1String("heated above") : QLatin1String("cooled below"), cause);
+    const int fluid = PipeFluid(pipe);
+    double lowest = 0, highest = 0;
+    if (PropertyDataRange(fluid, lowest, highest)) {
+        const fluids::CompressibleFluidRecord& record = FluidRecord(fluid);
+        text += QStringLiteral(", and the data of %1 hold %2 to %3 %4")
+                    .arg(record.Name.trimmed())
+                    .arg(record.MinTemp, 0, 'g', 7)
+                    .arg(record.MaxTemp, 0, 'g', 7)
+                    .arg(record.TemperatureUnits);
+        if (s_.FluidTemperatureUnitCode(fluid) != kRankine)
+            text += QStringLiteral(" (%1 to %2 deg. R)").arg(lowest, 0, 'f', 1).arg(highest, 0, 'f', 1);
+    }
+    return RunTimeError(RunTimeError::kInvalidCall, text.toStdString());
+}
+
+void CompressibleSolver::StartMarchTemperatures(int pipe, double t) {
+    if (marchTemperatures_.size() <= static_cast<size_t>(pipe)) marchTemperatures_.resize(static_cast<size_t>(pipe) + 1);
+    marchTemperatures_[static_cast<size_t>(pipe)] = MarchTemperatures{t, t};
+}
+
+std::optional<RunTimeError> CompressibleSolver::StatesPastPropertyData() {
+    for (int pipe = 1; pipe <= s_.SolverPipeCount && pipe < int(marchTemperatures_.size()); ++pipe) {
+        const MarchTemperatures& marched = marchTemperatures_[static_cast<size_t>(pipe)];
+        double lowest = 0, highest = 0;
+        if (!(marched.lowest > 0) || !PropertyDataRange(PipeFluid(pipe), lowest, highest)) continue;
+        // A pipe held at either end of the data (an isothermal wall or an inlet typed at it, in
+        // another unit than the record's) is within it: the round trips of the units in single
+        // precision move it by a few parts in 1e7.
+        const bool below = marched.lowest < lowest * (1 - 1e-6);
+        if (!below && !(marched.highest > highest * (1 + 1e-6))) continue;
+        return PastDataRefusal(pipe, !below,
+                               QStringLiteral("its static temperature in the pipe %1 to %2 deg. R")
+                                   .arg(below ? QLatin1String("falls") : QLatin1String("rises"))
+                                   .arg(below ? marched.lowest : marched.highest, 0, 'f', 1));
+    }
+    return std::nullopt;
 }
 
 bool CompressibleSolver::PastPropertyData(int pipe, double temperature) {

@@ -40,15 +40,19 @@ void CompressibleSolver::SolveFlowAndEnergy() {
         RunFlowAndEnergyIterations();
     } catch (const RunTimeError& failure) {
         if (!shell::GLOBAL.RunningCompiled) throw;
-        RecordFailure(failure);
-        ShowSolverMessage(QStringLiteral("The following error occurred during the solution: \r\n\r\n          ") +
-                              failureText_ +
-                              QStringLiteral("\r\n\r\nPossible causes are input errors in the model, an inconsistent "
-                                             "model, or insufficient initialization (either by QVX Compressible Zudo "
-                                             "Zarizi Vidazuz or by user). Please see documentation for additional "
-                                             "discussion."),
-                          int(platform::Icon::Critical));
+        ReportSolutionFailure(failure);
     }
+}
+
+void CompressibleSolver::ReportSolutionFailure(const RunTimeError& failure) {
+    RecordFailure(failure);
+    ShowSolverMessage(QStringLiteral("The following error occurred during the solution: \r\n\r\n          ") +
+                          failureText_ +
+                          QStringLiteral("\r\n\r\nPossible causes are input errors in the model, an inconsistent "
+                                         "model, or insufficient initialization (either by QVX Compressible Zudo "
+                                         "Zarizi Vidazuz or by user). Please see documentation for additional "
+                                         "discussion."),
+                      int(platform::Icon::Critical));
 }
 
 void CompressibleSolver::RunFlowAndEnergyIterations() {

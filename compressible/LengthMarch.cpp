@@ -101,6 +101,7 @@ void CompressibleSolver::LengthMarch(int pipe, int position, double massFlow, Se
         if (Status() == kStatusLocalLoopFailed) return;
         if (MarchChoked(pipe, g)) return;  // the choke point
 
+        if (position >= 0) NoteMarchTemperature(pipe, g.T2);
         StartFromEnd(g);
         if (position < 0)
             StoreInternalPoint(segment, double(segment) * dx, pipe, g.P02, g.T02, g.h02, massFlow, g.M2, g.T2, g.P2,

@@ -224,7 +224,7 @@ public:
     // of the cp curve's is a gas heated past its data (its inverse, clamped, ends near 0 R).
     [[noreturn, gnu::noinline, gnu::cold]] void NoTemperature(double h, int16_t status) {
         s_.Status() = status;
-        if (s_.EnthalpyPastSpecificHeatCurve(pipe_, h)) throw s_.HeatedPastPropertyData();
+        if (s_.EnthalpyPastSpecificHeatCurve(pipe_, h)) throw s_.HeatedPastPropertyData(pipe_);
         throw s_.NoGasStateOf(pipe_);
     }
     // The temperature of a pass's enthalpy h at p, held on the vapour's side of the steam library's
@@ -528,7 +528,7 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     };
     const auto pastTheLine = [&] {
         if (everHeld) throw WaterChangesPhase(p, false);
-        if (pastData(t)) throw HeatedPastPropertyData();
+        if (pastData(t)) throw HeatedPastPropertyData(pipe);
         return st.NoGasStateLeft(p, t);
     };
     AndersonStep<2> accelerate;
@@ -626,7 +626,7 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
         if (tIn > 0) t = tIn;
         Restore({{t0, t0In}, {p, pIn}, {z, zIn}, {k, kIn}});
     } else if (n > LocalIterationLimit() && !st.NoGasStateLeft(p, t)) {
-        if (pastData(t)) throw HeatedPastPropertyData();
+        if (pastData(t)) throw HeatedPastPropertyData(pipe);
         ReportLimitReached(QStringLiteral("Stagnation Temperature"), 201, error, kTolerance);
     }
 }

@@ -382,6 +382,7 @@ void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow
             }
         }
 
+        if (position >= 0) NoteMarchTemperature(pipe, g.T2);
         StartFromEnd(g);
         g.P02 = g.P01;  // the step's end as recorded: the stagnation pressure of its static state
         x += dx;

@@ -310,6 +310,7 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         g.P2 = g.P1;
         g.Z2 = g.Z1;
         g.k2 = g.k1;
+        if (!recording) StartMarchTemperatures(pipe, g.T1);
         // The steam library's water keeps the inlet's phase along the march, and a state of it at
         // the saturation line (the library's band, within 1e-4 of the line's temperature, where it
         // evaluates no state) is the vapour condensing or the liquid flashing by that phase, not by
@@ -328,6 +329,7 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
             throw WaterChangesPhase(change.Pressure(), phase < 0);
         }
         if (Status() != kStatusOk) return true;
+        if (!recording) NoteMarchTemperature(pipe, g.T2);  // the exit, or the choke point
 
         // Choked at the exit: the outlet end is not stored.
         if (MarchChoked(pipe, g)) {

@@ -68,6 +68,7 @@ void CompressibleSolver::RunSolver(const pipe::CompressibleModel& model, const p
         Status() = kStatusOk;
 
         SetUpSolverModel();
+        marchTemperatures_.assign(static_cast<size_t>(std::max<int>(s_.SolverPipeCount, 0)) + 1, MarchTemperatures{});
         if (Status() == kStatusOk) BuildBranches();
         if (Status() == kStatusOk) CheckBranchFluids();
         if (Status() == kStatusOk) RefuseInletOnSaturationLine();
@@ -83,6 +84,10 @@ void CompressibleSolver::RunSolver(const pipe::CompressibleModel& model, const p
             }
         }
         if (Status() == kStatusOk) StoreExitStates();
+        // A state of the answer's march outside the fluid's property data is no state of the fluid:
+        // the run ends naming the data's range. The march's states and the exit's stored state
+        // (a sonic exit lies past the march's last step, at Mach 1 for the march's 0.995).
+        if (Status() == kStatusOk) RefuseStatesPastPropertyData();
         if (Status() == kStatusOk) RefreshDownstreamBoundaryStagnation();
     } catch (const RunTimeError& failure) {
         if (!shell::GLOBAL.RunningCompiled) throw;
@@ -91,6 +96,16 @@ void CompressibleSolver::RunSolver(const pipe::CompressibleModel& model, const p
         RecordFailure(failure);
     }
     ReportSolverErrors(resultLines);
+}
+
+void CompressibleSolver::RefuseStatesPastPropertyData() {
+    for (int pipe = 1; pipe <= s_.SolverPipeCount && pipe < int(marchTemperatures_.size()); ++pipe)
+        if (marchTemperatures_[static_cast<size_t>(pipe)].lowest > 0)
+            for (int end = 1; end <= 2; ++end) NoteMarchTemperature(pipe, PipeEndStaticTemperature(pipe, end));
+    if (const std::optional<RunTimeError> refusal = StatesPastPropertyData()) {
+        if (!shell::GLOBAL.RunningCompiled) throw *refusal;
+        ReportSolutionFailure(*refusal);
+    }
 }
 
 void CompressibleSolver::RefreshDownstreamBoundaryStagnation() {

@@ -48,8 +48,8 @@ fluids::CompressibleFluidRecord DrawnGas(float mw, float cp, float tc, float pc,
                                          float mu0, float mu1) {
     fluids::CompressibleFluidRecord f = Gas(mw, cp, tc, pc, omega, state);
     f.ViscosityCoefficients = {mu0, mu1, 0, 0, 0};
-    f.MaxTemp = 2500;
-    f.MinTemp = -459;
+    f.MaxTemp = kDrawnGasMaxTempF;
+    f.MinTemp = kDrawnGasMinTempF;
     return f;
 }
 

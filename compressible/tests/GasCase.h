@@ -15,8 +15,16 @@ fluids::CompressibleFluidRecord TestGas();
 // The test gas with the molecular weight, a constant cp (Btu/lbm-R), the critical constants (R,
 // psia), the acentric factor and the equation of state given.
 fluids::CompressibleFluidRecord Gas(float mw, float cp, float tc, float pc, float omega, int16_t state);
+// The range of the property data (deg. F) of a gas drawn for the sweeps: its constant cp and
+// viscosity line stand for data over every state the draws reach, from -459 F (0.67 R) to above the
+// hottest of them (inlets drawn up to 2,950 R, a fluid editor's gas heated by up to half its cp T0
+// over the pipe: 4,425 R; the hottest answer's march, a U-value's towards 3,772 F, rises to
+// 3,173 R), so that the refusal of a state past the data concerns the fluids that have data.
+inline constexpr float kDrawnGasMinTempF = -459;
+inline constexpr float kDrawnGasMaxTempF = 5000;
+
 // A gas typed in the fluid editor: Gas with the viscosity line mu0 + mu1 T (lbm/ft-s, T in deg. F)
-// and the range of temperatures the editor takes.
+// and the drawn gases' range of data (kDrawnGasMinTempF to kDrawnGasMaxTempF).
 fluids::CompressibleFluidRecord DrawnGas(float mw, float cp, float tc, float pc, float omega, int16_t state,
                                          float mu0, float mu1);
 // The steam library's fluid with the library's models.

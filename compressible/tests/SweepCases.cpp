@@ -155,8 +155,8 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         fluids::CompressibleFluidRecord& f = p.fluid;
         f = TestGas();
         f.Name = QString::fromStdString("Sweep " + c.gas);
-        f.MaxTemp = 2500;
-        f.MinTemp = -459;
+        f.MaxTemp = kDrawnGasMaxTempF;
+        f.MinTemp = kDrawnGasMinTempF;
         f.MolecularWeight = float(number("mw"));
         f.SpecificHeatCoefficients = {float(number("cp")), 0, 0, 0, 0};
         f.ViscosityCoefficients = {float(number("mu0")), float(number("mu1")), 0, 0, 0};
@@ -191,12 +191,12 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         p.heatModel = HeatModel(c.heat);
         p.heatValue = float(number("heat_value"));
         p.ambientF = float(number("ambient_F"));
-        if (c.gas == "shipped Air") {
-            // The built-in database's Air with its own specific-heat curve, under the equation of
-            // state of the case.
+        if (c.gas.rfind("shipped ", 0) == 0) {
+            // A fluid of the built-in database ("shipped Air") with its own specific-heat curve and
+            // data range, under the equation of state of the case.
             const int16_t state = f.EquationOfState;
             const float z = f.Z;
-            f = ShippedFluid(QStringLiteral("Air"));
+            f = ShippedFluid(QString::fromStdString(c.gas.substr(8)));
             f.EquationOfState = state;
             f.Z = z;
         }
@@ -345,8 +345,9 @@ std::string ReplayKeys(const SweepCase& c) {
     std::string gas;
     if (c.steam) {
         gas = "fluid=steam";
-    } else if (c.gas == "shipped Air") {
-        gas = "shipped=Air eos='" + c.eos + "'" + (c.eos == "constant Z" ? " z=" + Number(f.Z) : std::string());
+    } else if (c.gas.rfind("shipped ", 0) == 0) {
+        gas = "shipped='" + c.gas.substr(8) + "' eos='" + c.eos + "'" +
+              (c.eos == "constant Z" ? " z=" + Number(f.Z) : std::string());
     } else {
         std::snprintf(text, sizeof text, "mw=%s cp=%s tc=%s pc=%s omega=%s mu=%s mu1=%s eos='%s'%s",
                       Number(f.MolecularWeight).c_str(), Number(f.SpecificHeatCoefficients[0]).c_str(),
@@ -484,6 +485,8 @@ const char* NoAnswerCause(const SweepCase& c) {
         return "cooled out of the gas (or below its data) at high inlet pressures, choked below the back pressure at "
                "low ones";
     if (c.exitClass == "past data") return "every flow that passes is heated past the fluid's property data";
+    if (c.exitClass == "below data") return "the answer's march cools the fluid below its property data";
+    if (c.exitClass == "above data") return "the answer's march heats the fluid above its property data";
     if (c.exitClass == "exit above back pressure")
         return "the pipe's cooling raises its pressure: every inlet ends above the back pressure";
     if (c.steam) return "water at rest hotter than its saturation at the exit pressure flashes";
@@ -495,6 +498,8 @@ std::vector<const char*> RefusalCauses(const SweepCase& c) {
     if (c.exitClass == "cannot discharge")
         return {"discharge", "back pressure", "absolute zero", "condenses", "more heat", "data"};
     if (c.exitClass == "past data") return {"data"};
+    if (c.exitClass == "below data") return {"cooled below the range of its property data"};
+    if (c.exitClass == "above data") return {"heated above the range of its property data"};
     if (c.exitClass == "exit above back pressure") return {"back pressure"};
     if (c.steam) return {"flashes"};
     return {"condenses", "absolute zero", "more heat"};
@@ -982,7 +987,7 @@ namespace {
 const std::vector<std::string> kRegions{"published",  "drawn",      "editor",         "steam",
                                         "exit above inlet", "two chokes", "low Mach U-value", "steam from 0.1 psia",
                                         "no discharge", "condensing gas", "at the saturation line",
-                                        "flux-cooled flow"};
+                                        "flux-cooled flow", "below data", "above data"};
 const char* const kSteamEquation = "steam library";
 
 bool SteamRegion(const std::string& region) {
@@ -1057,6 +1062,16 @@ kaw::testing::SweepCoverage SweepCoverageTable() {
     cover.Impossible([](const CoverageCell& c) { return c[0] == "flux-cooled flow" && (c[1] != "flow" || c[3] != "heat flux -"); },
                      "flux-cooled flow: drawn of a heat flux's cooling with the flow unknown (given flows cooled by a "
                      "heat flux are the editor's and the no-discharge region's)");
+    const auto dataEnd = [](const CoverageCell& c) { return c[0] == "below data" || c[0] == "above data"; };
+    cover.Impossible([dataEnd](const CoverageCell& c) { return dataEnd(c) && c[4] != "ideal"; },
+                     "below and above data: the built-in database's fluids as the window loads them, ideal gases");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "below data" && c[3] != "heat flux -" && c[3] != "U-value -"; },
+                     "below data: drawn of a pipe's cooling (an adiabatic or isothermal pipe below its data is a case "
+                     "of the solver's tests: its states lie there from an inlet or a wall typed near the bottom)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "above data" && c[3] != "heat flux +" && c[3] != "U-value +"; },
+                     "above data: drawn of a pipe's heating (an adiabatic pipe's static temperature falls from its "
+                     "inlet, which the window checks against the data; an isothermal wall above them is a case of the "
+                     "solver's tests)");
     return cover;
 }
 

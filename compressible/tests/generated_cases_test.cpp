@@ -1056,7 +1056,7 @@ TEST(GeneratedCases, AGasHeatedPastItsPropertyDataIsRefusedNamingIt) {
             c.segments = segments;
             const CaseOutcome r = RunCase(c);
             EXPECT_NE(r.status, 0);
-            EXPECT_NE(Lines(r).find("heated beyond the range of its property data"), std::string::npos) << Lines(r);
+            EXPECT_NE(Lines(r).find("heated above the range of its property data"), std::string::npos) << Lines(r);
         }
     }
 }

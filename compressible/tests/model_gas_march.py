@@ -1764,6 +1764,9 @@ def sweep_row_reference(row):
         elif row.get('region') == 'condensing gas':
             import sweep_regions
             out = sweep_regions.near_miss_reference(row)
+        elif row.get('region') in ('below data', 'above data'):
+            import sweep_regions
+            out = sweep_regions.shipped_reference(row)
         elif row['exit_class'] == 'past data':
             import sweep_regions
             out = sweep_regions.past_data_reference(row)

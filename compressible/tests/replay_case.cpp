@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -48,6 +49,14 @@ void Print(const char* name, const CaseOutcome& r, double ms) {
                 name, r.status, r.choked ? "CHOKED" : "solved", r.flow, r.inletStatic, r.inletStagnation, r.inletMach,
                 r.inletTemperature, r.exitStatic, r.exitMach, r.tableRows, r.marchEndStatic, r.questions, r.messages, r.stateEvaluations,
                 ms);
+    if (!r.table.empty()) {
+        float lo = r.table.front().TStatic, hi = lo;
+        for (const InternalPointResult& point : r.table) {
+            lo = std::min(lo, point.TStatic);
+            hi = std::max(hi, point.TStatic);
+        }
+        std::printf(", table T %.1f to %.1f R", lo, hi);
+    }
     if (r.status != 0 || r.questions > 0)
         std::printf("\n         %s", qPrintable(r.lines.join(QStringLiteral(" | "))));
     for (const QString& box : r.messageTexts)
@@ -83,8 +92,8 @@ int main(int argc, char** argv) {
     } else {
         f = TestGas();
         f.Name = QStringLiteral("Replayed gas");
-        f.MaxTemp = 2500;
-        f.MinTemp = -459;
+        f.MaxTemp = kDrawnGasMaxTempF;
+        f.MinTemp = kDrawnGasMinTempF;
         f.MolecularWeight = float(num("mw", 28.97));
         f.SpecificHeatCoefficients = {float(num("cp", 0.24)), 0, 0, 0, 0};
         f.ViscosityCoefficients = {float(num("mu", 1e-5)), float(num("mu1", 0)), 0, 0, 0};

@@ -525,6 +525,9 @@ TEST(SolverCases, RealGasesExitAtTheSonicPointOfTheirModel) {
             c.fluid.AcentricFactor = 0.04f;
             c.fixedPressure = 400;
             c.temperatureF = -150;
+            // The sonic exit lies at -205 F, below the test gas's data (-200 F), where a run is
+            // refused: the data are taken down past it, the sonic point being what is tested.
+            c.fluid.MinTemp = -300;
         }
         CompressibleSolver solver;
         const Outcome r = Solved(c, solver);
@@ -1335,6 +1338,10 @@ TEST(SolverCases, ACooledGasSolvesUntilItsHeatIsSpent) {
     for (const Row& row : kRows) {
         for (const March& march : kMarches) {
             PipeCase c = CooledAir(row.length);
+            // The energy balance below the shipped data's 200 K is what these rows test: the data
+            // are taken down to 0 K (with the shipped range the solved pipes are refused naming it:
+            // AGasCooledBelowItsDataIsRefusedNamingTheirRange).
+            c.fluid.MinTemp = 0;
             c.method = march.method;
             c.segments = march.segments;
             const std::string label = std::to_string(row.length) + " ft, " + march.name;
@@ -1937,9 +1944,155 @@ TEST(SolverCases, AFlowHeatedPastItsDataIsRefusedAskingNothing) {
             const CaseOutcome r = RunCase(c, 200);
             EXPECT_NE(r.status, 0) << label;
             EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
-            EXPECT_TRUE(r.lines.join(' ').contains(QStringLiteral("The gas is heated beyond the range of its property data")))
+            EXPECT_TRUE(r.lines.join(' ').contains(QStringLiteral("The gas is heated above the range of its property data")))
                 << label << ": " << r.lines.join('|').toStdString();
         }
+    }
+}
+
+// Shipped fluids taken past either end of their data (200-600 K, 360-1080 R) on the march of their
+// answer: the run is refused on every march, naming the side, the fluid, its data's range and the
+// lowest or highest static temperature, and its near misses, whose answer stays within the data,
+// solve. Reference: the gas model's own march of the answer (model_gas_march.py with the fluid's
+// cp quartic; sweep_regions.data_end_reference), its lowest or highest static temperature. The
+// issue's pipe, 10 lbm/s of Air through 4 in x 200 ft cooled by 5 Btu/s-ft2 into 14.7 psia (43.3152
+// psia static at the inlet), came to 107 R and was shown as an answer; so were its twins of the
+// flow unknown and of the flow given at the exit, a U-value towards -300 F, an isothermal pipe
+// held at -150 F and an adiabatic inlet at -95 F whose expansion takes it to 354 R. Its heated twin,
+// 2 lbm/s heated by 8 Btu/s-ft2, rose to 3,318 R (the cp curve still turning nowhere near its
+// march) and was shown as well, as were a U-value towards 1,100 F and a wall held at 1,200 F. A
+// search's trials past the data at flows that are not the answer (the near misses' flow unknown:
+// trials of 1.8 lbm/s and less come to 0 R) refuse nothing.
+TEST(SolverCases, AGasTakenPastEitherEndOfItsDataIsRefusedNamingTheirRange) {
+    struct Row {
+        const char* name;
+        const char* fluid;
+        int unknown;        // 0 pressure drop, 1 flow, 2 the flow given at the exit
+        bool stagnation;
+        double flow;        // lbm/s, or the inlet pressure (psia) of the flow unknown and of the exit's
+        double pressure;    // the exit's (psia), or of the flow given at the exit the inlet's
+        double temperature, diameter, length;
+        float friction;     // 0: smooth
+        int heat;
+        float heatValue, ambient;
+        double extreme;     // the reference march's lowest static temperature (R), its highest if heated
+        double answer;      // a near miss's: inlet static pressure (psia) or flow (lbm/s); 0: refused
+        bool heated = false;
+    };
+    const Row rows[] = {
+        {"issue, static", "Air", 0, false, 10, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, -5, 0, 106.98, 0},
+        {"issue, stagnation", "Air", 0, true, 10, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, -5, 0, 87.24, 0},
+        {"issue, 12 lbm/s", "Air", 0, false, 12, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, -5, 0, 159.19, 0},
+        {"2 lbm/s by 1", "Air", 0, false, 2, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, -1, 0, 98.29, 0},
+        {"2 lbm/s by 0.5", "Air", 0, false, 2, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, -0.5f, 0, 313.23, 0},
+        {"2 lbm/s by 0.5, stagnation", "Air", 0, true, 2, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, -0.5f, 0, 308.29, 0},
+        {"flow unknown", "Air", 1, false, 43.3152, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, -5, 0, 106.98, 0},
+        {"flow unknown, stagnation", "Air", 1, true, 50, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, -5, 0, 97.73, 0},
+        {"flow at the exit", "Air", 2, false, 10, 43.3152, 70, 4, 200, 0, kp::kConstantHeatFlux, -5, 0, 106.98, 0},
+        {"U-value to -300 F", "Air", 0, false, 0.5, 14.7, 70, 2, 100, 0.02f, kp::kGeneralHeatTransfer, 20, -300, 191.66, 0},
+        {"isothermal at -150 F", "Air", 0, false, 1, 14.7, 70, 2, 100, 0.02f, kp::kIsothermal, 0, -150, 309.67, 0},
+        {"adiabatic from -95 F", "Air", 0, false, 1, 60, -95, 1, 50, 0.02f, kp::kAdiabatic, 0, 0, 354.30, 0},
+        {"adiabatic from -99 F at rest", "Air", 0, true, 1, 100, -99, 1, 50, 0.02f, kp::kAdiabatic, 0, 0, 355.79, 0},
+        {"nitrogen", "Nitrogen", 0, false, 10, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, -5, 0, 119.53, 0},
+        // Heated above the data.
+        {"heated by 8", "Air", 0, false, 2, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, 8, 0, 3317.8, 0, true},
+        {"heated by 8, stagnation", "Air", 0, true, 2, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, 8, 0, 3317.0, 0, true},
+        {"heated by 8, flow unknown", "Air", 1, false, 39.4476, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, 8, 0, 3319.9,
+         0, true},
+        {"heated by 8, flow unknown, stagnation", "Air", 1, true, 39.72254, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, 8,
+         0, 3319.0, 0, true},
+        {"heated by 8, flow at the exit", "Air", 2, false, 2, 39.4476, 70, 4, 200, 0, kp::kConstantHeatFlux, 8, 0, 3316.72,
+         0, true},
+        {"U-value to 1100 F", "Air", 0, false, 0.5, 14.7, 70, 2, 100, 0.02f, kp::kGeneralHeatTransfer, 20, 1100, 1406.68, 0,
+         true},
+        {"U-value to 1100 F, flow unknown, stagnation", "Air", 1, true, 31, 14.7, 70, 2, 100, 0.02f,
+         kp::kGeneralHeatTransfer, 20, 1100, 1408.33, 0, true},
+        {"isothermal at 1200 F", "Air", 0, false, 0.5, 14.7, 70, 2, 100, 0.02f, kp::kIsothermal, 0, 1200, 1659.67, 0, true},
+        {"nitrogen heated by 8", "Nitrogen", 0, false, 2, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, 8, 0, 3255.82, 0,
+         true},
+        // Near misses.
+        {"2 lbm/s by 0.3", "Air", 0, false, 2, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, -0.3f, 0, 398.75, 18.9872},
+        {"flow unknown by 0.3, stagnation", "Air", 1, true, 20, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, -0.3f, 0, 399.98,
+         2.10266},
+        {"U-value to -80 F", "Air", 0, true, 0.5, 14.7, 70, 2, 100, 0.02f, kp::kGeneralHeatTransfer, 20, -80, 388.66, 20.8601},
+        {"isothermal at -90 F", "Air", 0, false, 1, 14.7, -90, 2, 100, 0.02f, kp::kIsothermal, 0, -90, 369.67, 32.5635},
+        {"adiabatic from -80 F", "Air", 0, false, 1, 100, -80, 1, 50, 0.02f, kp::kAdiabatic, 0, 0, 376.61, 151.814},
+        {"2 lbm/s heated by 1", "Air", 0, false, 2, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, 1, 0, 940.51, 22.9755,
+         true},
+        {"flow unknown heated by 1, stagnation", "Air", 1, true, 23, 14.7, 70, 4, 200, 0, kp::kConstantHeatFlux, 1, 0,
+         955.88, 1.92157, true},
+        {"U-value to 540 F, stagnation", "Air", 0, true, 0.5, 14.7, 70, 2, 100, 0.02f, kp::kGeneralHeatTransfer, 20, 540,
+         932.91, 26.4894, true},
+        {"isothermal at 560 F", "Air", 0, false, 1, 14.7, 560, 2, 100, 0.02f, kp::kIsothermal, 0, 560, 1019.67, 52.0137,
+         true},
+    };
+    constexpr March kEveryMarch[] = {{kp::kLengthMarch, 20, "20 segments"},    {kp::kLengthMarch, 100, "100 segments"},
+                                     {kp::kLengthMarch, 400, "400 segments"},  {kp::kLengthMarch, 1600, "1600 segments"},
+                                     {kp::kMachNumberMarch, 0.01f, "Mach 0.01"}, {kp::kMachNumberMarch, 0.001f, "Mach 0.001"}};
+    for (const Row& row : rows) {
+        PipeCase c;
+        c.fluid = ShippedFluid(QString::fromLatin1(row.fluid));
+        c.unknown = row.unknown == 1 ? 1 : 0;
+        if (row.unknown == 0) {
+            c.flow = row.flow;
+            c.fixedPressure = row.pressure;
+        } else if (row.unknown == 1) {
+            c.fixedPressure = row.flow;
+            c.fixedStagnation = row.stagnation;
+            c.exitPressure = row.pressure;
+        } else {
+            c.flowOption = 1;
+            c.flow = row.flow;
+            c.fixedPressure = row.pressure;
+        }
+        c.temperatureF = row.temperature;
+        c.temperatureStagnation = row.stagnation;
+        c.diameterInches = row.diameter;
+        c.lengthFeet = row.length;
+        c.roughnessType = row.friction > 0 ? kp::kCompressibleExplicitFriction : kp::kCompressibleSmoothPipe;
+        c.roughness = row.friction;
+        c.heatModel = row.heat;
+        c.heatValue = row.heatValue;
+        c.ambientF = row.ambient;
+        // Each run judged on its own: a run that fails its first check leaves the others to be judged.
+        const auto judge = [&](const March& march) {
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+            // The U-value step's heat on few equal segments (the reference's 20 segments: +2.5 %).
+            const double tolerance = march.method == kp::kLengthMarch && march.segments < 400 ? 0.03 : 3e-3;
+            if (row.answer > 0) {
+                ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+                EXPECT_EQ(r.messages, 0) << label;
+                // A heated near miss's answer lies 2-4e-4 from the gas model's march on every fine
+                // march alike (the flow unknown from 23 psia at rest: 1.92231 lbm/s at 400 and 1600
+                // segments and at Mach 0.001), and its U-value's on 20 segments 3.6e-3.
+                EXPECT_REL(row.unknown == 1 ? r.flow : r.inletStatic, row.answer, tolerance / (row.heated ? 5 : 10))
+                    << label;
+                ASSERT_FALSE(r.table.empty()) << label;
+                const auto [coldest, hottest] = std::minmax_element(
+                    r.table.begin(), r.table.end(), [](const auto& a, const auto& b) { return a.TStatic < b.TStatic; });
+                EXPECT_REL((row.heated ? hottest : coldest)->TStatic, row.extreme, tolerance) << label;
+                return;
+            }
+            EXPECT_NE(r.status, 0) << label;
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.lines.join('|').toStdString();
+            const QString& said = r.messageTexts.front();
+            EXPECT_TRUE(said.contains(row.heated ? QStringLiteral("The gas is heated above the range of its property data")
+                                                 : QStringLiteral("The gas is cooled below the range of its property data")) &&
+                        said.contains(QStringLiteral("the data of %1 hold 200 to 600 deg. K (360.0 to 1080.0 deg. R)")
+                                          .arg(QLatin1String(row.fluid))))
+                << label << ": " << said.toStdString();
+            const QRegularExpressionMatch reached =
+                QRegularExpression(row.heated ? QStringLiteral("rises to ([0-9.]+) deg. R")
+                                              : QStringLiteral("falls to ([0-9.]+) deg. R"))
+                    .match(said);
+            ASSERT_TRUE(reached.hasMatch()) << label << ": " << said.toStdString();
+            EXPECT_REL(reached.captured(1).toDouble(), row.extreme, tolerance) << label;
+        };
+        for (const March& march : kEveryMarch) judge(march);
     }
 }
 

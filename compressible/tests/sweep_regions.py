@@ -68,6 +68,21 @@ cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of co
                       psia). Less flow takes more heat out of each pound, so that the searches' low
                       trials are cooled out of the gas, some of them past where the three-parameter
                       form's density rises with its temperature.
+  'below data'        fluids of the built-in database (Air, and Nitrogen's heat flux) cooled below
+                      the lowest temperature of their property data (200 K) on the march of their
+                      answer, about the reported pipe (10 lbm/s of Air through 4 in x 200 ft cooled
+                      by 5 Btu/s-ft2 into 14.7 psia, its exit at 107 R) and a U-value's cooling
+                      towards -320 to -250 F, both unknowns and inlets, kept where that march falls
+                      below 0.97 of the data's lowest ('below data': the refusal must name the data),
+                      and their near misses, kept where it stays above 1.03 of it (they must solve).
+  'above data'        their heated twins (Air, and Nitrogen's heat flux) heated above the highest
+                      temperature of their data (600 K) on the march of their answer: about the
+                      reported pipe's twin (2 lbm/s of Air through 4 in x 200 ft heated by 8
+                      Btu/s-ft2, its march at 3,318 R) and a U-value's heating towards 900 to
+                      1,300 F, both unknowns and inlets, kept where that march rises past 1.03 of the
+                      data's top and below where the cp curve's k reaches 2 (curve_gas_limit)
+                      ('above data': the refusal must name the data), and their near misses, kept
+                      where it stays below 0.97 of it (they must solve).
 and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
 under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
 constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a
@@ -78,7 +93,8 @@ follow with their exact inputs (named-18 on).
 
 References as for every case: model_gas_march.py --cases (steam_pipe_march.py for the water);
 a case of no answer by no_discharge_reference (below), condensing_gas_reference (below) or the steam
-reference's condensation scan; a flux-cooled flow by flux_cooled_reference (below).
+reference's condensation scan; a flux-cooled flow by flux_cooled_reference (below); a shipped fluid's by
+shipped_reference (its own cp quartic, the gas model's march of the answer within the pipe's length).
 """
 import math
 import random
@@ -539,7 +555,7 @@ def past_data_reference(row):
     data's top, 1080 R for the shipped Air) past the data. value: that exit's T0 over the data's top."""
     pipe = SweepPipe(row)
     gas = shipped_air_gas() if row['gas'] == 'shipped Air' else pipe.gas
-    top = 1080.0 if row['gas'] == 'shipped Air' else 2500.0 + F_TO_R
+    top = 1080.0 if row['gas'] == 'shipped Air' else 5000.0 + F_TO_R  # the drawn gases' top (GasCase.h)
     rho, c = gas.rho(pipe.p_in, pipe.t), gas.sound(pipe.p_in, pipe.t)
     most = rho * c * pipe.area
     q = float(numpy.float32(float(row['heat_value']))) * math.pi * pipe.d * pipe.length
@@ -571,14 +587,296 @@ def exit_above_back_pressure_reference(row, points=60):
     return out
 
 
+# Fluids of the built-in database (data/KAW_Comp2.DAT): molar mass, cp quartic in kJ/kg-K of T in K,
+# critical temperature (K) and pressure (MPa), acentric factor, viscosity cubic in centipoise of T in
+# K, and the range of the record's data (K).
+SHIPPED = {
+    'Air': (28.9586, (1.018834, -1.665028e-4, 4.116811e-7, -8.933886e-12, -1.143305e-13), 132.6312, 3.78502, 0.0335,
+            (-0.00062, 8.322619e-05, -7.642857e-08, 4.166667e-11), (200.0, 600.0)),
+    'Nitrogen': (28.01348, (1.050383, -7.746538e-05, 2.077615e-08, 4.659795e-10, -2.938342e-13), 126.192, 3.3958,
+                 0.0372, (0.00044, 7.217857e-05, -5.428571e-08, 2.5e-11), (200.0, 600.0)),
+}
+
+
+def shipped_gas(name, eos='ideal', z_value=1.0):
+    """A fluid of the built-in database as a gas of the sweep (SHIPPED): its cp quartic and its
+    viscosity cubic, its critical point and acentric factor."""
+    mw, cp, tc, pc, omega, mu, _ = SHIPPED[name]
+    cp_of = mgm.shipped_air_cp if name == 'Air' else \
+        (lambda t: sum(c * (t / 1.8) ** n for n, c in enumerate(cp)) / 4.1868)
+    gas = mgm.SweepGas(mw, cp_of, tc * 1.8, pc * 1e6 / mgm.PSI, omega, eos, z_value=z_value)
+    gas.viscosity = lambda t: sum(c * (t / 1.8) ** n for n, c in enumerate(mu)) * 6.71968975e-4
+    return gas
+
+
 def shipped_air_gas(eos='ideal', z_value=1.0):
     """The built-in database's Air as a gas of the sweep: its cp quartic and its viscosity cubic in
     centipoise of T in K (data/KAW_Comp2.DAT), its critical point and acentric factor."""
-    gas = mgm.SweepGas(28.9586, mgm.shipped_air_cp, 132.6312 * 1.8, 3.78502e6 / mgm.PSI, 0.0335, eos,
-                       z_value=z_value)
-    gas.viscosity = lambda t: (-0.00062 + 8.322619e-05 * (t / 1.8) - 7.642857e-08 * (t / 1.8) ** 2
-                               + 4.166667e-11 * (t / 1.8) ** 3) * 6.71968975e-4
-    return gas
+    return shipped_gas('Air', eos, z_value)
+
+
+def shipped_pipe(row):
+    """The case's pipe of a fluid of the built-in database (gas 'shipped <name>'): SweepPipe with that
+    gas (and its stagnation inlet's entrance)."""
+    pipe = SweepPipe(row)
+    z = float(numpy.float32(float(row['z']))) if row['eos'] == 'constant Z' else 1.0
+    pipe.gas = shipped_gas(row['gas'][len('shipped '):], row['eos'], z)
+    if pipe.entrance is not None:
+        pipe.entrance = mgm.SweepEntrance(pipe.gas, pipe.p_in, pipe.t, isothermal=pipe.isothermal)
+    return pipe
+
+
+def shipped_data_range(row):
+    """The range of the property data of the case's shipped fluid (deg R)."""
+    low, high = SHIPPED[row['gas'][len('shipped '):]][6]
+    return low * 1.8, high * 1.8
+
+
+def march_temperatures(pipe, trial):
+    """The lowest and highest static temperatures (deg R) of the trial's march from its inlet to the
+    pipe's end (or its choke there): the inlet's, and the march's dense output between."""
+    p1, t1, v1 = pipe.inlet(trial)
+    if pipe.isothermal:
+        return pipe.t, pipe.t
+    r = pipe.march(trial, length=pipe.length * (1 + 1e-9), dense=True)
+    temps = [t1, r['T']]
+    profile = r['profile']
+    if profile is not None:
+        if profile.x_sol is not None:
+            xs = profile.x_sol.t
+            for a, b in zip(xs, xs[1:]):
+                temps += [profile.x_sol.sol(x)[1] for x in numpy.linspace(a, b, 9)]
+        if profile.v_sol is not None:
+            us = profile.v_sol.t
+            for a, b in zip(us, us[1:]):
+                temps += [profile.v_sol.sol(u)[2] for u in numpy.linspace(a, b, 9)]
+    return min(temps), max(temps)
+
+
+def answer_within_length(pipe, hint):
+    """The answer of the pipe's gas model sought by marches of the pipe's own length (sweep_reference
+    seeks the choke by marches to twice it, where a cooled gas's march meets absolute zero): the
+    trial whose march chokes at the exit (bisected between the trials that pass and those that
+    choke before the exit) where the exit lies below that choke's exit pressure, else the trial
+    that meets the exit. (value in lbm/s or lbf/ft2, choked)."""
+    by_flow = pipe.unknown == 'flow'
+
+    def end(trial):
+        try:
+            return pipe.march(trial)
+        except (ValueError, RuntimeError, ArithmeticError):    # at or near the inlet's own choke
+            return None
+
+    def passes(trial):
+        r = end(trial)
+        return r is not None and r['kind'] == 'length'
+    hi_limit = pipe.highest_trial() if by_flow else None
+    more = (lambda x: min(x * 1.25, hi_limit)) if by_flow else (lambda x: x * 1.25)
+    less = (lambda x: x / 1.25)
+    a = min(hint, hi_limit * (1 - 1e-9)) if by_flow else hint
+    # passing (a) and choking (b) trials: less flow passes, a higher inlet pressure passes.
+    toward_pass, toward_choke = (less, more) if by_flow else (more, less)
+    for _ in range(200):
+        if passes(a):
+            break
+        a = toward_pass(a)
+    first = a
+    b = a
+    for _ in range(200):
+        b = toward_choke(b)
+        if not passes(b):
+            break
+        a = b
+    else:
+        b = None
+    if b is not None:
+        for _ in range(200):
+            mid = 0.5 * (a + b)
+            if passes(mid):
+                a = mid
+            else:
+                b = mid
+            if abs(b - a) <= 1e-13 * abs(a):
+                break
+        if pipe.p2 <= end(a)['P']:  # the back pressure lies below the exit of the choke at the exit
+            return a, True
+    # The exit falls as the flow rises (rises with the inlet pressure): between the first trial that
+    # passed and the last one short of the choke, or beyond the first (a trial that passes, its
+    # march within the gas).
+    residual = lambda x: end(x)['P'] - pipe.p2
+    far = first
+    while residual(far) * residual(a) > 0:
+        far = far / 1.01 if by_flow else far * 1.01
+        if not passes(far):
+            raise ValueError('no trial that passes meets the exit')
+    return mgm.brentq(residual, min(far, a), max(far, a), xtol=1e-13 * abs(a), rtol=1e-14), False
+
+
+def shipped_reference(row):
+    """The reference of a case of a shipped fluid ('below data' and 'above data' regions):
+    sweep_reference's with the fluid's own gas; a case marked 'below data' or 'above data' (its exit
+    class) has no answer where the march of that answer leaves the data at that end
+    (data_end_reference)."""
+    if row['exit_class'] in DATA_ENDS:
+        return data_end_reference(row)
+    pipe = shipped_pipe(row)
+    out = mgm.sweep_reference(row, pipe)
+    trial = out['value'] if pipe.unknown == 'flow' else out['value'] * PSF
+    low, high = shipped_data_range(row)
+    lowest, highest = march_temperatures(pipe, trial)
+    if not low <= lowest or not highest <= high:
+        raise ValueError('the answer\'s march leaves the data: %.2f to %.2f R' % (lowest, highest))
+    return out
+
+
+# The ends of a shipped fluid's data (the exit class of a case past one): whether it lies above.
+DATA_ENDS = {'below data': False, 'above data': True}
+
+
+def data_end_reference(row):
+    """A shipped fluid taken past an end of its property data on the march of its answer ('below
+    data': cooled below its lowest temperature, 'above data': heated above its highest): the answer
+    of its gas model (the inlet pressure or flow that meets the exit, or its choke), marched from
+    its inlet to its exit; no answer, value the march's extreme static temperature at that end over
+    the data's (below 1 below, above 1 above)."""
+    above = DATA_ENDS[row['exit_class']]
+    pipe = shipped_pipe(row)
+    hint = float(row['hint']) * (1.0 if pipe.unknown == 'flow' else PSF)
+    trial, _ = answer_within_length(pipe, hint)
+    end = shipped_data_range(row)[1 if above else 0]
+    extreme = march_temperatures(pipe, trial)[1 if above else 0]
+    if not (extreme > end if above else extreme < end):
+        raise ValueError('the answer\'s march stays within the data (%.2f R)' % extreme)
+    out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
+    out.update(choked=-1, value=extreme / end, inlet_psia=0.0)
+    return out
+
+
+# ---- shipped fluids taken past their data ----------------------------------------------------------
+def shipped_columns(name):
+    """The case columns of a fluid of the built-in database (the solver takes the record itself)."""
+    mw, cp, tc, pc, omega, _, _ = SHIPPED[name]
+    return dict(gas='shipped ' + name, mw=exact(mw), cp=six(cp[0] / 4.1868), tc=six(tc * 1.8), pc=six(pc * 1e6 / mgm.PSI),
+                omega=exact(omega), mu0='0', mu1='0')
+
+
+# (fluid, heat, kind) of each end: every unknown and inlet of each (kind: the end, or 'near miss').
+DATA_END_CELLS = {end: [(gas, heat, kind) for gas in ('Air', 'Nitrogen') for heat in ('heat flux', 'U-value')
+                        for kind in (end, 'near miss') if gas == 'Air' or (heat, kind) == ('heat flux', end)]
+                  for end in DATA_ENDS}
+# The id of each end's cases.
+DATA_END_IDS = {'below data': 'bd', 'above data': 'ad'}
+
+
+def data_end_row(rng, end, gas, heat, kind, unknown, inlet, n):
+    """One draw of a pipe taken past an end of its fluid's data, or of its near miss that stays
+    within it, each of 70 F inlets into a back pressure about 14.7 psia.
+    Below the data: about the reported pipe (10 lbm/s of Air through 4 in x 200 ft, smooth, cooled by
+    5 Btu/s-ft2, whose exit lies at 107 R) or 2 lbm/s cooled by 0.6-1 Btu/s-ft2, and a U-value's
+    cooling of 0.5 lbm/s through 2 in x 100 ft, f 0.02, towards an ambient far below the data (-320
+    to -250 F); near misses of 0.2-0.3 Btu/s-ft2 and of an ambient at -80 to -60 F.
+    Above the data: about the reported pipe's heated twin (2 lbm/s heated by 8 Btu/s-ft2, its march
+    at 3,318 R) or by 1.6-2.6 Btu/s-ft2, and the U-value's heating towards 900-1,300 F; near misses of
+    1.0-1.1 Btu/s-ft2 and of an ambient at 560-600 F. The inlet pressures of the flow unknown lie
+    about those of these flows' answers."""
+    move = lambda x, share=0.1: x * math.exp(rng.uniform(-share, share))
+    above = DATA_ENDS[end]
+    row = base_row(shipped_columns(gas), 'ideal', heat, unknown, end, group='%s|%s|%s|%s' % (end, gas, heat, unknown))
+    row.update(inlet=inlet, temperature_F='70', exit_psia=six(move(14.7)), exit_class=kind,
+               id='%s.%d' % (DATA_END_IDS[end], n), hint='1')
+    strong = rng.random() < 0.5
+    if heat == 'heat flux':
+        row.update(diameter_in='4', length_ft=six(move(200.0, 0.15)), friction_kind='smooth', friction='0')
+        if above:
+            if kind == 'near miss':
+                flow, q, p = 2 * rng.uniform(0.9, 1.1), rng.uniform(1.0, 1.1), rng.uniform(22.0, 24.0)
+            elif strong:
+                flow, q, p = 2 * rng.uniform(0.9, 1.1), move(8.0), rng.uniform(38.0, 42.0)
+            else:
+                flow, q, p = 2 * rng.uniform(0.9, 1.1), rng.uniform(1.6, 2.6), rng.uniform(24.0, 28.0)
+        elif kind == 'near miss':
+            flow, q, p = 2 * rng.uniform(0.9, 1.1), -rng.uniform(0.2, 0.3), rng.uniform(19.0, 22.0)
+        elif strong:
+            flow, q, p = rng.uniform(10.5, 11.9), -move(5.0), rng.uniform(46.0, 55.0)
+        else:
+            flow, q, p = 2 * rng.uniform(0.9, 1.1), -rng.uniform(0.6, 1.0), rng.uniform(16.9, 18.2)
+        row['heat_value'] = six(q)
+    else:
+        row.update(diameter_in='2', length_ft=six(move(100.0, 0.15)), friction_kind='f', friction='0.02')
+        if above:
+            ambient = rng.uniform(560.0, 600.0) if kind == 'near miss' else rng.uniform(900.0, 1300.0)
+            flow, p = 0.5 * rng.uniform(0.9, 1.1), rng.uniform(26.0, 28.0) if kind == 'near miss' else \
+                rng.uniform(29.0, 33.0)
+        else:
+            ambient = rng.uniform(-80.0, -60.0) if kind == 'near miss' else rng.uniform(-320.0, -250.0)
+            flow, p = 0.5 * rng.uniform(0.9, 1.1), rng.uniform(18.0, 21.0)
+        row.update(heat_value=six(move(20.0, 0.2)), ambient_F=six(ambient))
+    if unknown == 'pressure drop':
+        row['flow_lbm_s'] = six(flow)
+    else:
+        row['inlet_psia'] = six(p)
+    return row
+
+
+def curve_gas_limit(name):
+    """The temperature (deg R) above the data where the shipped fluid's cp quartic falls to twice its
+    gas constant (k = cp/(cp - R) = 2). The curve falls on to R (Air at 3,708 R, Nitrogen at 3,449 R),
+    past which cv = cp - R is negative and no gas has the state; approaching it the marches find no
+    settled step (a draw of Air heated to 3,773 R asked on 3 of its 9 marches, and one ended "could
+    not converge on a local loop"), a fault of its own that the heated draws stay clear of."""
+    mw, cp, _, _, _, _, (_, top) = SHIPPED[name]
+    r = mgm.R_UNIVERSAL / mw
+    t = top * 1.8
+    while sum(c * (t / 1.8) ** n for n, c in enumerate(cp)) / 4.1868 > 2 * r:
+        t += 1.0
+    return t
+
+
+def settle_data_end(row, end):
+    """The row with its hint (its answer), kept where its class holds with a margin: of a case past
+    the data's end the answer's march goes past 0.97 of the data's lowest temperature or 1.03 of its
+    highest (and, heated, stays below curve_gas_limit), of a near miss it stays within 1.03 of the
+    lowest or 0.97 of the highest; neither choked (a flow choked at its exit below its back pressure
+    is refused as one that cannot discharge). None where it does not."""
+    above = DATA_ENDS[end]
+    pipe = shipped_pipe(row)
+    by_flow = pipe.unknown == 'flow'
+    hint = 0.5 * pipe.highest_trial() if by_flow else 1.3 * pipe.p2
+    try:
+        trial, choked = answer_within_length(pipe, hint)
+        extreme = march_temperatures(pipe, trial)[1 if above else 0]
+    except (ArithmeticError, ValueError, RuntimeError, TypeError):
+        return None
+    limit = shipped_data_range(row)[1 if above else 0]
+    past = 1.03 * limit < extreme < curve_gas_limit(row['gas'][len('shipped '):]) if above else extreme < 0.97 * limit
+    within = extreme < 0.97 * limit if above else extreme > 1.03 * limit
+    if choked or not (past if row['exit_class'] == end else within):
+        return None
+    row = dict(row, hint=six(trial if by_flow else trial / PSF))
+    if row['exit_class'] == 'near miss':
+        row['exit_class'] = 'at length'
+        try:
+            shipped_reference(row)
+        except (ArithmeticError, ValueError, RuntimeError):
+            return None
+    return row
+
+
+def data_end_rows(seed, end, tries=12):
+    """Shipped fluids taken past an end of their data ('below data', 'above data'): for each cell of
+    DATA_END_CELLS, every unknown and inlet, one draw that settle_data_end keeps."""
+    rows, n = [], 0
+    for gas, heat, kind in DATA_END_CELLS[end]:
+        for unknown in ('pressure drop', 'flow'):
+            for inlet in ('static', 'stagnation'):
+                rng = random.Random('%s/%s/%s/%s/%s/%s/%s' % (end, seed, gas, heat, kind, unknown, inlet))
+                for _ in range(tries):
+                    row = settle_data_end(data_end_row(rng, end, gas, heat, kind, unknown, inlet, n), end)
+                    if row is not None:
+                        rows.append(row)
+                        n += 1
+                        break
+    return rows
 
 
 # ---- pipes that two inlets choke -----------------------------------------------------------------
@@ -1190,6 +1488,8 @@ def region_task(task):
         return no_discharge_rows(seed)
     if name == 'at the saturation line':
         return at_the_line_rows(seed)
+    if name in DATA_ENDS:
+        return data_end_rows(seed, name)
     if name.startswith('condensing gas/'):
         return condensing_gas_rows(seed, int(name.split('/')[1]))
     if name == 'two chokes':
@@ -1212,7 +1512,7 @@ def guarded_task(task):
 
 
 REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge',
-                'condensing gas', 'at the saturation line', FLUX_COOLED)
+                'condensing gas', 'at the saturation line', FLUX_COOLED, 'below data', 'above data')
 CELLED_TASKS = ('two chokes', 'condensing gas', FLUX_COOLED)
 
 

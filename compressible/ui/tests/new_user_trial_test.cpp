@@ -4,30 +4,48 @@
 // relations, python3-fluids).
 #include "compressible/ui/tests/NewUserTrialFixture.h"
 
+#include <QRegularExpression>
+
 using namespace kaw::compressible;
 using namespace kaw::compressible::trial;
 
 namespace {
 
 // The Fanno pipe at inlet temperatures across the test gas's range (-200 to 1000 F). At 0 F the
-// inlet sits at the gas's enthalpy reference, 0 Btu/lbm; the limits themselves are valid; below
-// absolute zero the conversion's warning is followed by the range message and no run.
+// inlet sits at the gas's enthalpy reference, 0 Btu/lbm; the limits themselves are valid inlets;
+// below absolute zero the conversion's warning is followed by the range message and no run. At
+// rest at -200 F the gas's static inlet lies below its data, and its expansion takes it to 253.36
+// R (Fanno): the run is refused naming the data, the temperature kept as typed. From -190 F its
+// exit stays at 262.88 R, within them.
 TEST_F(NewUserTrial, InletTemperaturesAcrossTheFluidsRange) {
     struct Case {
         const char* temperature;
         double dropStatic;  // psid, Fanno closed form (reference_values.fanno_exit_static); 0: refused
         QStringList messages;
+        const char* refusal = nullptr;  // the run's, in its one message (the inlet accepted)
     };
     const QString absoluteZero = "Temperature entered is less than absolute zero.\r\nPlease enter a valid temperature value.";
     const QString outside = "The Inlet Temperature is outside the valid temperature limits for the selected fluid.";
-    for (const Case& c : {Case{"0", 64.287, {}}, Case{"1000", 144.884, {}}, Case{"-200", 41.142, {}},
-                          Case{"-500", 0, {absoluteZero, outside}}, Case{"1001", 0, {outside}}}) {
+    const char* below = "The gas is cooled below the range of its property data: its static temperature in the pipe "
+                        "falls to 253.4 deg. R, and the data of Test Air hold -200 to 1000 deg. F (259.7 to 1459.7 deg. R)";
+    for (const Case& c : {Case{"0", 64.287, {}}, Case{"1000", 144.884, {}}, Case{"-190", 42.416, {}},
+                          Case{"-200", 0, {}, below}, Case{"-500", 0, {absoluteZero, outside}},
+                          Case{"1001", 0, {outside}}}) {
         fillFanno();
         type("TXT_InletTemperature", c.temperature);
         messages.clear();
         ASSERT_TRUE(calculate()) << c.temperature;
         QStringList shown;
         for (const auto& m : messages.messages()) shown << m.text;
+        if (c.refusal) {
+            ASSERT_EQ(shown.size(), 1) << c.temperature << ": " << shown.join(" | ").toStdString();
+            EXPECT_TRUE(shown.front().contains(QLatin1String(c.refusal))) << shown.front().toStdString();
+            EXPECT_FALSE(done()) << c.temperature;
+            EXPECT_EQ(child<QLineEdit>("TXT_InletTemperature")->text(), QLatin1String(c.temperature));
+            EXPECT_TRUE(Joined(results()).contains(QLatin1String("Error occured: ") + QLatin1String(c.refusal)))
+                << Joined(results()).toStdString();
+            continue;
+        }
         EXPECT_EQ(shown.join(" | ").toStdString(), c.messages.join(" | ").toStdString()) << c.temperature;
         if (c.dropStatic == 0) {
             EXPECT_FALSE(done()) << c.temperature;
@@ -38,6 +56,71 @@ TEST_F(NewUserTrial, InletTemperaturesAcrossTheFluidsRange) {
         ASSERT_TRUE(done()) << c.temperature << ": " << Joined(results()).toStdString();
         EXPECT_NEAR(LineValue(results(), "  Delta Pressure Static = "), c.dropStatic, c.dropStatic * 0.005)
             << c.temperature;
+    }
+}
+
+// The built-in database's Air (its data 200 to 600 K) at 2 lbm/sec into 200 ft of smooth 4 in pipe,
+// 70 F static, to 14.7 psia static, heated by a wall heat flux, on the window's own march. By 8
+// Btu/s-ft2 its static temperature rises to 3,317.8 R in the gas model's march of its answer
+// (sweep_regions.data_end_reference), three times the data's top, and the answer was shown with no
+// word: the run is refused in one message naming the side, the fluid and its data, the inputs kept
+// as typed. By 1 Btu/s-ft2 it rises to 940.5 R, within them, and solves to that march (22.9755
+// psia static at the inlet).
+TEST_F(NewUserTrial, AirHeatedAboveItsDataIsRefusedNamingThem) {
+    struct Case {
+        const char* flux;  // Btu/s-ft2
+        double hottest;    // R, the reference march's highest static temperature
+        double inlet;      // psia static, the reference's answer; 0: refused
+    };
+    for (const Case& c : {Case{"8", 3317.8, 0}, Case{"1", 940.5, 22.9755}}) {
+        SCOPED_TRACE(std::string(c.flux) + " Btu/s-ft2");
+        w->TAB_Pipe->setCurrentIndex(1);
+        type("TXT_Flow", "2");
+        type("TXT_InletPressure", "14.7");
+        choose("OPT_PressureType_1");
+        pick("CMB_DatabaseFluids", "Air");
+        ASSERT_EQ(child<ComboBox>("CMB_DatabaseFluids")->currentText(), "Air");
+        w->TAB_Pipe->setCurrentIndex(3);
+        type("TXT_InnerDiameter", "4");
+        w->TAB_Pipe->setCurrentIndex(4);
+        type("TXT_Length", "200");
+        w->TAB_Pipe->setCurrentIndex(2);
+        pick("CMB_RoughnessType", "Hydraulically Smooth");
+        ASSERT_EQ(child<ComboBox>("CMB_RoughnessType")->currentText(), "Hydraulically Smooth");
+        type("TXT_InletTemperature", "70");
+        choose("OPT_TemperatureType_1");
+        pick("CMB_HeatTransferModel", "Constant Heat Flux");
+        type("TXT_TAmb", c.flux);
+        ASSERT_EQ(child<ComboBox>("CMB_TAmbUnits")->currentText(), "Btu/s-ft2");
+        messages.clear();
+        convergenceQuestions = 0;
+        ASSERT_TRUE(calculate());
+        EXPECT_EQ(convergenceQuestions, 0);
+        QStringList shown;
+        for (const auto& m : messages.messages()) shown << m.text;
+        if (c.inlet > 0) {
+            ASSERT_TRUE(done()) << Joined(results()).toStdString();
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+            // The window's 20 equal segments: 2e-4 from the reference.
+            EXPECT_NEAR(LineValue(results(), "  Pressure Static Inlet = "), c.inlet, c.inlet * 1e-3);
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+        const QString said = shown.front();
+        EXPECT_TRUE(said.contains(QLatin1String("The gas is heated above the range of its property data: its static "
+                                                "temperature in the pipe rises to ")) &&
+                    said.contains(QLatin1String(" deg. R, and the data of Air hold 200 to 600 deg. K (360.0 to 1080.0 "
+                                                "deg. R)")))
+            << said.toStdString();
+        const QRegularExpressionMatch rises = QRegularExpression(QStringLiteral("rises to ([0-9.]+) deg. R")).match(said);
+        ASSERT_TRUE(rises.hasMatch()) << said.toStdString();
+        // 20 equal segments of the heat's march: 0.2 % below the reference's.
+        EXPECT_NEAR(rises.captured(1).toDouble(), c.hottest, c.hottest * 0.01);
+        EXPECT_FALSE(done());
+        EXPECT_TRUE(Joined(results()).contains(QLatin1String("Error occured: The gas is heated above the range")))
+            << Joined(results()).toStdString();
+        EXPECT_EQ(child<QLineEdit>("TXT_TAmb")->text(), QLatin1String(c.flux));
+        EXPECT_EQ(child<QLineEdit>("TXT_Flow")->text(), QLatin1String("2"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "pipe/LossCatalog.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
+#include "platform/DialogKeys.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
@@ -19,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,6 +171,7 @@ AddLossPipeForm::AddLossPipeForm(FittingsDialogKind kind, QWidget* parent) : QDi
                                                              : QStringLiteral("CPSU_AddLossPipeForm"));
     setWindowTitle(QStringLiteral("Select Fittings"));
     setModal(true);
+    platform::IgnoreEscape(this);  // no button answers Escape
     BuildControls();
     Connect();
     categories_[kAreaChangesTab].picture->setPixmap(FittingPicture(QStringLiteral("areachange_start"), {90, 75}));
@@ -532,14 +533,6 @@ void AddLossPipeForm::closeEvent(QCloseEvent* event) {
     BTN_Cancel_Click();
     closedByUser_ = true;
     QDialog::closeEvent(event);
-}
-
-void AddLossPipeForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {  // no button answers Escape
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 pipe::LossFittingLists AddLossPipeForm::FittingLists() const {

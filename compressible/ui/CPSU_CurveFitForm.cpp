@@ -9,6 +9,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
 #include "platform/CommonDialog.h"
+#include "platform/DialogKeys.h"
 #include "platform/Grid.h"
 #include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
@@ -43,6 +44,8 @@ CPSU_CurveFitForm::CPSU_CurveFitForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CPSU_CurveFitForm"));
     setWindowTitle(QStringLiteral("Curve Fit"));
     SetClientTwips(this, 8040, 5190);
+    // Cancel answers no key: Escape keeps the points typed (the close box is Cancel).
+    platform::IgnoreEscape(this);
 
     GRD_Data = new platform::Grid(this);
     GRD_Data->setObjectName(QStringLiteral("GRD_Data"));

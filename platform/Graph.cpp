@@ -240,7 +240,8 @@ void Graph::Rescale() {
     // keeps that room (a category axis asks the layout for none along its length).
     const QStringList xLabels = xAxis_->categoriesLabels(), yLabels = yAxis_->categoriesLabels();
     const QFontMetricsF xMetrics(xAxis_->labelsFont()), yMetrics(yAxis_->labelsFont());
-    const int right = xLabels.isEmpty() ? 0 : static_cast<int>(std::ceil(xMetrics.horizontalAdvance(xLabels.back()) / 2));
+    const int right =
+        xLabels.isEmpty() ? 0 : static_cast<int>(std::ceil(xMetrics.horizontalAdvance(xLabels.back()) / 2));
     const int top = yLabels.isEmpty() ? 0 : static_cast<int>(std::ceil(yMetrics.height() / 2));
     chart_->setMargins(QMargins(kChartMargin, kChartMargin + top, kChartMargin + right, kChartMargin));
 }

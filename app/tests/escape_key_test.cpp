@@ -2,8 +2,8 @@
 // as a person opens it. A point table whose window gives Escape no role (the curve fit) keeps
 // every point typed and stays open; a grid with an editor of its own (the mixture's fractions,
 // the flow map's points) drops the typing of the cell being edited and keeps the cells committed
-// before, and its window stays; the fluid dialog, whose Cancel answers Escape, is cancelled by
-// it, the enthalpy table's typing gone with it. A second Escape, nothing being typed, is the
+// before, and its window stays; the fluid dialog, whose Cancel answers Escape, is cancelled by it
+// while its enthalpy table is typed into. A second Escape, nothing more being typed, is the
 // window's own: the mixture dialog's Cancel, nothing elsewhere.
 #include "app/testing/ToolWindowTest.h"
 #include "compressible/ui/CPSU_CurveFitForm.h"
@@ -18,16 +18,15 @@
 #include "pipesizing/PSU_CreateMixtureForm.h"
 #include "pipesizing/PSU_FluidPropertiesForm.h"
 #include "pipesizing/PSU_PipeForm.h"
+#include "pipesizing/tests/MaterialEditorFixture.h"
 #include "shell/Global.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -56,25 +55,11 @@ void Click(QAbstractButton* button) {
 template <typename T>
 void InModal(QAbstractButton* opener, const std::function<void(T*)>& body) {
     bool ran = false;
-    auto* timer = new QTimer;
-    QElapsedTimer clock;
-    clock.start();
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if ((!w || !w->isVisible()) && clock.elapsed() < 5000) return;
-        timer->stop();
-        timer->deleteLater();
-        if (!w || !w->isVisible()) return;
+    materials_test::WhenShown<T>([&](T* w) {
         ran = true;
         QApplication::setActiveWindow(w);
         body(w);
-        if (w->isVisible()) {
-            ADD_FAILURE() << T::staticMetaObject.className() << " was left open";
-            w->close();
-        }
     });
-    timer->start();
     Click(opener);
     EXPECT_TRUE(ran) << "no " << T::staticMetaObject.className() << " came from " << qPrintable(opener->objectName());
 }
@@ -273,13 +258,18 @@ const std::vector<EscapeCase>& Cases() {
     using namespace kaw::compressible;
     // The curve fit's editor writes every keystroke into its cell, and Tab walks X, Y, X, ...
     const QStringList points{"100", "0.0484", "200", "0.0562", "300"};
-    const std::vector<Cell> typedPoints{{1, 1, "100"}, {1, 2, "0.0484"}, {2, 1, "200"}, {2, 2, "0.0562"}, {3, 1, "300"}};
+    const std::vector<Cell> typedPoints{
+        {1, 1, "100"}, {1, 2, "0.0484"}, {2, 1, "200"}, {2, 2, "0.0562"}, {3, 1, "300"}};
+    const auto curveFit = [&](const char* window, Reach reach) {
+        return EscapeCase{
+            window, Tool::CompressiblePipeSizing, std::move(reach), {1, 1}, points, false, typedPoints, false};
+    };
     static const std::vector<EscapeCase> cases = {
-        {"Curve Fit Viscosity", Tool::CompressiblePipeSizing, PropertyCurveFit(cfpViscosity), {1, 1}, points, false, typedPoints, false},
-        {"Curve Fit Conductivity", Tool::CompressiblePipeSizing, PropertyCurveFit(cfpConductivity), {1, 1}, points, false, typedPoints, false},
-        {"Curve Fit Specific Heat", Tool::CompressiblePipeSizing, PropertyCurveFit(cfpSpecificHeat), {1, 1}, points, false, typedPoints, false},
-        {"Curve Fit Sonic Speed", Tool::CompressiblePipeSizing, PropertyCurveFit(cfpSonicSpeed), {1, 1}, points, false, typedPoints, false},
-        {"Curve Fit Enthalpy at 14.7 psia", Tool::CompressiblePipeSizing, EnthalpyCurveFit, {1, 1}, points, false, typedPoints, false},
+        curveFit("Curve Fit Viscosity", PropertyCurveFit(cfpViscosity)),
+        curveFit("Curve Fit Conductivity", PropertyCurveFit(cfpConductivity)),
+        curveFit("Curve Fit Specific Heat", PropertyCurveFit(cfpSpecificHeat)),
+        curveFit("Curve Fit Sonic Speed", PropertyCurveFit(cfpSonicSpeed)),
+        curveFit("Curve Fit Enthalpy at 14.7 psia", EnthalpyCurveFit),
         {"Add New Fluid", Tool::CompressiblePipeSizing, EnthalpyTable, {1, 1}, {"14.7", "-0.5"}, true, {}, false,
          [](QWidget*) { return GLOBAL.CancelFlag == -1; }},
         // 30 committed by Tab; the 55 being typed over ethane's 40 dropped.

@@ -158,7 +158,8 @@ QStringList TickLabelsShown(Graph& graph, Qt::Orientation orientation) {
     for (const auto& [at, text] : labels) {
         out << text->toPlainText();
         const double value = text->toPlainText().toDouble();
-        const QPointF tick = view->chart()->mapToPosition(orientation == Qt::Vertical ? QPointF(0, value) : QPointF(value, 0));
+        const QPointF tick =
+            view->chart()->mapToPosition(orientation == Qt::Vertical ? QPointF(0, value) : QPointF(value, 0));
         const QRectF box = text->mapRectToScene(text->boundingRect());
         EXPECT_NEAR(orientation == Qt::Vertical ? box.center().y() : box.center().x(),
                     orientation == Qt::Vertical ? tick.y() : tick.x(), 1.0)

@@ -5,7 +5,6 @@
 #include "pipe/LossCatalog.h"
 #include "platform/BusyCursor.h"
 #include "platform/ComboBox.h"
-#include "platform/DialogKeys.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/OptionArray.h"
@@ -166,12 +165,11 @@ private:
 
 }  // namespace
 
-AddLossPipeForm::AddLossPipeForm(FittingsDialogKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
+AddLossPipeForm::AddLossPipeForm(FittingsDialogKind kind, QWidget* parent) : platform::Dialog(parent), kind_(kind) {
     setObjectName(kind == FittingsDialogKind::Incompressible ? QStringLiteral("PSU_AddLossPipeForm")
                                                              : QStringLiteral("CPSU_AddLossPipeForm"));
     setWindowTitle(QStringLiteral("Select Fittings"));
     setModal(true);
-    platform::IgnoreEscape(this);  // no button answers Escape
     BuildControls();
     Connect();
     categories_[kAreaChangesTab].picture->setPixmap(FittingPicture(QStringLiteral("areachange_start"), {90, 75}));
@@ -205,7 +203,7 @@ void AddLossPipeForm::BuildControls() {
     for (const CategoryDesign& d : kDesigns) TAB_Losses->addTab(BuildCategoryTab(d.tab), QString::fromLatin1(d.caption));
 
     BTN_OK = Named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("BTN_OK"));
-    BTN_OK->setDefault(true);
+    SetDefaultButton(BTN_OK);  // Enter presses OK; no button answers Escape
     BTN_OK->setAutoDefault(true);
     BTN_Cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("BTN_Cancel"));
     BTN_Cancel->setAutoDefault(false);

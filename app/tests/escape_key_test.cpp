@@ -1,10 +1,11 @@
-// Escape pressed while typing in each grid a person edits, every window opened from the launcher
-// as a person opens it. A point table whose window gives Escape no role (the curve fit) keeps
-// every point typed and stays open; a grid with an editor of its own (the mixture's fractions,
-// the flow map's points) drops the typing of the cell being edited and keeps the cells committed
-// before, and its window stays; the fluid dialog, whose Cancel answers Escape, is cancelled by it
-// while its enthalpy table is typed into. A second Escape, nothing more being typed, is the
-// window's own: the mixture dialog's Cancel, nothing elsewhere.
+// Escape pressed while typing in each grid a person edits, and Escape and Enter in every dialog,
+// every window opened from the launcher as a person opens it. A point table whose window gives
+// Escape no role (the curve fit) keeps every point typed and stays open; a grid with an editor of
+// its own (the mixture's fractions, the flow map's points) drops the typing of the cell being
+// edited and keeps the cells committed before, and its window stays; the fluid dialog, whose
+// Cancel answers Escape, is cancelled by it while its enthalpy table is typed into. A second
+// Escape, nothing more being typed, is the window's own: the mixture dialog's Cancel, nothing
+// elsewhere. The dialogs' table (KeysInDialogs) is below.
 #include "app/testing/ToolWindowTest.h"
 #include "compressible/ui/CPSU_CurveFitForm.h"
 #include "compressible/ui/CPSU_FluidAddForm.h"
@@ -21,15 +22,26 @@
 #include "pipesizing/tests/MaterialEditorFixture.h"
 #include "shell/Global.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -333,6 +345,463 @@ INSTANTIATE_TEST_SUITE_P(EveryEditedGrid, EscapeInGrids, ::testing::ValuesIn(Cas
                          [](const ::testing::TestParamInfo<EscapeCase>& info) {
                              QString name = QString::fromLatin1(info.param.window);
                              name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+                             return name.toStdString();
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// Escape and Enter in every dialog, each opened from its tool's window as a person opens it: a key
+// presses the button its dialog's design gives it (the cancel button Escape, the default button
+// Enter from a control that leaves Enter alone, a focused button Enter itself) and no other; where
+// the design gives it none, the dialog stays up with what was typed into it and shows nothing.
+
+// A person's hand on the way to a dialog, at the window the hands before it opened.
+struct Hand {
+    enum What { Type, Pick, Option, Click, ListItem, Tab, Open, OpenByHeading };
+    What what;
+    const char* control;
+    // Type, Pick, ListItem: the text; Tab: the tab's index; Open: the objectName of the window
+    // the control (a button, a menu item or an option button) opens; OpenByHeading: the same, by a
+    // double-click on the heading of the grid's column 4.
+    const char* value = nullptr;
+};
+using Way = std::vector<Hand>;
+
+QWidget* Named(QWidget* window, const char* name) {
+    for (QObject* o : window->findChildren<QObject*>(QString::fromLatin1(name)))
+        if (o->isWidgetType()) return static_cast<QWidget*>(o);
+    return nullptr;
+}
+
+QList<QWidget*> ShownWindows() {
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) shown << w;
+    return shown;
+}
+
+// A window left up at the end of the way is closed by its close box (a modal loop left running
+// would hold the test); one that refuses (a question answered No) is ended.
+void CloseByFrame(QWidget* w) {
+    if (!w || !w->isVisible()) return;
+    w->close();
+    if (!w->isVisible()) return;
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+        dialog->done(QDialog::Rejected);
+    else
+        w->hide();
+}
+
+void Apply(QWidget* window, const Hand& h) {
+    const QString value = QString::fromLatin1(h.value);
+    if (h.what == Hand::Open) {
+        if (auto* action = window->findChild<QAction*>(QString::fromLatin1(h.control))) {
+            ASSERT_TRUE(action->isEnabled()) << h.control;
+            action->trigger();
+            return;
+        }
+    }
+    QWidget* c = Named(window, h.control);
+    ASSERT_NE(c, nullptr) << qPrintable(window->objectName()) << " has no " << h.control;
+    switch (h.what) {
+    case Hand::Type: {
+        auto* box = qobject_cast<QLineEdit*>(c);
+        ASSERT_TRUE(box && box->isEnabled()) << h.control;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        box->selectAll();
+        if (!box->text().isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, value);
+        ASSERT_EQ(box->text(), value) << h.control;
+        QTest::keyClick(box, Qt::Key_Tab);
+        break;
+    }
+    case Hand::Pick:
+        ASSERT_TRUE(kaw::platform::testing::PickEntry(qobject_cast<QComboBox*>(c), value)) << h.control;
+        break;
+    case Hand::Option:
+        ASSERT_TRUE(kaw::platform::testing::ChooseOption(qobject_cast<QRadioButton*>(c))) << h.control;
+        break;
+    case Hand::Click:
+    case Hand::Open: {
+        if (auto* option = qobject_cast<QRadioButton*>(c)) {
+            ASSERT_TRUE(kaw::platform::testing::ChooseOption(option)) << h.control;
+            break;
+        }
+        auto* b = qobject_cast<QAbstractButton*>(c);
+        ASSERT_NE(b, nullptr) << h.control;
+        Click(b);
+        break;
+    }
+    case Hand::ListItem: {
+        auto* list = qobject_cast<QListWidget*>(c);
+        ASSERT_NE(list, nullptr) << h.control;
+        const QList<QListWidgetItem*> found = list->findItems(value, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << h.control << " lists no " << h.value;
+        list->scrollToItem(found[0]);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+        ASSERT_EQ(list->currentItem(), found[0]) << h.value;
+        break;
+    }
+    case Hand::Tab:
+        ClickTab(qobject_cast<QTabWidget*>(c), value.toInt());
+        break;
+    case Hand::OpenByHeading: {
+        // The column made current by a click into its first cell, then its heading double-clicked.
+        auto* table = c->findChild<QTableWidget*>();
+        ASSERT_NE(table, nullptr) << h.control;
+        const int col = 4;
+        const QModelIndex first = table->model()->index(0, col);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(first).center());
+        QHeaderView* heading = table->horizontalHeader();
+        const QPoint at(heading->sectionViewportPosition(col) + heading->sectionSize(col) / 2, heading->height() / 2);
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(heading->viewport(), Qt::LeftButton, {}, at);
+        break;
+    }
+    }
+    QCoreApplication::processEvents();
+}
+
+// Works the way's hands from `from` at `window`; each Open hands the rest to the window it opens
+// (modal or not, now or once the window that asked for it has gone: a search's results come after
+// its name dialog), and closes that window again when it is left up. The last window opened is
+// the dialog, given to `atDialog`; `done` is set when it has been or the way broke.
+void Walk(QWidget* window, std::shared_ptr<const Way> way, size_t from,
+          std::shared_ptr<std::function<void(QWidget*)>> atDialog, std::shared_ptr<bool> done) {
+    for (size_t i = from; i < way->size(); ++i) {
+        const Hand& h = (*way)[i];
+        if (h.what != Hand::Open && h.what != Hand::OpenByHeading) {
+            Apply(window, h);
+            if (::testing::Test::HasFatalFailure()) {
+                *done = true;
+                return;
+            }
+            continue;
+        }
+        // Guarded: a window destroyed meanwhile may leave its address to the one opened.
+        QList<QPointer<QWidget>> before;
+        for (QWidget* w : ShownWindows()) before << w;
+        auto* catcher = new QTimer;
+        auto* clock = new QElapsedTimer;
+        clock->start();
+        catcher->setInterval(1);
+        QObject::connect(catcher, &QTimer::timeout, [=] {
+            QWidget* opened = nullptr;
+            for (QWidget* w : ShownWindows())
+                if (!before.contains(QPointer<QWidget>(w)) && w->objectName() == QLatin1String(h.value)) opened = w;
+            if (!opened && clock->elapsed() < 5000) return;
+            catcher->stop();
+            catcher->deleteLater();
+            delete clock;
+            if (!opened) {
+                QStringList up;
+                for (QWidget* w : ShownWindows()) up << w->objectName();
+                ADD_FAILURE() << "no " << h.value << " came from " << h.control
+                              << "; up: " << qPrintable(up.join(", "));
+                *done = true;
+                return;
+            }
+            QPointer<QWidget> guard(opened);
+            QApplication::setActiveWindow(opened);
+            Walk(opened, way, i + 1, atDialog, done);
+            CloseByFrame(guard);
+        });
+        catcher->start();
+        Apply(window, h);
+        if (::testing::Test::HasFatalFailure()) *done = true;
+        return;
+    }
+    (*atDialog)(window);
+    *done = true;
+}
+
+// The launcher's own window, where a way starts at none of the tools.
+constexpr Tool kLauncher = static_cast<Tool>(-1);
+
+struct KeyCase {
+    const char* window;  // the dialog's objectName
+    Tool tool;
+    Way way;             // from the tool's window (the launcher for kLauncher) to the dialog
+    // Where the key is pressed: a box typed into first, a button tabbed to; nullptr: the control
+    // that has the focus when the dialog opens.
+    const char* at;
+    Qt::Key key;
+    const char* presses;  // the button the key presses; nullptr: none
+    bool closes = false;  // the dialog closes by it
+};
+
+const char* KeyName(Qt::Key key) { return key == Qt::Key_Escape ? "Escape" : "Enter"; }
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.window << ' ' << KeyName(c.key) << " at " << (c.at ? c.at : "the first focus");
+}
+
+constexpr const char* kTyped = "42";
+
+const std::vector<KeyCase>& KeyCases() {
+    using H = Hand;
+    constexpr Qt::Key Esc = Qt::Key_Escape;
+    constexpr Qt::Key Enter = Qt::Key_Return;
+    constexpr Tool None = kLauncher;
+    constexpr Tool Cps = Tool::CompressiblePipeSizing;
+    constexpr Tool Psu = Tool::IncompressiblePipeSizing;
+    constexpr Tool Heat = Tool::HeatTransfer;
+    const Way frictionAbout{{H::Open, "MNU_HelpAbout", "Friction_AboutForm"}};
+    const Way reynoldsAbout{{H::Open, "MNU_FileAbout", "Reynolds_AboutForm"}};
+    const Way solutionControl{{H::Open, "MNU_OptionsSolution", "CPSU_ConvergenceForm"}};
+    const Way fluidList{{H::Open, "MNU_EditFluid", "CPSU_FluidEditListForm"}};
+    Way addFluid = fluidList;
+    addFluid.push_back({H::Open, "BTN_AddFluid", "CPSU_FluidAddForm"});
+    Way curveFit = addFluid;
+    curveFit.push_back({H::Open, "BTN_FitCurve_0", "CPSU_CurveFitForm"});
+    Way graph = fluidList;
+    graph.insert(graph.end(), {{H::ListItem, "LST_Fluid", "Air"}, {H::Open, "BTN_Graph", "CPSU_FluidGraphForm"}});
+    const Way airLine{{H::Tab, "TAB_Pipe", "1"},
+                      {H::Type, "TXT_Flow", "0.8"},
+                      {H::Type, "TXT_InletPressure", "50"},
+                      {H::Option, "OPT_PressureType_1"},
+                      {H::Pick, "CMB_DatabaseFluids", "Air"},
+                      {H::Tab, "TAB_Pipe", "3"},
+                      {H::Type, "TXT_InnerDiameter", "1"},
+                      {H::Tab, "TAB_Pipe", "4"},
+                      {H::Type, "TXT_Length", "50"},
+                      {H::Tab, "TAB_Pipe", "2"},
+                      {H::Pick, "CMB_RoughnessType", "Explicit Friction Factor"},
+                      {H::Type, "TXT_Roughness", "0.02"},
+                      {H::Type, "TXT_InletTemperature", "70"},
+                      {H::Click, "BTN_Calculate"},
+                      {H::Open, "BTN_InternalResults", "CPSU_PipeResultsForm"}};
+    Way unitChange = airLine;
+    unitChange.push_back({H::OpenByHeading, "GRD_PipeResults", "CPSU_UnitChangeDetailedResultsForm"});
+    const Way materials{{H::Open, "MNU_EditMaterials", "PSU_MaterialEditForm"}};
+    Way matName = materials;
+    matName.push_back({H::Open, "BTN_Add", "PSU_MatNameForm"});
+    Way import = materials;
+    import.push_back({H::Open, "BTN_ImportFile", "PSU_ImportMaterialForm"});
+    const Way fluidProperties{{H::Open, "BTN_FluidProperties", "PSU_FluidPropertiesForm"}, {H::Tab, "SSTab", "2"}};
+    const Way searchName{{H::Open, "BTN_FluidProperties", "PSU_FluidPropertiesForm"},
+                         {H::Option, "opt_Database_2"},
+                         {H::Open, "BTN_Search", "NameForm"}};
+    Way searchResults = searchName;
+    searchResults.insert(searchResults.end(),
+                         {{H::Type, "TXT_Name", "Meth"}, {H::Open, "BTN_OK", "PSU_SearchResultsForm"}});
+    const Way mixture{{H::Open, "BTN_FluidProperties", "PSU_FluidPropertiesForm"},
+                      {H::Option, "opt_Database_3"},
+                      {H::Option, "OPT_MixtureFraction_1"},
+                      {H::Open, "BTN_CreateMixture", "PSU_CreateMixtureForm"}};
+    const Way fittings{
+        {H::Tab, "TAB_Pipe", "3"}, {H::Type, "TXT_InnerDiameter", "4"}, {H::Open, "BTN_Losses", "PSU_AddLossPipeForm"}};
+    // The save dialogs save a result: the friction factor's Colebrook case, a Reynolds number.
+    const Way frictionSave{{H::Type, "TXT_Reynolds", "300000"},   {H::Type, "TXT_Roughness", "0.0018"},
+                           {H::Pick, "CMB_Roughness", "inches"},  {H::Type, "TXT_Diameter", "102.26"},
+                           {H::Click, "BTN_Calculate"},           {H::Open, "MNU_FileFile", "Friction_SaveAsForm"}};
+    const Way reynoldsSave{{H::Type, "TXT_Geometry_1", "102.26"},  {H::Pick, "CMB_Geometry_1", "mm"},
+                           {H::Type, "TXT_Flow_0", "2"},           {H::Pick, "CMB_Flow_0", "meters/sec"},
+                           {H::Type, "TXT_Properties_0", "0.01"},  {H::Pick, "CMB_Properties_0", "cm2/sec"},
+                           {H::Click, "BTN_Calculate"},            {H::Open, "MNU_FileFile", "Reynolds_SaveAsForm"}};
+    const Way tube{{H::Open, "CondButton", "ZORO_Condensation"},
+                   {H::Pick, "FluidOptions", "User Input"},
+                   {H::Option, "HorTubeOption"},
+                   {H::Pick, "CharLenghtUnitsConverter", "in"},
+                   {H::Type, "InputCharLength", "1"},
+                   {H::Type, "InputTsat", "212"},
+                   {H::Type, "InputWallTemperature", "200"},
+                   {H::Type, "InputThermalConductivity", "0.393"},
+                   {H::Type, "InputSpecificHeat", "1"},
+                   {H::Type, "InputViscosity", "0.70"},
+                   {H::Type, "InputHfg", "970.3"},
+                   {H::Type, "InputDensity", "59.9"},
+                   {H::Type, "InputDensityVapor", "0.0373"},
+                   {H::Type, "InputSpecificHeatVapor", "0.48"},
+                   {H::Open, "CalcButton", "ZORO_TubeAngleInput"}};
+    const Way velocity{{H::Open, "FCExternalButton", "ZORO_ForConEx"},
+                       {H::Option, "FlatPlate"},
+                       {H::Type, "InputWallTemperature", "200"},
+                       {H::Type, "InputFluidTemperature", "100"},
+                       {H::Click, "CalculatePropertiesButton"},
+                       {H::Open, "AssistButton", "ZORO_Velocity"}};
+    const Way annulus{{H::Open, "FCInternalButton", "ZORO_ForConv1"}, {H::Open, "Annulus", "ZORO_AnnulusInput"}};
+    const Way plates{{H::Open, "FCInternalButton", "ZORO_ForConv1"},
+                     {H::Open, "ParallelPlate", "ZORO_ParallelPlateForm"}};
+
+    static const std::vector<KeyCase> cases = {
+        // The about boxes: OK alone, with the focus.
+        {"AboutForm", None, {{H::Open, "BTN_About", "AboutForm"}}, nullptr, Esc, nullptr},
+        {"AboutForm", None, {{H::Open, "BTN_About", "AboutForm"}}, nullptr, Enter, "BTN_OK", true},
+        {"CPSU_AboutForm", Cps, {{H::Open, "MNU_HelpAbout", "CPSU_AboutForm"}}, nullptr, Esc, nullptr},
+        {"PSU_AboutForm", Psu, {{H::Open, "MNU_HelpAbout", "PSU_AboutForm"}}, nullptr, Esc, nullptr},
+        {"Friction_AboutForm", Tool::FrictionFactor, frictionAbout, nullptr, Esc, nullptr},
+        {"Friction_AboutForm", Tool::FrictionFactor, frictionAbout, nullptr, Enter, "BTN_OK", true},
+        {"Reynolds_AboutForm", Tool::Reynolds, reynoldsAbout, nullptr, Esc, nullptr},
+        {"ZORO_AboutForm", Heat, {{H::Open, "About", "ZORO_AboutForm"}}, nullptr, Esc, nullptr},
+        {"ZID_AboutForm", Tool::FlowMeter, {{H::Open, "MNU_HelpAbout", "ZID_AboutForm"}}, nullptr, Esc, nullptr},
+        {"FlowMap_AboutForm", Tool::FlowMap, {{H::Open, "MNU_HelpAbout", "FlowMap_AboutForm"}}, nullptr, Esc, nullptr},
+
+        // The fluid editor: the list's Close is its default and cancel button; Add New Fluid's OK
+        // the default and its Cancel answers Escape; the curve fit gives neither key a button; the
+        // graph window's Close is its default button only.
+        {"CPSU_FluidEditListForm", Cps, fluidList, nullptr, Esc, "BTN_Close", true},
+        {"CPSU_FluidEditListForm", Cps, fluidList, "LST_Fluid", Enter, "BTN_Close", true},
+        {"CPSU_FluidAddForm", Cps, addFluid, "TXT_FluidName", Esc, "BTN_Cancel", true},
+        {"CPSU_FluidAddForm", Cps, addFluid, "TXT_FluidName", Enter, "BTN_OK"},
+        {"CPSU_FluidAddForm", Cps, addFluid, "BTN_Cancel", Enter, "BTN_Cancel", true},
+        {"CPSU_CurveFitForm", Cps, curveFit, "TXT_Constants_0", Esc, nullptr},
+        {"CPSU_CurveFitForm", Cps, curveFit, "TXT_Constants_0", Enter, nullptr},
+        {"CPSU_FluidGraphForm", Cps, graph, nullptr, Esc, nullptr},
+        {"CPSU_FluidGraphForm", Cps, graph, "CHK_YAxisStyle", Enter, "BTN_Close", true},
+
+        // The compressible window's own dialogs: none gives a key a button.
+        {"CPSU_ConvergenceForm", Cps, solutionControl, "TXT_Segments", Esc, nullptr},
+        {"CPSU_ConvergenceForm", Cps, solutionControl, "TXT_Segments", Enter, nullptr},
+        {"CPSU_OutputPrefForm", Cps, {{H::Open, "MNU_OptionsOutput", "CPSU_OutputPrefForm"}}, nullptr, Esc, nullptr},
+        {"CPSU_OutputPrefForm", Cps, {{H::Open, "MNU_OptionsOutput", "CPSU_OutputPrefForm"}}, nullptr, Enter, nullptr},
+        {"CPSU_PipeResultsForm", Cps, airLine, nullptr, Esc, nullptr},
+        {"CPSU_PipeResultsForm", Cps, airLine, nullptr, Enter, nullptr},
+        {"CPSU_UnitChangeDetailedResultsForm", Cps, unitChange, "LST_Units", Esc, nullptr},
+        {"CPSU_UnitChangeDetailedResultsForm", Cps, unitChange, "LST_Units", Enter, nullptr},
+
+        // The materials editor and its dialogs: Close is the default and cancel button of the editor
+        // and of the import; Add Material Data's OK the default, its Cancel Escape's.
+        {"PSU_MaterialEditForm", Psu, materials, nullptr, Esc, "BTN_Close", true},
+        {"PSU_MaterialEditForm", Psu, materials, "LST_Material", Enter, "BTN_Close", true},
+        {"PSU_MatNameForm", Psu, matName, "TXT_Material", Esc, "BTN_Cancel", true},
+        {"PSU_MatNameForm", Psu, matName, "TXT_Material", Enter, "BTN_OK"},
+        {"PSU_ImportMaterialForm", Psu, import, "TXT_Roughness", Esc, "BTN_Close", true},
+        {"PSU_ImportMaterialForm", Psu, import, "TXT_Roughness", Enter, "BTN_Close", true},
+
+        // The incompressible window's dialogs: System Properties' Cancel answers Escape and it has no
+        // default button; the mixture dialog's OK (greyed while it holds no component) is its
+        // default, its Cancel Escape's; the name and search dialogs and Output Preferences give the
+        // keys no button; the fittings dialog's OK is its default, and no button answers Escape.
+        {"PSU_FluidPropertiesForm", Psu, fluidProperties, "TXT_Laminar", Esc, "BTN_Cancel", true},
+        {"PSU_FluidPropertiesForm", Psu, fluidProperties, "TXT_Laminar", Enter, nullptr},
+        {"PSU_CreateMixtureForm", Psu, mixture, "TXT_NewMixtureName", Esc, "BTN_Cancel", true},
+        {"PSU_CreateMixtureForm", Psu, mixture, "TXT_NewMixtureName", Enter, nullptr},
+        {"NameForm", Psu, searchName, "TXT_Name", Esc, nullptr},
+        {"NameForm", Psu, searchName, "TXT_Name", Enter, nullptr},
+        {"NameForm", Psu, searchName, "BTN_OK", Enter, "BTN_OK", true},
+        {"PSU_SearchResultsForm", Psu, searchResults, "LST_Results", Esc, nullptr},
+        {"PSU_SearchResultsForm", Psu, searchResults, "LST_Results", Enter, nullptr},
+        {"PSU_OutputPrefForm", Psu, {{H::Open, "MNU_OptionsOutput", "PSU_OutputPrefForm"}}, nullptr, Esc, nullptr},
+        {"PSU_OutputPrefForm", Psu, {{H::Open, "MNU_OptionsOutput", "PSU_OutputPrefForm"}}, nullptr, Enter, nullptr},
+        {"PSU_AddLossPipeForm", Psu, fittings, nullptr, Esc, nullptr},
+        {"PSU_AddLossPipeForm", Psu, fittings, nullptr, Enter, "BTN_OK", true},
+        {"PSU_AddLossPipeForm", Psu, fittings, "BTN_Cancel", Enter, "BTN_Cancel", true},
+
+        // The small calculators' save dialogs: OK is the default; Cancel answers no key.
+        {"Friction_SaveAsForm", Tool::FrictionFactor, frictionSave, "TXT_FileBox", Esc,
+         nullptr},
+        {"Friction_SaveAsForm", Tool::FrictionFactor, frictionSave, "TXT_FileBox",
+         Enter, "BTN_OK", true},
+        {"Reynolds_SaveAsForm", Tool::Reynolds, reynoldsSave, "TXT_FileBox", Esc,
+         nullptr},
+        {"Reynolds_SaveAsForm", Tool::Reynolds, reynoldsSave, "BTN_Cancel", Enter,
+         "BTN_Cancel", true},
+
+        // The heat-transfer tool: no dialog gives Escape a button; the geometry dialogs take Enter to
+        // the next box; the velocity help makes Cancel its default once a velocity is typed, and has
+        // none before.
+        {"ZORO_PrintSetup", Heat, {{H::Open, "DefineFont", "ZORO_PrintSetup"}}, nullptr, Esc, nullptr},
+        {"ZORO_PrintSetup", Heat, {{H::Open, "DefineFont", "ZORO_PrintSetup"}}, nullptr, Enter, nullptr},
+        {"ZORO_HelpForm", Heat, {{H::Open, "Instructions", "ZORO_HelpForm"}}, nullptr, Esc, nullptr},
+        {"ZORO_TubeAngleInput", Heat, tube, "AngleText", Esc, nullptr},
+        {"ZORO_TubeAngleInput", Heat, tube, "AngleText", Enter, nullptr},
+        {"ZORO_AnnulusInput", Heat, annulus, "IDText", Esc, nullptr},
+        {"ZORO_ParallelPlateForm", Heat, plates, "IDText", Esc, nullptr},
+        {"ZORO_ParallelPlateForm", Heat, plates, "IDText", Enter, nullptr},
+        {"ZORO_Velocity", Heat, velocity, "TXT_Flow_1", Esc, nullptr},
+        {"ZORO_Velocity", Heat, velocity, "TXT_Flow_1", Enter, nullptr},
+        // Cancel asks first; the person answers Yes.
+        {"ZORO_Velocity", Heat, velocity, "TXT_Flow_0", Enter, "BTN_Cancel", true},
+    };
+    return cases;
+}
+
+class KeysInDialogs : public kaw::app::testing::LauncherTest, public ::testing::WithParamInterface<KeyCase> {
+protected:
+    void SetUp() override {
+        LauncherTest::SetUp();
+        // A save dialog's OK writes where the program runs.
+        ASSERT_TRUE(folder.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+    }
+    void TearDown() override {
+        QDir::setCurrent(previous);
+        LauncherTest::TearDown();
+    }
+    QTemporaryDir folder;
+    QString previous;
+};
+
+TEST_P(KeysInDialogs, PressOnlyTheButtonTheDesignGivesThem) {
+    const KeyCase& c = GetParam();
+    QWidget* start = c.tool == kLauncher ? static_cast<QWidget*>(launcher.get()) : OpenFromTile(c.tool);
+    ASSERT_NE(start, nullptr);
+    bool reached = false;
+    auto atDialog = std::make_shared<std::function<void(QWidget*)>>([&](QWidget* dialog) {
+        reached = true;
+        ASSERT_EQ(dialog->objectName(), c.window);
+        QApplication::setActiveWindow(dialog);
+        QWidget* at = c.at ? Named(dialog, c.at) : Focus();
+        ASSERT_NE(at, nullptr) << (c.at ? c.at : "no control has the focus");
+        ASSERT_TRUE(dialog->isAncestorOf(at)) << qPrintable(at->objectName()) << " is not the dialog's";
+        auto* box = qobject_cast<QLineEdit*>(at);
+        if (box) {
+            ASSERT_TRUE(box->isEnabled()) << c.at;
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(kTyped));
+            ASSERT_EQ(box->text(), kTyped) << c.at;
+        } else if (c.at) {
+            // Tabbed to, as a person reaches a control with the keyboard.
+            for (int i = 0; i < 80 && Focus() != at; ++i) QTest::keyClick(Focus(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(Focus(), at) << "the focus is on " << qPrintable(Focus() ? Focus()->objectName() : "nothing");
+
+        QStringList pressed;
+        QObject watch;
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            QObject::connect(b, &QAbstractButton::clicked, &watch, [&pressed, b] { pressed << b->objectName(); });
+        const int shown = messages.count();
+        QPointer<QWidget> alive(dialog);  // a window that closes may go at once
+        QTest::keyClick(at, c.key);
+        QCoreApplication::processEvents();
+        const bool up = alive && alive->isVisible();
+
+        EXPECT_EQ(pressed, c.presses ? QStringList{QString::fromLatin1(c.presses)} : QStringList{});
+        if (c.presses) {
+            EXPECT_EQ(up, !c.closes);
+            return;
+        }
+        ASSERT_TRUE(up) << KeyName(c.key) << " closed the dialog";
+        EXPECT_EQ(messages.count(), shown) << KeyName(c.key) << " asked " << qPrintable(messages.last().text);
+        if (box) {
+            EXPECT_EQ(box->text(), kTyped);
+        }
+    });
+    auto done = std::make_shared<bool>(false);
+    // Once the key has been pressed, whatever window it brought up (a search's results after its
+    // name dialog's OK) is closed, and the windows of the way after it.
+    QTimer sweeper;
+    QObject::connect(&sweeper, &QTimer::timeout, [&] {
+        if (*done) CloseByFrame(QApplication::activeModalWidget());
+    });
+    sweeper.start(5);
+    Walk(start, std::make_shared<const Way>(c.way), 0, atDialog, done);
+    QElapsedTimer clock;
+    clock.start();
+    while ((!*done || QApplication::activeModalWidget()) && clock.elapsed() < 20000) QTest::qWait(5);
+    EXPECT_TRUE(reached) << "the dialog was not reached"
+                         << (messages.count() ? ", after " + messages.last().text.toStdString() : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, KeysInDialogs, ::testing::ValuesIn(KeyCases()),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) {
+                             QString name = QStringLiteral("%1_%2_%3")
+                                                .arg(QString::fromLatin1(info.param.window),
+                                                     QString::fromLatin1(KeyName(info.param.key)),
+                                                     QString::fromLatin1(info.param.at ? info.param.at : "FirstFocus"));
+                             name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
                              return name.toStdString();
                          });
 

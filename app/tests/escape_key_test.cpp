@@ -27,14 +27,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -432,29 +429,18 @@ void Apply(QWidget* window, const Hand& h) {
         break;
     }
     case Hand::ListItem: {
-        auto* list = qobject_cast<QListWidget*>(c);
+        auto* list = qobject_cast<kaw::platform::ListBox*>(c);
         ASSERT_NE(list, nullptr) << h.control;
-        const QList<QListWidgetItem*> found = list->findItems(value, Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty()) << h.control << " lists no " << h.value;
-        list->scrollToItem(found[0]);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
-        ASSERT_EQ(list->currentItem(), found[0]) << h.value;
+        materials_test::ClickItem(list, value);
         break;
     }
     case Hand::Tab:
         ClickTab(qobject_cast<QTabWidget*>(c), value.toInt());
         break;
     case Hand::OpenByHeading: {
-        // The column made current by a click into its first cell, then its heading double-clicked.
         auto* table = c->findChild<QTableWidget*>();
         ASSERT_NE(table, nullptr) << h.control;
-        const int col = 4;
-        const QModelIndex first = table->model()->index(0, col);
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(first).center());
-        QHeaderView* heading = table->horizontalHeader();
-        const QPoint at(heading->sectionViewportPosition(col) + heading->sectionSize(col) / 2, heading->height() / 2);
-        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(heading->viewport(), Qt::LeftButton, {}, at);
+        kaw::platform::testing::DoubleClickHeading(table, 4);
         break;
     }
     }

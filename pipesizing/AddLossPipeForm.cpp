@@ -19,7 +19,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,7 +165,7 @@ private:
 
 }  // namespace
 
-AddLossPipeForm::AddLossPipeForm(FittingsDialogKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
+AddLossPipeForm::AddLossPipeForm(FittingsDialogKind kind, QWidget* parent) : platform::Dialog(parent), kind_(kind) {
     setObjectName(kind == FittingsDialogKind::Incompressible ? QStringLiteral("PSU_AddLossPipeForm")
                                                              : QStringLiteral("CPSU_AddLossPipeForm"));
     setWindowTitle(QStringLiteral("Select Fittings"));
@@ -204,7 +203,7 @@ void AddLossPipeForm::BuildControls() {
     for (const CategoryDesign& d : kDesigns) TAB_Losses->addTab(BuildCategoryTab(d.tab), QString::fromLatin1(d.caption));
 
     BTN_OK = Named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("BTN_OK"));
-    BTN_OK->setDefault(true);
+    SetDefaultButton(BTN_OK);  // Enter presses OK; no button answers Escape
     BTN_OK->setAutoDefault(true);
     BTN_Cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("BTN_Cancel"));
     BTN_Cancel->setAutoDefault(false);
@@ -532,14 +531,6 @@ void AddLossPipeForm::closeEvent(QCloseEvent* event) {
     BTN_Cancel_Click();
     closedByUser_ = true;
     QDialog::closeEvent(event);
-}
-
-void AddLossPipeForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {  // no button answers Escape
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 pipe::LossFittingLists AddLossPipeForm::FittingLists() const {

@@ -19,8 +19,8 @@
 //   AddLossPictures.cpp    the drawings of the components and the literature references
 #include "pipe/FittingSelection.h"
 #include "pipe/LossInputString.h"
+#include "platform/Dialog.h"
 
-#include <QDialog>
 #include <QPixmap>
 #include <QPointer>
 #include <array>
@@ -64,7 +64,7 @@ struct FittingsCategory {
     QLabel* picture = nullptr;                       // IMG_Component_<tab>
 };
 
-class AddLossPipeForm : public QDialog {
+class AddLossPipeForm : public platform::Dialog {
     Q_OBJECT
 public:
     // The load sequence: controls, Summary tab, the catalogue read when it is empty, type filters.
@@ -152,7 +152,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

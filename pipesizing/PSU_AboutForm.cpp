@@ -11,7 +11,7 @@
 
 namespace kaw::pipesizing {
 
-PSU_AboutForm::PSU_AboutForm(AboutVariant variant, QWidget* parent) : QDialog(parent) {
+PSU_AboutForm::PSU_AboutForm(AboutVariant variant, QWidget* parent) : platform::Dialog(parent) {
     const bool incompressible = variant == AboutVariant::Incompressible;
     setObjectName(incompressible ? QStringLiteral("PSU_AboutForm") : QStringLiteral("CPSU_AboutForm"));
     setWindowTitle(incompressible ? QStringLiteral("About QVX Zudo Zarizi Vidazuz")
@@ -35,14 +35,13 @@ PSU_AboutForm::PSU_AboutForm(AboutVariant variant, QWidget* parent) : QDialog(pa
     shell::CenterForm(this);
 }
 
-PSU_SearchResultsForm::PSU_SearchResultsForm(QWidget* parent) : QDialog(parent) {
+PSU_SearchResultsForm::PSU_SearchResultsForm(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("PSU_SearchResultsForm"));
     setWindowTitle(QStringLiteral("Search Results"));
     LST_Results = new QListWidget(this);
     LST_Results->setObjectName(QStringLiteral("LST_Results"));
     auto* select = new QPushButton(QStringLiteral("&Select"), this);
     select->setObjectName(QStringLiteral("BTN_Select"));
-    select->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("BTN_Cancel"));
     connect(select, &QPushButton::clicked, this, [this] { BTN_Select_Click(); });

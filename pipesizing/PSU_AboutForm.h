@@ -1,7 +1,7 @@
 #pragma once
 // The about boxes of the two pipe-sizing tools (twins) and the "Search Results" list dialog in
 // which the fluid searches offer their matches.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QListWidget;
 
@@ -12,7 +12,7 @@ namespace kaw::pipesizing {
 enum class AboutVariant { Incompressible, Compressible };
 
 // PSU_AboutForm / CPSU_AboutForm: the tool's icon and its title and version line in PIC_Text.
-class PSU_AboutForm : public QDialog {
+class PSU_AboutForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit PSU_AboutForm(AboutVariant variant, QWidget* parent = nullptr);
@@ -25,7 +25,7 @@ private:
 
 // PSU_SearchResultsForm: the caller fills LST_Results (each item's data the caller's number of the
 // match), shows the dialog modally, reads Cancelled and, when false, the selected item.
-class PSU_SearchResultsForm : public QDialog {
+class PSU_SearchResultsForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit PSU_SearchResultsForm(QWidget* parent = nullptr);

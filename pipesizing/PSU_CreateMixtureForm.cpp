@@ -43,7 +43,7 @@ void Information(const QString& text) {
 }  // namespace
 
 PSU_CreateMixtureForm::PSU_CreateMixtureForm(PSU_FluidPropertiesForm* owner)
-    : QDialog(owner), owner_(owner), mixture_(std::make_shared<fluids::CFluid>()) {
+    : platform::Dialog(owner), owner_(owner), mixture_(std::make_shared<fluids::CFluid>()) {
     setObjectName(QStringLiteral("PSU_CreateMixtureForm"));
     setWindowTitle(QStringLiteral("Create/Edit Mixture"));
     setModal(true);
@@ -121,9 +121,10 @@ void PSU_CreateMixtureForm::BuildControls() {
     f2->addLayout(total, 7, 0, 1, 2);
 
     BTN_OK = MakeButton(this, "BTN_OK", QStringLiteral("OK"));
-    BTN_OK->setDefault(true);
+    SetDefaultButton(BTN_OK);
     BTN_OK->setEnabled(false);
     BTN_Cancel = MakeButton(this, "BTN_Cancel", QStringLiteral("Cancel"));
+    SetCancelButton(BTN_Cancel);
     BTN_Help = MakeButton(this, "BTN_Help", QStringLiteral("&Help"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -4,8 +4,7 @@
 // percent, balances the fractions to 100 % and names the mixture; OK writes one mixture node with
 // a child node per component into the fluid dialog's tree. The model itself is never touched.
 #include "fluids/CFluid.h"
-
-#include <QDialog>
+#include "platform/Dialog.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +23,7 @@ namespace kaw::pipesizing {
 
 class PSU_FluidPropertiesForm;
 
-class PSU_CreateMixtureForm : public QDialog {
+class PSU_CreateMixtureForm : public platform::Dialog {
     Q_OBJECT
 public:
     static constexpr int kComponentRows = 50;

@@ -78,7 +78,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption) 
 
 }  // namespace
 
-PSU_FluidPropertiesForm::PSU_FluidPropertiesForm(QWidget* parent) : QDialog(parent) {
+PSU_FluidPropertiesForm::PSU_FluidPropertiesForm(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("PSU_FluidPropertiesForm"));
     setWindowTitle(QStringLiteral("System Properties"));
     setModal(true);
@@ -107,6 +107,7 @@ void PSU_FluidPropertiesForm::BuildControls() {
 
     BTN_OK = MakeButton(this, "BTN_OK", QStringLiteral("&OK"));
     BTN_Cancel = MakeButton(this, "BTN_Cancel", QStringLiteral("Cancel"));
+    SetCancelButton(BTN_Cancel);  // Escape is Cancel; the dialog has no default button
     BTN_Help = MakeButton(this, "BTN_Help", QStringLiteral("&Help"));
     BTN_EditFluids = MakeButton(this, "BTN_EditFluids", QStringLiteral("&Edit Fluid List..."));
     BTN_EditFluids->hide();
@@ -551,7 +552,7 @@ void PSU_FluidPropertiesForm::keyPressEvent(QKeyEvent* event) {
         shell::ShowHelpTopic(kHelpContextDialog);
         return;
     }
-    QDialog::keyPressEvent(event);
+    platform::Dialog::keyPressEvent(event);
 }
 
 void PSU_FluidPropertiesForm::mouseDoubleClickEvent(QMouseEvent* event) {

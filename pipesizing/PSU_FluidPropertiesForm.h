@@ -20,8 +20,8 @@
 #include "fluids/SystemData.h"
 #include "pipesizing/FluidDialogRules.h"
 #include "pipesizing/PsuProject.h"
+#include "platform/Dialog.h"
 
-#include <QDialog>
 #include <QHash>
 #include <QString>
 
@@ -62,7 +62,7 @@ void SetItemTag(QTreeWidgetItem* item, const QString& tag);
 // column without regard to case.
 void SetUpListView(QTreeWidget* list);
 
-class PSU_FluidPropertiesForm : public QDialog {
+class PSU_FluidPropertiesForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit PSU_FluidPropertiesForm(QWidget* parent = nullptr);
@@ -191,7 +191,7 @@ public:
     QLineEdit* TXT_Turbulent = nullptr;
 
 public:
-    void reject() override;  // Esc: the Cancel button
+    void reject() override;  // the close box: the Cancel button
 
 protected:
     void showEvent(QShowEvent* event) override;

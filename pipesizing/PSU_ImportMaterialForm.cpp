@@ -30,7 +30,7 @@ constexpr const char* kImportFilter = "All (*.*)|*.*|Text (*.txt)|*.txt|Data (*.
 }
 
 PSU_ImportMaterialForm::PSU_ImportMaterialForm(MaterialSide side, QWidget* fileDialogOwner, QWidget* parent)
-    : QDialog(parent), side_(side), fileDialogOwner_(fileDialogOwner) {
+    : platform::Dialog(parent), side_(side), fileDialogOwner_(fileDialogOwner) {
     setObjectName(side == MaterialSide::Compressible ? QStringLiteral("CPSU_ImportMaterialForm")
                                                      : QStringLiteral("PSU_ImportMaterialForm"));
     setWindowTitle(QStringLiteral("Import Material Data File"));
@@ -80,7 +80,8 @@ void PSU_ImportMaterialForm::BuildControls() {
     BTN_Import->setAutoDefault(false);
     BTN_Close = new QPushButton(QStringLiteral("Close"), this);
     BTN_Close->setObjectName(QStringLiteral("BTN_Close"));
-    BTN_Close->setDefault(true);
+    SetDefaultButton(BTN_Close);  // Enter and Escape press Close
+    SetCancelButton(BTN_Close);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(shape, 0, 0, 1, 3);

@@ -5,8 +5,7 @@
 // absolute roughness chosen in the window, appends them to its side's list as user entries
 // (unsorted) and rewrites the user file. A file that cannot be read adds nothing.
 #include "pipesizing/MaterialEdits.h"
-
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +15,7 @@ namespace kaw::platform { class ComboBox; }
 
 namespace kaw::pipesizing {
 
-class PSU_ImportMaterialForm : public QDialog {
+class PSU_ImportMaterialForm : public platform::Dialog {
     Q_OBJECT
 public:
     // fileDialogOwner: the pipe window over which the file dialog opens.

@@ -21,7 +21,7 @@ namespace kaw::pipesizing {
 using platform::ComboBox;
 using shell::GLOBAL;
 
-PSU_MatNameForm::PSU_MatNameForm(MaterialSide side, QWidget* parent) : QDialog(parent), side_(side) {
+PSU_MatNameForm::PSU_MatNameForm(MaterialSide side, QWidget* parent) : platform::Dialog(parent), side_(side) {
     setObjectName(side == MaterialSide::Compressible ? QStringLiteral("CPSU_MatNameForm")
                                                      : QStringLiteral("PSU_MatNameForm"));
     setWindowTitle(QStringLiteral("Add Material Data"));
@@ -88,9 +88,10 @@ void PSU_MatNameForm::BuildControls() {
 
     BTN_OK = new QPushButton(QStringLiteral("&OK"), this);
     BTN_OK->setObjectName(QStringLiteral("BTN_OK"));
-    BTN_OK->setDefault(true);
+    SetDefaultButton(BTN_OK);
     BTN_Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     BTN_Cancel->setObjectName(QStringLiteral("BTN_Cancel"));
+    SetCancelButton(BTN_Cancel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BTN_OK);

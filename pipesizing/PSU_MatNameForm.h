@@ -6,8 +6,7 @@
 // Cancel, Esc and the close box empty the five text boxes first, so an empty box that OK never
 // leaves empty (the one the caller activated) means the user cancelled.
 #include "pipesizing/MaterialEdits.h"
-
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +16,7 @@ namespace kaw::platform { class ComboBox; }
 
 namespace kaw::pipesizing {
 
-class PSU_MatNameForm : public QDialog {
+class PSU_MatNameForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit PSU_MatNameForm(MaterialSide side, QWidget* parent = nullptr);
@@ -56,7 +55,7 @@ public:
     QPushButton* BTN_Cancel = nullptr;
 
 public slots:
-    void reject() override;  // Esc and the close box: Cancel
+    void reject() override;  // the close box: Cancel
 
 private:
     void BuildControls();

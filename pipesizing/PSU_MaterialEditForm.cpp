@@ -28,7 +28,7 @@ using fluids::MaterialRecord;
 using platform::ListBox;
 using shell::GLOBAL;
 
-PSU_MaterialEditForm::PSU_MaterialEditForm(MaterialSide side, QWidget* parent) : QDialog(parent), side_(side) {
+PSU_MaterialEditForm::PSU_MaterialEditForm(MaterialSide side, QWidget* parent) : platform::Dialog(parent), side_(side) {
     setObjectName(IsCompressible() ? QStringLiteral("CPSU_MaterialEditForm") : QStringLiteral("PSU_MaterialEditForm"));
     setWindowTitle(QStringLiteral("Materials Database"));
     BuildControls();
@@ -117,7 +117,8 @@ void PSU_MaterialEditForm::BuildControls() {
     BTN_ChangeRoughness = button("BTN_ChangeRoughness", "Change &Roughness...", this);
     BTN_ImportFile = button("BTN_ImportFile", "&Import From File...", this);
     BTN_Close = button("BTN_Close", "Cl&ose", this);
-    BTN_Close->setDefault(true);
+    SetDefaultButton(BTN_Close);  // Enter and Escape press Close
+    SetCancelButton(BTN_Close);
     BTN_Help = button("BTN_Help", "&Help", this);
 
     auto* grid = new QGridLayout(this);

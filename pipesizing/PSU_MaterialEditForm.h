@@ -9,8 +9,8 @@
 //   PSU_MaterialEditForm.cpp     the window, the cascade and its readouts, add, diameter, roughness
 //   PSU_MaterialEditActions.cpp  renaming and deleting materials, sizes and types
 #include "pipesizing/MaterialEdits.h"
+#include "platform/Dialog.h"
 
-#include <QDialog>
 #include <memory>
 
 class QGroupBox;
@@ -27,7 +27,7 @@ namespace kaw::pipesizing {
 
 class PSU_MatNameForm;
 
-class PSU_MaterialEditForm : public QDialog {
+class PSU_MaterialEditForm : public platform::Dialog {
     Q_OBJECT
 public:
     // parent: the pipe window, over which the import asks for its file.

@@ -48,7 +48,7 @@ QList<OutputPrefRow> OutputPrefRowTable(OutputPrefRows rows) {
 }
 
 PSU_OutputPrefForm::PSU_OutputPrefForm(OutputPrefRows rows, LabelReader read, LabelWriter write, QWidget* parent)
-    : QDialog(parent), rows_(OutputPrefRowTable(rows)), read_(std::move(read)), write_(std::move(write)) {
+    : platform::Dialog(parent), rows_(OutputPrefRowTable(rows)), read_(std::move(read)), write_(std::move(write)) {
     setObjectName(rows == OutputPrefRows::Incompressible ? QStringLiteral("PSU_OutputPrefForm")
                                                          : QStringLiteral("CPSU_OutputPrefForm"));
     setWindowTitle(QStringLiteral("Output Preferences"));
@@ -65,7 +65,6 @@ PSU_OutputPrefForm::PSU_OutputPrefForm(OutputPrefRows rows, LabelReader read, La
     }
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("BTN_OK"));
-    ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("BTN_Cancel"));
     auto* buttons = new QHBoxLayout;

@@ -4,7 +4,8 @@
 // labels on OK. The incompressible window has ten rows, the compressible window twelve; the rows
 // are data (OutputPrefRows). The dialog keeps nothing of its own: it reads and writes the labels of
 // its window through the two functions it is given.
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <QList>
 #include <functional>
 
@@ -24,7 +25,7 @@ struct OutputPrefRow {
 };
 QList<OutputPrefRow> OutputPrefRowTable(OutputPrefRows rows);
 
-class PSU_OutputPrefForm : public QDialog {
+class PSU_OutputPrefForm : public platform::Dialog {
     Q_OBJECT
 public:
     using LabelReader = std::function<QString(const QString& labelName)>;

@@ -5,13 +5,16 @@
 #include "platform/LinePrinter.h"
 
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
+#include <QSet>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -24,6 +27,8 @@ namespace kaw::platform {
 
 namespace {
 
+constexpr int kChartMargin = 4;  // pixels round the chart, besides the room of the end labels
+
 // A range of one value (or none) is widened so that the axis can be drawn.
 void WidenIfEmpty(double& low, double& high) {
     if (high > low) return;
@@ -32,16 +37,54 @@ void WidenIfEmpty(double& low, double& high) {
     high += half;
 }
 
+// The ticks' labels of an axis from low to high with `ticks` ticks, each the value it stands for:
+// low + i * step held to six significant digits of the step, so a tick that the sum puts a
+// rounding error away from a round value (0 from -0.03 by 0.01) is written as that value. They
+// are written as %g does, with more digits where six would make two ticks read alike.
+QStringList TickLabels(double low, double high, int ticks) {
+    if (ticks < 2 || !(high > low)) return {};
+    const double step = (high - low) / (ticks - 1);
+    if (!std::isfinite(step) || step <= 0) return {};
+    const int place = static_cast<int>(std::floor(std::log10(step))) - 5;  // the last of six digits
+    const double unit = std::pow(10.0, std::abs(place));
+    QList<double> values;
+    for (int i = 0; i < ticks; ++i) {
+        const double tick = low + i * (high - low) / (ticks - 1);
+        // A whole number of the digit's units, then the decimal it is (an exact power of ten
+        // divides to the nearest double).
+        const double units = std::round(place < 0 ? tick * unit : tick / unit);
+        values << (units == 0 ? 0.0 : place < 0 ? units / unit : units * unit);
+    }
+    QStringList labels;
+    for (int digits = 6; digits <= 15; ++digits) {
+        labels.clear();
+        for (const double v : values) labels << QString::asprintf("%.*g", digits, v);
+        if (QSet<QString>(labels.begin(), labels.end()).size() == labels.size()) break;
+    }
+    return labels;
+}
+
+// Writes the labels of the axis's ticks over its range (TickLabels): each is the upper end of a
+// category, the first standing at the axis's start.
+void LabelTicks(QCategoryAxis* axis) {
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+    const double low = axis->min(), high = axis->max();
+    const int ticks = axis->tickCount();
+    const QStringList labels = TickLabels(low, high, ticks);
+    axis->setStartValue(low);
+    for (int i = 0; i < labels.size(); ++i) axis->append(labels[i], low + i * (high - low) / (ticks - 1));
+}
+
 }  // namespace
 
 Graph::Graph(QWidget* parent) : QWidget(parent) {
     chart_ = new QChart();
     chart_->legend()->hide();
-    chart_->setMargins(QMargins(4, 4, 4, 4));
-    xAxis_ = new QValueAxis(chart_);
-    yAxis_ = new QValueAxis(chart_);
-    xAxis_->setLabelFormat(QStringLiteral("%g"));
-    yAxis_->setLabelFormat(QStringLiteral("%g"));
+    chart_->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
+    // Value axes whose tick labels the graph writes itself (TickLabels), at the ticks' values.
+    xAxis_ = new QCategoryAxis(chart_);
+    yAxis_ = new QCategoryAxis(chart_);
+    for (QCategoryAxis* axis : {xAxis_, yAxis_}) axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart_->addAxis(xAxis_, Qt::AlignBottom);
     chart_->addAxis(yAxis_, Qt::AlignLeft);
     view_ = new QChartView(chart_, this);  // owns the chart
@@ -190,6 +233,17 @@ void Graph::Rescale() {
         yAxis_->setRange(yLow, yHigh);
         yAxis_->applyNiceNumbers();
     }
+    LabelTicks(xAxis_);
+    LabelTicks(yAxis_);
+    // A label stands centred on its tick: the last one of the x axis reaches half its width past
+    // the plot's right edge, the top one of the y axis half its height above the plot. The chart
+    // keeps that room (a category axis asks the layout for none along its length).
+    const QStringList xLabels = xAxis_->categoriesLabels(), yLabels = yAxis_->categoriesLabels();
+    const QFontMetricsF xMetrics(xAxis_->labelsFont()), yMetrics(yAxis_->labelsFont());
+    const int right =
+        xLabels.isEmpty() ? 0 : static_cast<int>(std::ceil(xMetrics.horizontalAdvance(xLabels.back()) / 2));
+    const int top = yLabels.isEmpty() ? 0 : static_cast<int>(std::ceil(yMetrics.height() / 2));
+    chart_->setMargins(QMargins(kChartMargin, kChartMargin + top, kChartMargin + right, kChartMargin));
 }
 
 void Graph::SyncViewGeometry() {

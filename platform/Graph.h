@@ -1,7 +1,8 @@
 #pragma once
 // The x-y chart of the windows, on Qt Charts: numbered series of points drawn as joined lines or
 // unjoined points, a title and axis titles, an x range, automatic or manual y scaling with a
-// number of tic marks, and the y-axis style that includes the origin or fits the data.
+// number of tic marks, and the y-axis style that includes the origin or fits the data. Each tick
+// is labelled with the value it stands for (0, not the rounding error of a sum of steps).
 //
 // The chart prints itself (on a LinePrinter, as the window image of the chart alone) and writes
 // itself as an SVG drawing (the metafile of the original), a BMP or JPEG bitmap or a GIF89a
@@ -15,7 +16,7 @@
 
 class QChart;
 class QChartView;
-class QValueAxis;
+class QCategoryAxis;
 class QXYSeries;
 
 namespace kaw::platform {
@@ -84,8 +85,8 @@ private:
 
     QChartView* view_ = nullptr;
     QChart* chart_ = nullptr;
-    QValueAxis* xAxis_ = nullptr;
-    QValueAxis* yAxis_ = nullptr;
+    QCategoryAxis* xAxis_ = nullptr;
+    QCategoryAxis* yAxis_ = nullptr;
     QList<QXYSeries*> series_;
     QList<SeriesStyle> styles_;
     bool manualX_ = false;

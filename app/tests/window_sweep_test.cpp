@@ -633,17 +633,9 @@ private:
             break;
         }
         case Hand::HeadingDoubleClick: {
-            // The column made current by a click into its first cell, then its heading double-clicked.
             auto* table = c->findChild<QTableWidget*>();
             ASSERT_NE(table, nullptr) << hand.control;
-            const int col = value.toInt();
-            const QModelIndex first = table->model()->index(0, col);
-            table->scrollTo(first);
-            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(first).center());
-            QHeaderView* heading = table->horizontalHeader();
-            const QPoint at(heading->sectionViewportPosition(col) + heading->sectionSize(col) / 2, heading->height() / 2);
-            QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(heading->viewport(), Qt::LeftButton, {}, at);
+            kaw::platform::testing::DoubleClickHeading(table, value.toInt());
             break;
         }
         case Hand::Tab: {

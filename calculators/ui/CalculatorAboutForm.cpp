@@ -12,12 +12,13 @@ namespace kaw::calculators {
 CalculatorAboutForm::CalculatorAboutForm(const QString& objectName, const QString& caption,
                                          const QString& iconResource, const QStringList& lines, bool onTop,
                                          QWidget* parent)
-    : QDialog(parent) {
+    : platform::Dialog(parent) {
     setObjectName(objectName);
     setWindowTitle(caption);
     setModal(true);
     const shell::AboutBoxParts parts = shell::AddAboutBoxParts(this, iconResource);
     text_ = parts.text;
+    SetDefaultButton(parts.ok);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(parts.icon, 0, Qt::AlignTop);
     layout->addWidget(text_, 1);

@@ -2,14 +2,15 @@
 // The about box of a small calculator: its icon at the upper left, its title, version, copyright
 // and disclaimer lines printed into PIC_Text, and OK at the upper right. The box copies the
 // calculator's "Always On Top" mark.
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <QStringList>
 
 namespace kaw::shell { class TextPicture; }
 
 namespace kaw::calculators {
 
-class CalculatorAboutForm : public QDialog {
+class CalculatorAboutForm : public platform::Dialog {
     Q_OBJECT
 public:
     shell::TextPicture* PIC_Text() const { return text_; }

@@ -15,7 +15,7 @@
 namespace kaw::calculators {
 
 ResultsSaveForm::ResultsSaveForm(QWidget* owner, const QString& objectName, const QString& fileName, bool onTop)
-    : QDialog(owner) {
+    : platform::Dialog(owner) {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Save Results to File"));
     setModal(true);
@@ -33,7 +33,7 @@ ResultsSaveForm::ResultsSaveForm(QWidget* owner, const QString& objectName, cons
     for (QRadioButton* b : OPT_Write->Buttons()) optionLayout->addWidget(b);
     BTN_OK = new QPushButton(QStringLiteral("&OK"), this);
     BTN_OK->setObjectName(QStringLiteral("BTN_OK"));
-    BTN_OK->setDefault(true);
+    SetDefaultButton(BTN_OK);
     BTN_Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     BTN_Cancel->setObjectName(QStringLiteral("BTN_Cancel"));
     connect(BTN_OK, &QPushButton::clicked, this, &ResultsSaveForm::BTN_OK_Click);
@@ -86,7 +86,7 @@ void ResultsSaveForm::BTN_OK_Click() {
 
 void ResultsSaveForm::BTN_Cancel_Click() {
     TXT_FileBox->setFocus();
-    BTN_OK->setDefault(true);
+    SetDefaultButton(BTN_OK);
     OPT_Write->SetValue(0);
     done(QDialog::Rejected);
 }

@@ -3,7 +3,7 @@
 // folder and the calculator's file name at first, "Overwrite" or "Append", OK and Cancel. OK saves
 // through the calculator's Save; a failed save is reported by the calculator's ReportFailure and
 // the dialog stays open with its inputs, so that the user can change the name or cancel.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +13,7 @@ namespace kaw::platform { class OptionArray; }
 
 namespace kaw::calculators {
 
-class ResultsSaveForm : public QDialog {
+class ResultsSaveForm : public platform::Dialog {
     Q_OBJECT
 public:
     void BTN_OK_Click();

@@ -16,7 +16,7 @@ constexpr const char* kDisclaimer[] = {
 };
 }  // namespace
 
-ZID_AboutForm::ZID_AboutForm(QWidget* parent) : QDialog(parent) {
+ZID_AboutForm::ZID_AboutForm(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("ZID_AboutForm"));
     setWindowTitle(QStringLiteral("About ZID - ASME Nozzle, Orifice, & Venturi Sizer"));
     const shell::AboutBoxParts parts = shell::AddAboutBoxParts(this, QStringLiteral(":/images/flowmeter.svg"));

@@ -1,13 +1,13 @@
 #pragma once
 // ZID_AboutForm: the sizer's about box (modeless): its picture, the title with the version, the
 // maker's line and the disclaimer printed into PIC_Text, and OK.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 namespace kaw::shell { class TextPicture; }
 
 namespace kaw::calculators {
 
-class ZID_AboutForm : public QDialog {
+class ZID_AboutForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit ZID_AboutForm(QWidget* parent = nullptr);

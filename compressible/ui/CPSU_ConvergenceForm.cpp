@@ -52,7 +52,7 @@ QString SegmentsText(float value) {
 }
 
 CPSU_ConvergenceForm::CPSU_ConvergenceForm(pipe::SolutionControlSettings& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings) {
+    : platform::Dialog(parent), settings_(settings) {
     setObjectName(QStringLiteral("CPSU_ConvergenceForm"));
     setWindowTitle(QStringLiteral("Solution Control"));
     setModal(true);

@@ -4,8 +4,7 @@
 // pipe, or a length step with its unit). OK stores the settings; Cancel and the close box store
 // nothing and set GLOBAL.DialogResult to -1.
 #include "pipe/CompressibleModel.h"
-
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -22,7 +21,7 @@ namespace kaw::compressible {
 // The number text of the box: plain decimal, "." as the separator, no zero before it (".01", "20").
 QString SegmentsText(float value);
 
-class CPSU_ConvergenceForm : public QDialog {
+class CPSU_ConvergenceForm : public platform::Dialog {
     Q_OBJECT
 public:
     CPSU_ConvergenceForm(pipe::SolutionControlSettings& settings, QWidget* parent = nullptr);

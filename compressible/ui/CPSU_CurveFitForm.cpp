@@ -39,10 +39,12 @@ void Exclaim(const QString& text) {
 
 }  // namespace
 
-CPSU_CurveFitForm::CPSU_CurveFitForm(QWidget* parent) : QDialog(parent) {
+CPSU_CurveFitForm::CPSU_CurveFitForm(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("CPSU_CurveFitForm"));
     setWindowTitle(QStringLiteral("Curve Fit"));
     SetClientTwips(this, 8040, 5190);
+    // OK and Cancel answer no key (platform::Dialog): Escape and Enter keep the points typed; the
+    // close box is Cancel.
 
     GRD_Data = new platform::Grid(this);
     GRD_Data->setObjectName(QStringLiteral("GRD_Data"));

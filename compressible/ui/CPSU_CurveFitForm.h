@@ -6,8 +6,8 @@
 // typed by hand as a raw-data file; the constants, the file and its format go back to the caller.
 #include "compressible/RawDataFile.h"
 #include "fluids/XYImport.h"
+#include "platform/Dialog.h"
 
-#include <QDialog>
 #include <QPixmap>
 
 #include <array>
@@ -52,7 +52,7 @@ struct CurveFitResult {
     QString Reference() const { return rawDataFile.isEmpty() ? QString() : MakeRawDataReference(format, rawDataFile); }
 };
 
-class CPSU_CurveFitForm : public QDialog {
+class CPSU_CurveFitForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit CPSU_CurveFitForm(QWidget* parent = nullptr);

@@ -103,7 +103,7 @@ QString EquationText(const QString& symbol) {
 
 }  // namespace
 
-CPSU_FluidAddForm::CPSU_FluidAddForm(QWidget* parent) : QDialog(parent) {
+CPSU_FluidAddForm::CPSU_FluidAddForm(QWidget* parent) : platform::Dialog(parent) {
     IsLoading = true;
     setObjectName(QStringLiteral("CPSU_FluidAddForm"));
     setWindowTitle(QString::fromLatin1(kAddNewFluidCaption));
@@ -131,8 +131,9 @@ void CPSU_FluidAddForm::BuildControls() {
     TXT_MinTemp = Box(this, QStringLiteral("TXT_MinTemp"));
     BTN_Graph = Button(this, "BTN_Graph", QStringLiteral("Sho&w Graph..."));
     BTN_OK = Button(this, "BTN_OK", QStringLiteral("&OK"));
-    BTN_OK->setDefault(true);
+    SetDefaultButton(BTN_OK);
     BTN_Cancel = Button(this, "BTN_Cancel", QStringLiteral("Cancel"));
+    SetCancelButton(BTN_Cancel);  // Escape is Cancel
     BTN_Help = Button(this, "BTN_Help", QStringLiteral("&Help"));
 
     auto* head = new QGridLayout;

@@ -15,8 +15,8 @@
 //   CPSU_FluidRecordMapping.cpp  a stored fluid into the dialog, the dialog into a record
 #include "compressible/RawDataFile.h"
 #include "fluids/CompressibleFluids.h"
+#include "platform/Dialog.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <array>
@@ -50,7 +50,7 @@ inline constexpr int kMolecularWeightTab = 5;
 inline constexpr const char* kAddNewFluidCaption = "Add New Fluid";
 inline constexpr const char* kChangeFluidDataCaption = "Change Fluid Data";
 
-class CPSU_FluidAddForm : public QDialog {
+class CPSU_FluidAddForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit CPSU_FluidAddForm(QWidget* parent = nullptr);  // Form_Load
@@ -117,7 +117,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;  // Form_Activate
-    void reject() override;                       // the close box and Escape: Cancel
+    void reject() override;                       // the close box: Cancel
 
 private:
     void BuildControls();

@@ -70,7 +70,7 @@ void SetTextColour(QWidget* w, Qt::GlobalColor colour) {
 
 }  // namespace
 
-CPSU_FluidEditListForm::CPSU_FluidEditListForm(QWidget* parent) : QDialog(parent) {
+CPSU_FluidEditListForm::CPSU_FluidEditListForm(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("CPSU_FluidEditListForm"));
     setWindowTitle(QStringLiteral("Fluid Database"));
     BuildControls();
@@ -93,7 +93,8 @@ void CPSU_FluidEditListForm::BuildControls() {
     LST_Fluid->setMinimumSize(280, 110);
     LBL_Fluid->setBuddy(LST_Fluid);
     BTN_Close = Button(this, "BTN_Close", "C&lose");
-    BTN_Close->setDefault(true);
+    SetDefaultButton(BTN_Close);  // Enter and Escape press Close
+    SetCancelButton(BTN_Close);
     BTN_Help = Button(this, "BTN_Help", "&Help");
     BTN_AddFluid = Button(this, "BTN_AddFluid", "&Add New Fluid...");
     BTN_ChangeFluidConstants = Button(this, "BTN_ChangeFluidConstants", " &Change Fluid Data...");

@@ -11,8 +11,7 @@
 //   CPSU_FluidEditListForm.cpp   the window, the listing, add, change, rename and delete
 //   CPSU_FluidGraphs.cpp         the property graphs of the window and of the fluid dialog
 #include "fluids/CompressibleFluids.h"
-
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -26,7 +25,7 @@ class ListBox;
 
 namespace kaw::compressible {
 
-class CPSU_FluidEditListForm : public QDialog {
+class CPSU_FluidEditListForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit CPSU_FluidEditListForm(QWidget* parent = nullptr);  // Form_Load
@@ -66,7 +65,7 @@ public:
     QPushButton* BTN_Graph = nullptr;
 
 protected:
-    void reject() override;  // Escape and the close box: Close
+    void reject() override;  // the close box: Close
 
 private:
     void BuildControls();

@@ -18,7 +18,7 @@ namespace {
 constexpr double kTextMarginTwips = 720;  // half an inch from the top and the left of the page
 }
 
-CPSU_FluidGraphForm::CPSU_FluidGraphForm(QWidget* parent) : QDialog(parent) {
+CPSU_FluidGraphForm::CPSU_FluidGraphForm(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("CPSU_FluidGraphForm"));
     setWindowTitle(QStringLiteral("Graph Parameter"));
     SetClientTwips(this, 8115, 6030);
@@ -30,7 +30,7 @@ CPSU_FluidGraphForm::CPSU_FluidGraphForm(QWidget* parent) : QDialog(parent) {
     PlaceTwips(BTN_Print, 4680, 90, 1575, 345);
     BTN_Close = MakeButton(this, "BTN_Close", QStringLiteral("&Close"));
     PlaceTwips(BTN_Close, 6375, 90, 1575, 345);
-    BTN_Close->setDefault(true);
+    SetDefaultButton(BTN_Close);  // Escape answers no button
     GRA_Curve = new platform::Graph(this);
     GRA_Curve->setObjectName(QStringLiteral("GRA_Curve"));
     PlaceTwips(GRA_Curve, 120, 600, 7665, 5145);

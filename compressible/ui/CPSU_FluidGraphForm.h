@@ -5,7 +5,8 @@
 // "&Show Origin" (ticked when it opens: the y axis includes the origin), "&Print Graph" (the
 // window's image, then the text lines half an inch from the top and left of their page) and
 // "&Close".
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <QList>
 #include <QPointF>
 
@@ -33,7 +34,7 @@ struct FluidGraphRequest {
     QList<QPointF> curve;   // drawn as a line (a fitted polynomial, a property sweep)
 };
 
-class CPSU_FluidGraphForm : public QDialog {
+class CPSU_FluidGraphForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit CPSU_FluidGraphForm(QWidget* parent = nullptr);

@@ -81,7 +81,8 @@ QPrinter& ResultsPrinter() {
 
 }  // namespace
 
-CPSU_PipeResultsForm::CPSU_PipeResultsForm(const InternalResultsTable& table, QWidget* parent) : QDialog(parent) {
+CPSU_PipeResultsForm::CPSU_PipeResultsForm(const InternalResultsTable& table, QWidget* parent)
+    : platform::Dialog(parent) {
     setObjectName(QStringLiteral("CPSU_PipeResultsForm"));
     setWindowTitle(QStringLiteral("Internal Pipe Results"));
     setModal(true);
@@ -281,7 +282,7 @@ void CPSU_PipeResultsForm::ConvertResultsColumn(const QString& newUnit) {
 // Change Units
 
 CPSU_UnitChangeDetailedResultsForm::CPSU_UnitChangeDetailedResultsForm(CPSU_PipeResultsForm& results)
-    : QDialog(&results), results_(results) {
+    : platform::Dialog(&results), results_(results) {
     setObjectName(QStringLiteral("CPSU_UnitChangeDetailedResultsForm"));
     setWindowTitle(QStringLiteral("Change Units"));
     setModal(true);

@@ -4,8 +4,7 @@
 // and Close. Double-clicking a column heading with a unit opens CPSU_UnitChangeDetailedResultsForm
 // ("Change Units"), which shows that column in another unit of its family.
 #include "compressible/InternalResults.h"
-
-#include <QDialog>
+#include "platform/Dialog.h"
 
 #include <array>
 
@@ -19,7 +18,7 @@ class Grid;
 
 namespace kaw::compressible {
 
-class CPSU_PipeResultsForm : public QDialog {
+class CPSU_PipeResultsForm : public platform::Dialog {
     Q_OBJECT
 public:
     CPSU_PipeResultsForm(const InternalResultsTable& table, QWidget* parent = nullptr);
@@ -52,7 +51,7 @@ private:
     int lastMouseUpY_ = 0;
 };
 
-class CPSU_UnitChangeDetailedResultsForm : public QDialog {
+class CPSU_UnitChangeDetailedResultsForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit CPSU_UnitChangeDetailedResultsForm(CPSU_PipeResultsForm& results);

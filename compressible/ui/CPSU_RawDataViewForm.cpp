@@ -21,7 +21,7 @@ constexpr int kViewerColumns = 10;
 const QString kLineBreak = QStringLiteral("\r\n");
 }  // namespace
 
-CPSU_RawDataViewForm::CPSU_RawDataViewForm(QWidget* parent) : QDialog(parent) {
+CPSU_RawDataViewForm::CPSU_RawDataViewForm(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("CPSU_RawDataViewForm"));
     setWindowTitle(QStringLiteral("View Raw Data"));
     SetClientTwips(this, 5115, 3630);

@@ -1,7 +1,7 @@
 #pragma once
 // CPSU_RawDataViewForm, "View Raw Data": the X-Y points of a property's raw-data file, read-only,
 // under a heading that names the property and the file.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -22,7 +22,7 @@ struct RawDataViewRequest {
     QString propertyUnit;
 };
 
-class CPSU_RawDataViewForm : public QDialog {
+class CPSU_RawDataViewForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit CPSU_RawDataViewForm(QWidget* parent = nullptr);

@@ -26,7 +26,8 @@ constexpr const char* kGuardLocalIteration = "LocalIteration";
 // ---------------------------------------------------------------------------------------------
 // Run window
 
-CPSU_CancelForm::CPSU_CancelForm(std::function<void()> run, QWidget* parent) : QDialog(parent), run_(std::move(run)) {
+CPSU_CancelForm::CPSU_CancelForm(std::function<void()> run, QWidget* parent)
+    : platform::Dialog(parent), run_(std::move(run)) {
     setObjectName(QStringLiteral("CPSU_CancelForm"));
     setWindowTitle(QStringLiteral("Calculating..."));
     setWindowModality(Qt::ApplicationModal);
@@ -103,7 +104,7 @@ void CPSU_CancelForm::closeEvent(QCloseEvent* event) {
 // Incomplete-convergence dialog
 
 CPSU_IncompleteConvergenceForm::CPSU_IncompleteConvergenceForm(const IncompleteConvergenceReport& report, QWidget* parent)
-    : QDialog(parent) {
+    : platform::Dialog(parent) {
     setObjectName(QStringLiteral("CPSU_IncompleteConvergenceForm"));
     setWindowTitle(QStringLiteral("Incomplete Convergence"));
     setModal(true);
@@ -140,7 +141,6 @@ CPSU_IncompleteConvergenceForm::CPSU_IncompleteConvergenceForm(const IncompleteC
     BTN_IgnoreContinue = button("BTN_IgnoreContinue", "&Ignore This Time");
     BTN_StopSolver = button("BTN_StopSolver", "&Stop Solver");
     BTN_AlwaysIgnore = button("BTN_AlwaysIgnore", "Ignore &Always");
-    BTN_IgnoreContinue->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     for (QWidget* w : std::initializer_list<QWidget*>{LBL_ErrorTitle, LBL_Property, LBL_Error, LBL_Tolerance, Label1, CHK_AutoDetect})
         layout->addWidget(w);

@@ -4,11 +4,13 @@
 // incomplete-convergence dialog CPSU_IncompleteConvergenceForm that the solver shows when a local
 // iteration does not reach its tolerance. CpsuRunHost is the solver's host seam for such a run.
 //
-// During the run the window's close box and Esc act as Cancel: the run window stays until the
-// solver has seen the cancel flag and ended the run, so it never goes away under the solver.
+// During the run the window's close box acts as Cancel: the run window stays until the solver has
+// seen the cancel flag and ended the run, so it never goes away under the solver. Neither window
+// gives Escape or Enter a button (platform::Dialog): Enter presses the focused button (the
+// dialog's "Ignore This Time", focused when it comes up), and Escape neither stops the run nor
+// answers the dialog.
 #include "compressible/SolverHost.h"
-
-#include <QDialog>
+#include "platform/Dialog.h"
 
 #include <functional>
 
@@ -18,7 +20,7 @@ class QPushButton;
 
 namespace kaw::compressible {
 
-class CPSU_CancelForm : public QDialog {
+class CPSU_CancelForm : public platform::Dialog {
     Q_OBJECT
 public:
     // run: the solver's run; called once, at the first showing, while the window is up.
@@ -35,7 +37,7 @@ public:
     QLabel* LBL_ActivateControl = nullptr;  // hidden guard: "OK", or "LocalIteration" while the dialog is up
 
 public slots:
-    void reject() override;  // Esc
+    void reject() override;  // while the run goes on: Cancel
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,7 +52,7 @@ private:
     bool finished_ = false;
 };
 
-class CPSU_IncompleteConvergenceForm : public QDialog {
+class CPSU_IncompleteConvergenceForm : public platform::Dialog {
     Q_OBJECT
 public:
     CPSU_IncompleteConvergenceForm(const IncompleteConvergenceReport& report, QWidget* parent = nullptr);
@@ -68,7 +70,7 @@ public:
     QPushButton* BTN_AlwaysIgnore = nullptr;
 
 public slots:
-    void reject() override;  // the close box and Esc: ignore this time
+    void reject() override;  // the close box: ignore this time
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -61,7 +61,7 @@ constexpr const char* kDisclaimer[] = {
 };
 }  // namespace
 
-FlowMap_AboutForm::FlowMap_AboutForm(QWidget* parent) : QDialog(parent) {
+FlowMap_AboutForm::FlowMap_AboutForm(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("FlowMap_AboutForm"));
     setWindowTitle(QStringLiteral("About Flow Regime Map Utility"));
     setAttribute(Qt::WA_DeleteOnClose);

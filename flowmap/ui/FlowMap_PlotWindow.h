@@ -3,7 +3,8 @@
 // (615 x 417 pixels, kept picture), with Print Chart and Close. It holds no data of its own: the
 // map window draws into the picture, and Print Chart prints from the map window and the
 // program-wide arrays.
-#include <QDialog>
+#include "platform/Dialog.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -28,7 +29,7 @@ private:
 };
 
 // FlowMap_AboutForm: the tool's name and version, the maker and the disclaimer.
-class FlowMap_AboutForm : public QDialog {
+class FlowMap_AboutForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit FlowMap_AboutForm(QWidget* parent = nullptr);

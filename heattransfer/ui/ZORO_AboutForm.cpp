@@ -24,7 +24,7 @@ constexpr const char* kLines[] = {
 };
 }  // namespace
 
-ZORO_AboutForm::ZORO_AboutForm(QWidget* parent) : QDialog(parent) {
+ZORO_AboutForm::ZORO_AboutForm(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("ZORO_AboutForm"));
     setWindowTitle(QStringLiteral("About Heat Transfer Coefficient Calculator"));
     const shell::AboutBoxParts parts = shell::AddAboutBoxParts(this, QStringLiteral(":/images/heattransfer.svg"));

@@ -1,12 +1,12 @@
 #pragma once
 // The about box of the heat-transfer tool (modal, from the menu's Help).
-#include <QDialog>
+#include "platform/Dialog.h"
 
 namespace kaw::shell { class TextPicture; }
 
 namespace kaw::heattransfer {
 
-class ZORO_AboutForm : public QDialog {
+class ZORO_AboutForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit ZORO_AboutForm(QWidget* parent = nullptr);

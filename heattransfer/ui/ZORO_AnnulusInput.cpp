@@ -22,7 +22,8 @@ const QString kQuit = QStringLiteral("Geometry changes will not be saved.  Do yo
 const QString kQuitTitle = QStringLiteral("About to Exit Geometry Input");
 }  // namespace
 
-ZORO_AnnulusInput::ZORO_AnnulusInput(CalculatorFrame& caller, QWidget* parent) : QDialog(parent), caller_(caller) {
+ZORO_AnnulusInput::ZORO_AnnulusInput(CalculatorFrame& caller, QWidget* parent)
+    : platform::Dialog(parent), caller_(caller) {
     setObjectName(QStringLiteral("ZORO_AnnulusInput"));
     setWindowTitle(QStringLiteral("Pipe Annulus Geometry"));
     GeometryDialogLayout g = BuildGeometryDialog(this, QStringLiteral(":/images/heattransfer/annulus.svg"));

@@ -3,7 +3,7 @@
 // length (feet). Use stores them in feet (PlateSpacingValue, AnnulusOuterDiameterValue,
 // PlateLengthValue) and writes the hydraulic diameter OD - ID into the caller's InputCharLength
 // with inches selected; Cancel writes nothing.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLineEdit;
 
@@ -11,7 +11,7 @@ namespace kaw::heattransfer {
 
 class CalculatorFrame;
 
-class ZORO_AnnulusInput : public QDialog {
+class ZORO_AnnulusInput : public platform::Dialog {
     Q_OBJECT
 public:
     explicit ZORO_AnnulusInput(CalculatorFrame& caller, QWidget* parent = nullptr);

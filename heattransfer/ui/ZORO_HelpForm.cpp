@@ -15,7 +15,7 @@
 
 namespace kaw::heattransfer {
 
-ZORO_HelpForm::ZORO_HelpForm(QWidget* parent) : QDialog(parent) {
+ZORO_HelpForm::ZORO_HelpForm(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("ZORO_HelpForm"));
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;

@@ -3,14 +3,14 @@
 // reference (modeless), under the caption HelpCaption; it prints the caption and the text. The
 // label sits in a scroll area, so a text longer than the window (or a large screen font) can
 // still be read; the printout holds the whole text.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 class QPushButton;
 
 namespace kaw::heattransfer {
 
-class ZORO_HelpForm : public QDialog {
+class ZORO_HelpForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit ZORO_HelpForm(QWidget* parent = nullptr);

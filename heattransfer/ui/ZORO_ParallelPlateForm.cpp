@@ -17,7 +17,8 @@
 
 namespace kaw::heattransfer {
 
-ZORO_ParallelPlateForm::ZORO_ParallelPlateForm(CalculatorFrame& caller, QWidget* parent) : QDialog(parent), caller_(caller) {
+ZORO_ParallelPlateForm::ZORO_ParallelPlateForm(CalculatorFrame& caller, QWidget* parent)
+    : platform::Dialog(parent), caller_(caller) {
     setObjectName(QStringLiteral("ZORO_ParallelPlateForm"));
     setWindowTitle(QStringLiteral("Parallel Plate Geometry"));
     GeometryDialogLayout g = BuildGeometryDialog(this, QStringLiteral(":/images/heattransfer/plate-duct.svg"));

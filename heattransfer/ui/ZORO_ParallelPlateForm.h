@@ -4,7 +4,7 @@
 // dialog shares both, so each opens with what either stored last) and writes the hydraulic
 // diameter, twice the separation, into the caller's InputCharLength with inches selected; Cancel
 // (confirmed) and the close box store nothing.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QCloseEvent;
 class QLineEdit;
@@ -13,7 +13,7 @@ namespace kaw::heattransfer {
 
 class CalculatorFrame;
 
-class ZORO_ParallelPlateForm : public QDialog {
+class ZORO_ParallelPlateForm : public platform::Dialog {
     Q_OBJECT
 public:
     explicit ZORO_ParallelPlateForm(CalculatorFrame& caller, QWidget* parent = nullptr);
@@ -28,7 +28,7 @@ public:
     QLineEdit* LengthText = nullptr;
 
 protected:
-    void reject() override { CancelButton_Click(); }  // Escape asks as Cancel does
+    void reject() override { CancelButton_Click(); }  // asks as Cancel does (Escape presses nothing)
     void closeEvent(QCloseEvent* event) override;     // the close box stores nothing and asks nothing
 
 private:

@@ -44,7 +44,7 @@ QString PreferredPrinterFont(const QStringList& faces) {
 }
 }  // namespace
 
-ZORO_PrintSetup::ZORO_PrintSetup(QWidget* parent) : QDialog(parent) {
+ZORO_PrintSetup::ZORO_PrintSetup(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("ZORO_PrintSetup"));
     setWindowTitle(QStringLiteral("Print Setup"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);  // no close box

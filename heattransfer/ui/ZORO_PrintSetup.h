@@ -2,8 +2,9 @@
 // The print set-up of the heat-transfer printouts: the printer font and, before a print, which of
 // the five sections go on paper. Loaded once, hidden, by the menu; afterwards only shown (modal)
 // and hidden, so its choices carry over. Results go back through PrinterFontName,
-// PrintSectionFlags and PrintMode (3 after Cancel). It has no close box; Escape is Cancel.
-#include <QDialog>
+// PrintSectionFlags and PrintMode (3 after Cancel). It has no close box, and neither Escape nor
+// Enter presses a button (platform::Dialog): it closes by Use or Cancel alone.
+#include "platform/Dialog.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -12,7 +13,7 @@ class QPushButton;
 
 namespace kaw::heattransfer {
 
-class ZORO_PrintSetup : public QDialog {
+class ZORO_PrintSetup : public platform::Dialog {
     Q_OBJECT
 public:
     explicit ZORO_PrintSetup(QWidget* parent = nullptr);

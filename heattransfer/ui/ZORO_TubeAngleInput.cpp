@@ -25,7 +25,7 @@ const QString kCrLf2 = QStringLiteral("\r\n\r\n");
 QString AngleValue(float angle) { return Sci(1.8f * std::tan(angle * kPi / 180.0f)); }
 }  // namespace
 
-ZORO_TubeAngleInput::ZORO_TubeAngleInput(QWidget* parent) : QDialog(parent) {
+ZORO_TubeAngleInput::ZORO_TubeAngleInput(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("ZORO_TubeAngleInput"));
     setWindowTitle(QStringLiteral("Tube Geometry"));
     GeometryDialogLayout g = BuildGeometryDialog(this, QStringLiteral(":/images/heattransfer/inclined-tube.svg"));

@@ -2,14 +2,14 @@
 // The inclined-tube geometry of the condensation calculator: angle to the horizontal (degrees),
 // outside diameter (inches) and length (feet). The boxes store into TubeAngle, TubeOuterDiameter
 // and TubeLength as they are left; Cancel puts back the values the dialog opened with.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace kaw::heattransfer {
 
-class ZORO_TubeAngleInput : public QDialog {
+class ZORO_TubeAngleInput : public platform::Dialog {
     Q_OBJECT
 public:
     explicit ZORO_TubeAngleInput(QWidget* parent = nullptr);

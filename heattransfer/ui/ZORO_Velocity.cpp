@@ -43,7 +43,7 @@ void Refuse(const QString& text, const QString& title, platform::Icon icon) {
 }
 }  // namespace
 
-ZORO_Velocity::ZORO_Velocity(QWidget* parent) : QDialog(parent) {
+ZORO_Velocity::ZORO_Velocity(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("ZORO_Velocity"));
     setWindowTitle(QStringLiteral("Velocity Help"));
     auto* outer = new QVBoxLayout(this);
@@ -295,7 +295,7 @@ void ZORO_Velocity::TXT_Flow_Change(int i) {
             const double x = Read(true, i) * Factor(true, i);
             // A velocity or a mass flux of zero or below is no velocity: no result.
             if (x > 0) SetResult(i == 0 ? x : CheckedDivide(x, HT.FluidDensityValue.Number()));
-            BTN_Cancel->setDefault(true);
+            SetDefaultButton(BTN_Cancel);
             return;
         }
         SetGeometryPrompt();
@@ -303,7 +303,7 @@ void ZORO_Velocity::TXT_Flow_Change(int i) {
         OpenGeometryRowsWithoutEmptying();
         const bool ready = flowEntered_ && geometryEntered_;
         BTN_Calculate->setEnabled(ready);
-        if (ready) BTN_Calculate->setDefault(true);
+        if (ready) SetDefaultButton(BTN_Calculate);
     } catch (const std::exception&) {
     }
 }
@@ -346,7 +346,7 @@ void ZORO_Velocity::TXT_Geometry_Change(int i) {
         }
         if (flowEntered_ && geometryEntered_) {
             BTN_Calculate->setEnabled(true);
-            BTN_Calculate->setDefault(true);
+            SetDefaultButton(BTN_Calculate);
         }
     } catch (const std::exception&) {
     }

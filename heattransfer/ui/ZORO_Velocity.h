@@ -5,7 +5,7 @@
 // area, or hydraulic diameter with wetted perimeter). The result is kept in FlowVelocityValue;
 // Use writes it into the opener's velocity box. Use and Cancel only hide the dialog, so it keeps
 // its inputs for the next opening; its close box discards it.
-#include <QDialog>
+#include "platform/Dialog.h"
 
 class QAction;
 class QLabel;
@@ -17,7 +17,7 @@ namespace kaw::platform { class ComboBox; }
 
 namespace kaw::heattransfer {
 
-class ZORO_Velocity : public QDialog {
+class ZORO_Velocity : public platform::Dialog {
     Q_OBJECT
 public:
     explicit ZORO_Velocity(QWidget* parent = nullptr);

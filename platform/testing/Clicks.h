@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,19 @@ inline ::testing::AssertionResult PickEntry(QComboBox* list, const QString& text
     if (list->currentIndex() != i)
         return ::testing::AssertionFailure() << list->objectName().toStdString() << " left " << text.toStdString();
     return ::testing::AssertionSuccess();
+}
+
+// The column made current by a click into its first cell, then its heading double-clicked (a
+// results table's command to change the column's unit).
+inline void DoubleClickHeading(QTableWidget* table, int col) {
+    if (!table) return;
+    const QModelIndex first = table->model()->index(0, col);
+    table->scrollTo(first);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(first).center());
+    QHeaderView* heading = table->horizontalHeader();
+    const QPoint at(heading->sectionViewportPosition(col) + heading->sectionSize(col) / 2, heading->height() / 2);
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(heading->viewport(), Qt::LeftButton, {}, at);
 }
 
 }  // namespace kaw::platform::testing

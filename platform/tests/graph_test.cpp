@@ -10,6 +10,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -21,6 +22,8 @@
 #include <gif_lib.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <cstring>
 
 using namespace kaw::platform;
@@ -129,6 +132,96 @@ TEST(Graph, XRangeGivenOrFitted) {
     graph.SetAutoXRange();
     EXPECT_LE(graph.XMinimum(), 10);
     EXPECT_GE(graph.XMaximum(), 30);
+}
+
+// The tick labels a user sees on the axis, from its low end to its high end; each must stand at
+// its tick (centred on it, within a pixel) and whole within the chart.
+QStringList TickLabelsShown(Graph& graph, Qt::Orientation orientation) {
+    graph.resize(640, 480);
+    graph.show();
+    QCoreApplication::processEvents();
+    auto* view = graph.findChild<QChartView*>("GraphView");
+    const QRectF plot = view->chart()->plotArea();
+    QList<std::pair<double, QGraphicsTextItem*>> labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+        const QPointF centre = text->mapToScene(text->boundingRect().center());
+        // Left of the plot and along it: the y axis's; below it and along it: the x axis's.
+        const bool left = centre.x() < plot.left() - 0.5, below = centre.y() > plot.bottom() + 0.5;
+        if (orientation == Qt::Vertical && left && !below) labels.append({-centre.y(), text});
+        if (orientation == Qt::Horizontal && below && !left) labels.append({centre.x(), text});
+    }
+    std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList out;
+    const QRectF whole(QPointF(0, 0), QSizeF(view->size()));
+    for (const auto& [at, text] : labels) {
+        out << text->toPlainText();
+        const double value = text->toPlainText().toDouble();
+        const QPointF tick =
+            view->chart()->mapToPosition(orientation == Qt::Vertical ? QPointF(0, value) : QPointF(value, 0));
+        const QRectF box = text->mapRectToScene(text->boundingRect());
+        EXPECT_NEAR(orientation == Qt::Vertical ? box.center().y() : box.center().x(),
+                    orientation == Qt::Vertical ? tick.y() : tick.x(), 1.0)
+            << qPrintable(text->toPlainText()) << " stands off its tick";
+        EXPECT_TRUE(whole.contains(box)) << qPrintable(text->toPlainText()) << " is cut off by the chart's edge";
+    }
+    return out;
+}
+
+// Each tick is written as the value it stands for. Summed from the axis's low end by the step,
+// the zero of an axis from -0.03 by 0.01 was 6.93889e-18 and %g wrote it so; a manual scale (the
+// heat-transfer graph's) from -0.1 to 0.2 in 3 the same (1.38778e-17). Ticks that are no multiple of the
+// step keep the low end's digits; ticks that six digits write alike get the digits that tell
+// them apart.
+TEST(Graph, TicksAreWrittenAsTheValuesTheyStandFor) {
+    struct Row {
+        const char* what;
+        std::function<void(Graph&)> set;
+        Qt::Orientation axis;
+        QStringList labels;
+    };
+    const std::vector<Row> rows = {
+        {"fitted to points from -0.021 to 0.012",
+         [](Graph& g) {
+             g.SetYAxisStyle(Graph::YAxisStyle::FitData);
+             g.SetSeries(0, {{0, -0.021}, {1, 0.012}});
+         },
+         Qt::Vertical, {"-0.03", "-0.02", "-0.01", "0", "0.01", "0.02"}},
+        {"manual, -0.1 to 0.2 in 3",
+         [](Graph& g) {
+             g.SetSeries(0, {{0, -0.05}, {1, 0.15}});
+             g.SetManualYScale(0.2, -0.1, 3);
+         },
+         Qt::Vertical, {"-0.1", "0", "0.1", "0.2"}},
+        {"manual, 0.25 to 2.25 in 2",
+         [](Graph& g) {
+             g.SetSeries(0, {{0, 1}, {1, 2}});
+             g.SetManualYScale(2.25, 0.25, 2);
+         },
+         Qt::Vertical, {"0.25", "1.25", "2.25"}},
+        {"manual, 1000000 to 1000002 in 4",
+         [](Graph& g) {
+             g.SetSeries(0, {{0, 1000000.5}, {1, 1000001.5}});
+             g.SetManualYScale(1000002, 1000000, 4);
+         },
+         Qt::Vertical, {"1000000", "1000000.5", "1000001", "1000001.5", "1000002"}},
+        // The curve fit's x axis: 0 to the largest X, in the thirds the points' own scale left.
+        {"x from 0 to the largest X, 1234.4",
+         [](Graph& g) {
+             g.SetSeries(0, {{100, 1}, {1234.4, 2}}, Graph::SeriesStyle::Points);
+             g.SetXRange(0, 1234.4);
+         },
+         Qt::Horizontal, {"0", "411.467", "822.933", "1234.4"}},
+        {"x fitted to points from -3 to 1.7",
+         [](Graph& g) { g.SetSeries(0, {{-3, 1}, {1.7, 2}}); },
+         Qt::Horizontal, {"-3", "-2", "-1", "0", "1", "2"}},
+    };
+    for (const Row& row : rows) {
+        Graph graph;
+        row.set(graph);
+        EXPECT_EQ(TickLabelsShown(graph, row.axis), row.labels) << row.what;
+    }
 }
 
 TEST(Graph, FormatFollowsTheExtensionWhateverItsCase) {

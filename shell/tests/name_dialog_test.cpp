@@ -74,12 +74,12 @@ TEST(NameForm, OkWithAnEmptyBoxGivesTheEmptyName) {
     EXPECT_FALSE(dialog.Cancelled());
 }
 
-// Cancel, the close box and Escape all cancel; the edited text stays in the box.
-TEST(NameForm, CancelCloseBoxAndEscapeCancelAndKeepTheText) {
+// Cancel and the close box cancel; the edited text stays in the box. Escape is no Cancel here
+// (the dialog gives it no button): the dialog stays up with the name typed.
+TEST(NameForm, CancelAndCloseBoxCancelAndKeepTheText) {
     const std::pair<const char*, std::function<void(NameForm&)>> ways[] = {
         {"Cancel", [](NameForm& d) { QTest::mouseClick(Button(d, "BTN_Cancel"), Qt::LeftButton); }},
         {"close box", [](NameForm& d) { d.close(); }},
-        {"Escape", [](NameForm& d) { QTest::keyClick(d.TXT_Name(), Qt::Key_Escape); }},
     };
     for (const auto& [way, cancel] : ways) {
         SCOPED_TRACE(way);
@@ -93,6 +93,19 @@ TEST(NameForm, CancelCloseBoxAndEscapeCancelAndKeepTheText) {
         EXPECT_TRUE(dialog.Cancelled());
         EXPECT_EQ(dialog.name(), "Sea water");
     }
+}
+
+TEST(NameForm, EscapeLeavesItUpWithTheNameTyped) {
+    NameForm dialog;
+    dialog.setName("Water_1");
+    const bool stillOpen = ShowModally(dialog, [](NameForm& d) {
+        QTest::keyClicks(d.TXT_Name(), "Sea water");
+        QTest::keyClick(d.TXT_Name(), Qt::Key_Escape);
+        EXPECT_EQ(d.TXT_Name()->text(), "Sea water");
+    });
+    EXPECT_TRUE(stillOpen);  // then closed by OK
+    EXPECT_FALSE(dialog.Cancelled());
+    EXPECT_EQ(dialog.name(), "Sea water");
 }
 
 TEST(NameForm, CancelledLastsAcrossShowingsOfOneDialog) {

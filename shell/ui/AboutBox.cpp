@@ -53,7 +53,6 @@ AboutBoxParts AddAboutBoxParts(QDialog* dialog, const QString& iconResource) {
     text->setObjectName(QStringLiteral("PIC_Text"));
     auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
     ok->setObjectName(QStringLiteral("BTN_OK"));
-    ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     return {icon, text, ok};
 }
@@ -105,7 +104,7 @@ void TextPicture::paintEvent(QPaintEvent*) {
     }
 }
 
-AboutForm::AboutForm(QWidget* parent) : QDialog(parent) {
+AboutForm::AboutForm(QWidget* parent) : platform::Dialog(parent) {
     setObjectName(QStringLiteral("AboutForm"));
     setModal(true);
 
@@ -119,7 +118,6 @@ AboutForm::AboutForm(QWidget* parent) : QDialog(parent) {
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("BTN_OK"));
-    ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &AboutForm::BTN_OK_Click);
 
     auto* top = new QHBoxLayout;

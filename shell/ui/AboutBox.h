@@ -1,8 +1,9 @@
 #pragma once
 // AboutForm: the launcher's about box. It prints the product title with version and date, a
 // notice, the disclaimer and the contact lines into its text picture PIC_Text, one line each.
+#include "platform/Dialog.h"
+
 #include <QColor>
-#include <QDialog>
 #include <QList>
 #include <QString>
 
@@ -33,7 +34,7 @@ private:
     QList<Line> lines_;
 };
 
-class AboutForm : public QDialog {
+class AboutForm : public platform::Dialog {
     Q_OBJECT
 public:
     // Dark blue of the contact lines (red 0, green 0, blue 192).
@@ -52,8 +53,9 @@ private:
 };
 
 // The parts of a tool's about box, made children of the dialog: the tool's picture (IMG_Icon, 48
-// pixels), the text picture (PIC_Text) and the default button (BTN_OK "OK"), which accepts the
-// dialog. The caller lays them out and prints the lines.
+// pixels), the text picture (PIC_Text) and the button BTN_OK "OK", which accepts the dialog and,
+// the box's only control, has the focus (Enter presses it). The caller lays them out, prints the
+// lines and makes OK the default button where its design does.
 struct AboutBoxParts {
     QLabel* icon;
     TextPicture* text;

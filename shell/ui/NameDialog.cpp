@@ -11,7 +11,7 @@
 
 namespace kaw::shell {
 
-NameForm::NameForm(QWidget* parent) : QDialog(parent) {
+NameForm::NameForm(QWidget* parent) : platform::Dialog(parent) {
     // Form_Initialize: the dialog starts not cancelled, once per object.
     cancelled_ = false;
 
@@ -28,7 +28,6 @@ NameForm::NameForm(QWidget* parent) : QDialog(parent) {
 
     ok_ = new QPushButton(QStringLiteral("&OK"), this);
     ok_->setObjectName(QStringLiteral("BTN_OK"));
-    ok_->setDefault(true);
     cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel_->setObjectName(QStringLiteral("BTN_Cancel"));
 
@@ -93,7 +92,7 @@ bool NameForm::Form_KeyDown(const QKeyEvent* event) {
 
 void NameForm::keyPressEvent(QKeyEvent* event) {
     if (Form_KeyDown(event)) return;
-    QDialog::keyPressEvent(event);
+    platform::Dialog::keyPressEvent(event);
 }
 
 bool NameForm::eventFilter(QObject* watched, QEvent* event) {

@@ -3,10 +3,12 @@
 // is taken). The caller sets the caption and the proposed name in TXT_Name, shows the dialog
 // modally (exec()), then reads TXT_Name's text and Cancelled, and unloads the dialog.
 //
-// OK hides the dialog and leaves Cancelled as it is; Cancel, the close box and Escape set
-// Cancelled and hide it. Cancelled is set false once, when the object is created. Each showing
-// selects the whole name, so typing replaces it. Ctrl+K starts the desktop calculator.
-#include <QDialog>
+// OK hides the dialog and leaves Cancelled as it is; Cancel and the close box set Cancelled and
+// hide it. Neither Enter nor Escape presses a button (platform::Dialog): Enter in the box and
+// Escape leave the dialog up with the name typed; Enter on a focused button presses it.
+// Cancelled is set false once, when the object is created. Each showing selects the whole name,
+// so typing replaces it. Ctrl+K starts the desktop calculator.
+#include "platform/Dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +16,7 @@ class QPushButton;
 
 namespace kaw::shell {
 
-class NameForm : public QDialog {
+class NameForm : public platform::Dialog {
     Q_OBJECT
     // Read by UnloadIfCancelled.
     Q_PROPERTY(bool Cancelled READ Cancelled WRITE setCancelled)
@@ -31,7 +33,7 @@ public:
     void BTN_OK_Click();
     void BTN_Cancel_Click();
 
-    // Cancel (the close box, the system menu and Escape come here).
+    // Cancel (the close box and the system menu come here).
     void reject() override;
 
 protected:

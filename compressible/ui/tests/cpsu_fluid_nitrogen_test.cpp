@@ -285,6 +285,13 @@ TEST_F(NitrogenFromTheLauncher, DefinedFittedStoredGraphedAndListed) {
                 EXPECT_EQ(v->LBL_FileHeader->text(), "Specific Heat Raw Data Filename");
                 EXPECT_EQ(v->GRD_Data->Text(15, 1), "1000");
                 EXPECT_EQ(v->GRD_Data->Text(16, 1), "");
+                // Close is neither a default nor a cancel button: Escape and Enter at the grid (which
+                // takes no keys of its own) leave the viewer up.
+                ClickCell(v->GRD_Data, 3, 1);
+                for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+                    QTest::keyClick(v->GRD_Data, key);
+                    EXPECT_TRUE(v->isVisible()) << (key == Qt::Key_Escape ? "Escape" : "Enter");
+                }
                 Click(v->BTN_Close);
             });
             Click(d->BTN_ViewRawData[cfpSpecificHeat]);

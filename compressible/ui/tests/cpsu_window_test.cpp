@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -505,6 +506,80 @@ TEST_F(CpsuWindow, CancelledRunsLeaveTheHeadingAlone) {
         EXPECT_FALSE(button("BTN_InternalResults")->isEnabled());
         EXPECT_FALSE(w->Calculating());
     }
+}
+
+// The run window gives Escape no button: pressed during the run, it does not stop it.
+TEST_F(CpsuWindow, EscapeDuringTheRunLetsItFinish) {
+    fillFannoCase();
+    bool pressed = false;
+    // The timer fires inside the run, from the solver's cancel poll.
+    WhenModal("CPSU_CancelForm", [&](QWidget* form) {
+        QApplication::setActiveWindow(form);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && form->isAncestorOf(focus)) << "the keyboard is not at the run window";
+        QTest::keyClick(focus, Qt::Key_Escape);
+        pressed = true;
+        EXPECT_EQ(GLOBAL.CancelFlag, 0);
+        EXPECT_TRUE(form->isVisible());
+    });
+    calculate();
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(CpsuState().solver.State().SolverStatusCode, 0);
+    EXPECT_TRUE(done());
+    EXPECT_TRUE(button("BTN_InternalResults")->isEnabled());
+}
+
+// The incomplete-convergence dialog names no default or cancel button: Escape answers nothing,
+// and Enter presses the button with the focus, "Ignore This Time" when the dialog comes up or
+// "Stop Solver" tabbed to.
+TEST_F(CpsuWindow, IncompleteConvergenceKeysPressTheFocusedButtonAndEscapeNone) {
+    fillFannoCase();
+    struct Case {
+        const char* button;  // tabbed to, then Enter
+        int status;          // of the run
+        int dialogs;
+    };
+    for (const Case& c : {Case{"BTN_IgnoreContinue", 0, 2}, Case{"BTN_StopSolver", -5, 1}}) {
+        CpsuState().settings.LocalIterationLimit = 2;
+        int shown = 0;
+        bool keysPressed = false;
+        QPointer<QWidget> last;
+        const auto keys = [&](QWidget* dialog) {
+            auto* target = dialog->findChild<QPushButton*>(c.button);
+            ASSERT_NE(target, nullptr);
+            ASSERT_EQ(QApplication::focusWidget(), dialog->findChild<QPushButton*>("BTN_IgnoreContinue"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            ASSERT_TRUE(dialog->isVisible()) << "Escape answered the dialog";
+            for (int i = 0; i < 10 && QApplication::focusWidget() != target; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), target);
+            QTest::keyClick(target, Qt::Key_Return);
+            EXPECT_FALSE(dialog->isVisible()) << "Enter on " << c.button;
+        };
+        // The first dialog is answered by the keys; any after it (the next incomplete convergence
+        // after "Ignore This Time"), and the first when a key failed to answer it, by "Ignore Always".
+        QTimer person;
+        QObject::connect(&person, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != QLatin1String("CPSU_IncompleteConvergenceForm")) return;
+            if (dialog != last) ++shown;
+            last = dialog;
+            if (keysPressed) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>("BTN_AlwaysIgnore"), Qt::LeftButton);
+                return;
+            }
+            keysPressed = true;
+            QApplication::setActiveWindow(dialog);
+            keys(dialog);
+        });
+        person.start(0);
+        calculate();
+        EXPECT_EQ(shown, c.dialogs) << c.button;
+        EXPECT_EQ(CpsuState().solver.State().SolverStatusCode, c.status) << c.button;
+        EXPECT_EQ(done(), c.status == 0) << c.button;
+        EXPECT_FALSE(w->Calculating());
+    }
+    CpsuState().settings.LocalIterationLimit = 500;
 }
 
 TEST_F(CpsuWindow, IncompleteConvergenceAnsweredByEachButton) {

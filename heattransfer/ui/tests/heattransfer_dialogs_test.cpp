@@ -529,10 +529,14 @@ TEST_F(Printout, SmallPagesKeepSectionsWholeAndHeadEveryPageOfTheTable) {
     }
 }
 
-TEST_F(Printout, PrintSetUpHasNoCloseBoxAndEscapeCancels) {
+// No close box, and Escape is no Cancel (the dialog gives it no button): Use and Cancel close it.
+TEST_F(Printout, PrintSetUpHasNoCloseBoxAndClosesByItsButtonsAlone) {
     Drive<ZORO_PrintSetup>([&] { click(w->PrintButton); }, [&](ZORO_PrintSetup& d) {
         EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
         QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(HT.PrintMode.Number(), 1);
+        click(d.findChild<QPushButton*>("CancelButton"));
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(HT.PrintMode.Number(), 3);

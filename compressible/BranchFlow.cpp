@@ -42,6 +42,12 @@ constexpr int kMostDoublings = 40;
 // rise, or the loss, goes as M^2 with a sign of its own, so that below 1/4096 of a flow whose
 // friction outweighed its cooling (Mach 0.1 at the start) no flow rises that a larger one did not.
 constexpr int kMostRisingHalvings = 12;
+// The search for the least exit of the flows that pass (FlowBelowLeastExit): halvings of the flow
+// below the smallest that passed while each leaves the exit lower still, and golden-section steps,
+// to a bracket this narrow (relative).
+constexpr int kMostLeastExitHalvings = 12;
+constexpr int kMostLeastExitSteps = 40;
+constexpr double kLeastExitResolved = 1e-3;
 
 // The next trial of a rising branch's flow search after a trial that passed: law, the flow whose
 // exit meets the target on the law of the trials' rises (RisingExitLaw; NaN where none rose), where
@@ -101,7 +107,9 @@ RunTimeError NoFlowPassesInletToBackPressure(double backPressure, double lowest)
 
 }  // namespace
 
-double CompressibleSolver::SolveBranchFlow(int branch) {
+double CompressibleSolver::SolveBranchFlow(int branch) { return SolveBranchFlow(branch, FlowBracket{}); }
+
+double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start) {
     const double rise = s_.BranchPressureRise(branch);
     const double p1 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 1)));
     const double p2 = s_.JunctionStagnationPressure(std::abs(s_.BranchEndJunctions(branch, 2)));
@@ -157,7 +165,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // first trial's (a dense steam-like gas's Mach-number march at 0.01 takes L/11 segments, 513
     // evaluations of its states, and its flow of 13453 lbm/s was marched twice in each of its two
     // flow iterations).
-    if (resistanceMarch_.branch == branch && resistanceMarch_.flow == m &&
+    if (start.low == 0 && resistanceMarch_.branch == branch && resistanceMarch_.flow == m &&
         resistanceMarch_.inputs == MarchInputs(branch, fromEnd2)) {
         marched = m;
         lastPassed = true;
@@ -165,14 +173,19 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
         lastPosition = resistanceMarch_.position;
     }
     resistanceMarch_ = PassedMarch{};
-    // Brackets: a flow, and the drop it gave less the one it was to meet.
-    double lowFlow = 0, lowDrop = 0, highFlow = 0, highDrop = 0;
-    double chokeFlow = 0;                                         // the smallest trial flow that choked
+    // Brackets: a flow, and the drop it gave less the one it was to meet (the target less the
+    // flow's arrival); a search given its bracket starts inside it.
+    double lowFlow = start.low, lowDrop = start.lowMiss, highFlow = start.high, highDrop = start.highMiss;
+    double chokeFlow = start.choke;                               // the smallest trial flow that choked
+    if (start.low > 0)
+        m = start.high > 0 ? start.low - start.lowMiss * Div(start.high - start.low, start.highMiss - start.lowMiss)
+                           : 0.5 * (start.low + start.choke);
     // Whether that flow choked at the inlet (ChokedAtBranchInlet); of the last flow that passed, its
     // arrival and whether its exit lay near its choke threshold; the lowest arrival of those that
     // passed.
     bool chokeAtInlet = false, keptNearChoke = false;
     double keptArrival = 0, lowestArrival = 0;
+    std::vector<std::pair<double, double>> arrivals;  // each flow that passed, with its arrival
     double coldFlow = 0;  // the largest trial flow that the pipe's cooling took out of the gas state
     // The smallest trial flow whose water flashed to steam (or steam condensed) below the target,
     // and its change of phase.
@@ -425,6 +438,7 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
             keptArrival = reached;
             keptNearChoke = EndNearChokeThreshold(lastPipe, exitEnd, 0.99);
             if (lowestArrival == 0 || reached < lowestArrival) lowestArrival = reached;
+            arrivals.emplace_back(m, reached);
             aimY = thresholdY;
             targetShort = clearlyShort = false;
             if (staticBack) {
@@ -763,9 +777,26 @@ double CompressibleSolver::SolveBranchFlow(int branch) {
     // exit at the flow's sonic state (227.1 psia for 143.97) where its march ends at 520 psia, Mach
     // 0.51; air from 100 psia static at 70 F cooled by 340 Btu/s-ft2 through 4 in x 8 ft at 50.17
     // lbm/s, its exit at 79.23 psia, Mach 1, where its march ends at 151.6 psia, Mach 0.56.
+    // The refusal holds on this march only where no flow below those tried reaches the back
+    // pressure: the trials may have passed over a band of flows whose exit falls below it, and a
+    // choke beyond, to flows whose cooling outweighs their friction from the inlet on (a coarse
+    // march's first segments, where an inlet near Mach 1 loses its heat). A Redlich-Kwong gas of MW
+    // 3.44 from 56.75 psia static at -194 F, cooled through a U-value of 736,704 Btu/hr-ft2-R towards
+    // -283.7 F in 23.2 in x 104.6 ft, to 41.66 psia: at 100 segments the law's second trial of 407.75
+    // lbm/s passed to 44.21 psia, its exit rising with more flow to the inlet's choke at 434.35, and
+    // the pipe was refused, where 355.45 lbm/s reaches 41.66 psia on the same march and 371 chokes
+    // at its exit. The least exit about the lowest one tried is sought first, and where a flow
+    // reaches the back pressure or chokes short of the inlet the search runs again below it.
     if (s_.PipeChoked(branch) == kTrue && chokeAtInlet && kept.flow == m && !keptNearChoke &&
-        keptArrival > target * (1 + kMetTolerance))
-        throw NoFlowPassesInletToBackPressure(target, lowestArrival);
+        keptArrival > target * (1 + kMetTolerance)) {
+        double lowest = lowestArrival;
+        if (start.low == 0) {
+            const auto below = FlowBelowLeastExit(branch, fromEnd2, staticBack, target, arrivals, lowest);
+            if (Status() != kStatusOk) return 0;
+            if (below) return SolveBranchFlow(branch, *below);
+        }
+        throw NoFlowPassesInletToBackPressure(target, lowest);
+    }
     return signedFlow;
 }
 
@@ -939,6 +970,107 @@ bool CompressibleSolver::ChokedAtBranchInlet(int branch, bool fromEnd2, double c
     if (chokeStatic < 0) return exitPressure == s_.JunctionStagnationPressure(inlet);
     const int pipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? s_.BranchPipeCount(branch) : 1));
     return EndNearChokeThreshold(pipe, PipeEndAtJunction(pipe, inlet), 1 - 1e-9);
+}
+
+std::optional<CompressibleSolver::FlowBracket> CompressibleSolver::FlowBelowLeastExit(
+    int branch, bool fromEnd2, bool staticBack, double target, std::vector<std::pair<double, double>> arrivals,
+    double& lowest) {
+    if (arrivals.empty()) return std::nullopt;
+    const int lastPipe = std::abs(s_.BranchPipes(branch, fromEnd2 ? 1 : s_.BranchPipeCount(branch)));
+    const int exitJunction = std::abs(s_.BranchEndJunctions(branch, fromEnd2 ? 1 : 2));
+    const int exitEnd = PipeEndAtJunction(lastPipe, exitJunction);
+    constexpr double kNoExit = HUGE_VAL;  // a flow that does not pass: no exit lies lower there
+    // One flow marched: its exit's pressure (static against a static back pressure), kNoExit where
+    // it does not pass (choked, or cooled out of the gas state or the steam library's range, or
+    // changing phase); choked, where it chokes short of the inlet.
+    bool choked = false;
+    const auto exitOf = [&](double flow) {
+        choked = false;
+        double exitPressure = 0, chokeStatic = -1;
+        int16_t position = 0;
+        bool passed = false;
+        try {
+            passed = SolvePipe(branch, flow, exitPressure, position, &chokeStatic);
+        } catch (const NoGasState&) {
+            return kNoExit;
+        } catch (const SteamOutOfRange&) {
+            return kNoExit;
+        } catch (const WaterChangesPhase&) {
+            return kNoExit;
+        }
+        if (Status() != kStatusOk) return kNoExit;
+        if (!passed) {
+            choked = !ChokedAtBranchInlet(branch, fromEnd2, chokeStatic, exitPressure);
+            return kNoExit;
+        }
+        const double reached = staticBack ? PipeEndStaticPressure(lastPipe, exitEnd) : exitPressure;
+        arrivals.emplace_back(flow, reached);
+        lowest = std::min(lowest, reached);
+        return reached;
+    };
+    // The largest flow below flow that passed, its exit above the target (every one's is, but the
+    // flow just found).
+    const auto passedBelow = [&](double flow) {
+        std::optional<std::pair<double, double>> found;
+        for (const auto& trial : arrivals)
+            if (trial.first < flow && trial.second > target && (!found || trial.first > found->first)) found = trial;
+        return found;
+    };
+    std::sort(arrivals.begin(), arrivals.end());
+    const auto least = std::min_element(arrivals.begin(), arrivals.end(),
+                                        [](const auto& x, const auto& y) { return x.second < y.second; });
+    // The bracket a < b < c with the least exit at b: the passed flows either side of it; below the
+    // smallest, half of it (where that flow's exit lies lower still, the bracket moves down by halves).
+    double b = least->first, fb = least->second;
+    double c = least + 1 != arrivals.end() ? (least + 1)->first : b;
+    double a = least != arrivals.begin() ? (least - 1)->first : 0;
+    const auto found = [&](double flow, double exit) -> std::optional<FlowBracket> {
+        if (choked) {
+            const auto below = passedBelow(flow);
+            if (!below) return std::nullopt;
+            return FlowBracket{below->first, target - below->second, 0, 0, flow};
+        }
+        if (!(exit <= target)) return std::nullopt;
+        const auto below = passedBelow(flow);
+        if (!below) return std::nullopt;
+        return FlowBracket{below->first, target - below->second, flow, target - exit, 0};
+    };
+    for (int halvings = 0; a == 0 && halvings < kMostLeastExitHalvings; ++halvings) {
+        const double flow = 0.5 * b;
+        const double exit = exitOf(flow);
+        if (Status() != kStatusOk) return std::nullopt;
+        if (choked || exit <= target) {
+            if (const auto bracket = found(flow, exit)) return bracket;
+        }
+        if (exit < fb) {
+            c = b;
+            b = flow;
+            fb = exit;
+        } else {
+            a = flow;
+        }
+    }
+    if (a == 0) return std::nullopt;
+    // Golden section on the bracket, each step in its wider side.
+    constexpr double kGolden = 0.3819660112501051;  // (3 - sqrt 5) / 2
+    for (int steps = 0; steps < kMostLeastExitSteps && c - a > kLeastExitResolved * b; ++steps) {
+        const bool left = b - a > c - b;
+        const double flow = left ? b - kGolden * (b - a) : b + kGolden * (c - b);
+        const double exit = exitOf(flow);
+        if (Status() != kStatusOk) return std::nullopt;
+        if (choked || exit <= target) {
+            if (const auto bracket = found(flow, exit)) return bracket;
+        }
+        if (exit < fb) {
+            (left ? c : a) = b;
+            b = flow;
+            fb = exit;
+        } else {
+            (left ? a : c) = flow;
+        }
+        if (CheckForCancel()) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void CompressibleSolver::SaveMarchStates(int branch, double flow, MarchStates& states) {

@@ -369,6 +369,22 @@ private:
 
     // ---- Branch flow iteration and update (BranchFlow.cpp) -------------------------------------------
     double SolveBranchFlow(int branch);
+    // A flow search's bracket known before it starts: a flow whose exit lies above the back pressure
+    // (low), and above it a flow whose exit lies below (high) or one that chokes short of the inlet
+    // (choke); the misses are the back pressure less the flow's exit (psi).
+    struct FlowBracket {
+        double low = 0, lowMiss = 0, high = 0, highMiss = 0, choke = 0;
+    };
+    // The flow search from inside that bracket (none: from the branch's flow).
+    double SolveBranchFlow(int branch, const FlowBracket& start);
+    // Before a branch is refused because every flow its search passed left the exit above the back
+    // pressure while more flow choked at the inlet: the least exit over the flows about the lowest
+    // of those exits (arrivals: each passed flow with its exit's static pressure, psia), sought by
+    // golden section between the passed flows either side of it. The bracket of a flow that reaches
+    // the back pressure (target, psia) or chokes short of the inlet where one is found; else
+    // nothing, lowest lowered to the least exit found.
+    std::optional<FlowBracket> FlowBelowLeastExit(int branch, bool fromEnd2, bool staticBack, double target,
+                                                  std::vector<std::pair<double, double>> arrivals, double& lowest);
     void UpdateBranchResistances();
     double UpdateBranchFlow(int branch);
 

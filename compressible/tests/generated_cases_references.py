@@ -81,7 +81,42 @@ def dense_co2_redlich_kwong():
                         0.85)
 
 
+def first_flow_to_exit(case, lo):
+    """The smallest flow from lo up whose march (the sweep's pipe, model_gas_march.SweepPipe) ends at
+    the typed exit pressure: steps of 0.5 %, then brentq. case: the key=value terms of
+    compressible_replay (replay_reference.py)."""
+    import replay_reference
+    from model_gas_march import SweepPipe
+    pipe = SweepPipe(replay_reference.row_of(dict(item.split('=', 1) for item in case.split())))
+
+    def over(m):   # the exit above the typed one (lbf/ft2)
+        return pipe.exit_pressure(m) - pipe.p2
+    m = lo
+    while over(m * 1.005) > 0:
+        m *= 1.005
+    return brentq(over, m, m * 1.005, xtol=1e-9)
+
+
+def cooled_near_inlet_choke():
+    """Light Redlich-Kwong gases (MW some 3.4) cooled through a U-value of 592,000-855,000
+    Btu/hr-ft2-R towards 83-95 F below their static inlet at -194 to -201 F, 56-61 psia, through
+    23-24 in x 98-111 ft, the flow unknown, whose inlets run at Mach 0.80-0.87: the reported pipe and
+    three drawn about it (generated_cases_test.cpp)."""
+    cases = [('reported', 'mw=3.43788 cp=3.33479 tc=46.8671 pc=4371.33 omega=0.145631 ambient=-283.662 p=56.7491 '
+                          'exit=41.6623 T=-193.996 d=23.2348 L=104.614 f=0.0325935 value=736704'),
+             ('drawn 1', 'mw=3.31156 cp=3.34271 tc=46.9964 pc=4402.69 omega=0.136276 ambient=-284.629 p=60.2138 '
+                         'exit=43.0823 T=-201.273 d=23.9885 L=97.8978 f=0.0335166 value=591843'),
+             ('drawn 2', 'mw=3.41524 cp=3.42619 tc=47.2589 pc=4242.92 omega=0.131087 ambient=-292.887 p=57.1552 '
+                         'exit=43.3197 T=-198.075 d=23.434 L=111.108 f=0.0332899 value=761415'),
+             ('drawn 3', 'mw=3.41046 cp=3.23804 tc=46.4437 pc=4328.95 omega=0.13451 ambient=-284.416 p=60.6235 '
+                         'exit=42.8943 T=-196.601 d=23.4136 L=104.591 f=0.0324692 value=855433')]
+    for label, case in cases:
+        case += ' eos=Redlich-Kwong heat=U-value unknown=flow inlet=static'
+        print('cooled near the inlet\'s choke, %s: flow %.6f lbm/s' % (label, first_flow_to_exit(case, 250.0)))
+
+
 if __name__ == '__main__':
     heated_constant_z_air()
     heated_dense_co2()
     dense_co2_redlich_kwong()
+    cooled_near_inlet_choke()

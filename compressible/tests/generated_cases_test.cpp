@@ -411,6 +411,72 @@ TEST(GeneratedCases, ACooledPipeWhoseEveryFlowLeavesAboveTheBackPressureIsRefuse
     }
 }
 
+// Light Redlich-Kwong gases (MW some 3.4) cooled through a U-value towards 83-95 F below their
+// static inlet, whose inlet runs near Mach 0.8, the flow unknown: a coarse march passes flows close
+// to the inlet's choke, their cooling outweighing their friction from the inlet on, and their exit
+// rises with the flow, above a band of flows that choke at the exit; below that band lies the flow
+// that reaches the back pressure. The flow search's second trial (the quadratic law's) passed over
+// both bands to such a flow, closed from there on the inlet's choke with every exit above the back
+// pressure, and the pipe was refused as passing no flow from its inlet to it: the reported pipe at
+// 50-120 segments (at 100, 407.75 lbm/s passed to 44.21 psia, and 355.45 reaches 41.66 on the same
+// march), and pipes drawn about it at every segment count and on the Mach-number march. Each run
+// below was so refused. References: generated_cases_references.py (cooled_near_inlet_choke, the
+// first flow from below whose conservation-law march reaches the exit); the tolerance of 20 to 120
+// segments is their equal segments' own error (the reported pipe's answer rises from 330.9 lbm/s at
+// 20 segments through the reference near 40 to 356.1 at 75-80, and falls to 349.1 at 1600).
+TEST(GeneratedCases, ACooledPipePassedOverToItsInletsChokeFindsTheFlowThatReachesItsExit) {
+    kaw::platform::testing::MessageRecorder messages;
+    struct Pipe {
+        float mw, cp, tc, pc, omega, u, ambientF;
+        double inlet, exit, temperatureF, diameter, length;
+        float f;
+    };
+    const Pipe reported{3.43788f, 3.33479f, 46.8671f, 4371.33f, 0.145631f, 736704, -283.662f,
+                        56.7491, 41.6623, -193.996, 23.2348, 104.614, 0.0325935f};
+    const Pipe drawn1{3.31156f, 3.34271f, 46.9964f, 4402.69f, 0.136276f, 591843, -284.629f,
+                      60.2138, 43.0823, -201.273, 23.9885, 97.8978, 0.0335166f};
+    const Pipe drawn2{3.41524f, 3.42619f, 47.2589f, 4242.92f, 0.131087f, 761415, -292.887f,
+                      57.1552, 43.3197, -198.075, 23.434, 111.108, 0.0332899f};
+    const Pipe drawn3{3.41046f, 3.23804f, 46.4437f, 4328.95f, 0.13451f, 855433, -284.416f,
+                      60.6235, 42.8943, -196.601, 23.4136, 104.591, 0.0324692f};
+    const struct {
+        const Pipe* pipe;
+        March march;      // with the tolerance of its flow against the reference
+        double reference;  // lbm/s
+    } runs[] = {{&reported, {kp::kLengthMarch, 50, 0.025}, 349.205089},   // a flow above chokes at the exit
+                {&reported, {kp::kLengthMarch, 100, 0.025}, 349.205089},
+                {&reported, {kp::kLengthMarch, 120, 0.025}, 349.205089},  // one reaches the back pressure
+                {&drawn1, {kp::kLengthMarch, 1600, 1e-3}, 410.763962},
+                {&drawn2, {kp::kLengthMarch, 1600, 1e-3}, 385.920951},
+                {&drawn3, {kp::kMachNumberMarch, 0.01f, 3e-3}, 389.946594}};
+    for (const auto& run : runs) {
+        const Pipe& pipe = *run.pipe;
+        SCOPED_TRACE(testing::Message() << MarchName(run.march) << ", inlet " << pipe.inlet << " psia");
+        PipeCase c;
+        c.unknown = 1;
+        c.fixedPressure = pipe.inlet;
+        c.temperatureStagnation = false;
+        c.temperatureF = pipe.temperatureF;
+        c.exitPressure = pipe.exit;
+        c.diameterInches = pipe.diameter;
+        c.lengthFeet = pipe.length;
+        c.roughness = pipe.f;
+        c.heatModel = kp::kGeneralHeatTransfer;
+        c.heatValue = pipe.u;
+        c.ambientF = pipe.ambientF;
+        c.fluid = DrawnGas(pipe.mw, pipe.cp, pipe.tc, pipe.pc, pipe.omega, kRedlichKwong, 1e-5f, 0);
+        c.method = run.march.method;
+        c.segments = run.march.steps;
+        const CaseOutcome r = RunCase(c);
+        EXPECT_EQ(r.status, 0) << Lines(r);
+        if (r.status != 0) continue;
+        EXPECT_FALSE(r.choked) << r.flow << " lbm/s";
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_NEAR(r.flow / run.reference, 1, run.march.tolerance) << r.flow << " lbm/s";
+        EXPECT_NEAR(r.marchEndStatic, pipe.exit, 1e-4 * pipe.exit);  // the answer's march reaches the exit
+    }
+}
+
 // Just above the least stagnation pressure that passes its flow at its static temperature, an
 // inlet's static pressure for a stagnation pressure is ill-posed, and its passes may settle far from
 // their root: a constant Z of 1.05 and cp/cv 1.6 (cp 0.0402708; the pipe above, heated), choked at

@@ -537,7 +537,7 @@ private:
     double OpposingPressure(int branch) const;
     // Whether a branch's flow runs from its end junction 2 to end 1: end 1's pressure as its boundary
     // gives it (a static pressure as such, as OpposingPressure end 2's), with the branch's rise,
-    // below end 2's; never in a branch whose exit rises above its static inlet
+    // below end 2's; never in a branch whose exit rises above its inlet
     // (ExitRisesToBackPressure) or whose assigned flow enters at end 1 (flow > 0). The flow search,
     // the sign of the flow it finds and the walk of each of its trials take it alike, from the
     // typed pressures: a static end's stagnation pressure moves with the Mach number of the march
@@ -546,10 +546,13 @@ private:
     // exit, at 102.9 psia stagnation, above end 2's 101.91, the next trial ran from end 1, and the
     // flow iteration turned the flow at each pass for 5,000 passes, "Flow rate did not converge").
     bool BranchRunsFromEnd2(int branch, double flow) const;
-    // Whether a branch's flow from its end junction 1 rises to its exit: a static inlet pressure
-    // (plus the branch's rise) below the static back pressure of end 2, in a branch whose heat
-    // transfer cools its flow. Its flow runs from end 1 however the stagnation pressures of a trial
-    // compare (the inlet's falls to its static pressure as the flow does): the cooling raises the
+    // Whether a branch's flow from its end junction 1 rises to its exit: an inlet pressure as typed,
+    // static or stagnation (plus the branch's rise), below the static back pressure of end 2, in a
+    // branch whose heat transfer cools its flow (a heavy gas from 22.4167 psia stagnation, cooled
+    // by a heat flux to 23.1343 psia static: run from the exit's end it was reported choked at
+    // -0.321 lbm/s, where 0.17439 lbm/s from the inlet reaches the back pressure). Its flow runs
+    // from end 1 however the stagnation pressures of a trial compare (the inlet's falls to its
+    // static pressure as the flow does): the cooling raises the
     // pressure along the pipe (air at 240 F from 100 psia static, cooled through 5 transfer units
     // in 2 in x 5 ft, reaches 101.91 psia at 5.4553 lbm/s), and the flow search seeks it where a
     // lower exit needs less flow, not more.

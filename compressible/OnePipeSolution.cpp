@@ -398,7 +398,9 @@ bool CompressibleSolver::ExitRisesToBackPressure(int branch) const {
     const auto staticPressure = [&](int junction) {
         return IsPressureJunction(junction) && !IsStagnationBoundary(junction);
     };
-    return staticPressure(inlet) && staticPressure(exit) &&
+    // The inlet's pressure as typed, static or stagnation: either is the exit's pressure at no
+    // flow, and only cooling lifts the exit above it.
+    return IsPressureJunction(inlet) && staticPressure(exit) &&
            s_.JunctionBoundaryPressure(inlet) + s_.BranchPressureRise(branch) < s_.JunctionBoundaryPressure(exit) &&
            BranchCoolsFrom(branch, s_.JunctionBoundaryTemperature(inlet));
 }

@@ -297,6 +297,17 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
         lastSide = 0;
         beyondLine = ChokeLine{};
         previous = m;
+        // No trial above the target (the search turned on two that fell short, the larger the
+        // lower): the flow sought lies between the largest flow cooled out and the smallest that
+        // arrived short, and a choke above that is no bound of it.
+        if (lowFlow == 0 && highFlow > 0) {
+            if (chokeFlow > highFlow) {
+                chokeFlow = 0;
+                chokeAtInlet = false;
+            }
+            m = 0.5 * (coldFlow + highFlow);
+            return;
+        }
         m = highFlow > 0    ? lowFlow - lowDrop * Div(highFlow - lowFlow, highDrop - lowDrop)
             : chokeFlow > 0 ? towardsChoke(lowFlow, chokeFlow)
                             : 2 * lowFlow;
@@ -407,6 +418,10 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
             const double above = chokeFlow > 0 ? chokeFlow : highFlow;
             const double fellShort = std::max(m, lowFlow);
             if (above > 0 && !(above - fellShort > tolerance * above)) {
+                // (Turned past the peak on trials short of the target, none above it: no flow
+                // that stays a gas reaches the back pressure.)
+                if (rising && falling && lowFlow == 0 && highestExit > inletStatic)
+                    throw NoFlowRisesToExit(target, inletStatic, highestExit, false);
                 if (!(rising && !falling && lowFlow == 0 && highestExit > target)) noStateLeft();  // none passes between
                 turnFalling();
                 if (CheckForCancel()) return 0;
@@ -492,10 +507,8 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
             if (chokeSought) miss = std::max(miss, 2 * kMetTolerance);
             met = miss <= kMetTolerance;
             arrival = reached;
-            if (rising && !falling) {
-                highestExit = std::max(highestExit, reached);
-                risingTrials.emplace_back(m, target - reached);
-            }
+            if (rising) highestExit = std::max(highestExit, reached);
+            if (rising && !falling) risingTrials.emplace_back(m, target - reached);
         }
         // The trial fell short of the target's drop: the flow sought lies above. A rising branch's
         // trial fell short where its exit rose above the inlet but not to the target; one whose
@@ -503,6 +516,24 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
         // more flow: less flow takes more heat per pound).
         const bool fell = rising && !falling && passed && !cooledOut && !flashed ? arrival < target && arrival > inletStatic
                                                                      : drop < dropToMeet;
+        // A rising branch's trial short of the target whose exit lies below that of a smaller flow
+        // that passed, where a smaller flow still cooled out: the exit falls with the flow here,
+        // past its peak, and more flow only lowers it. A heat flux takes the more heat from a pound
+        // the less flow there is, so that the exit can peak at the least flow that stays a gas: the
+        // flow sought lies on the friction's side, between this one and the flows cooled out
+        // (falling). (A U-value's exit peaks where its friction overtakes its cooling, with no
+        // flow cooled out below: a peak short of the target is refused as before.) Taken for too little flow, a heavy gas of constant Z from
+        // 22.4167 psia stagnation at 637.1 F, cooled by 43.89 Btu/s-ft2 through 0.503 in x 1.19
+        // ft to 23.1343 psia, had its search climb from a trial at 22.594 psia to the inlet's
+        // choke and refused, where 0.17439 lbm/s reaches the back pressure.
+        if (rising && !falling && passed && !cooledOut && !flashed && arrival < target && coldFlow > 0 &&
+            std::any_of(risingTrials.begin(), risingTrials.end(), [&](const std::pair<double, double>& t) {
+                return t.first < m && target - t.second > arrival + tolerance * target;
+            })) {
+            turnFalling();
+            if (CheckForCancel()) return 0;
+            continue;
+        }
         error = std::fabs(Div(previous - m, m));
         if (StallEndsLoop(QStringLiteral("Flow Rate"), 308, error, tolerance, counter, best)) {
             if (Status() == kStatusLocalLoopFailed) return 0;
@@ -559,6 +590,11 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
             if (CheckForCancel()) return 0;
             continue;
         }
+        // Turned past the peak on trials short of the target and closed on the least flow that
+        // stays a gas with none arriving above it: every flow that stays a gas leaves the exit
+        // below the back pressure.
+        if (rising && falling && converged && !met && lowFlow == 0 && highestExit > inletStatic)
+            throw NoFlowRisesToExit(target, inletStatic, highestExit, false);
         if (converged && !met && coldFlow > 0 && !fell && !(m - coldFlow > 2 * tolerance * m))
             noStateLeft();
         // A rising branch that closed on a flow short of the target: on its choke with every flow
@@ -661,6 +697,9 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
                 m = lowFlow + lowY * Div(highFlow - lowFlow, lowY - highY);
             } else if (lowFlow > 0 && highFlow > 0) {
                 m = lowFlow - lowDrop * Div(highFlow - lowFlow, highDrop - lowDrop);  // false position
+            } else if (falling && lowFlow == 0 && coldFlow > 0) {
+                // Past the peak with no trial above the target yet: towards the flows cooled out.
+                m = 0.5 * (coldFlow + highFlow);
             } else {
                 // The quadratic law drop ~ m^2, kept below the smallest choking flow. A static
                 // inlet's stagnation drops both hold its velocity head, which moves with the flow

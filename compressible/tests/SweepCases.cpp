@@ -211,17 +211,7 @@ namespace {
 // Cases of faults not mended yet, each with its cause: the whole sweep runs and judges them (and
 // fails on them), CI's sample leaves them out until their mends are in (then their entries go).
 // An entry is a case's id beside a comment naming its fault's cause.
-constexpr std::array<const char*, 2> kAwaitingMends{
-    // Helium cooled by a heat flux from 140.246 psia static to 149.725: past the exit's peak the
-    // search's false position keeps its far end at the least flow that stays a gas, each step
-    // closing some 0.8 of the last, and the stall detector asks "Flow Rate -- Code # 308" on every
-    // march (the flow right to 1e-6 for all that).
-    "hf.0.12",
-    // A stagnation inlet of 22.4167 psia below its back pressure of 23.1343, cooled so that the
-    // flow from the inlet raises its pressure to it (0.1744 lbm/s): run from the exit's end and
-    // "choked" at -0.321 lbm/s, whose twin and march from the answer do not return the typed ends.
-    "hf.3.22",
-};
+constexpr std::array<const char*, 0> kAwaitingMends{};
 
 }  // namespace
 

@@ -216,5 +216,51 @@ TEST(RisingExit, AHeatFluxWhoseLeastFlowArrivesAboveTheBackPressureIsSoughtPastI
     }
 }
 
+// A stagnation inlet below its static back pressure, cooled by a heat flux so that the subsonic
+// flow from the inlet raises its pressure to it (sweep case hf.3.22): a heavy gas of constant Z
+// 0.878679 from 22.4167 psia stagnation at 637.1 F through 0.502759 in x 1.19149 ft, f 0.0286922,
+// cooled by 43.8939 Btu/s-ft2 to 23.1343 psia static; the reference march passes 0.1743938677 lbm/s
+// (inlet Mach 0.652, exit Mach 0.216). Its exit peaks at the least flow that stays a gas (some 0.14
+// lbm/s) and falls with more flow. Before, the search ran from the exit's end and reported a choke
+// at -0.321 lbm/s (or, at 1600 segments and Mach 0.01, asked code 202 eleven times and refused);
+// run forward but taking a trial past the peak for too little flow, it climbed to the inlet's
+// choke and refused as reaching at most 22.594 psia. On every march: solved forward within the
+// march's tolerance, asking nothing, not choked, its table ending at the typed exit; its twin
+// at the reference's flow needs the typed 22.4167 psia stagnation, and the product's oracles hold.
+TEST(RisingExit, AStagnationInletBelowItsBackPressureFlowsForwardWhereItsCoolingRaisesItsPressure) {
+    platform::testing::MessageRecorder messages;
+    QString error;
+    const std::vector<SweepCase> sweep = ReadSweepCases(SweepDataPath(), &error);
+    ASSERT_FALSE(sweep.empty()) << error.toStdString();
+    const auto c = std::find_if(sweep.begin(), sweep.end(), [](const SweepCase& s) { return s.id == "hf.3.22"; });
+    ASSERT_NE(c, sweep.end());
+    ASSERT_EQ(c->inlet, "stagnation");
+    ASSERT_LT(c->pipe.fixedPressure, c->exit);
+    const SweepMarch marches[] = {kSweepMarches[0], kSweepMarches[1], kSweepMarches[2], kSweepMarches[kFineLengthMarch],
+                                  kSweepMarches[3], kSweepMarches[kFinerMachMarch]};
+    for (const SweepMarch& m : marches) {
+        SCOPED_TRACE(ReplayLine(*c, m));
+        const double tolerance = SweepTolerance(*c, m);
+        const CaseOutcome r = RunCase(SweepPipe(*c, m), 10);
+        ASSERT_EQ(r.status, 0) << Lines(r);
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        EXPECT_FALSE(r.choked) << "flow " << r.flow;
+        EXPECT_NEAR(r.flow / 0.1743938677 - 1, 0, tolerance) << r.flow;
+        EXPECT_NEAR(r.inletStagnation, 22.4167, 1e-4);
+        EXPECT_NEAR(r.exitStatic, 23.1343, 1e-4);
+        EXPECT_NEAR(r.marchEndStatic, 23.1343, 1e-4);
+        SweepVerdict v = Judge(*c, m, r, std::nullopt);
+        std::string how;
+        EXPECT_TRUE(TwinCheck(*c, m, r, 10, v, how)) << how;
+        EXPECT_TRUE(MarchFromAnswer(*c, m, r, 10, v, how)) << how;
+        EXPECT_FALSE(v.Failed()) << v.why;
+
+        const CaseOutcome twin = RunCase(PressureDropTwin(*c, m, 0.1743938677), 10);
+        ASSERT_EQ(twin.status, 0) << Lines(twin);
+        EXPECT_EQ(twin.questions, 0) << Lines(twin);
+        EXPECT_NEAR(twin.inletStagnation / 22.4167 - 1, 0, tolerance) << twin.inletStagnation;
+    }
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -73,8 +73,11 @@ double RisingExitStep(double law, double m, double lowFlow, double lowMiss, doub
 // The refusal of a branch whose exit rises above its inlet (ExitRisesToBackPressure) where no flow
 // reaches the back pressure (psia) from the inlet's static pressure: no trial's exit rose above the
 // inlet (highest 0), or the highest exit a flow reached lies below it, where the flow chokes
-// (atChoke) or where more flow rises less.
-RunTimeError NoFlowRisesToExit(double backPressure, double inlet, double highest, bool atChoke) {
+// (atChoke) or where more flow rises less; lessCoolsOut where the flows below those that stay a gas
+// were cooled out of it (a heat flux takes the more heat from a pound the less flow there is, so
+// that the exit peaks at the least flow that stays a gas).
+RunTimeError NoFlowRisesToExit(double backPressure, double inlet, double highest, bool atChoke,
+                               bool lessCoolsOut = false) {
     const QString start =
         QStringLiteral("No flow from the inlet reaches the exit pressure of %1 psia: ").arg(backPressure, 0, 'f', 3);
     QString why;
@@ -89,7 +92,10 @@ RunTimeError NoFlowRisesToExit(double backPressure, double inlet, double highest
     else
         why = QStringLiteral("the pipe's cooling raises the pressure of the flow above the inlet's %1 psia by %2 psi "
                              "at most of the flows tried, and its friction takes more than the cooling gives back at "
-                             "more flow").arg(inlet, 0, 'f', 3).arg(highest - inlet, 0, 'g', 3);
+                             "more flow%3")
+                  .arg(inlet, 0, 'f', 3)
+                  .arg(highest - inlet, 0, 'g', 3)
+                  .arg(lessCoolsOut ? QStringLiteral(", while less flow is cooled out of its gas states") : QString());
     return RunTimeError(RunTimeError::kInvalidCall, (start + why).toStdString());
 }
 
@@ -421,7 +427,7 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
                 // (Turned past the peak on trials short of the target, none above it: no flow
                 // that stays a gas reaches the back pressure.)
                 if (rising && falling && lowFlow == 0 && highestExit > inletStatic)
-                    throw NoFlowRisesToExit(target, inletStatic, highestExit, false);
+                    throw NoFlowRisesToExit(target, inletStatic, highestExit, false, coldFlow > 0);
                 if (!(rising && !falling && lowFlow == 0 && highestExit > target)) noStateLeft();  // none passes between
                 turnFalling();
                 if (CheckForCancel()) return 0;
@@ -594,7 +600,7 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
         // stays a gas with none arriving above it: every flow that stays a gas leaves the exit
         // below the back pressure.
         if (rising && falling && converged && !met && lowFlow == 0 && highestExit > inletStatic)
-            throw NoFlowRisesToExit(target, inletStatic, highestExit, false);
+            throw NoFlowRisesToExit(target, inletStatic, highestExit, false, coldFlow > 0);
         if (converged && !met && coldFlow > 0 && !fell && !(m - coldFlow > 2 * tolerance * m))
             noStateLeft();
         // A rising branch that closed on a flow short of the target: on its choke with every flow

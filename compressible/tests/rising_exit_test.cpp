@@ -262,5 +262,31 @@ TEST(RisingExit, AStagnationInletBelowItsBackPressureFlowsForwardWhereItsCooling
     }
 }
 
+// Beyond the highest exit of that pipe (23.93 psia at 0.142 lbm/s on 400 segments, where 0.140
+// lbm/s is cooled to absolute zero and 0.145 leaves at 23.88) no flow reaches the back pressure:
+// refused on every march naming both sides of the peak, the friction of more flow and the cooling
+// out of less.
+TEST(RisingExit, AStagnationInletBelowABackPressureAboveItsPeakIsRefusedNamingBothSides) {
+    platform::testing::MessageRecorder messages;
+    QString error;
+    const std::vector<SweepCase> sweep = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(sweep.begin(), sweep.end(), [](const SweepCase& s) { return s.id == "hf.3.22"; });
+    ASSERT_NE(c, sweep.end()) << error.toStdString();
+    for (const SweepMarch& m : {kSweepMarches[0], kSweepMarches[2], kSweepMarches[3]}) {
+        PipeCase p = SweepPipe(*c, m);
+        p.exitPressure = 24.3;
+        SCOPED_TRACE(std::string(m.name));
+        const CaseOutcome r = RunCase(p, 10);
+        EXPECT_NE(r.status, 0) << "flow " << r.flow << ", exit " << r.exitStatic;
+        EXPECT_EQ(r.questions, 0) << Lines(r);
+        const std::string said = Lines(r);
+        EXPECT_NE(said.find("No flow from the inlet reaches the exit pressure of 24.300 psia"), std::string::npos) << said;
+        EXPECT_NE(said.find("friction takes more than the cooling gives back at more flow, while less flow is cooled "
+                            "out of its gas states"),
+                  std::string::npos)
+            << said;
+    }
+}
+
 }  // namespace
 }  // namespace kaw::compressible::test

@@ -1284,6 +1284,55 @@ TEST(SolverCases, SuperheatedSteamWhoseSonicStatesStartPastItsSaturationLineMeet
     }
 }
 
+// Steam 0.23 F above its saturation line from 189.212 psia static at 377.424 F through 0.64998 in x
+// 13,239.3 ft (L/D 244,000), f 0.033669, to 3.48656 psia, the flow unknown: IF-97's march
+// (steam_pipe_march.py) passes 0.0153011 lbm/s, its exit at Mach 0.51, unchoked. On 20 segments
+// the last one, from Mach 0.042, has no end state of its own length, and from a trial flow of
+// 0.0152853 lbm/s up it was marched in Mach steps of 0.01 from there, which choked within it, while
+// a hair less flow (its first trial without a state, halved) ended at Mach 0.35 and 5.2 psia: the
+// run reported that flow choked, at an exit of 5.197 psia, and the march of that flow with the
+// pressure drop unknown was refused as choked at 3.10 psia stagnation. Each march meets IF-97 and
+// its twin, the reported flow with the pressure drop unknown, returns the typed inlet.
+TEST(SolverCases, SteamWhoseLastCoarseSegmentHasNoEndStateOfItsLengthMeetsIF97) {
+    struct Row {
+        int16_t method;
+        float segments;
+        double tolerance;  // of the flow against IF-97: the equal segments' own error at 20
+    };
+    constexpr Row kRows[] = {{kp::kLengthMarch, 20, 1.5e-3},
+                             {kp::kLengthMarch, 100, 5e-4},
+                             {kp::kLengthMarch, 400, 5e-4},
+                             {kp::kMachNumberMarch, 0.01f, 5e-4}};
+    for (const Row& row : kRows) {
+        PipeCase c = CompressedWaterCase();
+        c.fixedPressure = 189.212;
+        c.temperatureF = 377.424;
+        c.diameterInches = 0.64998;
+        c.lengthFeet = 13239.3;
+        c.roughness = 0.033669f;
+        c.exitPressure = 3.48656;
+        c.method = row.method;
+        c.segments = row.segments;
+        const std::string label = std::to_string(row.method) + "/" + std::to_string(row.segments);
+        kaw::platform::testing::MessageRecorder messages;
+        const Outcome r = Solved(c);
+        ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+        EXPECT_EQ(r.messages, 0) << label;
+        EXPECT_FALSE(r.choked) << label;
+        EXPECT_REL(r.flow, 0.0153011, row.tolerance) << label;
+        EXPECT_REL(r.p2, 3.48656, 1e-6) << label;
+
+        PipeCase twin = c;
+        twin.unknown = 0;
+        twin.flow = r.flow;
+        twin.fixedPressure = c.exitPressure;
+        const Outcome t = Solved(twin);
+        ASSERT_EQ(t.status, 0) << label << " twin: " << t.lines.join('|').toStdString();
+        EXPECT_FALSE(t.choked) << label;
+        EXPECT_REL(t.p1, 189.212, 1e-4) << label;
+    }
+}
+
 namespace {
 
 // The shipped Air, its cp a curve in T, cooled by a constant heat flux of 1 Btu/s-ft2 in a 4 in

@@ -267,6 +267,22 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     const int inletPipe = std::abs(s_.BranchPipes(branch, forwardFlow ? 1 : s_.BranchPipeCount(branch)));
     const int inletEnd = PipeEndAtJunction(inletPipe, s_.BranchEndJunctions(branch, forwardFlow ? 1 : 2));
     const bool steam = s_.FluidIsSteam(PipeFluid(inletPipe)) != kFalse;
+    // The steam library's water at an inlet that types its static temperature: the saturation
+    // pressure of that temperature (0: none). A P(K) below it has only the vapour's static state
+    // (its static pressure lies below P(K)); above the liquid's edge of the library's band it has
+    // the liquid's as well, and the vapour's where its velocity head makes up the rest. A trial
+    // whose inlet took the other phase's state than the answer's tells nothing of the answer's:
+    // 453.561 F water (1.1e-5 of P above its band) cooled to 438.189 psia took the vapour's
+    // inlet at its first P(K) above the line, 525.8 psia (static 388.9 psia, Mach 0.70), whose
+    // cooling condensed it at 397.8 psia; taken for a march headed below the exit, it closed the
+    // search on the liquid's arrivals above and refused the pipe as condensing, where the liquid
+    // meets the exit from 438.213 psia. The P(K) whose vapour's inlet condensed is marched again
+    // from the liquid's state (once).
+    const bool staticInlet = steam && entryPipe == 0 && s_.JunctionKind(adjusted) == pipe::kAssignedFlowJunction &&
+                             !IsStagnationBoundary(adjusted);
+    const double inletTemperature = staticInlet ? s_.JunctionBoundaryTemperature(adjusted) : 0;
+    const double inletSaturation = staticInlet ? SteamSaturationPressure(inletTemperature) : 0;
+    double liquidRetried = 0;  // the P(K) whose vapour's inlet condensed, marched again as the liquid
     std::optional<WaterChangesPhase> phaseBelow;
     double phasePk = 0;
     // The last condensation of a vapour's march: the cause to report where every vapour's P(K)
@@ -364,6 +380,16 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
         pk = 0.5 * (below + limit);
         return true;
     };
+    // Below the lowest P(K) whose liquid flashed above a vapour's march, the vapour's trials keep
+    // beneath it while there is room: a step up past it took the liquid's inlet, the state the
+    // next trial's inlet started from, and the trials between, in the library's band about the
+    // line, were refused at the inlet as the liquid's (100.6 F steam heated to 0.128 psia, 400 segments:
+    // a secant step from its vapour's arrival at 0.9687 psia to 0.9939 psia, then every trial
+    // down to the vapour's answer the liquid's, and refused as flashing at 1.2 psia).
+    const auto keepBelowFlash = [&] {
+        const double below = std::max({lowerBound, chokeBound, pj});
+        if (flashLimit > below * (1 + kResolved) && pk >= flashLimit) pk = 0.5 * (below + flashLimit);
+    };
     int chokePipe = 0;
     // The P(K) of every march that arrived above the target, for the check of an inlet's choke.
     std::vector<double> arrivals;
@@ -396,12 +422,20 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             if (SteamRangeTrialSide(branch, range) >= 0 ||
                 (upperBound != 0 && upperBound - pk < kResolved * upperBound))
                 throw;
+            // A P(K) below the saturation pressure of the inlet's static temperature is the vapour's
+            // inlet, whose march fell short: water that flashes above it is the liquid's inlet, past
+            // the vapour's answer between the two (0.96 psia steam at 100.6 F heated to 0.128
+            // psia: the trials up to 0.951 psia fell below the library's range, the next, 1.141
+            // psia, was the liquid, which flashed, and the search closed on the liquid's line at
+            // 1.246 psia and refused the pipe as flashing, for the vapour's 0.9637 psia static).
+            if (inletSaturation > 0 && pk < inletSaturation) vapourPk = std::max(vapourPk, pk);
             if (lowerBound < pk) {
                 lowerBound = pk;
                 lowerChoked = true;
                 lowerAtInlet = false;
             }
             pk = upperBound != 0 ? 0.5 * (lowerBound + upperBound) : 1.2 * pk;
+            keepBelowFlash();
             continue;
         } catch (const WaterChangesPhase& phaseChange) {
             // The water changes phase in the pipe at this P(K): no answer here, as the solver
@@ -415,6 +449,18 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // below it), the answer lies above. None left between this P(K) and a march that
             // arrived above the target: no P(K) keeps the water in one phase.
             if (!phaseChange.Flashes() && !vapourExhausted) condensation = phaseChange;
+            if (!phaseChange.Flashes() && !phaseChange.AtInlet() && inletSaturation > 0 && inletSaturation < pj &&
+                pk != liquidRetried &&
+                s_.PipeEndMach(inletPipe, inletEnd) > 0 &&
+                s_.PipeEndIsentropicExponent(inletPipe, inletEnd) < kVapourExponent &&
+                ClearWaterPhase(inletPipe, pk, inletTemperature) < 0) {
+                // The vapour's inlet of a P(K) that has the liquid's, with the exit above the saturation
+                // pressure of the inlet's temperature (the liquid's side: every vapour's inlet lies
+                // below it): marched again from the liquid's (above).
+                liquidRetried = pk;
+                s_.PipeEndMach(inletPipe, inletEnd) = 0;
+                continue;
+            }
             if (!phaseChange.Flashes() && phaseChange.Pressure() >= pj && !vapourExhausted) {
                 if (halveBelow(condenseLimit)) continue;
                 vapourExhausted = true;
@@ -613,6 +659,7 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             converged = change < tolerance && (miss < tolerance || resolved || (towardsChoke && line == 0));
         }
         if (gasLimit != 0 && pk >= gasLimit) pk = 0.5 * (std::max({lowerBound, chokeBound, pj}) + gasLimit);
+        keepBelowFlash();
         if (condenseLimit != 0 && !vapourExhausted && pk >= condenseLimit) {
             // Marches that fell short below the steam's condensing P(K): a vapour's answer lies
             // between, or, with none left there, a liquid's above.

@@ -1948,6 +1948,52 @@ TEST(SolverCases, SteamCondensedByTheVelocityHeadOfATrialThroughAUValueMeetsIF97
     }
 }
 
+// Water typed within 1e-4 of its saturation temperature at a static inlet, the inlet pressure
+// unknown, through a U-value. A P(K) of such an inlet has the vapour's static state below the line
+// and, above the liquid's edge of the library's band, the liquid's too, so that the search's trials
+// cross from the one phase to the other. Compressed water at 453.561 F (its band's edge at 438.204
+// psia) cooled through 39,123.5 Btu/hr-ft2-R to 343.351 F, 0.413053 lbm/s through 0.28101 in x
+// 0.115104 ft, f 0.0100674, to 438.189 psia (IF-97: 438.213095 psia, liquid throughout): a trial at
+// 525.8 psia took the vapour's inlet (static 388.9 psia, Mach 0.70) from the first guess's Mach
+// number, which the cooling condensed at 397.8 psia, and every march was refused so. Steam at
+// 100.612 F heated through 0.0243006 Btu/hr-ft2-R to 146.866 F, 0.000943827 lbm/s through 0.652917
+// in x 166.784 ft, f 0.0235781, to 0.127975 psia (IF-97: 0.963672 psia static, the vapour 2.9e-3 of
+// P below its line): the vapour's trials up to 0.951 psia fell below the library's range, the next,
+// at 1.141 psia, was the liquid, which flashed, and the search closed on the liquid's line at 1.246
+// psia, refused as flashing at 1.2 psia. (Its U-value step's mean of start and end: -0.05 % at 20
+// segments.)
+TEST(SolverCases, WaterTypedAtItsLineWhoseInletSearchCrossesItMeetsIF97) {
+    struct Row {
+        const char* name;
+        double flow, tF, d, length;
+        float f, u, ambientF;
+        double exit, if97, tolerance20, tolerance;
+    };
+    const Row rows[] = {
+        {"liquid, cooled", 0.413053, 453.561, 0.28101, 0.115104, 0.0100674f, 39123.5f, 343.351f, 438.189, 438.213095,
+         1e-5, 1e-5},
+        {"vapour, heated", 0.000943827, 100.612, 0.652917, 166.784, 0.0235781f, 0.0243006f, 146.866f, 0.127975,
+         0.963672, 6e-4, 3e-4}};
+    constexpr March marches[] = {{kp::kLengthMarch, 20, "20 segments"},
+                                 {kp::kLengthMarch, 400, "400 segments"},
+                                 {kp::kMachNumberMarch, 0.01f, "Mach 0.01"}};
+    for (const Row& row : rows) {
+        for (const March& march : marches) {
+            PipeCase c = WaterPipeCase({"", false, false, row.flow, row.tF, row.d, row.length, row.f, 0, row.exit, 0},
+                                       march);
+            c.heatModel = kp::kGeneralHeatTransfer;
+            c.heatValue = row.u;
+            c.ambientF = row.ambientF;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_EQ(r.questions, 0) << label;
+            EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+            EXPECT_REL(r.inletStatic, row.if97, march.segments == 20 ? row.tolerance20 : row.tolerance) << label;
+        }
+    }
+}
+
 // Steam cooled to its saturation line in the pipe, the inlet pressure unknown: 0.5 lbm/s at 400 F
 // static through 2 in x 200 ft, f 0.018, cooled by 0.3 Btu/s-ft2, to 100 psia. IF-97's steam
 // condenses 81 to 130 ft along from every inlet of 101 to 150 psia; above 247.3 psia, the

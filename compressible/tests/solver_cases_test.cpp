@@ -1616,6 +1616,19 @@ PipeCase WaterPipeCase(const WaterPipe& row, const March& march) {
     return c;
 }
 
+// A water pipe run through a U-value to the given ambient, expected to solve asking nothing and
+// showing no message.
+CaseOutcome RunWaterThroughUValue(PipeCase c, float u, float ambientF, const std::string& label) {
+    c.heatModel = kp::kGeneralHeatTransfer;
+    c.heatValue = u;
+    c.ambientF = ambientF;
+    const CaseOutcome r = RunCase(c);
+    EXPECT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+    EXPECT_EQ(r.questions, 0) << label;
+    EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+    return r;
+}
+
 // Each pipe solved on every march, asking nothing and showing no message, within tolerance of
 // IF-97's march (steam_pipe_march.py, the friction factors given; the equal segments' own error at
 // 20 segments is up to some 0.05 % on these pipes).
@@ -1932,16 +1945,11 @@ TEST(SolverCases, SteamCondensedByTheVelocityHeadOfATrialThroughAUValueMeetsIF97
          0.07472260053}};
     for (const Row& row : rows) {
         for (const March& march : kMarches) {
-            PipeCase c = WaterPipeCase({"", true, row.stagnation, row.p, row.tF, row.d, row.length, row.f, 0, row.exit, 0},
-                                       march);
-            c.heatModel = kp::kGeneralHeatTransfer;
-            c.heatValue = row.u;
-            c.ambientF = row.ambientF;
             const std::string label = std::string(row.name) + ", " + march.name;
-            const CaseOutcome r = RunCase(c);
-            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
-            EXPECT_EQ(r.questions, 0) << label;
-            EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+            const CaseOutcome r = RunWaterThroughUValue(
+                WaterPipeCase({"", true, row.stagnation, row.p, row.tF, row.d, row.length, row.f, 0, row.exit, 0}, march),
+                row.u, row.ambientF, label);
+            if (r.status != 0) continue;
             // The U-value step's mean of its start and end losses: -0.11 % at 20 segments.
             EXPECT_REL(r.flow, row.if97, march.segments == 20 ? 1.5e-3 : 4e-4) << label;
         }
@@ -1979,16 +1987,11 @@ TEST(SolverCases, WaterTypedAtItsLineWhoseInletSearchCrossesItMeetsIF97) {
                                  {kp::kMachNumberMarch, 0.01f, "Mach 0.01"}};
     for (const Row& row : rows) {
         for (const March& march : marches) {
-            PipeCase c = WaterPipeCase({"", false, false, row.flow, row.tF, row.d, row.length, row.f, 0, row.exit, 0},
-                                       march);
-            c.heatModel = kp::kGeneralHeatTransfer;
-            c.heatValue = row.u;
-            c.ambientF = row.ambientF;
             const std::string label = std::string(row.name) + ", " + march.name;
-            const CaseOutcome r = RunCase(c);
-            ASSERT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
-            EXPECT_EQ(r.questions, 0) << label;
-            EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+            const CaseOutcome r = RunWaterThroughUValue(
+                WaterPipeCase({"", false, false, row.flow, row.tF, row.d, row.length, row.f, 0, row.exit, 0}, march),
+                row.u, row.ambientF, label);
+            if (r.status != 0) continue;
             EXPECT_REL(r.inletStatic, row.if97, march.segments == 20 ? row.tolerance20 : row.tolerance) << label;
         }
     }

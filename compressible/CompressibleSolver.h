@@ -154,6 +154,10 @@ public:
     float MixtureViscosity(int pipe, float temperature, double pressure);
     float MixtureConductivity(int pipe, float temperature, double pressure);
     double IsentropicExponent(int pipe, float temperature, double pressure, float& cp, double z);
+    // Water's exponent from its density and sound speed at (pressure, temperature): rho c^2/(gc P),
+    // at least 1.0001.
+    static double WaterExponent(double pressure, double density, double soundSpeed, double temperature,
+                                double gasConstant);
     double FluidEnthalpy(double temperature, double pressure, float& cp, int pipe);
     double TemperatureFromEnthalpy(double enthalpy, double pressure, int pipe);
     double SteamStagnationTemperature(int pipe, double h0, double p0, double t0);

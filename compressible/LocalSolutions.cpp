@@ -976,7 +976,7 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
     const auto highest = [&] {
         if (!vapourHeld) return 0.0;
         if (ceiling < 0) {
-            const double edge = SteamSaturationPressure(t / static_cast<double>(1.0001f));
+            const double edge = SteamVapourBandEdgePressure(t);
             ceiling = edge > 0 ? edge * (1 - 1e-7) : 0;
         }
         return ceiling;
@@ -1050,8 +1050,7 @@ bool CompressibleSolver::SolveStaticPressureFromStagnation(int pipe, double& t0,
         const auto miss = [&](double q) {
             const double rho = FluidDensity(pipe, q, wall);
             const double c = MixtureSonicSpeed(pipe, t, q, z, k, r);
-            const double kq =
-                std::max(Div(c * c, CompressibilityFromDensity(q, rho, wall, r) * r * wall * kGcJ), 1.0001);
+            const double kq = WaterExponent(q, rho, c, wall, r);
             return StagnationFromStatic(q, Div(Div(flux, rho), c), kq) - p0;
         };
         const double pSat = SteamSaturationPressure(t);

@@ -142,7 +142,8 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         // first flow five times the flow that passes condensed at 26.25 psia, and that was taken
         // for its cooling's work, too little flow, and doubled until the run was refused as
         // condensing at 23.3 psia.
-        const auto atInlet = [&](auto&& solve) {
+        const auto atInlet = [&](bool boundary, auto&& solve) {
+            if (!boundary) return solve();
             try {
                 solve();
             } catch (const WaterChangesPhase& change) {
@@ -152,7 +153,7 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         if (i == 1) {
             double z = 0, k = 0;
             bool boundary = false;
-            atInlet([&] {
+            atInlet(true, [&] {
                 boundary = SolveBoundaryAtBranchStart(ju, pipe, flow, g.cp, machInlet, tInlet, pInlet, z, k, inletPasses);
             });
             if (boundary) {
@@ -255,14 +256,10 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
                 g.Z1 = zInlet;
                 g.k1 = kInlet;
             }
-            const auto inletState = [&] {
+            atInlet(boundaryState, [&] {
                 SolveMachFromStagnationPressure(pipe, g.P01, g.T01, g.h01, flow, g.M1, g.T1, g.P1, g.Z1, g.k1,
                                                 boundaryState);
-            };
-            if (boundaryState)
-                atInlet(inletState);
-            else
-                inletState();
+            });
             if (Status() == kStatusLocalLoopFailed) return true;
         }
         if (!recording && i == first) lastInlet_ = MarchInlet{pipe, flow, g.P01, g.h01, g};
@@ -272,16 +269,12 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         s_.PipeEndEnthalpy(pipe, inlet) = g.h01;
         s_.PipeEndMach(pipe, inlet) = g.M1;
         s_.PipeEndCompressibility(pipe, inlet) = g.Z1;
-        const auto inletProperties = [&] {
+        atInlet(boundaryState, [&] {
             g.cp = MixtureSpecificHeat(pipe, g.T1, g.P1);
             g.k1 = IsentropicExponent(pipe, ToSingle(g.T1), g.P1, g.cp, g.Z1);
             s_.PipeEndIsentropicExponent(pipe, inlet) = g.k1;
             s_.PipeEndSonicSpeed(pipe, inlet) = ToSingle(MixtureSonicSpeed(pipe, g.T1, g.P1, g.Z1, g.k1, r));
-        };
-        if (boundaryState)
-            atInlet(inletProperties);
-        else
-            inletProperties();
+        });
         g.perimeter = ToSingle(Div(4.0 * area, double(s_.PipeHydraulicDiameter(pipe))));
 
         if (g.M1 >= 1) {

@@ -176,17 +176,21 @@ double CompressibleSolver::IsentropicExponent(int pipe, float temperature, doubl
     if (s_.FluidIsSteam(fluid) != kFalse) {
         const double density = SteamPropertyAtPressureTemperature(kSteamDensity, pressure, temperature);
         const double c = SteamPropertyAtPressureTemperature(kSteamSoundSpeed, pressure, temperature);
-        const double zState = CompressibilityFromDensity(pressure, density, temperature, s_.FluidGasConstant(fluid));
-        // Kept above 3, not held there as a gas's is: k P/rho is its sonic speed squared, and the
-        // marches take k P M^2 for rho V^2. A compressed liquid's k is some 4 near its critical
-        // point (3205 psia at 700 F, IAPWS-97) and hundreds below it; held at 3, the friction's
-        // drop came out at some three quarters of its value and the flow of such a pipe 21 to 35 %
-        // high against IF-97's march.
-        return std::max(Div(c * c, zState * s_.FluidGasConstant(fluid) * temperature * kGcJ), 1.0001);
+        return WaterExponent(pressure, density, c, temperature, s_.FluidGasConstant(fluid));
     }
     const double gamma = Div(double(cp), double(cp) - s_.FluidGasConstant(fluid));
     const double k = gamma * ExponentFactor(pipe, pressure, temperature, z > 0 ? z : 1.0);
     return HeldExponent(k);
+}
+
+// Kept above 3, not held there as a gas's is: k P/rho is its sonic speed squared, and the marches
+// take k P M^2 for rho V^2. A compressed liquid's k is some 4 near its critical point (3205 psia at
+// 700 F, IAPWS-97) and hundreds below it; held at 3, the friction's drop came out at some three
+// quarters of its value and the flow of such a pipe 21 to 35 % high against IF-97's march.
+double CompressibleSolver::WaterExponent(double pressure, double density, double soundSpeed, double temperature,
+                                         double gasConstant) {
+    const double z = CompressibilityFromDensity(pressure, density, temperature, gasConstant);
+    return std::max(Div(soundSpeed * soundSpeed, z * gasConstant * temperature * kGcJ), 1.0001);
 }
 
 // Held at 1.0001 or more: below 1.0001, not only below 1. Between 1 and 1.0001 k was left as it

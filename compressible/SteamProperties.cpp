@@ -191,6 +191,8 @@ double SteamVapourBandEdge(double pressure) {
     return tSat > 0 ? tSat * kBandAbove * (1 + kBandEdgeMargin) : 0;
 }
 
+double SteamVapourBandEdgePressure(double temperature) { return SteamSaturationPressure(temperature / kBandAbove); }
+
 double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {
     int16_t code1 = 1, code2 = 3;
     const double value = steam::SteamProperty(code1, code2, kSteamTemperature, pressure, enthalpy);

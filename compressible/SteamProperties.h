@@ -88,6 +88,10 @@ double SteamSaturatedVapourEnthalpy(double pressure);
 // library evaluates the vapour's (P, T) state: just past the band of 1e-4 of the line's temperature
 // where it evaluates none; 0 where the library has no line (at and above its critical pressure).
 double SteamVapourBandEdge(double pressure);
+// The pressure (psia) at which temperature (deg R) is the band's vapour edge, 1e-4 above the line's
+// temperature there: the vapour's (P, T) states at that temperature lie below it; 0 where the
+// library has no line.
+double SteamVapourBandEdgePressure(double temperature);
 // The temperature (deg R) of water at pressure (psia) and enthalpy (Btu/lbm); WaterChangesPhase
 // where the two lie in the two-phase region (the library answers with the saturation
 // temperature, at which it refuses every other property).

@@ -266,6 +266,8 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     const bool forwardFlow = flow >= 0;
     const int inletPipe = std::abs(s_.BranchPipes(branch, forwardFlow ? 1 : s_.BranchPipeCount(branch)));
     const int inletEnd = PipeEndAtJunction(inletPipe, s_.BranchEndJunctions(branch, forwardFlow ? 1 : 2));
+    int exitPipe = 0, exitEnd = 0;  // the branch's exit end, where the back pressure stands
+    BranchExitEnd(branch, forwardFlow, exitPipe, exitEnd);
     const bool steam = s_.FluidIsSteam(PipeFluid(inletPipe)) != kFalse;
     // The steam library's water at an inlet that types its static temperature: the saturation
     // pressure of that temperature (0: none). A P(K) below it has only the vapour's static state
@@ -561,8 +563,6 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             arrivedPk = pk;
             arrivedMiss = signedMiss;
             if (staticBack && above && (near.Count() == 0 || pk < near.LastTrial())) {
-                int exitPipe = 0, exitEnd = 0;
-                BranchExitEnd(branch, flow >= 0, exitPipe, exitEnd);
                 near.Add(pk, ChokeDistance(exitPipe, exitEnd, s_.PipeEndMach(exitPipe, exitEnd), &thresholdY));
                 targetY = ChokeDistance(
                     exitPipe, exitEnd,
@@ -598,8 +598,6 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // liquid's static state, and at Mach 0.00024 through a U-value from 0.86 psia at rest,
             // whose lowest fell past the library's range: 1.7e-4 and 1e-6 of P(K) a trial, 500
             // trials and code 203).
-            int exitPipe = 0, exitEnd = 0;
-            BranchExitEnd(branch, flow >= 0, exitPipe, exitEnd);
             const bool liquidExit = steam && s_.PipeEndIsentropicExponent(exitPipe, exitEnd) > kVapourExponent;
             const double chokeBelow =
                 liquidExit ? 0.0 : std::max(chokeBound, lowerChoked && !lowerAtInlet ? lowerBound : 0.0);

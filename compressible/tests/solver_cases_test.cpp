@@ -1616,6 +1616,14 @@ PipeCase WaterPipeCase(const WaterPipe& row, const March& march) {
     return c;
 }
 
+// Whether the run solved; it asked nothing and showed no message either way.
+bool SolvedAskingNothing(const CaseOutcome& r, const std::string& label) {
+    EXPECT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
+    EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+    EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+    return r.status == 0;
+}
+
 // A water pipe run through a U-value to the given ambient, expected to solve asking nothing and
 // showing no message.
 CaseOutcome RunWaterThroughUValue(PipeCase c, float u, float ambientF, const std::string& label) {
@@ -1623,9 +1631,7 @@ CaseOutcome RunWaterThroughUValue(PipeCase c, float u, float ambientF, const std
     c.heatValue = u;
     c.ambientF = ambientF;
     const CaseOutcome r = RunCase(c);
-    EXPECT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
-    EXPECT_EQ(r.questions, 0) << label;
-    EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
+    SolvedAskingNothing(r, label);
     return r;
 }
 
@@ -1702,14 +1708,6 @@ TEST(SolverCases, SteamTrialsBelowTheLibrarysLowestPressureMeetIF97) {
          {"667 F steam, inlet pressure unknown", false, true, 0.000318032, 667.007, 1.30128, 16763.5, 0.0199278f, 0,
           0.307494, 0.789912706}},
         1e-3);
-}
-
-// Whether the run solved; it asked nothing and showed no message either way.
-bool SolvedAskingNothing(const CaseOutcome& r, const std::string& label) {
-    EXPECT_EQ(r.status, 0) << label << ": " << r.lines.join('|').toStdString();
-    EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
-    EXPECT_EQ(r.messages, 0) << label << ": " << r.messageTexts.join('|').toStdString();
-    return r.status == 0;
 }
 
 // Steam cooled through a U-value near the library's lowest pressure: 1.77929e-5 lbm/s (and
@@ -1820,10 +1818,12 @@ TEST(SolverCases, AFlowSearchShortOfItsBackPressureStepsOnTheDistanceBeyondIt) {
             EXPECT_NEAR(r.marchEndStatic, row.exit, 1e-4 * row.exit) << label;
             EXPECT_REL(r.flow, row.reference, march.segments == 20 || march.method == kp::kMachNumberMarch ? 3e-3 : 1e-3)
                 << label;
-            if (march.method == kp::kLengthMarch && march.segments == 100)
+            if (march.method == kp::kLengthMarch && march.segments == 100) {
                 EXPECT_LT(r.stateEvaluations, row.evaluations100) << label << ": the search's work";
-            if (march.method == kp::kLengthMarch && march.segments == 400)
+            }
+            if (march.method == kp::kLengthMarch && march.segments == 400) {
                 EXPECT_LT(r.stateEvaluations, row.evaluations400) << label << ": the search's work";
+            }
         }
     }
 }

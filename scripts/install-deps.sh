@@ -3,7 +3,7 @@
 # Packages already present are left alone; apt-get update runs only when something is missing.
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config mold
+  build-essential cmake ninja-build pkg-config lld
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev
   libmuparser-dev libgif-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -5,10 +5,17 @@
 # __tls_get_addr: with the URW faces installed a library's dynamic TLS block came out of it as a
 # range from 0x2152 to 0x800003254, and LeakSanitizer's scan of it ended every Qt test that draws
 # text in "Tracer caught signal 11" after all its tests had passed (Debian 12's GCC 12 runtime
-# with glibc 2.36); the static TLS and the threads' stacks are scanned as before.
+# with glibc 2.36); the static TLS and the threads' stacks are scanned as before. LeakSanitizer's
+# suppressions file is named in quotes: the sanitizers split their options at spaces, and a
+# checkout in a folder whose name holds one failed every test with "expected '=' in LSAN_OPTIONS".
+# SUPPRESSIONS <file> names another copy of the file (the test of that quoting).
 function(kaw_test_environment test home)
+  cmake_parse_arguments(E "" "SUPPRESSIONS" "" ${ARGN})
+  if(NOT E_SUPPRESSIONS)
+    set(E_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
+  endif()
   set_tests_properties(${test} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAW_PROGRAM_DIR=${KAW_PROGRAM_DIR};KAW_USER_DIR=${home};KAW_SOURCE_DIR=${CMAKE_SOURCE_DIR};HOME=${home}/home;XDG_CONFIG_HOME=${home}/home/.config;XDG_DATA_HOME=${home}/home/.local/share;XDG_CACHE_HOME=${home}/home/.cache;LC_ALL=C.UTF-8;LANG=C.UTF-8;LANGUAGE=;TZ=UTC;ASAN_OPTIONS=intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAW_PROGRAM_DIR=${KAW_PROGRAM_DIR};KAW_USER_DIR=${home};KAW_SOURCE_DIR=${CMAKE_SOURCE_DIR};HOME=${home}/home;XDG_CONFIG_HOME=${home}/home/.config;XDG_DATA_HOME=${home}/home/.local/share;XDG_CACHE_HOME=${home}/home/.cache;LC_ALL=C.UTF-8;LANG=C.UTF-8;LANGUAGE=;TZ=UTC;ASAN_OPTIONS=intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=\"${E_SUPPRESSIONS}\":print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=unset:;QT_SCREEN_SCALE_FACTORS=unset:;QT_AUTO_SCREEN_SCALE_FACTOR=unset:;QT_ENABLE_HIGHDPI_SCALING=unset:;QT_FONT_DPI=unset:;QT_SCALE_FACTOR_ROUNDING_POLICY=unset:;QT_STYLE_OVERRIDE=unset:;QT_QPA_PLATFORMTHEME=unset:")
 endfunction()
 

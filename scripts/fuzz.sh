@@ -21,7 +21,7 @@ cmake --build "$build" -j "$jobs" --target kaw_data hydrovap32 matsolv32 $target
 export QT_QPA_PLATFORM=offscreen
 export KAW_PROGRAM_DIR="$build/bin"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$here/cmake/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=\"$here/cmake/lsan.supp\":print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 work="$build/fuzz-runs"
 mkdir -p "$work"

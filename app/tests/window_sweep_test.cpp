@@ -15,7 +15,9 @@
 // (SweptWindows.h), no fewer and no more. Each window, when first reached, has its Alt keys
 // tried in a text box holding a typed value (app/testing/AltKeyProbe.h): an Alt+letter that no
 // enabled control takes, a greyed control's access key among them, types nothing and shows no
-// message. Its Tab order is walked (app/testing/TabWalkProbe.h) when it is first reached, with
+// message; and after every step no title of its menu bar shares its access key with a control
+// or shortcut (Alt+F opens the File menu every time, never the focus to a list labelled
+// "&Fluid"). Its Tab order is walked (app/testing/TabWalkProbe.h) when it is first reached, with
 // each tab shown and after each recipe: Tab and Shift+Tab reach every control a person can reach
 // and come back to where they began, no control keeping the focus, and a digit typed into each
 // grid cell reached lands there; a window that opens on a grid takes a digit typed at once.
@@ -413,6 +415,7 @@ private:
                 if (window->objectName().endsWith(QLatin1String(legend.windowSuffix)))
                     found << kaw::app::testing::PairFaults(window, QList<kaw::app::testing::TextPair>(legend.pairs.begin(), legend.pairs.end()));
             for (const LayoutFault& f : found) sweep->Report(f, path + QStringLiteral(" > ") + step);
+            if (sweep->altKeys) sweep->keyFaults << sweep->altKeys->SharedMenuKeys(window, path + QStringLiteral(" > ") + step);
         }
         // A step of the person's, then the window measured and what the step showed pressed.
         void Do(const QString& step, const std::function<void()>& act, const Driver& atOpened = {}) {
@@ -762,15 +765,17 @@ protected:
     }
     void ExpectNoFaults() {
         EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.size() << " faults:\n" << qPrintable(sweep.faults.join(u'\n'));
-        EXPECT_TRUE(sweep.keyFaults.isEmpty()) << sweep.keyFaults.size() << " windows where Alt keys typed or acted:\n"
+        EXPECT_TRUE(sweep.keyFaults.isEmpty()) << sweep.keyFaults.size()
+                                               << " windows where Alt keys typed or acted, or a menu's key was shared:\n"
                                                << qPrintable(sweep.keyFaults.join(u'\n'));
         EXPECT_TRUE(sweep.tabFaults.isEmpty()) << sweep.tabFaults.size() << " Tab walks that trap the focus or skip controls:\n"
                                                << qPrintable(sweep.tabFaults.join(u'\n'));
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) {
             qInfo("Alt keys: %d windows tried in a text box, %d in a list; %d presses, %d of them greyed controls' keys; "
-                  "%d letters left to enabled controls; with neither: %s",
+                  "%d letters left to enabled controls; with neither: %s; %d windows with a menu bar whose titles' "
+                  "letters were checked after every step",
                   altKeys.windowsWithBox, altKeys.windowsWithList, altKeys.presses, altKeys.greyedPresses,
-                  altKeys.takenLetters, qPrintable(altKeys.withoutControl.join(u' ')));
+                  altKeys.takenLetters, qPrintable(altKeys.withoutControl.join(u' ')), altKeys.windowsWithMenus);
             qInfo("Tab walks: %d windows with %d controls; %d walks of %d controls, %d presses, %d grid cells typed into; "
                   "without a control: %s; opened on a grid: %s",
                   static_cast<int>(tabWalk.windows.size()), tabWalk.windowStops, tabWalk.walks, tabWalk.stops, tabWalk.presses,

@@ -44,6 +44,7 @@
 #include "shell/ui/WindowCaption.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -146,11 +147,12 @@ void Settle() {
 
 // A person's hand at a window: a control found by its objectName.
 struct Hand {
-    enum What { Type, Pick, Option, Click, Item, Tab, EditText, HeadingDoubleClick };
+    enum What { Type, Pick, Option, Click, Item, Tab, EditText, HeadingDoubleClick, Menu };
     What what;
     const char* control;
     const char* value = nullptr;
-    // HeadingDoubleClick: the column of a grid whose heading is double-clicked.
+    // HeadingDoubleClick: the column of a grid whose heading is double-clicked. Menu: the menu
+    // item chosen.
     // For a click that opens a modal window: what the hands do at it before it is visited.
     std::vector<Hand> atOpened = {};
 };
@@ -208,6 +210,16 @@ const std::vector<Recipe>& Recipes() {
           {H::Type, "TXT_InnerDiameter", "1"}, {H::Tab, "TAB_Pipe", "4"}, {H::Type, "TXT_Length", "50"}, {H::Tab, "TAB_Pipe", "2"},
           {H::Pick, "CMB_RoughnessType", "Explicit Friction Factor"}, {H::Type, "TXT_Roughness", "0.02"},
           {H::Type, "TXT_InletTemperature", "70"}, {H::Click, "BTN_Calculate"}}},
+        // The along-the-pipe results of long runs: 100 and 1600 segments, their grids far taller
+        // than a screen.
+        {"CPSU_PipeForm", "the air line at 100 segments",
+         {{H::Menu, "MNU_OptionsSolution", nullptr, {{H::Type, "TXT_Segments", "100"}, {H::Click, "BTN_OK"}}},
+          {H::Click, "BTN_Calculate"},
+          {H::Click, "BTN_InternalResults"}}},
+        {"CPSU_PipeForm", "the air line at 1600 segments",
+         {{H::Menu, "MNU_OptionsSolution", nullptr, {{H::Type, "TXT_Segments", "1600"}, {H::Click, "BTN_OK"}}},
+          {H::Click, "BTN_Calculate"},
+          {H::Click, "BTN_InternalResults"}}},
         // A pressure column's unit changed in the along-the-pipe results.
         {"CPSU_PipeResultsForm", "a unit to change", {{H::HeadingDoubleClick, "GRD_PipeResults", "4"}}},
         // The fluid sources' "Range:" lines: database water added; a Databank mixture made in the
@@ -593,6 +605,13 @@ private:
         if (!window) return;
         const QString name = QString::fromLatin1(hand.control);
         const QString value = QString::fromLatin1(hand.value);
+        if (hand.what == Hand::Menu) {
+            auto* item = window->findChild<QAction*>(name);
+            ASSERT_TRUE(item && item->isEnabled() && item->isVisible()) << qPrintable(ControlName(window)) << " has no " << hand.control;
+            item->trigger();
+            QCoreApplication::processEvents();
+            return;
+        }
         QWidget* c = window->findChild<QWidget*>(name);
         ASSERT_NE(c, nullptr) << qPrintable(ControlName(window)) << " has no " << hand.control;
         switch (hand.what) {
@@ -641,6 +660,7 @@ private:
             kaw::platform::testing::DoubleClickHeading(table, value.toInt());
             break;
         }
+        case Hand::Menu: break;  // above
         case Hand::Tab: {
             auto* tabs = qobject_cast<QTabWidget*>(c);
             ASSERT_NE(tabs, nullptr) << hand.control;

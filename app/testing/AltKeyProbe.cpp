@@ -151,10 +151,8 @@ QComboBox* ChoiceList(QWidget* window) {
 QStringList AltKeyProbe::SharedMenuKeys(const QWidget* window, const QString& where) {
     const QList<QMenuBar*> bars = window->findChildren<QMenuBar*>();
     const bool menus = std::any_of(bars.begin(), bars.end(), [window](const QMenuBar* bar) { return bar->window() == window; });
-    if (menus && !menusChecked_.contains(window)) {
-        menusChecked_.insert(window);
-        ++windowsWithMenus;
-    }
+    if (menus) menusChecked_.insert(ControlName(window) + QStringLiteral(" \"") + window->windowTitle() + u'"');
+    windowsWithMenus = int(menusChecked_.size());
     QStringList fresh;
     for (const QString& pair : MenuKeysShared(window)) {
         const QString key = ControlName(window) + u' ' + window->windowTitle() + u' ' + pair;

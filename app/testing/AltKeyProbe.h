@@ -70,11 +70,11 @@ public:
     int presses = 0;
     int greyedPresses = 0;
     int takenLetters = 0;
-    int windowsWithMenus = 0;  // windows whose menu titles were checked for shared letters
+    int windowsWithMenus = 0;  // windows (by name and caption) whose menu titles were checked
 
 private:
     const platform::testing::MessageRecorder& messages_;
-    QSet<const QWidget*> menusChecked_;
+    QSet<QString> menusChecked_;  // the windows with a menu bar, by name and caption
     QSet<QString> sharedReported_;
 };
 

@@ -65,6 +65,8 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent) {
     shell::KeepCaptionsWhole();
     // In every window, an Alt chord that no shortcut takes types nothing into the focused box.
     platform::StopAltChordsTyping();
+    // In every window with a menu bar, Alt and a menu title's letter opens that menu every time.
+    platform::GiveMenuTitlesTheirAccessKeys();
     BuildControls();
     Form_Load();
 }

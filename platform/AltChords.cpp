@@ -1,13 +1,23 @@
 #include "platform/AltChords.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabBar>
 #include <QTextEdit>
+
+#include <utility>
 
 namespace kaw::platform {
 namespace {
@@ -49,7 +59,113 @@ protected:
     }
 };
 
+// The access keys the window's menu bar holds: the marked letters of its titles shown (a greyed
+// title among them: its letter is the menu's).
+QList<QKeySequence> MenuTitleKeys(const QWidget* window) {
+    QList<QKeySequence> keys;
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        if (bar->window() != window || bar->isHidden()) continue;
+        for (const QAction* title : bar->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(title->text());
+            if (title->isVisible() && !key.isEmpty()) keys << key;
+        }
+    }
+    return keys;
+}
+
+// Takes the mark off each caption of the window's controls whose access key a menu title holds.
+void GiveTheKeysToTheMenus(QWidget* window) {
+    if (!window) return;
+    const QList<QKeySequence> held = MenuTitleKeys(window);
+    if (held.isEmpty()) return;
+    const auto taken = [&held](const QString& caption) {
+        if (!caption.contains(u'&')) return false;
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        return !key.isEmpty() && held.contains(key);
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window) continue;  // a dialog of the window has its own keys
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (taken(button->text())) button->setText(WithoutAccessKeyMark(button->text()));
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            // A label takes a key only for the control it names.
+            if (label->buddy() && taken(label->text())) label->setText(WithoutAccessKeyMark(label->text()));
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            if (taken(group->title())) group->setTitle(WithoutAccessKeyMark(group->title()));
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (taken(tabs->tabText(i))) tabs->setTabText(i, WithoutAccessKeyMark(tabs->tabText(i)));
+        }
+    }
+}
+
+class MenuKeyKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Qt asks the focused control whether it takes the key before it looks the key up
+            // among the shortcuts: the window is put right first, so the menu's key holds even
+            // where a caption changed since the window last laid itself out.
+            if (IsAltChord(static_cast<QKeyEvent*>(event)->modifiers())) {
+                GiveTheKeysToTheMenus(QApplication::activeWindow());
+                if (receiver->isWidgetType()) GiveTheKeysToTheMenus(static_cast<QWidget*>(receiver)->window());
+            }
+            break;
+        case QEvent::Show:
+            if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow())
+                GiveTheKeysToTheMenus(static_cast<QWidget*>(receiver));
+            break;
+        case QEvent::LayoutRequest:
+            // A caption set anew or a control shown asks its window's layout again; the window is
+            // looked at once after the requests of this round.
+            if (receiver->isWidgetType()) Later(static_cast<QWidget*>(receiver)->window());
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void Later(QWidget* window) {
+        if (pending_.contains(window)) return;
+        const bool first = pending_.isEmpty();
+        pending_ << window;
+        if (first) QMetaObject::invokeMethod(this, [this] { Apply(); }, Qt::QueuedConnection);
+    }
+    void Apply() {
+        const QList<QPointer<QWidget>> windows = std::exchange(pending_, {});
+        for (const QPointer<QWidget>& window : windows) GiveTheKeysToTheMenus(window);
+    }
+
+    QList<QPointer<QWidget>> pending_;
+};
+
 }  // namespace
+
+QString WithoutAccessKeyMark(const QString& caption) {
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u'&') {
+            plain += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+            plain += QStringLiteral("&&");
+            ++i;
+        }
+    }
+    return plain;
+}
+
+void GiveMenuTitlesTheirAccessKeys() {
+    static QPointer<MenuKeyKeeper> keeper;
+    if (keeper || !qApp) return;
+    keeper = new MenuKeyKeeper(qApp);
+    qApp->installEventFilter(keeper);
+}
 
 void StopAltChordsTyping() {
     static QPointer<AltChordStopper> stopper;

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace kaw::app::testing {
 namespace {
 
@@ -42,32 +44,74 @@ QList<QWidget*> ShownTopLevels() {
 
 }  // namespace
 
-AccessKeys AccessKeysOf(const QWidget* window) {
-    AccessKeys keys;
-    const auto note = [&keys](int letter, bool live) {
-        if (letter) (live ? keys.taken : keys.greyed).insert(letter);
+namespace {
+
+// One access key or Alt+letter shortcut of a window: its letter, what holds it (a control, a
+// menu title, a shortcut), whether it acts now (held by an enabled control shown now) and whether
+// it is a title of the window's menu bar.
+struct HeldKey {
+    int letter;
+    QString holder;
+    bool live;
+    bool menuTitle;
+};
+
+// Every access key and Alt+letter shortcut of the window, those of greyed and hidden controls
+// among them, as Qt grabs them (see AltKeyProbe.h).
+QList<HeldKey> HeldKeysOf(const QWidget* window) {
+    QList<HeldKey> keys;
+    const auto note = [&keys](int letter, const QString& holder, bool live, bool menuTitle = false) {
+        if (letter) keys.append({letter, holder, live, menuTitle});
     };
-    const auto live = [window](const QWidget* w) { return w->isVisible() && w->isEnabled(); };
+    const auto live = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };
+    const auto named = [](const QObject* o, const QString& text) {
+        return ControlName(o) + QStringLiteral(" \"") + text + u'"';
+    };
     for (const QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window) continue;  // a dialog of the window has its own keys
         if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-            note(AltLetter(button->shortcut()), live(w));
+            note(AltLetter(button->shortcut()), named(w, button->text()), live(w));
         } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            if (label->buddy()) note(AccessLetter(label->text()), live(w));
+            if (label->buddy()) note(AccessLetter(label->text()), named(w, label->text()), live(w));
         } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
-            note(AccessLetter(group->title()), live(w));
+            note(AccessLetter(group->title()), named(w, group->title()), live(w));
         } else if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
             for (int i = 0; i < tabs->count(); ++i)
-                note(AccessLetter(tabs->tabText(i)), live(w) && tabs->isTabEnabled(i) && tabs->isTabVisible(i));
+                note(AccessLetter(tabs->tabText(i)), named(w, tabs->tabText(i)),
+                     live(w) && tabs->isTabEnabled(i) && tabs->isTabVisible(i));
         } else if (const auto* bar = qobject_cast<const QMenuBar*>(w)) {
-            for (const QAction* a : bar->actions()) note(AccessLetter(a->text()), live(w) && a->isEnabled() && a->isVisible());
+            for (const QAction* a : bar->actions())
+                note(AccessLetter(a->text()), QStringLiteral("the menu \"") + a->text() + u'"',
+                     live(w) && a->isEnabled() && a->isVisible(), /*menuTitle=*/!w->isHidden() && a->isVisible());
         }
     }
     for (const QAction* a : window->findChildren<QAction*>())
-        for (const QKeySequence& s : a->shortcuts()) note(AltLetter(s), a->isEnabled() && a->isVisible());
-    for (const QShortcut* s : window->findChildren<QShortcut*>()) note(AltLetter(s->key()), s->isEnabled());
+        for (const QKeySequence& s : a->shortcuts())
+            note(AltLetter(s), named(a, a->text()) + QStringLiteral(" (") + s.toString() + u')', a->isEnabled() && a->isVisible());
+    for (const QShortcut* s : window->findChildren<QShortcut*>())
+        note(AltLetter(s->key()), ControlName(s) + QStringLiteral(" (") + s->key().toString() + u')', s->isEnabled());
+    return keys;
+}
+
+}  // namespace
+
+AccessKeys AccessKeysOf(const QWidget* window) {
+    AccessKeys keys;
+    for (const HeldKey& key : HeldKeysOf(window)) (key.live ? keys.taken : keys.greyed).insert(key.letter);
     keys.greyed -= keys.taken;
     return keys;
+}
+
+QStringList MenuKeysShared(const QWidget* window) {
+    QStringList shared;
+    const QList<HeldKey> keys = HeldKeysOf(window);
+    for (const HeldKey& title : keys) {
+        if (!title.menuTitle) continue;
+        for (const HeldKey& other : keys)
+            if (other.letter == title.letter && &other != &title)
+                shared << QStringLiteral("Alt+%1: %2 and %3").arg(QChar(title.letter), title.holder, other.holder);
+    }
+    return shared;
 }
 
 namespace {
@@ -104,8 +148,24 @@ QComboBox* ChoiceList(QWidget* window) {
         window, [window](QComboBox* list) { return Usable(list, window) && !list->isEditable() && list->count() > 1; });
 }
 
+QStringList AltKeyProbe::SharedMenuKeys(const QWidget* window, const QString& where) {
+    const QList<QMenuBar*> bars = window->findChildren<QMenuBar*>();
+    const bool menus = std::any_of(bars.begin(), bars.end(), [window](const QMenuBar* bar) { return bar->window() == window; });
+    if (menus) menusChecked_.insert(ControlName(window) + QStringLiteral(" \"") + window->windowTitle() + u'"');
+    windowsWithMenus = int(menusChecked_.size());
+    QStringList fresh;
+    for (const QString& pair : MenuKeysShared(window)) {
+        const QString key = ControlName(window) + u' ' + window->windowTitle() + u' ' + pair;
+        if (sharedReported_.contains(key)) continue;
+        sharedReported_.insert(key);
+        fresh << pair;
+    }
+    if (fresh.isEmpty()) return {};
+    return {QStringLiteral("%1: a menu title's access key shared (%2): %3").arg(where).arg(fresh.size()).arg(fresh.join(QStringLiteral("; ")))};
+}
+
 QStringList AltKeyProbe::Try(QWidget* window, const QString& where) {
-    QStringList faults;
+    QStringList faults = SharedMenuKeys(window, where);
     const QPointer<QLineEdit> box(TypingBox(window));
     const QPointer<QComboBox> list(box ? nullptr : ChoiceList(window));
     QWidget* control = box ? static_cast<QWidget*>(box) : list;

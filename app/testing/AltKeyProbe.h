@@ -10,6 +10,12 @@
 // check boxes and option buttons, labels with a buddy, group titles, tabs and the menu bar's
 // titles, and the Alt+letter shortcuts of the window's menu items and shortcuts. A control that is
 // hidden (on a tab not shown) or greyed takes none.
+//
+// A title of the window's menu bar holds its letter alone: Alt+<its letter> opens its menu every
+// time, and the menu's own letters then choose its commands. A control or shortcut that holds the
+// same letter, shown or hidden, enabled or greyed, shares it with the menu, and Qt hands such a
+// key to each holder in turn: every other Alt+F would put the focus on a list labelled "&Fluid",
+// whose next letter picks an entry. Try reports every such pair.
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -31,6 +37,9 @@ struct AccessKeys {
     QSet<int> greyed;  // by a greyed or hidden control only
 };
 AccessKeys AccessKeysOf(const QWidget* window);
+// Each letter a title of the window's menu bar shares with another holder (see above), one line
+// each naming the letter and both holders; empty when every menu title holds its letter alone.
+QStringList MenuKeysShared(const QWidget* window);
 
 // The text box a person would type into: the first shown, enabled and editable one in the
 // window's focus order from its focused control; nullptr when the window has none.
@@ -44,8 +53,13 @@ public:
 
     // Tries the window's Alt keys (see above) and puts the box back as it was: a box that held a
     // value has it typed again, an empty one gets "1" and is emptied after. Returns what went
-    // wrong, one line for the window headed by `where`, with each press that typed or acted.
+    // wrong, headed by `where`: the menu titles' letters that other holders share (as
+    // SharedMenuKeys), and a line with each press that typed or acted.
     QStringList Try(QWidget* window, const QString& where);
+    // The letters that the window's menu titles share with other holders now (MenuKeysShared),
+    // headed by `where`, each pair of the window once however often it is asked: a sweep asks
+    // after every step, as a caption that changes may take a menu's letter.
+    QStringList SharedMenuKeys(const QWidget* window, const QString& where);
 
     // What was tried: windows with a box, with a list only, those with neither (by name), the
     // presses (those of greyed controls' keys among them) and the letters left alone as enabled
@@ -56,9 +70,12 @@ public:
     int presses = 0;
     int greyedPresses = 0;
     int takenLetters = 0;
+    int windowsWithMenus = 0;  // windows (by name and caption) whose menu titles were checked
 
 private:
     const platform::testing::MessageRecorder& messages_;
+    QSet<QString> menusChecked_;  // the windows with a menu bar, by name and caption
+    QSet<QString> sharedReported_;
 };
 
 }  // namespace kaw::app::testing

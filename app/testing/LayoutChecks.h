@@ -32,6 +32,7 @@
 // RequireIntendedFace in SetUp.
 #include "platform/testing/QtGeometryPrinters.h"
 #include "shell/ui/TextRoom.h"
+#include "shell/ui/WindowHelpers.h"
 
 #include <QFont>
 #include <QHash>
@@ -67,11 +68,10 @@ QString KindName(LayoutFault::Kind kind);
 // has none.
 QString ControlName(const QObject* o);
 
-// The largest client area (menu bar included) a window may take, in logical pixels: what a
-// 1366 x 768 screen at scale 1, and a 1920 x 1080 screen at scale 1.5 (1280 x 720 logical), leave
-// a window beside a 40 px panel and under its title bar. A window larger than that has its
-// bottom row (its buttons, a status line) or its right column off the screen.
-constexpr QSize kLargestClientArea(1280, 673);
+// The largest client area (menu bar included) a window may take (shell/ui/WindowHelpers.h): a
+// window larger than that has its bottom row (its buttons, a status line) or its right column off
+// the screen.
+using shell::kLargestClientArea;
 
 // How far a push button may stand from where it first stood, each way, in pixels.
 constexpr int kPlaceTolerance = 3;

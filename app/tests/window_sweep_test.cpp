@@ -15,7 +15,9 @@
 // (SweptWindows.h), no fewer and no more. Each window, when first reached, has its Alt keys
 // tried in a text box holding a typed value (app/testing/AltKeyProbe.h): an Alt+letter that no
 // enabled control takes, a greyed control's access key among them, types nothing and shows no
-// message. Its Tab order is walked (app/testing/TabWalkProbe.h) when it is first reached, with
+// message; and after every step no title of its menu bar shares its access key with a control
+// or shortcut (Alt+F opens the File menu every time, never the focus to a list labelled
+// "&Fluid"). Its Tab order is walked (app/testing/TabWalkProbe.h) when it is first reached, with
 // each tab shown and after each recipe: Tab and Shift+Tab reach every control a person can reach
 // and come back to where they began, no control keeping the focus, and a digit typed into each
 // grid cell reached lands there; a window that opens on a grid takes a digit typed at once.
@@ -42,6 +44,7 @@
 #include "shell/ui/WindowCaption.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -144,11 +147,12 @@ void Settle() {
 
 // A person's hand at a window: a control found by its objectName.
 struct Hand {
-    enum What { Type, Pick, Option, Click, Item, Tab, EditText, HeadingDoubleClick };
+    enum What { Type, Pick, Option, Click, Item, Tab, EditText, HeadingDoubleClick, Menu };
     What what;
     const char* control;
     const char* value = nullptr;
-    // HeadingDoubleClick: the column of a grid whose heading is double-clicked.
+    // HeadingDoubleClick: the column of a grid whose heading is double-clicked. Menu: the menu
+    // item chosen.
     // For a click that opens a modal window: what the hands do at it before it is visited.
     std::vector<Hand> atOpened = {};
 };
@@ -206,6 +210,16 @@ const std::vector<Recipe>& Recipes() {
           {H::Type, "TXT_InnerDiameter", "1"}, {H::Tab, "TAB_Pipe", "4"}, {H::Type, "TXT_Length", "50"}, {H::Tab, "TAB_Pipe", "2"},
           {H::Pick, "CMB_RoughnessType", "Explicit Friction Factor"}, {H::Type, "TXT_Roughness", "0.02"},
           {H::Type, "TXT_InletTemperature", "70"}, {H::Click, "BTN_Calculate"}}},
+        // The along-the-pipe results of long runs: 100 and 1600 segments, their grids far taller
+        // than a screen.
+        {"CPSU_PipeForm", "the air line at 100 segments",
+         {{H::Menu, "MNU_OptionsSolution", nullptr, {{H::Type, "TXT_Segments", "100"}, {H::Click, "BTN_OK"}}},
+          {H::Click, "BTN_Calculate"},
+          {H::Click, "BTN_InternalResults"}}},
+        {"CPSU_PipeForm", "the air line at 1600 segments",
+         {{H::Menu, "MNU_OptionsSolution", nullptr, {{H::Type, "TXT_Segments", "1600"}, {H::Click, "BTN_OK"}}},
+          {H::Click, "BTN_Calculate"},
+          {H::Click, "BTN_InternalResults"}}},
         // A pressure column's unit changed in the along-the-pipe results.
         {"CPSU_PipeResultsForm", "a unit to change", {{H::HeadingDoubleClick, "GRD_PipeResults", "4"}}},
         // The fluid sources' "Range:" lines: database water added; a Databank mixture made in the
@@ -413,6 +427,7 @@ private:
                 if (window->objectName().endsWith(QLatin1String(legend.windowSuffix)))
                     found << kaw::app::testing::PairFaults(window, QList<kaw::app::testing::TextPair>(legend.pairs.begin(), legend.pairs.end()));
             for (const LayoutFault& f : found) sweep->Report(f, path + QStringLiteral(" > ") + step);
+            if (sweep->altKeys) sweep->keyFaults << sweep->altKeys->SharedMenuKeys(window, path + QStringLiteral(" > ") + step);
         }
         // A step of the person's, then the window measured and what the step showed pressed.
         void Do(const QString& step, const std::function<void()>& act, const Driver& atOpened = {}) {
@@ -590,6 +605,13 @@ private:
         if (!window) return;
         const QString name = QString::fromLatin1(hand.control);
         const QString value = QString::fromLatin1(hand.value);
+        if (hand.what == Hand::Menu) {
+            auto* item = window->findChild<QAction*>(name);
+            ASSERT_TRUE(item && item->isEnabled() && item->isVisible()) << qPrintable(ControlName(window)) << " has no " << hand.control;
+            item->trigger();
+            QCoreApplication::processEvents();
+            return;
+        }
         QWidget* c = window->findChild<QWidget*>(name);
         ASSERT_NE(c, nullptr) << qPrintable(ControlName(window)) << " has no " << hand.control;
         switch (hand.what) {
@@ -638,6 +660,7 @@ private:
             kaw::platform::testing::DoubleClickHeading(table, value.toInt());
             break;
         }
+        case Hand::Menu: break;  // above
         case Hand::Tab: {
             auto* tabs = qobject_cast<QTabWidget*>(c);
             ASSERT_NE(tabs, nullptr) << hand.control;
@@ -762,15 +785,17 @@ protected:
     }
     void ExpectNoFaults() {
         EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.size() << " faults:\n" << qPrintable(sweep.faults.join(u'\n'));
-        EXPECT_TRUE(sweep.keyFaults.isEmpty()) << sweep.keyFaults.size() << " windows where Alt keys typed or acted:\n"
+        EXPECT_TRUE(sweep.keyFaults.isEmpty()) << sweep.keyFaults.size()
+                                               << " windows where Alt keys typed or acted, or a menu's key was shared:\n"
                                                << qPrintable(sweep.keyFaults.join(u'\n'));
         EXPECT_TRUE(sweep.tabFaults.isEmpty()) << sweep.tabFaults.size() << " Tab walks that trap the focus or skip controls:\n"
                                                << qPrintable(sweep.tabFaults.join(u'\n'));
         if (qEnvironmentVariableIsSet("KAW_SWEEP_TRACE")) {
             qInfo("Alt keys: %d windows tried in a text box, %d in a list; %d presses, %d of them greyed controls' keys; "
-                  "%d letters left to enabled controls; with neither: %s",
+                  "%d letters left to enabled controls; with neither: %s; %d windows with a menu bar whose titles' "
+                  "letters were checked after every step",
                   altKeys.windowsWithBox, altKeys.windowsWithList, altKeys.presses, altKeys.greyedPresses,
-                  altKeys.takenLetters, qPrintable(altKeys.withoutControl.join(u' ')));
+                  altKeys.takenLetters, qPrintable(altKeys.withoutControl.join(u' ')), altKeys.windowsWithMenus);
             qInfo("Tab walks: %d windows with %d controls; %d walks of %d controls, %d presses, %d grid cells typed into; "
                   "without a control: %s; opened on a grid: %s",
                   static_cast<int>(tabWalk.windows.size()), tabWalk.windowStops, tabWalk.walks, tabWalk.stops, tabWalk.presses,

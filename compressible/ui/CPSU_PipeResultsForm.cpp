@@ -21,11 +21,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMargins>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kaw::compressible {
@@ -73,6 +75,9 @@ QString Blanked(QString text, bool comma) {
     if (comma) text.replace(u',', u' ');
     return text;
 }
+
+// The height of a point's row, in twips.
+constexpr int kPointRowTwips = 225;
 
 QPrinter& ResultsPrinter() {
     static QPrinter printer(QPrinter::HighResolution);
@@ -154,7 +159,7 @@ std::vector<QStringList> CPSU_PipeResultsForm::Cells() const {
 
 void CPSU_PipeResultsForm::SizeResultsGrid() {
     GRD_PipeResults->SetRowHeight(0, 425);
-    for (int r = 1; r < GRD_PipeResults->Rows(); ++r) GRD_PipeResults->SetRowHeight(r, 225);
+    for (int r = 1; r < GRD_PipeResults->Rows(); ++r) GRD_PipeResults->SetRowHeight(r, kPointRowTwips);
     GRD_PipeResults->SetFixedAlignment(0, Qt::AlignCenter);
     for (int c = 1; c < kInternalResultsColumns; ++c) {
         GRD_PipeResults->SetFixedAlignment(c, Qt::AlignCenter);
@@ -167,13 +172,25 @@ void CPSU_PipeResultsForm::SizeResultsGrid() {
         const double width = MeasureColumnWidth(cells, c, [&](const QString& t) { return metrics.horizontalAdvance(t) * 15.0; });
         GRD_PipeResults->SetColumnWidth(c, int(width) + margin);
     }
-    // The grid shows every column and, up to a screen's height, every row; a longer table scrolls.
+    // The grid shows every column and every row of a short table. A long one keeps the design
+    // height, that of the default run's table (20 length segments, 21 points), and scrolls, so
+    // that the window is as tall for 1600 segments as for 20; nor does any table take the grid
+    // past what the largest window leaves it beside the header lines and the buttons.
     int widthTwips = 0;
     for (int c = 0; c < kInternalResultsColumns; ++c) widthTwips += GRD_PipeResults->ColumnWidth(c);
     int heightTwips = GRD_PipeResults->RowHeight(0) + 60;
     for (int r = 1; r < GRD_PipeResults->Rows(); ++r) heightTwips += GRD_PipeResults->RowHeight(r) + 15;
+    constexpr int kDesignPoints = 21;
+    const int designTwips = GRD_PipeResults->RowHeight(0) + 60 + kDesignPoints * (kPointRowTwips + 15);
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
-    GRD_PipeResults->setMinimumSize(std::min(1600, widthTwips / 15 + scrollBar), std::min(640, heightTwips / 15 + scrollBar));
+    GRD_PipeResults->setMinimumSize(0, 0);
+    layout()->invalidate();
+    const QLayoutItem* gridItem = layout()->itemAt(layout()->indexOf(GRD_PipeResults));
+    const QMargins margins = layout()->contentsMargins();
+    const QSize room(shell::kLargestClientArea.width() - margins.left() - margins.right(),
+                     shell::kLargestClientArea.height() - (layout()->sizeHint().height() - gridItem->sizeHint().height()));
+    GRD_PipeResults->setMinimumSize(std::min(room.width(), widthTwips / 15 + scrollBar),
+                                    std::min({room.height(), heightTwips / 15 + scrollBar, designTwips / 15 + scrollBar}));
     adjustSize();
 }
 

@@ -575,9 +575,10 @@ void ForcedConvectionWindow::AssistButton_Click() {
             return;
         }
         if (flow_ == ForcedFlow::Internal && !HT.FlowVelocityValue.IsEmpty()) {
-            // Taken before the dialog loads: its first loading empties the shared velocity.
-            const QString velocity = HT.FlowVelocityValue.Text();
-            VelocityHelp().TXT_Flow[0]->setText(velocity);
+            // Taken before the dialog loads: its first loading empties the shared velocity. The
+            // dialog shows it in the unit its velocity list names (meters/sec under SI units).
+            const Variant velocity = HT.FlowVelocityValue;
+            VelocityHelp().ShowCurrentVelocity(velocity);
         }
         const Variant before = HT.FlowVelocityValue;
         ShowVelocityHelp(InputVelocity);

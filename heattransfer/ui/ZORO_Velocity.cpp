@@ -204,6 +204,13 @@ void ZORO_Velocity::SetResult(double velocity) {
     LBL_Velocity->setText(Sci(velocity));
 }
 
+void ZORO_Velocity::ShowCurrentVelocity(const Variant& feetPerSecond) {
+    // To single precision, as the calculator's boxes hold it: a velocity read from "1.8" shows
+    // as 1.8, not as the 1.79999995231628 of its double.
+    const float fromFeetPerSecond = units::GetVelocityFromBaseFactor(CMB_Flow[0]->currentText());
+    TXT_Flow[0]->setText(shell::SingleToText(static_cast<float>(feetPerSecond.Number() * fromFeetPerSecond)));
+}
+
 // Writing a box from code runs its change handling when the text really changes.
 void ZORO_Velocity::SetText(QLineEdit* box, const QString& text) {
     if (box->text() != text) box->setText(text);

@@ -5,6 +5,7 @@
 // area, or hydraulic diameter with wetted perimeter). The result is kept in FlowVelocityValue;
 // Use writes it into the opener's velocity box. Use and Cancel only hide the dialog, so it keeps
 // its inputs for the next opening; its close box discards it.
+#include "heattransfer/Variant.h"
 #include "platform/Dialog.h"
 
 class QAction;
@@ -23,6 +24,11 @@ public:
     explicit ZORO_Velocity(QWidget* parent = nullptr);
 
     void SetOpener(QLineEdit* velocityBox) { opener_ = velocityBox; }
+    // The opener's velocity (ft/sec) written into the velocity box in the unit chosen beside it,
+    // as typing it there does, so that the dialog opens with that velocity as its result (it
+    // wrote the number of feet per second beside meters/sec under SI units, and Use handed back
+    // 3.28 times the velocity).
+    void ShowCurrentVelocity(const Variant& feetPerSecond);
     bool Discarded() const { return discarded_; }
 
     void OptionsCylinder_Click();

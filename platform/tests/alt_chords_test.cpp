@@ -1,6 +1,7 @@
 // An Alt chord that no shortcut takes types nothing (platform/AltChords.h): what reaches a text
 // box, a spin box, a text area and a drop-down list, what AltGr still types, and the shortcuts and
-// access keys that still act.
+// access keys that still act. A menu title's access key opens its menu every time, where a
+// control's caption marks the same letter.
 #include "platform/AltChords.h"
 #include "platform/testing/QStringPrinter.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -25,7 +28,9 @@
 #include <functional>
 #include <memory>
 
+using kaw::platform::GiveMenuTitlesTheirAccessKeys;
 using kaw::platform::StopAltChordsTyping;
+using kaw::platform::WithoutAccessKeyMark;
 
 namespace {
 
@@ -187,6 +192,165 @@ TEST(AltChords, AccessKeysAndShortcutsStillAct) {
     EXPECT_EQ(QApplication::activePopupWidget(), file);
     file->close();
     EXPECT_EQ(pressure->text(), "");
+}
+
+// A window with a File and an Edit menu whose controls' captions mark letters of their own and
+// the menus' letters: a list labelled "&Fluid", a button "&Edit List...", a group "&File Kind", a
+// tab "&Edit" and a pressure box labelled "&Pressure".
+struct MenuWindow {
+    QMainWindow window;
+    QMenu* file = nullptr;
+    QMenu* edit = nullptr;
+    QComboBox* fluid = nullptr;
+    QLabel* fluidLabel = nullptr;
+    QLineEdit* box = nullptr;
+    QPushButton* editList = nullptr;
+    QGroupBox* kind = nullptr;
+    QTabWidget* tabs = nullptr;
+    QLabel* pressureLabel = nullptr;
+    QLineEdit* pressure = nullptr;
+    int saves = 0;
+
+    MenuWindow() {
+        file = window.menuBar()->addMenu(QStringLiteral("&File"));
+        QObject::connect(file->addAction(QStringLiteral("&Save")), &QAction::triggered, [this] { ++saves; });
+        file->addAction(QStringLiteral("&Open..."));
+        edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+        edit->addAction(QStringLiteral("&Copy"));
+        auto* client = new QWidget;
+        auto* layout = new QVBoxLayout(client);
+        fluidLabel = new QLabel(QStringLiteral("&Fluid"));
+        fluid = new QComboBox;
+        fluid->addItems({QStringLiteral("Air"), QStringLiteral("Nitrogen"), QStringLiteral("Steam")});
+        fluidLabel->setBuddy(fluid);
+        box = new QLineEdit;
+        editList = new QPushButton(QStringLiteral("&Edit List..."));
+        kind = new QGroupBox(QStringLiteral("&File Kind"));
+        new QVBoxLayout(kind);
+        kind->layout()->addWidget(new QCheckBox(QStringLiteral("Text")));
+        tabs = new QTabWidget;
+        tabs->addTab(new QWidget, QStringLiteral("&Edit"));
+        tabs->addTab(new QWidget, QStringLiteral("&Notes"));
+        pressureLabel = new QLabel(QStringLiteral("&Pressure"));
+        pressure = new QLineEdit;
+        pressureLabel->setBuddy(pressure);
+        for (QWidget* w : std::initializer_list<QWidget*>{fluidLabel, fluid, box, editList, kind, tabs, pressureLabel, pressure})
+            layout->addWidget(w);
+        window.setCentralWidget(client);
+    }
+};
+
+// The window active again after the activations still pending: the offscreen platform activates
+// a closed menu's window late, where a desktop gives a menu no activation at all.
+void KeepActive(QWidget* window) {
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+}
+
+// Alt and the menu's letter from the box, five times: the menu opens each time, Escape closes it
+// and a second Escape leaves its title, and the focus is back in the box with the list's choice
+// as it was.
+void ExpectMenuEveryTime(QLineEdit* box, Qt::Key letter, QMenu* menu, const QComboBox* list) {
+    const QString chosen = list->currentText();
+    box->setFocus();
+    for (int press = 1; press <= 5; ++press) {
+        SCOPED_TRACE(press);
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(box, letter, Qt::AltModifier);
+        ASSERT_EQ(QApplication::activePopupWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) QTest::keyClick(bar, Qt::Key_Escape);
+        EXPECT_EQ(list->currentText(), chosen);
+        KeepActive(box->window());
+    }
+    EXPECT_TRUE(box->hasFocus());
+}
+
+TEST(MenuAccessKeys, AMenuTitlesLetterOpensItsMenuEveryTimeAndTheControlsCaptionsLoseTheirMark) {
+    StopAltChordsTyping();
+    GiveMenuTitlesTheirAccessKeys();
+    MenuWindow w;
+    ShowActive(&w.window);
+    EXPECT_EQ(w.fluidLabel->text(), "Fluid");
+    EXPECT_EQ(w.editList->text(), "Edit List...");
+    EXPECT_EQ(w.kind->title(), "File Kind");
+    EXPECT_EQ(w.tabs->tabText(0), "Edit");
+    // Letters no menu title holds stay with their controls.
+    EXPECT_EQ(w.tabs->tabText(1), "&Notes");
+    EXPECT_EQ(w.pressureLabel->text(), "&Pressure");
+
+    ExpectMenuEveryTime(w.box, Qt::Key_F, w.file, w.fluid);
+    ExpectMenuEveryTime(w.box, Qt::Key_E, w.edit, w.fluid);
+    w.box->setFocus();
+    QTest::keyClick(w.box, Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), w.file);
+    QTest::keyClick(w.file, Qt::Key_S);
+    EXPECT_EQ(w.saves, 1);
+    EXPECT_EQ(w.fluid->currentText(), "Air");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(w.box, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(w.pressure->hasFocus());
+    QTest::keyClick(w.pressure, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(w.tabs->currentIndex(), 1);
+}
+
+// A caption set anew while the window is shown (a geometry renaming its boxes' labels) gives up a
+// menu's letter as well: once the window has laid itself out, and for the key at once, before it
+// has. A letter no menu holds stays with the caption.
+TEST(MenuAccessKeys, ACaptionSetLaterGivesUpTheMenusLetter) {
+    StopAltChordsTyping();
+    GiveMenuTitlesTheirAccessKeys();
+    MenuWindow w;
+    ShowActive(&w.window);
+    w.pressureLabel->setText(QStringLiteral("Wetted P&erimeter"));
+    KeepActive(&w.window);
+    EXPECT_EQ(w.pressureLabel->text(), "Wetted Perimeter");
+
+    w.fluidLabel->setText(QStringLiteral("Fluid &Edit"));
+    w.box->setFocus();
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        QTest::keyClick(w.box, Qt::Key_E, Qt::AltModifier);
+        ASSERT_EQ(QApplication::activePopupWidget(), w.edit);
+        QTest::keyClick(w.edit, Qt::Key_Escape);
+        if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) QTest::keyClick(bar, Qt::Key_Escape);
+        ASSERT_TRUE(w.box->hasFocus());
+    }
+    EXPECT_EQ(w.fluidLabel->text(), "Fluid Edit");
+    EXPECT_EQ(w.fluid->currentText(), "Air");
+
+    w.pressureLabel->setText(QStringLiteral("&Pressure"));
+    KeepActive(&w.window);
+    EXPECT_EQ(w.pressureLabel->text(), "&Pressure");
+    QTest::keyClick(w.box, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(w.pressure->hasFocus());
+}
+
+// A window without a menu bar keeps every access key: its "&Fluid" label puts the focus on the list.
+TEST(MenuAccessKeys, AWindowWithoutAMenuBarKeepsItsKeys) {
+    StopAltChordsTyping();
+    GiveMenuTitlesTheirAccessKeys();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* label = new QLabel(QStringLiteral("&Fluid"));
+    auto* list = new QComboBox;
+    list->addItems({QStringLiteral("Air"), QStringLiteral("Steam")});
+    label->setBuddy(list);
+    auto* box = new QLineEdit;
+    for (QWidget* w : std::initializer_list<QWidget*>{label, list, box}) layout->addWidget(w);
+    ShowActive(&window);
+    EXPECT_EQ(label->text(), "&Fluid");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(list->hasFocus());
+}
+
+TEST(MenuAccessKeys, ACaptionWithoutItsMark) {
+    EXPECT_EQ(WithoutAccessKeyMark(QStringLiteral("&Fluid List")), "Fluid List");
+    EXPECT_EQ(WithoutAccessKeyMark(QStringLiteral("Typ&e")), "Type");
+    EXPECT_EQ(WithoutAccessKeyMark(QStringLiteral("Nozzle, Orifice, && &Venturi")), "Nozzle, Orifice, && Venturi");
+    EXPECT_EQ(WithoutAccessKeyMark(QStringLiteral("Plain")), "Plain");
 }
 
 }  // namespace

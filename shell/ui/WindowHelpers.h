@@ -56,6 +56,12 @@ void SetAlwaysOnTop(QWidget* window, bool onTop);
 // controls around them stay where they are.
 void KeepPlaceWhenHidden(std::initializer_list<QWidget*> controls);
 
+// The largest client area (menu bar included) a window takes, in logical pixels: what a 1366 x 768
+// screen at scale 1, and a 1920 x 1080 screen at scale 1.5 (1280 x 720 logical), leave a window
+// beside a 40 px panel and under its title bar. A window that grows with what it shows (a long
+// table) stops there and scrolls the rest, so that its bottom row of buttons stays on the screen.
+inline constexpr QSize kLargestClientArea(1280, 673);
+
 void CenterForm(QWidget* window);
 void CenterFormUpperThird(QWidget* window);
 // A fixed dialog: no minimise, maximise or sizing from the title bar (Move and Close remain).

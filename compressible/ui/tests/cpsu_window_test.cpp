@@ -42,7 +42,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -1211,6 +1213,48 @@ TEST_F(CpsuWindow, SavesOnAFullDiskKeepTheOldFile) {
                       return text.startsWith(saver.heading) && text.size() > saver.heading.size() ? 0 : 3;
                   }),
                   "");
+    }
+}
+
+// The along-the-pipe results of the Fanno air line at 20, 100 and 1600 length segments: the
+// default run's table shows whole, and a longer one keeps that window's height and scrolls, its
+// row of buttons inside the window. The grid once grew to 640 px, and the window from 100
+// segments up to 770 px, its buttons under a 1366 x 768 screen's panel.
+TEST_F(CpsuWindow, ALongResultsTableKeepsTheDesignHeightAndScrolls) {
+    fillByPressures("opt_Unknown_1");
+    fillPipe("1", "50");
+    int designHeight = 0;
+    for (const char* segments : {"20", "100", "1600"}) {
+        SCOPED_TRACE(segments);
+        WhenModal("CPSU_ConvergenceForm", [&](QWidget* dialog) {
+            auto* box = dialog->findChild<QLineEdit*>("TXT_Segments");
+            box->selectAll();
+            QTest::keyClicks(box, segments);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("BTN_OK"), Qt::LeftButton);
+        });
+        menu("MNU_OptionsSolution");
+        ASSERT_EQ(CpsuState().settings.SolverSegments, QString(segments).toFloat());
+        calculate();
+        ASSERT_TRUE(done()) << Items(results()).join('|').toStdString();
+        bool shown = false;
+        WhenModal("CPSU_PipeResultsForm", [&](QWidget* modal) {
+            shown = true;
+            auto* form = qobject_cast<CPSU_PipeResultsForm*>(modal);
+            ASSERT_EQ(form->GRD_PipeResults->Rows(), QString(segments).toInt() + 2);
+            const QScrollBar* rows = form->GRD_PipeResults->findChild<QTableWidget*>()->verticalScrollBar();
+            if (designHeight == 0) {
+                designHeight = form->height();
+                EXPECT_EQ(rows->maximum(), 0) << "the default run's table shows whole";
+            } else {
+                EXPECT_EQ(form->height(), designHeight);
+                EXPECT_GT(rows->maximum(), 0);
+            }
+            for (QPushButton* b : {form->BTN_Export, form->BTN_Copy, form->BTN_Print, form->BTN_Close})
+                EXPECT_LE(b->mapTo(form, QPoint(0, b->height())).y(), form->height()) << qPrintable(b->objectName());
+            QTest::mouseClick(form->BTN_Close, Qt::LeftButton);
+        });
+        QTest::mouseClick(button("BTN_InternalResults"), Qt::LeftButton);
+        EXPECT_TRUE(shown);
     }
 }
 

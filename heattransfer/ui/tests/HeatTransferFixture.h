@@ -19,6 +19,8 @@
 #include "platform/testing/PdfPages.h"
 #include "platform/testing/QStringPrinter.h"
 #include "shell/ui/ToolRegistry.h"
+#include "units/UnitFamily.h"
+#include "units/UnitLists.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -112,6 +114,15 @@ public:
     QRadioButton* flatPlate = nullptr;
     InputRow k, cp, mu, rho;
     int calculations = 0;
+};
+
+// The program-wide unit system for one test (the pipe-sizing windows' Options menu sets it), both
+// again after.
+struct UnitSystem {
+    explicit UnitSystem(int system) { units::ApplyUnitSystemChoice(system); }
+    ~UnitSystem() { units::ApplyUnitSystemChoice(units::usBoth); }
+    UnitSystem(const UnitSystem&) = delete;
+    UnitSystem& operator=(const UnitSystem&) = delete;
 };
 
 class HeatTransferWindows : public ::testing::Test {

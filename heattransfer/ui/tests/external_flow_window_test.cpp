@@ -7,6 +7,7 @@
 #include "heattransfer/ui/ZORO_ForConEx.h"
 #include "heattransfer/ui/ZORO_HeatGraph.h"
 #include "heattransfer/ui/ZORO_PrintSetup.h"
+#include "heattransfer/ui/ZORO_Velocity.h"
 #include "platform/Grid.h"
 #include "platform/LinePrinter.h"
 #include "platform/testing/PdfPages.h"
@@ -165,6 +166,32 @@ TEST_F(ExternalWindow, TypedPropertiesGiveTheReynoldsAndPrandtlNumbers) {
         EXPECT_EQ(w->Working(r.box).Text(), before.Text());
         r.box->setText(QStringLiteral("1"));  // taken when the next box is entered
     }
+}
+
+// Under SI units Velocity Help lists meters/sec first: 6.096 m/s typed there is 20 ft/s, which
+// Use writes into the calculator's box beside ft/sec, doubling the Reynolds number.
+TEST_F(ExternalWindow, VelocityHelpUnderSIUnitsHandsBackFeetPerSecond) {
+    UnitSystem si(units::usSI);
+    TypedGas();
+    QString unit, result;
+    SetModalDriver([&](QDialog& d) {
+        auto* help = qobject_cast<ZORO_Velocity*>(&d);
+        ASSERT_NE(help, nullptr) << d.objectName().toStdString();
+        QApplication::setActiveWindow(help);
+        EXPECT_TRUE(help->TXT_Flow[0]->text().isEmpty()) << "the external calculator hands the dialog no velocity";
+        unit = help->CMB_Flow[0]->currentText();
+        type(help->TXT_Flow[0], QStringLiteral("6.096"));
+        result = help->LBL_Velocity->text();
+        click(help->BTN_Use);
+    });
+    click(w->AssistButton);
+    SetModalDriver({});
+    EXPECT_EQ(unit, QStringLiteral("meters/sec"));
+    EXPECT_EQ(result, QStringLiteral("2.000E+01"));
+    EXPECT_EQ(w->InputVelocity->text(), QStringLiteral("20"));
+    EXPECT_EQ(w->VelocityUnits->currentText(), QStringLiteral("ft/sec"));
+    EXPECT_EQ(w->GroupValue->text(), QStringLiteral("2.000E+04"));  // 3600 x 1 x 20 x 1 / 3.6
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
 }
 
 TEST_F(ExternalWindow, AirPropertiesComeFromTheTableAtTheBulkTemperature) {

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <cstdlib>
+#include <string>
 #include <QTemporaryDir>
 
 namespace kaw::heattransfer::testing {
@@ -369,7 +370,6 @@ TEST_F(InternalWindow, VelocityHelpOpensWithTheSharedVelocity) {
     enter({{w->InputCharLength, "1"}});
     choose(w->VelocityUnits, QStringLiteral("cm/sec"));  // the box now reads 2 cm/s
     EXPECT_NEAR(HT.FlowVelocityValue.Number(), 0.065616, 1e-6);
-    const QString velocity = HT.FlowVelocityValue.Text();
     QString shown;
     AtDialog<ZORO_Velocity>([&](ZORO_Velocity& d) {
         shown = d.TXT_Flow[0]->text();
@@ -378,12 +378,60 @@ TEST_F(InternalWindow, VelocityHelpOpensWithTheSharedVelocity) {
     });
     click(w->AssistButton);
     SetModalDriver({});
-    EXPECT_EQ(shown, velocity);
+    EXPECT_EQ(shown, QStringLiteral("0.065616"));  // 2 x 0.032808, the list's cm/sec, to single precision
     // Cancelled: the unit goes back to feet/sec and the typed 2 is read in it again.
     EXPECT_EQ(w->VelocityUnits->currentText(), QStringLiteral("feet/sec"));
     EXPECT_DOUBLE_EQ(HT.FlowVelocityValue.Number(), 2);
     EXPECT_EQ(w->GroupValue->text(), QStringLiteral("1.857E+05"));  // 3600 x 1 x 2 x 62.4 / 2.42
     EXPECT_TRUE(w->CalcButton->isEnabled());
+}
+
+// The calculator's 1.8 ft/s opens Velocity Help in the unit its velocity list names under each
+// unit system, to single precision: 0.54864 beside meters/sec under SI units (it showed "1.8"
+// there and a velocity of 5.906E+00 ft/sec, which Use handed back), 1.8 beside feet/sec (not
+// 1.79999995231628). Use hands back 1.8 ft/s, Cancel leaves it, and the close box discards the
+// dialog, whose next opening lists the units afresh.
+TEST_F(InternalWindow, VelocityHelpShowsTheVelocityInTheUnitOfItsBox) {
+    TypedLiquid("1.8");
+    ASSERT_TRUE(platform::testing::ChooseOption(w->PipesAndDucts));
+    enter({{w->InputCharLength, "1"}});
+    const QString reynolds = w->GroupValue->text();
+    ASSERT_EQ(reynolds, QStringLiteral("1.671E+05"));  // 3600 x 1 x 1.8 x 62.4 / 2.42
+    struct Case {
+        int system;
+        const char* unit;
+        const char* shown;
+    };
+    const Case cases[] = {{units::usSI, "meters/sec", "0.54864"}, {units::usEnglish, "feet/sec", "1.8"}, {units::usBoth, "feet/sec", "1.8"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit + std::to_string(c.system));
+        UnitSystem system(c.system);
+        for (const char* leave : {"BTN_Use", "BTN_Cancel", "close box"}) {
+            SCOPED_TRACE(leave);
+            QString shown, unit, result;
+            AtDialog<ZORO_Velocity>([&](ZORO_Velocity& d) {
+                shown = d.TXT_Flow[0]->text();
+                unit = d.CMB_Flow[0]->currentText();
+                result = d.LBL_Velocity->text();
+                if (QLatin1String(leave) == QLatin1String("close box")) {
+                    d.close();
+                    return;
+                }
+                if (QLatin1String(leave) == QLatin1String("BTN_Cancel")) messages.queueAnswer(platform::AnswerYes);
+                click(child<QPushButton>(&d, leave));
+            });
+            click(w->AssistButton);
+            SetModalDriver({});
+            EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+            EXPECT_EQ(unit, QString::fromLatin1(c.unit));
+            EXPECT_EQ(result, QStringLiteral("1.800E+00"));
+            EXPECT_EQ(w->InputVelocity->text(), QStringLiteral("1.8"));
+            EXPECT_EQ(w->VelocityUnits->currentText(), QStringLiteral("feet/sec"));
+            EXPECT_EQ(HT.FlowVelocityValue.Number(), static_cast<double>(1.8f));
+            EXPECT_EQ(w->GroupValue->text(), reynolds);
+            EXPECT_TRUE(w->CalcButton->isEnabled());
+        }
+    }
 }
 
 // Velocity Help hands over the velocity it computed to single precision, however small: by

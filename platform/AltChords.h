@@ -30,9 +30,9 @@ void StopAltChordsTyping();
 // A window's menu titles hold their access keys alone.
 //
 // Qt hands an access key that several controls of a window hold to each in turn, one a press.
-// Where a menu title is one of them, every other Alt+F would not open the File menu but put the focus on the list labelled "&Fluid List", and the S of
-// Save that follows would choose the fluid whose name starts with it, as a list takes a typed
-// letter. Alt and a menu title's letter opens that menu, every time: it is the one keyboard path
+// Where a menu title is one of them, every other Alt+F would not open the File menu but put the
+// focus on the list labelled "&Fluid List", and the S of Save that follows would choose the fluid
+// whose name starts with it, as a list takes a typed letter. Alt and a menu title's letter opens that menu, every time: it is the one keyboard path
 // to the window's commands, and the one a desktop user relies on (Alt+F, S saves everywhere). A
 // control whose caption takes a menu title's letter therefore gives it up: its caption shows the
 // same words without the mark under that letter, so no underline promises a key that opens the

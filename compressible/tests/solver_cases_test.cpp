@@ -2505,4 +2505,114 @@ TEST(SolverCases, AnIsothermalInletPastItsFlowFunctionsPeakDoesNotPass) {
     }
 }
 
+
+// The flow given at the exit from a static inlet, the exit's pressure found, of water that its
+// heating takes to its boiling point in the pipe: 5 lbm/s from 100 psia through 2 in x 100 ft, f
+// 0.02, heated by 0.955 Btu/s-ft2 from 318 to 325 F, or through a U-value of 500 towards 450 F from
+// 310 F. Refused on every march naming the water flashing and where, at the pressure where IF-97's
+// march meets its saturation line (steam_pipe_march.py --demanded); from 288 to 315 F it stays
+// liquid and solves to IF-97's exit. The demand's flash was taken for too much flow, and the search
+// for the largest flow below it went down by halves to flows heated far past their boiling point:
+// "could not evaluate the temperature of water at 100 psia and 2085.101 Btu/lbm" on 20 segments,
+// "Division by zero" on the others.
+TEST(SolverCases, HeatedWaterThatBoilsWithTheFlowGivenIsRefusedSayingWhere) {
+    struct Row {
+        float tF;
+        bool uValue;         // through U 500 towards 450 F, else the heat flux
+        bool boils;
+        double if97;         // psia: where the march meets the line, or its exit
+    };
+    constexpr Row kRows[] = {{288, false, false, 98.816932}, {310, false, false, 98.801868},
+                             {315, false, false, 98.798265}, {318, false, true, 98.876811},
+                             {320, false, true, 99.104684},  {325, false, true, 99.676495},
+                             {310, true, true, 99.882141}};
+    const QRegularExpression flashes(QStringLiteral("The water flashes to steam in the pipe at ([0-9.]+) psia"));
+    for (const Row& row : kRows) {
+        for (const March& march : kEveryMarch) {
+            PipeCase c = CompressedWaterCase();
+            c.unknown = 0;
+            c.flowOption = 1;
+            c.flow = 5;
+            c.fixedPressure = 100;
+            c.fixedStagnation = c.temperatureStagnation = false;
+            c.temperatureF = row.tF;
+            c.lengthFeet = 100;
+            c.roughness = 0.02f;
+            c.heatModel = row.uValue ? kp::kGeneralHeatTransfer : kp::kConstantHeatFlux;
+            c.heatValue = row.uValue ? 500 : 0.955f;
+            c.ambientF = 450;
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::to_string(row.tF) + " F" + (row.uValue ? " through U" : "") + ", " +
+                                      march.name;
+            const CaseOutcome r = RunCase(c);
+            EXPECT_EQ(r.questions, 0) << label;
+            if (!row.boils) {
+                if (SolvedAskingNothing(r, label)) EXPECT_NEAR(r.exitStatic, row.if97, 1e-3) << label;
+                continue;
+            }
+            EXPECT_NE(r.status, 0) << label;
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.lines.join('|').toStdString();
+            const QRegularExpressionMatch m = flashes.match(r.messageTexts.front());
+            ASSERT_TRUE(m.hasMatch()) << label << ": " << r.messageTexts.front().toStdString();
+            // Said to a tenth of a psi.
+            EXPECT_NEAR(m.captured(1).toDouble(), row.if97, 0.05 + 1e-9) << label;
+        }
+    }
+}
+
+// Their cooled twins, each demanded at the exit from its inlet: 0.009013 lbm/s of 55.2 F water from
+// 0.23738 psia static through 0.3367 in x 1,366 ft, f 0.02, cooled through a U-value of 0.0973
+// towards -48.9 F, flashes at 0.164 psia 279 ft along (IF-97, steam_pipe_march.py --demanded), as
+// its friction's drop takes it to its line; every smaller flow freezes, cooled to the library's 32 F,
+// before it reaches the exit. It was refused naming a smaller flow's state, 0.1002 psia and 491.67 R,
+// which the demanded flow never reaches. Steam at rest at 0.24922 psia and 62.0 F, 2.8 F superheated,
+// through 2 in x 1,000 ft, f 0.02, cooled by 0.0675 Btu/s-ft2, at 0.0834 lbm/s: its inlet passes at
+// most 0.00486 lbm/s as steam, and every flow up to it condenses within a foot. The inlet's own
+// state of the flows above it, their velocity head taking it to 448 R, was taken for the cooling's
+// work on some of them, and named: "could not evaluate the sound speed of water at 0.1347 psia and
+// 448.0 deg. R".
+TEST(SolverCases, CooledWaterAndSteamDemandedAtTheExitAreRefusedByWhatTheirMarchesMeet) {
+    struct Row {
+        const char* name;
+        bool vapour;
+        double p, tF, diameterInches, lengthFeet, flow;
+        int heatModel;
+        float heatValue, ambientF;
+        const char* said;
+    };
+    const Row rows[] = {{"55.2 F water cooled towards -48.9 F", false, 0.23738, 55.2245, 0.336673, 1366.35, 0.00901271,
+                         kp::kGeneralHeatTransfer, 0.0972719f, -48.8952f,
+                         "The water flashes to steam in the pipe at 0.2 psia"},
+                        {"steam at rest at 0.24922 psia cooled by 0.0675 Btu/s-ft2", true, 0.24922, 61.9957, 2, 1000,
+                         0.0833705, kp::kConstantHeatFlux, -0.0675222f, 0,
+                         "The steam condenses in the pipe at 0.2 psia"}};
+    for (const Row& row : rows) {
+        for (const March& march : kEveryMarch) {
+            PipeCase c = CompressedWaterCase();
+            c.unknown = 0;
+            c.flowOption = 1;
+            c.flow = row.flow;
+            c.fixedPressure = row.p;
+            c.fixedStagnation = c.temperatureStagnation = row.vapour;
+            c.temperatureF = row.tF;
+            c.diameterInches = row.diameterInches;
+            c.lengthFeet = row.lengthFeet;
+            c.roughness = 0.02f;
+            c.heatModel = row.heatModel;
+            c.heatValue = row.heatValue;
+            c.ambientF = row.ambientF;
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label;
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_TRUE(r.messageTexts.front().contains(QLatin1String(row.said)))
+                << label << ": " << r.messageTexts.front().toStdString();
+        }
+    }
+}
+
 }  // namespace

@@ -396,16 +396,19 @@ class SteamPipe:
             relative = (f32('friction') / 12 if self.friction_kind == 'roughness' else 0.0) / self.d
             self.f = lambda p, t, v, st, rel=relative: mgm.correlation_friction(
                 self.d * st['rho'] * v / viscosity(st['rho'], t), rel)
-        if self.unknown == 'pressure drop':
+        # The unknown: the flow from the inlet pressure given to the exit's; the inlet pressure of
+        # the flow given to the exit's ('pressure drop'); or the exit's of the flow given from the
+        # inlet pressure given ('exit': a trial of either kind is the flow given).
+        if self.unknown in ('pressure drop', 'exit'):
             self.flow = f32('flow_lbm_s')
-        else:
+        if self.unknown in ('flow', 'exit'):
             self.p_in = f32('inlet_psia') * PSF
         self.entrance = None
-        if self.unknown == 'flow' and self.stagnation:
+        if self.unknown in ('flow', 'exit') and self.stagnation:
             self.entrance = SteamEntrance(self.gas, self.p_in, self.t)
 
     def flux(self, trial):
-        return self.flow / self.area if self.unknown == 'pressure drop' else trial / self.area
+        return self.flow / self.area if self.unknown in ('pressure drop', 'exit') else trial / self.area
 
     def inlet(self, trial):
         g = self.flux(trial)

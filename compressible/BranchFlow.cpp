@@ -1183,6 +1183,19 @@ bool CompressibleSolver::HeatingCanFlash(int branch, double pressure) const {
     return false;
 }
 
+bool CompressibleSolver::HeatedToItsBoilingPoint(int branch, double flow, double pressure) const {
+    if (!HeatingCanFlash(branch, pressure)) return false;
+    double rest = 0, restPressure = 0;
+    if (!InletEnthalpyAtRest(branch, flow, rest, &restPressure)) return false;
+    // The saturated liquid's enthalpy at the change and at the inlet's pressure (at the line's top,
+    // 3200 psia, from an inlet above it).
+    constexpr double kHighestSaturationPressure = 3200;
+    const double atChange = SteamSaturatedLiquidEnthalpy(pressure);
+    const double atInlet = SteamSaturatedLiquidEnthalpy(std::min(restPressure, kHighestSaturationPressure));
+    if (!(atChange > 0) || !(atInlet > 0)) return false;
+    return atChange - rest > 2 * (atInlet - atChange);
+}
+
 double CompressibleSolver::MostHeatTaken(int branch, double flow, double floor) const {
     const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
     const double t0 = s_.JunctionStagnationTemperature(inlet);
@@ -1223,14 +1236,14 @@ bool CompressibleSolver::CoolingCanCondense(int branch, double flow) const {
     return std::isnan(taken) || s_.JunctionStagnationEnthalpy(inlet) - taken <= saturated;
 }
 
-bool CompressibleSolver::VelocityHeadCondenses(int branch, double flow, double pressure) const {
+bool CompressibleSolver::InletEnthalpyAtRest(int branch, double flow, double& rest, double* pressure) const {
     const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
-    const double top = std::max(s_.JunctionStagnationPressure(inlet), s_.JunctionBoundaryPressure(inlet));
-    if (!(pressure > 0) || !(top > 0)) return false;
-    // The water at rest: a static inlet's own state (its stagnation enthalpy grows with the flow's
-    // velocity head), a stagnation inlet's stagnation state.
-    double rest = s_.JunctionStagnationEnthalpy(inlet);
+    // A static inlet's own state (its stagnation enthalpy grows with the flow's velocity head), a
+    // stagnation inlet's stagnation state.
+    rest = s_.JunctionStagnationEnthalpy(inlet);
+    if (pressure) *pressure = s_.JunctionStagnationPressure(inlet);
     if (IsPressureJunction(inlet) && !IsStagnationBoundary(inlet)) {
+        if (pressure) *pressure = s_.JunctionBoundaryPressure(inlet);
         try {
             rest = SteamPropertyAtPressureTemperature(kSteamEnthalpy, s_.JunctionBoundaryPressure(inlet),
                                                       s_.JunctionBoundaryTemperature(inlet));
@@ -1238,6 +1251,15 @@ bool CompressibleSolver::VelocityHeadCondenses(int branch, double flow, double p
             return false;
         }
     }
+    return true;
+}
+
+bool CompressibleSolver::VelocityHeadCondenses(int branch, double flow, double pressure) const {
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    const double top = std::max(s_.JunctionStagnationPressure(inlet), s_.JunctionBoundaryPressure(inlet));
+    if (!(pressure > 0) || !(top > 0)) return false;
+    double rest = 0;
+    if (!InletEnthalpyAtRest(branch, flow, rest)) return false;
     // The most a saturated vapour holds from the pressure of the change up to the inlet.
     const double saturated = SteamSaturatedVapourEnthalpy(std::clamp(kMostSaturatedEnthalpyPressure, pressure, top));
     if (!(saturated > 0)) return false;

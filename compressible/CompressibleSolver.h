@@ -653,6 +653,23 @@ private:
     // Water that flashes above the target pressure in such a branch has been heated there: too
     // little flow.
     bool HeatingCanFlash(int branch, double pressure) const;
+    // Whether water of this flow that flashed at pressure (psia) was heated to its boiling point
+    // there rather than let fall to it: the branch's heating can do it (HeatingCanFlash), and from
+    // the water at the branch's inlet at rest to the saturated liquid at the change, the enthalpy
+    // the heat gave it exceeds twice the fall of the saturated liquid's enthalpy from the inlet's
+    // pressure to the change's, which the friction and velocity head took. Along the pipe the
+    // water's margin to its line closes by the friction's drop, as the flow squared, and by the
+    // heat's rise of its boiling point, as one over the flow: a flow reaches the line soonest where
+    // the heat's rate is twice the friction's, and where it is more, less flow flashes sooner (too
+    // little flow; 5 lbm/s of 320 F water from 100 psia heated by 0.955 Btu/s-ft2 through 2 in x
+    // 100 ft, heated 7.2 F where its line fell 0.6 F) and more flow later or not at all, and where
+    // it is less, the other way (too much; 7.1 lbm/s of 564 F water from 1406 psia heated by 11.4
+    // Btu/s-ft2 through 0.46 in x 25 ft, heated 1 F where its line fell 23 F).
+    bool HeatedToItsBoilingPoint(int branch, double flow, double pressure) const;
+    // The enthalpy (Btu/lbm) of the water at the branch's inlet at rest: a static inlet's typed
+    // state, a stagnation inlet's stagnation state, with its pressure (psia) where asked; false
+    // where the library refuses the state.
+    bool InletEnthalpyAtRest(int branch, double flow, double& rest, double* pressure = nullptr) const;
     // Which way a trial flow whose water changed phase lies from the one that arrives at the
     // target pressure (psia): +1 too little (steam condensed by a cooling that can take it to its
     // saturation line, or above the target in a pipe that cools it; water flashed above the target

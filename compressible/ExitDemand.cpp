@@ -65,6 +65,21 @@ constexpr double kOnePhaseTolerance = 1e-4;
     }
 }
 
+// Whether a refusal is the steam library's water changing phase, or leaving the library's range,
+// in the pipe (not in the flow's own state at the inlet boundary).
+bool InPipeRefusal(const std::exception_ptr& cause) {
+    if (!cause) return false;
+    try {
+        std::rethrow_exception(cause);
+    } catch (const WaterChangesPhase& phase) {
+        return !phase.AtInlet();
+    } catch (const SteamOutOfRange& range) {
+        return !range.AtInlet();
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 CompressibleSolver::DemandTrial CompressibleSolver::ExitDemandTrial(int branch, double flow,
@@ -78,6 +93,15 @@ CompressibleSolver::DemandTrial CompressibleSolver::ExitDemandTrial(int branch, 
         cause = std::current_exception();
         return DemandTrial::kTooLittle;
     } catch (const SteamOutOfRange& range) {
+        // At the inlet boundary only the flow's velocity head took its state past the range: too
+        // much flow, however the pipe's heat transfer goes (steam at rest at 0.249 psia and 62 F,
+        // 2.8 F superheated, cooled by a heat flux: four times the inlet's largest flow went down
+        // to its sonic state at 448 R, and trials at the inlet's own limit were taken by turns for
+        // too much and for a cooling's too little, and named that state).
+        if (range.AtInlet()) {
+            cause = std::current_exception();
+            return DemandTrial::kTooMuch;
+        }
         const int side = SteamRangeTrialSide(branch, range);
         if (side == 0) throw;
         cause = std::current_exception();
@@ -87,12 +111,19 @@ CompressibleSolver::DemandTrial CompressibleSolver::ExitDemandTrial(int branch, 
         if (side > 0 && !HeatTransferCanLeaveRange(branch, flow, range.Hot())) return DemandTrial::kTooMuch;
         return side < 0 ? DemandTrial::kTooMuch : DemandTrial::kTooLittle;
     } catch (const WaterChangesPhase& phase) {
-        // Steam that condenses in a pipe that cools it carries too little flow; water that flashes
-        // falls too fast, and so does water of either phase whose static state at the inlet
-        // boundary, before any heat transfer, its velocity head took to the line.
+        // Steam that condenses in a pipe that cools it carries too little flow, and so does water
+        // that the pipe's heating took to its boiling point (less flow takes more heat a pound:
+        // 5 lbm/s of 320 F water from 100 psia heated by 0.955 Btu/s-ft2 through 2 in x 100 ft
+        // flashes at 99.1 psia, and the search for a largest flow below it went down by halves to
+        // flows heated past the library's range, "Division by zero"); water that flashes where its
+        // pressure fell to its line falls too fast, and so does water of either phase whose static
+        // state at the inlet boundary, before any heat transfer, its velocity head took to the line.
         cause = std::current_exception();
-        return phase.AtInlet() || phase.Flashes() || !BranchHeatTransferGoes(branch, false) ? DemandTrial::kTooMuch
-                                                                                           : DemandTrial::kTooLittle;
+        if (phase.AtInlet()) return DemandTrial::kTooMuch;
+        if (phase.Flashes())
+            return HeatedToItsBoilingPoint(branch, flow, phase.Pressure()) ? DemandTrial::kTooLittle
+                                                                           : DemandTrial::kTooMuch;
+        return BranchHeatTransferGoes(branch, false) ? DemandTrial::kTooLittle : DemandTrial::kTooMuch;
     } catch (const RunTimeError& failure) {
         // A flow so far beyond the pipe's that its inlet's state overflows: a static inlet of a
         // dense gas whose exponent is held at 1.0001, at 60 times its sonic flow (Mach 49), has a
@@ -125,6 +156,10 @@ CompressibleSolver::PassingFlow CompressibleSolver::LargestPassingFlow(int branc
     // it), with the refusal that names it.
     double cold = 0;
     std::exception_ptr coldCause, cause;
+    // The refusal of the flow the search starts above (the demand's own) where its water changed
+    // phase or left the library's range in the pipe, downstream of the inlet: where no flow passes
+    // it is what the pipe does at that flow.
+    const std::exception_ptr startCause = InPipeRefusal(hiCause) ? hiCause : nullptr;
     ChokeLine near;
     // The exit's static pressure above the saturation pressure of its temperature, of the two
     // largest flows that passed: water that flashes at more flow first flashes there.
@@ -155,7 +190,14 @@ CompressibleSolver::PassingFlow CompressibleSolver::LargestPassingFlow(int branc
         if (CheckForCancel()) return {};
         if (lo > 0 && !(hi - lo > (hiCause ? kOnePhaseTolerance : kSonicFlowTolerance) * hi)) break;
         if (lo == 0 && cold > 0 && !(hi - cold > kSonicFlowTolerance * hi)) {
-            // The flows that carry the pipe's heat transfer choke: none passes.
+            // The flows that carry the pipe's heat transfer choke, or change phase: none passes.
+            // Refused with what the pipe does at the flow the search started from where that is a
+            // change of its water in the pipe, else with what the heat transfer does to less flow.
+            // (A flow below the demand's cooled to freezing on its way, where the pressure had
+            // fallen to the library's lowest: 0.009 lbm/s of 55 F water from 0.237 psia through
+            // 0.34 in x 1,366 ft, cooled through a U-value towards -49 F, flashes at 0.16 psia, and
+            // was refused naming 0.1002 psia and 491.67 R, a state its march never reaches.)
+            if (startCause) std::rethrow_exception(startCause);
             if (coldCause) std::rethrow_exception(coldCause);
             break;
         }

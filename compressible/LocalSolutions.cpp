@@ -816,7 +816,21 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
     SteadyApproach approach;
     // A pass carries the Mach number, and the temperature and pressure whose k and sonic speed
     // the next pass takes, from the pass before.
-    AndersonStep<3> accelerate;
+    //
+    // The steam library's liquid takes its static pressure P0 g^(-k/(k-1)) with the exponent
+    // k = rho c^2/(gc P) of the pass before's pressure: P0 (1 + H/P)^-1 nearly, H the velocity head
+    // rho V^2/(2 gc), whose fixed point P0 - H it approaches by H/P0 a pass. Where the velocity
+    // head is most of P0 (a trial flow far too large, its pressure falling towards its saturation
+    // line) the passes contract slowly: 5 psia under 114 psi of velocity head, 0.96 a pass, took
+    // 160 to 500 passes, and the two trial flows of 5 and 2.5 times the answer that flashed took
+    // nine tenths of a run's time (2316.6 psia, 71.6 F water through 0.906 in x 376 ft, the flow
+    // unknown: 82 ms on 20 segments). Anderson's step takes such a contraction (s/(1 - s)
+    // residuals, 24 here) in a pass or two; the liquid's step reaches 1000 residuals, held above
+    // its saturation pressure, where the library gives the liquid no state.
+    const bool liquid = st.Steam() && !isothermal && k > kVapourExponent;
+    constexpr double kGasReach = 20, kLiquidReach = 1000;
+    AndersonStep<3> accelerate(liquid ? kLiquidReach : kGasReach);
+    double line = -1;  // the liquid's lowest pressure for a step past the gas's reach (not yet known)
     Confirmation confirm;
     const bool goOn = LocalIteration(QStringLiteral("Mach Number"), 302, kTolerance, n, error, [&]() -> Change {
         const double previous = mach;
@@ -843,6 +857,26 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
             if (mach == 0) return std::nullopt;
             double found[3] = {mach, t, p};
             accelerate.Next(start, found);
+            if (liquid && std::fabs(found[2] - p) > std::max(kGasReach * std::fabs(p - start[2]), kTolerance * p)) {
+                // A step past the gas's reach: kept above the line (its pressure at the temperature
+                // of the first such step: the liquid's temperature hardly moves in its passes).
+                if (line < 0) line = SteamSaturationPressure(found[1]) * (1 + kAboveSaturation[1]);
+                if (!(found[2] > line)) {
+                    // The step's fixed point lies past the line. The pass's pressure rises with the
+                    // pressure it starts from: where a pass from the line itself ends below it, the
+                    // fixed point lies there, the liquid holds the flow's velocity head at no
+                    // pressure of its own above the line, and it flashes (its passes crept down
+                    // towards it, some hundred of them, until the library refused a state).
+                    const double kPass = k;
+                    st.CpAndK(t, line);
+                    if (StaticFromStagnation(p0, mach, k) < line)
+                        throw WaterChangesPhase(line / (1 + kAboveSaturation[1]), true);
+                    k = kPass;
+                    found[0] = mach;
+                    found[1] = t;
+                    found[2] = p;
+                }
+            }
             if (found[0] > 0 && found[1] > 0 && found[2] > 0) {
                 mach = found[0];
                 t = found[1];

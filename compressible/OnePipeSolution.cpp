@@ -137,7 +137,8 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         // The steam library's water refused at the branch's inlet boundary, in the flow's own static
         // state there: only the flow's velocity head moves that state from the one given (no heat
         // has reached it), and less flow has less of it, whatever the pipe's heat transfer does
-        // downstream (WaterChangesPhase::AtInlet). Steam at rest 3.3e-4 above its line at 26.42 psia,
+        // downstream (WaterChangesPhase::AtInlet; a state past the library's range there,
+        // SteamOutOfRange::AtInlet). Steam at rest 3.3e-4 above its line at 26.42 psia,
         // cooled by 6.7e-5 Btu/s-ft2 through 4.5 in x 13,850 ft, the flow unknown: the inlet of a
         // first flow five times the flow that passes condensed at 26.25 psia, and that was taken
         // for its cooling's work, too little flow, and doubled until the run was refused as
@@ -148,6 +149,8 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
                 solve();
             } catch (const WaterChangesPhase& change) {
                 throw WaterChangesPhase(change.Pressure(), change.Flashes(), true);
+            } catch (const SteamOutOfRange& range) {
+                throw range.AtInletBoundary();
             }
         };
         if (i == 1) {

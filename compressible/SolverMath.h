@@ -181,10 +181,12 @@ private:
 // takes): with the residuals r = Phi(x) - x of the last two passes, relative to each quantity,
 //   x_next = Phi(x) - theta (Phi(x) - Phi(x_before)),   theta = (dr . r) / (dr . dr).
 // For one variable it is the secant step. The step is taken where it stays within 20 residuals of
-// Phi(x); otherwise Phi(x) itself.
+// Phi(x) (or the reach given); otherwise Phi(x) itself. A map that contracts by s a pass needs a
+// step of s/(1 - s) residuals: 20 residuals take contractions up to 0.95.
 template <int N>
 class AndersonStep {
 public:
+    explicit AndersonStep(double reach = 20) : reach_(reach) {}
     // x: the pass's start; value: Phi(x), replaced by the next iterate.
     void Next(const double (&x)[N], double (&value)[N]) {
         double r[N], scale[N];
@@ -210,7 +212,7 @@ public:
                     const double d = (next[i] - value[i]) * scale[i];
                     step += d * d;
                 }
-                take = std::isfinite(theta) && step <= 400 * rr;
+                take = std::isfinite(theta) && step <= reach_ * reach_ * rr;
             }
         }
         known_ = true;
@@ -222,6 +224,7 @@ public:
     }
 
 private:
+    double reach_;
     bool known_ = false;
     double r_[N] = {}, value_[N] = {};
 };

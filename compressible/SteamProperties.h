@@ -55,9 +55,18 @@ public:
     bool Hot() const { return bound_ == Bound::kHot; }
     bool LowPressure() const { return bound_ == Bound::kLowPressure; }
     bool HighPressure() const { return bound_ == Bound::kHighPressure; }
+    // The state refused is the flow's own state at the branch's inlet boundary (as
+    // WaterChangesPhase::AtInlet): only its velocity head took it there.
+    bool AtInlet() const { return atInlet_; }
+    SteamOutOfRange AtInletBoundary() const {
+        SteamOutOfRange at = *this;
+        at.atInlet_ = true;
+        return at;
+    }
 
 private:
     Bound bound_;
+    bool atInlet_ = false;
 };
 
 // The steam library's lowest pressure, psia (0.000689464 MPa).
@@ -84,6 +93,8 @@ double SteamSaturationPressure(double temperature);
 double SteamSaturationTemperature(double pressure);
 // The saturated vapour's enthalpy (Btu/lbm) at pressure (psia); 0 where the library has none.
 double SteamSaturatedVapourEnthalpy(double pressure);
+// The saturated liquid's enthalpy (Btu/lbm) at pressure (psia); 0 where the library has none.
+double SteamSaturatedLiquidEnthalpy(double pressure);
 // The lowest temperature (deg R) above water's saturation line at pressure (psia) at which the
 // library evaluates the vapour's (P, T) state: just past the band of 1e-4 of the line's temperature
 // where it evaluates none; 0 where the library has no line (at and above its critical pressure).

@@ -8,6 +8,7 @@
 //   a cooled flow search that no flow passes, Mach 0.01  <= 100 ms
 //   the inlet pressure of steam heated to its choke at the exit, 1,600 segments  <= 2 s
 //   the flow of steam at 0.468 psia cooled by 2 % of cp T1, 100 / 400 segments  <= 150 / 600 ms
+//   the flow of cold water at 2316.6 psia cooled to 1949.16, 20 segments / Mach march 0.01  <= 50 ms
 // (the steam runs need the steam library: KAW_PROGRAM_DIR=build/bin)
 #include "compressible/tests/CalculateCases.h"
 #include "compressible/tests/GasCase.h"
@@ -153,6 +154,18 @@ void BM_SteamChokedAtExitInletSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_SteamChokedAtExitInletSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A run of the flow unknown that must solve asking nothing, with its steam evaluations.
+void RunFlowSearchBenchmark(benchmark::State& state, const PipeCase& c) {
+    long evaluations = 0;
+    for (auto _ : state) {
+        const CaseOutcome r = RunCase(c);
+        if (r.status != 0 || r.questions != 0) state.SkipWithError("the run did not solve asking nothing");
+        evaluations = r.stateEvaluations;
+        benchmark::DoNotOptimize(r.flow);
+    }
+    state.counters["evaluations"] = double(evaluations);
+}
+
 // Steam from 0.468 psia static at 399.2 F cooled by 0.0370558 Btu/s-ft2 (2 % of cp T1 at its flow)
 // through 4.377 in x 16.458 ft, f 0.01, to 0.411503 psia static, the flow unknown (0.0876447 lbm/s,
 // Mach 0.52 in): its flow search's steps on the line to the last trial's aim closed a third of the
@@ -172,15 +185,23 @@ void BM_CooledLowPressureSteamFlowSearch(benchmark::State& state) {
     c.heatModel = kaw::pipe::kConstantHeatFlux;
     c.heatValue = -0.0370558f;
     c.segments = float(state.range(0));
-    long evaluations = 0;
-    for (auto _ : state) {
-        const CaseOutcome r = RunCase(c);
-        if (r.status != 0 || r.questions != 0) state.SkipWithError("the run did not solve asking nothing");
-        evaluations = r.stateEvaluations;
-        benchmark::DoNotOptimize(r.flow);
-    }
-    state.counters["evaluations"] = double(evaluations);
+    RunFlowSearchBenchmark(state, c);
 }
 BENCHMARK(BM_CooledLowPressureSteamFlowSearch)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// Water at 71.6 F and 2,316.6 psia static cooled by 0.358 Btu/s-ft2 through 0.906 in x 376 ft, f
+// 0.02448, to 1,949.16 psia static, the flow unknown (5.92496 lbm/s, IF-97): the flow iteration's
+// first flows, 36 and 18 lbm/s, flash, their pressures falling to their line under a velocity head
+// that is most of their stagnation pressure, where the liquid's static-state passes contracted by
+// some 0.96 a pass (160 to 500 passes a state). 50,273 and 51,353 steam evaluations on 20 segments
+// and Mach 0.01, 70 to 137 ms.
+void BM_CooledCompressedWaterFlowSearch(benchmark::State& state) {
+    PipeCase c = CooledColdWaterCase();
+    c.method = state.range(0) == 0 ? kaw::pipe::kMachNumberMarch : kaw::pipe::kLengthMarch;
+    c.segments = state.range(0) == 0 ? 0.01f : float(state.range(0));
+    RunFlowSearchBenchmark(state, c);
+}
+// 20 segments and the Mach-number march at 0.01 (0).
+BENCHMARK(BM_CooledCompressedWaterFlowSearch)->Arg(20)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

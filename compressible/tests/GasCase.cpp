@@ -129,6 +129,19 @@ PipeCase CompressedWaterCase() {
     return c;
 }
 
+PipeCase CooledColdWaterCase() {
+    PipeCase c = CompressedWaterCase();
+    c.fixedPressure = 2316.6;
+    c.exitPressure = 1949.16;
+    c.temperatureF = 71.6;
+    c.diameterInches = 0.906;
+    c.lengthFeet = 376;
+    c.roughness = 0.02448f;
+    c.heatModel = pipe::kConstantHeatFlux;
+    c.heatValue = -0.358f;
+    return c;
+}
+
 namespace {
 
 void SetPipe(const PipeCase& c, pipe::CompressiblePipeRecord& p) {

@@ -75,6 +75,9 @@ PipeCase SteamCase();
 // Compressed liquid water, the flow unknown: 1000 psia, 300 F static at the inlet (it boils at
 // 544.65 F there), 2 in x 100 ft, f 0.015, to 900 psia static.
 PipeCase CompressedWaterCase();
+// Cold compressed water cooled, the flow unknown: 2316.6 psia static at 71.6 F, 0.906 in x 376 ft, f
+// 0.02448, cooled by 0.358 Btu/s-ft2 to 1949.16 psia static (IF-97: 5.924963 lbm/s).
+PipeCase CooledColdWaterCase();
 
 struct CaseRun {
     pipe::CompressibleModel model;

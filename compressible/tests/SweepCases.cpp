@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -99,6 +100,10 @@ const char* EquationOfStateName(int16_t state) {
     return "ideal";
 }
 
+double RunValue(const SweepCase& c, const CaseOutcome& r) {
+    return c.byFlow ? r.flow : c.byExit ? r.exitStatic : r.inletStatic;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -131,6 +136,7 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
         c.friction = text("friction_kind");
         c.exitClass = text("exit_class");
         c.byFlow = c.unknown == "flow";
+        c.byExit = c.unknown == "exit";
         c.steam = c.gas == "steam";
         c.region = text("region");
         c.exit = number("exit_psia");
@@ -174,6 +180,13 @@ std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error) {
             p.fixedPressure = number("inlet_psia");
             p.fixedStagnation = stagnation;
             p.exitPressure = c.exit;
+        } else if (c.byExit) {
+            // The flow at the exit: the inlet pressure given, the exit's found.
+            p.unknown = 0;
+            p.flowOption = 1;
+            p.flow = number("flow_lbm_s");
+            p.fixedPressure = number("inlet_psia");
+            p.fixedStagnation = stagnation;
         } else {
             p.unknown = 0;
             p.flow = number("flow_lbm_s");
@@ -351,7 +364,9 @@ std::string ReplayKeys(const SweepCase& c) {
                                                           : "rough=" + Number(p.roughness);
     std::snprintf(text, sizeof text, "heat='%s' value=%s ambient=%s %s inlet=%s T=%.9g d=%.9g L=%.9g %s exit=%.9g",
                   c.heat.c_str(), Number(p.heatValue).c_str(), Number(p.ambientF).c_str(),
-                  c.byFlow ? ("unknown=flow p=" + Exact(p.fixedPressure)).c_str() : ("unknown=dp flow=" + Exact(p.flow)).c_str(),
+                  c.byFlow   ? ("unknown=flow p=" + Exact(p.fixedPressure)).c_str()
+                  : c.byExit ? ("unknown=exit flow=" + Exact(p.flow) + " p=" + Exact(p.fixedPressure)).c_str()
+                             : ("unknown=dp flow=" + Exact(p.flow)).c_str(),
                   c.inlet.c_str(), p.temperatureF, p.diameterInches, p.lengthFeet, friction.c_str(), c.exit);
     return gas + " " + text;
 }
@@ -371,6 +386,9 @@ std::string ReplayLine(const SweepCase& c, const SweepMarch& m) {
     if (c.byFlow)
         std::snprintf(given, sizeof given, "flow unknown, %s inlet %.9g psia, %.9g F", c.inlet.c_str(), p.fixedPressure,
                       p.temperatureF);
+    else if (c.byExit)
+        std::snprintf(given, sizeof given, "exit unknown, %.9g lbm/s at the exit from %s inlet %.9g psia, %.9g F",
+                      p.flow, c.inlet.c_str(), p.fixedPressure, p.temperatureF);
     else
         std::snprintf(given, sizeof given, "pressure drop unknown, %.9g lbm/s, %s inlet %.9g F", p.flow, c.inlet.c_str(),
                       p.temperatureF);
@@ -383,9 +401,11 @@ std::string ReplayLine(const SweepCase& c, const SweepMarch& m) {
                       double(f.Pc), double(f.AcentricFactor), double(f.ViscosityCoefficients[0]),
                       double(f.ViscosityCoefficients[1]), c.eos == "constant Z" ? (", Z " + Number(f.Z)).c_str() : "");
     const PipeCase run = SweepPipe(c, m);
-    std::snprintf(text, sizeof text, "KAW_SWEEP_CASES='%s:%s' | %s, %s, %s%s, %s, %.9g in x %.9g ft, %s, exit %.9g psia, %s",
+    char exit[40] = "the exit found";
+    if (!c.byExit) std::snprintf(exit, sizeof exit, "exit %.9g psia", c.exit);
+    std::snprintf(text, sizeof text, "KAW_SWEEP_CASES='%s:%s' | %s, %s, %s%s, %s, %.9g in x %.9g ft, %s, %s, %s",
                   c.id.c_str(), m.name, gas, c.eos.c_str(), c.heat.c_str(), heat, given, p.diameterInches, p.lengthFeet,
-                  friction.c_str(), c.exit,
+                  friction.c_str(), exit,
                   m.method == pipe::kMachNumberMarch ? ("Mach increment " + Number(run.segments)).c_str() : m.name);
     std::string line = text;
     line += "\n    compressible_replay " + ReplayKeys(c) + " runs=" +
@@ -479,6 +499,9 @@ const char* NoAnswerCause(const SweepCase& c) {
     if (c.exitClass == "above data") return "the answer's march heats the fluid above its property data";
     if (c.exitClass == "exit above back pressure")
         return "the pipe's cooling raises its pressure: every inlet ends above the back pressure";
+    if (c.exitClass == "boils")
+        return c.byExit ? "its heating takes the water of the flow given to its boiling point in the pipe"
+                        : "its heating takes the water of the flow given to its boiling point at every inlet pressure";
     if (c.steam) return "water at rest hotter than its saturation at the exit pressure flashes";
     return "the heat taken out exceeds the gas's stagnation enthalpy above absolute zero";
 }
@@ -491,8 +514,14 @@ std::vector<const char*> RefusalCauses(const SweepCase& c) {
     if (c.exitClass == "below data") return {"cooled below the range of its property data"};
     if (c.exitClass == "above data") return {"heated above the range of its property data"};
     if (c.exitClass == "exit above back pressure") return {"back pressure"};
+    if (c.exitClass == "boils") return {"flashes"};
     if (c.steam) return {"flashes"};
     return {"condenses", "absolute zero", "more heat"};
+}
+
+double BoilingPlaceAllowance(const SweepCase& c, const SweepMarch& m) {
+    const double drop = std::max(c.pipe.fixedPressure - c.value, 0.0);
+    return 0.05 + SweepTolerance(c, m) * drop + 1e-3 * c.value;
 }
 
 namespace {
@@ -544,8 +573,8 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
         const QString said = r.lines.join(QLatin1Char(' '));
         if (r.status == 0 && r.messages == 0) {
             std::snprintf(text, sizeof text, "%s %s %.6g with its exit at %.4f psia, where no inlet pressure passes (%s)",
-                          r.choked ? "choked" : "solved", c.byFlow ? "flow" : "inlet pressure",
-                          c.byFlow ? r.flow : r.inletStatic, r.exitStatic, NoAnswerCause(c));
+                          r.choked ? "choked" : "solved", c.byFlow ? "flow" : c.byExit ? "exit pressure" : "inlet pressure",
+                          RunValue(c, r), r.exitStatic, NoAnswerCause(c));
             fail(SweepCheck::kRefusal, text);
         } else {
             bool named = false;
@@ -554,6 +583,16 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
                 std::snprintf(text, sizeof text, "refused without naming the cause (%s): %s", NoAnswerCause(c),
                               qPrintable(said.simplified()));
                 fail(SweepCheck::kRefusal, text);
+            } else if (c.exitClass == "boils" && c.byExit) {
+                // Where: the pressure at which its reference's water meets its saturation line.
+                static const QRegularExpression where(QStringLiteral("flashes to steam in the pipe at ([0-9.]+) psia"));
+                const QRegularExpressionMatch at = where.match(said);
+                const double allowed = BoilingPlaceAllowance(c, m);
+                if (!at.hasMatch() || !(std::fabs(at.captured(1).toDouble() - c.value) <= allowed)) {
+                    std::snprintf(text, sizeof text, "refused naming another place than %.4f psia (%.4f allowed): %s",
+                                  c.value, allowed, qPrintable(said.simplified()));
+                    fail(SweepCheck::kRefusal, text);
+                }
             }
         }
         return v;
@@ -579,10 +618,13 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
                       r.choked ? "choked" : "not choked", c.choked ? "chokes" : "does not", c.exitShare);
         fail(SweepCheck::kChoke, text);
     }
-    v.value = c.byFlow ? r.flow : r.inletStatic;
+    v.value = RunValue(c, r);
     // A free run is held to the reference of what it reports.
     const double reference = r.choked && !c.choked && v.chokeFree ? c.chokeValue : c.value;
     v.deviation = v.value / reference - 1;
+    // The exit found of a flow given: its drop from the inlet's static pressure, which the march
+    // answers for (a liquid's exit lies within a few psi of its inlet).
+    if (c.byExit) v.deviation = (r.inletStatic - v.value) / (r.inletStatic - reference) - 1;
     if (r.choked) {
         // The choke reported with the choke state of the run's flow: the sonic point, above the
         // back pressure when the pipe cannot reach it, below it when the exit lies past Mach
@@ -596,7 +638,7 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
                           "%.4f (back pressure %.4f)", r.exitStatic, state, c.exit);
             fail(SweepCheck::kExit, text);
         }
-    } else if (!(std::fabs(r.exitStatic - c.exit) <= std::max(0.01, 1e-5 * c.exit))) {
+    } else if (!c.byExit && !(std::fabs(r.exitStatic - c.exit) <= std::max(0.01, 1e-5 * c.exit))) {
         // The typed exit met to the pressure searches' own tolerance (1e-5 of it), and to 0.01 psia
         // at least: towards the choke the exit moves fast with the flow (1474.088 psia for 1474.1
         // at Mach 0.9936 lies within the flow's tolerance).
@@ -624,8 +666,9 @@ SweepVerdict Judge(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
         }
     }
     if (!(std::fabs(v.deviation) <= v.tolerance)) {
-        std::snprintf(text, sizeof text, "%s %.6g for %.6g (%+.3f %%, tolerance %.3f %%)",
-                      c.byFlow ? "flow" : "inlet pressure", v.value, reference, 100 * v.deviation, 100 * v.tolerance);
+        std::snprintf(text, sizeof text, "%s %.6g for %.6g (%+.3f %%%s, tolerance %.3f %%)",
+                      c.byFlow ? "flow" : c.byExit ? "exit pressure" : "inlet pressure", v.value, reference,
+                      100 * v.deviation, c.byExit ? " of the drop" : "", 100 * v.tolerance);
         fail(SweepCheck::kDeviation, text);
     }
     if (baseline && OrdinaryPipe(c) && !(std::fabs(v.value / *baseline - 1) <= 2e-4)) {
@@ -704,7 +747,7 @@ void MachMarchChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutc
                      const CaseOutcome* finerRun, SweepVerdict* finer) {
     auto finished = [](const CaseOutcome& r) { return r.status == 0 && r.messages == 0; };
     if (c.noAnswer || !finished(fine) || !finished(machRun)) return;
-    auto value = [&](const CaseOutcome& r) { return c.byFlow ? r.flow : r.inletStatic; };
+    auto value = [&](const CaseOutcome& r) { return RunValue(c, r); };
     const double reference = value(fine), atCoarse = value(machRun) / reference - 1;
     // 0.3 %, whatever the heat model: the U-value step's own error on the march's steps
     // (SweepTolerance's share beside the reference) is no part of it, as the case's own fine
@@ -760,10 +803,11 @@ double TwinTolerance(const SweepCase& c, const CaseOutcome& r) {
     // Each search meets its exit to 1e-5 of it. Through a pipe of drop dP that moves a flow by
     // 1e-5 P2/(2 dP) of itself (the drop goes as the flow squared) and an inlet by 1e-5 P2/P1; the
     // run and its twin each so, with a half of it for the exit's own change with the flow.
-    const double inlet = c.byFlow ? c.pipe.fixedPressure : ReportedInlet(c, r);
-    const double drop = std::max(std::fabs(inlet - c.exit), 1e-3 * inlet);
+    const double inlet = c.byFlow || c.byExit ? c.pipe.fixedPressure : ReportedInlet(c, r);
+    const double exit = c.byExit ? r.exitStatic : c.exit;
+    const double drop = std::max(std::fabs(inlet - exit), 1e-3 * inlet);
     // A choke of the flow unknown is its flow where 0.1 % more does not pass: known to that share.
-    return 2e-4 + 1.5e-5 * c.exit / drop + (r.choked ? 1e-3 : 0);
+    return 2e-4 + 1.5e-5 * exit / drop + (r.choked ? 1e-3 : 0);
 }
 
 PipeCase PressureDropTwin(const SweepCase& c, const SweepMarch& m, double flow) {
@@ -781,6 +825,28 @@ bool TwinCheck(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, in
     PipeCase twin = SweepPipe(c, m);
     const bool stagnation = c.inlet == "stagnation";
     char text[500];
+    if (c.byExit) {
+        // The exit it found typed, the inlet's pressure unknown: the typed inlet (of its kind).
+        twin.flowOption = 0;
+        twin.fixedPressure = r.exitStatic;
+        twin.fixedStagnation = false;
+        const CaseOutcome t = OracleRunCase(twin, questionLimit);
+        if (Refused(t)) {
+            std::snprintf(text, sizeof text, "twin (pressure drop unknown) to the exit %.9g psia refused: %s", r.exitStatic,
+                          Said(t).c_str());
+            how = text;
+            FailCheck(v, SweepCheck::kTwin, how);
+            return false;
+        }
+        const double got = ReportedInlet(c, t), typed = c.pipe.fixedPressure;
+        const double off = got / typed - 1, allowed = TwinTolerance(c, r);
+        std::snprintf(text, sizeof text, "twin (pressure drop unknown) to the exit %.9g psia: %s %.9g for the typed %.9g "
+                      "(%+.4f %%, %.4f %% allowed)%s%s", r.exitStatic, stagnation ? "P0" : "P", got, typed, 100 * off,
+                      100 * allowed, t.choked ? ", choked" : "", t.questions ? ", with questions" : "");
+        how = text;
+        if (!(std::fabs(off) <= allowed)) FailCheck(v, SweepCheck::kTwin, how);
+        return true;
+    }
     // A flow found through a drop of less than 2 % of the inlet is ill-posed (the sweep draws no
     // flow unknown so): the pipe's drop of a given flow is then not twinned.
     if (!c.byFlow && !(ReportedInlet(c, r) - c.exit >= 0.02 * ReportedInlet(c, r))) {
@@ -820,6 +886,8 @@ bool TwinCheck(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, in
 
 bool MarchFromAnswer(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit,
                      SweepVerdict& v, std::string& how) {
+    how.clear();
+    if (c.byExit) return true;  // the run is that march
     PipeCase again = SweepPipe(c, m);
     const bool stagnation = c.inlet == "stagnation";
     again.unknown = 0;
@@ -932,7 +1000,7 @@ bool IncrementsOwnError(const SweepCase& c, double reference, double atCoarse, s
     for (std::size_t i = 0; i < finer.size(); ++i) {
         const CaseOutcome& r = *finer[i].outcome;
         if (r.status != 0 || r.messages != 0) return false;
-        const double at = (c.byFlow ? r.flow : r.inletStatic) / reference - 1;
+        const double at = RunValue(c, r) / reference - 1;
         const bool sameSide = at * atCoarse >= 0 || std::fabs(at) <= kAllowed;
         const bool closer = i == 0 ? std::fabs(at) < std::fabs(atCoarse) : std::fabs(at) <= std::fabs(previous) + 2e-4;
         if (!sameSide || !closer) return false;
@@ -951,7 +1019,7 @@ void MachIncrementChecks(const SweepCase& c, const CaseOutcome& fine, const Case
     MachMarchChecks(c, fine, machRun, coarse, nullptr, nullptr);
     auto finished = [](const CaseOutcome& r) { return r.status == 0 && r.messages == 0; };
     if (c.noAnswer || !finished(fine) || !finished(machRun)) return;
-    auto value = [&](const CaseOutcome& r) { return c.byFlow ? r.flow : r.inletStatic; };
+    auto value = [&](const CaseOutcome& r) { return RunValue(c, r); };
     const double reference = value(fine), atCoarse = value(machRun) / reference - 1;
     if (coarse.failed[static_cast<int>(SweepCheck::kMachMarch)]) {
         if (std::string how; IncrementsOwnError(c, reference, atCoarse, finer, how))
@@ -977,11 +1045,13 @@ namespace {
 const std::vector<std::string> kRegions{"published",  "drawn",      "editor",         "steam",
                                         "exit above inlet", "two chokes", "low Mach U-value", "steam from 0.1 psia",
                                         "no discharge", "condensing gas", "at the saturation line",
-                                        "flux-cooled flow", "below data", "above data"};
+                                        "flux-cooled flow", "below data", "above data",
+                                        "heated water that boils"};
 const char* const kSteamEquation = "steam library";
 
 bool SteamRegion(const std::string& region) {
-    return region == "steam" || region == "steam from 0.1 psia" || region == "at the saturation line";
+    return region == "steam" || region == "steam from 0.1 psia" || region == "at the saturation line" ||
+           region == "heated water that boils";
 }
 
 }  // namespace
@@ -1006,7 +1076,7 @@ kaw::testing::SweepCoverage SweepCoverageTable() {
     for (const SweepMarch* m : EveryMarch()) marches.push_back(m->name);
     kaw::testing::SweepCoverage cover(
         "Compressible sweep", {{"region", kRegions},
-                               {"unknown", {"flow", "pressure drop"}},
+                               {"unknown", {"flow", "pressure drop", "exit"}},
                                {"inlet", {"static", "stagnation"}},
                                {"heat", {"adiabatic", "isothermal", "heat flux +", "heat flux -", "U-value +", "U-value -"}},
                                {"equation of state", {"ideal", "constant Z", "Redlich-Kwong", "three-parameter", kSteamEquation}},
@@ -1015,6 +1085,15 @@ kaw::testing::SweepCoverage SweepCoverageTable() {
                      "the steam library's water has the library's own equation of state");
     cover.Impossible([](const CoverageCell& c) { return !SteamRegion(c[0]) && c[4] == kSteamEquation; },
                      "a gas of the fluid editor takes one of the four equations of state; the library's is water's");
+    cover.Impossible([](const CoverageCell& c) { return c[1] == "exit" && c[0] != "heated water that boils"; },
+                     "the exit's pressure of a flow given from its inlet pressure is every solved run's march from the "
+                     "answer (MarchFromAnswer); a case's own unknown in heated water that boils, whose refusal it names");
+    cover.Impossible([](const CoverageCell& c) {
+        return c[0] == "heated water that boils" && (c[1] == "flow" || (c[3] != "heat flux +" && c[3] != "U-value +"));
+    },
+                     "heated water that boils: the flow given and heated (of the flow unknown, trials that flash are the "
+                     "flow search's: the region at the saturation line; an adiabatic or isothermal liquid flashes as its "
+                     "pressure falls, the steam regions' water)");
     cover.Impossible([](const CoverageCell& c) { return c[0] == "exit above inlet" && c[3] != "heat flux -" && c[3] != "U-value -"; },
                      "exit above inlet: only cooling raises the pressure along a subsonic pipe (friction, heating lower it)");
     cover.Impossible([](const CoverageCell& c) { return c[0] == "low Mach U-value" && c[3].rfind("U-value", 0) != 0; },
@@ -1077,7 +1156,7 @@ kaw::testing::SweepAnswer Answer(const SweepCase& c, const CaseOutcome& r) {
         return {"refused: " + why.simplified().toStdString(), {}};
     }
     const std::string outcome = r.choked ? "choked" : "solved";
-    const std::vector<double> values{c.byFlow ? r.flow : r.inletStatic, r.exitStatic};
+    const std::vector<double> values{RunValue(c, r), r.exitStatic};
     if (r.questions > 0) return {"asked: " + outcome + ", " + r.lines.back().simplified().toStdString(), values};
     return {outcome, values};
 }

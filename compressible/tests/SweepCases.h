@@ -27,12 +27,16 @@ struct SweepCase {
     float machIncrement = 0.01f;  // the Mach-number march's increment (the window's default but for a
                                   // case of the bug reports)
     bool byFlow = false;        // the flow unknown (else the inlet pressure of the flow given)
+    bool byExit = false;        // the exit's pressure unknown, of the flow given at the exit from the
+                                // inlet pressure given (unknown "exit"; byFlow false)
     bool steam = false;         // the steam library's water (gas "steam"; density "liquid" or "vapour")
     // Reference (model_gas_march.py, steam_pipe_march.py for steam):
     bool noAnswer = false;      // no inlet pressure or flow passes (the reference's "choked" -1): the run must
                                 // be refused with a message that names the cause
     bool choked = false;        // the solver must report a choke
-    double value = 0;           // the flow (lbm/s) or the inlet static pressure (psia) it must report
+    double value = 0;           // the flow (lbm/s), the inlet static pressure (psia) or, of the exit
+                                // found, its static pressure (psia) it must report; of water that
+                                // flashes with the exit found, the pressure (psia) where it does
     double chokeValue = 0;      // the same at the choke of this pipe
     double chokePressure = 0;   // the choke state there: its static pressure (psia) and Mach number
     double chokeMach = 1;       // (1, or the singular point's where that comes first)
@@ -54,6 +58,10 @@ const char* EquationOfStateName(int16_t state);
 
 // The median of a run's times (the upper one of an even count; 0 for none).
 double Median(std::vector<double> v);
+
+// What a run of the case reports: the flow of the flow unknown, the exit's static pressure of the
+// exit found, else the inlet static pressure (psia).
+double RunValue(const SweepCase& c, const CaseOutcome& r);
 
 // The sweep's cases; empty (with the reason in error) when the data file cannot be read.
 std::vector<SweepCase> ReadSweepCases(const QString& path, QString* error = nullptr);
@@ -205,6 +213,8 @@ bool ChokeStepPast(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r
 // typed kind). A run of the flow given is run again with the flow unknown from the inlet it
 // found (of the typed kind); it must pass the given flow. Both within TwinTolerance. (A drop of
 // less than 2 % of the inlet leaves the flow ill-posed: such a pipe of a given flow is not twinned.)
+// A run of the exit found is run again with the pressure drop unknown, to the exit it found: it
+// must need the typed inlet pressure.
 bool TwinCheck(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit, SweepVerdict& v,
                std::string& how);
 // What a twin may differ by (relative): the searches' own tolerances (each meets its exit to 1e-5 of
@@ -216,7 +226,8 @@ double TwinTolerance(const SweepCase& c, const CaseOutcome& r);
 // the exit, the exit's pressure unknown: it must reach the typed exit (to 1e-5 of it, or to what
 // 1e-5 of the value moves it). A reported choke is its flow's limit: its flow 0.01 % short of it
 // (or its inlet pressure 0.01 % above it, of the flow given) must pass, its exit above the report's
-// choke state and near the choke (Mach 0.8 and more).
+// choke state and near the choke (Mach 0.8 and more). A run of the exit found is that march itself:
+// nothing more is run.
 bool MarchFromAnswer(const SweepCase& c, const SweepMarch& m, const CaseOutcome& r, int questionLimit,
                      SweepVerdict& v, std::string& how);
 // One step past a choke of the flow given: the flow unknown from 0.1 % below the inlet pressure the
@@ -266,9 +277,15 @@ void MachMarchChecks(const SweepCase& c, const CaseOutcome& fine, const CaseOutc
 // inlet ("condenses": not "flashes"), a cooled flow that cannot discharge into its back pressure
 // ("discharge", "back pressure", or the cooled-out words of its high inlets), a gas heated past its
 // property data at every flow that passes ("data"), a pipe whose cooling keeps every exit above the
-// back pressure ("back pressure").
+// back pressure ("back pressure"), heated water that boils in the pipe ("flashes"; with the exit
+// found, at the pressure where its reference meets the line, BoilingPlaceAllowance).
 const char* NoAnswerCause(const SweepCase& c);
 std::vector<const char*> RefusalCauses(const SweepCase& c);
+// How far the pressure that a refusal of boiling water with the exit found names may lie from its
+// reference's (psia): the tenth of a psi it is written to, the run's tolerance of the drop from the
+// inlet to it (the march's own error of where the heat brings the water to its line), and the
+// library's saturation line against IF-97's (7e-5 of its temperature, some 1e-3 of its pressure).
+double BoilingPlaceAllowance(const SweepCase& c, const SweepMarch& m);
 
 // Of a steam case the reference chokes: how far the steam library's sound speed at the reference's
 // choke state lies from IF-97's, which the choke's sonic state is the library's own (its HGK-1984
@@ -282,7 +299,7 @@ bool OrdinaryPipe(const SweepCase& c);
 
 // A run's name in the committed answers ("17.2|20 seg"), its answer (the outcome, "solved",
 // "choked", "asked: ..." after a question or "refused: ..." for a run that failed or showed a
-// message box; the flow or inlet static pressure and the exit static pressure reported) and what the
+// message box; what it reports, RunValue, and the exit static pressure reported) and what the
 // reference says of it.
 std::string RunName(const SweepCase& c, const SweepMarch& m);
 kaw::testing::SweepAnswer Answer(const SweepCase& c, const CaseOutcome& r);

@@ -1758,6 +1758,9 @@ def sweep_row_reference(row):
         elif row['exit_class'] == 'condenses' and row['gas'] != 'steam':
             import sweep_regions
             out = sweep_regions.condensing_gas_reference(row)
+        elif row.get('region') == 'heated water that boils':
+            import sweep_regions
+            out = sweep_regions.boiling_reference(row)
         elif row.get('region') == 'flux-cooled flow':
             import sweep_regions
             out = sweep_regions.flux_cooled_reference(row)

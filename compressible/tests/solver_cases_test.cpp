@@ -2505,4 +2505,149 @@ TEST(SolverCases, AnIsothermalInletPastItsFlowFunctionsPeakDoesNotPass) {
     }
 }
 
+
+// Water with the flow given at the exit from the inlet pressure given (psia, static or at rest), the
+// exit's pressure found, its friction factor given, on a march.
+struct DemandedWater {
+    double p;
+    bool atRest;
+    double tF, diameterInches, lengthFeet, flow;
+    float f;
+    int16_t heatModel;
+    float heatValue, ambientF;
+};
+
+PipeCase DemandedWaterCase(const DemandedWater& w, const March& march) {
+    PipeCase c = CompressedWaterCase();
+    c.unknown = 0;
+    c.flowOption = 1;
+    c.flow = w.flow;
+    c.fixedPressure = w.p;
+    c.fixedStagnation = c.temperatureStagnation = w.atRest;
+    c.temperatureF = w.tF;
+    c.diameterInches = w.diameterInches;
+    c.lengthFeet = w.lengthFeet;
+    c.roughness = w.f;
+    c.heatModel = w.heatModel;
+    c.heatValue = w.heatValue;
+    c.ambientF = w.ambientF;
+    c.method = march.method;
+    c.segments = march.segments;
+    return c;
+}
+
+// The flow given at the exit from a static inlet, the exit's pressure found, of water that its
+// heating takes to its boiling point in the pipe: 5 lbm/s from 100 psia through 2 in x 100 ft, f
+// 0.02, heated by 0.955 Btu/s-ft2 from 318 to 325 F, or through a U-value of 500 towards 450 F from
+// 310 F. Refused on every march naming the water flashing and where, at the pressure where IF-97's
+// march meets its saturation line (steam_pipe_march.py --demanded); from 288 to 315 F it stays
+// liquid and solves to IF-97's exit. The demand's flash was taken for too much flow, and the search
+// for the largest flow below it went down by halves to flows heated far past their boiling point:
+// "could not evaluate the temperature of water at 100 psia and 2085.101 Btu/lbm" on 20 segments,
+// "Division by zero" on the others.
+TEST(SolverCases, HeatedWaterThatBoilsWithTheFlowGivenIsRefusedSayingWhere) {
+    struct Row {
+        float tF;
+        bool uValue;         // through U 500 towards 450 F, else the heat flux
+        bool boils;
+        double if97;         // psia: where the march meets the line, or its exit
+    };
+    constexpr Row kRows[] = {{288, false, false, 98.816932}, {310, false, false, 98.801868},
+                             {315, false, false, 98.798265}, {318, false, true, 98.876811},
+                             {320, false, true, 99.104684},  {325, false, true, 99.676495},
+                             {310, true, true, 99.882141}};
+    const QRegularExpression flashes(QStringLiteral("The water flashes to steam in the pipe at ([0-9.]+) psia"));
+    for (const Row& row : kRows) {
+        for (const March& march : kEveryMarch) {
+            const PipeCase c = DemandedWaterCase(
+                {100, false, row.tF, 2, 100, 5, 0.02f, row.uValue ? kp::kGeneralHeatTransfer : kp::kConstantHeatFlux,
+                 row.uValue ? 500 : 0.955f, 450},
+                march);
+            const std::string label = std::to_string(row.tF) + " F" + (row.uValue ? " through U" : "") + ", " +
+                                      march.name;
+            const CaseOutcome r = RunCase(c);
+            EXPECT_EQ(r.questions, 0) << label;
+            if (!row.boils) {
+                if (SolvedAskingNothing(r, label)) EXPECT_NEAR(r.exitStatic, row.if97, 1e-3) << label;
+                continue;
+            }
+            EXPECT_NE(r.status, 0) << label;
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.lines.join('|').toStdString();
+            const QRegularExpressionMatch m = flashes.match(r.messageTexts.front());
+            ASSERT_TRUE(m.hasMatch()) << label << ": " << r.messageTexts.front().toStdString();
+            // Said to a tenth of a psi.
+            EXPECT_NEAR(m.captured(1).toDouble(), row.if97, 0.05 + 1e-9) << label;
+        }
+    }
+}
+
+// Their cooled twins, each demanded at the exit from its inlet: 0.009013 lbm/s of 55.2 F water from
+// 0.23738 psia static through 0.3367 in x 1,366 ft, f 0.02, cooled through a U-value of 0.0973
+// towards -48.9 F, flashes at 0.164 psia 279 ft along (IF-97, steam_pipe_march.py --demanded), as
+// its friction's drop takes it to its line; every smaller flow freezes, cooled to the library's 32 F,
+// before it reaches the exit. It was refused naming a smaller flow's state, 0.1002 psia and 491.67 R,
+// which the demanded flow never reaches. Steam at rest at 0.24922 psia and 62.0 F, 2.8 F superheated,
+// through 2 in x 1,000 ft, f 0.02, cooled by 0.0675 Btu/s-ft2, at 0.0834 lbm/s: its inlet passes at
+// most 0.00486 lbm/s as steam, and every flow up to it condenses within a foot. The inlet's own
+// state of the flows above it, their velocity head taking it to 448 R, was taken for the cooling's
+// work on some of them, and named: "could not evaluate the sound speed of water at 0.1347 psia and
+// 448.0 deg. R".
+TEST(SolverCases, CooledWaterAndSteamDemandedAtTheExitAreRefusedByWhatTheirMarchesMeet) {
+    struct Row {
+        const char* name;
+        DemandedWater water;
+        const char* said;
+    };
+    const Row rows[] = {{"55.2 F water cooled towards -48.9 F",
+                         {0.23738, false, 55.2245, 0.336673, 1366.35, 0.00901271, 0.02f, kp::kGeneralHeatTransfer,
+                          0.0972719f, -48.8952f},
+                         "The water flashes to steam in the pipe at 0.2 psia"},
+                        {"steam at rest at 0.24922 psia cooled by 0.0675 Btu/s-ft2",
+                         {0.24922, true, 61.9957, 2, 1000, 0.0833705, 0.02f, kp::kConstantHeatFlux, -0.0675222f, 0},
+                         "The steam condenses in the pipe at 0.2 psia"}};
+    for (const Row& row : rows) {
+        for (const March& march : kEveryMarch) {
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(DemandedWaterCase(row.water, march));
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label;
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.lines.join('|').toStdString();
+            EXPECT_TRUE(r.messageTexts.front().contains(QLatin1String(row.said)))
+                << label << ": " << r.messageTexts.front().toStdString();
+        }
+    }
+}
+
+
+// Water at 71.6 F and 2,316.6 psia static cooled by 0.358 Btu/s-ft2 through 0.906 in x 376 ft, f
+// 0.02448, to 1,949.16 psia static, the flow unknown: IF-97's 5.924963 lbm/s (steam_pipe_march.py,
+// liquid_reference). The flow iteration's first flows, 36 and 18 lbm/s, flash: their pressures
+// fall to the line under a velocity head that is most of their stagnation pressure, where the
+// liquid's static-state passes contract by some 0.96 a pass and took 160 to 500 passes a state
+// (50,273 steam evaluations on 20 segments, 51,353 on Mach 0.01, 88,360 on 100 segments; some 80,
+// 84 and 140 ms), and where a state's fixed point lies past the line its passes crept towards it
+// until the library refused one (13,955, 14,728 and 34,778 with the contraction's step alone; now
+// 6,824, 7,318 and 22,402).
+TEST(SolverCases, CompressedWaterWhoseFirstTrialFlowsFlashFindsItsFlowWithLittleWork) {
+    struct Step {
+        int16_t method;
+        float segments;
+        const char* name;
+        long evaluations;  // at most
+    };
+    constexpr Step kSteps[] = {{kp::kLengthMarch, 20, "20 segments", 10000},
+                               {kp::kLengthMarch, 100, "100 segments", 30000},
+                               {kp::kMachNumberMarch, 0.01f, "Mach 0.01", 10000}};
+    for (const Step& step : kSteps) {
+        PipeCase c = CooledColdWaterCase();
+        c.method = step.method;
+        c.segments = step.segments;
+        const CaseOutcome r = RunCase(c);
+        if (!SolvedAskingNothing(r, step.name)) continue;
+        EXPECT_REL(r.flow, 5.924963, 1e-5) << step.name;
+        EXPECT_NEAR(r.exitStatic, 1949.16, 0.01) << step.name;
+        EXPECT_LT(r.stateEvaluations, step.evaluations) << step.name << ": the search's work";
+    }
+}
+
 }  // namespace

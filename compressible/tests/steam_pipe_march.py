@@ -396,16 +396,19 @@ class SteamPipe:
             relative = (f32('friction') / 12 if self.friction_kind == 'roughness' else 0.0) / self.d
             self.f = lambda p, t, v, st, rel=relative: mgm.correlation_friction(
                 self.d * st['rho'] * v / viscosity(st['rho'], t), rel)
-        if self.unknown == 'pressure drop':
+        # The unknown: the flow from the inlet pressure given to the exit's; the inlet pressure of
+        # the flow given to the exit's ('pressure drop'); or the exit's of the flow given from the
+        # inlet pressure given ('exit': a trial of either kind is the flow given).
+        if self.unknown in ('pressure drop', 'exit'):
             self.flow = f32('flow_lbm_s')
-        else:
+        if self.unknown in ('flow', 'exit'):
             self.p_in = f32('inlet_psia') * PSF
         self.entrance = None
-        if self.unknown == 'flow' and self.stagnation:
+        if self.unknown in ('flow', 'exit') and self.stagnation:
             self.entrance = SteamEntrance(self.gas, self.p_in, self.t)
 
     def flux(self, trial):
-        return self.flow / self.area if self.unknown == 'pressure drop' else trial / self.area
+        return self.flow / self.area if self.unknown in ('pressure drop', 'exit') else trial / self.area
 
     def inlet(self, trial):
         g = self.flux(trial)
@@ -680,5 +683,42 @@ def steam_march_checks():
     mgm.say('steam march checks: largest relative difference %.1e' % max(worst))
 
 
+def demanded_exit_cases():
+    """The flow given at the exit from a static inlet pressure (the exit's pressure found), marched:
+    5 lbm/s of water from 100 psia static through 2 in x 100 ft, f 0.02, heated by 0.955 Btu/s-ft2
+    from 288 to 325 F, or through a U-value of 500 Btu/hr-ft2-R towards 450 F from 310 F: the exit's
+    pressure, or where the march reaches the saturation line (the water flashes there); 0.009013
+    lbm/s of 55.22 F water from 0.23738 psia through 0.3367 in x 1,366 ft, f 0.02, cooled through a
+    U-value of 0.09727 towards -48.9 F: where it flashes; steam at rest at 0.24922 psia and 62.0 F
+    (2.8 F superheated) through 2 in x 1,000 ft, f 0.02, cooled by 0.0675 Btu/s-ft2: the most its
+    inlet passes, and where the flows up to it condense."""
+    def pipe(**given):
+        row = dict(density='liquid', diameter_in='2', length_ft='100', exit_psia='1', temperature_F='320',
+                   inlet='static', unknown='flow', heat='heat flux', heat_value='0.955', ambient_F='0',
+                   friction_kind='f', friction='0.02', inlet_psia='100')
+        row.update(given)
+        return SteamPipe(row)
+
+    def say(what, r):
+        print('%s: %s at %.4f ft, %.6f psia, %.4f F' % (what, r['kind'], r['x'], r['P'] / PSF, r['T'] - F_TO_R))
+    for t in ('288', '300', '310', '315', '318', '320', '325'):
+        say('5 lbm/s of %s F water heated by 0.955 Btu/s-ft2' % t, pipe(temperature_F=t).march(5.0))
+    say('5 lbm/s of 310 F water through U 500 towards 450 F',
+        pipe(temperature_F='310', heat='U-value', heat_value='500', ambient_F='450').march(5.0))
+    cold = pipe(diameter_in='0.336673', length_ft='1366.35', temperature_F='55.2245', heat='U-value',
+                heat_value='0.0972719', ambient_F='-48.8952', inlet_psia='0.23738')
+    say('0.00901271 lbm/s of 55.2245 F water cooled towards -48.9 F', cold.march(0.00901271))
+    steam = pipe(density='vapour', length_ft='1000', temperature_F='61.9957', inlet='stagnation',
+                 heat_value='-0.0675222', inlet_psia='0.24922')
+    most = steam.highest_trial()
+    print('steam at rest at 0.24922 psia, 61.9957 F: its inlet passes at most %.6g lbm/s' % most)
+    for m in (1e-3 * most, 0.1 * most, most * (1 - 1e-6)):
+        say('  %.6g lbm/s of it cooled by 0.0675 Btu/s-ft2' % m, steam.march(m))
+
+
 if __name__ == '__main__':
-    steam_march_checks()
+    import sys
+    if sys.argv[1:] == ['--demanded']:
+        demanded_exit_cases()
+    else:
+        steam_march_checks()

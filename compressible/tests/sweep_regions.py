@@ -83,6 +83,26 @@ cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of co
                       data's top and below where the cp curve's k reaches 2 (curve_gas_limit)
                       ('above data': the refusal must name the data), and their near misses, kept
                       where it stays below 0.97 of it (they must solve).
+  'heated water that boils'  the steam library's compressed water heated by a heat flux, or through a
+                      U-value towards an ambient 20 to 250 F above its boiling point, the flow given
+                      (cases hb.<cell>.<draw>), in turn about the reported pipe (5 lbm/s from 100 psia
+                      static through 2 in x 100 ft, f 0.02, by 0.955 Btu/s-ft2 from 320 F) and drawn
+                      over the window's water (15 to 2000 psia, 2 to 60 F below saturation, 0.5 to 6 in,
+                      1 to 20 ft/s, L/D 50 to 5000), static and stagnation inlets; with the exit's
+                      pressure found (unknown 'exit': the flow given at the exit from the inlet pressure
+                      given) and with the exit typed (the inlet's pressure found). Boiling pipes
+                      ('boils': the heat takes the water 1.3 to 3 times to its saturated liquid, or the
+                      U-value's approach meets its line 0.15 to 0.8 of the way along): of the exit found,
+                      the design's march meets the line 2 to 99.9 % of the way along by the heat's doing
+                      (0.97 of the flow meets it sooner, 1.03 later or not at all), and the refusal must
+                      name the water flashing at the pressure where it does; of the exit typed (0.5 to
+                      0.9 of the saturation pressure of the water's temperature at the pipe's end), no
+                      inlet pressure brings the flow to it as a liquid (boiling_reference's scan), and
+                      the refusal must say that the water flashes. Their near misses (0.3 to 0.8 of the
+                      heat, 1.3 to 3 lengths of the approach; an exit typed at 1.15 to 1.6 of that
+                      saturation) end 1 F below their line and must solve. The reported pipes
+                      themselves (hb.r0 to hb.r3: from 320 F, which boils, 310 and 315 F, which stay
+                      liquid, and through a U-value of 500 towards 450 F from 310 F, which boils).
 and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
 under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
 constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a
@@ -94,7 +114,8 @@ follow with their exact inputs (named-18 on).
 References as for every case: model_gas_march.py --cases (steam_pipe_march.py for the water);
 a case of no answer by no_discharge_reference (below), condensing_gas_reference (below) or the steam
 reference's condensation scan; a flux-cooled flow by flux_cooled_reference (below); a shipped fluid's by
-shipped_reference (its own cp quartic, the gas model's march of the answer within the pipe's length).
+shipped_reference (its own cp quartic, the gas model's march of the answer within the pipe's length);
+heated water that boils by boiling_reference (below).
 """
 import math
 import random
@@ -1471,6 +1492,216 @@ def flux_cooled_reference(row):
     return out
 
 
+# ---- heated water that boils, the flow given --------------------------------------------------------
+BOILING = 'heated water that boils'
+# (unknown, inlet, heat) of each cell: the exit's pressure found of the flow given from the inlet
+# pressure given ('exit'), or the inlet's of the flow given to the exit typed ('pressure drop').
+BOILING_CELLS = [(unknown, inlet, heat) for unknown in ('exit', 'pressure drop') for inlet in ('static', 'stagnation')
+                 for heat in ('heat flux', 'U-value')]
+BOILING_KINDS = 2                       # about the reported pipe, drawn over the window's water
+
+
+def boiling_design(rng, kind):
+    """The static design of a pipe of heated water: (P psia, T deg R, diameter in, length ft,
+    friction factor, flow lbm/s). About the reported pipe (100 psia at 288 to 325 F, 5 lbm/s, 2 in x
+    100 ft, f 0.02), each moved by up to 30 % (the subcooling drawn 2 to 40 F); or drawn: 15 to 2000
+    psia, 2 to 60 F below saturation (40 F at least), 0.5 to 6 in, 1 to 20 ft/s, L/D 50 to 5000, f
+    0.012 to 0.03."""
+    from iapws import iapws97
+    move = lambda x: x * math.exp(rng.uniform(-0.3, 0.3))
+    if kind == 0:
+        p, d, length, f = move(100.0), move(2.0), move(100.0), move(0.02)
+        below = rng.uniform(2.0, 40.0)
+        speed = None
+        flow = move(5.0)
+    else:
+        p, d, f = log_uniform(rng, 15.0, 2000.0), log_uniform(rng, 0.5, 6.0), rng.uniform(0.012, 0.03)
+        length = d / 12 * log_uniform(rng, 50.0, 5000.0)
+        below = rng.uniform(2.0, 60.0)
+        speed = log_uniform(rng, 1.0, 20.0)
+        flow = None
+    t_sat = iapws97._TSat_P(p * spm.MPA_PER_PSF * PSF) * 1.8
+    t = max(t_sat - below, 40 + F_TO_R)
+    if flow is None:
+        flow = spm.SteamGas('liquid').rho(p * PSF, t) * speed * math.pi / 4 * (d / 12) ** 2
+    return p, t, d, length, f, flow
+
+
+def liquid_at_rest(p1, t1, v1):
+    """The isentropic state at rest (P0 lbf/ft2, T0 deg R) of the liquid's static state (p1, t1, v1):
+    T0 to first order in the velocity head (stagnation_temperature), P0 where its entropy is s1."""
+    gas = spm.SteamGas('liquid')
+    t0 = spm.stagnation_temperature(gas.props(p1, t1), t1, v1)
+    s1 = gas.entropy(p1, t1)
+    p0 = mgm.brentq(lambda p: gas.entropy(p, t0) - s1, p1, 2 * p1 + 10 * PSF, xtol=1e-12 * p1, rtol=1e-15)
+    return p0, t0
+
+
+def boiling_pipe(rng, unknown, inlet, heat, kind, boils):
+    """One pipe of the region: the design (boiling_design) heated so that its water boils, or (a near
+    miss) stays liquid: a heat flux taking 1.3 to 3 times the heat to its saturated liquid at the
+    inlet's pressure (0.3 to 0.8 times of a near miss), or a U-value towards 20 to 250 F above
+    that saturation that reaches it 0.15 to 0.8 of the way along (1.3 to 3 lengths of a near miss).
+    The row of the unknown and inlet given: the flow given from the design's inlet (its state at
+    rest of a stagnation inlet), or to an exit typed 0.5 to 0.9 of the saturation pressure of the
+    water's temperature at the pipe's end (1.15 to 1.6 of it of a near miss). Kept where the
+    design's march of a boiling pipe meets the line 2 to 99.9 % of the way along with the heat's
+    doing (0.97 of the flow meets it sooner, 1.03 later or not at all), of a near miss where it
+    ends 1 F below its line; None otherwise."""
+    from iapws import iapws97
+    p1, t1, d, length, f, flow = boiling_design(rng, kind)
+    gas = spm.SteamGas('liquid')
+    t_sat = iapws97._TSat_P(p1 * spm.MPA_PER_PSF * PSF) * 1.8
+    row = base_row(dict(gas=sc.STEAM, mw='0', tc='0', pc='0', omega='0', mu0='0', mu1='0'), sc.STEAM, heat, unknown,
+                   BOILING, group='%s|%s|%s' % (BOILING, heat, unknown))
+    row.update(density='liquid', inlet=inlet, diameter_in=six(d), length_ft=six(length), friction=six(f),
+               exit_class='boils' if boils else 'at length', temperature_F=six(t1 - F_TO_R), inlet_psia=six(p1),
+               flow_lbm_s=six(flow), exit_psia='0', hint='1')
+    try:
+        row['cp'] = six(gas.cp(t1, p1 * PSF))
+        cp = float(row['cp'])
+        h_sat = iapws97._Region1(t_sat / 1.8, p1 * spm.MPA_PER_PSF * PSF)['h'] / spm.BTU_LBM
+        area = math.pi / 4 * (d / 12) ** 2
+        if heat == 'heat flux':
+            share = rng.uniform(1.3, 3.0) if boils else rng.uniform(0.3, 0.8)
+            q = share * flow * (h_sat - gas.h(p1 * PSF, t1)) / (math.pi * d / 12 * length)
+            row['heat_value'] = six(q)
+            # The temperature at which the saturated liquid holds the enthalpy the heat leaves at the
+            # pipe's end.
+            end_h = gas.h(p1 * PSF, t1) + q * math.pi * d / 12 * length / flow
+            liquid_h = lambda t: iapws97._Region1(t / 1.8, iapws97._PSat_T(t / 1.8))['h'] / spm.BTU_LBM - end_h
+            t_end = mgm.brentq(liquid_h, 491.7, 646.9 * 1.8, xtol=1e-9) if liquid_h(646.9 * 1.8) > 0 else 646.9 * 1.8
+        else:
+            ambient = t_sat + rng.uniform(20.0, 250.0)
+            reach = rng.uniform(0.15, 0.8) if boils else rng.uniform(1.3, 3.0)
+            unit = reach * length / math.log((ambient - t1) / (ambient - t_sat))
+            row.update(ambient_F=six(ambient - F_TO_R), heat_value=six(3600 * flow * cp / (math.pi * d / 12 * unit)))
+            t_end = ambient - (ambient - t1) * math.exp(-length / unit)
+        v1 = flow / (gas.rho(p1 * PSF, t1) * area)
+        if inlet == 'stagnation':
+            p0, t0 = liquid_at_rest(p1 * PSF, t1, v1)
+            row.update(inlet_psia=six(p0 / PSF), temperature_F=six(t0 - F_TO_R))
+        if unknown == 'pressure drop':
+            p_end_sat = iapws97._PSat_T(min(t_end, 647.0 * 1.8) / 1.8) / spm.MPA_PER_PSF / PSF
+            p2 = p_end_sat * (rng.uniform(0.5, 0.9) if boils else rng.uniform(1.15, 1.6))
+            if not p2 >= 0.12:
+                return None
+            row.update(exit_psia=six(p2), inlet_psia='0', hint=six(p1))
+            pipe = spm.SteamPipe(row)
+            if boils:
+                boiling_reference(row)
+            else:
+                out = spm.liquid_reference(row)
+                end = pipe.march(out['value'] * PSF)
+                if iapws97._TSat_P(end['P'] * spm.MPA_PER_PSF) * 1.8 - end['T'] < 1.0:
+                    return None
+            return row
+        pipe = spm.SteamPipe(row)
+        end = pipe.march(flow)
+        if not boils:
+            if end['kind'] != 'length' or iapws97._TSat_P(end['P'] * spm.MPA_PER_PSF) * 1.8 - end['T'] < 1.0:
+                return None
+            return row
+        if end['kind'] != 'phase' or not 0.02 * length < end['x'] < 0.999 * length:
+            return None
+        less, more = boiling_trial(row, 0.97), boiling_trial(row, 1.03)
+        if not (less['kind'] == 'phase' and less['x'] < end['x']) or (more['kind'] == 'phase' and more['x'] <= end['x']):
+            return None
+    except (ArithmeticError, RuntimeError, ValueError, mgm.ModelDomain):
+        return None
+    return row
+
+
+def boiling_trial(row, share):
+    """The march of share times the row's given flow from its inlet."""
+    return spm.SteamPipe(dict(row, flow_lbm_s=repr(float(numpy.float32(float(row['flow_lbm_s']))) * share))).march(None)
+
+
+# The reported pipes: 5 lbm/s from 100 psia static through 2 in x 100 ft, f 0.02, heated by 0.955
+# Btu/s-ft2 from 320 F (flashes) and from 310 and 315 F (stays liquid, exit 98.80 psia), and through
+# a U-value of 500 towards 450 F from 310 F (flashes); the flow given at the exit.
+REPORTED_BOILING = [('heat flux', '0.955', '0', '320', 'boils'), ('heat flux', '0.955', '0', '310', 'at length'),
+                    ('heat flux', '0.955', '0', '315', 'at length'), ('U-value', '500', '450', '310', 'boils')]
+
+
+def boiling_rows(seed, cell, per_kind=1, tries=120):
+    """The region's pipes of one cell (BOILING_CELLS): per_kind boiling pipes and per_kind near
+    misses of each kind of design (boiling_pipe), the reported pipes first in their cells (the exit
+    found from a static inlet)."""
+    unknown, inlet, heat = BOILING_CELLS[cell]
+    rng = random.Random('%s/%s/%d' % (BOILING, seed, cell))
+    rows = []
+    if (unknown, inlet) == ('exit', 'static'):
+        for n, (kind, value, ambient, t, exit_class) in enumerate(REPORTED_BOILING):
+            if kind != heat:
+                continue
+            row = base_row(dict(gas=sc.STEAM, mw='0', tc='0', pc='0', omega='0', mu0='0', mu1='0'), sc.STEAM, heat,
+                           unknown, BOILING, group='%s|%s|%s' % (BOILING, heat, unknown))
+            row.update(density='liquid', inlet='static', diameter_in='2', length_ft='100', friction='0.02',
+                       heat_value=value, ambient_F=ambient, temperature_F=t, inlet_psia='100', flow_lbm_s='5',
+                       exit_psia='0', hint='1', exit_class=exit_class, id='hb.r%d' % n,
+                       cp=six(spm.SteamGas('liquid').cp(float(t) + F_TO_R, 100 * PSF)))
+            rows.append(row)
+    kept = {}
+    for n in range(tries):
+        kind, boils = n % BOILING_KINDS, (n // BOILING_KINDS) % 2 == 0
+        if all(kept.get((k, b), 0) >= per_kind for k in range(BOILING_KINDS) for b in (True, False)):
+            break
+        if kept.get((kind, boils), 0) >= per_kind:
+            continue
+        row = boiling_pipe(rng, unknown, inlet, heat, kind, boils)
+        if row is not None:
+            kept[(kind, boils)] = kept.get((kind, boils), 0) + 1
+            row['id'] = 'hb.%d.%d' % (cell, n)
+            rows.append(row)
+    return rows
+
+
+def boiling_reference(row, points=60):
+    """The reference of a pipe of the region: of the exit found (unknown 'exit'), the march of the
+    flow given from the inlet, which a boiling pipe's water ends at its saturation line (no answer,
+    value the pressure there, psia) and a near miss's at the pipe's end (value its exit static
+    pressure, psia); of the inlet pressure found, a near miss's liquid_reference, and a boiling pipe's
+    scan of inlet pressures from the exit's up to 50 times it (geometric), each marched: none reaches
+    the pipe's end at or below the exit typed while a higher one ends above it (no answer, value the
+    least exit of those that reach the end over the exit typed, 0 where none does), and some meet the
+    line on the way."""
+    pipe = spm.SteamPipe(row)
+    out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
+    if row['unknown'] == 'exit':
+        end = pipe.march(None)
+        p1, t1, v1 = pipe.inlet(None)
+        if row['exit_class'] == 'boils':
+            if end['kind'] != 'phase':
+                raise ValueError('the water reaches the pipe\'s end as a liquid (%s)' % end['kind'])
+            out.update(choked=-1, value=end['P'] / PSF, inlet_psia=p1 / PSF, end_psia=end['P'] / PSF,
+                       end_T_F=end['T'] - F_TO_R)
+            return out
+        if end['kind'] != 'length':
+            raise ValueError('the near miss does not reach the pipe\'s end as a liquid (%s)' % end['kind'])
+        out.update(choked=0, value=end['P'] / PSF, choke_value=end['P'] / PSF, exit_share=end['M'],
+                   end_psia=end['P'] / PSF, end_mach=end['M'], end_T_F=end['T'] - F_TO_R, choke_mach=1.0,
+                   inlet_mach=v1 / pipe.gas.sound(p1, t1), inlet_psia=p1 / PSF)
+        return out
+    if row['exit_class'] != 'boils':
+        return spm.liquid_reference(row)
+    least, phases = None, 0
+    for p in numpy.geomspace(pipe.p2 * (1 + 1e-6), 50 * pipe.p2, points):
+        try:
+            r = pipe.march(p)
+        except (ArithmeticError, ValueError, mgm.ModelDomain, RuntimeError):
+            continue
+        if r['kind'] == 'length':
+            if r['P'] <= pipe.p2:
+                raise ValueError('the inlet at %.6g psia reaches the exit at %.6g psia' % (p / PSF, r['P'] / PSF))
+            least = r['P'] if least is None else min(least, r['P'])
+        phases += r['kind'] == 'phase'
+    if not phases:
+        raise ValueError('no inlet pressure flashes')
+    out.update(choked=-1, value=0.0 if least is None else least / pipe.p2, inlet_psia=0.0)
+    return out
+
+
 # ---- the section ---------------------------------------------------------------------------------
 def region_task(task):
     """One task of the section's draw (a pool's worker): (name, seed) -> its rows."""
@@ -1496,6 +1727,8 @@ def region_task(task):
         return two_choke_rows(seed)
     if name.startswith(FLUX_COOLED + '/'):
         return flux_cooled_rows(seed, int(name.split('/')[1]))
+    if name.startswith(BOILING + '/'):
+        return boiling_rows(seed, int(name.split('/')[1]))
     if name.startswith('two chokes/'):
         cell = int(name.split('/')[1])
         return ([dict(reported_two_choke_row(1), id='r2.1')] if cell == 0 else []) + two_choke_cell(seed, cell)
@@ -1512,8 +1745,8 @@ def guarded_task(task):
 
 
 REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge',
-                'condensing gas', 'at the saturation line', FLUX_COOLED, 'below data', 'above data')
-CELLED_TASKS = ('two chokes', 'condensing gas', FLUX_COOLED)
+                'condensing gas', 'at the saturation line', FLUX_COOLED, 'below data', 'above data', BOILING)
+CELLED_TASKS = ('two chokes', 'condensing gas', FLUX_COOLED, BOILING)
 
 
 def region_rows(seed, jobs, only=None, first_named=18):
@@ -1523,7 +1756,8 @@ def region_rows(seed, jobs, only=None, first_named=18):
     names = ([n for n in REGION_TASKS if n not in CELLED_TASKS] +
              ['two chokes/%d' % c for c in range(len(TWO_CHOKE_CELLS))] +
              ['condensing gas/%d' % c for c in range(len(CONDENSING_CELLS))] +
-             [FLUX_COOLED + '/%d' % c for c in range(len(FLUX_COOLED_CELLS))])
+             [FLUX_COOLED + '/%d' % c for c in range(len(FLUX_COOLED_CELLS))] +
+             [BOILING + '/%d' % c for c in range(len(BOILING_CELLS))])
     tasks = [(name, seed) for name in names if only is None or name in only or
              any(name.startswith(r + '/') and r in only for r in CELLED_TASKS)]
     with multiprocessing.Pool(jobs) as pool:

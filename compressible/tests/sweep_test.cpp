@@ -35,7 +35,8 @@
 // published gases, the drawn ones, the fluid editor's, the steam library's water, and the regions
 // drawn for faults of one kind: exits above the inlet, pipes that two inlets choke, U-value pipes
 // from low inlet Mach numbers, steam from 0.1 psia up, cooled flows that cannot discharge, real
-// gases cooled to their vapour branch's end, gases cooled by a heat flux with the flow unknown), its
+// gases cooled to their vapour branch's end, gases cooled by a heat flux with the flow unknown, and
+// the rest down to heated water that boils, with the flow given and the exit typed or found), its
 // unknown, its inlet, its heat model with the heat's sign, its equation of state and its march; the
 // whole sweep fails on a cell that can be and holds no run.
 //
@@ -169,7 +170,7 @@ JudgedCase JudgeCase(const SweepCase& c, const std::vector<const SweepMarch*>& m
         const bool finished = r.status == 0 && r.messages == 0 && !c.noAnswer;
         std::string how;
         // One step past a choke: 0.1 % more flow must not pass, nor the given flow 0.1 % less inlet.
-        if (finished && r.choked) {
+        if (finished && r.choked && !c.byExit) {
             if (c.byFlow) {
                 j.chokeStepped = true;
                 if (!ChokeStepPast(c, m, r, s.questionLimit, v, how)) j.refusals.push_back("choke step past: " + how);

@@ -1652,38 +1652,46 @@ void ExpectWaterPipesMeetIF97(const std::vector<WaterPipe>& rows, double toleran
     }
 }
 
-// Shipped air at 7.9 to 8.3 lbm/s cooled by 5 Btu/s-ft2 through 4 in x 200 ft, smooth, from 70 F
-// static to 14.7 psia static, the pressure drop unknown: the heat flux takes nearly all the flow's
-// heat (1,047 Btu/s; the flow carries some 1,070 above absolute zero at its inlet's Mach 0.5), and
-// where the pipe chokes its exit's stagnation state is 10.7 R at 3.92 psia, below the back
-// pressure. Such a flow does not discharge: refused on every march saying so, asking nothing. It was
-// reported choked, inlet 31.0 to 33.2 psia, its exit at 2.08 psia static, the Mach steps of 0.001
-// after 39 questions and 5.3 s (their heat-bounded segments of 0.013 ft near Mach 0.92, 22,000 of
-// them in the upstream search's trials; no segment is now shorter than L/1600). Its stagnation
-// twin is cooled to absolute zero, but for 8.3 lbm/s, which carries 1,056 Btu/s and does not
-// discharge either (3.4 R, 2.28 psia at its choked exit).
+// Air at 7.9 to 8.3 lbm/s cooled by 5 Btu/s-ft2 through 4 in x 200 ft, smooth, from 70 F static to
+// 14.7 psia static, the pressure drop unknown: the heat flux takes nearly all the flow's heat (1,047
+// Btu/s; the flow carries some 1,070 above absolute zero at its inlet's Mach 0.5), and where the
+// pipe chokes its exit's stagnation state is 10.7 R at 3.92 psia, below the back pressure. Such a
+// flow does not discharge: refused on every march saying so, asking nothing. It was reported
+// choked, inlet 31.0 to 33.2 psia, its exit at 2.08 psia static, the Mach steps of 0.001 after 39
+// questions and 5.3 s (their heat-bounded segments of 0.013 ft near Mach 0.92, 22,000 of them in
+// the upstream search's trials; no segment is now shorter than L/1600). Its stagnation twin is
+// cooled to absolute zero, but for 8.3 lbm/s, which carries 1,056 Btu/s and does not discharge
+// either (3.4 R, 2.28 psia at its choked exit). So it is for an air whose property data reach
+// those states (the shipped Air's cp curve, its data's range taken down to 0 K). The shipped Air
+// itself, whose data end at 360 R, is cooled far below them on the march to that choke (the gas
+// model's march: 10.8 R at 8 lbm/s, 29.3 R at 8.3 lbm/s), and is refused naming its data, as a
+// march that leaves them without choking is: it was refused as not discharging, its choke worked
+// out at a state that is no state of the fluid.
 TEST(SolverCases, ACooledFlowWhoseExitStagnationPressureIsUnderTheBackPressureDoesNotDischarge) {
-    for (const double flow : {7.9, 8.0, 8.3}) {
-        for (const bool stagnation : {false, true}) {
-            for (const March& march : kMarches) {
-                PipeCase c = CooledAir(200);
-                c.roughnessType = kp::kCompressibleSmoothPipe;
-                c.roughness = 0;
-                c.flow = flow;
-                c.heatValue = -5;
-                c.temperatureStagnation = stagnation;
-                c.method = march.method;
-                c.segments = march.segments;
-                const std::string label = std::to_string(flow) + (stagnation ? " stagnation, " : " static, ") + march.name;
-                const CaseOutcome r = RunCase(c);
-                EXPECT_NE(r.status, 0) << label;
-                EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
-                // 8.3 lbm/s from 70 F stagnation carries 1,056 Btu/s, more than the pipe takes.
-                const QString reason = stagnation && flow < 8.2
-                                           ? QStringLiteral("The gas is cooled to absolute zero in the pipe")
-                                                  : QStringLiteral("The flow cannot leave the pipe against its back "
-                                                                   "pressure: choked at the exit, its stagnation pressure");
-                EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+    for (const bool dataReachZero : {true, false}) {
+        for (const double flow : {7.9, 8.0, 8.3}) {
+            for (const bool stagnation : {false, true}) {
+                for (const March& march : kMarches) {
+                    PipeCase c = FourInchHeatFluxPipe(flow, -5, stagnation);
+                    c.fluid = ShippedFluid(QStringLiteral("Air"));
+                    if (dataReachZero) c.fluid.MinTemp = 0;
+                    c.method = march.method;
+                    c.segments = march.segments;
+                    const std::string label = std::to_string(flow) + (stagnation ? " stagnation, " : " static, ") +
+                                              march.name + (dataReachZero ? ", data from 0 K" : ", shipped data");
+                    const CaseOutcome r = RunCase(c);
+                    EXPECT_NE(r.status, 0) << label;
+                    EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+                    // 8.3 lbm/s from 70 F stagnation carries 1,056 Btu/s, more than the pipe takes.
+                    const QString reason =
+                        stagnation && flow < 8.2 ? QStringLiteral("The gas is cooled to absolute zero in the pipe")
+                        : dataReachZero
+                            ? QStringLiteral("The flow cannot leave the pipe against its back pressure: choked at the "
+                                             "exit, its stagnation pressure")
+                            : QStringLiteral("The gas is cooled below the range of its property data: its static "
+                                             "temperature in the pipe falls to");
+                    EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+                }
             }
         }
     }

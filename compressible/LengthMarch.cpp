@@ -39,6 +39,13 @@ constexpr double kConfirmed = 1e-12;
 // The tolerance of the local solutions that give a segment's end state (relative): an end
 // stagnation pressure that moves by less than it from pass to pass is as settled as its state.
 constexpr double kEndStateTolerance = 1e-06;
+// The step that ends a cooled stretch of Mach steps on its subsonic side (subsonicEnd_), near Mach
+// 1, holds its end's static pressure to some 1e-4 of itself: its passes may cycle for good with
+// the end stagnation pressure within a few kEndStateTolerance of itself, which is as settled as
+// that end state allows (a trial of shipped air at 9 lbm/s cooled by 5 Btu/s-ft2, its step of
+// 0.125 ft at Mach 0.976 and 140 R: a cycle of nine passes, 1.7e-6 at most, that asked "Stagnation
+// Pressure -- Code # 204" on Mach steps of 0.001).
+constexpr double kCycledEndStateTolerance = 1e-05;
 // The largest rise of the Mach number over one sub-step of a segment, in an isothermal pipe and
 // under the other heat-transfer models, and as a share of the sub-step's starting Mach number; and
 // the shortest sub-step, as a fraction of the segment. A segment of an ordinary pipe rises by less
@@ -165,7 +172,7 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
     // that has stayed within kEndStateTolerance of itself on each of the detector's last 21 passes
     // has settled as far as its end state allows: the loop ends there, without a question.
     constexpr int kWindow = 21;
-    int steadyPasses = 0, sinceSonic = kWindow, resolvedPasses = 0;
+    int steadyPasses = 0, sinceSonic = kWindow, resolvedPasses = 0, nearlyResolvedPasses = 0;
     SegmentState atSonic;
     float fEffAtSonic = fEff;
     double dropAtSonic = drop;
@@ -193,6 +200,7 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
         const double endChange = RelativeChange(g.P02, previousEnd);
         steadyPasses = endChange < 100 * tolerance ? steadyPasses + 1 : 0;
         resolvedPasses = endChange < kEndStateTolerance ? resolvedPasses + 1 : 0;
+        nearlyResolvedPasses = endChange < kCycledEndStateTolerance ? nearlyResolvedPasses + 1 : 0;
         if (MarchChoked(pipe, g)) {  // the march's end of a choked pipe
             sinceSonic = 0;
             atSonic = g;
@@ -219,7 +227,7 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
         g = atSonic;
         fEff = fEffAtSonic;
         drop = dropAtSonic;
-    } else if (passes > LocalIterationLimit() && !resolved()) {
+    } else if (passes > LocalIterationLimit() && !resolved() && !(subsonicEnd_ && nearlyResolvedPasses >= kWindow)) {
         ReportLimitReached(QStringLiteral("Stagnation Pressure"), limitCode, error, tolerance);
     }
     return error;

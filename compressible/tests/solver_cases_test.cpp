@@ -1697,6 +1697,57 @@ TEST(SolverCases, ACooledFlowWhoseExitStagnationPressureIsUnderTheBackPressureDo
     }
 }
 
+// The shipped fluids (data of 200 to 600 K) cooled by a heat flux through 4 in x 200 ft, smooth,
+// from 70 F into 14.7 psia, the pressure drop unknown, where the answer of the gas model chokes
+// at the exit far below the data: 9 lbm/s of Air from 70 F at rest cooled by 5 Btu/s-ft2 (the
+// reference march of its answer, 35.4309 psia at the inlet, falls to 43.28 R), its twins of 10 lbm/s
+// cooled by 6 Btu/s-ft2 (5.63 R) and of 11 lbm/s from a static inlet (74.36 R), and Nitrogen at 8
+// lbm/s (3.34 R). Each was refused as "choked at the exit, its stagnation pressure there is 8.956
+// psia (at 44.06 deg. R), below the back pressure", a choke worked out past the data, where the
+// twins that do not choke are refused naming the data. Each is now refused naming the data and the
+// lowest static temperature its march reaches (the reference: sweep_regions.data_end_reference,
+// the gas model's march with the fluid's own cp curve), on every march, asking nothing: the Mach
+// steps of 0.001 of the first asked "Stagnation Pressure -- Code # 204" in a trial's last step at
+// Mach 0.976 and 140 R, its end stagnation pressure cycling within 1.7e-6 of itself.
+TEST(SolverCases, AChokeReachedOnlyBelowTheDataIsRefusedNamingThem) {
+    struct Row {
+        const char* fluid;
+        double flow;
+        bool stagnation;
+        float heatFlux;
+        double lowest;  // R, the reference march's lowest static temperature
+    };
+    constexpr Row kRows[] = {{"Air", 9, true, -5, 43.275},
+                             {"Air", 10, true, -6, 5.630},
+                             {"Air", 11, false, -6, 74.357},
+                             {"Nitrogen", 8, true, -5, 3.336}};
+    for (const Row& row : kRows) {
+        for (const March& march : kEveryMarch) {
+            // The first pipe on every march, its twins on 20 and 400 segments and Mach steps of 0.01.
+            if (&row != &kRows[0] && march.segments != 20 && march.segments != 400 && march.segments != 0.01f) continue;
+            PipeCase c = FourInchHeatFluxPipe(row.flow, row.heatFlux, row.stagnation);
+            c.fluid = ShippedFluid(QString::fromLatin1(row.fluid));
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.fluid) + " " + std::to_string(row.flow) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.lines.join('|').toStdString();
+            const QString& said = r.messageTexts.front();
+            EXPECT_TRUE(said.contains(QStringLiteral("The gas is cooled below the range of its property data")) &&
+                        said.contains(QStringLiteral("the data of %1 hold 200 to 600 deg. K (360.0 to 1080.0 deg. R)")
+                                          .arg(QLatin1String(row.fluid))))
+                << label << ": " << said.toStdString();
+            const QRegularExpressionMatch reached =
+                QRegularExpression(QStringLiteral("falls to ([0-9.]+) deg. R")).match(said);
+            ASSERT_TRUE(reached.hasMatch()) << label << ": " << said.toStdString();
+            // Near absolute zero the two marches' last steps to the choke part by a few tenths of a degree.
+            EXPECT_NEAR(reached.captured(1).toDouble(), row.lowest, 0.5) << label;
+        }
+    }
+}
+
 // Low-pressure steam whose searches' trials expand below the steam library's lowest pressure,
 // 0.1 psia, or condense there by their velocity head. 433 F steam from 3.175 psia through 2.79 in x
 // 20,000 ft, cooled by 1.2e-6 Btu/s-ft2, to 3.139 psia, the flow unknown: its first trials, of a

@@ -58,10 +58,6 @@ constexpr double kShortestSubStep = 1.0 / 4096;
 // Mach 0.9 an adiabatic pipe of an ideal gas has an fL/D of 0.0145 left to the sonic point (Fanno;
 // Shapiro ch. 6), over which the Mach number climbs by a tenth.
 constexpr double kSteepMach = 0.9;
-// The Mach number below which the Mach-number steps (MarchRestInMachSteps, 0.01 a step) rise by
-// more than kRelativeMachRise of their start: coarse steps, whose relation at the mean Mach number
-// puts their lengths off by some 0.4 (dM/M)^2 of themselves and more.
-constexpr double kFineMachStepsFrom = 0.1;
 
 // For its lifetime, an incomplete local convergence is neither asked about nor stops the run
 // (the "ignore always" choice); the run's own choice comes back after.
@@ -312,19 +308,20 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
         // whose pressure fell to its saturation line: it flashes there.
         if (liquid && (trial.M2 >= steep || MarchChoked(pipe, trial)))
             throw WaterChangesPhase(IsothermalLiquidFlashPressure(pipe, g.P1), true);
-        // From a start below kFineMachStepsFrom such a trial that rose past its limit is too long, as
-        // any other is: the Mach steps from there are coarse. A segment with no end state of its own
-        // length (the last of a coarse march, whose one step from Mach 0.042 the local solution held
-        // at Mach 1) was otherwise marched in Mach steps of 0.01 from there, which took the steam of
-        // 0.65 in x 13,239 ft (20 segments) to its choke within the segment at 0.0152853 lbm/s, where
-        // 0.0152853 less 1e-9 of it, whose first trial found no state and was halved, ended at the
-        // pipe's exit at Mach 0.346 and 5.20 psia: the flow search took that for the choke, and the
-        // march at its flow still passed.
+        // The Mach steps rise by a twentieth of their start at most (MarchRestInMachSteps), so that
+        // the rest is taken alike from any start: from Mach 0.042 steps of 0.01 took a segment with
+        // no end state of its own length (the last of a coarse march, whose one step the local
+        // solution held at Mach 1) to its choke within the segment (steam through 0.65 in x 13,239
+        // ft on 20 segments at 0.0152853 lbm/s), where 0.0152853 less 1e-9 of it, whose first trial
+        // found no state and was halved, ended at the pipe's exit at Mach 0.346. Nor does the march
+        // change its method where a segment's start crosses a Mach number: halved into sub-steps
+        // below Mach 0.1 and Mach-stepped from it, a climb from 0.1 came some 0.14 of f L/D short of
+        // the sub-steps', where hydrogen near its isothermal limit (2.12 in x 14,280 ft to 0.976848
+        // psia, its exit 0.05 of f L/D short of the limit) had its last segment of 20 start. Its
+        // exit jumped with the inlet from a passing march to a choke, and the inlet search closed on
+        // the jump: it asked code 203 twice and met 0.957866 psia, or reported a choke whose exit
+        // lay below the back pressure.
         if (!liquid && (trial.M2 >= steep || MarchChoked(pipe, trial) || (!settled && rise > 0))) {
-            if (g.M1 < kFineMachStepsFrom && rise > riseLimit && step > shortest) {
-                step /= 2;
-                continue;
-            }
             MarchRestInMachSteps(pipe, massFlow, g, dx - marched, fEff);
             return;
         }

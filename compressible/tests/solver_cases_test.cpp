@@ -1748,6 +1748,105 @@ TEST(SolverCases, AChokeReachedOnlyBelowTheDataIsRefusedNamingThem) {
     }
 }
 
+// Coarse marches whose last segment starts about Mach 0.1, below a pipe's exit near its choke
+// (86 % of the isothermal limit's f L/D): hydrogen of constant Z 0.905, isothermal at 58.1 F,
+// 0.028064 lbm/s through 2.12 in x 14,280 ft, f 0.0162884, to 0.976848 psia, the pressure drop
+// unknown, and its twins of another Z, of 100 segments, of Redlich-Kwong and the three-parameter
+// form, of the ideal gas adiabatic, heated by a heat flux or through a U-value, of the flow unknown
+// and of steam. A segment's trial that climbed to the choke from below Mach 0.1 was
+// halved into sub-steps, from Mach 0.1 on it was taken in Mach steps of 0.01 (the coarse steps of
+// the mean-Mach relation: some 0.14 of f L/D short over the climb from 0.1, where the exit lies
+// 0.05 of it short of the choke). So the exit jumped with the inlet where the last segment's
+// start crossed Mach 0.1, from a passing march to a choke: the pipe's inlet search closed on the
+// jump and asked "Stagnation Pressure -- Code # 203" twice, its exit at 0.957866 psia for the
+// typed 0.976848 (the first pipe), or was reported choked, its exit at 0.8423 psia below its back
+// pressure (the second); the flow search met the exit off by up to 3 % without a question, and
+// the steam's inlet search by 1 %. Each now meets its typed exit on every march, asking nothing,
+// within the equal segments' own error of the reference march (model_gas_march.py; the steam's
+// IF-97, steam_pipe_march.py).
+TEST(SolverCases, ACoarseSegmentClimbingToItsChokeFromAboutMachPointOneMeetsTheExit) {
+    struct Row {
+        const char* name;
+        int16_t state;      // kSteamEquation: the steam library's water
+        float z;
+        int heat;
+        float heatValue;    // Btu/s-ft2, or of a U-value Btu/hr-ft2-R
+        float ambient;      // deg. F: an isothermal wall's, a U-value's
+        bool flowUnknown;
+        double given;       // the flow (lbm/s) or, of the flow unknown, the inlet's static pressure (psia)
+        double temperature;  // deg. F
+        double length;      // ft
+        float friction;
+        double exit;        // psia, static
+        double reference;   // the inlet's static pressure (psia) or the flow (lbm/s)
+        float segments;     // the coarse march that met the jump
+    };
+    const Row rows[] = {
+        {"constant Z 0.905", kConstantZ, 0.905f, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 14280, 0.01628837f,
+         0.976848, 30.575504, 20},
+        {"constant Z 0.91, reported choked", kConstantZ, 0.91f, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 14280,
+         0.016299f, 0.976848, 30.669777, 20},
+        {"constant Z 0.91, 100 segments", kConstantZ, 0.91f, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 71400,
+         0.01628837f, 0.976848, 68.395061, 100},
+        {"Redlich-Kwong", kRedlichKwong, 1, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 14280, 0.01629321f,
+         0.976848, 32.159442, 20},
+        {"three-parameter", kThreeParameter, 1, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 14280, 0.01629266f,
+         0.976848, 32.152494, 20},
+        {"ideal, adiabatic", kIdealGas, 1, kp::kAdiabatic, 0, 0, false, 0.028064, 58.1, 14280, 0.01645043f, 0.976848,
+         32.285877, 20},
+        {"ideal, adiabatic, flow unknown", kIdealGas, 1, kp::kAdiabatic, 0, 0, true, 32.9, 58.1, 14280, 0.01645412f,
+         0.976848, 0.02859483, 20},
+        {"ideal, heated by 5e-4 Btu/s-ft2", kIdealGas, 1, kp::kConstantHeatFlux, 5e-4f, 0, false, 0.028064, 58.1, 14280,
+         0.01642225f, 0.976848, 32.896709, 20},
+        {"ideal, U-value 0.5 to 100 F", kIdealGas, 1, kp::kGeneralHeatTransfer, 0.5f, 100, false, 0.028064, 58.1, 14280,
+         0.01645892f, 0.976848, 33.465533, 20},
+        {"steam, adiabatic", kSteamEquation, 1, kp::kAdiabatic, 0, 0, false, 0.082, 400, 14280, 0.01755604f, 1.5,
+         41.706244, 20},
+    };
+    for (const Row& row : rows) {
+        for (const March& march : kEveryMarch) {
+            // The first pipe on every march, its twins on the march that met the jump.
+            if (&row != &rows[0] && !(march.method == kp::kLengthMarch && march.segments == row.segments)) continue;
+            PipeCase c;
+            if (row.state == kSteamEquation) {
+                c.fluid = SteamFluid();
+            } else {
+                c.fluid = DrawnGas(2.016f, 3.43f, 59.9f, 188.1f, -0.216f, row.state, 5.46306e-6f, 6.94368e-9f);
+                c.fluid.Z = row.z;
+            }
+            c.heatModel = row.heat;
+            c.heatValue = row.heatValue;
+            c.ambientF = row.ambient;
+            c.temperatureF = row.temperature;
+            c.temperatureStagnation = false;
+            c.diameterInches = 2.12;
+            c.lengthFeet = row.length;
+            c.roughnessType = kp::kCompressibleExplicitFriction;
+            c.roughness = row.friction;
+            if (row.flowUnknown) {
+                c.unknown = 1;
+                c.fixedPressure = row.given;
+                c.fixedStagnation = false;
+                c.exitPressure = row.exit;
+            } else {
+                c.flow = row.given;
+                c.fixedPressure = row.exit;
+            }
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            if (!SolvedAskingNothing(r, label)) continue;
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_REL(r.exitStatic, row.exit, 1e-6) << label;
+            EXPECT_REL(r.marchEndStatic, row.exit, 1e-5) << label;
+            // The equal segments' own error, first order in their count (some 6e-4 at 20 segments).
+            const bool coarse = march.method == kp::kLengthMarch && march.segments <= row.segments;
+            EXPECT_REL(row.flowUnknown ? r.flow : r.inletStatic, row.reference, coarse ? 1.5e-3 : 3e-4) << label;
+        }
+    }
+}
+
 // Low-pressure steam whose searches' trials expand below the steam library's lowest pressure,
 // 0.1 psia, or condense there by their velocity head. 433 F steam from 3.175 psia through 2.79 in x
 // 20,000 ft, cooled by 1.2e-6 Btu/s-ft2, to 3.139 psia, the flow unknown: its first trials, of a

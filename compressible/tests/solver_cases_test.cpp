@@ -1652,39 +1652,197 @@ void ExpectWaterPipesMeetIF97(const std::vector<WaterPipe>& rows, double toleran
     }
 }
 
-// Shipped air at 7.9 to 8.3 lbm/s cooled by 5 Btu/s-ft2 through 4 in x 200 ft, smooth, from 70 F
-// static to 14.7 psia static, the pressure drop unknown: the heat flux takes nearly all the flow's
-// heat (1,047 Btu/s; the flow carries some 1,070 above absolute zero at its inlet's Mach 0.5), and
-// where the pipe chokes its exit's stagnation state is 10.7 R at 3.92 psia, below the back
-// pressure. Such a flow does not discharge: refused on every march saying so, asking nothing. It was
-// reported choked, inlet 31.0 to 33.2 psia, its exit at 2.08 psia static, the Mach steps of 0.001
-// after 39 questions and 5.3 s (their heat-bounded segments of 0.013 ft near Mach 0.92, 22,000 of
-// them in the upstream search's trials; no segment is now shorter than L/1600). Its stagnation
-// twin is cooled to absolute zero, but for 8.3 lbm/s, which carries 1,056 Btu/s and does not
-// discharge either (3.4 R, 2.28 psia at its choked exit).
+// Air at 7.9 to 8.3 lbm/s cooled by 5 Btu/s-ft2 through 4 in x 200 ft, smooth, from 70 F static to
+// 14.7 psia static, the pressure drop unknown: the heat flux takes nearly all the flow's heat (1,047
+// Btu/s; the flow carries some 1,070 above absolute zero at its inlet's Mach 0.5), and where the
+// pipe chokes its exit's stagnation state is 10.7 R at 3.92 psia, below the back pressure. Such a
+// flow does not discharge: refused on every march saying so, asking nothing. It was reported
+// choked, inlet 31.0 to 33.2 psia, its exit at 2.08 psia static, the Mach steps of 0.001 after 39
+// questions and 5.3 s (their heat-bounded segments of 0.013 ft near Mach 0.92, 22,000 of them in
+// the upstream search's trials; no segment is now shorter than L/1600). Its stagnation twin is
+// cooled to absolute zero, but for 8.3 lbm/s, which carries 1,056 Btu/s and does not discharge
+// either (3.4 R, 2.28 psia at its choked exit). So it is for an air whose property data reach
+// those states (the shipped Air's cp curve, its data's range taken down to 0 K). The shipped Air
+// itself, whose data end at 360 R, is cooled far below them on the march to that choke (the gas
+// model's march: 10.8 R at 8 lbm/s, 29.3 R at 8.3 lbm/s), and is refused naming its data, as a
+// march that leaves them without choking is: it was refused as not discharging, its choke worked
+// out at a state that is no state of the fluid.
 TEST(SolverCases, ACooledFlowWhoseExitStagnationPressureIsUnderTheBackPressureDoesNotDischarge) {
-    for (const double flow : {7.9, 8.0, 8.3}) {
-        for (const bool stagnation : {false, true}) {
-            for (const March& march : kMarches) {
-                PipeCase c = CooledAir(200);
-                c.roughnessType = kp::kCompressibleSmoothPipe;
-                c.roughness = 0;
-                c.flow = flow;
-                c.heatValue = -5;
-                c.temperatureStagnation = stagnation;
-                c.method = march.method;
-                c.segments = march.segments;
-                const std::string label = std::to_string(flow) + (stagnation ? " stagnation, " : " static, ") + march.name;
-                const CaseOutcome r = RunCase(c);
-                EXPECT_NE(r.status, 0) << label;
-                EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
-                // 8.3 lbm/s from 70 F stagnation carries 1,056 Btu/s, more than the pipe takes.
-                const QString reason = stagnation && flow < 8.2
-                                           ? QStringLiteral("The gas is cooled to absolute zero in the pipe")
-                                                  : QStringLiteral("The flow cannot leave the pipe against its back "
-                                                                   "pressure: choked at the exit, its stagnation pressure");
-                EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+    for (const bool dataReachZero : {true, false}) {
+        for (const double flow : {7.9, 8.0, 8.3}) {
+            for (const bool stagnation : {false, true}) {
+                for (const March& march : kMarches) {
+                    PipeCase c = FourInchHeatFluxPipe(flow, -5, stagnation);
+                    c.fluid = ShippedFluid(QStringLiteral("Air"));
+                    if (dataReachZero) c.fluid.MinTemp = 0;
+                    c.method = march.method;
+                    c.segments = march.segments;
+                    const std::string label = std::to_string(flow) + (stagnation ? " stagnation, " : " static, ") +
+                                              march.name + (dataReachZero ? ", data from 0 K" : ", shipped data");
+                    const CaseOutcome r = RunCase(c);
+                    EXPECT_NE(r.status, 0) << label;
+                    EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+                    // 8.3 lbm/s from 70 F stagnation carries 1,056 Btu/s, more than the pipe takes.
+                    const QString reason =
+                        stagnation && flow < 8.2 ? QStringLiteral("The gas is cooled to absolute zero in the pipe")
+                        : dataReachZero
+                            ? QStringLiteral("The flow cannot leave the pipe against its back pressure: choked at the "
+                                             "exit, its stagnation pressure")
+                            : QStringLiteral("The gas is cooled below the range of its property data: its static "
+                                             "temperature in the pipe falls to");
+                    EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+                }
             }
+        }
+    }
+}
+
+// The shipped fluids (data of 200 to 600 K) cooled by a heat flux through 4 in x 200 ft, smooth,
+// from 70 F into 14.7 psia, the pressure drop unknown, where the answer of the gas model chokes
+// at the exit far below the data: 9 lbm/s of Air from 70 F at rest cooled by 5 Btu/s-ft2 (the
+// reference march of its answer, 35.4309 psia at the inlet, falls to 43.28 R), its twins of 10 lbm/s
+// cooled by 6 Btu/s-ft2 (5.63 R) and of 11 lbm/s from a static inlet (74.36 R), and Nitrogen at 8
+// lbm/s (3.34 R). Each was refused as "choked at the exit, its stagnation pressure there is 8.956
+// psia (at 44.06 deg. R), below the back pressure", a choke worked out past the data, where the
+// twins that do not choke are refused naming the data. Each is now refused naming the data and the
+// lowest static temperature its march reaches (the reference: sweep_regions.data_end_reference,
+// the gas model's march with the fluid's own cp curve), on every march, asking nothing: the Mach
+// steps of 0.001 of the first asked "Stagnation Pressure -- Code # 204" in a trial's last step at
+// Mach 0.976 and 140 R, its end stagnation pressure cycling within 1.7e-6 of itself.
+TEST(SolverCases, AChokeReachedOnlyBelowTheDataIsRefusedNamingThem) {
+    struct Row {
+        const char* fluid;
+        double flow;
+        bool stagnation;
+        float heatFlux;
+        double lowest;  // R, the reference march's lowest static temperature
+    };
+    constexpr Row kRows[] = {{"Air", 9, true, -5, 43.275},
+                             {"Air", 10, true, -6, 5.630},
+                             {"Air", 11, false, -6, 74.357},
+                             {"Nitrogen", 8, true, -5, 3.336}};
+    for (const Row& row : kRows) {
+        for (const March& march : kEveryMarch) {
+            // The first pipe on every march, its twins on 20 and 400 segments and Mach steps of 0.01.
+            if (&row != &kRows[0] && march.segments != 20 && march.segments != 400 && march.segments != 0.01f) continue;
+            PipeCase c = FourInchHeatFluxPipe(row.flow, row.heatFlux, row.stagnation);
+            c.fluid = ShippedFluid(QString::fromLatin1(row.fluid));
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.fluid) + " " + std::to_string(row.flow) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.lines.join('|').toStdString();
+            const QString& said = r.messageTexts.front();
+            EXPECT_TRUE(said.contains(QStringLiteral("The gas is cooled below the range of its property data")) &&
+                        said.contains(QStringLiteral("the data of %1 hold 200 to 600 deg. K (360.0 to 1080.0 deg. R)")
+                                          .arg(QLatin1String(row.fluid))))
+                << label << ": " << said.toStdString();
+            const QRegularExpressionMatch reached =
+                QRegularExpression(QStringLiteral("falls to ([0-9.]+) deg. R")).match(said);
+            ASSERT_TRUE(reached.hasMatch()) << label << ": " << said.toStdString();
+            // Near absolute zero the two marches' last steps to the choke part by a few tenths of a degree.
+            EXPECT_NEAR(reached.captured(1).toDouble(), row.lowest, 0.5) << label;
+        }
+    }
+}
+
+// Coarse marches whose last segment starts about Mach 0.1, below a pipe's exit near its choke
+// (86 % of the isothermal limit's f L/D): hydrogen of constant Z 0.905, isothermal at 58.1 F,
+// 0.028064 lbm/s through 2.12 in x 14,280 ft, f 0.0162884, to 0.976848 psia, the pressure drop
+// unknown, and its twins of another Z, of 100 segments, of Redlich-Kwong and the three-parameter
+// form, of the ideal gas adiabatic, heated by a heat flux or through a U-value, of the flow unknown
+// and of steam. A segment's trial that climbed to the choke from below Mach 0.1 was
+// halved into sub-steps, from Mach 0.1 on it was taken in Mach steps of 0.01 (the coarse steps of
+// the mean-Mach relation: some 0.14 of f L/D short over the climb from 0.1, where the exit lies
+// 0.05 of it short of the choke). So the exit jumped with the inlet where the last segment's
+// start crossed Mach 0.1, from a passing march to a choke: the pipe's inlet search closed on the
+// jump and asked "Stagnation Pressure -- Code # 203" twice, its exit at 0.957866 psia for the
+// typed 0.976848 (the first pipe), or was reported choked, its exit at 0.8423 psia below its back
+// pressure (the second); the flow search met the exit off by up to 3 % without a question, and
+// the steam's inlet search by 1 %. Each now meets its typed exit on every march, asking nothing,
+// within the equal segments' own error of the reference march (model_gas_march.py; the steam's
+// IF-97, steam_pipe_march.py).
+TEST(SolverCases, ACoarseSegmentClimbingToItsChokeFromAboutMachPointOneMeetsTheExit) {
+    struct Row {
+        const char* name;
+        int16_t state;      // kSteamEquation: the steam library's water
+        float z;
+        int heat;
+        float heatValue;    // Btu/s-ft2, or of a U-value Btu/hr-ft2-R
+        float ambient;      // deg. F: an isothermal wall's, a U-value's
+        bool flowUnknown;
+        double given;       // the flow (lbm/s) or, of the flow unknown, the inlet's static pressure (psia)
+        double temperature;  // deg. F
+        double length;      // ft
+        float friction;
+        double exit;        // psia, static
+        double reference;   // the inlet's static pressure (psia) or the flow (lbm/s)
+        float segments;     // the coarse march that met the jump
+    };
+    const Row rows[] = {
+        {"constant Z 0.905", kConstantZ, 0.905f, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 14280, 0.01628837f,
+         0.976848, 30.575504, 20},
+        {"constant Z 0.91, reported choked", kConstantZ, 0.91f, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 14280,
+         0.016299f, 0.976848, 30.669777, 20},
+        {"constant Z 0.91, 100 segments", kConstantZ, 0.91f, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 71400,
+         0.01628837f, 0.976848, 68.395061, 100},
+        {"Redlich-Kwong", kRedlichKwong, 1, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 14280, 0.01629321f,
+         0.976848, 32.159442, 20},
+        {"three-parameter", kThreeParameter, 1, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 14280, 0.01629266f,
+         0.976848, 32.152494, 20},
+        {"ideal, adiabatic", kIdealGas, 1, kp::kAdiabatic, 0, 0, false, 0.028064, 58.1, 14280, 0.01645043f, 0.976848,
+         32.285877, 20},
+        {"ideal, adiabatic, flow unknown", kIdealGas, 1, kp::kAdiabatic, 0, 0, true, 32.9, 58.1, 14280, 0.01645412f,
+         0.976848, 0.02859483, 20},
+        {"ideal, heated by 5e-4 Btu/s-ft2", kIdealGas, 1, kp::kConstantHeatFlux, 5e-4f, 0, false, 0.028064, 58.1, 14280,
+         0.01642225f, 0.976848, 32.896709, 20},
+        {"ideal, U-value 0.5 to 100 F", kIdealGas, 1, kp::kGeneralHeatTransfer, 0.5f, 100, false, 0.028064, 58.1, 14280,
+         0.01645892f, 0.976848, 33.465533, 20},
+        {"steam, adiabatic", kSteamEquation, 1, kp::kAdiabatic, 0, 0, false, 0.082, 400, 14280, 0.01755604f, 1.5,
+         41.706244, 20},
+    };
+    for (const Row& row : rows) {
+        for (const March& march : kEveryMarch) {
+            // The first pipe on every march, its twins on the march that met the jump.
+            if (&row != &rows[0] && !(march.method == kp::kLengthMarch && march.segments == row.segments)) continue;
+            PipeCase c;
+            if (row.state == kSteamEquation) {
+                c.fluid = SteamFluid();
+            } else {
+                c.fluid = DrawnGas(2.016f, 3.43f, 59.9f, 188.1f, -0.216f, row.state, 5.46306e-6f, 6.94368e-9f);
+                c.fluid.Z = row.z;
+            }
+            c.heatModel = row.heat;
+            c.heatValue = row.heatValue;
+            c.ambientF = row.ambient;
+            c.temperatureF = row.temperature;
+            c.temperatureStagnation = false;
+            c.diameterInches = 2.12;
+            c.lengthFeet = row.length;
+            c.roughnessType = kp::kCompressibleExplicitFriction;
+            c.roughness = row.friction;
+            if (row.flowUnknown) {
+                c.unknown = 1;
+                c.fixedPressure = row.given;
+                c.fixedStagnation = false;
+                c.exitPressure = row.exit;
+            } else {
+                c.flow = row.given;
+                c.fixedPressure = row.exit;
+            }
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            if (!SolvedAskingNothing(r, label)) continue;
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_REL(r.exitStatic, row.exit, 1e-6) << label;
+            EXPECT_REL(r.marchEndStatic, row.exit, 1e-5) << label;
+            // The equal segments' own error, first order in their count (some 6e-4 at 20 segments).
+            const bool coarse = march.method == kp::kLengthMarch && march.segments <= row.segments;
+            EXPECT_REL(row.flowUnknown ? r.flow : r.inletStatic, row.reference, coarse ? 1.5e-3 : 3e-4) << label;
         }
     }
 }

@@ -593,19 +593,39 @@ def exit_above_back_pressure_reference(row, points=60):
 SHIPPED = {
     'Air': (28.9586, (1.018834, -1.665028e-4, 4.116811e-7, -8.933886e-12, -1.143305e-13), 132.6312, 3.78502, 0.0335,
             (-0.00062, 8.322619e-05, -7.642857e-08, 4.166667e-11), (200.0, 600.0)),
+    'Carbon Dioxide': (44.0098, (0.6157, 2.561796e-4, 2.837623e-6, -4.485032e-9, 1.995027e-12), 304.1282, 7.3773,
+                       0.22394, (-0.00106, 5.871429e-05, -1.714286e-08, 0.0), (200.0, 600.0)),
+    'Hydrogen': (2.01588, (11.89088, 0.01518222, -3.184101e-05, 2.854142e-08, -8.785149e-12), 33.145, 1.2964, -0.219,
+                 (0.0015, 2.95e-05, -1.5e-08, 0.0), (200.0, 400.0)),
+    'Methane': (16.0428, (2.367446, -0.004651451, 1.881829e-05, -1.765738e-08, 5.654299e-12), 190.564, 4.5992,
+                0.01142, (-0.00078, 4.777381e-05, -2.857143e-08, 8.333333e-12), (200.0, 600.0)),
     'Nitrogen': (28.01348, (1.050383, -7.746538e-05, 2.077615e-08, 4.659795e-10, -2.938342e-13), 126.192, 3.3958,
                  0.0372, (0.00044, 7.217857e-05, -5.428571e-08, 2.5e-11), (200.0, 600.0)),
+    'Oxygen': (31.9988, (0.9432072, -4.66147e-4, 1.709725e-06, -1.55902e-09, 4.651077e-13), 154.581, 5.043, 0.0222,
+               (-0.00142, 9.472619e-05, -8.142857e-08, 4.166667e-11), (200.0, 600.0)),
+    'Natural Gas': (16.96126, (2.211282, -0.004170138, 1.70576e-05, -1.607582e-08, 5.169682e-12), 190.9041, 4.61866,
+                    0.0164438, (-0.0007704472, 4.915414e-05, -2.925234e-08, 8.641501e-12), (200.0, 600.0)),
 }
+# The records' reference state of their enthalpy (kJ/kg at 298.15 K): the solver's reference model
+# takes h = (T - Tref) cp((Tref + T)/2) + href, whose slope in T with a curved cp depends on Tref.
+SHIPPED_TREF_K = 298.15
+SHIPPED_HREF = {'Air': 298.7014, 'Carbon Dioxide': 212.7708, 'Hydrogen': 4200.647, 'Methane': 624.8286,
+                'Nitrogen': 309.4939, 'Oxygen': 271.3539, 'Natural Gas': 587.8207}
+SHIPPED_NAMES = ('Air', 'Carbon Dioxide', 'Hydrogen', 'Methane', 'Nitrogen', 'Oxygen', 'Natural Gas')
 
 
-def shipped_gas(name, eos='ideal', z_value=1.0):
+def shipped_gas(name, eos='ideal', z_value=1.0, own_reference=False):
     """A fluid of the built-in database as a gas of the sweep (SHIPPED): its cp quartic and its
-    viscosity cubic, its critical point and acentric factor."""
+    viscosity cubic, its critical point and acentric factor; own_reference: its enthalpy from the
+    record's reference state (SHIPPED_HREF), as the solver takes it, else from 0 Btu/lbm at 0 F
+    (the first regions of shipped fluids were drawn and referenced so)."""
     mw, cp, tc, pc, omega, mu, _ = SHIPPED[name]
     cp_of = mgm.shipped_air_cp if name == 'Air' else \
         (lambda t: sum(c * (t / 1.8) ** n for n, c in enumerate(cp)) / 4.1868)
     gas = mgm.SweepGas(mw, cp_of, tc * 1.8, pc * 1e6 / mgm.PSI, omega, eos, z_value=z_value)
     gas.viscosity = lambda t: sum(c * (t / 1.8) ** n for n, c in enumerate(mu)) * 6.71968975e-4
+    if own_reference:
+        gas.tref, gas.href = SHIPPED_TREF_K * 1.8, SHIPPED_HREF[name] / 2.326
     return gas
 
 
@@ -617,10 +637,12 @@ def shipped_air_gas(eos='ideal', z_value=1.0):
 
 def shipped_pipe(row):
     """The case's pipe of a fluid of the built-in database (gas 'shipped <name>'): SweepPipe with that
-    gas (and its stagnation inlet's entrance)."""
+    gas (and its stagnation inlet's entrance), its enthalpy from the record's reference state but in
+    the regions past the data's ends (drawn and referenced before the gas took it)."""
     pipe = SweepPipe(row)
     z = float(numpy.float32(float(row['z']))) if row['eos'] == 'constant Z' else 1.0
-    pipe.gas = shipped_gas(row['gas'][len('shipped '):], row['eos'], z)
+    own = row.get('region') not in DATA_ENDS  # the regions past the data keep the gas they were drawn with
+    pipe.gas = shipped_gas(row['gas'][len('shipped '):], row['eos'], z, own_reference=own)
     if pipe.entrance is not None:
         pipe.entrance = mgm.SweepEntrance(pipe.gas, pipe.p_in, pipe.t, isothermal=pipe.isothermal)
     return pipe
@@ -714,9 +736,9 @@ def answer_within_length(pipe, hint):
 
 def shipped_reference(row):
     """The reference of a case of a shipped fluid ('below data' and 'above data' regions):
-    sweep_reference's with the fluid's own gas; a case marked 'below data' or 'above data' (its exit
-    class) has no answer where the march of that answer leaves the data at that end
-    (data_end_reference)."""
+    sweep_reference's with the fluid's own gas (shipped_pipe); a case marked 'below data' or
+    'above data' (its exit class) has no answer where the march of that answer
+    leaves the data at that end (data_end_reference)."""
     if row['exit_class'] in DATA_ENDS:
         return data_end_reference(row)
     pipe = shipped_pipe(row)

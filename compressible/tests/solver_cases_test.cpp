@@ -550,6 +550,34 @@ TEST(SolverCases, RealGasesExitAtTheSonicPointOfTheirModel) {
     }
 }
 
+// The temperature of a reference enthalpy (the inverse of h = (T - Tref) cp((Tref + T)/2) + href
+// with a cp curve, by passes T = Tref + (h - href)/cp) is the forward model's own: each of the
+// built-in database's gases at 40 temperatures across its data, to 3e-7 of T (the single-precision
+// cp moves T by some 1.2e-7 of T - Tref). Stopped where a pass first moved T by less than 1e-4 of
+// itself, the inverse came up to 7e-6 off (natural gas at 1,070 R, its passes contracting by 0.2),
+// and the stagnation-temperature solutions held to 1e-6 over it asked (code 301).
+TEST(SolverCases, TheTemperatureOfAReferenceEnthalpyIsItsForwardModels) {
+    for (const char* name : {"Air", "Carbon Dioxide", "Hydrogen", "Methane", "Nitrogen", "Oxygen", "Natural Gas"}) {
+        PipeCase c;
+        c.fluid = ShippedFluid(QString::fromLatin1(name));
+        c.flow = 0.1;
+        c.fixedPressure = 100;
+        c.lengthFeet = 10;
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        ASSERT_EQ(r.status, 0) << name << ": " << r.lines.join('|').toStdString();
+        const double low = 1.8 * double(c.fluid.MinTemp), high = 1.8 * double(c.fluid.MaxTemp);  // K to R
+        for (int i = 0; i <= 40; ++i) {
+            const double t = low + (high - low) * i / 40.0;
+            float cp = 0;
+            const double h = solver.FluidEnthalpy(t, 100, cp, 1);
+            const double found = solver.TemperatureFromEnthalpy(h, 100, 1);
+            EXPECT_REL(found, t, 3e-7) << name << " at " << t << " R";
+            EXPECT_EQ(solver.State().SolverStatusCode, 0) << name;
+        }
+    }
+}
+
 // A flow demanded at the exit, the inlet pressure given, beyond what the pipe passes from that
 // inlet: the pipe carries its sonic flow (the report warns that the demand cannot be supplied),
 // Mach 1 at the exit with its sonic point, the table ending there, and 0.1 % less flow passes. A

@@ -67,6 +67,9 @@
 #include "compressible/tests/SweepCases.h"
 #include "platform/testing/GeneratedSweep.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -387,6 +390,82 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
         "the outcome, the flow (lbm/s) or inlet static pressure (psia) and the exit static pressure\n"
         "(psia); written by compressible_sweep_test with KAW_SWEEP=full KAW_SWEEP_BASELINE_OUT=<file>.");
     EXPECT_TRUE(written.empty()) << written;
+}
+
+// The built-in database's seven gases as the window loads them, with their own cp curves, in
+// ordinary pipes (shipped_gas_pipes.csv: 1,512 pipes of shipped_gas_pipes.py, every heat model with
+// its sign, both unknowns and inlets, each exit the gas model's march of the design flow), on 20
+// segments and the Mach-number march at 0.01 and 0.001: each solves, asks nothing and shows no
+// message, within 5 % of the design's value on 20 segments and 1 % on the Mach-number march (the
+// U-value step's own error on few equal segments: 3.2 % on 20 segments of one cooled over 20,000
+// diameters, which converges on the design's value as they grow; the sweep holds the accuracy).
+// The temperature from a reference enthalpy stopped where a pass first moved it by less than
+// 1e-4, some 3e-5 off its fixed point, under solutions held to 1e-6: 18 of these runs, on 16
+// pipes, asked "Stagnation Temperature" (code 301) 107 times in all. CI's sample takes one pipe of
+// each gas and heat model, and those 16.
+TEST(CompressibleSweep, ShippedGasPipesAskNothing) {
+    QString error;
+    const std::vector<SweepCase> all = ReadSweepCases(
+        QFileInfo(SweepDataPath()).dir().filePath(QStringLiteral("shipped_gas_pipes.csv")), &error);
+    ASSERT_EQ(all.size(), 1512u) << error.toStdString();
+    std::vector<SweepCase> cases = kaw::testing::DrawSweep(
+        all, [](const SweepCase& c) { return c.group; }, [](std::size_t) { return std::size_t(1); },
+        kaw::testing::SweepSeed(kSweepSeed));
+    // The pipes that asked (CO2, methane and natural gas, heated or cooled by a heat flux or a
+    // U-value), in CI's sample too.
+    if (!kaw::testing::WholeSweep()) {
+        for (const char* id : {"sg.296", "sg.297", "sg.315", "sg.353", "sg.363", "sg.723", "sg.743", "sg.751", "sg.753",
+                               "sg.755", "sg.766", "sg.814", "sg.843", "sg.1377", "sg.1408", "sg.1456"}) {
+            const auto c = std::find_if(all.begin(), all.end(), [&](const SweepCase& s) { return s.id == id; });
+            ASSERT_NE(c, all.end()) << id;
+            if (std::none_of(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; })) cases.push_back(*c);
+        }
+    }
+    constexpr SweepMarch kMarches[] = {{pipe::kLengthMarch, 20, "20 seg"},
+                                       {pipe::kMachNumberMarch, 0.01f, "Mach 0.01"},
+                                       {pipe::kMachNumberMarch, 0.001f, "Mach 0.001"}};
+    struct Failure {
+        std::string why;
+        int questions = 0;
+    };
+    std::vector<std::vector<Failure>> failures(cases.size());
+    CountMessagesOnEveryThread();
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t n = next++; n < cases.size(); n = next++) {
+            const SweepCase& c = cases[n];
+            for (const SweepMarch& m : kMarches) {
+                const CaseOutcome r = SweepRunCase(SweepPipe(c, m), 100);
+                const double value = c.byFlow ? r.flow : r.inletStatic;
+                const double tolerance = m.method == pipe::kLengthMarch ? 0.05 : 0.01;
+                if (r.status == 0 && r.questions == 0 && r.messages == 0 && !r.choked &&
+                    std::fabs(value / c.value - 1) <= tolerance)
+                    continue;
+                char text[200];
+                std::snprintf(text, sizeof text, "status %d, %d questions, %d messages, %s %.7g for %.7g", r.status,
+                              r.questions, r.messages, r.choked ? "choked" : "solved", value, c.value);
+                failures[n].push_back({ReplayLine(c, m) + "\n    " + text + "\n    " +
+                                           (r.lines.isEmpty() ? "" : r.lines.join(QLatin1Char(' ')).simplified().toStdString()),
+                                       r.questions});
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    const int threads = std::max(1, std::min<int>(SweepThreads(), int(cases.size())));
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    int failing = 0, asking = 0, questions = 0;
+    for (const std::vector<Failure>& f : failures) {
+        for (const Failure& one : f) {
+            ++failing;
+            asking += one.questions > 0;
+            questions += one.questions;
+            ADD_FAILURE() << one.why;
+        }
+    }
+    std::printf("Shipped gases in ordinary pipes: %zu pipes, %zu runs, %d failing, %d asking (%d questions)\n",
+                cases.size(), cases.size() * std::size(kMarches), failing, asking, questions);
 }
 
 // Ethane under Redlich-Kwong, cooled by a heat flux along 16,924 ft from 629 psia and 193 F, the

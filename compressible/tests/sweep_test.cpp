@@ -802,6 +802,43 @@ TEST(CompressibleSweep, AStaticInletPastTheLeastStagnationPressureOfItsFlow) {
     ExpectRunsMeetTheirReference({"340.3"});
 }
 
+// Ethane under Redlich-Kwong cooled through a U-value towards 14.3 F over 76,618 ft (r6.2.2w, 99 ft
+// a transfer unit), on the Mach-number march at 0.01: where its gap to the ambient fell within one
+// step's change of T0 the step had no bound of its heat, and a step of 3,993 ft from 5.55 R above
+// the ambient ended past it, or at it once the heat held it there; where the gap was a hair wider,
+// the bound of -ln(1 - change/gap) transfer units took 808 ft. So the inlet pressure of the flow
+// given jumped by 0.12 psi between 3.362 and 3.3625 lbm/s (0.03 psi is the pipe's own slope), and
+// of the steps held at the ambient by 0.15 psi down, so that the flow unknown from the inlet of
+// 3.3617 lbm/s found 3.36486 on the far side (+0.094 %). A step now takes 2 transfer units at
+// most where the gap is as wide as its change and 2 change/gap where narrower: the inlet pressure
+// moves with the flow at one slope, and the twin returns the flow.
+TEST(CompressibleSweep, AUValueStepsBoundNearTheAmbientMovesWithTheFlow) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "r6.2.2w"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    const SweepMarch& mach = kSweepMarches[3];
+    std::vector<std::pair<double, double>> inlets;  // flow (lbm/s), inlet static pressure (psia)
+    for (const double flow : {3.3617, 3.362, 3.3625, 3.363, 3.364, 3.366}) {
+        SweepCase at = *c;
+        at.pipe.flow = flow;
+        const CaseOutcome r = RunCase(SweepPipe(at, mach), 10);
+        ASSERT_EQ(r.status, 0) << flow << ": " << r.lines.join(QLatin1Char(' ')).toStdString();
+        inlets.emplace_back(flow, r.inletStatic);
+    }
+    const double slope = (inlets.back().second - inlets.front().second) / (inlets.back().first - inlets.front().first);
+    for (std::size_t i = 1; i < inlets.size(); ++i) {
+        const double step = inlets[i].second - inlets[i - 1].second;
+        EXPECT_NEAR(step, slope * (inlets[i].first - inlets[i - 1].first), 0.005)
+            << inlets[i - 1].first << " to " << inlets[i].first << " lbm/s";
+    }
+    const CaseOutcome r = RunCase(SweepPipe(*c, mach), 10);
+    SweepVerdict v = Judge(*c, mach, r, std::nullopt);
+    std::string how;
+    EXPECT_TRUE(TwinCheck(*c, mach, r, 10, v, how)) << how;
+    EXPECT_FALSE(v.Failed()) << ReplayLine(*c, mach) << "\n    " << v.why;
+}
+
 // A drawn gas of MW 92.7 under Redlich-Kwong at Tr 1.36, adiabatic, the flow unknown, its exit
 // 521.542 psia at Mach 0.991: within 1e-10 of the flow the march's exit jumps between 521.532 and
 // 521.547 psia, and the search settled on the far side of the jump, 0.0102 psia off.

@@ -83,6 +83,14 @@ cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of co
                       data's top and below where the cp curve's k reaches 2 (curve_gas_limit)
                       ('above data': the refusal must name the data), and their near misses, kept
                       where it stays below 0.97 of it (they must solve).
+  "near data's top"   the built-in database's seven gases, every equation of state, heated through a
+                      U-value towards an ambient 0.1-5 % below the top of their data, both unknowns
+                      and inlets, over 0.2 to 10,000 transfer units of the design flow (purges of a
+                      given flow among them, whose Mach-number march takes several in each of its
+                      segments of L/1600), each exit the reference's march of the design flow; and
+                      the reported purges, Air towards 600 F and Hydrogen towards 250 F under each
+                      real-gas model. They must solve, their marches within the data (the ambient
+                      bounds a U-value's heating).
 and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
 under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
 constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a
@@ -735,9 +743,9 @@ def answer_within_length(pipe, hint):
 
 
 def shipped_reference(row):
-    """The reference of a case of a shipped fluid ('below data' and 'above data' regions):
-    sweep_reference's with the fluid's own gas (shipped_pipe); a case marked 'below data' or
-    'above data' (its exit class) has no answer where the march of that answer
+    """The reference of a case of a shipped fluid ('below data', 'above data' and "near data's top"
+    regions): sweep_reference's with the fluid's own gas (shipped_pipe); a case marked
+    'below data' or 'above data' (its exit class) has no answer where the march of that answer
     leaves the data at that end (data_end_reference)."""
     if row['exit_class'] in DATA_ENDS:
         return data_end_reference(row)
@@ -898,6 +906,116 @@ def data_end_rows(seed, end, tries=12):
                         rows.append(row)
                         n += 1
                         break
+    return rows
+
+
+# ---- shipped fluids heated through a U-value towards an ambient near their data's top -------------
+NEAR_TOP = "near data's top"
+
+
+def near_top_row(rng, name, eos, unknown, inlet):
+    """One pipe of a shipped fluid heated through a U-value towards an ambient 0.1-5 % below the top of
+    its data (log-uniform), from a static design inlet 0-90 % of the way up from 1.08 of the data's
+    lowest temperature (and 1.15 Tc) to the ambient, at 15-800 psia (at most 0.4 Pc T1/Tc), 0.5-24 in,
+    f 0.012-0.03, U 0.5-20 Btu/hr-ft2-R, the pipe's length that of 0.2-10,000 transfer units of the
+    design flow (log-uniform: most reach the ambient, some within the first of the Mach-number march's
+    segments of L/1600): at Mach 0.005-0.4, or of a given flow, one draw in six, a purge at Mach 2e-5
+    to 3e-4. The row
+    of the inlet kind given (the design's stagnation state by the solver's k relations), its exit the
+    reference's march of the design flow. Kept where that march reaches the exit below Mach 0.85 within
+    the data and the stagnation inlet lies below the ambient; of the flow unknown, where the pipe takes
+    1 % of its inlet pressure at least. None otherwise."""
+    mw, cp, tc, pc, omega, _, (low_k, top_k) = SHIPPED[name]
+    low, top, tc_r, pc_psia = low_k * 1.8, top_k * 1.8, tc * 1.8, pc * 1e6 / mgm.PSI
+    row = base_row(shipped_columns(name), eos, 'U-value', unknown, NEAR_TOP)
+    ambient = top * (1 - log_uniform(rng, 1e-3, 5e-2))
+    floor = max(1.08 * low, 1.15 * tc_r)
+    t1 = floor + (ambient - floor) * rng.uniform(0.0, 0.9)
+    p1 = log_uniform(rng, 15.0, min(800.0, 0.4 * pc_psia * t1 / tc_r))
+    d = log_uniform(rng, 0.5, 24.0)
+    purge = unknown == 'pressure drop' and rng.random() < 1 / 6
+    mach = log_uniform(rng, 2e-5, 3e-4) if purge else log_uniform(rng, 0.005, 0.4)
+    u = log_uniform(rng, 0.5, 20.0)
+    row.update(z=six(rng.uniform(0.8, 1.05)) if eos == 'constant Z' else '1', inlet=inlet,
+               temperature_F=six(t1 - F_TO_R), diameter_in=six(d), friction=six(rng.uniform(0.012, 0.03)),
+               heat_value=six(u), ambient_F=six(ambient - F_TO_R), inlet_psia=six(p1), exit_psia='1', hint='1')
+    try:
+        design = shipped_pipe(dict(row, unknown='flow', inlet='static', length_ft='1'))
+        gas = design.gas
+        t1 = float(row['temperature_F']) + F_TO_R
+        p1 = float(row['inlet_psia']) * PSF
+        flow = float(six(mach * gas.sound(p1, t1) * gas.rho(p1, t1) * design.area))
+        length = log_uniform(rng, 0.2, 1e4) * 3600 * flow * gas.cp(t1) / (u * math.pi * design.d)
+        if not 1 <= length / design.d <= 1e6:
+            return None
+        row['length_ft'] = six(length)
+        if inlet == 'stagnation':
+            k = gas.k(p1, t1)
+            lift = 1 + (k - 1) / 2 * mach * mach
+            row.update(temperature_F=six(t1 * lift - F_TO_R), inlet_psia=six(p1 / PSF * lift ** (k / (k - 1))))
+            if not float(row['temperature_F']) + F_TO_R < ambient - 1:
+                return None
+        pipe = shipped_pipe(dict(row, unknown='flow'))
+        end = pipe.march(flow)
+        if end['kind'] != 'length' or not end['M'] < 0.85 or not end['P'] > PSF:
+            return None
+        lowest, highest = march_temperatures(pipe, flow)
+        if not low <= lowest or not highest <= top:
+            return None
+        inlet_p = pipe.inlet(flow)[0]
+        if unknown == 'flow' and not inlet_p - end['P'] >= 0.01 * inlet_p:
+            return None
+    except (ArithmeticError, RuntimeError, ValueError, ZeroDivisionError, OverflowError, mgm.ModelDomain):
+        return None
+    row['exit_psia'] = six(end['P'] / PSF)
+    if unknown == 'pressure drop':
+        row.update(flow_lbm_s=six(flow), inlet_psia='0', hint=six(inlet_p / PSF))
+    else:
+        row['hint'] = six(flow)
+    return row
+
+
+def near_top_reported_rows():
+    """The reported pipes: a purge of 0.0005 lbm/s of Air through 2.067 in x 1,000 ft, roughness
+    0.0018 in, from 500 F static, heated through a U-value of 5 Btu/hr-ft2-R towards 600 F into 90
+    psia (the Mach-number march took it to 1,090 R, past its data's 1,080); and about the reported
+    Hydrogen under each real-gas model, 1.47e-4 lbm/s through 1.38 in x 9,165 ft, f 0.02, from 200 F
+    static towards an ambient of 250 F (its data end at 260.33 F) through 5 Btu/hr-ft2-R into 14.7
+    psia (the march rose past the data)."""
+    rows = []
+    air = base_row(shipped_columns('Air'), 'ideal', 'U-value', 'pressure drop', NEAR_TOP)
+    air.update(inlet='static', temperature_F='500', diameter_in='2.067', length_ft='1000', friction_kind='roughness',
+               friction='0.0018', heat_value='5', ambient_F='600', flow_lbm_s='0.0005', exit_psia='90', id='nt.r0')
+    rows.append(air)
+    for n, eos in enumerate(('constant Z', 'Redlich-Kwong', 'three-parameter'), 1):
+        row = base_row(shipped_columns('Hydrogen'), eos, 'U-value', 'pressure drop', NEAR_TOP)
+        row.update(inlet='static', temperature_F='200', diameter_in='1.38', length_ft='9165', friction='0.02',
+                   heat_value='5', ambient_F='250', flow_lbm_s='0.000147', exit_psia='14.7', id='nt.r%d' % n)
+        rows.append(row)
+    for row in rows:
+        row['hint'] = six(float(row['exit_psia']) * 1.001)  # each loses a small share of its pressure
+    return rows
+
+
+def near_top_rows(seed, per_cell=2, tries=60):
+    """The region's pipes: for each shipped fluid, unknown and inlet, per_cell draws that near_top_row
+    keeps, the equations of state in turn (each fluid's first draw of an unknown and inlet under the
+    next of them); the reported pipes besides."""
+    rows = near_top_reported_rows()
+    n = 0
+    for g, name in enumerate(SHIPPED_NAMES):
+        for unknown in ('pressure drop', 'flow'):
+            for i, inlet in enumerate(('static', 'stagnation')):
+                rng = random.Random('%s/%s/%s/%s/%s' % (NEAR_TOP, seed, name, unknown, inlet))
+                for draw in range(per_cell):
+                    eos = EOS[(2 * g + draw + i) % len(EOS)]
+                    for _ in range(tries):
+                        row = near_top_row(rng, name, eos, unknown, inlet)
+                        if row is not None:
+                            row['id'] = 'nt.%d' % n
+                            rows.append(row)
+                            n += 1
+                            break
     return rows
 
 
@@ -1512,6 +1630,8 @@ def region_task(task):
         return at_the_line_rows(seed)
     if name in DATA_ENDS:
         return data_end_rows(seed, name)
+    if name == NEAR_TOP:
+        return near_top_rows(seed)
     if name.startswith('condensing gas/'):
         return condensing_gas_rows(seed, int(name.split('/')[1]))
     if name == 'two chokes':
@@ -1534,7 +1654,7 @@ def guarded_task(task):
 
 
 REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge',
-                'condensing gas', 'at the saturation line', FLUX_COOLED, 'below data', 'above data')
+                'condensing gas', 'at the saturation line', FLUX_COOLED, 'below data', 'above data', NEAR_TOP)
 CELLED_TASKS = ('two chokes', 'condensing gas', FLUX_COOLED)
 
 

@@ -35,7 +35,8 @@
 // published gases, the drawn ones, the fluid editor's, the steam library's water, and the regions
 // drawn for faults of one kind: exits above the inlet, pipes that two inlets choke, U-value pipes
 // from low inlet Mach numbers, steam from 0.1 psia up, cooled flows that cannot discharge, real
-// gases cooled to their vapour branch's end, gases cooled by a heat flux with the flow unknown), its
+// gases cooled to their vapour branch's end, gases cooled by a heat flux with the flow unknown, the
+// built-in database's gases past the ends of their data and heated towards an ambient near its top), its
 // unknown, its inlet, its heat model with the heat's sign, its equation of state and its march; the
 // whole sweep fails on a cell that can be and holds no run.
 //

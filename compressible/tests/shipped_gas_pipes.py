@@ -75,19 +75,11 @@ def draw(rng, name, heat, sign, unknown, inlet):
             row.update(temperature_F=six(t1 * lift - F_TO_R), inlet_psia=six(p1 / PSF * lift ** (k / (k - 1))))
             if heat == 'isothermal':
                 row['ambient_F'] = row['temperature_F']
-        pipe = sr.shipped_pipe(dict(row, unknown='flow'))
-        end = pipe.march(flow)
-        if end['kind'] != 'length' or not end['M'] < 0.95 or not end['P'] > PSF:
-            return None
-        lowest, highest = sr.march_temperatures(pipe, flow)
-        if not low <= lowest or not highest <= top:
-            return None
-        inlet_p = pipe.inlet(flow)[0]
-        if unknown == 'flow' and not inlet_p - end['P'] >= 0.01 * inlet_p:
-            return None
+        inlet_p = sr.shipped_design_exit(row, flow, 0.95)
     except (ArithmeticError, RuntimeError, ValueError, ZeroDivisionError, OverflowError, mgm.ModelDomain):
         return None
-    row['exit_psia'] = six(end['P'] / PSF)
+    if inlet_p is None:
+        return None
     if unknown == 'pressure drop':
         row.update(flow_lbm_s=six(flow), inlet_psia='0', value=six(inlet_p / PSF))
     else:

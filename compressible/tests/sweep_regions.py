@@ -955,24 +955,36 @@ def near_top_row(rng, name, eos, unknown, inlet):
             row.update(temperature_F=six(t1 * lift - F_TO_R), inlet_psia=six(p1 / PSF * lift ** (k / (k - 1))))
             if not float(row['temperature_F']) + F_TO_R < ambient - 1:
                 return None
-        pipe = shipped_pipe(dict(row, unknown='flow'))
-        end = pipe.march(flow)
-        if end['kind'] != 'length' or not end['M'] < 0.85 or not end['P'] > PSF:
-            return None
-        lowest, highest = march_temperatures(pipe, flow)
-        if not low <= lowest or not highest <= top:
-            return None
-        inlet_p = pipe.inlet(flow)[0]
-        if unknown == 'flow' and not inlet_p - end['P'] >= 0.01 * inlet_p:
-            return None
+        inlet_p = shipped_design_exit(row, flow, 0.85)
     except (ArithmeticError, RuntimeError, ValueError, ZeroDivisionError, OverflowError, mgm.ModelDomain):
         return None
-    row['exit_psia'] = six(end['P'] / PSF)
+    if inlet_p is None:
+        return None
     if unknown == 'pressure drop':
         row.update(flow_lbm_s=six(flow), inlet_psia='0', hint=six(inlet_p / PSF))
     else:
         row['hint'] = six(flow)
     return row
+
+
+def shipped_design_exit(row, flow, highest_mach):
+    """The design flow's march of a pipe of a shipped fluid (the row's inlet pressure given): its exit
+    typed into the row, and its inlet's static pressure (lbf/ft2); None where that march does not
+    reach the exit below highest_mach and 1 psia within the fluid's data, or, of the flow unknown,
+    takes less than 1 % of its inlet pressure (the flow ill-posed)."""
+    pipe = shipped_pipe(dict(row, unknown='flow'))
+    end = pipe.march(flow)
+    if end['kind'] != 'length' or not end['M'] < highest_mach or not end['P'] > PSF:
+        return None
+    low, top = shipped_data_range(row)
+    lowest, highest = march_temperatures(pipe, flow)
+    if not low <= lowest or not highest <= top:
+        return None
+    inlet_p = pipe.inlet(flow)[0]
+    if row['unknown'] == 'flow' and not inlet_p - end['P'] >= 0.01 * inlet_p:
+        return None
+    row['exit_psia'] = six(end['P'] / PSF)
+    return inlet_p
 
 
 def near_top_reported_rows():

@@ -402,8 +402,10 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
 // diameters, which converges on the design's value as they grow; the sweep holds the accuracy).
 // The temperature from a reference enthalpy stopped where a pass first moved it by less than
 // 1e-4, some 3e-5 off its fixed point, under solutions held to 1e-6: 18 of these runs, on 16
-// pipes, asked "Stagnation Temperature" (code 301) 107 times in all. CI's sample takes one pipe of
-// each gas and heat model, and those 16.
+// pipes, asked "Stagnation Temperature" (code 301) 107 times in all; and the Mach-number march's
+// U-value step took shipped Air towards 619.8 F past its ambient, to 1,080.7 R, and refused it as
+// heated past its data (sg.147). CI's sample takes one pipe of each gas and heat model, and those
+// 17.
 TEST(CompressibleSweep, ShippedGasPipesAskNothing) {
     QString error;
     const std::vector<SweepCase> all = ReadSweepCases(
@@ -413,10 +415,10 @@ TEST(CompressibleSweep, ShippedGasPipesAskNothing) {
         all, [](const SweepCase& c) { return c.group; }, [](std::size_t) { return std::size_t(1); },
         kaw::testing::SweepSeed(kSweepSeed));
     // The pipes that asked (CO2, methane and natural gas, heated or cooled by a heat flux or a
-    // U-value), in CI's sample too.
+    // U-value) and the one refused, in CI's sample too.
     if (!kaw::testing::WholeSweep()) {
-        for (const char* id : {"sg.296", "sg.297", "sg.315", "sg.353", "sg.363", "sg.723", "sg.743", "sg.751", "sg.753",
-                               "sg.755", "sg.766", "sg.814", "sg.843", "sg.1377", "sg.1408", "sg.1456"}) {
+        for (const char* id : {"sg.147", "sg.296", "sg.297", "sg.315", "sg.353", "sg.363", "sg.723", "sg.743", "sg.751",
+                               "sg.753", "sg.755", "sg.766", "sg.814", "sg.843", "sg.1377", "sg.1408", "sg.1456"}) {
             const auto c = std::find_if(all.begin(), all.end(), [&](const SweepCase& s) { return s.id == id; });
             ASSERT_NE(c, all.end()) << id;
             if (std::none_of(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; })) cases.push_back(*c);

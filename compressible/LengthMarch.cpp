@@ -441,9 +441,9 @@ double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, S
         // on down the pipe: they take it over nu itself (trapezoidHeat_), the trapezoid rule on the
         // loss U perimeter (T0 - Ta) per foot, (1 - nu/2)/(1 + nu/2), off by nu^3/12, with T02 the
         // end state's own (the exponential law's m cp (T01 - Ta)(1 - E), on the mean cp, put a gas
-        // at a constant Z of 0.32 heated from 813 F 0.10 % low at 0.01). A step of nu beyond 2 ends
-        // past the ambient by less than its gap to it, which HeatStepLength leaves unbounded only
-        // where that gap is within one step's change of T0.
+        // at a constant Z of 0.32 heated from 813 F 0.10 % low at 0.01). A step of nu beyond 2 would
+        // end past the ambient: HeatStepLength keeps the Mach steps within 2 transfer units where
+        // the gap is as wide as a step's change of T0, and the rest are held below (atAmbient).
         const double share = trapezoidHeat_ ? 0.5 * u * g.perimeter * dx / (flow * 3600.0 * g.cp) : 0.5 * (1 - e);
         const double before = g.h02 - g.h01;
         // The loss is of the stagnation temperature, T (1 + (k - 1)/2 M^2) of a gas. A liquid's
@@ -457,7 +457,23 @@ double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, S
             t01 = g.T1 * MachTerm(g.M1, std::min(g.k1, 3.0));
             t02 = g.T2 * MachTerm(g.M2, std::min(g.k2, 3.0));
         }
-        return g.h01 - g.cp * share * ((t01 - ambient) + (t02 - ambient) - before / g.cp) / (1 + share);
+        double h02 = g.h01 - g.cp * share * ((t01 - ambient) + (t02 - ambient) - before / g.cp) / (1 + share);
+        // Heat through a U-value carries the gas towards its ambient and no further. A step of the
+        // Mach-number march may hold more than 2 transfer units (its segments are no shorter than
+        // L/1600, and where the gap to the ambient is narrower than a step's change of T0 its Mach
+        // steps may take up to 2 change/gap), and its mean of the losses took the gas past the
+        // ambient: a purge of 0.0005 lbm/s of Air through 2.067 in x 1,000 ft towards 600 F, 3.8
+        // transfer units a segment, went to 1,090.5 R, 31 % of its gap past the ambient and past
+        // its data's 1,080 R. The end's enthalpy is held where its T0 reaches the ambient (from the
+        // pass before, T02 moving by dh02/cp, as above), and at the start's where even that lies
+        // the other way (a real gas's T0 carried past the ambient by its state, not by the heat).
+        // The length march's mean over 1 - E ends short of the ambient at any nu.
+        if (trapezoidHeat_) {
+            const double toward = ambient - t01;  // the heat's sign
+            const double atAmbient = g.h02 + g.cp * (ambient - t02);
+            if ((h02 - atAmbient) * toward > 0) h02 = (atAmbient - g.h01) * toward > 0 ? atAmbient : g.h01;
+        }
+        return h02;
     }
     // Constant heat flux: q times the heated surface of the step.
     if (dx < 0) return g.h01;

@@ -1046,7 +1046,7 @@ const std::vector<std::string> kRegions{"published",  "drawn",      "editor",   
                                         "exit above inlet", "two chokes", "low Mach U-value", "steam from 0.1 psia",
                                         "no discharge", "condensing gas", "at the saturation line",
                                         "flux-cooled flow", "below data", "above data",
-                                        "heated water that boils"};
+                                        "heated water that boils", "near data's top"};
 const char* const kSteamEquation = "steam library";
 
 bool SteamRegion(const std::string& region) {
@@ -1141,6 +1141,9 @@ kaw::testing::SweepCoverage SweepCoverageTable() {
                      "above data: drawn of a pipe's heating (an adiabatic pipe's static temperature falls from its "
                      "inlet, which the window checks against the data; an isothermal wall above them is a case of the "
                      "solver's tests)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "near data's top" && c[3] != "U-value +"; },
+                     "near data's top: drawn of a U-value's heating towards an ambient just below the data's top (the "
+                     "ambient bounds no other heat model's states)");
     return cover;
 }
 

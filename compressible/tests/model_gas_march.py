@@ -1767,7 +1767,7 @@ def sweep_row_reference(row):
         elif row.get('region') == 'condensing gas':
             import sweep_regions
             out = sweep_regions.near_miss_reference(row)
-        elif row.get('region') in ('below data', 'above data'):
+        elif row.get('region') in ('below data', 'above data', "near data's top"):
             import sweep_regions
             out = sweep_regions.shipped_reference(row)
         elif row['exit_class'] == 'past data':

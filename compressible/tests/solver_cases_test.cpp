@@ -550,6 +550,34 @@ TEST(SolverCases, RealGasesExitAtTheSonicPointOfTheirModel) {
     }
 }
 
+// The temperature of a reference enthalpy (the inverse of h = (T - Tref) cp((Tref + T)/2) + href
+// with a cp curve, by passes T = Tref + (h - href)/cp) is the forward model's own: each of the
+// built-in database's gases at 40 temperatures across its data, to 3e-7 of T (the single-precision
+// cp moves T by some 1.2e-7 of T - Tref). Stopped where a pass first moved T by less than 1e-4 of
+// itself, the inverse came up to 7e-6 off (natural gas at 1,070 R, its passes contracting by 0.2),
+// and the stagnation-temperature solutions held to 1e-6 over it asked (code 301).
+TEST(SolverCases, TheTemperatureOfAReferenceEnthalpyIsItsForwardModels) {
+    for (const char* name : {"Air", "Carbon Dioxide", "Hydrogen", "Methane", "Nitrogen", "Oxygen", "Natural Gas"}) {
+        PipeCase c;
+        c.fluid = ShippedFluid(QString::fromLatin1(name));
+        c.flow = 0.1;
+        c.fixedPressure = 100;
+        c.lengthFeet = 10;
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        ASSERT_EQ(r.status, 0) << name << ": " << r.lines.join('|').toStdString();
+        const double low = 1.8 * double(c.fluid.MinTemp), high = 1.8 * double(c.fluid.MaxTemp);  // K to R
+        for (int i = 0; i <= 40; ++i) {
+            const double t = low + (high - low) * i / 40.0;
+            float cp = 0;
+            const double h = solver.FluidEnthalpy(t, 100, cp, 1);
+            const double found = solver.TemperatureFromEnthalpy(h, 100, 1);
+            EXPECT_REL(found, t, 3e-7) << name << " at " << t << " R";
+            EXPECT_EQ(solver.State().SolverStatusCode, 0) << name;
+        }
+    }
+}
+
 // A flow demanded at the exit, the inlet pressure given, beyond what the pipe passes from that
 // inlet: the pipe carries its sonic flow (the report warns that the demand cannot be supplied),
 // Mach 1 at the exit with its sonic point, the table ending there, and 0.1 % less flow passes. A
@@ -2349,6 +2377,74 @@ TEST(SolverCases, AGasTakenPastEitherEndOfItsDataIsRefusedNamingTheirRange) {
             EXPECT_REL(reached.captured(1).toDouble(), row.extreme, tolerance) << label;
         };
         for (const March& march : kEveryMarch) judge(march);
+    }
+}
+
+// A U-value's heat takes the gas towards its ambient, and no further: purges of shipped Air and
+// Hydrogen through 2.067 in x 1,000 ft, roughness 0.0018 in, and the issue's Hydrogen line of 1.38
+// in x 9,165 ft, f 0.02, under each real-gas model, heated or cooled through 5 Btu/hr-ft2-R into
+// 90 or 14.7 psia static, the pressure drop unknown. A Mach-number march's segment is no shorter
+// than L/1600, and at these flows that holds 3.8 transfer units (Air; Hydrogen 5.7 of the line):
+// its mean of the start's and the end's losses over nu, (T02 - Ta)/(T01 - Ta) = (1 - nu/2)/(1 +
+// nu/2), turned negative past nu = 2 and took the gas 31 % of its gap past the ambient. Air towards
+// 600 F went to 1,090.5 R, past its data's 1,080 R, and was refused on every Mach-number march, as
+// was its cooled twin below its data's 360 R (the length march's steps, over 1 - exp(-nu), end
+// short of the ambient); towards 500 F it came out at 990.9 R, and Hydrogen towards 660 R at
+// 663.5 R. Each solves on every march asking nothing, its hottest (coldest) static state in the
+// table within 0.001 R of the ambient, its inlet pressure that of the gas model's march
+// (sweep_regions.py, shipped_pipe; the line's cases nt.r0-nt.r3 of the sweep).
+TEST(SolverCases, AUValueTakesTheGasNoFurtherThanItsAmbient) {
+    struct Row {
+        const char* name;
+        const char* fluid;
+        int16_t state;
+        double temperature, ambient, flow, exit;
+        double diameter, length;
+        bool rough;  // a roughness of 0.0018 in, else f 0.02
+        double inlet;  // the reference's inlet static pressure (psia)
+    };
+    const Row rows[] = {
+        {"Air towards 600 F", "Air", kIdealGas, 500, 600, 0.0005, 90, 2.067, 1000, true, 90.00044507},
+        {"Air towards 500 F", "Air", kIdealGas, 400, 500, 0.0005, 90, 2.067, 1000, true, 90.00037592},
+        {"Air towards -99 F", "Air", kIdealGas, 0, -99, 0.0005, 90, 2.067, 1000, true, 90.00006637},
+        {"Hydrogen towards 200.33 F", "Hydrogen", kIdealGas, 100, 200.33, 5e-5, 90, 2.067, 1000, true, 90.00013496},
+        {"Hydrogen line, constant Z", "Hydrogen", kConstantZ, 200, 250, 1.47e-4, 14.7, 1.38, 9165, false, 14.70885235},
+        {"Hydrogen line, Redlich-Kwong", "Hydrogen", kRedlichKwong, 200, 250, 1.47e-4, 14.7, 1.38, 9165, false,
+         14.70885678},
+        {"Hydrogen line, three-parameter", "Hydrogen", kThreeParameter, 200, 250, 1.47e-4, 14.7, 1.38, 9165, false,
+         14.70885494},
+    };
+    for (const Row& row : rows) {
+        PipeCase c;
+        c.fluid = ShippedFluid(QString::fromLatin1(row.fluid));
+        c.fluid.EquationOfState = row.state;
+        c.flow = row.flow;
+        c.fixedPressure = row.exit;
+        c.temperatureF = row.temperature;
+        c.diameterInches = row.diameter;
+        c.lengthFeet = row.length;
+        c.roughnessType = row.rough ? kp::kCompressibleAbsoluteRoughness : kp::kCompressibleExplicitFriction;
+        c.roughness = row.rough ? 0.0018f : 0.02f;
+        c.heatModel = kp::kGeneralHeatTransfer;
+        c.heatValue = 5;
+        c.ambientF = float(row.ambient);
+        const bool heated = row.ambient > row.temperature;
+        const double ambient = double(c.ambientF) + 459.67;
+        for (const March& march : kEveryMarch) {
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            if (!SolvedAskingNothing(r, label)) continue;
+            // The pipe's drop to 1 % (the 20 equal segments' heat step: 0.35 % of the line's), and to
+            // the rounding of the reported inlet pressure, a Single (some 8e-6 psi at 90 psia).
+            EXPECT_NEAR(r.inletStatic, row.inlet, 0.01 * (row.inlet - row.exit) + 2e-5) << label;
+            ASSERT_FALSE(r.table.empty()) << label;
+            const auto [coldest, hottest] = std::minmax_element(
+                r.table.begin(), r.table.end(), [](const auto& a, const auto& b) { return a.TStatic < b.TStatic; });
+            EXPECT_LE(heated ? hottest->TStatic - ambient : ambient - coldest->TStatic, 1e-3)
+                << label << " at " << (heated ? hottest : coldest)->X << " ft";
+        }
     }
 }
 

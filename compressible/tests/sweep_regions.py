@@ -103,6 +103,14 @@ cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of co
                       saturation) end 1 F below their line and must solve. The reported pipes
                       themselves (hb.r0 to hb.r3: from 320 F, which boils, 310 and 315 F, which stay
                       liquid, and through a U-value of 500 towards 450 F from 310 F, which boils).
+  "near data's top"   the built-in database's seven gases, every equation of state, heated through a
+                      U-value towards an ambient 0.1-5 % below the top of their data, both unknowns
+                      and inlets, over 0.2 to 10,000 transfer units of the design flow (purges of a
+                      given flow among them, whose Mach-number march takes several in each of its
+                      segments of L/1600), each exit the reference's march of the design flow; and
+                      the reported purges, Air towards 600 F and Hydrogen towards 250 F under each
+                      real-gas model. They must solve, their marches within the data (the ambient
+                      bounds a U-value's heating).
 and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
 under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
 constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a
@@ -614,19 +622,39 @@ def exit_above_back_pressure_reference(row, points=60):
 SHIPPED = {
     'Air': (28.9586, (1.018834, -1.665028e-4, 4.116811e-7, -8.933886e-12, -1.143305e-13), 132.6312, 3.78502, 0.0335,
             (-0.00062, 8.322619e-05, -7.642857e-08, 4.166667e-11), (200.0, 600.0)),
+    'Carbon Dioxide': (44.0098, (0.6157, 2.561796e-4, 2.837623e-6, -4.485032e-9, 1.995027e-12), 304.1282, 7.3773,
+                       0.22394, (-0.00106, 5.871429e-05, -1.714286e-08, 0.0), (200.0, 600.0)),
+    'Hydrogen': (2.01588, (11.89088, 0.01518222, -3.184101e-05, 2.854142e-08, -8.785149e-12), 33.145, 1.2964, -0.219,
+                 (0.0015, 2.95e-05, -1.5e-08, 0.0), (200.0, 400.0)),
+    'Methane': (16.0428, (2.367446, -0.004651451, 1.881829e-05, -1.765738e-08, 5.654299e-12), 190.564, 4.5992,
+                0.01142, (-0.00078, 4.777381e-05, -2.857143e-08, 8.333333e-12), (200.0, 600.0)),
     'Nitrogen': (28.01348, (1.050383, -7.746538e-05, 2.077615e-08, 4.659795e-10, -2.938342e-13), 126.192, 3.3958,
                  0.0372, (0.00044, 7.217857e-05, -5.428571e-08, 2.5e-11), (200.0, 600.0)),
+    'Oxygen': (31.9988, (0.9432072, -4.66147e-4, 1.709725e-06, -1.55902e-09, 4.651077e-13), 154.581, 5.043, 0.0222,
+               (-0.00142, 9.472619e-05, -8.142857e-08, 4.166667e-11), (200.0, 600.0)),
+    'Natural Gas': (16.96126, (2.211282, -0.004170138, 1.70576e-05, -1.607582e-08, 5.169682e-12), 190.9041, 4.61866,
+                    0.0164438, (-0.0007704472, 4.915414e-05, -2.925234e-08, 8.641501e-12), (200.0, 600.0)),
 }
+# The records' reference state of their enthalpy (kJ/kg at 298.15 K): the solver's reference model
+# takes h = (T - Tref) cp((Tref + T)/2) + href, whose slope in T with a curved cp depends on Tref.
+SHIPPED_TREF_K = 298.15
+SHIPPED_HREF = {'Air': 298.7014, 'Carbon Dioxide': 212.7708, 'Hydrogen': 4200.647, 'Methane': 624.8286,
+                'Nitrogen': 309.4939, 'Oxygen': 271.3539, 'Natural Gas': 587.8207}
+SHIPPED_NAMES = ('Air', 'Carbon Dioxide', 'Hydrogen', 'Methane', 'Nitrogen', 'Oxygen', 'Natural Gas')
 
 
-def shipped_gas(name, eos='ideal', z_value=1.0):
+def shipped_gas(name, eos='ideal', z_value=1.0, own_reference=False):
     """A fluid of the built-in database as a gas of the sweep (SHIPPED): its cp quartic and its
-    viscosity cubic, its critical point and acentric factor."""
+    viscosity cubic, its critical point and acentric factor; own_reference: its enthalpy from the
+    record's reference state (SHIPPED_HREF), as the solver takes it, else from 0 Btu/lbm at 0 F
+    (the first regions of shipped fluids were drawn and referenced so)."""
     mw, cp, tc, pc, omega, mu, _ = SHIPPED[name]
     cp_of = mgm.shipped_air_cp if name == 'Air' else \
         (lambda t: sum(c * (t / 1.8) ** n for n, c in enumerate(cp)) / 4.1868)
     gas = mgm.SweepGas(mw, cp_of, tc * 1.8, pc * 1e6 / mgm.PSI, omega, eos, z_value=z_value)
     gas.viscosity = lambda t: sum(c * (t / 1.8) ** n for n, c in enumerate(mu)) * 6.71968975e-4
+    if own_reference:
+        gas.tref, gas.href = SHIPPED_TREF_K * 1.8, SHIPPED_HREF[name] / 2.326
     return gas
 
 
@@ -638,10 +666,12 @@ def shipped_air_gas(eos='ideal', z_value=1.0):
 
 def shipped_pipe(row):
     """The case's pipe of a fluid of the built-in database (gas 'shipped <name>'): SweepPipe with that
-    gas (and its stagnation inlet's entrance)."""
+    gas (and its stagnation inlet's entrance), its enthalpy from the record's reference state but in
+    the regions past the data's ends (drawn and referenced before the gas took it)."""
     pipe = SweepPipe(row)
     z = float(numpy.float32(float(row['z']))) if row['eos'] == 'constant Z' else 1.0
-    pipe.gas = shipped_gas(row['gas'][len('shipped '):], row['eos'], z)
+    own = row.get('region') not in DATA_ENDS  # the regions past the data keep the gas they were drawn with
+    pipe.gas = shipped_gas(row['gas'][len('shipped '):], row['eos'], z, own_reference=own)
     if pipe.entrance is not None:
         pipe.entrance = mgm.SweepEntrance(pipe.gas, pipe.p_in, pipe.t, isothermal=pipe.isothermal)
     return pipe
@@ -734,10 +764,10 @@ def answer_within_length(pipe, hint):
 
 
 def shipped_reference(row):
-    """The reference of a case of a shipped fluid ('below data' and 'above data' regions):
-    sweep_reference's with the fluid's own gas; a case marked 'below data' or 'above data' (its exit
-    class) has no answer where the march of that answer leaves the data at that end
-    (data_end_reference)."""
+    """The reference of a case of a shipped fluid ('below data', 'above data' and "near data's top"
+    regions): sweep_reference's with the fluid's own gas (shipped_pipe); a case marked
+    'below data' or 'above data' (its exit class) has no answer where the march of that answer
+    leaves the data at that end (data_end_reference)."""
     if row['exit_class'] in DATA_ENDS:
         return data_end_reference(row)
     pipe = shipped_pipe(row)
@@ -897,6 +927,128 @@ def data_end_rows(seed, end, tries=12):
                         rows.append(row)
                         n += 1
                         break
+    return rows
+
+
+# ---- shipped fluids heated through a U-value towards an ambient near their data's top -------------
+NEAR_TOP = "near data's top"
+
+
+def near_top_row(rng, name, eos, unknown, inlet):
+    """One pipe of a shipped fluid heated through a U-value towards an ambient 0.1-5 % below the top of
+    its data (log-uniform), from a static design inlet 0-90 % of the way up from 1.08 of the data's
+    lowest temperature (and 1.15 Tc) to the ambient, at 15-800 psia (at most 0.4 Pc T1/Tc), 0.5-24 in,
+    f 0.012-0.03, U 0.5-20 Btu/hr-ft2-R, the pipe's length that of 0.2-10,000 transfer units of the
+    design flow (log-uniform: most reach the ambient, some within the first of the Mach-number march's
+    segments of L/1600): at Mach 0.005-0.4, or of a given flow, one draw in six, a purge at Mach 2e-5
+    to 3e-4. The row
+    of the inlet kind given (the design's stagnation state by the solver's k relations), its exit the
+    reference's march of the design flow. Kept where that march reaches the exit below Mach 0.85 within
+    the data and the stagnation inlet lies below the ambient; of the flow unknown, where the pipe takes
+    1 % of its inlet pressure at least. None otherwise."""
+    mw, cp, tc, pc, omega, _, (low_k, top_k) = SHIPPED[name]
+    low, top, tc_r, pc_psia = low_k * 1.8, top_k * 1.8, tc * 1.8, pc * 1e6 / mgm.PSI
+    row = base_row(shipped_columns(name), eos, 'U-value', unknown, NEAR_TOP)
+    ambient = top * (1 - log_uniform(rng, 1e-3, 5e-2))
+    floor = max(1.08 * low, 1.15 * tc_r)
+    t1 = floor + (ambient - floor) * rng.uniform(0.0, 0.9)
+    p1 = log_uniform(rng, 15.0, min(800.0, 0.4 * pc_psia * t1 / tc_r))
+    d = log_uniform(rng, 0.5, 24.0)
+    purge = unknown == 'pressure drop' and rng.random() < 1 / 6
+    mach = log_uniform(rng, 2e-5, 3e-4) if purge else log_uniform(rng, 0.005, 0.4)
+    u = log_uniform(rng, 0.5, 20.0)
+    row.update(z=six(rng.uniform(0.8, 1.05)) if eos == 'constant Z' else '1', inlet=inlet,
+               temperature_F=six(t1 - F_TO_R), diameter_in=six(d), friction=six(rng.uniform(0.012, 0.03)),
+               heat_value=six(u), ambient_F=six(ambient - F_TO_R), inlet_psia=six(p1), exit_psia='1', hint='1')
+    try:
+        design = shipped_pipe(dict(row, unknown='flow', inlet='static', length_ft='1'))
+        gas = design.gas
+        t1 = float(row['temperature_F']) + F_TO_R
+        p1 = float(row['inlet_psia']) * PSF
+        flow = float(six(mach * gas.sound(p1, t1) * gas.rho(p1, t1) * design.area))
+        length = log_uniform(rng, 0.2, 1e4) * 3600 * flow * gas.cp(t1) / (u * math.pi * design.d)
+        if not 1 <= length / design.d <= 1e6:
+            return None
+        row['length_ft'] = six(length)
+        if inlet == 'stagnation':
+            k = gas.k(p1, t1)
+            lift = 1 + (k - 1) / 2 * mach * mach
+            row.update(temperature_F=six(t1 * lift - F_TO_R), inlet_psia=six(p1 / PSF * lift ** (k / (k - 1))))
+            if not float(row['temperature_F']) + F_TO_R < ambient - 1:
+                return None
+        inlet_p = shipped_design_exit(row, flow, 0.85)
+    except (ArithmeticError, RuntimeError, ValueError, ZeroDivisionError, OverflowError, mgm.ModelDomain):
+        return None
+    if inlet_p is None:
+        return None
+    if unknown == 'pressure drop':
+        row.update(flow_lbm_s=six(flow), inlet_psia='0', hint=six(inlet_p / PSF))
+    else:
+        row['hint'] = six(flow)
+    return row
+
+
+def shipped_design_exit(row, flow, highest_mach):
+    """The design flow's march of a pipe of a shipped fluid (the row's inlet pressure given): its exit
+    typed into the row, and its inlet's static pressure (lbf/ft2); None where that march does not
+    reach the exit below highest_mach and 1 psia within the fluid's data, or, of the flow unknown,
+    takes less than 1 % of its inlet pressure (the flow ill-posed)."""
+    pipe = shipped_pipe(dict(row, unknown='flow'))
+    end = pipe.march(flow)
+    if end['kind'] != 'length' or not end['M'] < highest_mach or not end['P'] > PSF:
+        return None
+    low, top = shipped_data_range(row)
+    lowest, highest = march_temperatures(pipe, flow)
+    if not low <= lowest or not highest <= top:
+        return None
+    inlet_p = pipe.inlet(flow)[0]
+    if row['unknown'] == 'flow' and not inlet_p - end['P'] >= 0.01 * inlet_p:
+        return None
+    row['exit_psia'] = six(end['P'] / PSF)
+    return inlet_p
+
+
+def near_top_reported_rows():
+    """The reported pipes: a purge of 0.0005 lbm/s of Air through 2.067 in x 1,000 ft, roughness
+    0.0018 in, from 500 F static, heated through a U-value of 5 Btu/hr-ft2-R towards 600 F into 90
+    psia (the Mach-number march took it to 1,090 R, past its data's 1,080); and about the reported
+    Hydrogen under each real-gas model, 1.47e-4 lbm/s through 1.38 in x 9,165 ft, f 0.02, from 200 F
+    static towards an ambient of 250 F (its data end at 260.33 F) through 5 Btu/hr-ft2-R into 14.7
+    psia (the march rose past the data)."""
+    rows = []
+    air = base_row(shipped_columns('Air'), 'ideal', 'U-value', 'pressure drop', NEAR_TOP)
+    air.update(inlet='static', temperature_F='500', diameter_in='2.067', length_ft='1000', friction_kind='roughness',
+               friction='0.0018', heat_value='5', ambient_F='600', flow_lbm_s='0.0005', exit_psia='90', id='nt.r0')
+    rows.append(air)
+    for n, eos in enumerate(('constant Z', 'Redlich-Kwong', 'three-parameter'), 1):
+        row = base_row(shipped_columns('Hydrogen'), eos, 'U-value', 'pressure drop', NEAR_TOP)
+        row.update(inlet='static', temperature_F='200', diameter_in='1.38', length_ft='9165', friction='0.02',
+                   heat_value='5', ambient_F='250', flow_lbm_s='0.000147', exit_psia='14.7', id='nt.r%d' % n)
+        rows.append(row)
+    for row in rows:
+        row['hint'] = six(float(row['exit_psia']) * 1.001)  # each loses a small share of its pressure
+    return rows
+
+
+def near_top_rows(seed, per_cell=2, tries=60):
+    """The region's pipes: for each shipped fluid, unknown and inlet, per_cell draws that near_top_row
+    keeps, the equations of state in turn (each fluid's first draw of an unknown and inlet under the
+    next of them); the reported pipes besides."""
+    rows = near_top_reported_rows()
+    n = 0
+    for g, name in enumerate(SHIPPED_NAMES):
+        for unknown in ('pressure drop', 'flow'):
+            for i, inlet in enumerate(('static', 'stagnation')):
+                rng = random.Random('%s/%s/%s/%s/%s' % (NEAR_TOP, seed, name, unknown, inlet))
+                for draw in range(per_cell):
+                    eos = EOS[(2 * g + draw + i) % len(EOS)]
+                    for _ in range(tries):
+                        row = near_top_row(rng, name, eos, unknown, inlet)
+                        if row is not None:
+                            row['id'] = 'nt.%d' % n
+                            rows.append(row)
+                            n += 1
+                            break
     return rows
 
 
@@ -1721,6 +1873,8 @@ def region_task(task):
         return at_the_line_rows(seed)
     if name in DATA_ENDS:
         return data_end_rows(seed, name)
+    if name == NEAR_TOP:
+        return near_top_rows(seed)
     if name.startswith('condensing gas/'):
         return condensing_gas_rows(seed, int(name.split('/')[1]))
     if name == 'two chokes':
@@ -1745,7 +1899,7 @@ def guarded_task(task):
 
 
 REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge',
-                'condensing gas', 'at the saturation line', FLUX_COOLED, 'below data', 'above data', BOILING)
+                'condensing gas', 'at the saturation line', FLUX_COOLED, 'below data', 'above data', BOILING, NEAR_TOP)
 CELLED_TASKS = ('two chokes', 'condensing gas', FLUX_COOLED, BOILING)
 
 

@@ -654,11 +654,14 @@ private:
     // little flow.
     bool HeatingCanFlash(int branch, double pressure) const;
     // Which way a trial flow whose water changed phase lies from the one that arrives at the
-    // target pressure (psia): +1 too little (steam condensed by a cooling that can take it to its
-    // saturation line, or above the target in a pipe that cools it; water flashed above the target
-    // by a pipe that heats it), -1 too much (the rest below the target: the flow fell past it; above
-    // it, steam that its velocity head took to the line, VelocityHeadCondenses),
-    // 0 neither (above the target every flow that reaches it changes phase on the way).
+    // target pressure (psia): +1 too little (at or above the target, steam that the branch's
+    // cooling can take to its saturation line, water that its heating can take to its boiling
+    // point; below a target above the inlet, which the cooling raises the pressure to, steam that
+    // its cooling can take to its line), -1 too much (below a target below the inlet: the flow fell
+    // past it; above it, steam
+    // that its velocity head took to the line, VelocityHeadCondenses, and the rest in a branch
+    // whose heat flux or U-value moves heat), 0 neither (no heat, or an isothermal wall: above the
+    // target every flow that reaches it changes phase on the way).
     int PhaseChangeTrialSide(int branch, const WaterChangesPhase& phase, double flow, double target) const;
     // Whether a pipe of the branch transfers heat that can take its fluid to the temperature, from
     // below (heats) or above: a heat flux of that sign, or a wall or ambient temperature at or past it.

@@ -2019,6 +2019,106 @@ TEST(SolverCases, SteamThatCondensesInItsCoolingIsRefusedSayingSo) {
                              1e-4);
 }
 
+// Lines of the steam library's water within a few F of its saturation line, the flow unknown from
+// a static inlet, with a line's ordinary heat loss or gain. A trial flow far from the answer changes
+// phase on the way: too much flow loses its pressure to the line (the water flashes) or expands the
+// steam to it near its choke, too little is cooled or heated to it. Each search met such a trial
+// and refused the pipe as the water flashing or the steam condensing, where a flow reaches the exit
+// in one phase: water 0.8 F below the line at 218.228 psia cooled by a heat flux, its first trial
+// of 21.86 lbm/s flashing at 216.4 psia; water 1.3 F below at 843.59 psia cooled through a U-value
+// (flashing at 837.6 psia); steam 22 to 34 F superheated losing a bare line's heat by a heat flux
+// or through a U-value (a trial of 6.36 lbm/s from 211.361 psia expanded to 18.4 psia near its
+// choke and condensed, and was taken for too little flow for its cooling); and steam 5 F
+// superheated at 1,685 psia heated through a U-value, whose too large trial condensed at 1,516 psia
+// as it expanded (steam this dense holds less enthalpy saturated than at lower pressures). Each
+// now meets IF-97's march (steam_pipe_march.py) on every march, asking nothing; the friction
+// factors of the 8 in and 1.6 in steam lines and of the water's U-value line are those of a
+// commercial pipe of the size (the reports give none).
+TEST(SolverCases, ALineWhoseTrialFlowsChangePhaseMeetsIF97) {
+    struct Row {
+        const char* name;
+        int16_t heat;
+        float value, ambientF;
+        double p, tF, d, length;
+        float f;
+        double exit, if97;
+    };
+    const Row rows[] = {
+        {"water cooled by a heat flux", kp::kConstantHeatFlux, -0.056538f, 0, 218.228, 388.457, 2.17, 800.2, 0.02705f,
+         206.9465, 5.588307036},
+        {"water cooled through a U-value", kp::kGeneralHeatTransfer, 0.40364f, 384.15f, 843.59, 523.56, 1.2, 1519,
+         0.018f, 825.7703, 1.333417832},
+        {"steam losing 150 Btu/hr-ft2", kp::kConstantHeatFlux, -0.04167f, 0, 211.361, 407.77, 4.0317, 2184.9, 0.01765f,
+         113.548, 4.644626013},
+        {"steam losing 397 Btu/hr-ft2", kp::kConstantHeatFlux, -397.0f / 3600, 0, 541.98, 508.7, 7.981, 4544, 0.015f,
+         385.42, 40.44774575},
+        {"steam losing 207 Btu/hr-ft2", kp::kConstantHeatFlux, -207.0f / 3600, 0, 404.22, 464.3, 1.61, 583, 0.022f,
+         332.27, 1.038591205},
+        {"steam cooled through a U-value", kp::kGeneralHeatTransfer, 0.52f, 93, 490.26, 487.6, 7.981, 4536, 0.015f,
+         353.06, 36.25678237},
+        {"steam at 1,685 psia heated through a U-value", kp::kGeneralHeatTransfer, 0.5f, 900, 1685, 617, 4.026, 1500,
+         0.016f, 1550, 23.04973171}};
+    for (const Row& row : rows) {
+        for (const March& march : kEveryMarch) {
+            PipeCase c = CompressedWaterCase();
+            c.fixedPressure = row.p;
+            c.temperatureF = row.tF;
+            c.exitPressure = row.exit;
+            c.diameterInches = row.d;
+            c.lengthFeet = row.length;
+            c.roughness = row.f;
+            c.heatModel = row.heat;
+            c.heatValue = row.value;
+            c.ambientF = row.ambientF;
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            if (!SolvedAskingNothing(r, label)) continue;
+            EXPECT_FALSE(r.choked) << label;
+            // The U-value step's mean of its start and end losses: up to 0.06 % at 20 segments.
+            EXPECT_REL(r.flow, row.if97, 1e-3) << label;
+        }
+    }
+}
+
+// The same cooled water to an exit of 200 psia: no flow reaches it as a liquid. The flows up to
+// 5.8005 lbm/s arrive above it, down to 206.073 psia, and more flashes in the pipe (IF-97). Refused
+// on every march naming the water flashing where the flows at that edge do, asking nothing; the
+// flows given with the exit unknown agree: 5.75 lbm/s reaches 206.28 psia, and 5.85 is refused.
+TEST(SolverCases, ALineThatNoFlowReachesAsALiquidIsRefusedAsFlashing) {
+    PipeCase c = CompressedWaterCase();
+    c.fixedPressure = 218.228;
+    c.temperatureF = 388.457;
+    c.exitPressure = 200;
+    c.diameterInches = 2.17;
+    c.lengthFeet = 800.2;
+    c.roughness = 0.02705f;
+    c.heatModel = kp::kConstantHeatFlux;
+    c.heatValue = -0.056538f;
+    for (const March& march : kMarches) {
+        c.method = march.method;
+        c.segments = march.segments;
+        const CaseOutcome r = RunCase(c);
+        EXPECT_NE(r.status, 0) << march.name;
+        EXPECT_EQ(r.questions, 0) << march.name << ": " << r.lines.join('|').toStdString();
+        EXPECT_TRUE(r.lines.join(' ').contains(QStringLiteral("The water flashes to steam in the pipe at 206.1 psia")))
+            << march.name << ": " << r.lines.join('|').toStdString();
+    }
+    PipeCase given = c;
+    given.unknown = 0;
+    given.flowOption = 1;
+    for (const March& march : kMarches) {
+        given.method = march.method;
+        given.segments = march.segments;
+        given.flow = 5.75;
+        const CaseOutcome reaches = RunCase(given);
+        if (SolvedAskingNothing(reaches, march.name)) EXPECT_NEAR(reaches.exitStatic, 206.28, 0.05) << march.name;
+        given.flow = 5.85;
+        EXPECT_NE(RunCase(given).status, 0) << march.name;
+    }
+}
+
 // Its heated twin, 20 Btu/s-ft2 into the same pipe with the flow unknown from 40 psia: the flows
 // that pass heat the air far past its data (1,080 R), and the run names that cause on every march
 // asking nothing. On Mach steps of 0.01 the trials' stagnation-temperature solutions, swinging

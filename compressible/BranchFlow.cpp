@@ -1277,16 +1277,23 @@ int CompressibleSolver::PhaseChangeTrialSide(int branch, const WaterChangesPhase
     }
     if (phase.Flashes()) {
         // At or above the target, water that the branch's heating can take to its boiling point
-        // there was heated to it, too little flow: it holds more heat than the flow that reaches
-        // the target holds at its exit, below its boiling point there (compressed water from 180
-        // psia, 266 F, heated through a U-value towards 372 F: a trial flow 2 % short flashed at
-        // 125.5 psia, above the 124.6 psia exit of the flow that passes at 319.7 F).
-        if (HeatingCanFlash(branch, phase.Pressure())) return 1;
+        // there was heated to it where the heat took it most of the way from the inlet
+        // (HeatTookWaterToLine), too little flow (compressed water from 180 psia, 266 F, heated
+        // through a U-value towards 372 F: a trial flow 2 % short flashed at 125.5 psia, above the
+        // 124.6 psia exit of the flow that passes at 319.7 F); else its pressure's fall took it
+        // there, which less flow lessens, too much. (Where a flow reaches the target, one that
+        // flashes above it holds more heat than that flow holds at its exit, below its boiling
+        // point there: too little. Where none does, those past the flows that arrive above the
+        // target flash by their fall of pressure: 363.2 F water from 201.4 psia heated by 0.115
+        // Btu/s-ft2 through 15.77 in x 574 ft to 133.4 psia, whose flows above some 1,100 lbm/s
+        // flash at 159.3 psia, was doubled on as too little flow to 70,761 lbm/s and refused for
+        // a stagnation state of 15,000 psia.)
+        if (HeatingCanFlash(branch, phase.Pressure())) return HeatTookWaterToLine(branch, phase, flow) ? 1 : -1;
     } else {
         // Steam that its velocity head took to the line, too much flow; that the branch's cooling
-        // can take there, too little.
+        // can take there likewise, too little where the cooling took it most of the way.
         if (VelocityHeadCondenses(branch, flow, phase.Pressure())) return -1;
-        if (CoolingCanCondense(branch, flow)) return 1;
+        if (CoolingCanCondense(branch, flow)) return HeatTookWaterToLine(branch, phase, flow) ? 1 : -1;
     }
     // A heat flux or a U-value that cannot take the water to its line there (one that cools the
     // water or heats the steam, away from the line): the flow's own fall of pressure and its
@@ -1307,6 +1314,39 @@ int CompressibleSolver::PhaseChangeTrialSide(int branch, const WaterChangesPhase
     if (phase.Flashes()) return 0;
     const double saturated = SteamSaturatedVapourEnthalpy(phase.Pressure());
     return saturated > 0 && s_.JunctionStagnationEnthalpy(inlet) > saturated ? -1 : 0;
+}
+
+bool CompressibleSolver::HeatTookWaterToLine(int branch, const WaterChangesPhase& phase, double flow) const {
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    const int first = std::abs(s_.BranchPipes(branch, flow >= 0 ? 1 : s_.BranchPipeCount(branch)));
+    const double area = s_.PipeFlowArea(first);
+    const bool vapour = !phase.Flashes();
+    try {
+        // The water at the inlet: a static inlet's typed state with this flow's velocity head, a
+        // stagnation inlet's state at rest; and its enthalpy's margin to the saturated phase there.
+        double p = s_.JunctionStagnationPressure(inlet), h = s_.JunctionStagnationEnthalpy(inlet), h0 = h;
+        if (IsPressureJunction(inlet) && !IsStagnationBoundary(inlet)) {
+            p = s_.JunctionBoundaryPressure(inlet);
+            const double t = s_.JunctionBoundaryTemperature(inlet);
+            h = SteamPropertyAtPressureTemperature(kSteamEnthalpy, p, t);
+            const double velocity = Div(std::fabs(flow), SteamPropertyAtPressureTemperature(kSteamDensity, p, t) * area);
+            h0 = h + KineticEnergy(velocity);
+        }
+        const double atInlet = SteamSaturatedProperty(kSteamEnthalpy, p, vapour);
+        // The saturated phase where it changed, at the same flow: the heat into it on the way.
+        const double atLine = SteamSaturatedProperty(kSteamEnthalpy, phase.Pressure(), vapour);
+        const double density = SteamSaturatedProperty(kSteamDensity, phase.Pressure(), vapour);
+        if (!(atInlet > 0) || !(atLine > 0) || !(density > 0) || !(area > 0)) return true;
+        const double margin = vapour ? h - atInlet : atInlet - h;
+        const double heat = atLine + KineticEnergy(Div(std::fabs(flow), density * area)) - h0;
+        // The margin falls along the pipe at a rate b/m from the heat and a m^2 from the fall of
+        // pressure and the velocity head (a and b of the pipe, m the flow), so that the water
+        // reaches its line at x = margin/(b/m + a m^2). More flow moves that downstream where
+        // b/m > 2 a m^2: where the heat's share of the margin taken exceeds two thirds.
+        return (vapour ? -heat : heat) > 2.0 / 3.0 * margin;
+    } catch (const RunTimeError&) {
+        return true;
+    }
 }
 
 bool CompressibleSolver::HeatTransferCanLeaveRange(int branch, double flow, bool hot) const {

@@ -119,11 +119,13 @@ double SteamSaturationTemperature(double pressure) {
     return t > kSteamErrorLimit ? t : 0;
 }
 
-double SteamSaturatedVapourEnthalpy(double pressure) {
-    int16_t code1 = 1, code2 = kSteamQuality;  // the pressure and a quality of 1
-    const double h = steam::SteamProperty(code1, code2, kSteamEnthalpy, pressure, 1);
-    return h > kSteamErrorLimit ? h : 0;
+double SteamSaturatedProperty(SteamOutput output, double pressure, bool vapour) {
+    int16_t code1 = 1, code2 = kSteamQuality;  // the pressure and a quality of 1 or 0
+    const double value = steam::SteamProperty(code1, code2, output, pressure, vapour ? 1 : 0);
+    return value > kSteamErrorLimit ? value : 0;
 }
+
+double SteamSaturatedVapourEnthalpy(double pressure) { return SteamSaturatedProperty(kSteamEnthalpy, pressure, true); }
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace kaw::compressible;
 using namespace kaw::compressible::test;
@@ -2082,32 +2083,87 @@ TEST(SolverCases, ALineWhoseTrialFlowsChangePhaseMeetsIF97) {
     }
 }
 
-// The same cooled water to an exit of 200 psia: no flow reaches it as a liquid. The flows up to
-// 5.8005 lbm/s arrive above it, down to 206.073 psia, and more flashes in the pipe (IF-97). Refused
-// on every march naming the water flashing where the flows at that edge do, asking nothing; the
-// flows given with the exit unknown agree: 5.75 lbm/s reaches 206.28 psia, and 5.85 is refused.
-TEST(SolverCases, ALineThatNoFlowReachesAsALiquidIsRefusedAsFlashing) {
-    PipeCase c = CompressedWaterCase();
-    c.fixedPressure = 218.228;
-    c.temperatureF = 388.457;
-    c.exitPressure = 200;
-    c.diameterInches = 2.17;
-    c.lengthFeet = 800.2;
-    c.roughness = 0.02705f;
-    c.heatModel = kp::kConstantHeatFlux;
-    c.heatValue = -0.056538f;
-    for (const March& march : kMarches) {
-        c.method = march.method;
-        c.segments = march.segments;
-        const CaseOutcome r = RunCase(c);
-        EXPECT_NE(r.status, 0) << march.name;
-        EXPECT_EQ(r.questions, 0) << march.name << ": " << r.lines.join('|').toStdString();
-        EXPECT_TRUE(r.lines.join(' ').contains(QStringLiteral("The water flashes to steam in the pipe at 206.1 psia")))
-            << march.name << ": " << r.lines.join('|').toStdString();
+// Lines whose exit no flow reaches in one phase, the flow unknown: the flows up to the edge of a
+// window arrive above the exit, and those past it change phase in the pipe (IF-97's march scanned
+// over the flows, steam_pipe_march.py; the lowest exit of the window, where the flows past it change
+// phase). Each is refused naming the water flashing or the steam condensing, at the pressure where
+// the flows at that edge change phase, asking nothing (the sweep's region of lines near saturation
+// holds such pipes on every march).
+//  - The cooled water above to 200 psia: the flows up to 5.8005 lbm/s arrive at 206.073 psia and
+//    above. The flows given with the exit unknown agree: 5.75 lbm/s reaches 206.28 psia, and 5.85
+//    is refused.
+//  - 363.16 F water from 201.444 psia static heated by 0.115249 Btu/s-ft2 through 15.7749 in x
+//    574.107 ft to 133.403 psia: the flows up to 1,733.5 lbm/s arrive at 159.623 psia and above, and
+//    more flash at their inlet's saturation pressure as they lose it. A flow that flashed above the
+//    exit was taken for one heated to its boiling point, too little flow, and doubled on to 70,761
+//    lbm/s, and the pipe was refused for a stagnation state of 15,000 psia.
+//  - Steam from 109.867 psia at rest at 343.067 F, heated through a U-value of 0.332997
+//    Btu/hr-ft2-R towards 398.919 F in 15.9886 in x 166.255 ft to 34.1312 psia (down to 58.21 psia),
+//    and from 124.205 psia at 348.766 F through 2.52583 Btu/hr-ft2-R towards 580.316 F in 7.683 in
+//    x 373.56 ft to 22.9014 psia (down to 25.67): the flows past the window expand to their line as
+//    they near their choke. On the Mach-number march at 0.001 the first one's step that meets the
+//    line evaluates the vapour's (P, T) just below its line, in the library's band, read as the
+//    liquid flashing: were the march not to keep its inlet's phase, it was refused as water that
+//    flashes at 59.0 psia.
+TEST(SolverCases, ALineThatNoFlowReachesInOnePhaseIsRefusedSayingWhereItChangesPhase) {
+    struct Row {
+        const char* name;
+        bool stagnation;
+        int16_t heat;
+        float value, ambientF;
+        double p, tF, d, length;
+        float f;
+        double exit, lowestExit;
+        const char* change;
+    };
+    const Row rows[] = {
+        {"water cooled by a heat flux", false, kp::kConstantHeatFlux, -0.056538f, 0, 218.228, 388.457, 2.17, 800.2,
+         0.02705f, 200, 206.073, "The water flashes to steam in the pipe at"},
+        {"water heated by a heat flux", false, kp::kConstantHeatFlux, 0.115249f, 0, 201.444, 363.16, 15.7749, 574.107,
+         0.0299739f, 133.403, 159.623, "The water flashes to steam in the pipe at"},
+        {"steam heated through a U-value to 34.13 psia", true, kp::kGeneralHeatTransfer, 0.332997f, 398.919f, 109.867,
+         343.067, 15.9886, 166.255, 0.0296649f, 34.1312, 58.21, "The steam condenses in the pipe at"},
+        {"steam heated through a U-value to 22.90 psia", true, kp::kGeneralHeatTransfer, 2.52583f, 580.316f, 124.205,
+         348.766, 7.683, 373.56, 0.0282942f, 22.9014, 25.67, "The steam condenses in the pipe at"}};
+    for (const Row& row : rows) {
+        PipeCase c = CompressedWaterCase();
+        c.fixedPressure = row.p;
+        c.fixedStagnation = c.temperatureStagnation = row.stagnation;
+        c.temperatureF = row.tF;
+        c.exitPressure = row.exit;
+        c.diameterInches = row.d;
+        c.lengthFeet = row.length;
+        c.roughness = row.f;
+        c.heatModel = row.heat;
+        c.heatValue = row.value;
+        c.ambientF = row.ambientF;
+        for (const March& march : kMarches) {
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            const QString said = r.lines.join(' ');
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << said.toStdString();
+            const qsizetype at = said.indexOf(QLatin1String(row.change));
+            if (at < 0) {
+                ADD_FAILURE() << label << ": " << said.toStdString();
+                continue;
+            }
+            const double where = said.mid(at + qsizetype(std::strlen(row.change))).section(QLatin1Char(' '), 1, 1).toDouble();
+            EXPECT_REL(where, row.lowestExit, 0.02) << label << ": " << said.toStdString();
+        }
     }
-    PipeCase given = c;
+    PipeCase given = CompressedWaterCase();
     given.unknown = 0;
     given.flowOption = 1;
+    given.fixedPressure = 218.228;
+    given.temperatureF = 388.457;
+    given.diameterInches = 2.17;
+    given.lengthFeet = 800.2;
+    given.roughness = 0.02705f;
+    given.heatModel = kp::kConstantHeatFlux;
+    given.heatValue = -0.056538f;
     for (const March& march : kMarches) {
         given.method = march.method;
         given.segments = march.segments;

@@ -2020,6 +2020,34 @@ TEST(SolverCases, SteamThatCondensesInItsCoolingIsRefusedSayingSo) {
                              1e-4);
 }
 
+// A line of the steam library's water, the flow unknown (WaterLineCase).
+struct WaterLine {
+    const char* name;
+    bool stagnation;
+    int16_t heat;
+    float value, ambientF;
+    double p, tF, d, length;
+    float f;
+    double exit;
+};
+
+PipeCase WaterLineCase(const WaterLine& line, const March& march) {
+    PipeCase c = CompressedWaterCase();
+    c.fixedPressure = line.p;
+    c.fixedStagnation = c.temperatureStagnation = line.stagnation;
+    c.temperatureF = line.tF;
+    c.exitPressure = line.exit;
+    c.diameterInches = line.d;
+    c.lengthFeet = line.length;
+    c.roughness = line.f;
+    c.heatModel = line.heat;
+    c.heatValue = line.value;
+    c.ambientF = line.ambientF;
+    c.method = march.method;
+    c.segments = march.segments;
+    return c;
+}
+
 // Lines of the steam library's water within a few F of its saturation line, the flow unknown from
 // a static inlet, with a line's ordinary heat loss or gain. A trial flow far from the answer changes
 // phase on the way: too much flow loses its pressure to the line (the water flashes) or expands the
@@ -2037,44 +2065,35 @@ TEST(SolverCases, SteamThatCondensesInItsCoolingIsRefusedSayingSo) {
 // commercial pipe of the size (the reports give none).
 TEST(SolverCases, ALineWhoseTrialFlowsChangePhaseMeetsIF97) {
     struct Row {
-        const char* name;
-        int16_t heat;
-        float value, ambientF;
-        double p, tF, d, length;
-        float f;
-        double exit, if97;
+        WaterLine line;
+        double if97;
     };
     const Row rows[] = {
-        {"water cooled by a heat flux", kp::kConstantHeatFlux, -0.056538f, 0, 218.228, 388.457, 2.17, 800.2, 0.02705f,
-         206.9465, 5.588307036},
-        {"water cooled through a U-value", kp::kGeneralHeatTransfer, 0.40364f, 384.15f, 843.59, 523.56, 1.2, 1519,
-         0.018f, 825.7703, 1.333417832},
-        {"steam losing 150 Btu/hr-ft2", kp::kConstantHeatFlux, -0.04167f, 0, 211.361, 407.77, 4.0317, 2184.9, 0.01765f,
-         113.548, 4.644626013},
-        {"steam losing 397 Btu/hr-ft2", kp::kConstantHeatFlux, -397.0f / 3600, 0, 541.98, 508.7, 7.981, 4544, 0.015f,
-         385.42, 40.44774575},
-        {"steam losing 207 Btu/hr-ft2", kp::kConstantHeatFlux, -207.0f / 3600, 0, 404.22, 464.3, 1.61, 583, 0.022f,
-         332.27, 1.038591205},
-        {"steam cooled through a U-value", kp::kGeneralHeatTransfer, 0.52f, 93, 490.26, 487.6, 7.981, 4536, 0.015f,
-         353.06, 36.25678237},
-        {"steam at 1,685 psia heated through a U-value", kp::kGeneralHeatTransfer, 0.5f, 900, 1685, 617, 4.026, 1500,
-         0.016f, 1550, 23.04973171}};
+        {{"water cooled by a heat flux", false, kp::kConstantHeatFlux, -0.056538f, 0, 218.228, 388.457, 2.17, 800.2,
+          0.02705f, 206.9465},
+         5.588307036},
+        {{"water cooled through a U-value", false, kp::kGeneralHeatTransfer, 0.40364f, 384.15f, 843.59, 523.56, 1.2, 1519,
+          0.018f, 825.7703},
+         1.333417832},
+        {{"steam losing 150 Btu/hr-ft2", false, kp::kConstantHeatFlux, -0.04167f, 0, 211.361, 407.77, 4.0317, 2184.9,
+          0.01765f, 113.548},
+         4.644626013},
+        {{"steam losing 397 Btu/hr-ft2", false, kp::kConstantHeatFlux, -397.0f / 3600, 0, 541.98, 508.7, 7.981, 4544,
+          0.015f, 385.42},
+         40.44774575},
+        {{"steam losing 207 Btu/hr-ft2", false, kp::kConstantHeatFlux, -207.0f / 3600, 0, 404.22, 464.3, 1.61, 583,
+          0.022f, 332.27},
+         1.038591205},
+        {{"steam cooled through a U-value", false, kp::kGeneralHeatTransfer, 0.52f, 93, 490.26, 487.6, 7.981, 4536,
+          0.015f, 353.06},
+         36.25678237},
+        {{"steam at 1,685 psia heated through a U-value", false, kp::kGeneralHeatTransfer, 0.5f, 900, 1685, 617, 4.026,
+          1500, 0.016f, 1550},
+         23.04973171}};
     for (const Row& row : rows) {
         for (const March& march : kEveryMarch) {
-            PipeCase c = CompressedWaterCase();
-            c.fixedPressure = row.p;
-            c.temperatureF = row.tF;
-            c.exitPressure = row.exit;
-            c.diameterInches = row.d;
-            c.lengthFeet = row.length;
-            c.roughness = row.f;
-            c.heatModel = row.heat;
-            c.heatValue = row.value;
-            c.ambientF = row.ambientF;
-            c.method = march.method;
-            c.segments = march.segments;
-            const std::string label = std::string(row.name) + ", " + march.name;
-            const CaseOutcome r = RunCase(c);
+            const std::string label = std::string(row.line.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(WaterLineCase(row.line, march));
             if (!SolvedAskingNothing(r, label)) continue;
             EXPECT_FALSE(r.choked) << label;
             // The U-value step's mean of its start and end losses: up to 0.06 % at 20 segments.
@@ -2107,41 +2126,27 @@ TEST(SolverCases, ALineWhoseTrialFlowsChangePhaseMeetsIF97) {
 //    flashes at 59.0 psia.
 TEST(SolverCases, ALineThatNoFlowReachesInOnePhaseIsRefusedSayingWhereItChangesPhase) {
     struct Row {
-        const char* name;
-        bool stagnation;
-        int16_t heat;
-        float value, ambientF;
-        double p, tF, d, length;
-        float f;
-        double exit, lowestExit;
+        WaterLine line;
+        double lowestExit;
         const char* change;
     };
     const Row rows[] = {
-        {"water cooled by a heat flux", false, kp::kConstantHeatFlux, -0.056538f, 0, 218.228, 388.457, 2.17, 800.2,
-         0.02705f, 200, 206.073, "The water flashes to steam in the pipe at"},
-        {"water heated by a heat flux", false, kp::kConstantHeatFlux, 0.115249f, 0, 201.444, 363.16, 15.7749, 574.107,
-         0.0299739f, 133.403, 159.623, "The water flashes to steam in the pipe at"},
-        {"steam heated through a U-value to 34.13 psia", true, kp::kGeneralHeatTransfer, 0.332997f, 398.919f, 109.867,
-         343.067, 15.9886, 166.255, 0.0296649f, 34.1312, 58.21, "The steam condenses in the pipe at"},
-        {"steam heated through a U-value to 22.90 psia", true, kp::kGeneralHeatTransfer, 2.52583f, 580.316f, 124.205,
-         348.766, 7.683, 373.56, 0.0282942f, 22.9014, 25.67, "The steam condenses in the pipe at"}};
+        {{"water cooled by a heat flux", false, kp::kConstantHeatFlux, -0.056538f, 0, 218.228, 388.457, 2.17, 800.2,
+          0.02705f, 200},
+         206.073, "The water flashes to steam in the pipe at"},
+        {{"water heated by a heat flux", false, kp::kConstantHeatFlux, 0.115249f, 0, 201.444, 363.16, 15.7749, 574.107,
+          0.0299739f, 133.403},
+         159.623, "The water flashes to steam in the pipe at"},
+        {{"steam heated through a U-value to 34.13 psia", true, kp::kGeneralHeatTransfer, 0.332997f, 398.919f, 109.867,
+          343.067, 15.9886, 166.255, 0.0296649f, 34.1312},
+         58.21, "The steam condenses in the pipe at"},
+        {{"steam heated through a U-value to 22.90 psia", true, kp::kGeneralHeatTransfer, 2.52583f, 580.316f, 124.205,
+          348.766, 7.683, 373.56, 0.0282942f, 22.9014},
+         25.67, "The steam condenses in the pipe at"}};
     for (const Row& row : rows) {
-        PipeCase c = CompressedWaterCase();
-        c.fixedPressure = row.p;
-        c.fixedStagnation = c.temperatureStagnation = row.stagnation;
-        c.temperatureF = row.tF;
-        c.exitPressure = row.exit;
-        c.diameterInches = row.d;
-        c.lengthFeet = row.length;
-        c.roughness = row.f;
-        c.heatModel = row.heat;
-        c.heatValue = row.value;
-        c.ambientF = row.ambientF;
         for (const March& march : kMarches) {
-            c.method = march.method;
-            c.segments = march.segments;
-            const std::string label = std::string(row.name) + ", " + march.name;
-            const CaseOutcome r = RunCase(c);
+            const std::string label = std::string(row.line.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(WaterLineCase(row.line, march));
             const QString said = r.lines.join(' ');
             EXPECT_NE(r.status, 0) << label;
             EXPECT_EQ(r.questions, 0) << label << ": " << said.toStdString();
@@ -2154,19 +2159,10 @@ TEST(SolverCases, ALineThatNoFlowReachesInOnePhaseIsRefusedSayingWhereItChangesP
             EXPECT_REL(where, row.lowestExit, 0.02) << label << ": " << said.toStdString();
         }
     }
-    PipeCase given = CompressedWaterCase();
-    given.unknown = 0;
-    given.flowOption = 1;
-    given.fixedPressure = 218.228;
-    given.temperatureF = 388.457;
-    given.diameterInches = 2.17;
-    given.lengthFeet = 800.2;
-    given.roughness = 0.02705f;
-    given.heatModel = kp::kConstantHeatFlux;
-    given.heatValue = -0.056538f;
     for (const March& march : kMarches) {
-        given.method = march.method;
-        given.segments = march.segments;
+        PipeCase given = WaterLineCase(rows[0].line, march);
+        given.unknown = 0;
+        given.flowOption = 1;
         given.flow = 5.75;
         const CaseOutcome reaches = RunCase(given);
         if (SolvedAskingNothing(reaches, march.name)) EXPECT_NEAR(reaches.exitStatic, 206.28, 0.05) << march.name;

@@ -2165,7 +2165,9 @@ TEST(SolverCases, ALineThatNoFlowReachesInOnePhaseIsRefusedSayingWhereItChangesP
         given.flowOption = 1;
         given.flow = 5.75;
         const CaseOutcome reaches = RunCase(given);
-        if (SolvedAskingNothing(reaches, march.name)) EXPECT_NEAR(reaches.exitStatic, 206.28, 0.05) << march.name;
+        if (SolvedAskingNothing(reaches, march.name)) {
+            EXPECT_NEAR(reaches.exitStatic, 206.28, 0.05) << march.name;
+        }
         given.flow = 5.85;
         EXPECT_NE(RunCase(given).status, 0) << march.name;
     }

@@ -2058,11 +2058,12 @@ PipeCase WaterLineCase(const WaterLine& line, const March& march) {
 // (flashing at 837.6 psia); steam 22 to 34 F superheated losing a bare line's heat by a heat flux
 // or through a U-value (a trial of 6.36 lbm/s from 211.361 psia expanded to 18.4 psia near its
 // choke and condensed, and was taken for too little flow for its cooling); and steam 5 F
-// superheated at 1,685 psia heated through a U-value, whose too large trial condensed at 1,516 psia
-// as it expanded (steam this dense holds less enthalpy saturated than at lower pressures). Each
-// now meets IF-97's march (steam_pipe_march.py) on every march, asking nothing; the friction
-// factors of the 8 in and 1.6 in steam lines and of the water's U-value line are those of a
-// commercial pipe of the size (the reports give none).
+// superheated at 1,685 psia heated through a U-value, whose too large trials condensed as they
+// expanded (steam this dense holds less enthalpy saturated than at lower pressures), refused as
+// condensing at 1,547.7 psia. Each now meets IF-97's march (steam_pipe_march.py), asking nothing
+// (on every march in the sweep's region of lines near saturation, which holds them as its cases
+// ol.i<n>); the friction factors of the 8 in and 1.6 in steam lines and of the water's U-value line
+// are those of a commercial pipe of the size (the reports give none).
 TEST(SolverCases, ALineWhoseTrialFlowsChangePhaseMeetsIF97) {
     struct Row {
         WaterLine line;
@@ -2091,7 +2092,7 @@ TEST(SolverCases, ALineWhoseTrialFlowsChangePhaseMeetsIF97) {
           1500, 0.016f, 1550},
          23.04973171}};
     for (const Row& row : rows) {
-        for (const March& march : kEveryMarch) {
+        for (const March& march : kMarches) {
             const std::string label = std::string(row.line.name) + ", " + march.name;
             const CaseOutcome r = RunCase(WaterLineCase(row.line, march));
             if (!SolvedAskingNothing(r, label)) continue;

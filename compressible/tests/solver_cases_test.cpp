@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace kaw::compressible;
 using namespace kaw::compressible::test;
@@ -2203,6 +2204,160 @@ TEST(SolverCases, SteamThatCondensesInItsCoolingIsRefusedSayingSo) {
     }
     ExpectWaterPipesMeetIF97({{"cooled by 0.1", false, false, 0.5, 400, 2, 200, 0.018f, -0.1f, 100, 105.70556}},
                              1e-4);
+}
+
+// A line of the steam library's water, the flow unknown (WaterLineCase).
+struct WaterLine {
+    const char* name;
+    bool stagnation;
+    int16_t heat;
+    float value, ambientF;
+    double p, tF, d, length;
+    float f;
+    double exit;
+};
+
+PipeCase WaterLineCase(const WaterLine& line, const March& march) {
+    PipeCase c = CompressedWaterCase();
+    c.fixedPressure = line.p;
+    c.fixedStagnation = c.temperatureStagnation = line.stagnation;
+    c.temperatureF = line.tF;
+    c.exitPressure = line.exit;
+    c.diameterInches = line.d;
+    c.lengthFeet = line.length;
+    c.roughness = line.f;
+    c.heatModel = line.heat;
+    c.heatValue = line.value;
+    c.ambientF = line.ambientF;
+    c.method = march.method;
+    c.segments = march.segments;
+    return c;
+}
+
+// Lines of the steam library's water within a few F of its saturation line, the flow unknown from
+// a static inlet, with a line's ordinary heat loss or gain. A trial flow far from the answer changes
+// phase on the way: too much flow loses its pressure to the line (the water flashes) or expands the
+// steam to it near its choke, too little is cooled or heated to it. Each search met such a trial
+// and refused the pipe as the water flashing or the steam condensing, where a flow reaches the exit
+// in one phase: water 0.8 F below the line at 218.228 psia cooled by a heat flux, its first trial
+// of 21.86 lbm/s flashing at 216.4 psia; water 1.3 F below at 843.59 psia cooled through a U-value
+// (flashing at 837.6 psia); steam 22 to 34 F superheated losing a bare line's heat by a heat flux
+// or through a U-value (a trial of 6.36 lbm/s from 211.361 psia expanded to 18.4 psia near its
+// choke and condensed, and was taken for too little flow for its cooling); and steam 5 F
+// superheated at 1,685 psia heated through a U-value, whose too large trials condensed as they
+// expanded (steam this dense holds less enthalpy saturated than at lower pressures), refused as
+// condensing at 1,547.7 psia. Each now meets IF-97's march (steam_pipe_march.py), asking nothing
+// (on every march in the sweep's region of lines near saturation, which holds them as its cases
+// ol.i<n>); the friction factors of the 8 in and 1.6 in steam lines and of the water's U-value line
+// are those of a commercial pipe of the size (the reports give none).
+TEST(SolverCases, ALineWhoseTrialFlowsChangePhaseMeetsIF97) {
+    struct Row {
+        WaterLine line;
+        double if97;
+    };
+    const Row rows[] = {
+        {{"water cooled by a heat flux", false, kp::kConstantHeatFlux, -0.056538f, 0, 218.228, 388.457, 2.17, 800.2,
+          0.02705f, 206.9465},
+         5.588307036},
+        {{"water cooled through a U-value", false, kp::kGeneralHeatTransfer, 0.40364f, 384.15f, 843.59, 523.56, 1.2, 1519,
+          0.018f, 825.7703},
+         1.333417832},
+        {{"steam losing 150 Btu/hr-ft2", false, kp::kConstantHeatFlux, -0.04167f, 0, 211.361, 407.77, 4.0317, 2184.9,
+          0.01765f, 113.548},
+         4.644626013},
+        {{"steam losing 397 Btu/hr-ft2", false, kp::kConstantHeatFlux, -397.0f / 3600, 0, 541.98, 508.7, 7.981, 4544,
+          0.015f, 385.42},
+         40.44774575},
+        {{"steam losing 207 Btu/hr-ft2", false, kp::kConstantHeatFlux, -207.0f / 3600, 0, 404.22, 464.3, 1.61, 583,
+          0.022f, 332.27},
+         1.038591205},
+        {{"steam cooled through a U-value", false, kp::kGeneralHeatTransfer, 0.52f, 93, 490.26, 487.6, 7.981, 4536,
+          0.015f, 353.06},
+         36.25678237},
+        {{"steam at 1,685 psia heated through a U-value", false, kp::kGeneralHeatTransfer, 0.5f, 900, 1685, 617, 4.026,
+          1500, 0.016f, 1550},
+         23.04973171}};
+    for (const Row& row : rows) {
+        for (const March& march : kMarches) {
+            const std::string label = std::string(row.line.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(WaterLineCase(row.line, march));
+            if (!SolvedAskingNothing(r, label)) continue;
+            EXPECT_FALSE(r.choked) << label;
+            // The U-value step's mean of its start and end losses: up to 0.06 % at 20 segments.
+            EXPECT_REL(r.flow, row.if97, 1e-3) << label;
+        }
+    }
+}
+
+// Lines whose exit no flow reaches in one phase, the flow unknown: the flows up to the edge of a
+// window arrive above the exit, and those past it change phase in the pipe (IF-97's march scanned
+// over the flows, steam_pipe_march.py; the lowest exit of the window, where the flows past it change
+// phase). Each is refused naming the water flashing or the steam condensing, at the pressure where
+// the flows at that edge change phase, asking nothing (the sweep's region of lines near saturation
+// holds such pipes on every march).
+//  - The cooled water above to 200 psia: the flows up to 5.8005 lbm/s arrive at 206.073 psia and
+//    above. The flows given with the exit unknown agree: 5.75 lbm/s reaches 206.28 psia, and 5.85
+//    is refused.
+//  - 363.16 F water from 201.444 psia static heated by 0.115249 Btu/s-ft2 through 15.7749 in x
+//    574.107 ft to 133.403 psia: the flows up to 1,733.5 lbm/s arrive at 159.623 psia and above, and
+//    more flash at their inlet's saturation pressure as they lose it. A flow that flashed above the
+//    exit was taken for one heated to its boiling point, too little flow, and doubled on to 70,761
+//    lbm/s, and the pipe was refused for a stagnation state of 15,000 psia.
+//  - Steam from 109.867 psia at rest at 343.067 F, heated through a U-value of 0.332997
+//    Btu/hr-ft2-R towards 398.919 F in 15.9886 in x 166.255 ft to 34.1312 psia (down to 58.21 psia),
+//    and from 124.205 psia at 348.766 F through 2.52583 Btu/hr-ft2-R towards 580.316 F in 7.683 in
+//    x 373.56 ft to 22.9014 psia (down to 25.67): the flows past the window expand to their line as
+//    they near their choke. On the Mach-number march at 0.001 the first one's step that meets the
+//    line evaluates the vapour's (P, T) just below its line, in the library's band, read as the
+//    liquid flashing: were the march not to keep its inlet's phase, it was refused as water that
+//    flashes at 59.0 psia.
+TEST(SolverCases, ALineThatNoFlowReachesInOnePhaseIsRefusedSayingWhereItChangesPhase) {
+    struct Row {
+        WaterLine line;
+        double lowestExit;
+        const char* change;
+    };
+    const Row rows[] = {
+        {{"water cooled by a heat flux", false, kp::kConstantHeatFlux, -0.056538f, 0, 218.228, 388.457, 2.17, 800.2,
+          0.02705f, 200},
+         206.073, "The water flashes to steam in the pipe at"},
+        {{"water heated by a heat flux", false, kp::kConstantHeatFlux, 0.115249f, 0, 201.444, 363.16, 15.7749, 574.107,
+          0.0299739f, 133.403},
+         159.623, "The water flashes to steam in the pipe at"},
+        {{"steam heated through a U-value to 34.13 psia", true, kp::kGeneralHeatTransfer, 0.332997f, 398.919f, 109.867,
+          343.067, 15.9886, 166.255, 0.0296649f, 34.1312},
+         58.21, "The steam condenses in the pipe at"},
+        {{"steam heated through a U-value to 22.90 psia", true, kp::kGeneralHeatTransfer, 2.52583f, 580.316f, 124.205,
+          348.766, 7.683, 373.56, 0.0282942f, 22.9014},
+         25.67, "The steam condenses in the pipe at"}};
+    for (const Row& row : rows) {
+        for (const March& march : kMarches) {
+            const std::string label = std::string(row.line.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(WaterLineCase(row.line, march));
+            const QString said = r.lines.join(' ');
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << said.toStdString();
+            const qsizetype at = said.indexOf(QLatin1String(row.change));
+            if (at < 0) {
+                ADD_FAILURE() << label << ": " << said.toStdString();
+                continue;
+            }
+            const double where = said.mid(at + qsizetype(std::strlen(row.change))).section(QLatin1Char(' '), 1, 1).toDouble();
+            EXPECT_REL(where, row.lowestExit, 0.02) << label << ": " << said.toStdString();
+        }
+    }
+    for (const March& march : kMarches) {
+        PipeCase given = WaterLineCase(rows[0].line, march);
+        given.unknown = 0;
+        given.flowOption = 1;
+        given.flow = 5.75;
+        const CaseOutcome reaches = RunCase(given);
+        if (SolvedAskingNothing(reaches, march.name)) {
+            EXPECT_NEAR(reaches.exitStatic, 206.28, 0.05) << march.name;
+        }
+        given.flow = 5.85;
+        EXPECT_NE(RunCase(given).status, 0) << march.name;
+    }
 }
 
 // Its heated twin, 20 Btu/s-ft2 into the same pipe with the flow unknown from 40 psia: the flows

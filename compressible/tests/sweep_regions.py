@@ -111,6 +111,19 @@ cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of co
                       the reported purges, Air towards 600 F and Hydrogen towards 250 F under each
                       real-gas model. They must solve, their marches within the data (the ambient
                       bounds a U-value's heating).
+  'lines near saturation'  the steam library's water and steam as plants run them, 0.1 to 40 F from
+                      the saturation line (from the library's band with its margin, the distance
+                      log-uniform: half of them within some 2 F), water at 15 to 2500 psia and 1 to 12
+                      ft/s, steam at 5 to 2500 psia and 20 to 250 ft/s, 0.5 to 16 in and L/D 100 to
+                      20,000, with a line's heat loss or gain (a heat flux of 20 to 600 Btu/hr-ft2, or
+                      a U-value of 0.1 to 3 Btu/hr-ft2-R to an ambient 20 to 400 F colder or hotter),
+                      the flow unknown, both inlets, three of each cell (cases ol.<cell>.<n>), the exit
+                      the march of the design flow ends at, kept where that march stays one phase clear
+                      of the library's band and 3 % of flow either side reaches the exit too; one of
+                      each inlet whose exit no flow reaches as one phase ('no flow': the exit below
+                      the lowest of the one-phase window, every larger flow changing phase before the
+                      exit; the refusal must say that the water flashes or the steam condenses); and
+                      the reported lines (ol.i<n>), whose searches met a trial flow that changed phase.
 and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
 under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
 constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a
@@ -120,10 +133,11 @@ steam library's water through a U-value and in an isothermal pipe). The cases of
 follow with their exact inputs (named-18 on).
 
 References as for every case: model_gas_march.py --cases (steam_pipe_march.py for the water);
-a case of no answer by no_discharge_reference (below), condensing_gas_reference (below) or the steam
-reference's condensation scan; a flux-cooled flow by flux_cooled_reference (below); a shipped fluid's by
-shipped_reference (its own cp quartic, the gas model's march of the answer within the pipe's length);
-heated water that boils by boiling_reference (below).
+a case of no answer by no_discharge_reference (below), condensing_gas_reference (below), the steam
+reference's condensation scan or a line's scan of its flows (line_no_flow_reference); a flux-cooled
+flow by flux_cooled_reference (below); a shipped fluid's by shipped_reference (its own cp quartic, the
+gas model's march of the answer within the pipe's length); heated water that boils by
+boiling_reference (below).
 """
 import math
 import random
@@ -133,7 +147,7 @@ import numpy
 import model_gas_march as mgm
 import steam_pipe_march as spm
 import sweep_cases as sc
-from model_gas_march import F_TO_R, PSF, SweepPipe
+from model_gas_march import F_TO_R, PSF, ModelDomain, SweepPipe
 from sweep_cases import GASES, exact, gas_columns, log_uniform, six
 
 HEAVY = ('heavy drawn', (142.3, mgm.R_UNIVERSAL / 142.3 * 1.07 / 0.07, 512.0, 402.0, 0.31,
@@ -488,6 +502,249 @@ def at_the_line_rows(seed):
                       accept=clear_of_the_band, exit_classes=('ordinary', 'at length'))
     return rows + condensing_steam_rows(seed, count=4, inlet_of=near_line_inlet, region='at the saturation line',
                                         prefix='r9.c')
+
+
+# ---- water and steam lines near their saturation line ---------------------------------------------
+# Lines of the steam library's water and steam as plants run them: 0.1 to 40 F from the saturation
+# line (from the library's band with its margin; the distance log-uniform, half of them within some
+# 2 F), water at 15 to 2500 psia and 1 to 12 ft/s, steam at 5 to 2500 psia and 20 to 250 ft/s,
+# 0.5 to 16 in and L/D 100 to 20,000, a friction factor of 0.012 to 0.03, with a bare or traced
+# line's heat loss or gain: a heat flux of 20 to 600 Btu/hr-ft2 of either sign, or a U-value of 0.1
+# to 3 Btu/hr-ft2-R to an ambient 20 to 400 F colder or hotter (35 to 1400 F). The flow unknown,
+# both inlets. A trial flow far from the answer changes phase: too much flow expands the water to
+# its line or loses more pressure than its heat gives back, too little is heated or cooled to it.
+LINES = 'lines near saturation'
+LINE_HEATS = (('heat flux', -1), ('heat flux', 1), ('U-value', -1), ('U-value', 1))
+LINE_FLUX = (20.0, 600.0)                               # Btu/hr-ft2
+LINE_U = (0.1, 3.0)                                     # Btu/hr-ft2-R
+LINE_SPEED = {'liquid': (1.0, 12.0), 'vapour': (20.0, 250.0)}   # ft/s at the inlet
+LINE_FARTHEST = 40.0                                    # F from the line
+# The share of the design flow either side that must reach the exit as one phase too: the library's
+# line lies some 7e-5 of its temperature above IF-97's, which moves the edge of a line's one-phase
+# window of flows by a per cent or two (steam 15.5 F superheated at 314 psia cooled by 200
+# Btu/hr-ft2, its design flow 0.5 % above IF-97's edge and 1.2 % below the library's, condensed at its
+# exit in the library's).
+LINE_FLOW_MARGIN = 0.03
+
+
+def line_inlet(rng, phase):
+    """(T deg R, P psia) of water or steam 0.1 to 40 F from the library's saturation line (LINES)."""
+    from iapws import iapws97
+    side = 1 if phase == 'vapour' else -1
+    for _ in range(100):
+        p = log_uniform(rng, 15.0 if phase == 'liquid' else 5.0, 2500.0)
+        t_sat = library_saturation_r(p)
+        nearest = max((LIBRARY_BAND + LINE_MARGIN) * t_sat, 0.1)
+        t = t_sat + side * log_uniform(rng, nearest, LINE_FARTHEST)
+        if iapws97._Bound_TP(t / 1.8, p * spm.MPA_PER_PSF * PSF) == (1 if phase == 'liquid' else 2):
+            return t, p
+    raise ValueError('no %s inlet drawn' % phase)
+
+
+def line_base(phase, heat, sign, inlet, n):
+    return dict(gas=sc.STEAM, mw='0', tc='0', pc='0', omega='0', mu0='0', mu1='0', eos=sc.STEAM, z='1',
+                density=phase, heat=heat, unknown='flow', inlet=inlet, friction_kind='f', exit_class='at length',
+                increment='0.01', region=LINES, flow_lbm_s='1', id='ol.%s' % n,
+                group='%s %s|%s %s|flow' % (LINES, phase, heat, '+' if sign > 0 else '-'))
+
+
+# The reported lines (cases ol.i<n>): water 0.8 F below its saturation cooled by a heat flux and
+# through a U-value, steam 22 to 33 F superheated losing heat, and steam 5 F superheated heated at
+# 1,685 psia. Where the report gives no friction factor, one of a commercial pipe of that size.
+# (phase, heat, value, ambient F, inlet psia, T F, D in, L ft, f, exit psia, the design flow lbm/s)
+LINE_REPORTS = (
+    ('liquid', 'heat flux', -0.056538, 0, 218.228, 388.457, 2.17, 800.2, 0.02705, 206.9465, 5.5883),
+    ('liquid', 'U-value', 0.40364, 384.15, 843.59, 523.56, 1.2, 1519, 0.018, 825.7703, 1.33342),
+    ('vapour', 'heat flux', -0.04167, 0, 211.361, 407.77, 4.0317, 2184.9, 0.01765, 113.548, 4.64463),
+    ('vapour', 'heat flux', -397 / 3600, 0, 541.98, 508.7, 7.981, 4544, 0.015, 385.42, 40.3),
+    ('vapour', 'heat flux', -207 / 3600, 0, 404.22, 464.3, 1.61, 583, 0.022, 332.27, 1.039),
+    ('vapour', 'U-value', 0.52, 93, 490.26, 487.6, 7.981, 4536, 0.015, 353.06, 36.2568),
+    ('vapour', 'U-value', 0.5, 900, 1685, 617, 4.026, 1500, 0.016, 1550, 23.06),
+)
+
+
+def line_report_rows():
+    rows = []
+    for n, (phase, heat, value, ambient, p, t, d, length, f, p2, flow) in enumerate(LINE_REPORTS):
+        sign = 1 if (value > 0 if heat == 'heat flux' else ambient > t) else -1
+        row = line_base(phase, heat, sign, 'static', 'i%d' % n)
+        row.update(heat_value=exact(value), ambient_F=exact(ambient), inlet_psia=exact(p), temperature_F=exact(t),
+                   diameter_in=exact(d), length_ft=exact(length), friction=exact(f), exit_psia=exact(p2),
+                   hint=six(flow), cp=six(spm.SteamGas(phase).cp(t + F_TO_R, p * PSF)))
+        rows.append(row)
+    return rows
+
+
+def line_pipe(rng, phase, heat, sign, inlet, n):
+    """A line of LINES drawn with its design flow: (row, pipe, flow, end) of its march, or None where
+    that march leaves the phase or comes within the library's band of the line."""
+    row = line_base(phase, heat, sign, inlet, n)
+    t, p = line_inlet(rng, phase)
+    d = log_uniform(rng, 0.5, 16.0)
+    row.update(temperature_F=six(t - F_TO_R), inlet_psia=six(p), diameter_in=six(d),
+               friction=six(rng.uniform(0.012, 0.03)), heat_value='0', ambient_F='0')
+    gas = spm.SteamGas(phase)
+    row['cp'] = six(gas.cp(t, p * PSF))
+    if heat == 'heat flux':
+        row['heat_value'] = six(sign * log_uniform(rng, *LINE_FLUX) / 3600)
+    else:
+        ambient = min(max(t - F_TO_R + sign * rng.uniform(20.0, 400.0), 35.0), 1400.0)
+        if sign * (ambient + F_TO_R - t) < 10:
+            return None
+        row.update(heat_value=six(log_uniform(rng, *LINE_U)), ambient_F=six(ambient))
+    area = math.pi / 4 * (float(row['diameter_in']) / 12) ** 2
+    flow = float(six(gas.rho(p * PSF, t) * log_uniform(rng, *LINE_SPEED[phase]) * area))
+    row['length_ft'] = six(float(row['diameter_in']) / 12 * log_uniform(rng, 100.0, 2e4))
+    row['exit_psia'], row['hint'] = '1', six(flow)
+    try:
+        pipe = spm.SteamPipe(row)
+        end = pipe.march(flow)
+    except (ArithmeticError, RuntimeError, ValueError, ModelDomain):
+        return None
+    return row, pipe, flow, end
+
+
+LINE_CELLS = [(phase, heat, sign) for phase in sc.STEAM_PHASES for heat, sign in LINE_HEATS]
+
+
+def line_rows(seed, cell, per_inlet=3, tries=60):
+    """The region LINES, cell of LINE_CELLS (a phase, and a heat flux or a U-value, a loss or a
+    gain; cases ol.<cell>.<n>): per_inlet lines from each inlet, the exit typed where the march of
+    the design flow ends, kept where that march reaches the exit as one phase clear of the library's
+    band (clear_of_the_band), drops at least 1e-3 of the inlet's pressure, and 3 % of flow either
+    side reaches it too (LINE_FLOW_MARGIN); and a line from each inlet whose exit no flow reaches as
+    one phase (line_no_flow_row)."""
+    phase, heat, sign = LINE_CELLS[cell]
+    rng = random.Random('%s/%s/%d' % (LINES, seed, cell))
+    rows = []
+    for inlet in ('static', 'stagnation'):
+        for _ in range(per_inlet):
+            for _ in range(tries):
+                drawn = line_pipe(rng, phase, heat, sign, inlet, '%d.%d' % (cell, len(rows)))
+                if drawn is None:
+                    continue
+                row, pipe, flow, end = drawn
+                try:
+                    p1 = pipe.inlet(flow)[0]
+                    if end['kind'] != 'length' or not 1e-3 <= 1 - end['P'] / p1 <= 0.6:
+                        continue
+                    if any(pipe.march(flow * k)['kind'] != 'length' for k in (1 - LINE_FLOW_MARGIN, 1 + LINE_FLOW_MARGIN)):
+                        continue
+                    if not clear_of_the_band(pipe, flow, end):
+                        continue
+                except (ArithmeticError, RuntimeError, ValueError, ModelDomain):
+                    continue
+                row['exit_psia'] = six(end['P'] / PSF)
+                rows.append(row)
+                break
+    for inlet in ('static', 'stagnation'):
+        row = line_no_flow_row(rng, phase, heat, sign, inlet, '%d.%d' % (cell, len(rows)), tries)
+        if row is not None:
+            rows.append(row)
+    return (line_report_rows() if cell == 0 else []) + rows
+
+
+def line_window(pipe, hint, points=48):
+    """The flows of the pipe's one-phase window about hint (flows whose march reaches the exit as one
+    phase, bounded above by flows that change phase or choke first), scanned from hint/50 to the
+    inlet's highest trial: [(flow, kind, exit psia)] of the scan."""
+    top = pipe.highest_trial()
+    scan = []
+    for m in numpy.geomspace(hint / 50, top * 0.999, points):
+        try:
+            r = pipe.march(m)
+            scan.append((m, r['kind'], r['P'] / PSF))
+        except (ArithmeticError, RuntimeError, ValueError, ModelDomain):
+            scan.append((m, 'none', 0.0))
+    return scan
+
+
+def window_top(pipe, lo, hi):
+    """Between a flow whose march reaches the exit (lo) and a larger one that changes phase first
+    (hi): the edge, to 1e-7, and the exit (psia) of the largest flow below it that reaches it."""
+    exit_lo = pipe.march(lo)['P'] / PSF
+    while hi - lo > 1e-7 * hi:
+        mid = 0.5 * (lo + hi)
+        try:
+            r = pipe.march(mid)
+            kind = r['kind']
+        except (ArithmeticError, RuntimeError, ValueError, ModelDomain):
+            kind = 'none'
+        if kind == 'length':
+            lo, exit_lo = mid, r['P'] / PSF
+        else:
+            hi = mid
+    return lo, exit_lo
+
+
+def line_no_flow_row(rng, phase, heat, sign, inlet, n, tries):
+    """A line of LINES whose exit no flow reaches as one phase: drawn as the others, the exit typed
+    0.5 to 0.9 of the lowest exit of its one-phase window, kept where every larger flow of the scan
+    changes phase before the exit (none chokes there: a flow choked at the exit would be its answer)
+    and the window's last flow leaves the exit below Mach 0.9 (steam whose flows past the window
+    condense at their sonic point, IF-97's just before it, the library's just after: choked at the
+    window's edge in the one, condensed in the other) ('no flow': the refusal must say that the
+    water flashes or the steam condenses)."""
+    for _ in range(tries):
+        drawn = line_pipe(rng, phase, heat, sign, inlet, n)
+        if drawn is None:
+            continue
+        row, pipe, flow, end = drawn
+        if end['kind'] != 'length':
+            continue
+        try:
+            scan = line_window(pipe, flow)
+        except (ArithmeticError, RuntimeError, ValueError, ModelDomain):
+            continue
+        edges = [k for k in range(len(scan) - 1) if scan[k][1] == 'length' and scan[k + 1][1] != 'length']
+        if len(edges) != 1 or scan[edges[0] + 1][1] != 'phase':
+            continue
+        k = edges[0]
+        if any(kind == 'length' or kind == 'sonic' for _, kind, _ in scan[k + 1:]):
+            continue
+        try:
+            edge, lowest = window_top(pipe, scan[k][0], scan[k + 1][0])
+            if pipe.march(edge)['M'] > 0.9:
+                continue
+        except (ArithmeticError, RuntimeError, ValueError, ModelDomain):
+            continue
+        exit_psia = float(six(rng.uniform(0.5, 0.9) * lowest))
+        if exit_psia < 0.12:
+            continue
+        row.update(exit_psia=six(exit_psia), exit_class='no flow', hint=six(scan[k][0]))
+        return row
+    return None
+
+
+def line_no_flow_reference(row, points=96):
+    """A line of LINES whose exit no flow reaches as one phase ('no flow'): a scan of flows from the
+    hint's 1/50 to the inlet's highest trial, every one arriving above the exit or changing phase
+    before it, the window's lowest exit (its edge to 1e-7) above the exit. value: that exit over the
+    typed exit. Raises where a flow reaches the exit or chokes."""
+    pipe = spm.SteamPipe(row)
+    p2 = pipe.p2 / PSF
+    scan = line_window(pipe, float(row['hint']), points)
+    for m, kind, exit_psia in scan:
+        if kind == 'sonic' or (kind == 'length' and exit_psia <= p2):
+            raise ValueError('the flow %.6g lbm/s %s at %.6g psia' % (m, kind, exit_psia))
+    lowest = min(e for _, kind, e in scan if kind == 'length')
+    for k in range(len(scan) - 1):
+        if scan[k][1] == 'length' and scan[k + 1][1] != 'length':
+            lowest = min(lowest, window_top(pipe, scan[k][0], scan[k + 1][0])[1])
+    if not lowest > p2:
+        raise ValueError('the window reaches %.6g psia' % lowest)
+    out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
+    out.update(choked=-1, value=lowest / p2, inlet_psia=0.0)
+    return out
+
+
+def line_reference(row):
+    """The reference of a line of LINES: its one-phase answer as the steam library's water's
+    (steam_pipe_march.steam_reference; a vapour's sought from the design flow, as near the line),
+    or that no flow reaches its exit (line_no_flow_reference)."""
+    if row['exit_class'] == 'no flow':
+        return line_no_flow_reference(row)
+    return spm.steam_reference(row)
 
 
 # ---- cooled flows that cannot discharge ----------------------------------------------------------
@@ -1871,6 +2128,8 @@ def region_task(task):
         return no_discharge_rows(seed)
     if name == 'at the saturation line':
         return at_the_line_rows(seed)
+    if name.startswith(LINES + '/'):
+        return line_rows(seed, int(name.split('/')[1]))
     if name in DATA_ENDS:
         return data_end_rows(seed, name)
     if name == NEAR_TOP:
@@ -1899,8 +2158,9 @@ def guarded_task(task):
 
 
 REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge',
-                'condensing gas', 'at the saturation line', FLUX_COOLED, 'below data', 'above data', BOILING, NEAR_TOP)
-CELLED_TASKS = ('two chokes', 'condensing gas', FLUX_COOLED, BOILING)
+                'condensing gas', 'at the saturation line', FLUX_COOLED, 'below data', 'above data', BOILING, NEAR_TOP,
+                LINES)
+CELLED_TASKS = ('two chokes', 'condensing gas', FLUX_COOLED, BOILING, LINES)
 
 
 def region_rows(seed, jobs, only=None, first_named=18):
@@ -1911,7 +2171,8 @@ def region_rows(seed, jobs, only=None, first_named=18):
              ['two chokes/%d' % c for c in range(len(TWO_CHOKE_CELLS))] +
              ['condensing gas/%d' % c for c in range(len(CONDENSING_CELLS))] +
              [FLUX_COOLED + '/%d' % c for c in range(len(FLUX_COOLED_CELLS))] +
-             [BOILING + '/%d' % c for c in range(len(BOILING_CELLS))])
+             [BOILING + '/%d' % c for c in range(len(BOILING_CELLS))] +
+             [LINES + '/%d' % c for c in range(len(LINE_CELLS))])
     tasks = [(name, seed) for name in names if only is None or name in only or
              any(name.startswith(r + '/') and r in only for r in CELLED_TASKS)]
     with multiprocessing.Pool(jobs) as pool:

@@ -37,7 +37,8 @@
 // from low inlet Mach numbers, steam from 0.1 psia up, cooled flows that cannot discharge, real
 // gases cooled to their vapour branch's end, gases cooled by a heat flux with the flow unknown, the
 // built-in database's gases past the ends of their data and heated towards an ambient near its top,
-// and heated water that boils, with the flow given and the exit typed or found), its
+// heated water that boils, with the flow given and the exit typed or found, and water and steam
+// lines within 40 F of their saturation line losing or gaining heat with the flow unknown), its
 // unknown, its inlet, its heat model with the heat's sign, its equation of state and its march; the
 // whole sweep fails on a cell that can be and holds no run.
 //
@@ -930,6 +931,18 @@ TEST(CompressibleSweep, ASteamTrialSwingingAboutItsSaturationLineCondensesAtOnce
     const SweepVerdict v = Judge(*c, *m, outcome, std::nullopt);
     EXPECT_FALSE(v.Failed()) << ReplayLine(*c, *m) << "\n    " << v.why;
     EXPECT_LE(outcome.stateEvaluations, 1000000);
+}
+
+// Water heated near its saturation line whose exit no flow reaches as a liquid, the flow unknown:
+// a small flow is heated to its boiling point in the pipe (too little flow), a large one loses its
+// pressure to it (too much), and the flows between arrive above the exit. 630.0 F water from
+// 1,920.63 psia static (1.6 F below its line), heated through a U-value of 0.1206 Btu/hr-ft2-R
+// towards 908.6 F in 2.467 in x 25.99 ft, to 1,709.87 psia: IF-97's flows arrive at 1,918.9 psia
+// and above. The search halved towards the flows that flashed from one heated to its boiling
+// point, which it did not count as a bound, and back, until it asked "Flow Rate -- Code # 208":
+// refused now as the water flashing, asking nothing.
+TEST(CompressibleSweep, HeatedWaterThatNoFlowTakesToItsExitIsRefusedAsFlashing) {
+    ExpectRunsMeetTheirReference({"ol.3.6:20 seg", "ol.3.6:Mach 0.01"});
 }
 
 // Steam at 224.6 F static (6 F superheated at its inlet's 18.7 psia) cooled by 0.18 Btu/s-ft2 through

@@ -2927,21 +2927,13 @@ struct DemandedWater {
 };
 
 PipeCase DemandedWaterCase(const DemandedWater& w, const March& march) {
-    PipeCase c = CompressedWaterCase();
+    const double exitStart = CompressedWaterCase().exitPressure;  // the exit's start, not a value typed
+    PipeCase c = WaterLineCase({"", w.atRest, w.heatModel, w.heatValue, w.ambientF, w.p, w.tF, w.diameterInches,
+                                w.lengthFeet, w.f, exitStart},
+                               march);
     c.unknown = 0;
     c.flowOption = 1;
     c.flow = w.flow;
-    c.fixedPressure = w.p;
-    c.fixedStagnation = c.temperatureStagnation = w.atRest;
-    c.temperatureF = w.tF;
-    c.diameterInches = w.diameterInches;
-    c.lengthFeet = w.lengthFeet;
-    c.roughness = w.f;
-    c.heatModel = w.heatModel;
-    c.heatValue = w.heatValue;
-    c.ambientF = w.ambientF;
-    c.method = march.method;
-    c.segments = march.segments;
     return c;
 }
 

@@ -285,6 +285,10 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
     const double inletTemperature = staticInlet ? s_.JunctionBoundaryTemperature(adjusted) : 0;
     const double inletSaturation = staticInlet ? SteamSaturationPressure(inletTemperature) : 0;
     double liquidRetried = 0;  // the P(K) whose vapour's inlet condensed, marched again as the liquid
+    // With the exit below that saturation pressure a vapour's march that condensed below the exit
+    // bounds the vapour's answer from below, and the search may close on it beneath the liquid's
+    // arrivals above the exit: the liquid's answer is then sought below them, once.
+    bool liquidSought = false;
     std::optional<WaterChangesPhase> phaseBelow;
     double phasePk = 0;
     // The last condensation of a vapour's march: the cause to report where every vapour's P(K)
@@ -654,6 +658,26 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // search, closed between, asked "Stagnation Pressure -- Code # 203").
             if (resolved && !(miss < tolerance) && lowerPhase > 0 && upperPhase < 0 && lowerBound >= chokeBound)
                 throw WaterChangesPhase(SteamSaturationPressure(PipeEndStaticTemperature(inletPipe, inletEnd)), true);
+            // Closed on a vapour's condensation below the exit beneath the liquid's arrivals above
+            // it, at a P(K) that has the liquid's inlet as well: the two phases' marches bound
+            // nothing between them, and the liquid's answer lies below that P(K) (0.88 F
+            // subcooled water at 329.109 F cooled by 0.080656 Btu/s-ft2 to 97.62 psia: the first
+            // P(K), at the exit, had only the vapour's inlet, which did not pass the flow; the
+            // next, 117.14 psia, took the vapour's again, Mach 0.56 at 95.97 psia static, which
+            // condensed at 83.1 psia; every P(K) above it the liquid's, arriving above the exit,
+            // and the pipe was refused as steam that condenses, where the liquid meets the exit
+            // from 103.042 psia). The search goes on below from the liquid's last arrival.
+            if (resolved && !(miss < tolerance) && !liquidSought && staticInlet && phaseBelow &&
+                !phaseBelow->Flashes() && lowerBound == phasePk && lowerBound >= chokeBound && upperPhase < 0 &&
+                ClearWaterPhase(inletPipe, phasePk, inletTemperature) < 0) {
+                liquidSought = true;
+                phaseBelow.reset();
+                lowerBound = 0;
+                lowerChoked = lowerAtInlet = false;
+                pk = std::max(previous - signedMiss / slope, 0.9 * previous);
+                change = RelativeChange(pk, previous);
+                continue;
+            }
             converged = change < tolerance && (miss < tolerance || resolved || (towardsChoke && line == 0));
         }
         if (gasLimit != 0 && pk >= gasLimit) pk = 0.5 * (std::max({lowerBound, chokeBound, pj}) + gasLimit);

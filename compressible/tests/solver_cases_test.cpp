@@ -2289,6 +2289,47 @@ TEST(SolverCases, ALineWhoseTrialFlowsChangePhaseMeetsIF97) {
     }
 }
 
+// Water lines a degree or two below their saturation line, static inlets, each exit below the
+// saturation pressure of the inlet's temperature, so that a low P(K) has only the vapour's inlet:
+// 0.88 F subcooled water at 329.109 F cooled by 0.080656 Btu/s-ft2 through 4.48953 in x 1,250.51
+// ft, f 0.0216963, to 97.6185 psia, and 304.498 F water through 9.54109 in x 6,805.25 ft, f
+// 0.0282305, cooled through a U-value of 2.13316 Btu/hr-ft2-R towards 239.806 F to 65.6965 psia.
+// With the flow given, IF-97's liquid meets the exit from 103.0423 and 73.4703 psia static
+// (steam_pipe_march.py, liquid_reference). In the first, the search's first P(K) had the vapour's
+// inlet only, the next, 117.14 psia, took the vapour's again (Mach 0.56), which condensed at 83.1
+// psia below the exit, and every P(K) above it was the liquid's, arriving above the exit: the search
+// closed on the vapour's condensation and refused the pipe as steam that condenses at 83.1 psia (the
+// second at 52.7 psia). Their twins with the flow unknown meet IF-97's flows. Both unknowns on every
+// march, asking nothing.
+TEST(SolverCases, ALineWhoseTrialInletTakesTheVapourMeetsIF97WithEitherUnknown) {
+    struct Row {
+        WaterLine line;
+        double flow, inletIf97;  // the flow given (lbm/s) and IF-97's static inlet (psia) for it
+        double flowIf97;         // IF-97's flow from the line's inlet pressure
+    };
+    const Row rows[] = {
+        {{"water cooled by a heat flux", false, kp::kConstantHeatFlux, -0.080656f, 0, 103.042, 329.109, 4.48953,
+          1250.51, 0.0216963f, 97.6185},
+         21.7407, 103.0423, 21.7401},
+        {{"water cooled through a U-value", false, kp::kGeneralHeatTransfer, 2.13316f, 239.806f, 73.4699, 304.498,
+          9.54109, 6805.25, 0.0282305f, 65.6965},
+         64.90267, 73.47027, 64.90116}};
+    for (const Row& row : rows) {
+        for (const March& march : kEveryMarch) {
+            PipeCase drop = WaterLineCase(row.line, march);
+            drop.unknown = 0;
+            drop.flow = row.flow;
+            drop.fixedPressure = row.line.exit;
+            const std::string label = std::string(row.line.name) + ", inlet pressure unknown, " + march.name;
+            const CaseOutcome r = RunCase(drop);
+            if (SolvedAskingNothing(r, label)) EXPECT_REL(r.inletStatic, row.inletIf97, 1e-4) << label;
+            const std::string twin = std::string(row.line.name) + ", flow unknown, " + march.name;
+            const CaseOutcome f = RunCase(WaterLineCase(row.line, march));
+            if (SolvedAskingNothing(f, twin)) EXPECT_REL(f.flow, row.flowIf97, 1e-4) << twin;
+        }
+    }
+}
+
 // Lines whose exit no flow reaches in one phase, the flow unknown: the flows up to the edge of a
 // window arrive above the exit, and those past it change phase in the pipe (IF-97's march scanned
 // over the flows, steam_pipe_march.py; the lowest exit of the window, where the flows past it change

@@ -1876,6 +1876,58 @@ TEST(SolverCases, ACoarseSegmentClimbingToItsChokeFromAboutMachPointOneMeetsTheE
     }
 }
 
+// The shipped Nitrogen (data of 200 to 600 K) cooled by 5 Btu/s-ft2 through 4 in x 400 ft, smooth,
+// from 70 F into 14.7 psia: 16 lbm/s from rest, the pressure drop unknown, and its twins from a
+// static inlet and of the flow unknown from 100 psia, each cooled below its data on the march of
+// its answer (to 3.4, 17.7 and 28.7 R); and 12 lbm/s, whose 1,590 Btu/s above absolute zero the
+// pipe's 2,094 Btu/s outweigh. The searches' trials cooled far below the data end their Mach steps
+// near Mach 1 in a step to the subsonic side whose passes go between two end states for good (Mach
+// 0.984 and 0.991 at some 86 R, the cp curve extrapolated): 1600 segments and the Mach-number
+// marches asked "Stagnation Pressure -- Code # 204" (or 304) 1 to 7 times before the refusal. Each
+// is refused on every march, naming the data (or absolute zero), asking nothing.
+TEST(SolverCases, ATrialCooledFarBelowTheDataAsksNothingOnItsStepsNearMachOne) {
+    struct Row {
+        const char* name;
+        double flow;      // lbm/s; 0: the flow unknown from 100 psia
+        bool stagnation;  // the inlet's kind
+        bool belowData;   // refused naming the data, else as cooled to absolute zero
+    };
+    constexpr Row kRows[] = {{"16 lbm/s from rest", 16, true, true},
+                             {"16 lbm/s static inlet", 16, false, true},
+                             {"flow unknown, 100 psia at rest", 0, true, true},
+                             {"12 lbm/s from rest", 12, true, false}};
+    for (const Row& row : kRows) {
+        for (const March& march : kEveryMarch) {
+            PipeCase c = FourInchHeatFluxPipe(row.flow, -5, row.stagnation);
+            c.fluid = ShippedFluid(QStringLiteral("Nitrogen"));
+            c.lengthFeet = 400;
+            if (row.flow == 0) {
+                c.unknown = 1;
+                c.fixedPressure = 100;
+                c.fixedStagnation = row.stagnation;
+                c.exitPressure = 14.7;
+            }
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.lines.join('|').toStdString();
+            const QString& said = r.messageTexts.front();
+            const QString reason =
+                row.belowData ? QStringLiteral("The gas is cooled below the range of its property data: its static "
+                                               "temperature in the pipe falls to")
+                              : QStringLiteral("The gas is cooled to absolute zero in the pipe");
+            EXPECT_TRUE(said.contains(reason)) << label << ": " << said.toStdString();
+            if (row.belowData) {
+                EXPECT_TRUE(said.contains(QStringLiteral("the data of Nitrogen hold 200 to 600 deg. K (360.0 to 1080.0 deg. R)")))
+                    << label << ": " << said.toStdString();
+            }
+        }
+    }
+}
+
 // Low-pressure steam whose searches' trials expand below the steam library's lowest pressure,
 // 0.1 psia, or condense there by their velocity head. 433 F steam from 3.175 psia through 2.79 in x
 // 20,000 ft, cooled by 1.2e-6 Btu/s-ft2, to 3.139 psia, the flow unknown: its first trials, of a

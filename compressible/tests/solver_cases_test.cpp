@@ -1501,12 +1501,7 @@ TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
             PipeCase c = CooledAir(row.length, row.state);
             c.heatValue = row.flux;
             c.temperatureStagnation = row.stagnationInlet;
-            if (row.flowUnknown) {
-                c.unknown = 1;
-                c.fixedPressure = 20;
-                c.fixedStagnation = row.stagnationInlet;
-                c.exitPressure = 14.7;
-            }
+            if (row.flowUnknown) MakeFlowUnknown(c, 20);
             c.method = march.method;
             c.segments = march.segments;
             const std::string label = std::string(row.name) + ", " + march.name;
@@ -1896,33 +1891,24 @@ TEST(SolverCases, ATrialCooledFarBelowTheDataAsksNothingOnItsStepsNearMachOne) {
                              {"16 lbm/s static inlet", 16, false, true},
                              {"flow unknown, 100 psia at rest", 0, true, true},
                              {"12 lbm/s from rest", 12, true, false}};
+    const QString belowData = QStringLiteral(
+        "The gas is cooled below the range of its property data: its static temperature in the pipe falls to");
+    const QString ofNitrogen = QStringLiteral("the data of Nitrogen hold 200 to 600 deg. K (360.0 to 1080.0 deg. R)");
+    const QString zero = QStringLiteral("The gas is cooled to absolute zero in the pipe");
     for (const Row& row : kRows) {
         for (const March& march : kEveryMarch) {
             PipeCase c = FourInchHeatFluxPipe(row.flow, -5, row.stagnation);
             c.fluid = ShippedFluid(QStringLiteral("Nitrogen"));
             c.lengthFeet = 400;
-            if (row.flow == 0) {
-                c.unknown = 1;
-                c.fixedPressure = 100;
-                c.fixedStagnation = row.stagnation;
-                c.exitPressure = 14.7;
-            }
+            if (row.flow == 0) MakeFlowUnknown(c, 100);
             c.method = march.method;
             c.segments = march.segments;
             const std::string label = std::string(row.name) + ", " + march.name;
             const CaseOutcome r = RunCase(c);
-            EXPECT_NE(r.status, 0) << label;
-            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
-            ASSERT_EQ(r.messages, 1) << label << ": " << r.lines.join('|').toStdString();
-            const QString& said = r.messageTexts.front();
-            const QString reason =
-                row.belowData ? QStringLiteral("The gas is cooled below the range of its property data: its static "
-                                               "temperature in the pipe falls to")
-                              : QStringLiteral("The gas is cooled to absolute zero in the pipe");
-            EXPECT_TRUE(said.contains(reason)) << label << ": " << said.toStdString();
+            ExpectRefusedWith(r, row.belowData ? belowData : zero, label);
+            EXPECT_EQ(r.messages, 1) << label << ": " << r.messageTexts.join('|').toStdString();
             if (row.belowData) {
-                EXPECT_TRUE(said.contains(QStringLiteral("the data of Nitrogen hold 200 to 600 deg. K (360.0 to 1080.0 deg. R)")))
-                    << label << ": " << said.toStdString();
+                EXPECT_TRUE(r.lines.join(' ').contains(ofNitrogen)) << label << ": " << r.lines.join('|').toStdString();
             }
         }
     }

@@ -827,6 +827,11 @@ private:
     // hotter than its highest (the cp curve, fitted over the range, extrapolated past it). None
     // where every state lies within it.
     std::optional<RunTimeError> StatesPastPropertyData();
+    // Where the static states that a pipe's march has noted so far (its last march other than a
+    // recording one, its inlet's and its steps' ends) lie against its fluid's property data: -1
+    // colder than the data's lowest temperature, 1 hotter than its highest, 0 within them (or no
+    // data, or not marched). A march past them is refused as the answer's (StatesPastPropertyData).
+    int MarchPastPropertyData(int pipe) const;
     double TemperatureFromGeneralizedEnthalpy(double enthalpy, double pressure, int pipe);
     double TemperatureFromTableEnthalpy(double startTemperature, double enthalpy, double pressure, int pipe);
 

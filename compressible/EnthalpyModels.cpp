@@ -190,16 +190,24 @@ void CompressibleSolver::StartMarchTemperatures(int pipe, double t) {
     marchTemperatures_[static_cast<size_t>(pipe)] = MarchTemperatures{t, t};
 }
 
+int CompressibleSolver::MarchPastPropertyData(int pipe) const {
+    if (pipe < 1 || pipe >= int(marchTemperatures_.size())) return 0;
+    const MarchTemperatures& marched = marchTemperatures_[static_cast<size_t>(pipe)];
+    double lowest = 0, highest = 0;
+    if (!(marched.lowest > 0) || !PropertyDataRange(PipeFluid(pipe), lowest, highest)) return 0;
+    // A pipe held at either end of the data (an isothermal wall or an inlet typed at it, in
+    // another unit than the record's) is within it: the round trips of the units in single
+    // precision move it by a few parts in 1e7.
+    if (marched.lowest < lowest * (1 - 1e-6)) return -1;
+    return marched.highest > highest * (1 + 1e-6) ? 1 : 0;
+}
+
 std::optional<RunTimeError> CompressibleSolver::StatesPastPropertyData() {
     for (int pipe = 1; pipe <= s_.SolverPipeCount && pipe < int(marchTemperatures_.size()); ++pipe) {
+        const int past = MarchPastPropertyData(pipe);
+        if (past == 0) continue;
         const MarchTemperatures& marched = marchTemperatures_[static_cast<size_t>(pipe)];
-        double lowest = 0, highest = 0;
-        if (!(marched.lowest > 0) || !PropertyDataRange(PipeFluid(pipe), lowest, highest)) continue;
-        // A pipe held at either end of the data (an isothermal wall or an inlet typed at it, in
-        // another unit than the record's) is within it: the round trips of the units in single
-        // precision move it by a few parts in 1e7.
-        const bool below = marched.lowest < lowest * (1 - 1e-6);
-        if (!below && !(marched.highest > highest * (1 + 1e-6))) continue;
+        const bool below = past < 0;
         return PastDataRefusal(pipe, !below,
                                QStringLiteral("its static temperature in the pipe %1 to %2 deg. R")
                                    .arg(below ? QLatin1String("falls") : QLatin1String("rises"))

@@ -303,6 +303,23 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
             if (Status() == kStatusLocalLoopFailed) return;
             double drop = DropEstimate(pipe, g, fEff, rest - done);
             const HeldValue<bool> subsonic(subsonicEnd_, true);
+            // Such a step near Mach 1 of a gas cooled far below its fluid's property data (the cp
+            // curve extrapolated to some 100 R and less, where a step's heat takes a large share of
+            // its T0) may find no settled end: its passes go between two end states for good, some
+            // 0.007 apart in Mach number with their stagnation pressures within 2.2e-5 (shipped
+            // nitrogen at 16 lbm/s cooled by 5 Btu/s-ft2 through 4 in x 400 ft, its steps of 0.25 ft
+            // at Mach 0.983 and 0.990 and 85 R, its data ending at 360 R: "Stagnation Pressure --
+            // Code # 204" or 304, 1 to 7 times a run on 1600 segments and the Mach-number marches).
+            // That is wider than the cycle this step takes as settled anywhere (within
+            // kCycledEndStateTolerance, MarchLengthSegment). But a march that has already left its
+            // data is refused if it is the answer's (StatesPastPropertyData), and is otherwise a
+            // trial the answer's march is not, so a question about its step is none a user can
+            // answer. Its loops take the Ignore a user would give (the same passes and end), and
+            // ask nothing; a run set to stop on an incomplete local convergence still stops.
+            const bool asking = s_.IgnoreLocalConvergence == kAskOnLocalConvergence;
+            const HeldValue<int16_t> quietly(s_.IgnoreLocalConvergence, asking && MarchPastPropertyData(pipe) != 0
+                                                                            ? kIgnoreLocalConvergenceAlways
+                                                                            : s_.IgnoreLocalConvergence);
             MarchLengthSegment(pipe, massFlow, g, rest - done, fEff, drop, 204, 304);
             return;
         }

@@ -130,6 +130,13 @@ PipeCase FourInchHeatFluxPipe(double flow, float heatFlux, bool stagnation) {
     return c;
 }
 
+void MakeFlowUnknown(PipeCase& c, double inletPressure) {
+    c.unknown = 1;
+    c.exitPressure = c.fixedPressure;
+    c.fixedPressure = inletPressure;
+    c.fixedStagnation = c.temperatureStagnation;
+}
+
 PipeCase CompressedWaterCase() {
     PipeCase c;
     c.unknown = 1;

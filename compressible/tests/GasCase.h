@@ -76,6 +76,9 @@ PipeCase SteamCase();
 // psia static, the flow given (lbm/s) and the pressure drop unknown: the reported pipe of the
 // shipped fluids cooled and heated past their data (the fluid the test gas's until set).
 PipeCase FourInchHeatFluxPipe(double flow, float heatFlux, bool stagnation);
+// The twin of a pipe whose pressure drop is unknown with its flow unknown: the typed exit (psia
+// static) kept, the inlet at inletPressure (psia), static or at rest as its temperature is.
+void MakeFlowUnknown(PipeCase& c, double inletPressure);
 // Compressed liquid water, the flow unknown: 1000 psia, 300 F static at the inlet (it boils at
 // 544.65 F there), 2 in x 100 ft, f 0.015, to 900 psia static.
 PipeCase CompressedWaterCase();

@@ -1501,12 +1501,7 @@ TEST(SolverCases, AGasCooledPastItsHeatEndsInTheReason) {
             PipeCase c = CooledAir(row.length, row.state);
             c.heatValue = row.flux;
             c.temperatureStagnation = row.stagnationInlet;
-            if (row.flowUnknown) {
-                c.unknown = 1;
-                c.fixedPressure = 20;
-                c.fixedStagnation = row.stagnationInlet;
-                c.exitPressure = 14.7;
-            }
+            if (row.flowUnknown) MakeFlowUnknown(c, 20);
             c.method = march.method;
             c.segments = march.segments;
             const std::string label = std::string(row.name) + ", " + march.name;
@@ -1872,6 +1867,49 @@ TEST(SolverCases, ACoarseSegmentClimbingToItsChokeFromAboutMachPointOneMeetsTheE
             // The equal segments' own error, first order in their count (some 6e-4 at 20 segments).
             const bool coarse = march.method == kp::kLengthMarch && march.segments <= row.segments;
             EXPECT_REL(row.flowUnknown ? r.flow : r.inletStatic, row.reference, coarse ? 1.5e-3 : 3e-4) << label;
+        }
+    }
+}
+
+// The shipped Nitrogen (data of 200 to 600 K) cooled by 5 Btu/s-ft2 through 4 in x 400 ft, smooth,
+// from 70 F into 14.7 psia: 16 lbm/s from rest, the pressure drop unknown, and its twins from a
+// static inlet and of the flow unknown from 100 psia, each cooled below its data on the march of
+// its answer (to 3.4, 17.7 and 28.7 R); and 12 lbm/s, whose 1,590 Btu/s above absolute zero the
+// pipe's 2,094 Btu/s outweigh. The searches' trials cooled far below the data end their Mach steps
+// near Mach 1 in a step to the subsonic side whose passes go between two end states for good (Mach
+// 0.984 and 0.991 at some 86 R, the cp curve extrapolated): 1600 segments and the Mach-number
+// marches asked "Stagnation Pressure -- Code # 204" (or 304) 1 to 7 times before the refusal. Each
+// is refused on every march, naming the data (or absolute zero), asking nothing.
+TEST(SolverCases, ATrialCooledFarBelowTheDataAsksNothingOnItsStepsNearMachOne) {
+    struct Row {
+        const char* name;
+        double flow;      // lbm/s; 0: the flow unknown from 100 psia
+        bool stagnation;  // the inlet's kind
+        bool belowData;   // refused naming the data, else as cooled to absolute zero
+    };
+    constexpr Row kRows[] = {{"16 lbm/s from rest", 16, true, true},
+                             {"16 lbm/s static inlet", 16, false, true},
+                             {"flow unknown, 100 psia at rest", 0, true, true},
+                             {"12 lbm/s from rest", 12, true, false}};
+    const QString belowData = QStringLiteral(
+        "The gas is cooled below the range of its property data: its static temperature in the pipe falls to");
+    const QString ofNitrogen = QStringLiteral("the data of Nitrogen hold 200 to 600 deg. K (360.0 to 1080.0 deg. R)");
+    const QString zero = QStringLiteral("The gas is cooled to absolute zero in the pipe");
+    for (const Row& row : kRows) {
+        for (const March& march : kEveryMarch) {
+            PipeCase c = FourInchHeatFluxPipe(row.flow, -5, row.stagnation);
+            c.fluid = ShippedFluid(QStringLiteral("Nitrogen"));
+            c.lengthFeet = 400;
+            if (row.flow == 0) MakeFlowUnknown(c, 100);
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            ExpectRefusedWith(r, row.belowData ? belowData : zero, label);
+            EXPECT_EQ(r.messages, 1) << label << ": " << r.messageTexts.join('|').toStdString();
+            if (row.belowData) {
+                EXPECT_TRUE(r.lines.join(' ').contains(ofNitrogen)) << label << ": " << r.lines.join('|').toStdString();
+            }
         }
     }
 }

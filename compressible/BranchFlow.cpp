@@ -1236,9 +1236,10 @@ bool CompressibleSolver::CoolingCanCondense(int branch, double flow) const {
     if (!BranchHeatTransferGoes(branch, false)) return false;
     const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
     const double p0 = s_.JunctionStagnationPressure(inlet);
-    // The most a saturated vapour holds at the pressures of a pipe from p0, and its temperature:
-    // a wall or ambient at or above it cannot cool the steam to its line.
-    const double saturated = SteamSaturatedVapourEnthalpy(std::min(p0, kMostSaturatedEnthalpyPressure));
+    // The most a saturated vapour holds at the pressures of a pipe from p0 (where the march's steam
+    // condenses: at the library's band above the line), and its temperature: a wall or ambient at
+    // or above it cannot cool the steam to its line.
+    const double saturated = SteamVapourEdgeEnthalpy(std::min(p0, kMostSaturatedEnthalpyPressure));
     const double tSat = SteamSaturationTemperature(std::min(p0, kMostSaturatedEnthalpyPressure));
     if (!(saturated > 0) || !(tSat > 0)) return true;
     const double taken = MostHeatTaken(branch, flow, tSat);
@@ -1269,8 +1270,15 @@ bool CompressibleSolver::VelocityHeadCondenses(int branch, double flow, double p
     if (!(pressure > 0) || !(top > 0)) return false;
     double rest = 0;
     if (!InletEnthalpyAtRest(branch, flow, rest)) return false;
-    // The most a saturated vapour holds from the pressure of the change up to the inlet.
-    const double saturated = SteamSaturatedVapourEnthalpy(std::clamp(kMostSaturatedEnthalpyPressure, pressure, top));
+    // The most a saturated vapour holds from the pressure of the change up to the inlet, taken
+    // where the march's steam condenses, at the library's band above the line: steam 1.7 F
+    // superheated at rest at 584.3 psia, cooled by 0.0064 Btu/s-ft2 through 0.85 in x 127.7 ft to
+    // 572.45 psia, holds 1.13 Btu/lbm over the saturated vapour, the band some 0.1 of it; trials
+    // that the cooling took to the band at 578 psia, short of all the pipe's heat by less than
+    // that, were taken for steam condensed by its velocity head, too much flow, and the search
+    // closed on a flow of 0.1743 lbm/s between them and was refused as condensing there, where
+    // 0.2301 lbm/s reaches the exit.
+    const double saturated = SteamVapourEdgeEnthalpy(std::clamp(kMostSaturatedEnthalpyPressure, pressure, top));
     if (!(saturated > 0)) return false;
     const double taken = MostHeatTaken(branch, flow, s_.JunctionStagnationTemperature(inlet));
     return rest - taken > saturated;  // (false where the heat is not bounded)

@@ -195,6 +195,12 @@ double SteamVapourBandEdge(double pressure) {
     return tSat > 0 ? tSat * kBandAbove * (1 + kBandEdgeMargin) : 0;
 }
 
+double SteamVapourEdgeEnthalpy(double pressure) {
+    const double edge = SteamVapourBandEdge(pressure);
+    const double h = edge > 0 ? RawAtPressureTemperature(kSteamEnthalpy, pressure, edge) : 0;
+    return h > 0 ? h : SteamSaturatedVapourEnthalpy(pressure);
+}
+
 double SteamVapourBandEdgePressure(double temperature) { return SteamSaturationPressure(temperature / kBandAbove); }
 
 double SteamTemperatureFromEnthalpy(double pressure, double enthalpy) {

@@ -102,6 +102,11 @@ double SteamSaturatedLiquidEnthalpy(double pressure);
 // library evaluates the vapour's (P, T) state: just past the band of 1e-4 of the line's temperature
 // where it evaluates none; 0 where the library has no line (at and above its critical pressure).
 double SteamVapourBandEdge(double pressure);
+// The least enthalpy (Btu/lbm) of the vapour at pressure (psia) that the library evaluates, its
+// state at the band's vapour edge: a march's steam condenses there, some 0.1 Btu/lbm above the
+// saturated vapour's enthalpy at a few hundred psia. The saturated vapour's where the library has
+// no state there; 0 where it has no line.
+double SteamVapourEdgeEnthalpy(double pressure);
 // The pressure (psia) at which temperature (deg R) is the band's vapour edge, 1e-4 above the line's
 // temperature there: the vapour's (P, T) states at that temperature lie below it; 0 where the
 // library has no line.

@@ -2284,7 +2284,11 @@ PipeCase WaterLineCase(const WaterLine& line, const March& march) {
 // choke and condensed, and was taken for too little flow for its cooling); and steam 5 F
 // superheated at 1,685 psia heated through a U-value, whose too large trials condensed as they
 // expanded (steam this dense holds less enthalpy saturated than at lower pressures), refused as
-// condensing at 1,547.7 psia. Each now meets IF-97's march (steam_pipe_march.py), asking nothing
+// condensing at 1,547.7 psia; and steam 1.7 F superheated at rest at 584.3 psia (its saturated vapour
+// holds less enthalpy at the higher pressures), whose trials the cooling took to the library's band
+// above the line were taken for steam condensed by its velocity head, the band's 0.1 Btu/lbm
+// unseen, and the search closed between them at 0.1743 lbm/s, refused as condensing at 578.2 psia
+// (the one-phase flows lie between some 0.2 and 0.4 lbm/s). Each now meets IF-97's march (steam_pipe_march.py), asking nothing
 // (on every march in the sweep's region of lines near saturation, which holds them as its cases
 // ol.i<n>); the friction factors of the 8 in and 1.6 in steam lines and of the water's U-value line
 // are those of a commercial pipe of the size (the reports give none).
@@ -2314,7 +2318,10 @@ TEST(SolverCases, ALineWhoseTrialFlowsChangePhaseMeetsIF97) {
          36.25678237},
         {{"steam at 1,685 psia heated through a U-value", false, kp::kGeneralHeatTransfer, 0.5f, 900, 1685, 617, 4.026,
           1500, 0.016f, 1550},
-         23.04973171}};
+         23.04973171},
+        {{"steam 1.7 F superheated at rest at 584.3 psia losing 23 Btu/hr-ft2", true, kp::kConstantHeatFlux,
+          -0.00638509f, 0, 584.301, 484.72, 0.850978, 127.72, 0.0218361f, 572.454},
+         0.2300922554}};
     for (const Row& row : rows) {
         for (const March& march : kMarches) {
             const std::string label = std::string(row.line.name) + ", " + march.name;

@@ -99,6 +99,18 @@ RunTimeError NoFlowRisesToExit(double backPressure, double inlet, double highest
     return RunTimeError(RunTimeError::kInvalidCall, (start + why).toStdString());
 }
 
+// The refusal of a flow search whose trials closed on a flow past the steam library's range (the
+// flows below it too little for the pipe, those above too much): water at 32 F, its lowest
+// temperature, is so at every flow that would reach the exit (target, psia), whose pressure those
+// last trials reach 32 F at, their place moving with the flow (40 F water cooled through a U-value
+// towards 0 F from 30 psia to 14 psia through 2 in x 2,000 ft: the flows up to 4.95 lbm/s reach
+// 32 F above 14 psia, more falls below it first; the trials once named a flow of 3.61 lbm/s at
+// 23.6 psia). Past the other bounds, the last trial's refusal.
+[[noreturn]] void ThrowPastRange(const SteamOutOfRange& range, double target) {
+    if (range.Cold() && target > 0) throw WaterAtLowestTemperatureBeforeExit(target);
+    throw range;
+}
+
 // The refusal of a branch whose flows that pass its inlet all leave its exit above the back
 // pressure (psia), the lowest of those tried at lowest, while more flow chokes at the inlet.
 RunTimeError NoFlowPassesInletToBackPressure(double backPressure, double lowest) {
@@ -207,7 +219,7 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
     // The same of steam that condensed in its cooling, or of water that its heating flashed.
     std::optional<WaterChangesPhase> condensed;
     const auto noStateLeft = [&] {
-        if (pastRange) throw *pastRange;
+        if (pastRange) ThrowPastRange(*pastRange, target);
         if (condensed) throw *condensed;
         throw NoGasStateOf(lastPipe);
     };
@@ -348,7 +360,7 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
         } catch (const NoGasState&) {
             cooledOut = true;
         } catch (const SteamOutOfRange& range) {
-            const int side = SteamRangeTrialSide(branch, range);
+            const int side = SteamRangeTrialSide(branch, range, target);
             if (side == 0) throw;
             if (side < 0) {
                 // Below the range where no cooling takes it there: the static enthalpy h0 - V^2/2
@@ -421,7 +433,9 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
             // there as if it had converged (air cooled by 155 Btu/s-ft2 "solved" at 6.8 lbm/s with
             // its exit above its inlet, for 58.7 lbm/s).
             coldFlow = std::max(coldFlow, m);
-            const double above = chokeFlow > 0 ? chokeFlow : highFlow;
+            // (Or below the smallest that flashed, or that fell past the target, too much for it.)
+            double above = chokeFlow > 0 ? chokeFlow : highFlow;
+            if (flashFlow > 0 && (above == 0 || flashFlow < above)) above = flashFlow;
             const double fellShort = std::max(m, lowFlow);
             if (above > 0 && !(above - fellShort > tolerance * above)) {
                 // (Turned past the peak on trials short of the target, none above it: no flow
@@ -435,12 +449,18 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
             }
             m = above > 0 ? 0.5 * (fellShort + above) : 2 * fellShort;
         } else if (flashed) {
-            // Between it and the largest flow that fell short of the target's drop (none: halved).
-            if (!(flashFlow - lowFlow > tolerance * flashFlow)) {  // none passes between
-                if (tooFast) throw *tooFast;
+            // Between it and the largest flow that fell short of the target's drop or that the
+            // pipe's heat transfer took out of one phase or range, too little for it (none:
+            // halved). From the first alone, 40 F water cooled through a U-value towards 0 F from
+            // 60 psia to 38 psia through 2 in x 2,000 ft went round the same three trials (3.04
+            // lbm/s, cooled to 32 F; 5.10, the same; 6.13, at 32 F below 38 psia) until the flow
+            // iterations gave up.
+            const double below = std::max(lowFlow, coldFlow);
+            if (!(flashFlow - below > tolerance * flashFlow)) {  // none passes between
+                if (tooFast) ThrowPastRange(*tooFast, target);
                 throw *flash;
             }
-            m = 0.5 * (lowFlow + flashFlow);
+            m = 0.5 * (below + flashFlow);
         } else if (!passed) {
             // Back towards the last flow that passed (a rising branch's inlet, or its pipe where the
             // Mach number peaks, choked: halfway back, the law's flow where it lies between).
@@ -868,7 +888,18 @@ void CompressibleSolver::UpdateBranchResistances() {
             // local solution's pass may (260 F water from 1105 psia, its exit at 519 psia, met it
             // at 36.7 psia in a length segment after a Mach step that flashed, and the run ended
             // there "the steam condenses").
+            // Once a flow too little and one too much are known, the next lies between them, at
+            // their geometric mean: doubled and halved by turns, a flow that cooled 40 F water to
+            // 32 F and twice it, which flashed, were tried until the tries ran out, and the run was
+            // refused as freezing, where the flows between pass (cooled through a U-value towards
+            // 0 F from 45 psia, 2 in x 2,000 ft to 4.6 psia: 3.61 and 7.23 lbm/s, the answer
+            // 6.808 lbm/s, which stays above 32 F).
+            double tooLittle = 0, tooMuch = 0;
             const auto scaleFlow = [&](double factor) {
+                double& bound = factor > 1 ? tooLittle : tooMuch;
+                bound = std::fabs(s_.PipeMassFlow(b));
+                if (tooLittle > 0 && tooMuch > 0)
+                    factor = std::sqrt(tooLittle * tooMuch) / std::fabs(s_.PipeMassFlow(b));
                 s_.PipeMassFlow(b) *= factor;
                 for (int k = 1; k <= s_.BranchPipeCount(b); ++k) {
                     const int entry = s_.BranchPipes(b, k);
@@ -884,8 +915,9 @@ void CompressibleSolver::UpdateBranchResistances() {
                     if (tries >= kMostDoublings) throw;
                     scaleFlow(2);
                 } catch (const SteamOutOfRange& range) {
-                    const int side = SteamRangeTrialSide(b, range);
-                    if (tries >= kMostDoublings || side == 0) throw;
+                    const int side = SteamRangeTrialSide(b, range, OpposingPressure(b));
+                    if (side == 0) throw;
+                    if (tries >= kMostDoublings) ThrowPastRange(range, OpposingPressure(b));
                     scaleFlow(side < 0 ? 0.5 : 2);  // too much flow halved, too little doubled
                 } catch (const WaterChangesPhase& phase) {
                     // As in the flow search (PhaseChangeTrialSide), the pressure at the branch's end
@@ -1133,11 +1165,17 @@ void CompressibleSolver::RestoreMarchStates(int branch, const MarchStates& state
     lastInlet_ = states.inlet;
 }
 
-int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const {
+int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& range, double target) const {
     // Expanded below the library's lowest pressure: past any exit within its range, too much flow
     // whatever the heat (a pipe's cooling raises its pressure, its heating speeds it on to a choke);
     // above its highest, a static inlet's stagnation state of a flow far too fast for it.
     if (range.LowPressure() || range.HighPressure()) return -1;
+    // Water at 32 F below the pressure the trial is to arrive at: the liquid's pressure only falls
+    // along the pipe (its cooling slows it by a few parts in 10^5), so it fell past that pressure
+    // before, too much flow, whatever cooled it. Taken for too little, 40 F water cooled through a
+    // U-value towards 0 F from 30 psia to 14 psia through 2 in x 2,000 ft, whose flows between 4.95
+    // and 6.4 lbm/s reach 32 F below 14 psia, was bracketed up to the flows that flash at 0.1 psia.
+    if (range.Cold() && target > 0 && range.Pressure() > 0 && range.Pressure() < target) return -1;
     // The range's temperatures, 32 F to 1500 F: a heat transfer that can take the water past the
     // bound it met (a heat flux of that sign, a wall or ambient beyond it) took a trial flow too
     // small there; one that cannot (steam at 1396.6 F cooled through a U-value towards 1348.3 F)

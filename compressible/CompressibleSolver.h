@@ -520,8 +520,10 @@ private:
     void InitialiseSolverState();
     void InitialiseSteps();
     double FirstGuessExponent(int pipe, float tm, double t01, double p01);
-    // The steam library's water typed on its saturation line at an inlet: refused, with its
-    // message and the run's failure (SaturatedInlet.cpp).
+    // The steam library's water typed outside the library's range (an inlet's temperature or
+    // pressure, an exit pressure above it), or on its saturation line at an inlet: refused, with
+    // its message and the run's failure (SaturatedInlet.cpp).
+    void RefuseTypedStatesPastSteamRange();
     void RefuseInletOnSaturationLine();
 
     // ---- Topology and junction pressures (Topology.cpp, UpstreamPressure.cpp) -------------------------

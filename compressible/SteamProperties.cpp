@@ -133,7 +133,16 @@ WaterChangesPhase::WaterChangesPhase(double pressure, bool flashes, bool atInlet
 // flash, the vapour above it about to condense.
 constexpr double kSaturationBand = 5e-4;
 
+// A temperature this little (relative) below the library's lowest, 32 F, is evaluated at 32 F: the
+// passes of a state typed at 32 F land a few ten-thousandths of a degree either side of it (water
+// from 30 psia static at 32 F through 2 in x 200 ft to 14 psia, the flow unknown, solved on 20
+// segments and was refused on 100 and more at "491.67 deg. R"), where the water's properties are
+// its properties at 32 F to the digits it has.
+constexpr double kLowestTemperatureRounding = 1e-5;
+
 double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, double temperature) {
+    if (temperature < kSteamLowestTemperature && temperature >= kSteamLowestTemperature * (1 - kLowestTemperatureRounding))
+        temperature = kSteamLowestTemperature * (1 + 1e-8);
     // The library may exchange the two codes in the caller's variables: set afresh for every call.
     int16_t code1 = 1, code2 = 2;
     const double value = steam::SteamProperty(code1, code2, output, pressure, temperature);

@@ -88,8 +88,9 @@ SteamOutOfRange WaterAtLowestTemperatureBelowInlet(double fall);
 // first, reach 32 F at that pressure itself.
 SteamOutOfRange WaterAtLowestTemperatureBeforeExit(double exit);
 
-// The steam library's lowest pressure, psia (0.000689464 MPa).
+// The steam library's lowest and highest pressures, psia (0.000689464 and 103.42 MPa).
 constexpr double kSteamLowestPressure = 0.1;
+constexpr double kSteamHighestPressure = 15000;
 // Its lowest and highest temperatures, deg R (32 and 1500 F).
 constexpr double kSteamLowestTemperature = 491.67;
 constexpr double kSteamHighestTemperature = 1959.67;

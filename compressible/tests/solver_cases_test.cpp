@@ -2774,4 +2774,77 @@ TEST(SolverCases, WaterCooledTowardsFreezingBetweenAFreezingAndAFlashingTrialMee
     }
 }
 
+// The steam library's water typed outside the library's range, 32 to 1500 F and 0.1 to 15,000
+// psia (the window holds the inlet temperature to the fluid's limits, not the pressures): refused
+// before any march, one message naming the state typed, the run's line the same. 20 F water, the
+// flow given into 14 psia, ended in "Overflow" under a message "during initialization: ... density
+// of water at 13.986 psia and 479.67 deg. R"; its flow sought from 30 psia, in "could not evaluate
+// the temperature of water at 14 psia and 0 Btu/lbm", a state nobody typed; an inlet of 16,000 psia
+// in "the temperature of water at 15500 psia and 0 Btu/lbm", an exit of 16,000 psia in "Overflow".
+// At the range's ends the same pipes solve: water at 32 F from 30 psia to 14 psia, static or at
+// rest (IF-97: 13.547256 lbm/s static; its friction warms it), was refused on 100 segments and more
+// (and at rest on every march), its passes' states landing some 0.002 R below 32 F, which the
+// library refuses.
+TEST(SolverCases, WaterTypedPastTheSteamLibrarysRangeIsRefusedNamingIt) {
+    struct Row {
+        ColdEnds ends;
+        bool atRest;
+        double tF, inlet, exit;
+        const char* said;  // "" solves
+        double if97 = 0;   // the flow it solves to (lbm/s), where known
+    };
+    const Row rows[] = {
+        {ColdEnds::kFlowGiven, false, 20, 0, 14,
+         "The inlet's static temperature, 20 deg. F, lies below 32 F, the lowest temperature of the steam library's range "
+         "(32 to 1500 F, 0.1 to 15,000 psia)."},
+        {ColdEnds::kFlowGiven, true, 20, 0, 14,
+         "The inlet's stagnation temperature, 20 deg. F, lies below 32 F, the lowest temperature"},
+        {ColdEnds::kFlowSought, false, 20, 30, 14,
+         "The inlet's static state, 20 deg. F at 30 psia, lies below 32 F, the lowest temperature of the steam "
+         "library's range"},
+        {ColdEnds::kFlowSought, true, 20, 30, 14, "The inlet's stagnation state, 20 deg. F at 30 psia, lies below 32 F"},
+        {ColdEnds::kExitFound, false, 20, 30, 0, "The inlet's static state, 20 deg. F at 30 psia, lies below 32 F"},
+        {ColdEnds::kFlowGiven, false, 1600, 0, 100,
+         "The inlet's static temperature, 1600 deg. F, lies above 1500 F, the highest temperature"},
+        {ColdEnds::kFlowSought, true, 1600, 200, 100,
+         "The inlet's stagnation state, 1600 deg. F at 200 psia, lies above 1500 F, the highest temperature"},
+        {ColdEnds::kFlowSought, false, 100, 0.05, 0.04,
+         "The inlet's static state, 100 deg. F at 0.05 psia, lies below 0.1 psia, the lowest pressure"},
+        {ColdEnds::kExitFound, true, 100, 0.05, 0,
+         "The inlet's stagnation state, 100 deg. F at 0.05 psia, lies below 0.1 psia, the lowest pressure"},
+        {ColdEnds::kFlowSought, false, 100, 16000, 15500,
+         "The inlet's static state, 100 deg. F at 16000 psia, lies above 15,000 psia, the highest pressure"},
+        {ColdEnds::kFlowGiven, false, 100, 0, 16000,
+         "The exit's static pressure, 16000 psia, lies above 15,000 psia, the highest pressure of the steam library's "
+         "range"},
+        {ColdEnds::kFlowSought, false, 32, 30, 14, "", 13.547256},
+        {ColdEnds::kFlowSought, true, 32, 30, 14, ""},
+        {ColdEnds::kFlowGiven, false, 32, 0, 14, ""},
+        {ColdEnds::kFlowSought, false, 100, 14900, 14890, ""},
+        {ColdEnds::kFlowSought, false, 100, 0.11, 0.1, ""}};
+    for (const Row& row : rows) {
+        for (const March& march : kMarches) {
+            PipeCase c = ColdWaterCase(row.ends, row.atRest, true, 0.5, row.inlet, row.exit, march);
+            c.temperatureF = row.tF;
+            c.heatModel = kp::kAdiabatic;
+            c.lengthFeet = 200;
+            if (row.inlet > 0 && row.inlet < 1) c.flow = 0.0005;
+            const std::string label = std::to_string(row.tF) + " F, " + std::to_string(row.inlet) + " to " +
+                                      std::to_string(row.exit) + " psia, " + march.name;
+            const CaseOutcome r = RunCase(c);
+            if (row.said[0] == 0) {
+                if (SolvedAskingNothing(r, label) && row.if97 > 0) EXPECT_REL(r.flow, row.if97, 2e-4) << label;
+                continue;
+            }
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label;
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.messageTexts.join('|').toStdString();
+            EXPECT_TRUE(r.messageTexts.front().startsWith(QLatin1String(row.said)))
+                << label << ": " << r.messageTexts.front().toStdString();
+            EXPECT_EQ(r.lines, QStringList{QStringLiteral("Error occured: ") + r.messageTexts.front()}) << label;
+            EXPECT_LE(r.stateEvaluations, 1) << label << ": no march";
+        }
+    }
+}
+
 }  // namespace

@@ -888,43 +888,42 @@ void CompressibleSolver::UpdateBranchResistances() {
             // local solution's pass may (260 F water from 1105 psia, its exit at 519 psia, met it
             // at 36.7 psia in a length segment after a Mach step that flashed, and the run ended
             // there "the steam condenses").
-            // Once a flow too little and one too much are known, the next lies between them, at
-            // their geometric mean: doubled and halved by turns, a flow that cooled 40 F water to
-            // 32 F and twice it, which flashed, were tried until the tries ran out, and the run was
-            // refused as freezing, where the flows between pass (cooled through a U-value towards
-            // 0 F from 45 psia, 2 in x 2,000 ft to 4.6 psia: 3.61 and 7.23 lbm/s, the answer
-            // 6.808 lbm/s, which stays above 32 F).
+            // Too much flow halved, too little doubled; between a flow known too little and one
+            // known too much, their geometric mean (steam cooled to its line at small flows and
+            // expanded to it at large ones went from one to the other and back; 40 F water cooled
+            // through a U-value towards 0 F from 45 psia, 2 in x 2,000 ft to 4.6 psia, went
+            // between 3.61 lbm/s, cooled to 32 F, and 7.23, which flashed, and was refused as
+            // freezing, where the flows between pass: 6.808 lbm/s stays above 32 F), and where the
+            // two close, no flow between passes: the last refusal stands.
             double tooLittle = 0, tooMuch = 0;
             const auto scaleFlow = [&](double factor) {
-                double& bound = factor > 1 ? tooLittle : tooMuch;
-                bound = std::fabs(s_.PipeMassFlow(b));
-                if (tooLittle > 0 && tooMuch > 0)
-                    factor = std::sqrt(tooLittle * tooMuch) / std::fabs(s_.PipeMassFlow(b));
-                s_.PipeMassFlow(b) *= factor;
+                const double flow = s_.PipeMassFlow(b);
+                (factor < 1 ? tooMuch : tooLittle) = std::fabs(flow);
+                const double next = tooLittle > 0 && tooMuch > 0 ? Sign(flow) * std::sqrt(tooLittle * tooMuch) : flow * factor;
+                s_.PipeMassFlow(b) = next;
                 for (int k = 1; k <= s_.BranchPipeCount(b); ++k) {
                     const int entry = s_.BranchPipes(b, k);
                     s_.PipeSignedFlow(std::abs(entry)) = Sign(entry) * s_.PipeMassFlow(b);
                 }
                 position = 0;
+                return !(tooLittle > 0 && tooMuch > 0) || tooMuch - tooLittle > 1e-6 * tooMuch;
             };
             for (int tries = 0;; ++tries) {
                 try {
                     passed = SolvePipe(b, s_.PipeMassFlow(b), exitPressure, position);
                     break;
                 } catch (const NoGasState&) {
-                    if (tries >= kMostDoublings) throw;
-                    scaleFlow(2);
+                    if (tries >= kMostDoublings || !scaleFlow(2)) throw;
                 } catch (const SteamOutOfRange& range) {
-                    const int side = SteamRangeTrialSide(b, range, OpposingPressure(b));
+                    const double opposing = OpposingPressure(b);
+                    const int side = SteamRangeTrialSide(b, range, opposing);
                     if (side == 0) throw;
-                    if (tries >= kMostDoublings) ThrowPastRange(range, OpposingPressure(b));
-                    scaleFlow(side < 0 ? 0.5 : 2);  // too much flow halved, too little doubled
+                    if (tries >= kMostDoublings || !scaleFlow(side < 0 ? 0.5 : 2)) ThrowPastRange(range, opposing);
                 } catch (const WaterChangesPhase& phase) {
                     // As in the flow search (PhaseChangeTrialSide), the pressure at the branch's end
                     // its target.
                     const int side = PhaseChangeTrialSide(b, phase, s_.PipeMassFlow(b), OpposingPressure(b));
-                    if (tries >= kMostDoublings || side == 0) throw;
-                    scaleFlow(side < 0 ? 0.5 : 2);
+                    if (tries >= kMostDoublings || side == 0 || !scaleFlow(side < 0 ? 0.5 : 2)) throw;
                 }
             }
             if (Status() == kStatusLocalLoopFailed) return;
@@ -1310,25 +1309,94 @@ int CompressibleSolver::PhaseChangeTrialSide(int branch, const WaterChangesPhase
     // At the inlet boundary, before any heat transfer, only the trial's velocity head took the
     // water to its line: too much flow, as less flow leaves the state given there (one phase).
     if (phase.AtInlet()) return -1;
-    const bool pastTarget = phase.Pressure() < target;
-    if (phase.Flashes()) {
-        // Water that flashes below the target fell past it; at or above it, water that the branch's
-        // heating can take to its boiling point there was heated to it, too little flow (compressed
-        // water from 180 psia, 266 F, heated through a U-value towards 372 F: a trial flow 2 % short
-        // flashed at 125.5 psia, above the 124.6 psia exit of the flow that passes at 319.7 F). Else
-        // every flow that reaches the target flashes on the way.
-        if (pastTarget) return -1;
-        return HeatingCanFlash(branch, phase.Pressure()) ? 1 : 0;
-    }
-    if (pastTarget) return CoolingCanCondense(branch, flow) ? 1 : -1;
-    if (VelocityHeadCondenses(branch, flow, phase.Pressure())) return -1;
-    if (CoolingCanCondense(branch, flow)) return 1;
-    // Steam that condensed above the target where the pipe's cooling cannot take it there: its
-    // stagnation enthalpy lies above the saturated vapour's at that pressure, and only its velocity
-    // head took it to the line, too much flow; at or below it, every flow condenses there.
+    // Below the target pressure the trial had passed it in its own phase before it changed: it
+    // fell past the target, too much flow, whatever took it to its line after. Steam from 211.361
+    // psia static at 407.77 F (22 F superheated), cooled by 0.04167 Btu/s-ft2 through 4.0317 in x
+    // 2,184.9 ft to 113.548 psia: a trial of 6.36 lbm/s expanded to 18.4 psia near its choke and
+    // condensed there; taken for too little flow for its cooling, the search went up to the
+    // inlet's choke, and the pipe was refused as condensing, where 4.6446 lbm/s reaches the exit
+    // 4.5 F superheated.
+    // (Where the target lies above the inlet, the pipe's cooling raising its pressure, below it:
+    // water that flashed fell past it, steam that condensed where its cooling can take it there
+    // was cooled to it, too little flow.)
     const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    if (phase.Pressure() < target) {
+        if (target < std::max(s_.JunctionStagnationPressure(inlet), s_.JunctionBoundaryPressure(inlet)))
+            return -1;
+        return !phase.Flashes() && CoolingCanCondense(branch, flow) ? 1 : -1;
+    }
+    if (phase.Flashes()) {
+        // At or above the target, water that the branch's heating can take to its boiling point
+        // there was heated to it where the heat took it most of the way from the inlet
+        // (HeatTookWaterToLine), too little flow (compressed water from 180 psia, 266 F, heated
+        // through a U-value towards 372 F: a trial flow 2 % short flashed at 125.5 psia, above the
+        // 124.6 psia exit of the flow that passes at 319.7 F); else its pressure's fall took it
+        // there, which less flow lessens, too much. (Where a flow reaches the target, one that
+        // flashes above it holds more heat than that flow holds at its exit, below its boiling
+        // point there: too little. Where none does, those past the flows that arrive above the
+        // target flash by their fall of pressure: 363.2 F water from 201.4 psia heated by 0.115
+        // Btu/s-ft2 through 15.77 in x 574 ft to 133.4 psia, whose flows above some 1,100 lbm/s
+        // flash at 159.3 psia, was doubled on as too little flow to 70,761 lbm/s and refused for
+        // a stagnation state of 15,000 psia.)
+        if (HeatingCanFlash(branch, phase.Pressure())) return HeatTookWaterToLine(branch, phase, flow) ? 1 : -1;
+    } else {
+        // Steam that its velocity head took to the line, too much flow; that the branch's cooling
+        // can take there likewise, too little where the cooling took it most of the way.
+        if (VelocityHeadCondenses(branch, flow, phase.Pressure())) return -1;
+        if (CoolingCanCondense(branch, flow)) return HeatTookWaterToLine(branch, phase, flow) ? 1 : -1;
+    }
+    // A heat flux or a U-value that cannot take the water to its line there (one that cools the
+    // water or heats the steam, away from the line): the flow's own fall of pressure and its
+    // velocity head took it there, and less flow lessens both: too much flow (water from 218.228
+    // psia static at 388.457 F, 0.8 F below its saturation, cooled by 0.056538 Btu/s-ft2 through
+    // 2.17 in x 800.2 ft to 206.9465 psia: the first trial of 21.86 lbm/s flashed at 216.4 psia,
+    // and the pipe was refused as flashing, where 5.588 lbm/s reaches the exit as a liquid).
+    for (int i = 1; i <= s_.BranchPipeCount(branch); ++i) {
+        const int pipe = std::abs(s_.BranchPipes(branch, i));
+        const int16_t model = s_.PipeHeatTransferModel(pipe);
+        if (model == pipe::kGeneralHeatTransfer || (model == pipe::kConstantHeatFlux && s_.PipeHeatFlux(pipe) != 0))
+            return -1;
+    }
+    // No heat, or an isothermal wall that holds the water at its temperature: water that flashes
+    // above the target, or steam that condenses there with less stagnation enthalpy than the
+    // saturated vapour holds at that pressure, changes phase on the way in every flow that reaches
+    // the target; steam that holds more was taken to the line by its velocity head, too much flow.
+    if (phase.Flashes()) return 0;
     const double saturated = SteamSaturatedVapourEnthalpy(phase.Pressure());
     return saturated > 0 && s_.JunctionStagnationEnthalpy(inlet) > saturated ? -1 : 0;
+}
+
+bool CompressibleSolver::HeatTookWaterToLine(int branch, const WaterChangesPhase& phase, double flow) const {
+    const int inlet = std::abs(s_.BranchEndJunctions(branch, flow >= 0 ? 1 : 2));
+    const int first = std::abs(s_.BranchPipes(branch, flow >= 0 ? 1 : s_.BranchPipeCount(branch)));
+    const double area = s_.PipeFlowArea(first);
+    const bool vapour = !phase.Flashes();
+    try {
+        // The water at the inlet: a static inlet's typed state with this flow's velocity head, a
+        // stagnation inlet's state at rest; and its enthalpy's margin to the saturated phase there.
+        double p = s_.JunctionStagnationPressure(inlet), h = s_.JunctionStagnationEnthalpy(inlet), h0 = h;
+        if (IsPressureJunction(inlet) && !IsStagnationBoundary(inlet)) {
+            p = s_.JunctionBoundaryPressure(inlet);
+            const double t = s_.JunctionBoundaryTemperature(inlet);
+            h = SteamPropertyAtPressureTemperature(kSteamEnthalpy, p, t);
+            const double velocity = Div(std::fabs(flow), SteamPropertyAtPressureTemperature(kSteamDensity, p, t) * area);
+            h0 = h + KineticEnergy(velocity);
+        }
+        const double atInlet = SteamSaturatedProperty(kSteamEnthalpy, p, vapour);
+        // The saturated phase where it changed, at the same flow: the heat into it on the way.
+        const double atLine = SteamSaturatedProperty(kSteamEnthalpy, phase.Pressure(), vapour);
+        const double density = SteamSaturatedProperty(kSteamDensity, phase.Pressure(), vapour);
+        if (!(atInlet > 0) || !(atLine > 0) || !(density > 0) || !(area > 0)) return true;
+        const double margin = vapour ? h - atInlet : atInlet - h;
+        const double heat = atLine + KineticEnergy(Div(std::fabs(flow), density * area)) - h0;
+        // The margin falls along the pipe at a rate b/m from the heat and a m^2 from the fall of
+        // pressure and the velocity head (a and b of the pipe, m the flow), so that the water
+        // reaches its line at x = margin/(b/m + a m^2). More flow moves that downstream where
+        // b/m > 2 a m^2: where the heat's share of the margin taken exceeds two thirds.
+        return (vapour ? -heat : heat) > 2.0 / 3.0 * margin;
+    } catch (const RunTimeError&) {
+        return true;
+    }
 }
 
 bool CompressibleSolver::HeatTransferCanLeaveRange(int branch, double flow, bool hot) const {

@@ -673,12 +673,23 @@ private:
     // where the library refuses the state.
     bool InletEnthalpyAtRest(int branch, double flow, double& rest, double* pressure = nullptr) const;
     // Which way a trial flow whose water changed phase lies from the one that arrives at the
-    // target pressure (psia): +1 too little (steam condensed by a cooling that can take it to its
-    // saturation line, or above the target in a pipe that cools it; water flashed above the target
-    // by a pipe that heats it), -1 too much (the rest below the target: the flow fell past it; above
-    // it, steam that its velocity head took to the line, VelocityHeadCondenses),
-    // 0 neither (above the target every flow that reaches it changes phase on the way).
+    // target pressure (psia): +1 too little (at or above the target, steam that the branch's
+    // cooling can take to its saturation line, water that its heating can take to its boiling
+    // point, where that heat took it there, HeatTookWaterToLine; below a target above the inlet, which the cooling raises the pressure to, steam that
+    // its cooling can take to its line), -1 too much (below a target below the inlet: the flow fell
+    // past it; above it, steam
+    // that its velocity head took to the line, VelocityHeadCondenses, and the rest in a branch
+    // whose heat flux or U-value moves heat), 0 neither (no heat, or an isothermal wall: above the
+    // target every flow that reaches it changes phase on the way).
     int PhaseChangeTrialSide(int branch, const WaterChangesPhase& phase, double flow, double target) const;
+    // Whether the heat into a trial flow of water that changed phase took it most of the way to its
+    // line: towards the line by more than two thirds of the margin between the inlet's enthalpy (a
+    // static inlet's typed state, a stagnation inlet's at rest) and the saturated phase's there,
+    // its heat the saturated phase's stagnation enthalpy at the pressure of the change, at that
+    // flow, less the inlet's. More flow then moves the change downstream (too little flow); less,
+    // where its fall of pressure and its velocity head took it there (too much). True where the
+    // library has no such state.
+    bool HeatTookWaterToLine(int branch, const WaterChangesPhase& phase, double flow) const;
     // Whether a pipe of the branch transfers heat that can take its fluid to the temperature, from
     // below (heats) or above: a heat flux of that sign, or a wall or ambient temperature at or past it.
     bool HeatTransferCanReach(int branch, double temperature, bool heats) const;

@@ -14,6 +14,20 @@ namespace kaw::compressible {
 
 using namespace math;
 
+namespace {
+
+// The inverse of the reference enthalpy: a pass that moves the temperature by less than
+// kReferenceInverseSettled of itself ends the passes; within kReferenceInverseRounding of it, or
+// kCpSteps of T - Tref over T, a pass that moves it no less than the pass before has met the
+// rounding of the single-precision cp (steps of 1.2e-7 of itself, a hundred of them); out of
+// passes, one that moved it by less than kReferenceInverseFirstStop ends them as well.
+constexpr double kReferenceInverseSettled = 1e-13;
+constexpr double kReferenceInverseRounding = 1e-6;
+constexpr double kCpSteps = 100 * 1.2e-7;
+constexpr double kReferenceInverseFirstStop = 1e-4;
+
+}  // namespace
+
 double CompressibleSolver::FluidEnthalpy(double temperature, double pressure, float& cp, int pipe) {
     switch (FluidRecord(PipeFluid(pipe)).EnthalpyModel) {
     case kReferenceEnthalpyModel: return ReferenceEnthalpy(temperature, cp, pipe);
@@ -67,9 +81,34 @@ double CompressibleSolver::TemperatureFromReferenceEnthalpy(double enthalpy, dou
     if (!(cp > 0)) cp = MixtureSpecificHeat(pipe, tRef, pressure);
     double t = Div(enthalpy - hRef, cp) + tRef;
     double change = Div((t + 2) - t, t);
+    // The passes go on to the map's fixed point, as far as the single-precision cp resolves it: the
+    // solutions that call this one hold their own passes to 1e-6, and a temperature left where a
+    // pass first moved it by less than 1e-4 was off its fixed point by up to some 3e-5, by an amount
+    // that jumped with the enthalpy wherever the count of passes changed. Their passes then swung
+    // by some 1e-5 for good (Natural Gas heated through a U-value towards 610 F, 13 in x 8,463 ft,
+    // its flow search near the choke on Mach steps of 0.001: "Stagnation Temperature", code 301,
+    // 11 times). The cp of a pass is a Single, so that the map is a staircase whose steps move T by
+    // some 1.2e-7 of T - Tref: within a hundred of them (and 1e-6 of T) the passes end where they
+    // stop contracting, on a step or between the two they alternate on. (A gas cooled towards
+    // absolute zero has T - Tref some 500 times T at 1 R, and steps of 6e-5 of T.)
+    // The passes contract by a steady ratio, some (T - Tref) cp'/(2 cp) (0.2 for natural gas at
+    // 1,000 R), so that once one moves T by less than 1e-4 Aitken's extrapolation of the last three
+    // takes it to its fixed point within some 1e-9 of T: the temperature there, on the pass where
+    // the passes stopped before (passes on to the rounding took some four more, and runs of shipped
+    // air 14 % longer). Where the passes do not contract so (the first pass, or a ratio beyond a
+    // half), they go on to the rounding.
+    double last = HUGE_VAL, before = t;
     for (int32_t n = 0;; ++n) {
-        if (std::fabs(ToSingle(change)) < 0.0001f) return t;
+        const double size = std::fabs(change);
+        if (size < kReferenceInverseSettled) return t;
+        if (!(size < last) && size < kReferenceInverseFirstStop &&
+            size < std::max(kReferenceInverseRounding, kCpSteps * std::fabs(t - tRef) / t))
+            return t;
+        last = size;
         if (n > LocalIterationLimit()) {
+            // Passes that settle no further than the first stopping rule of these passes allowed (a
+            // relative change below 1e-4) end there.
+            if (size < kReferenceInverseFirstStop) return t;
             // Heated past the data its cp curve was fitted to, the curve's mean cp turns and falls
             // to zero (shipped air's, fitted over 360 to 1080 R, at 3,900 R): near and past its
             // largest enthalpy no pass settles. A trial flow too small for the pipe's heating would
@@ -84,8 +123,16 @@ double CompressibleSolver::TemperatureFromReferenceEnthalpy(double enthalpy, dou
             return t;
         }
         cp = MixtureSpecificHeat(pipe, (tRef + t) / 2, pressure);
-        const double tNew = std::max(Div(enthalpy - hRef, cp) + tRef, 0.001);
+        double tNew = std::max(Div(enthalpy - hRef, cp) + tRef, 0.001);
         change = Div(t - tNew, tNew);
+        if (n > 0 && std::fabs(change) < kReferenceInverseFirstStop) {
+            const double moved = tNew - t, movedBefore = t - before;
+            if (std::fabs(moved) < 0.5 * std::fabs(movedBefore)) {
+                const double jump = moved * moved / (moved - movedBefore);
+                if (tNew - jump > 0) return tNew - jump;
+            }
+        }
+        before = t;
         t = tNew;
     }
 }

@@ -39,6 +39,13 @@ constexpr double kConfirmed = 1e-12;
 // The tolerance of the local solutions that give a segment's end state (relative): an end
 // stagnation pressure that moves by less than it from pass to pass is as settled as its state.
 constexpr double kEndStateTolerance = 1e-06;
+// The step that ends a cooled stretch of Mach steps on its subsonic side (subsonicEnd_), near Mach
+// 1, holds its end's static pressure to some 1e-4 of itself: its passes may cycle for good with
+// the end stagnation pressure within a few kEndStateTolerance of itself, which is as settled as
+// that end state allows (a trial of shipped air at 9 lbm/s cooled by 5 Btu/s-ft2, its step of
+// 0.125 ft at Mach 0.976 and 140 R: a cycle of nine passes, 1.7e-6 at most, that asked "Stagnation
+// Pressure -- Code # 204" on Mach steps of 0.001).
+constexpr double kCycledEndStateTolerance = 1e-05;
 // The largest rise of the Mach number over one sub-step of a segment, in an isothermal pipe and
 // under the other heat-transfer models, and as a share of the sub-step's starting Mach number; and
 // the shortest sub-step, as a fraction of the segment. A segment of an ordinary pipe rises by less
@@ -51,10 +58,6 @@ constexpr double kShortestSubStep = 1.0 / 4096;
 // Mach 0.9 an adiabatic pipe of an ideal gas has an fL/D of 0.0145 left to the sonic point (Fanno;
 // Shapiro ch. 6), over which the Mach number climbs by a tenth.
 constexpr double kSteepMach = 0.9;
-// The Mach number below which the Mach-number steps (MarchRestInMachSteps, 0.01 a step) rise by
-// more than kRelativeMachRise of their start: coarse steps, whose relation at the mean Mach number
-// puts their lengths off by some 0.4 (dM/M)^2 of themselves and more.
-constexpr double kFineMachStepsFrom = 0.1;
 
 // For its lifetime, an incomplete local convergence is neither asked about nor stops the run
 // (the "ignore always" choice); the run's own choice comes back after.
@@ -165,7 +168,7 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
     // that has stayed within kEndStateTolerance of itself on each of the detector's last 21 passes
     // has settled as far as its end state allows: the loop ends there, without a question.
     constexpr int kWindow = 21;
-    int steadyPasses = 0, sinceSonic = kWindow, resolvedPasses = 0;
+    int steadyPasses = 0, sinceSonic = kWindow, resolvedPasses = 0, nearlyResolvedPasses = 0;
     SegmentState atSonic;
     float fEffAtSonic = fEff;
     double dropAtSonic = drop;
@@ -193,6 +196,7 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
         const double endChange = RelativeChange(g.P02, previousEnd);
         steadyPasses = endChange < 100 * tolerance ? steadyPasses + 1 : 0;
         resolvedPasses = endChange < kEndStateTolerance ? resolvedPasses + 1 : 0;
+        nearlyResolvedPasses = endChange < kCycledEndStateTolerance ? nearlyResolvedPasses + 1 : 0;
         if (MarchChoked(pipe, g)) {  // the march's end of a choked pipe
             sinceSonic = 0;
             atSonic = g;
@@ -219,7 +223,7 @@ double CompressibleSolver::MarchLengthSegment(int pipe, double massFlow, Segment
         g = atSonic;
         fEff = fEffAtSonic;
         drop = dropAtSonic;
-    } else if (passes > LocalIterationLimit() && !resolved()) {
+    } else if (passes > LocalIterationLimit() && !resolved() && !(subsonicEnd_ && nearlyResolvedPasses >= kWindow)) {
         ReportLimitReached(QStringLiteral("Stagnation Pressure"), limitCode, error, tolerance);
     }
     return error;
@@ -304,19 +308,20 @@ void CompressibleSolver::MarchSegmentInSubSteps(int pipe, double massFlow, Segme
         // whose pressure fell to its saturation line: it flashes there.
         if (liquid && (trial.M2 >= steep || MarchChoked(pipe, trial)))
             throw WaterChangesPhase(IsothermalLiquidFlashPressure(pipe, g.P1), true);
-        // From a start below kFineMachStepsFrom such a trial that rose past its limit is too long, as
-        // any other is: the Mach steps from there are coarse. A segment with no end state of its own
-        // length (the last of a coarse march, whose one step from Mach 0.042 the local solution held
-        // at Mach 1) was otherwise marched in Mach steps of 0.01 from there, which took the steam of
-        // 0.65 in x 13,239 ft (20 segments) to its choke within the segment at 0.0152853 lbm/s, where
-        // 0.0152853 less 1e-9 of it, whose first trial found no state and was halved, ended at the
-        // pipe's exit at Mach 0.346 and 5.20 psia: the flow search took that for the choke, and the
-        // march at its flow still passed.
+        // The Mach steps rise by a twentieth of their start at most (MarchRestInMachSteps), so that
+        // the rest is taken alike from any start: from Mach 0.042 steps of 0.01 took a segment with
+        // no end state of its own length (the last of a coarse march, whose one step the local
+        // solution held at Mach 1) to its choke within the segment (steam through 0.65 in x 13,239
+        // ft on 20 segments at 0.0152853 lbm/s), where 0.0152853 less 1e-9 of it, whose first trial
+        // found no state and was halved, ended at the pipe's exit at Mach 0.346. Nor does the march
+        // change its method where a segment's start crosses a Mach number: halved into sub-steps
+        // below Mach 0.1 and Mach-stepped from it, a climb from 0.1 came some 0.14 of f L/D short of
+        // the sub-steps', where hydrogen near its isothermal limit (2.12 in x 14,280 ft to 0.976848
+        // psia, its exit 0.05 of f L/D short of the limit) had its last segment of 20 start. Its
+        // exit jumped with the inlet from a passing march to a choke, and the inlet search closed on
+        // the jump: it asked code 203 twice and met 0.957866 psia, or reported a choke whose exit
+        // lay below the back pressure.
         if (!liquid && (trial.M2 >= steep || MarchChoked(pipe, trial) || (!settled && rise > 0))) {
-            if (g.M1 < kFineMachStepsFrom && rise > riseLimit && step > shortest) {
-                step /= 2;
-                continue;
-            }
             MarchRestInMachSteps(pipe, massFlow, g, dx - marched, fEff);
             return;
         }
@@ -436,9 +441,9 @@ double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, S
         // on down the pipe: they take it over nu itself (trapezoidHeat_), the trapezoid rule on the
         // loss U perimeter (T0 - Ta) per foot, (1 - nu/2)/(1 + nu/2), off by nu^3/12, with T02 the
         // end state's own (the exponential law's m cp (T01 - Ta)(1 - E), on the mean cp, put a gas
-        // at a constant Z of 0.32 heated from 813 F 0.10 % low at 0.01). A step of nu beyond 2 ends
-        // past the ambient by less than its gap to it, which HeatStepLength leaves unbounded only
-        // where that gap is within one step's change of T0.
+        // at a constant Z of 0.32 heated from 813 F 0.10 % low at 0.01). A step of nu beyond 2 would
+        // end past the ambient: HeatStepLength keeps the Mach steps within 2 transfer units where
+        // the gap is as wide as a step's change of T0, and the rest are held below (atAmbient).
         const double share = trapezoidHeat_ ? 0.5 * u * g.perimeter * dx / (flow * 3600.0 * g.cp) : 0.5 * (1 - e);
         const double before = g.h02 - g.h01;
         // The loss is of the stagnation temperature, T (1 + (k - 1)/2 M^2) of a gas. A liquid's
@@ -452,7 +457,23 @@ double CompressibleSolver::HeatedStagnationEnthalpy(int pipe, double massFlow, S
             t01 = g.T1 * MachTerm(g.M1, std::min(g.k1, 3.0));
             t02 = g.T2 * MachTerm(g.M2, std::min(g.k2, 3.0));
         }
-        return g.h01 - g.cp * share * ((t01 - ambient) + (t02 - ambient) - before / g.cp) / (1 + share);
+        double h02 = g.h01 - g.cp * share * ((t01 - ambient) + (t02 - ambient) - before / g.cp) / (1 + share);
+        // Heat through a U-value carries the gas towards its ambient and no further. A step of the
+        // Mach-number march may hold more than 2 transfer units (its segments are no shorter than
+        // L/1600, and where the gap to the ambient is narrower than a step's change of T0 its Mach
+        // steps may take up to 2 change/gap), and its mean of the losses took the gas past the
+        // ambient: a purge of 0.0005 lbm/s of Air through 2.067 in x 1,000 ft towards 600 F, 3.8
+        // transfer units a segment, went to 1,090.5 R, 31 % of its gap past the ambient and past
+        // its data's 1,080 R. The end's enthalpy is held where its T0 reaches the ambient (from the
+        // pass before, T02 moving by dh02/cp, as above), and at the start's where even that lies
+        // the other way (a real gas's T0 carried past the ambient by its state, not by the heat).
+        // The length march's mean over 1 - E ends short of the ambient at any nu.
+        if (trapezoidHeat_) {
+            const double toward = ambient - t01;  // the heat's sign
+            const double atAmbient = g.h02 + g.cp * (ambient - t02);
+            if ((h02 - atAmbient) * toward > 0) h02 = (atAmbient - g.h01) * toward > 0 ? atAmbient : g.h01;
+        }
+        return h02;
     }
     // Constant heat flux: q times the heated surface of the step.
     if (dx < 0) return g.h01;

@@ -430,6 +430,17 @@ public:
         if (!s_.IsGasState(pipe_, p, t, z_)) throw s_.NoGasStateOf(pipe_);
         return false;
     }
+    // Nor do passes that cannot settle, or run out of passes, at a temperature above a cp curve's
+    // data: the curve's mean cp turns there (shipped air's at some 3,900 R) and swings them. Shipped
+    // air heated by 20 Btu/s-ft2 through 4 in x 200 ft from 40 psia: on Mach steps of 0.01 its flow
+    // search's trials came to 5,300 R and asked about the stagnation temperature 39 and over 100
+    // times, and about the Mach number from the stagnation pressure (code 202) some 250 times once
+    // the temperature of an enthalpy there was found to its fixed point, where the length march
+    // names the cause. Refused so (HeatedPastPropertyData).
+    void NotPastTheCurvesData(double t) {
+        if (!steam_ && s_.s_.FluidSpecificHeatPoly(s_.PipeFluid(pipe_)).Order != 0 && s_.PastPropertyData(pipe_, t))
+            throw s_.HeatedPastPropertyData(pipe_);
+    }
     double Flow() const { return flow_; }
     double Area() const { return area_; }
     double R() const { return r_; }
@@ -518,17 +529,11 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
     bool everHeld = false;
     // Passes that do not settle once one was held swing about the line: the vapour at this Mach
     // number lies past it (no question).
-    // Nor do passes that cannot settle, or run out of passes, at a temperature past the fluid's
-    // property data, whose cp curve there turns and swings them (shipped air heated by 20
-    // Btu/s-ft2 through 4 in x 200 ft from 40 psia: on Mach steps of 0.01 its flow search's trials
-    // came to 5,300 R and asked about the stagnation temperature 39 and over 100 times, where the
-    // length march names the cause).
-    const auto pastData = [&](double temperature) {
-        return !steam && s_.FluidSpecificHeatPoly(PipeFluid(pipe)).Order != 0 && PastPropertyData(pipe, temperature);
-    };
+    // Nor do passes that cannot settle, or run out of passes, past a cp curve's data
+    // (NotPastTheCurvesData).
     const auto pastTheLine = [&] {
         if (everHeld) throw WaterChangesPhase(p, false);
-        if (pastData(t)) throw HeatedPastPropertyData(pipe);
+        st.NotPastTheCurvesData(t);
         return st.NoGasStateLeft(p, t);
     };
     AndersonStep<2> accelerate;
@@ -626,7 +631,7 @@ void CompressibleSolver::SolveStagnationTemperature(int pipe, double h0, double 
         if (tIn > 0) t = tIn;
         Restore({{t0, t0In}, {p, pIn}, {z, zIn}, {k, kIn}});
     } else if (n > LocalIterationLimit() && !st.NoGasStateLeft(p, t)) {
-        if (pastData(t)) throw HeatedPastPropertyData(pipe);
+        st.NotPastTheCurvesData(t);
         ReportLimitReached(QStringLiteral("Stagnation Temperature"), 201, error, kTolerance);
     }
 }
@@ -889,11 +894,16 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
         }
         approach.Pass(mach - previous);
         return confirm(st.MachPassChange(RelativeChange(mach, previous), t, p));
-    }, [&] { return approach.Steady(); }, [&] { return st.NoGasStateLeft(p, t); });
+    }, [&] { return approach.Steady(); }, [&] {
+        st.NotPastTheCurvesData(t);
+        return st.NoGasStateLeft(p, t);
+    });
     if (!goOn) return;
     if (RelativeChangeExceeds(mach, machIn, kRestoreTolerance)) {
-        if (n > LocalIterationLimit() && !st.NoGasStateLeft(p, t))
+        if (n > LocalIterationLimit() && !st.NoGasStateLeft(p, t)) {
+            st.NotPastTheCurvesData(t);
             ReportLimitReached(QStringLiteral("Mach Number"), 202, error, kTolerance);
+        }
     } else {
         mach = machIn;
         Restore({{t0, t0In}, {t, tIn}, {p, pIn}, {z, zIn}, {k, kIn}});

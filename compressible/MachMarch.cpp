@@ -131,13 +131,21 @@ double CompressibleSolver::HeatStepLength(int pipe, double massFlow, const Segme
         return heat > 0 ? change * cp * flow / heat : none;
     }
     const double change = kStagnationTemperatureShare * settings_.SolverSegments * t0 / gt;
-    // T0 - Ta falls as exp(-nu): a change of T0 by dT0 takes nu = -ln(1 - dT0/|T01 - Ta|); no step
-    // changes it by more than the whole gap.
+    // T0 - Ta falls as exp(-nu): a change of T0 by dT0 takes nu = -ln(1 - dT0/|T01 - Ta|). The
+    // steps' mean of the losses over nu leaves (T02 - Ta)/(T01 - Ta) at (1 - nu/2)/(1 + nu/2), which
+    // reaches the ambient at nu = 2 and passes it beyond; so a step takes 2 transfer units at most
+    // where the gap is as wide as its change of T0, and 2 change/gap where narrower: no step at the
+    // ambient is bounded, and the bound moves with the gap without a jump. Where the gap fell within
+    // one step's change the step had no bound at all, and a step of 3,993 ft from 5.55 R above the
+    // ambient (ethane under Redlich-Kwong cooled through a U-value over 76,618 ft, 99 ft a transfer
+    // unit) ended 5.03 R below it; 0.03 % more flow, its gap a hair wider than its change, took one
+    // of 808 ft, and the inlet pressure of the flow given jumped by 0.04 % there.
     const double gap = std::fabs(g.T01 - double(s_.PipeAmbientTemperature(pipe)));
-    if (!(change < gap)) return none;
+    if (!(gap > 0)) return none;
     const double u = OverallHeatTransferCoefficient(pipe, flow, g.T1, g.P1);
     if (!(u > 0)) return none;
-    return -std::log1p(-change / gap) * 3600 * flow * cp / (u * g.perimeter);
+    const double transferUnits = change < gap ? std::min(-std::log1p(-change / gap), 2.0) : 2 * change / gap;
+    return transferUnits * 3600 * flow * cp / (u * g.perimeter);
 }
 
 void CompressibleSolver::MachNumberMarch(int pipe, int position, double massFlow, SegmentState& g) {

@@ -23,8 +23,13 @@ using namespace math;
 namespace {
 
 // The Mach-number rise of one step near the choke point (midpoint rule on dx/dM, which is smooth
-// there: a step from 0.985 to 0.995 puts an adiabatic ideal gas's length 2e-7 of fL*/D off).
+// there: a step from 0.985 to 0.995 puts an adiabatic ideal gas's length 2e-7 of fL*/D off), and
+// at most as a share of the step's start: the relation at the mean Mach number puts a step's
+// length off by some 0.4 (dM/M)^2 of itself (0.1 % for a twentieth, 2.3 % for 0.01 from Mach
+// 0.042), a share that varies smoothly with the start, so that the steps from two nearby starts
+// come to nearby ends.
 constexpr double kMachStep = 0.01;
+constexpr double kRelativeMachStep = 0.05;
 // The tolerance of a step's length (as the Mach-number march's steps).
 constexpr double kLengthTolerance = 1e-05;
 // The passes of a step's bracket in a row whose trials left the gas, after which it holds no step
@@ -274,13 +279,14 @@ void CompressibleSolver::MarchRestInMachSteps(int pipe, double massFlow, Segment
     double done = 0, guess = rest;
     for (;;) {
         bool atChoke = false, startAtChoke = false;
-        const double choke = StepEndMach(pipe, g, g.M1 + kMachStep, atChoke, startAtChoke);
+        const double rise = std::clamp(kRelativeMachStep * g.M1, kMachStep / 100, kMachStep);
+        const double choke = StepEndMach(pipe, g, g.M1 + rise, atChoke, startAtChoke);
         if (startAtChoke) {
             EndAtChokePoint(pipe, massFlow, g);
             return;
         }
         SegmentState step = g;
-        step.M2 = std::min(g.M1 + kMachStep, choke);
+        step.M2 = std::min(g.M1 + rise, choke);
         float stepFriction = fEff;
         const double length = MachStep(pipe, massFlow, step, guess, rest - done, stepFriction);
         if (Status() == kStatusLocalLoopFailed) return;

@@ -312,8 +312,13 @@ bool CompressibleSolver::SolvePipe(int branch, double massFlow, double& exitPres
         // evaluates no state) is the vapour condensing or the liquid flashing by that phase, not by
         // the half of the band the refused (P, T) lies in: a vapour's trial pressure raised past its
         // line puts its temperature just below the line's (steam at 224.6 F cooled by 0.18 Btu/s-ft2
-        // to its line at every inlet pressure was refused as water that flashes at 5.4 psia). Near
-        // the critical point, where the density tells no phase, the band's half stands.
+        // to its line at every inlet pressure was refused as water that flashes at 5.4 psia; steam
+        // from 109.867 psia at rest, 343.067 F, heated through a U-value of 0.332997 Btu/hr-ft2-R
+        // towards 398.919 F in 15.9886 in x 166.255 ft, the flow unknown to 34.1312 psia, which no
+        // flow reaches as steam, was refused on Mach steps of 0.001 as water that flashes at 59.0
+        // psia, its trials past the window of flows that arrive meeting the line in a step's sonic
+        // speed at a (P, T) of the band's liquid half). Near the critical point, where the density
+        // tells no phase, the band's half stands.
         try {
             if (settings_.SolverMethod == pipe::kLengthMarch)
                 LengthMarch(pipe, position, flow, g);

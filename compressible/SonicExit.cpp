@@ -282,7 +282,16 @@ bool CompressibleSolver::StoreSonicExit(int branch) {
     // shipped air at 8 lbm/s cooled by 5 Btu/s-ft2 through 4 in x 200 ft to 14.7 psia, its exit
     // stagnation temperature 10.7 R, was reported choked there at 3.92 psia stagnation.
     const int junction = std::abs(s_.PipeEndJunctions(pipe, end));
-    if (IsPressureJunction(junction) && sonic.p0 < s_.JunctionBoundaryPressure(junction)) throw NoDischarge(sonic, junction);
+    if (IsPressureJunction(junction) && sonic.p0 < s_.JunctionBoundaryPressure(junction)) {
+        // A choke that the march reached only past the fluid's property data is no state of the
+        // fluid, nor is its stagnation pressure: the run ends naming the data, as a march that
+        // leaves them without choking does (shipped air at 9 lbm/s cooled by 5 Btu/s-ft2 through
+        // 4 in x 200 ft, its exit choked at 44 R, 316 R below its data, was refused as choked
+        // below its back pressure).
+        RefuseStatesPastPropertyData();
+        if (Status() != kStatusOk) return false;
+        throw NoDischarge(sonic, junction);
+    }
     if (s_.PipeHeatTransferModel(pipe) == pipe::kIsothermal) s_.PipeEndEnthalpy(pipe, end) = sonic.h0;
     StoreEndState(pipe, end, sonic);
     return true;

@@ -167,21 +167,15 @@ double SteamSaturationTemperature(double pressure) {
     return t > kSteamErrorLimit ? t : 0;
 }
 
-namespace {
-
-// The saturated enthalpy (Btu/lbm) of the quality (0 the liquid, 1 the vapour) at pressure (psia);
-// 0 where the library has none.
-double SaturatedEnthalpy(double pressure, double quality) {
-    int16_t code1 = 1, code2 = kSteamQuality;  // the pressure and the quality
-    const double h = steam::SteamProperty(code1, code2, kSteamEnthalpy, pressure, quality);
-    return h > kSteamErrorLimit ? h : 0;
+double SteamSaturatedProperty(SteamOutput output, double pressure, bool vapour) {
+    int16_t code1 = 1, code2 = kSteamQuality;  // the pressure and a quality of 1 or 0
+    const double value = steam::SteamProperty(code1, code2, output, pressure, vapour ? 1 : 0);
+    return value > kSteamErrorLimit ? value : 0;
 }
 
-}  // namespace
+double SteamSaturatedVapourEnthalpy(double pressure) { return SteamSaturatedProperty(kSteamEnthalpy, pressure, true); }
 
-double SteamSaturatedVapourEnthalpy(double pressure) { return SaturatedEnthalpy(pressure, 1); }
-
-double SteamSaturatedLiquidEnthalpy(double pressure) { return SaturatedEnthalpy(pressure, 0); }
+double SteamSaturatedLiquidEnthalpy(double pressure) { return SteamSaturatedProperty(kSteamEnthalpy, pressure, false); }
 
 namespace {
 

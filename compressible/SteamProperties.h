@@ -111,6 +111,9 @@ double SteamSaturationPressure(double temperature);
 // The saturation temperature (deg R) of water at pressure (psia); 0 where the library has none
 // (at and above its critical pressure).
 double SteamSaturationTemperature(double pressure);
+// A property of the saturated vapour (vapour true) or liquid at pressure (psia); 0 where the
+// library has none.
+double SteamSaturatedProperty(SteamOutput output, double pressure, bool vapour);
 // The saturated vapour's enthalpy (Btu/lbm) at pressure (psia); 0 where the library has none.
 double SteamSaturatedVapourEnthalpy(double pressure);
 // The saturated liquid's enthalpy (Btu/lbm) at pressure (psia); 0 where the library has none.

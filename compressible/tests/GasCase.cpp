@@ -115,6 +115,21 @@ PipeCase SteamCase() {
     return c;
 }
 
+PipeCase FourInchHeatFluxPipe(double flow, float heatFlux, bool stagnation) {
+    PipeCase c;
+    c.flow = flow;
+    c.fixedPressure = 14.7;
+    c.temperatureF = 70;
+    c.temperatureStagnation = stagnation;
+    c.diameterInches = 4;
+    c.lengthFeet = 200;
+    c.roughnessType = pipe::kCompressibleSmoothPipe;
+    c.roughness = 0;
+    c.heatModel = pipe::kConstantHeatFlux;
+    c.heatValue = heatFlux;
+    return c;
+}
+
 PipeCase CompressedWaterCase() {
     PipeCase c;
     c.unknown = 1;

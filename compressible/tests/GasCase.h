@@ -72,6 +72,10 @@ PipeCase ShortChokedPipe();
 PipeCase ChokedAssignedFlow();
 // Steam: 2 lbm/s at the exit, 150 psia / 500 F stagnation at the inlet, 4 in, 200 ft, f 0.018.
 PipeCase SteamCase();
+// A heat flux (Btu/s-ft2) through 4 in x 200 ft, smooth, from 70 F, static or at rest, into 14.7
+// psia static, the flow given (lbm/s) and the pressure drop unknown: the reported pipe of the
+// shipped fluids cooled and heated past their data (the fluid the test gas's until set).
+PipeCase FourInchHeatFluxPipe(double flow, float heatFlux, bool stagnation);
 // Compressed liquid water, the flow unknown: 1000 psia, 300 F static at the inlet (it boils at
 // 544.65 F there), 2 in x 100 ft, f 0.015, to 900 psia static.
 PipeCase CompressedWaterCase();

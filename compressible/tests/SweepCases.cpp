@@ -502,6 +502,9 @@ const char* NoAnswerCause(const SweepCase& c) {
     if (c.exitClass == "boils")
         return c.byExit ? "its heating takes the water of the flow given to its boiling point in the pipe"
                         : "its heating takes the water of the flow given to its boiling point at every inlet pressure";
+    if (c.exitClass == "no flow")
+        return c.density == "liquid" ? "every flow past those that arrive above the exit flashes in the pipe"
+                                     : "every flow past those that arrive above the exit condenses in the pipe";
     if (c.steam) return "water at rest hotter than its saturation at the exit pressure flashes";
     return "the heat taken out exceeds the gas's stagnation enthalpy above absolute zero";
 }
@@ -515,6 +518,7 @@ std::vector<const char*> RefusalCauses(const SweepCase& c) {
     if (c.exitClass == "above data") return {"heated above the range of its property data"};
     if (c.exitClass == "exit above back pressure") return {"back pressure"};
     if (c.exitClass == "boils") return {"flashes"};
+    if (c.exitClass == "no flow" && c.density == "vapour") return {"condenses"};
     if (c.steam) return {"flashes"};
     return {"condenses", "absolute zero", "more heat"};
 }
@@ -1046,12 +1050,14 @@ const std::vector<std::string> kRegions{"published",  "drawn",      "editor",   
                                         "exit above inlet", "two chokes", "low Mach U-value", "steam from 0.1 psia",
                                         "no discharge", "condensing gas", "at the saturation line",
                                         "flux-cooled flow", "below data", "above data",
-                                        "heated water that boils"};
+                                        "heated water that boils", "near data's top",
+                                        "lines near saturation"};
 const char* const kSteamEquation = "steam library";
 
 bool SteamRegion(const std::string& region) {
     return region == "steam" || region == "steam from 0.1 psia" || region == "at the saturation line" ||
-           region == "heated water that boils";
+           region == "heated water that boils" ||
+           region == "lines near saturation";
 }
 
 }  // namespace
@@ -1131,6 +1137,11 @@ kaw::testing::SweepCoverage SweepCoverageTable() {
     cover.Impossible([](const CoverageCell& c) { return c[0] == "flux-cooled flow" && (c[1] != "flow" || c[3] != "heat flux -"); },
                      "flux-cooled flow: drawn of a heat flux's cooling with the flow unknown (given flows cooled by a "
                      "heat flux are the editor's and the no-discharge region's)");
+    cover.Impossible([](const CoverageCell& c) {
+        return c[0] == "lines near saturation" && (c[1] != "flow" || c[3] == "adiabatic" || c[3] == "isothermal");
+    },
+                     "lines near saturation: drawn of a line's heat loss or gain, a heat flux or a U-value, with the flow "
+                     "unknown (the steam regions above hold the rest)");
     const auto dataEnd = [](const CoverageCell& c) { return c[0] == "below data" || c[0] == "above data"; };
     cover.Impossible([dataEnd](const CoverageCell& c) { return dataEnd(c) && c[4] != "ideal"; },
                      "below and above data: the built-in database's fluids as the window loads them, ideal gases");
@@ -1141,6 +1152,9 @@ kaw::testing::SweepCoverage SweepCoverageTable() {
                      "above data: drawn of a pipe's heating (an adiabatic pipe's static temperature falls from its "
                      "inlet, which the window checks against the data; an isothermal wall above them is a case of the "
                      "solver's tests)");
+    cover.Impossible([](const CoverageCell& c) { return c[0] == "near data's top" && c[3] != "U-value +"; },
+                     "near data's top: drawn of a U-value's heating towards an ambient just below the data's top (the "
+                     "ambient bounds no other heat model's states)");
     return cover;
 }
 

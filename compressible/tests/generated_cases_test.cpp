@@ -1059,19 +1059,11 @@ TEST(GeneratedCases, ACooledPipeChokedAtItsMachPeakKeepsItsSubsonicExit) {
     const March marches[] = {{kp::kLengthMarch, 20, 3e-4}, {kp::kLengthMarch, 400, 1e-4},
                              {kp::kMachNumberMarch, 0.01f, 1e-4}};
     for (const auto& row : rows) {
-        PipeCase c;
+        PipeCase c = FourInchHeatFluxPipe(0, row.heatFlux, row.stagnation);
         c.unknown = 1;
         c.fixedPressure = row.inlet;
         c.fixedStagnation = row.stagnation;
-        c.temperatureStagnation = row.stagnation;
-        c.temperatureF = 70;
         c.exitPressure = 14.7;
-        c.diameterInches = 4;
-        c.lengthFeet = 200;
-        c.roughnessType = kp::kCompressibleSmoothPipe;
-        c.roughness = 0;
-        c.heatModel = kp::kConstantHeatFlux;
-        c.heatValue = row.heatFlux;
         c.fluid = DrawnGas(28.97f, 0.24f, 238.5f, 547, 0.035f, kIdealGas, 1e-5f, 0);
         for (const March& m : marches) {
             SCOPED_TRACE(testing::Message() << MarchName(m) << ", " << (row.stagnation ? "stagnation " : "static ")

@@ -332,17 +332,8 @@ TEST(MachMarch, TheTableOfACooledPipeFollowsItsMachNumberDownAndUp) {
 // towards 70 F, 2 ft, f 0.02) from 300 F static at 5.4553 lbm/s, whose cooling raises its pressure
 // from 106.1 psia to the 116 psia of its exit.
 PipeCase CooledAir(double flow, double t, bool stagnation, float q) {
-    PipeCase c;
-    c.flow = flow;
-    c.fixedPressure = 14.7;
+    PipeCase c = FourInchHeatFluxPipe(flow, q, stagnation);
     c.temperatureF = t;
-    c.temperatureStagnation = stagnation;
-    c.diameterInches = 4;
-    c.lengthFeet = 200;
-    c.roughnessType = kp::kCompressibleSmoothPipe;
-    c.roughness = 0;
-    c.heatModel = kp::kConstantHeatFlux;
-    c.heatValue = q;
     c.fluid = Gas(28.97f, 0.24f, 238.5f, 547, 0.035f, 1.2e-5f, "ideal");
     return c;
 }

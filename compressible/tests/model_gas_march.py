@@ -1473,11 +1473,12 @@ def sweep_reference(row, pipe=None):
         return solve_monotone(lambda p: pipe.choke_length(p) - pipe.length, hint * PSF, factor, True, lo_limit=0.0,
                               tries=tries)
     steam = not isinstance(pipe, SweepPipe)
-    if steam and row.get('region') == 'at the saturation line':
+    if steam and row.get('region') in ('at the saturation line', 'lines near saturation'):
         # Steam this near its saturation line (sweep_regions.py) condenses before it chokes (its
         # draws end at length, short of a choke): the answer is sought within the trials its inlet
         # takes, the flow its inlet passes or an inlet above the exit, from the design's in steps
-        # of 2e-4 (a trial 0.5 % up can lie past the line at the inlet).
+        # of 2e-4 (a trial 0.5 % up can lie past the line at the inlet). So is a line's of 'lines
+        # near saturation', whose exit the design flow's march reaches.
         choke = None
     else:
         try:
@@ -1767,7 +1768,7 @@ def sweep_row_reference(row):
         elif row.get('region') == 'condensing gas':
             import sweep_regions
             out = sweep_regions.near_miss_reference(row)
-        elif row.get('region') in ('below data', 'above data'):
+        elif row.get('region') in ('below data', 'above data', "near data's top"):
             import sweep_regions
             out = sweep_regions.shipped_reference(row)
         elif row['exit_class'] == 'past data':
@@ -1776,6 +1777,9 @@ def sweep_row_reference(row):
         elif row['exit_class'] == 'exit above back pressure':
             import sweep_regions
             out = sweep_regions.exit_above_back_pressure_reference(row)
+        elif row.get('region') == 'lines near saturation':
+            import sweep_regions
+            out = sweep_regions.line_reference(row)
         elif row['gas'] == 'steam':
             import steam_pipe_march
             out = steam_pipe_march.steam_reference(row)

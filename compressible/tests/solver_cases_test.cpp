@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace kaw::compressible;
 using namespace kaw::compressible::test;
@@ -547,6 +548,34 @@ TEST(SolverCases, RealGasesExitAtTheSonicPointOfTheirModel) {
         float cp = 0;
         EXPECT_NEAR(solver.FluidEnthalpy(t, p, cp, 1) + a * a / 2 / kGcJ, s.JunctionStagnationEnthalpy(1), 2e-3)
             << model;
+    }
+}
+
+// The temperature of a reference enthalpy (the inverse of h = (T - Tref) cp((Tref + T)/2) + href
+// with a cp curve, by passes T = Tref + (h - href)/cp) is the forward model's own: each of the
+// built-in database's gases at 40 temperatures across its data, to 3e-7 of T (the single-precision
+// cp moves T by some 1.2e-7 of T - Tref). Stopped where a pass first moved T by less than 1e-4 of
+// itself, the inverse came up to 7e-6 off (natural gas at 1,070 R, its passes contracting by 0.2),
+// and the stagnation-temperature solutions held to 1e-6 over it asked (code 301).
+TEST(SolverCases, TheTemperatureOfAReferenceEnthalpyIsItsForwardModels) {
+    for (const char* name : {"Air", "Carbon Dioxide", "Hydrogen", "Methane", "Nitrogen", "Oxygen", "Natural Gas"}) {
+        PipeCase c;
+        c.fluid = ShippedFluid(QString::fromLatin1(name));
+        c.flow = 0.1;
+        c.fixedPressure = 100;
+        c.lengthFeet = 10;
+        CompressibleSolver solver;
+        const Outcome r = Solved(c, solver);
+        ASSERT_EQ(r.status, 0) << name << ": " << r.lines.join('|').toStdString();
+        const double low = 1.8 * double(c.fluid.MinTemp), high = 1.8 * double(c.fluid.MaxTemp);  // K to R
+        for (int i = 0; i <= 40; ++i) {
+            const double t = low + (high - low) * i / 40.0;
+            float cp = 0;
+            const double h = solver.FluidEnthalpy(t, 100, cp, 1);
+            const double found = solver.TemperatureFromEnthalpy(h, 100, 1);
+            EXPECT_REL(found, t, 3e-7) << name << " at " << t << " R";
+            EXPECT_EQ(solver.State().SolverStatusCode, 0) << name;
+        }
     }
 }
 
@@ -1652,39 +1681,197 @@ void ExpectWaterPipesMeetIF97(const std::vector<WaterPipe>& rows, double toleran
     }
 }
 
-// Shipped air at 7.9 to 8.3 lbm/s cooled by 5 Btu/s-ft2 through 4 in x 200 ft, smooth, from 70 F
-// static to 14.7 psia static, the pressure drop unknown: the heat flux takes nearly all the flow's
-// heat (1,047 Btu/s; the flow carries some 1,070 above absolute zero at its inlet's Mach 0.5), and
-// where the pipe chokes its exit's stagnation state is 10.7 R at 3.92 psia, below the back
-// pressure. Such a flow does not discharge: refused on every march saying so, asking nothing. It was
-// reported choked, inlet 31.0 to 33.2 psia, its exit at 2.08 psia static, the Mach steps of 0.001
-// after 39 questions and 5.3 s (their heat-bounded segments of 0.013 ft near Mach 0.92, 22,000 of
-// them in the upstream search's trials; no segment is now shorter than L/1600). Its stagnation
-// twin is cooled to absolute zero, but for 8.3 lbm/s, which carries 1,056 Btu/s and does not
-// discharge either (3.4 R, 2.28 psia at its choked exit).
+// Air at 7.9 to 8.3 lbm/s cooled by 5 Btu/s-ft2 through 4 in x 200 ft, smooth, from 70 F static to
+// 14.7 psia static, the pressure drop unknown: the heat flux takes nearly all the flow's heat (1,047
+// Btu/s; the flow carries some 1,070 above absolute zero at its inlet's Mach 0.5), and where the
+// pipe chokes its exit's stagnation state is 10.7 R at 3.92 psia, below the back pressure. Such a
+// flow does not discharge: refused on every march saying so, asking nothing. It was reported
+// choked, inlet 31.0 to 33.2 psia, its exit at 2.08 psia static, the Mach steps of 0.001 after 39
+// questions and 5.3 s (their heat-bounded segments of 0.013 ft near Mach 0.92, 22,000 of them in
+// the upstream search's trials; no segment is now shorter than L/1600). Its stagnation twin is
+// cooled to absolute zero, but for 8.3 lbm/s, which carries 1,056 Btu/s and does not discharge
+// either (3.4 R, 2.28 psia at its choked exit). So it is for an air whose property data reach
+// those states (the shipped Air's cp curve, its data's range taken down to 0 K). The shipped Air
+// itself, whose data end at 360 R, is cooled far below them on the march to that choke (the gas
+// model's march: 10.8 R at 8 lbm/s, 29.3 R at 8.3 lbm/s), and is refused naming its data, as a
+// march that leaves them without choking is: it was refused as not discharging, its choke worked
+// out at a state that is no state of the fluid.
 TEST(SolverCases, ACooledFlowWhoseExitStagnationPressureIsUnderTheBackPressureDoesNotDischarge) {
-    for (const double flow : {7.9, 8.0, 8.3}) {
-        for (const bool stagnation : {false, true}) {
-            for (const March& march : kMarches) {
-                PipeCase c = CooledAir(200);
-                c.roughnessType = kp::kCompressibleSmoothPipe;
-                c.roughness = 0;
-                c.flow = flow;
-                c.heatValue = -5;
-                c.temperatureStagnation = stagnation;
-                c.method = march.method;
-                c.segments = march.segments;
-                const std::string label = std::to_string(flow) + (stagnation ? " stagnation, " : " static, ") + march.name;
-                const CaseOutcome r = RunCase(c);
-                EXPECT_NE(r.status, 0) << label;
-                EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
-                // 8.3 lbm/s from 70 F stagnation carries 1,056 Btu/s, more than the pipe takes.
-                const QString reason = stagnation && flow < 8.2
-                                           ? QStringLiteral("The gas is cooled to absolute zero in the pipe")
-                                                  : QStringLiteral("The flow cannot leave the pipe against its back "
-                                                                   "pressure: choked at the exit, its stagnation pressure");
-                EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+    for (const bool dataReachZero : {true, false}) {
+        for (const double flow : {7.9, 8.0, 8.3}) {
+            for (const bool stagnation : {false, true}) {
+                for (const March& march : kMarches) {
+                    PipeCase c = FourInchHeatFluxPipe(flow, -5, stagnation);
+                    c.fluid = ShippedFluid(QStringLiteral("Air"));
+                    if (dataReachZero) c.fluid.MinTemp = 0;
+                    c.method = march.method;
+                    c.segments = march.segments;
+                    const std::string label = std::to_string(flow) + (stagnation ? " stagnation, " : " static, ") +
+                                              march.name + (dataReachZero ? ", data from 0 K" : ", shipped data");
+                    const CaseOutcome r = RunCase(c);
+                    EXPECT_NE(r.status, 0) << label;
+                    EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+                    // 8.3 lbm/s from 70 F stagnation carries 1,056 Btu/s, more than the pipe takes.
+                    const QString reason =
+                        stagnation && flow < 8.2 ? QStringLiteral("The gas is cooled to absolute zero in the pipe")
+                        : dataReachZero
+                            ? QStringLiteral("The flow cannot leave the pipe against its back pressure: choked at the "
+                                             "exit, its stagnation pressure")
+                            : QStringLiteral("The gas is cooled below the range of its property data: its static "
+                                             "temperature in the pipe falls to");
+                    EXPECT_TRUE(r.lines.join(' ').contains(reason)) << label << ": " << r.lines.join('|').toStdString();
+                }
             }
+        }
+    }
+}
+
+// The shipped fluids (data of 200 to 600 K) cooled by a heat flux through 4 in x 200 ft, smooth,
+// from 70 F into 14.7 psia, the pressure drop unknown, where the answer of the gas model chokes
+// at the exit far below the data: 9 lbm/s of Air from 70 F at rest cooled by 5 Btu/s-ft2 (the
+// reference march of its answer, 35.4309 psia at the inlet, falls to 43.28 R), its twins of 10 lbm/s
+// cooled by 6 Btu/s-ft2 (5.63 R) and of 11 lbm/s from a static inlet (74.36 R), and Nitrogen at 8
+// lbm/s (3.34 R). Each was refused as "choked at the exit, its stagnation pressure there is 8.956
+// psia (at 44.06 deg. R), below the back pressure", a choke worked out past the data, where the
+// twins that do not choke are refused naming the data. Each is now refused naming the data and the
+// lowest static temperature its march reaches (the reference: sweep_regions.data_end_reference,
+// the gas model's march with the fluid's own cp curve), on every march, asking nothing: the Mach
+// steps of 0.001 of the first asked "Stagnation Pressure -- Code # 204" in a trial's last step at
+// Mach 0.976 and 140 R, its end stagnation pressure cycling within 1.7e-6 of itself.
+TEST(SolverCases, AChokeReachedOnlyBelowTheDataIsRefusedNamingThem) {
+    struct Row {
+        const char* fluid;
+        double flow;
+        bool stagnation;
+        float heatFlux;
+        double lowest;  // R, the reference march's lowest static temperature
+    };
+    constexpr Row kRows[] = {{"Air", 9, true, -5, 43.275},
+                             {"Air", 10, true, -6, 5.630},
+                             {"Air", 11, false, -6, 74.357},
+                             {"Nitrogen", 8, true, -5, 3.336}};
+    for (const Row& row : kRows) {
+        for (const March& march : kEveryMarch) {
+            // The first pipe on every march, its twins on 20 and 400 segments and Mach steps of 0.01.
+            if (&row != &kRows[0] && march.segments != 20 && march.segments != 400 && march.segments != 0.01f) continue;
+            PipeCase c = FourInchHeatFluxPipe(row.flow, row.heatFlux, row.stagnation);
+            c.fluid = ShippedFluid(QString::fromLatin1(row.fluid));
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.fluid) + " " + std::to_string(row.flow) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.lines.join('|').toStdString();
+            const QString& said = r.messageTexts.front();
+            EXPECT_TRUE(said.contains(QStringLiteral("The gas is cooled below the range of its property data")) &&
+                        said.contains(QStringLiteral("the data of %1 hold 200 to 600 deg. K (360.0 to 1080.0 deg. R)")
+                                          .arg(QLatin1String(row.fluid))))
+                << label << ": " << said.toStdString();
+            const QRegularExpressionMatch reached =
+                QRegularExpression(QStringLiteral("falls to ([0-9.]+) deg. R")).match(said);
+            ASSERT_TRUE(reached.hasMatch()) << label << ": " << said.toStdString();
+            // Near absolute zero the two marches' last steps to the choke part by a few tenths of a degree.
+            EXPECT_NEAR(reached.captured(1).toDouble(), row.lowest, 0.5) << label;
+        }
+    }
+}
+
+// Coarse marches whose last segment starts about Mach 0.1, below a pipe's exit near its choke
+// (86 % of the isothermal limit's f L/D): hydrogen of constant Z 0.905, isothermal at 58.1 F,
+// 0.028064 lbm/s through 2.12 in x 14,280 ft, f 0.0162884, to 0.976848 psia, the pressure drop
+// unknown, and its twins of another Z, of 100 segments, of Redlich-Kwong and the three-parameter
+// form, of the ideal gas adiabatic, heated by a heat flux or through a U-value, of the flow unknown
+// and of steam. A segment's trial that climbed to the choke from below Mach 0.1 was
+// halved into sub-steps, from Mach 0.1 on it was taken in Mach steps of 0.01 (the coarse steps of
+// the mean-Mach relation: some 0.14 of f L/D short over the climb from 0.1, where the exit lies
+// 0.05 of it short of the choke). So the exit jumped with the inlet where the last segment's
+// start crossed Mach 0.1, from a passing march to a choke: the pipe's inlet search closed on the
+// jump and asked "Stagnation Pressure -- Code # 203" twice, its exit at 0.957866 psia for the
+// typed 0.976848 (the first pipe), or was reported choked, its exit at 0.8423 psia below its back
+// pressure (the second); the flow search met the exit off by up to 3 % without a question, and
+// the steam's inlet search by 1 %. Each now meets its typed exit on every march, asking nothing,
+// within the equal segments' own error of the reference march (model_gas_march.py; the steam's
+// IF-97, steam_pipe_march.py).
+TEST(SolverCases, ACoarseSegmentClimbingToItsChokeFromAboutMachPointOneMeetsTheExit) {
+    struct Row {
+        const char* name;
+        int16_t state;      // kSteamEquation: the steam library's water
+        float z;
+        int heat;
+        float heatValue;    // Btu/s-ft2, or of a U-value Btu/hr-ft2-R
+        float ambient;      // deg. F: an isothermal wall's, a U-value's
+        bool flowUnknown;
+        double given;       // the flow (lbm/s) or, of the flow unknown, the inlet's static pressure (psia)
+        double temperature;  // deg. F
+        double length;      // ft
+        float friction;
+        double exit;        // psia, static
+        double reference;   // the inlet's static pressure (psia) or the flow (lbm/s)
+        float segments;     // the coarse march that met the jump
+    };
+    const Row rows[] = {
+        {"constant Z 0.905", kConstantZ, 0.905f, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 14280, 0.01628837f,
+         0.976848, 30.575504, 20},
+        {"constant Z 0.91, reported choked", kConstantZ, 0.91f, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 14280,
+         0.016299f, 0.976848, 30.669777, 20},
+        {"constant Z 0.91, 100 segments", kConstantZ, 0.91f, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 71400,
+         0.01628837f, 0.976848, 68.395061, 100},
+        {"Redlich-Kwong", kRedlichKwong, 1, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 14280, 0.01629321f,
+         0.976848, 32.159442, 20},
+        {"three-parameter", kThreeParameter, 1, kp::kIsothermal, 0, 58.1f, false, 0.028064, 58.1, 14280, 0.01629266f,
+         0.976848, 32.152494, 20},
+        {"ideal, adiabatic", kIdealGas, 1, kp::kAdiabatic, 0, 0, false, 0.028064, 58.1, 14280, 0.01645043f, 0.976848,
+         32.285877, 20},
+        {"ideal, adiabatic, flow unknown", kIdealGas, 1, kp::kAdiabatic, 0, 0, true, 32.9, 58.1, 14280, 0.01645412f,
+         0.976848, 0.02859483, 20},
+        {"ideal, heated by 5e-4 Btu/s-ft2", kIdealGas, 1, kp::kConstantHeatFlux, 5e-4f, 0, false, 0.028064, 58.1, 14280,
+         0.01642225f, 0.976848, 32.896709, 20},
+        {"ideal, U-value 0.5 to 100 F", kIdealGas, 1, kp::kGeneralHeatTransfer, 0.5f, 100, false, 0.028064, 58.1, 14280,
+         0.01645892f, 0.976848, 33.465533, 20},
+        {"steam, adiabatic", kSteamEquation, 1, kp::kAdiabatic, 0, 0, false, 0.082, 400, 14280, 0.01755604f, 1.5,
+         41.706244, 20},
+    };
+    for (const Row& row : rows) {
+        for (const March& march : kEveryMarch) {
+            // The first pipe on every march, its twins on the march that met the jump.
+            if (&row != &rows[0] && !(march.method == kp::kLengthMarch && march.segments == row.segments)) continue;
+            PipeCase c;
+            if (row.state == kSteamEquation) {
+                c.fluid = SteamFluid();
+            } else {
+                c.fluid = DrawnGas(2.016f, 3.43f, 59.9f, 188.1f, -0.216f, row.state, 5.46306e-6f, 6.94368e-9f);
+                c.fluid.Z = row.z;
+            }
+            c.heatModel = row.heat;
+            c.heatValue = row.heatValue;
+            c.ambientF = row.ambient;
+            c.temperatureF = row.temperature;
+            c.temperatureStagnation = false;
+            c.diameterInches = 2.12;
+            c.lengthFeet = row.length;
+            c.roughnessType = kp::kCompressibleExplicitFriction;
+            c.roughness = row.friction;
+            if (row.flowUnknown) {
+                c.unknown = 1;
+                c.fixedPressure = row.given;
+                c.fixedStagnation = false;
+                c.exitPressure = row.exit;
+            } else {
+                c.flow = row.given;
+                c.fixedPressure = row.exit;
+            }
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            if (!SolvedAskingNothing(r, label)) continue;
+            EXPECT_FALSE(r.choked) << label;
+            EXPECT_REL(r.exitStatic, row.exit, 1e-6) << label;
+            EXPECT_REL(r.marchEndStatic, row.exit, 1e-5) << label;
+            // The equal segments' own error, first order in their count (some 6e-4 at 20 segments).
+            const bool coarse = march.method == kp::kLengthMarch && march.segments <= row.segments;
+            EXPECT_REL(row.flowUnknown ? r.flow : r.inletStatic, row.reference, coarse ? 1.5e-3 : 3e-4) << label;
         }
     }
 }
@@ -2019,6 +2206,160 @@ TEST(SolverCases, SteamThatCondensesInItsCoolingIsRefusedSayingSo) {
                              1e-4);
 }
 
+// A line of the steam library's water, the flow unknown (WaterLineCase).
+struct WaterLine {
+    const char* name;
+    bool stagnation;
+    int16_t heat;
+    float value, ambientF;
+    double p, tF, d, length;
+    float f;
+    double exit;
+};
+
+PipeCase WaterLineCase(const WaterLine& line, const March& march) {
+    PipeCase c = CompressedWaterCase();
+    c.fixedPressure = line.p;
+    c.fixedStagnation = c.temperatureStagnation = line.stagnation;
+    c.temperatureF = line.tF;
+    c.exitPressure = line.exit;
+    c.diameterInches = line.d;
+    c.lengthFeet = line.length;
+    c.roughness = line.f;
+    c.heatModel = line.heat;
+    c.heatValue = line.value;
+    c.ambientF = line.ambientF;
+    c.method = march.method;
+    c.segments = march.segments;
+    return c;
+}
+
+// Lines of the steam library's water within a few F of its saturation line, the flow unknown from
+// a static inlet, with a line's ordinary heat loss or gain. A trial flow far from the answer changes
+// phase on the way: too much flow loses its pressure to the line (the water flashes) or expands the
+// steam to it near its choke, too little is cooled or heated to it. Each search met such a trial
+// and refused the pipe as the water flashing or the steam condensing, where a flow reaches the exit
+// in one phase: water 0.8 F below the line at 218.228 psia cooled by a heat flux, its first trial
+// of 21.86 lbm/s flashing at 216.4 psia; water 1.3 F below at 843.59 psia cooled through a U-value
+// (flashing at 837.6 psia); steam 22 to 34 F superheated losing a bare line's heat by a heat flux
+// or through a U-value (a trial of 6.36 lbm/s from 211.361 psia expanded to 18.4 psia near its
+// choke and condensed, and was taken for too little flow for its cooling); and steam 5 F
+// superheated at 1,685 psia heated through a U-value, whose too large trials condensed as they
+// expanded (steam this dense holds less enthalpy saturated than at lower pressures), refused as
+// condensing at 1,547.7 psia. Each now meets IF-97's march (steam_pipe_march.py), asking nothing
+// (on every march in the sweep's region of lines near saturation, which holds them as its cases
+// ol.i<n>); the friction factors of the 8 in and 1.6 in steam lines and of the water's U-value line
+// are those of a commercial pipe of the size (the reports give none).
+TEST(SolverCases, ALineWhoseTrialFlowsChangePhaseMeetsIF97) {
+    struct Row {
+        WaterLine line;
+        double if97;
+    };
+    const Row rows[] = {
+        {{"water cooled by a heat flux", false, kp::kConstantHeatFlux, -0.056538f, 0, 218.228, 388.457, 2.17, 800.2,
+          0.02705f, 206.9465},
+         5.588307036},
+        {{"water cooled through a U-value", false, kp::kGeneralHeatTransfer, 0.40364f, 384.15f, 843.59, 523.56, 1.2, 1519,
+          0.018f, 825.7703},
+         1.333417832},
+        {{"steam losing 150 Btu/hr-ft2", false, kp::kConstantHeatFlux, -0.04167f, 0, 211.361, 407.77, 4.0317, 2184.9,
+          0.01765f, 113.548},
+         4.644626013},
+        {{"steam losing 397 Btu/hr-ft2", false, kp::kConstantHeatFlux, -397.0f / 3600, 0, 541.98, 508.7, 7.981, 4544,
+          0.015f, 385.42},
+         40.44774575},
+        {{"steam losing 207 Btu/hr-ft2", false, kp::kConstantHeatFlux, -207.0f / 3600, 0, 404.22, 464.3, 1.61, 583,
+          0.022f, 332.27},
+         1.038591205},
+        {{"steam cooled through a U-value", false, kp::kGeneralHeatTransfer, 0.52f, 93, 490.26, 487.6, 7.981, 4536,
+          0.015f, 353.06},
+         36.25678237},
+        {{"steam at 1,685 psia heated through a U-value", false, kp::kGeneralHeatTransfer, 0.5f, 900, 1685, 617, 4.026,
+          1500, 0.016f, 1550},
+         23.04973171}};
+    for (const Row& row : rows) {
+        for (const March& march : kMarches) {
+            const std::string label = std::string(row.line.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(WaterLineCase(row.line, march));
+            if (!SolvedAskingNothing(r, label)) continue;
+            EXPECT_FALSE(r.choked) << label;
+            // The U-value step's mean of its start and end losses: up to 0.06 % at 20 segments.
+            EXPECT_REL(r.flow, row.if97, 1e-3) << label;
+        }
+    }
+}
+
+// Lines whose exit no flow reaches in one phase, the flow unknown: the flows up to the edge of a
+// window arrive above the exit, and those past it change phase in the pipe (IF-97's march scanned
+// over the flows, steam_pipe_march.py; the lowest exit of the window, where the flows past it change
+// phase). Each is refused naming the water flashing or the steam condensing, at the pressure where
+// the flows at that edge change phase, asking nothing (the sweep's region of lines near saturation
+// holds such pipes on every march).
+//  - The cooled water above to 200 psia: the flows up to 5.8005 lbm/s arrive at 206.073 psia and
+//    above. The flows given with the exit unknown agree: 5.75 lbm/s reaches 206.28 psia, and 5.85
+//    is refused.
+//  - 363.16 F water from 201.444 psia static heated by 0.115249 Btu/s-ft2 through 15.7749 in x
+//    574.107 ft to 133.403 psia: the flows up to 1,733.5 lbm/s arrive at 159.623 psia and above, and
+//    more flash at their inlet's saturation pressure as they lose it. A flow that flashed above the
+//    exit was taken for one heated to its boiling point, too little flow, and doubled on to 70,761
+//    lbm/s, and the pipe was refused for a stagnation state of 15,000 psia.
+//  - Steam from 109.867 psia at rest at 343.067 F, heated through a U-value of 0.332997
+//    Btu/hr-ft2-R towards 398.919 F in 15.9886 in x 166.255 ft to 34.1312 psia (down to 58.21 psia),
+//    and from 124.205 psia at 348.766 F through 2.52583 Btu/hr-ft2-R towards 580.316 F in 7.683 in
+//    x 373.56 ft to 22.9014 psia (down to 25.67): the flows past the window expand to their line as
+//    they near their choke. On the Mach-number march at 0.001 the first one's step that meets the
+//    line evaluates the vapour's (P, T) just below its line, in the library's band, read as the
+//    liquid flashing: were the march not to keep its inlet's phase, it was refused as water that
+//    flashes at 59.0 psia.
+TEST(SolverCases, ALineThatNoFlowReachesInOnePhaseIsRefusedSayingWhereItChangesPhase) {
+    struct Row {
+        WaterLine line;
+        double lowestExit;
+        const char* change;
+    };
+    const Row rows[] = {
+        {{"water cooled by a heat flux", false, kp::kConstantHeatFlux, -0.056538f, 0, 218.228, 388.457, 2.17, 800.2,
+          0.02705f, 200},
+         206.073, "The water flashes to steam in the pipe at"},
+        {{"water heated by a heat flux", false, kp::kConstantHeatFlux, 0.115249f, 0, 201.444, 363.16, 15.7749, 574.107,
+          0.0299739f, 133.403},
+         159.623, "The water flashes to steam in the pipe at"},
+        {{"steam heated through a U-value to 34.13 psia", true, kp::kGeneralHeatTransfer, 0.332997f, 398.919f, 109.867,
+          343.067, 15.9886, 166.255, 0.0296649f, 34.1312},
+         58.21, "The steam condenses in the pipe at"},
+        {{"steam heated through a U-value to 22.90 psia", true, kp::kGeneralHeatTransfer, 2.52583f, 580.316f, 124.205,
+          348.766, 7.683, 373.56, 0.0282942f, 22.9014},
+         25.67, "The steam condenses in the pipe at"}};
+    for (const Row& row : rows) {
+        for (const March& march : kMarches) {
+            const std::string label = std::string(row.line.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(WaterLineCase(row.line, march));
+            const QString said = r.lines.join(' ');
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << said.toStdString();
+            const qsizetype at = said.indexOf(QLatin1String(row.change));
+            if (at < 0) {
+                ADD_FAILURE() << label << ": " << said.toStdString();
+                continue;
+            }
+            const double where = said.mid(at + qsizetype(std::strlen(row.change))).section(QLatin1Char(' '), 1, 1).toDouble();
+            EXPECT_REL(where, row.lowestExit, 0.02) << label << ": " << said.toStdString();
+        }
+    }
+    for (const March& march : kMarches) {
+        PipeCase given = WaterLineCase(rows[0].line, march);
+        given.unknown = 0;
+        given.flowOption = 1;
+        given.flow = 5.75;
+        const CaseOutcome reaches = RunCase(given);
+        if (SolvedAskingNothing(reaches, march.name)) {
+            EXPECT_NEAR(reaches.exitStatic, 206.28, 0.05) << march.name;
+        }
+        given.flow = 5.85;
+        EXPECT_NE(RunCase(given).status, 0) << march.name;
+    }
+}
+
 // Its heated twin, 20 Btu/s-ft2 into the same pipe with the flow unknown from 40 psia: the flows
 // that pass heat the air far past its data (1,080 R), and the run names that cause on every march
 // asking nothing. On Mach steps of 0.01 the trials' stagnation-temperature solutions, swinging
@@ -2191,6 +2532,74 @@ TEST(SolverCases, AGasTakenPastEitherEndOfItsDataIsRefusedNamingTheirRange) {
             EXPECT_REL(reached.captured(1).toDouble(), row.extreme, tolerance) << label;
         };
         for (const March& march : kEveryMarch) judge(march);
+    }
+}
+
+// A U-value's heat takes the gas towards its ambient, and no further: purges of shipped Air and
+// Hydrogen through 2.067 in x 1,000 ft, roughness 0.0018 in, and the issue's Hydrogen line of 1.38
+// in x 9,165 ft, f 0.02, under each real-gas model, heated or cooled through 5 Btu/hr-ft2-R into
+// 90 or 14.7 psia static, the pressure drop unknown. A Mach-number march's segment is no shorter
+// than L/1600, and at these flows that holds 3.8 transfer units (Air; Hydrogen 5.7 of the line):
+// its mean of the start's and the end's losses over nu, (T02 - Ta)/(T01 - Ta) = (1 - nu/2)/(1 +
+// nu/2), turned negative past nu = 2 and took the gas 31 % of its gap past the ambient. Air towards
+// 600 F went to 1,090.5 R, past its data's 1,080 R, and was refused on every Mach-number march, as
+// was its cooled twin below its data's 360 R (the length march's steps, over 1 - exp(-nu), end
+// short of the ambient); towards 500 F it came out at 990.9 R, and Hydrogen towards 660 R at
+// 663.5 R. Each solves on every march asking nothing, its hottest (coldest) static state in the
+// table within 0.001 R of the ambient, its inlet pressure that of the gas model's march
+// (sweep_regions.py, shipped_pipe; the line's cases nt.r0-nt.r3 of the sweep).
+TEST(SolverCases, AUValueTakesTheGasNoFurtherThanItsAmbient) {
+    struct Row {
+        const char* name;
+        const char* fluid;
+        int16_t state;
+        double temperature, ambient, flow, exit;
+        double diameter, length;
+        bool rough;  // a roughness of 0.0018 in, else f 0.02
+        double inlet;  // the reference's inlet static pressure (psia)
+    };
+    const Row rows[] = {
+        {"Air towards 600 F", "Air", kIdealGas, 500, 600, 0.0005, 90, 2.067, 1000, true, 90.00044507},
+        {"Air towards 500 F", "Air", kIdealGas, 400, 500, 0.0005, 90, 2.067, 1000, true, 90.00037592},
+        {"Air towards -99 F", "Air", kIdealGas, 0, -99, 0.0005, 90, 2.067, 1000, true, 90.00006637},
+        {"Hydrogen towards 200.33 F", "Hydrogen", kIdealGas, 100, 200.33, 5e-5, 90, 2.067, 1000, true, 90.00013496},
+        {"Hydrogen line, constant Z", "Hydrogen", kConstantZ, 200, 250, 1.47e-4, 14.7, 1.38, 9165, false, 14.70885235},
+        {"Hydrogen line, Redlich-Kwong", "Hydrogen", kRedlichKwong, 200, 250, 1.47e-4, 14.7, 1.38, 9165, false,
+         14.70885678},
+        {"Hydrogen line, three-parameter", "Hydrogen", kThreeParameter, 200, 250, 1.47e-4, 14.7, 1.38, 9165, false,
+         14.70885494},
+    };
+    for (const Row& row : rows) {
+        PipeCase c;
+        c.fluid = ShippedFluid(QString::fromLatin1(row.fluid));
+        c.fluid.EquationOfState = row.state;
+        c.flow = row.flow;
+        c.fixedPressure = row.exit;
+        c.temperatureF = row.temperature;
+        c.diameterInches = row.diameter;
+        c.lengthFeet = row.length;
+        c.roughnessType = row.rough ? kp::kCompressibleAbsoluteRoughness : kp::kCompressibleExplicitFriction;
+        c.roughness = row.rough ? 0.0018f : 0.02f;
+        c.heatModel = kp::kGeneralHeatTransfer;
+        c.heatValue = 5;
+        c.ambientF = float(row.ambient);
+        const bool heated = row.ambient > row.temperature;
+        const double ambient = double(c.ambientF) + 459.67;
+        for (const March& march : kEveryMarch) {
+            c.method = march.method;
+            c.segments = march.segments;
+            const std::string label = std::string(row.name) + ", " + march.name;
+            const CaseOutcome r = RunCase(c);
+            if (!SolvedAskingNothing(r, label)) continue;
+            // The pipe's drop to 1 % (the 20 equal segments' heat step: 0.35 % of the line's), and to
+            // the rounding of the reported inlet pressure, a Single (some 8e-6 psi at 90 psia).
+            EXPECT_NEAR(r.inletStatic, row.inlet, 0.01 * (row.inlet - row.exit) + 2e-5) << label;
+            ASSERT_FALSE(r.table.empty()) << label;
+            const auto [coldest, hottest] = std::minmax_element(
+                r.table.begin(), r.table.end(), [](const auto& a, const auto& b) { return a.TStatic < b.TStatic; });
+            EXPECT_LE(heated ? hottest->TStatic - ambient : ambient - coldest->TStatic, 1e-3)
+                << label << " at " << (heated ? hottest : coldest)->X << " ft";
+        }
     }
 }
 
@@ -2518,21 +2927,13 @@ struct DemandedWater {
 };
 
 PipeCase DemandedWaterCase(const DemandedWater& w, const March& march) {
-    PipeCase c = CompressedWaterCase();
+    const double exitStart = CompressedWaterCase().exitPressure;  // the exit's start, not a value typed
+    PipeCase c = WaterLineCase({"", w.atRest, w.heatModel, w.heatValue, w.ambientF, w.p, w.tF, w.diameterInches,
+                                w.lengthFeet, w.f, exitStart},
+                               march);
     c.unknown = 0;
     c.flowOption = 1;
     c.flow = w.flow;
-    c.fixedPressure = w.p;
-    c.fixedStagnation = c.temperatureStagnation = w.atRest;
-    c.temperatureF = w.tF;
-    c.diameterInches = w.diameterInches;
-    c.lengthFeet = w.lengthFeet;
-    c.roughness = w.f;
-    c.heatModel = w.heatModel;
-    c.heatValue = w.heatValue;
-    c.ambientF = w.ambientF;
-    c.method = march.method;
-    c.segments = march.segments;
     return c;
 }
 

@@ -103,6 +103,27 @@ cases r<n>.<draw>, f<n> and named-<n>), each a region of the sweep's table of co
                       saturation) end 1 F below their line and must solve. The reported pipes
                       themselves (hb.r0 to hb.r3: from 320 F, which boils, 310 and 315 F, which stay
                       liquid, and through a U-value of 500 towards 450 F from 310 F, which boils).
+  "near data's top"   the built-in database's seven gases, every equation of state, heated through a
+                      U-value towards an ambient 0.1-5 % below the top of their data, both unknowns
+                      and inlets, over 0.2 to 10,000 transfer units of the design flow (purges of a
+                      given flow among them, whose Mach-number march takes several in each of its
+                      segments of L/1600), each exit the reference's march of the design flow; and
+                      the reported purges, Air towards 600 F and Hydrogen towards 250 F under each
+                      real-gas model. They must solve, their marches within the data (the ambient
+                      bounds a U-value's heating).
+  'lines near saturation'  the steam library's water and steam as plants run them, 0.1 to 40 F from
+                      the saturation line (from the library's band with its margin, the distance
+                      log-uniform: half of them within some 2 F), water at 15 to 2500 psia and 1 to 12
+                      ft/s, steam at 5 to 2500 psia and 20 to 250 ft/s, 0.5 to 16 in and L/D 100 to
+                      20,000, with a line's heat loss or gain (a heat flux of 20 to 600 Btu/hr-ft2, or
+                      a U-value of 0.1 to 3 Btu/hr-ft2-R to an ambient 20 to 400 F colder or hotter),
+                      the flow unknown, both inlets, three of each cell (cases ol.<cell>.<n>), the exit
+                      the march of the design flow ends at, kept where that march stays one phase clear
+                      of the library's band and 3 % of flow either side reaches the exit too; one of
+                      each inlet whose exit no flow reaches as one phase ('no flow': the exit below
+                      the lowest of the one-phase window, every larger flow changing phase before the
+                      exit; the refusal must say that the water flashes or the steam condenses); and
+                      the reported lines (ol.i<n>), whose searches met a trial flow that changed phase.
 and, in the regions of the first sections, the cells their draws left empty (f<n>: a drawn gas
 under Redlich-Kwong heated through a U-value with the flow unknown from a static inlet, a
 constant-Z drawn gas cooled by a heat flux with the flow unknown from a stagnation inlet, a
@@ -112,10 +133,11 @@ steam library's water through a U-value and in an isothermal pipe). The cases of
 follow with their exact inputs (named-18 on).
 
 References as for every case: model_gas_march.py --cases (steam_pipe_march.py for the water);
-a case of no answer by no_discharge_reference (below), condensing_gas_reference (below) or the steam
-reference's condensation scan; a flux-cooled flow by flux_cooled_reference (below); a shipped fluid's by
-shipped_reference (its own cp quartic, the gas model's march of the answer within the pipe's length);
-heated water that boils by boiling_reference (below).
+a case of no answer by no_discharge_reference (below), condensing_gas_reference (below), the steam
+reference's condensation scan or a line's scan of its flows (line_no_flow_reference); a flux-cooled
+flow by flux_cooled_reference (below); a shipped fluid's by shipped_reference (its own cp quartic, the
+gas model's march of the answer within the pipe's length); heated water that boils by
+boiling_reference (below).
 """
 import math
 import random
@@ -125,7 +147,7 @@ import numpy
 import model_gas_march as mgm
 import steam_pipe_march as spm
 import sweep_cases as sc
-from model_gas_march import F_TO_R, PSF, SweepPipe
+from model_gas_march import F_TO_R, PSF, ModelDomain, SweepPipe
 from sweep_cases import GASES, exact, gas_columns, log_uniform, six
 
 HEAVY = ('heavy drawn', (142.3, mgm.R_UNIVERSAL / 142.3 * 1.07 / 0.07, 512.0, 402.0, 0.31,
@@ -482,6 +504,249 @@ def at_the_line_rows(seed):
                                         prefix='r9.c')
 
 
+# ---- water and steam lines near their saturation line ---------------------------------------------
+# Lines of the steam library's water and steam as plants run them: 0.1 to 40 F from the saturation
+# line (from the library's band with its margin; the distance log-uniform, half of them within some
+# 2 F), water at 15 to 2500 psia and 1 to 12 ft/s, steam at 5 to 2500 psia and 20 to 250 ft/s,
+# 0.5 to 16 in and L/D 100 to 20,000, a friction factor of 0.012 to 0.03, with a bare or traced
+# line's heat loss or gain: a heat flux of 20 to 600 Btu/hr-ft2 of either sign, or a U-value of 0.1
+# to 3 Btu/hr-ft2-R to an ambient 20 to 400 F colder or hotter (35 to 1400 F). The flow unknown,
+# both inlets. A trial flow far from the answer changes phase: too much flow expands the water to
+# its line or loses more pressure than its heat gives back, too little is heated or cooled to it.
+LINES = 'lines near saturation'
+LINE_HEATS = (('heat flux', -1), ('heat flux', 1), ('U-value', -1), ('U-value', 1))
+LINE_FLUX = (20.0, 600.0)                               # Btu/hr-ft2
+LINE_U = (0.1, 3.0)                                     # Btu/hr-ft2-R
+LINE_SPEED = {'liquid': (1.0, 12.0), 'vapour': (20.0, 250.0)}   # ft/s at the inlet
+LINE_FARTHEST = 40.0                                    # F from the line
+# The share of the design flow either side that must reach the exit as one phase too: the library's
+# line lies some 7e-5 of its temperature above IF-97's, which moves the edge of a line's one-phase
+# window of flows by a per cent or two (steam 15.5 F superheated at 314 psia cooled by 200
+# Btu/hr-ft2, its design flow 0.5 % above IF-97's edge and 1.2 % below the library's, condensed at its
+# exit in the library's).
+LINE_FLOW_MARGIN = 0.03
+
+
+def line_inlet(rng, phase):
+    """(T deg R, P psia) of water or steam 0.1 to 40 F from the library's saturation line (LINES)."""
+    from iapws import iapws97
+    side = 1 if phase == 'vapour' else -1
+    for _ in range(100):
+        p = log_uniform(rng, 15.0 if phase == 'liquid' else 5.0, 2500.0)
+        t_sat = library_saturation_r(p)
+        nearest = max((LIBRARY_BAND + LINE_MARGIN) * t_sat, 0.1)
+        t = t_sat + side * log_uniform(rng, nearest, LINE_FARTHEST)
+        if iapws97._Bound_TP(t / 1.8, p * spm.MPA_PER_PSF * PSF) == (1 if phase == 'liquid' else 2):
+            return t, p
+    raise ValueError('no %s inlet drawn' % phase)
+
+
+def line_base(phase, heat, sign, inlet, n):
+    return dict(gas=sc.STEAM, mw='0', tc='0', pc='0', omega='0', mu0='0', mu1='0', eos=sc.STEAM, z='1',
+                density=phase, heat=heat, unknown='flow', inlet=inlet, friction_kind='f', exit_class='at length',
+                increment='0.01', region=LINES, flow_lbm_s='1', id='ol.%s' % n,
+                group='%s %s|%s %s|flow' % (LINES, phase, heat, '+' if sign > 0 else '-'))
+
+
+# The reported lines (cases ol.i<n>): water 0.8 F below its saturation cooled by a heat flux and
+# through a U-value, steam 22 to 33 F superheated losing heat, and steam 5 F superheated heated at
+# 1,685 psia. Where the report gives no friction factor, one of a commercial pipe of that size.
+# (phase, heat, value, ambient F, inlet psia, T F, D in, L ft, f, exit psia, the design flow lbm/s)
+LINE_REPORTS = (
+    ('liquid', 'heat flux', -0.056538, 0, 218.228, 388.457, 2.17, 800.2, 0.02705, 206.9465, 5.5883),
+    ('liquid', 'U-value', 0.40364, 384.15, 843.59, 523.56, 1.2, 1519, 0.018, 825.7703, 1.33342),
+    ('vapour', 'heat flux', -0.04167, 0, 211.361, 407.77, 4.0317, 2184.9, 0.01765, 113.548, 4.64463),
+    ('vapour', 'heat flux', -397 / 3600, 0, 541.98, 508.7, 7.981, 4544, 0.015, 385.42, 40.3),
+    ('vapour', 'heat flux', -207 / 3600, 0, 404.22, 464.3, 1.61, 583, 0.022, 332.27, 1.039),
+    ('vapour', 'U-value', 0.52, 93, 490.26, 487.6, 7.981, 4536, 0.015, 353.06, 36.2568),
+    ('vapour', 'U-value', 0.5, 900, 1685, 617, 4.026, 1500, 0.016, 1550, 23.06),
+)
+
+
+def line_report_rows():
+    rows = []
+    for n, (phase, heat, value, ambient, p, t, d, length, f, p2, flow) in enumerate(LINE_REPORTS):
+        sign = 1 if (value > 0 if heat == 'heat flux' else ambient > t) else -1
+        row = line_base(phase, heat, sign, 'static', 'i%d' % n)
+        row.update(heat_value=exact(value), ambient_F=exact(ambient), inlet_psia=exact(p), temperature_F=exact(t),
+                   diameter_in=exact(d), length_ft=exact(length), friction=exact(f), exit_psia=exact(p2),
+                   hint=six(flow), cp=six(spm.SteamGas(phase).cp(t + F_TO_R, p * PSF)))
+        rows.append(row)
+    return rows
+
+
+def line_pipe(rng, phase, heat, sign, inlet, n):
+    """A line of LINES drawn with its design flow: (row, pipe, flow, end) of its march, or None where
+    that march leaves the phase or comes within the library's band of the line."""
+    row = line_base(phase, heat, sign, inlet, n)
+    t, p = line_inlet(rng, phase)
+    d = log_uniform(rng, 0.5, 16.0)
+    row.update(temperature_F=six(t - F_TO_R), inlet_psia=six(p), diameter_in=six(d),
+               friction=six(rng.uniform(0.012, 0.03)), heat_value='0', ambient_F='0')
+    gas = spm.SteamGas(phase)
+    row['cp'] = six(gas.cp(t, p * PSF))
+    if heat == 'heat flux':
+        row['heat_value'] = six(sign * log_uniform(rng, *LINE_FLUX) / 3600)
+    else:
+        ambient = min(max(t - F_TO_R + sign * rng.uniform(20.0, 400.0), 35.0), 1400.0)
+        if sign * (ambient + F_TO_R - t) < 10:
+            return None
+        row.update(heat_value=six(log_uniform(rng, *LINE_U)), ambient_F=six(ambient))
+    area = math.pi / 4 * (float(row['diameter_in']) / 12) ** 2
+    flow = float(six(gas.rho(p * PSF, t) * log_uniform(rng, *LINE_SPEED[phase]) * area))
+    row['length_ft'] = six(float(row['diameter_in']) / 12 * log_uniform(rng, 100.0, 2e4))
+    row['exit_psia'], row['hint'] = '1', six(flow)
+    try:
+        pipe = spm.SteamPipe(row)
+        end = pipe.march(flow)
+    except (ArithmeticError, RuntimeError, ValueError, ModelDomain):
+        return None
+    return row, pipe, flow, end
+
+
+LINE_CELLS = [(phase, heat, sign) for phase in sc.STEAM_PHASES for heat, sign in LINE_HEATS]
+
+
+def line_rows(seed, cell, per_inlet=3, tries=60):
+    """The region LINES, cell of LINE_CELLS (a phase, and a heat flux or a U-value, a loss or a
+    gain; cases ol.<cell>.<n>): per_inlet lines from each inlet, the exit typed where the march of
+    the design flow ends, kept where that march reaches the exit as one phase clear of the library's
+    band (clear_of_the_band), drops at least 1e-3 of the inlet's pressure, and 3 % of flow either
+    side reaches it too (LINE_FLOW_MARGIN); and a line from each inlet whose exit no flow reaches as
+    one phase (line_no_flow_row)."""
+    phase, heat, sign = LINE_CELLS[cell]
+    rng = random.Random('%s/%s/%d' % (LINES, seed, cell))
+    rows = []
+    for inlet in ('static', 'stagnation'):
+        for _ in range(per_inlet):
+            for _ in range(tries):
+                drawn = line_pipe(rng, phase, heat, sign, inlet, '%d.%d' % (cell, len(rows)))
+                if drawn is None:
+                    continue
+                row, pipe, flow, end = drawn
+                try:
+                    p1 = pipe.inlet(flow)[0]
+                    if end['kind'] != 'length' or not 1e-3 <= 1 - end['P'] / p1 <= 0.6:
+                        continue
+                    if any(pipe.march(flow * k)['kind'] != 'length' for k in (1 - LINE_FLOW_MARGIN, 1 + LINE_FLOW_MARGIN)):
+                        continue
+                    if not clear_of_the_band(pipe, flow, end):
+                        continue
+                except (ArithmeticError, RuntimeError, ValueError, ModelDomain):
+                    continue
+                row['exit_psia'] = six(end['P'] / PSF)
+                rows.append(row)
+                break
+    for inlet in ('static', 'stagnation'):
+        row = line_no_flow_row(rng, phase, heat, sign, inlet, '%d.%d' % (cell, len(rows)), tries)
+        if row is not None:
+            rows.append(row)
+    return (line_report_rows() if cell == 0 else []) + rows
+
+
+def line_window(pipe, hint, points=48):
+    """The flows of the pipe's one-phase window about hint (flows whose march reaches the exit as one
+    phase, bounded above by flows that change phase or choke first), scanned from hint/50 to the
+    inlet's highest trial: [(flow, kind, exit psia)] of the scan."""
+    top = pipe.highest_trial()
+    scan = []
+    for m in numpy.geomspace(hint / 50, top * 0.999, points):
+        try:
+            r = pipe.march(m)
+            scan.append((m, r['kind'], r['P'] / PSF))
+        except (ArithmeticError, RuntimeError, ValueError, ModelDomain):
+            scan.append((m, 'none', 0.0))
+    return scan
+
+
+def window_top(pipe, lo, hi):
+    """Between a flow whose march reaches the exit (lo) and a larger one that changes phase first
+    (hi): the edge, to 1e-7, and the exit (psia) of the largest flow below it that reaches it."""
+    exit_lo = pipe.march(lo)['P'] / PSF
+    while hi - lo > 1e-7 * hi:
+        mid = 0.5 * (lo + hi)
+        try:
+            r = pipe.march(mid)
+            kind = r['kind']
+        except (ArithmeticError, RuntimeError, ValueError, ModelDomain):
+            kind = 'none'
+        if kind == 'length':
+            lo, exit_lo = mid, r['P'] / PSF
+        else:
+            hi = mid
+    return lo, exit_lo
+
+
+def line_no_flow_row(rng, phase, heat, sign, inlet, n, tries):
+    """A line of LINES whose exit no flow reaches as one phase: drawn as the others, the exit typed
+    0.5 to 0.9 of the lowest exit of its one-phase window, kept where every larger flow of the scan
+    changes phase before the exit (none chokes there: a flow choked at the exit would be its answer)
+    and the window's last flow leaves the exit below Mach 0.9 (steam whose flows past the window
+    condense at their sonic point, IF-97's just before it, the library's just after: choked at the
+    window's edge in the one, condensed in the other) ('no flow': the refusal must say that the
+    water flashes or the steam condenses)."""
+    for _ in range(tries):
+        drawn = line_pipe(rng, phase, heat, sign, inlet, n)
+        if drawn is None:
+            continue
+        row, pipe, flow, end = drawn
+        if end['kind'] != 'length':
+            continue
+        try:
+            scan = line_window(pipe, flow)
+        except (ArithmeticError, RuntimeError, ValueError, ModelDomain):
+            continue
+        edges = [k for k in range(len(scan) - 1) if scan[k][1] == 'length' and scan[k + 1][1] != 'length']
+        if len(edges) != 1 or scan[edges[0] + 1][1] != 'phase':
+            continue
+        k = edges[0]
+        if any(kind == 'length' or kind == 'sonic' for _, kind, _ in scan[k + 1:]):
+            continue
+        try:
+            edge, lowest = window_top(pipe, scan[k][0], scan[k + 1][0])
+            if pipe.march(edge)['M'] > 0.9:
+                continue
+        except (ArithmeticError, RuntimeError, ValueError, ModelDomain):
+            continue
+        exit_psia = float(six(rng.uniform(0.5, 0.9) * lowest))
+        if exit_psia < 0.12:
+            continue
+        row.update(exit_psia=six(exit_psia), exit_class='no flow', hint=six(scan[k][0]))
+        return row
+    return None
+
+
+def line_no_flow_reference(row, points=96):
+    """A line of LINES whose exit no flow reaches as one phase ('no flow'): a scan of flows from the
+    hint's 1/50 to the inlet's highest trial, every one arriving above the exit or changing phase
+    before it, the window's lowest exit (its edge to 1e-7) above the exit. value: that exit over the
+    typed exit. Raises where a flow reaches the exit or chokes."""
+    pipe = spm.SteamPipe(row)
+    p2 = pipe.p2 / PSF
+    scan = line_window(pipe, float(row['hint']), points)
+    for m, kind, exit_psia in scan:
+        if kind == 'sonic' or (kind == 'length' and exit_psia <= p2):
+            raise ValueError('the flow %.6g lbm/s %s at %.6g psia' % (m, kind, exit_psia))
+    lowest = min(e for _, kind, e in scan if kind == 'length')
+    for k in range(len(scan) - 1):
+        if scan[k][1] == 'length' and scan[k + 1][1] != 'length':
+            lowest = min(lowest, window_top(pipe, scan[k][0], scan[k + 1][0])[1])
+    if not lowest > p2:
+        raise ValueError('the window reaches %.6g psia' % lowest)
+    out = {c: 0.0 for c in mgm.SWEEP_REFERENCE_COLUMNS}
+    out.update(choked=-1, value=lowest / p2, inlet_psia=0.0)
+    return out
+
+
+def line_reference(row):
+    """The reference of a line of LINES: its one-phase answer as the steam library's water's
+    (steam_pipe_march.steam_reference; a vapour's sought from the design flow, as near the line),
+    or that no flow reaches its exit (line_no_flow_reference)."""
+    if row['exit_class'] == 'no flow':
+        return line_no_flow_reference(row)
+    return spm.steam_reference(row)
+
+
 # ---- cooled flows that cannot discharge ----------------------------------------------------------
 def no_discharge_rows(seed, per_eos=2):
     """Given flows from a static inlet cooled by a heat flux about the reported pipe (8 lbm/s of air at
@@ -614,19 +879,39 @@ def exit_above_back_pressure_reference(row, points=60):
 SHIPPED = {
     'Air': (28.9586, (1.018834, -1.665028e-4, 4.116811e-7, -8.933886e-12, -1.143305e-13), 132.6312, 3.78502, 0.0335,
             (-0.00062, 8.322619e-05, -7.642857e-08, 4.166667e-11), (200.0, 600.0)),
+    'Carbon Dioxide': (44.0098, (0.6157, 2.561796e-4, 2.837623e-6, -4.485032e-9, 1.995027e-12), 304.1282, 7.3773,
+                       0.22394, (-0.00106, 5.871429e-05, -1.714286e-08, 0.0), (200.0, 600.0)),
+    'Hydrogen': (2.01588, (11.89088, 0.01518222, -3.184101e-05, 2.854142e-08, -8.785149e-12), 33.145, 1.2964, -0.219,
+                 (0.0015, 2.95e-05, -1.5e-08, 0.0), (200.0, 400.0)),
+    'Methane': (16.0428, (2.367446, -0.004651451, 1.881829e-05, -1.765738e-08, 5.654299e-12), 190.564, 4.5992,
+                0.01142, (-0.00078, 4.777381e-05, -2.857143e-08, 8.333333e-12), (200.0, 600.0)),
     'Nitrogen': (28.01348, (1.050383, -7.746538e-05, 2.077615e-08, 4.659795e-10, -2.938342e-13), 126.192, 3.3958,
                  0.0372, (0.00044, 7.217857e-05, -5.428571e-08, 2.5e-11), (200.0, 600.0)),
+    'Oxygen': (31.9988, (0.9432072, -4.66147e-4, 1.709725e-06, -1.55902e-09, 4.651077e-13), 154.581, 5.043, 0.0222,
+               (-0.00142, 9.472619e-05, -8.142857e-08, 4.166667e-11), (200.0, 600.0)),
+    'Natural Gas': (16.96126, (2.211282, -0.004170138, 1.70576e-05, -1.607582e-08, 5.169682e-12), 190.9041, 4.61866,
+                    0.0164438, (-0.0007704472, 4.915414e-05, -2.925234e-08, 8.641501e-12), (200.0, 600.0)),
 }
+# The records' reference state of their enthalpy (kJ/kg at 298.15 K): the solver's reference model
+# takes h = (T - Tref) cp((Tref + T)/2) + href, whose slope in T with a curved cp depends on Tref.
+SHIPPED_TREF_K = 298.15
+SHIPPED_HREF = {'Air': 298.7014, 'Carbon Dioxide': 212.7708, 'Hydrogen': 4200.647, 'Methane': 624.8286,
+                'Nitrogen': 309.4939, 'Oxygen': 271.3539, 'Natural Gas': 587.8207}
+SHIPPED_NAMES = ('Air', 'Carbon Dioxide', 'Hydrogen', 'Methane', 'Nitrogen', 'Oxygen', 'Natural Gas')
 
 
-def shipped_gas(name, eos='ideal', z_value=1.0):
+def shipped_gas(name, eos='ideal', z_value=1.0, own_reference=False):
     """A fluid of the built-in database as a gas of the sweep (SHIPPED): its cp quartic and its
-    viscosity cubic, its critical point and acentric factor."""
+    viscosity cubic, its critical point and acentric factor; own_reference: its enthalpy from the
+    record's reference state (SHIPPED_HREF), as the solver takes it, else from 0 Btu/lbm at 0 F
+    (the first regions of shipped fluids were drawn and referenced so)."""
     mw, cp, tc, pc, omega, mu, _ = SHIPPED[name]
     cp_of = mgm.shipped_air_cp if name == 'Air' else \
         (lambda t: sum(c * (t / 1.8) ** n for n, c in enumerate(cp)) / 4.1868)
     gas = mgm.SweepGas(mw, cp_of, tc * 1.8, pc * 1e6 / mgm.PSI, omega, eos, z_value=z_value)
     gas.viscosity = lambda t: sum(c * (t / 1.8) ** n for n, c in enumerate(mu)) * 6.71968975e-4
+    if own_reference:
+        gas.tref, gas.href = SHIPPED_TREF_K * 1.8, SHIPPED_HREF[name] / 2.326
     return gas
 
 
@@ -638,10 +923,12 @@ def shipped_air_gas(eos='ideal', z_value=1.0):
 
 def shipped_pipe(row):
     """The case's pipe of a fluid of the built-in database (gas 'shipped <name>'): SweepPipe with that
-    gas (and its stagnation inlet's entrance)."""
+    gas (and its stagnation inlet's entrance), its enthalpy from the record's reference state but in
+    the regions past the data's ends (drawn and referenced before the gas took it)."""
     pipe = SweepPipe(row)
     z = float(numpy.float32(float(row['z']))) if row['eos'] == 'constant Z' else 1.0
-    pipe.gas = shipped_gas(row['gas'][len('shipped '):], row['eos'], z)
+    own = row.get('region') not in DATA_ENDS  # the regions past the data keep the gas they were drawn with
+    pipe.gas = shipped_gas(row['gas'][len('shipped '):], row['eos'], z, own_reference=own)
     if pipe.entrance is not None:
         pipe.entrance = mgm.SweepEntrance(pipe.gas, pipe.p_in, pipe.t, isothermal=pipe.isothermal)
     return pipe
@@ -734,10 +1021,10 @@ def answer_within_length(pipe, hint):
 
 
 def shipped_reference(row):
-    """The reference of a case of a shipped fluid ('below data' and 'above data' regions):
-    sweep_reference's with the fluid's own gas; a case marked 'below data' or 'above data' (its exit
-    class) has no answer where the march of that answer leaves the data at that end
-    (data_end_reference)."""
+    """The reference of a case of a shipped fluid ('below data', 'above data' and "near data's top"
+    regions): sweep_reference's with the fluid's own gas (shipped_pipe); a case marked
+    'below data' or 'above data' (its exit class) has no answer where the march of that answer
+    leaves the data at that end (data_end_reference)."""
     if row['exit_class'] in DATA_ENDS:
         return data_end_reference(row)
     pipe = shipped_pipe(row)
@@ -897,6 +1184,128 @@ def data_end_rows(seed, end, tries=12):
                         rows.append(row)
                         n += 1
                         break
+    return rows
+
+
+# ---- shipped fluids heated through a U-value towards an ambient near their data's top -------------
+NEAR_TOP = "near data's top"
+
+
+def near_top_row(rng, name, eos, unknown, inlet):
+    """One pipe of a shipped fluid heated through a U-value towards an ambient 0.1-5 % below the top of
+    its data (log-uniform), from a static design inlet 0-90 % of the way up from 1.08 of the data's
+    lowest temperature (and 1.15 Tc) to the ambient, at 15-800 psia (at most 0.4 Pc T1/Tc), 0.5-24 in,
+    f 0.012-0.03, U 0.5-20 Btu/hr-ft2-R, the pipe's length that of 0.2-10,000 transfer units of the
+    design flow (log-uniform: most reach the ambient, some within the first of the Mach-number march's
+    segments of L/1600): at Mach 0.005-0.4, or of a given flow, one draw in six, a purge at Mach 2e-5
+    to 3e-4. The row
+    of the inlet kind given (the design's stagnation state by the solver's k relations), its exit the
+    reference's march of the design flow. Kept where that march reaches the exit below Mach 0.85 within
+    the data and the stagnation inlet lies below the ambient; of the flow unknown, where the pipe takes
+    1 % of its inlet pressure at least. None otherwise."""
+    mw, cp, tc, pc, omega, _, (low_k, top_k) = SHIPPED[name]
+    low, top, tc_r, pc_psia = low_k * 1.8, top_k * 1.8, tc * 1.8, pc * 1e6 / mgm.PSI
+    row = base_row(shipped_columns(name), eos, 'U-value', unknown, NEAR_TOP)
+    ambient = top * (1 - log_uniform(rng, 1e-3, 5e-2))
+    floor = max(1.08 * low, 1.15 * tc_r)
+    t1 = floor + (ambient - floor) * rng.uniform(0.0, 0.9)
+    p1 = log_uniform(rng, 15.0, min(800.0, 0.4 * pc_psia * t1 / tc_r))
+    d = log_uniform(rng, 0.5, 24.0)
+    purge = unknown == 'pressure drop' and rng.random() < 1 / 6
+    mach = log_uniform(rng, 2e-5, 3e-4) if purge else log_uniform(rng, 0.005, 0.4)
+    u = log_uniform(rng, 0.5, 20.0)
+    row.update(z=six(rng.uniform(0.8, 1.05)) if eos == 'constant Z' else '1', inlet=inlet,
+               temperature_F=six(t1 - F_TO_R), diameter_in=six(d), friction=six(rng.uniform(0.012, 0.03)),
+               heat_value=six(u), ambient_F=six(ambient - F_TO_R), inlet_psia=six(p1), exit_psia='1', hint='1')
+    try:
+        design = shipped_pipe(dict(row, unknown='flow', inlet='static', length_ft='1'))
+        gas = design.gas
+        t1 = float(row['temperature_F']) + F_TO_R
+        p1 = float(row['inlet_psia']) * PSF
+        flow = float(six(mach * gas.sound(p1, t1) * gas.rho(p1, t1) * design.area))
+        length = log_uniform(rng, 0.2, 1e4) * 3600 * flow * gas.cp(t1) / (u * math.pi * design.d)
+        if not 1 <= length / design.d <= 1e6:
+            return None
+        row['length_ft'] = six(length)
+        if inlet == 'stagnation':
+            k = gas.k(p1, t1)
+            lift = 1 + (k - 1) / 2 * mach * mach
+            row.update(temperature_F=six(t1 * lift - F_TO_R), inlet_psia=six(p1 / PSF * lift ** (k / (k - 1))))
+            if not float(row['temperature_F']) + F_TO_R < ambient - 1:
+                return None
+        inlet_p = shipped_design_exit(row, flow, 0.85)
+    except (ArithmeticError, RuntimeError, ValueError, ZeroDivisionError, OverflowError, mgm.ModelDomain):
+        return None
+    if inlet_p is None:
+        return None
+    if unknown == 'pressure drop':
+        row.update(flow_lbm_s=six(flow), inlet_psia='0', hint=six(inlet_p / PSF))
+    else:
+        row['hint'] = six(flow)
+    return row
+
+
+def shipped_design_exit(row, flow, highest_mach):
+    """The design flow's march of a pipe of a shipped fluid (the row's inlet pressure given): its exit
+    typed into the row, and its inlet's static pressure (lbf/ft2); None where that march does not
+    reach the exit below highest_mach and 1 psia within the fluid's data, or, of the flow unknown,
+    takes less than 1 % of its inlet pressure (the flow ill-posed)."""
+    pipe = shipped_pipe(dict(row, unknown='flow'))
+    end = pipe.march(flow)
+    if end['kind'] != 'length' or not end['M'] < highest_mach or not end['P'] > PSF:
+        return None
+    low, top = shipped_data_range(row)
+    lowest, highest = march_temperatures(pipe, flow)
+    if not low <= lowest or not highest <= top:
+        return None
+    inlet_p = pipe.inlet(flow)[0]
+    if row['unknown'] == 'flow' and not inlet_p - end['P'] >= 0.01 * inlet_p:
+        return None
+    row['exit_psia'] = six(end['P'] / PSF)
+    return inlet_p
+
+
+def near_top_reported_rows():
+    """The reported pipes: a purge of 0.0005 lbm/s of Air through 2.067 in x 1,000 ft, roughness
+    0.0018 in, from 500 F static, heated through a U-value of 5 Btu/hr-ft2-R towards 600 F into 90
+    psia (the Mach-number march took it to 1,090 R, past its data's 1,080); and about the reported
+    Hydrogen under each real-gas model, 1.47e-4 lbm/s through 1.38 in x 9,165 ft, f 0.02, from 200 F
+    static towards an ambient of 250 F (its data end at 260.33 F) through 5 Btu/hr-ft2-R into 14.7
+    psia (the march rose past the data)."""
+    rows = []
+    air = base_row(shipped_columns('Air'), 'ideal', 'U-value', 'pressure drop', NEAR_TOP)
+    air.update(inlet='static', temperature_F='500', diameter_in='2.067', length_ft='1000', friction_kind='roughness',
+               friction='0.0018', heat_value='5', ambient_F='600', flow_lbm_s='0.0005', exit_psia='90', id='nt.r0')
+    rows.append(air)
+    for n, eos in enumerate(('constant Z', 'Redlich-Kwong', 'three-parameter'), 1):
+        row = base_row(shipped_columns('Hydrogen'), eos, 'U-value', 'pressure drop', NEAR_TOP)
+        row.update(inlet='static', temperature_F='200', diameter_in='1.38', length_ft='9165', friction='0.02',
+                   heat_value='5', ambient_F='250', flow_lbm_s='0.000147', exit_psia='14.7', id='nt.r%d' % n)
+        rows.append(row)
+    for row in rows:
+        row['hint'] = six(float(row['exit_psia']) * 1.001)  # each loses a small share of its pressure
+    return rows
+
+
+def near_top_rows(seed, per_cell=2, tries=60):
+    """The region's pipes: for each shipped fluid, unknown and inlet, per_cell draws that near_top_row
+    keeps, the equations of state in turn (each fluid's first draw of an unknown and inlet under the
+    next of them); the reported pipes besides."""
+    rows = near_top_reported_rows()
+    n = 0
+    for g, name in enumerate(SHIPPED_NAMES):
+        for unknown in ('pressure drop', 'flow'):
+            for i, inlet in enumerate(('static', 'stagnation')):
+                rng = random.Random('%s/%s/%s/%s/%s' % (NEAR_TOP, seed, name, unknown, inlet))
+                for draw in range(per_cell):
+                    eos = EOS[(2 * g + draw + i) % len(EOS)]
+                    for _ in range(tries):
+                        row = near_top_row(rng, name, eos, unknown, inlet)
+                        if row is not None:
+                            row['id'] = 'nt.%d' % n
+                            rows.append(row)
+                            n += 1
+                            break
     return rows
 
 
@@ -1719,8 +2128,12 @@ def region_task(task):
         return no_discharge_rows(seed)
     if name == 'at the saturation line':
         return at_the_line_rows(seed)
+    if name.startswith(LINES + '/'):
+        return line_rows(seed, int(name.split('/')[1]))
     if name in DATA_ENDS:
         return data_end_rows(seed, name)
+    if name == NEAR_TOP:
+        return near_top_rows(seed)
     if name.startswith('condensing gas/'):
         return condensing_gas_rows(seed, int(name.split('/')[1]))
     if name == 'two chokes':
@@ -1745,8 +2158,9 @@ def guarded_task(task):
 
 
 REGION_TASKS = ('two chokes', 'exit above inlet', 'low Mach U-value', 'fill', 'steam from 0.1 psia', 'no discharge',
-                'condensing gas', 'at the saturation line', FLUX_COOLED, 'below data', 'above data', BOILING)
-CELLED_TASKS = ('two chokes', 'condensing gas', FLUX_COOLED, BOILING)
+                'condensing gas', 'at the saturation line', FLUX_COOLED, 'below data', 'above data', BOILING, NEAR_TOP,
+                LINES)
+CELLED_TASKS = ('two chokes', 'condensing gas', FLUX_COOLED, BOILING, LINES)
 
 
 def region_rows(seed, jobs, only=None, first_named=18):
@@ -1757,7 +2171,8 @@ def region_rows(seed, jobs, only=None, first_named=18):
              ['two chokes/%d' % c for c in range(len(TWO_CHOKE_CELLS))] +
              ['condensing gas/%d' % c for c in range(len(CONDENSING_CELLS))] +
              [FLUX_COOLED + '/%d' % c for c in range(len(FLUX_COOLED_CELLS))] +
-             [BOILING + '/%d' % c for c in range(len(BOILING_CELLS))])
+             [BOILING + '/%d' % c for c in range(len(BOILING_CELLS))] +
+             [LINES + '/%d' % c for c in range(len(LINE_CELLS))])
     tasks = [(name, seed) for name in names if only is None or name in only or
              any(name.startswith(r + '/') and r in only for r in CELLED_TASKS)]
     with multiprocessing.Pool(jobs) as pool:

@@ -35,8 +35,10 @@
 // published gases, the drawn ones, the fluid editor's, the steam library's water, and the regions
 // drawn for faults of one kind: exits above the inlet, pipes that two inlets choke, U-value pipes
 // from low inlet Mach numbers, steam from 0.1 psia up, cooled flows that cannot discharge, real
-// gases cooled to their vapour branch's end, gases cooled by a heat flux with the flow unknown, and
-// the rest down to heated water that boils, with the flow given and the exit typed or found), its
+// gases cooled to their vapour branch's end, gases cooled by a heat flux with the flow unknown, the
+// built-in database's gases past the ends of their data and heated towards an ambient near its top,
+// heated water that boils, with the flow given and the exit typed or found, and water and steam
+// lines within 40 F of their saturation line losing or gaining heat with the flow unknown), its
 // unknown, its inlet, its heat model with the heat's sign, its equation of state and its march; the
 // whole sweep fails on a cell that can be and holds no run.
 //
@@ -67,6 +69,9 @@
 //   KAW_SWEEP_TRACE=1         print each run before it starts
 #include "compressible/tests/SweepCases.h"
 #include "platform/testing/GeneratedSweep.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -388,6 +393,84 @@ TEST(CompressibleSweep, EveryRunMeetsItsReference) {
         "the outcome, the flow (lbm/s) or inlet static pressure (psia) and the exit static pressure\n"
         "(psia); written by compressible_sweep_test with KAW_SWEEP=full KAW_SWEEP_BASELINE_OUT=<file>.");
     EXPECT_TRUE(written.empty()) << written;
+}
+
+// The built-in database's seven gases as the window loads them, with their own cp curves, in
+// ordinary pipes (shipped_gas_pipes.csv: 1,512 pipes of shipped_gas_pipes.py, every heat model with
+// its sign, both unknowns and inlets, each exit the gas model's march of the design flow), on 20
+// segments and the Mach-number march at 0.01 and 0.001: each solves, asks nothing and shows no
+// message, within 5 % of the design's value on 20 segments and 1 % on the Mach-number march (the
+// U-value step's own error on few equal segments: 3.2 % on 20 segments of one cooled over 20,000
+// diameters, which converges on the design's value as they grow; the sweep holds the accuracy).
+// The temperature from a reference enthalpy stopped where a pass first moved it by less than
+// 1e-4, some 3e-5 off its fixed point, under solutions held to 1e-6: 18 of these runs, on 16
+// pipes, asked "Stagnation Temperature" (code 301) 107 times in all; and the Mach-number march's
+// U-value step took shipped Air towards 619.8 F past its ambient, to 1,080.7 R, and refused it as
+// heated past its data (sg.147). CI's sample takes one pipe of each gas and heat model, and those
+// 17.
+TEST(CompressibleSweep, ShippedGasPipesAskNothing) {
+    QString error;
+    const std::vector<SweepCase> all = ReadSweepCases(
+        QFileInfo(SweepDataPath()).dir().filePath(QStringLiteral("shipped_gas_pipes.csv")), &error);
+    ASSERT_EQ(all.size(), 1512u) << error.toStdString();
+    std::vector<SweepCase> cases = kaw::testing::DrawSweep(
+        all, [](const SweepCase& c) { return c.group; }, [](std::size_t) { return std::size_t(1); },
+        kaw::testing::SweepSeed(kSweepSeed));
+    // The pipes that asked (CO2, methane and natural gas, heated or cooled by a heat flux or a
+    // U-value) and the one refused, in CI's sample too.
+    if (!kaw::testing::WholeSweep()) {
+        for (const char* id : {"sg.147", "sg.296", "sg.297", "sg.315", "sg.353", "sg.363", "sg.723", "sg.743", "sg.751",
+                               "sg.753", "sg.755", "sg.766", "sg.814", "sg.843", "sg.1377", "sg.1408", "sg.1456"}) {
+            const auto c = std::find_if(all.begin(), all.end(), [&](const SweepCase& s) { return s.id == id; });
+            ASSERT_NE(c, all.end()) << id;
+            if (std::none_of(cases.begin(), cases.end(), [&](const SweepCase& s) { return s.id == id; })) cases.push_back(*c);
+        }
+    }
+    constexpr SweepMarch kMarches[] = {{pipe::kLengthMarch, 20, "20 seg"},
+                                       {pipe::kMachNumberMarch, 0.01f, "Mach 0.01"},
+                                       {pipe::kMachNumberMarch, 0.001f, "Mach 0.001"}};
+    struct Failure {
+        std::string why;
+        int questions = 0;
+    };
+    std::vector<std::vector<Failure>> failures(cases.size());
+    CountMessagesOnEveryThread();
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t n = next++; n < cases.size(); n = next++) {
+            const SweepCase& c = cases[n];
+            for (const SweepMarch& m : kMarches) {
+                const CaseOutcome r = SweepRunCase(SweepPipe(c, m), 100);
+                const double value = c.byFlow ? r.flow : r.inletStatic;
+                const double tolerance = m.method == pipe::kLengthMarch ? 0.05 : 0.01;
+                if (r.status == 0 && r.questions == 0 && r.messages == 0 && !r.choked &&
+                    std::fabs(value / c.value - 1) <= tolerance)
+                    continue;
+                char text[200];
+                std::snprintf(text, sizeof text, "status %d, %d questions, %d messages, %s %.7g for %.7g", r.status,
+                              r.questions, r.messages, r.choked ? "choked" : "solved", value, c.value);
+                failures[n].push_back({ReplayLine(c, m) + "\n    " + text + "\n    " +
+                                           (r.lines.isEmpty() ? "" : r.lines.join(QLatin1Char(' ')).simplified().toStdString()),
+                                       r.questions});
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    const int threads = std::max(1, std::min<int>(SweepThreads(), int(cases.size())));
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    int failing = 0, asking = 0, questions = 0;
+    for (const std::vector<Failure>& f : failures) {
+        for (const Failure& one : f) {
+            ++failing;
+            asking += one.questions > 0;
+            questions += one.questions;
+            ADD_FAILURE() << one.why;
+        }
+    }
+    std::printf("Shipped gases in ordinary pipes: %zu pipes, %zu runs, %d failing, %d asking (%d questions)\n",
+                cases.size(), cases.size() * std::size(kMarches), failing, asking, questions);
 }
 
 // Ethane under Redlich-Kwong, cooled by a heat flux along 16,924 ft from 629 psia and 193 F, the
@@ -724,6 +807,43 @@ TEST(CompressibleSweep, AStaticInletPastTheLeastStagnationPressureOfItsFlow) {
     ExpectRunsMeetTheirReference({"340.3"});
 }
 
+// Ethane under Redlich-Kwong cooled through a U-value towards 14.3 F over 76,618 ft (r6.2.2w, 99 ft
+// a transfer unit), on the Mach-number march at 0.01: where its gap to the ambient fell within one
+// step's change of T0 the step had no bound of its heat, and a step of 3,993 ft from 5.55 R above
+// the ambient ended past it, or at it once the heat held it there; where the gap was a hair wider,
+// the bound of -ln(1 - change/gap) transfer units took 808 ft. So the inlet pressure of the flow
+// given jumped by 0.12 psi between 3.362 and 3.3625 lbm/s (0.03 psi is the pipe's own slope), and
+// of the steps held at the ambient by 0.15 psi down, so that the flow unknown from the inlet of
+// 3.3617 lbm/s found 3.36486 on the far side (+0.094 %). A step now takes 2 transfer units at
+// most where the gap is as wide as its change and 2 change/gap where narrower: the inlet pressure
+// moves with the flow at one slope, and the twin returns the flow.
+TEST(CompressibleSweep, AUValueStepsBoundNearTheAmbientMovesWithTheFlow) {
+    QString error;
+    const std::vector<SweepCase> cases = ReadSweepCases(SweepDataPath(), &error);
+    const auto c = std::find_if(cases.begin(), cases.end(), [](const SweepCase& s) { return s.id == "r6.2.2w"; });
+    ASSERT_NE(c, cases.end()) << error.toStdString();
+    const SweepMarch& mach = kSweepMarches[3];
+    std::vector<std::pair<double, double>> inlets;  // flow (lbm/s), inlet static pressure (psia)
+    for (const double flow : {3.3617, 3.362, 3.3625, 3.363, 3.364, 3.366}) {
+        SweepCase at = *c;
+        at.pipe.flow = flow;
+        const CaseOutcome r = RunCase(SweepPipe(at, mach), 10);
+        ASSERT_EQ(r.status, 0) << flow << ": " << r.lines.join(QLatin1Char(' ')).toStdString();
+        inlets.emplace_back(flow, r.inletStatic);
+    }
+    const double slope = (inlets.back().second - inlets.front().second) / (inlets.back().first - inlets.front().first);
+    for (std::size_t i = 1; i < inlets.size(); ++i) {
+        const double step = inlets[i].second - inlets[i - 1].second;
+        EXPECT_NEAR(step, slope * (inlets[i].first - inlets[i - 1].first), 0.005)
+            << inlets[i - 1].first << " to " << inlets[i].first << " lbm/s";
+    }
+    const CaseOutcome r = RunCase(SweepPipe(*c, mach), 10);
+    SweepVerdict v = Judge(*c, mach, r, std::nullopt);
+    std::string how;
+    EXPECT_TRUE(TwinCheck(*c, mach, r, 10, v, how)) << how;
+    EXPECT_FALSE(v.Failed()) << ReplayLine(*c, mach) << "\n    " << v.why;
+}
+
 // A drawn gas of MW 92.7 under Redlich-Kwong at Tr 1.36, adiabatic, the flow unknown, its exit
 // 521.542 psia at Mach 0.991: within 1e-10 of the flow the march's exit jumps between 521.532 and
 // 521.547 psia, and the search settled on the far side of the jump, 0.0102 psia off.
@@ -811,6 +931,18 @@ TEST(CompressibleSweep, ASteamTrialSwingingAboutItsSaturationLineCondensesAtOnce
     const SweepVerdict v = Judge(*c, *m, outcome, std::nullopt);
     EXPECT_FALSE(v.Failed()) << ReplayLine(*c, *m) << "\n    " << v.why;
     EXPECT_LE(outcome.stateEvaluations, 1000000);
+}
+
+// Water heated near its saturation line whose exit no flow reaches as a liquid, the flow unknown:
+// a small flow is heated to its boiling point in the pipe (too little flow), a large one loses its
+// pressure to it (too much), and the flows between arrive above the exit. 630.0 F water from
+// 1,920.63 psia static (1.6 F below its line), heated through a U-value of 0.1206 Btu/hr-ft2-R
+// towards 908.6 F in 2.467 in x 25.99 ft, to 1,709.87 psia: IF-97's flows arrive at 1,918.9 psia
+// and above. The search halved towards the flows that flashed from one heated to its boiling
+// point, which it did not count as a bound, and back, until it asked "Flow Rate -- Code # 208":
+// refused now as the water flashing, asking nothing.
+TEST(CompressibleSweep, HeatedWaterThatNoFlowTakesToItsExitIsRefusedAsFlashing) {
+    ExpectRunsMeetTheirReference({"ol.3.6:20 seg", "ol.3.6:Mach 0.01"});
 }
 
 // Steam at 224.6 F static (6 F superheated at its inlet's 18.7 psia) cooled by 0.18 Btu/s-ft2 through

@@ -3234,7 +3234,9 @@ TEST(SolverCases, WaterTypedPastTheSteamLibrarysRangeIsRefusedNamingIt) {
                                       std::to_string(row.exit) + " psia, " + march.name;
             const CaseOutcome r = RunCase(c);
             if (row.said[0] == 0) {
-                if (SolvedAskingNothing(r, label) && row.if97 > 0) EXPECT_REL(r.flow, row.if97, 2e-4) << label;
+                if (SolvedAskingNothing(r, label) && row.if97 > 0) {
+                    EXPECT_REL(r.flow, row.if97, 2e-4) << label;
+                }
                 continue;
             }
             EXPECT_NE(r.status, 0) << label;

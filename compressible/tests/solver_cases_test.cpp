@@ -3059,23 +3059,13 @@ enum class ColdEnds { kFlowGiven, kFlowSought, kExitFound };
 
 PipeCase ColdWaterCase(ColdEnds ends, bool atRest, bool uValue, double flow, double inlet, double exit,
                        const March& march) {
-    PipeCase c = CompressedWaterCase();
+    const auto heat = static_cast<int16_t>(uValue ? kp::kGeneralHeatTransfer : kp::kConstantHeatFlux);
+    const double typed = ends == ColdEnds::kFlowGiven ? exit : inlet;
+    PipeCase c = WaterLineCase({"", atRest, heat, uValue ? 5.f : -0.05f, 0, typed, 40, 2, 2000, 0.02f, exit}, march);
     c.unknown = ends == ColdEnds::kFlowSought ? 1 : 0;
     c.flowOption = ends == ColdEnds::kExitFound ? 1 : 0;
     c.flow = ends == ColdEnds::kFlowSought ? 0 : flow;
-    c.fixedPressure = ends == ColdEnds::kFlowGiven ? exit : inlet;
-    c.fixedStagnation = ends != ColdEnds::kFlowGiven && atRest;
-    c.temperatureStagnation = atRest;
-    c.exitPressure = exit;
-    c.temperatureF = 40;
-    c.diameterInches = 2;
-    c.lengthFeet = 2000;
-    c.roughness = 0.02f;
-    c.heatModel = uValue ? kp::kGeneralHeatTransfer : kp::kConstantHeatFlux;
-    c.heatValue = uValue ? 5 : -0.05f;
-    c.ambientF = 0;
-    c.method = march.method;
-    c.segments = march.segments;
+    c.fixedStagnation = ends != ColdEnds::kFlowGiven && atRest;  // the flow given: its exit's pressure, static
     return c;
 }
 

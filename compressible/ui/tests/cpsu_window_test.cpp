@@ -423,11 +423,17 @@ TEST_F(CpsuWindow, SteamPipeAndTheSteamLibrarysRange) {
 
     // The window holds the temperature to the library's range, not the pressure: an inlet above
     // 15,000 psia runs, and the run refuses it before any march, one message and the results'
-    // line naming the state typed (it ended in "Overflow" or in a state nobody typed).
+    // line naming the state typed, asking nothing (the flow search asked whether to go on, and
+    // two messages followed, the last "could not evaluate the enthalpy of water at 20000 psia and
+    // 959.67 deg. R (error value -999.84)").
     type("TXT_InletTemperature", "500");
     type("TXT_InletPressure", "20000");
     messages.clear();
-    calculate();
+    {
+        IgnoreIncompleteConvergence person;
+        calculate();
+        EXPECT_EQ(person.answered, 0);
+    }
     EXPECT_FALSE(done());
     ASSERT_EQ(messages.count(), 1) << Items(results()).join('|').toStdString();
     const QString refusal = "The inlet's stagnation state, 500 deg. F at 20000 psia, lies above 15,000 psia, the highest "

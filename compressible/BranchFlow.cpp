@@ -99,6 +99,18 @@ RunTimeError NoFlowRisesToExit(double backPressure, double inlet, double highest
     return RunTimeError(RunTimeError::kInvalidCall, (start + why).toStdString());
 }
 
+// The refusal of a flow search whose trials closed on a flow past the steam library's range (the
+// flows below it too little for the pipe, those above too much): water at 32 F, its lowest
+// temperature, is so at every flow that would reach the exit (target, psia), whose pressure those
+// last trials reach 32 F at, their place moving with the flow (40 F water cooled through a U-value
+// towards 0 F from 30 psia to 14 psia through 2 in x 2,000 ft: the flows up to 4.95 lbm/s reach
+// 32 F above 14 psia, more falls below it first; the trials once named a flow of 3.61 lbm/s at
+// 23.6 psia). Past the other bounds, the last trial's refusal.
+[[noreturn]] void ThrowPastRange(const SteamOutOfRange& range, double target) {
+    if (range.Cold() && target > 0) throw WaterAtLowestTemperatureBeforeExit(target);
+    throw range;
+}
+
 // The refusal of a branch whose flows that pass its inlet all leave its exit above the back
 // pressure (psia), the lowest of those tried at lowest, while more flow chokes at the inlet.
 RunTimeError NoFlowPassesInletToBackPressure(double backPressure, double lowest) {
@@ -207,7 +219,7 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
     // The same of steam that condensed in its cooling, or of water that its heating flashed.
     std::optional<WaterChangesPhase> condensed;
     const auto noStateLeft = [&] {
-        if (pastRange) throw *pastRange;
+        if (pastRange) ThrowPastRange(*pastRange, target);
         if (condensed) throw *condensed;
         throw NoGasStateOf(lastPipe);
     };
@@ -348,7 +360,7 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
         } catch (const NoGasState&) {
             cooledOut = true;
         } catch (const SteamOutOfRange& range) {
-            const int side = SteamRangeTrialSide(branch, range);
+            const int side = SteamRangeTrialSide(branch, range, target);
             if (side == 0) throw;
             if (side < 0) {
                 // Below the range where no cooling takes it there: the static enthalpy h0 - V^2/2
@@ -421,6 +433,7 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
             // there as if it had converged (air cooled by 155 Btu/s-ft2 "solved" at 6.8 lbm/s with
             // its exit above its inlet, for 58.7 lbm/s).
             coldFlow = std::max(coldFlow, m);
+            // (Or below the smallest that flashed, or that fell past the target, too much for it.)
             double above = chokeFlow > 0 ? chokeFlow : highFlow;
             if (flashFlow > 0 && (above == 0 || flashFlow < above)) above = flashFlow;
             const double fellShort = std::max(m, lowFlow);
@@ -436,11 +449,15 @@ double CompressibleSolver::SolveBranchFlow(int branch, const FlowBracket& start)
             }
             m = above > 0 ? 0.5 * (fellShort + above) : 2 * fellShort;
         } else if (flashed) {
-            // Between it and the largest flow that fell short of the target's drop or was cooled
-            // out (none: halved).
+            // Between it and the largest flow that fell short of the target's drop or that the
+            // pipe's heat transfer took out of one phase or range, too little for it (none:
+            // halved). From the first alone, 40 F water cooled through a U-value towards 0 F from
+            // 60 psia to 38 psia through 2 in x 2,000 ft went round the same three trials (3.04
+            // lbm/s, cooled to 32 F; 5.10, the same; 6.13, at 32 F below 38 psia) until the flow
+            // iterations gave up.
             const double below = std::max(lowFlow, coldFlow);
             if (!(flashFlow - below > tolerance * flashFlow)) {  // none passes between
-                if (tooFast) throw *tooFast;
+                if (tooFast) ThrowPastRange(*tooFast, target);
                 throw *flash;
             }
             m = 0.5 * (below + flashFlow);
@@ -873,8 +890,11 @@ void CompressibleSolver::UpdateBranchResistances() {
             // there "the steam condenses").
             // Too much flow halved, too little doubled; between a flow known too little and one
             // known too much, their geometric mean (steam cooled to its line at small flows and
-            // expanded to it at large ones went from one to the other and back), and where the two
-            // close, no flow between passes: the last refusal stands.
+            // expanded to it at large ones went from one to the other and back; 40 F water cooled
+            // through a U-value towards 0 F from 45 psia, 2 in x 2,000 ft to 4.6 psia, went
+            // between 3.61 lbm/s, cooled to 32 F, and 7.23, which flashed, and was refused as
+            // freezing, where the flows between pass: 6.808 lbm/s stays above 32 F), and where the
+            // two close, no flow between passes: the last refusal stands.
             double tooLittle = 0, tooMuch = 0;
             const auto scaleFlow = [&](double factor) {
                 const double flow = s_.PipeMassFlow(b);
@@ -895,8 +915,10 @@ void CompressibleSolver::UpdateBranchResistances() {
                 } catch (const NoGasState&) {
                     if (tries >= kMostDoublings || !scaleFlow(2)) throw;
                 } catch (const SteamOutOfRange& range) {
-                    const int side = SteamRangeTrialSide(b, range);
-                    if (tries >= kMostDoublings || side == 0 || !scaleFlow(side < 0 ? 0.5 : 2)) throw;
+                    const double opposing = OpposingPressure(b);
+                    const int side = SteamRangeTrialSide(b, range, opposing);
+                    if (side == 0) throw;
+                    if (tries >= kMostDoublings || !scaleFlow(side < 0 ? 0.5 : 2)) ThrowPastRange(range, opposing);
                 } catch (const WaterChangesPhase& phase) {
                     // As in the flow search (PhaseChangeTrialSide), the pressure at the branch's end
                     // its target.
@@ -1142,11 +1164,17 @@ void CompressibleSolver::RestoreMarchStates(int branch, const MarchStates& state
     lastInlet_ = states.inlet;
 }
 
-int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const {
+int CompressibleSolver::SteamRangeTrialSide(int branch, const SteamOutOfRange& range, double target) const {
     // Expanded below the library's lowest pressure: past any exit within its range, too much flow
     // whatever the heat (a pipe's cooling raises its pressure, its heating speeds it on to a choke);
     // above its highest, a static inlet's stagnation state of a flow far too fast for it.
     if (range.LowPressure() || range.HighPressure()) return -1;
+    // Water at 32 F below the pressure the trial is to arrive at: the liquid's pressure only falls
+    // along the pipe (its cooling slows it by a few parts in 10^5), so it fell past that pressure
+    // before, too much flow, whatever cooled it. Taken for too little, 40 F water cooled through a
+    // U-value towards 0 F from 30 psia to 14 psia through 2 in x 2,000 ft, whose flows between 4.95
+    // and 6.4 lbm/s reach 32 F below 14 psia, was bracketed up to the flows that flash at 0.1 psia.
+    if (range.Cold() && target > 0 && range.Pressure() > 0 && range.Pressure() < target) return -1;
     // The range's temperatures, 32 F to 1500 F: a heat transfer that can take the water past the
     // bound it met (a heat flux of that sign, a wall or ambient beyond it) took a trial flow too
     // small there; one that cannot (steam at 1396.6 F cooled through a U-value towards 1348.3 F)

@@ -520,8 +520,10 @@ private:
     void InitialiseSolverState();
     void InitialiseSteps();
     double FirstGuessExponent(int pipe, float tm, double t01, double p01);
-    // The steam library's water typed on its saturation line at an inlet: refused, with its
-    // message and the run's failure (SaturatedInlet.cpp).
+    // The steam library's water typed outside the library's range (an inlet's temperature or
+    // pressure, an exit pressure above it), or on its saturation line at an inlet: refused, with
+    // its message and the run's failure (SaturatedInlet.cpp).
+    void RefuseTypedStatesPastSteamRange();
     void RefuseInletOnSaturationLine();
 
     // ---- Topology and junction pressures (Topology.cpp, UpstreamPressure.cpp) -------------------------
@@ -708,8 +710,9 @@ private:
     // much (a bound nothing takes it to: the static enthalpy h0 - V^2/2 of its velocity head below
     // the range, a static inlet's stagnation temperature above it; or past the range's lowest or
     // highest pressure), 0 neither (an inlet given past the range's highest temperature: the
-    // range's own limit).
-    int SteamRangeTrialSide(int branch, const SteamOutOfRange& range) const;
+    // range's own limit). Given the pressure a trial is to arrive at (target, psia), water that
+    // reached 32 F below it fell past it first: too much flow.
+    int SteamRangeTrialSide(int branch, const SteamOutOfRange& range, double target = 0) const;
     // Whether (p, t) with the compressibility factor z is a gas state of the pipe's fluid model: a
     // positive temperature and Z, and below the critical temperature Redlich-Kwong on its cubic's
     // vapour branch (past the branch's end RedlichKwongZ holds Z at it), and 1 psi above it too,

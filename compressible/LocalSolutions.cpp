@@ -917,6 +917,21 @@ void CompressibleSolver::SolveMachFromStagnationPressure(int pipe, double p0, do
     // large fell to 0.41 psia and the run ended "The steam condenses in the pipe at 0.4 psia").
     if (change.Flashes() || !LiquidAtRest(pipe, p0, h0)) throw;
     throw WaterChangesPhase(change.Pressure(), true);
+} catch (const SteamOutOfRange& range) {
+    // The steam library's water at 32 F, its lowest temperature, in its state at rest at p0: the
+    // pipe's pressure there is the flow's static one, its velocity head G^2/(2 rho gc) below p0 (the
+    // liquid's static temperature lies microkelvins from its temperature at rest). Named as the
+    // state at rest, 0.5 lbm/s of 40 F water cooled through 2 in from 13.99911 psia static reached
+    // 32 F at 13.98317 psia (1600 segments), where IF-97's march reaches it at 13.98228.
+    if (!range.Cold() || range.Pressure() != p0) throw;
+    const double flux = massFlow / double(s_.PipeFlowArea(pipe));
+    double density = 0;
+    try {
+        density = SteamPropertyAtPressureTemperature(kSteamDensity, p0, kSteamLowestTemperature * (1 + 1e-6));
+    } catch (const RunTimeError&) {
+        throw range;
+    }
+    throw WaterAtLowestTemperature(p0 - flux * flux / (2 * density * kGc) / 144.0);  // lbf/ft2 to psi
 }
 
 void CompressibleSolver::SolveStaticPressureFromMach(int pipe, double& t0, double mach, double massFlow, double& t,

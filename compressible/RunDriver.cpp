@@ -71,6 +71,7 @@ void CompressibleSolver::RunSolver(const pipe::CompressibleModel& model, const p
         marchTemperatures_.assign(static_cast<size_t>(std::max<int>(s_.SolverPipeCount, 0)) + 1, MarchTemperatures{});
         if (Status() == kStatusOk) BuildBranches();
         if (Status() == kStatusOk) CheckBranchFluids();
+        if (Status() == kStatusOk) RefuseTypedStatesPastSteamRange();
         if (Status() == kStatusOk) RefuseInletOnSaturationLine();
         if (Status() == kStatusOk) InitialiseSolverState();
         if (Status() == kStatusOk) {

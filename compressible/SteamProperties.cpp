@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kaw::compressible {
@@ -59,23 +60,61 @@ double Checked(double value, int16_t output, double pressure, double second, con
                                            "library's range (it could not evaluate the %2 of water at %3).")
                                 .arg(kSteamLowestPressure, 0, 'g', 2)
                                 .arg(QString::fromLatin1(OutputName(output)), state);
-        throw SteamOutOfRange(low.toStdString(), Bound::kLowPressure);
+        throw SteamOutOfRange(low.toStdString(), Bound::kLowPressure, pressure);
     }
     // Above the highest (15,000 psia, 103.42 MPa): 60 times the flow of 564 F water through 0.46
     // in from 1406 psia static (Mach 0.8, 2,700 ft/s) has a stagnation pressure of 38,928 psia.
     constexpr double kHighPressures = 7500;  // psia: a first input refused up here is the pressure's top
     if (value == kFirstOutOfRange && pressure > kHighPressures)
-        throw SteamOutOfRange(text.toStdString(), Bound::kHighPressure);
+        throw SteamOutOfRange(text.toStdString(), Bound::kHighPressure, pressure);
     if (value == kSecondOutOfRange) {
-        if (secondUnit == kTemperatureUnit && (second < kLowestTemperature || second > kHighestTemperature))
-            throw SteamOutOfRange(text.toStdString(), second > kHighestTemperature ? Bound::kHot : Bound::kCold);
-        if (secondUnit == kEnthalpyUnit)
-            throw SteamOutOfRange(text.toStdString(), second > kMiddleEnthalpy ? Bound::kHot : Bound::kCold);
+        const bool temperature = secondUnit == kTemperatureUnit;
+        if (!temperature || second < kLowestTemperature || second > kHighestTemperature) {
+            if (temperature ? second > kHighestTemperature : second > kMiddleEnthalpy)
+                throw SteamOutOfRange(text.toStdString(), Bound::kHot, pressure);
+            // Below the range: the water's temperature there lies below 32 F. Said as the pipe's
+            // (the library's own words, its error value and the property it was asked for, told
+            // nobody which bound the water met, and a run ended on them with "input errors in the
+            // model").
+            throw WaterAtLowestTemperature(pressure);
+        }
     }
     throw RunTimeError(RunTimeError::kInvalidCall, text.toStdString());
 }
 
+// A positive value in fixed notation to the significant figures given (no exponent: 0.01685, 13.98,
+// 1234).
+QString Figures(double value, int figures) {
+    const int decimals = value > 0 ? std::clamp(figures - 1 - int(std::floor(std::log10(value))), 0, 9) : 0;
+    return QString::number(value, 'f', decimals);
+}
+
+constexpr const char* kLowestTemperatureText =
+    "that is the lowest temperature of the steam library's range, which has no state of colder water.";
+
+SteamOutOfRange LowestTemperatureRefusal(const QString& where, double pressure) {
+    const QString text = QStringLiteral("The water in the pipe reaches 32 F (491.67 deg. R) %1: %2")
+                             .arg(where, QString::fromLatin1(kLowestTemperatureText));
+    return SteamOutOfRange(text.toStdString(), SteamOutOfRange::Bound::kCold, pressure);
+}
+
 }  // namespace
+
+SteamOutOfRange WaterAtLowestTemperature(double pressure) {
+    return LowestTemperatureRefusal(QStringLiteral("at %1 psia").arg(Figures(pressure, 4)), pressure);
+}
+
+SteamOutOfRange WaterAtLowestTemperatureBelowInlet(double fall) {
+    return LowestTemperatureRefusal(
+        QStringLiteral("where its pressure has fallen %1 psi from the inlet's").arg(Figures(fall, 2)), 0);
+}
+
+SteamOutOfRange WaterAtLowestTemperatureBeforeExit(double exit) {
+    const QString text = QStringLiteral("At every flow that reaches the exit's %1 psia, the water in the pipe reaches "
+                                        "32 F (491.67 deg. R) on the way: %2")
+                             .arg(Figures(exit, 4), QString::fromLatin1(kLowestTemperatureText));
+    return SteamOutOfRange(text.toStdString(), SteamOutOfRange::Bound::kCold, exit);
+}
 
 WaterChangesPhase::WaterChangesPhase(double pressure, bool flashes, bool atInlet)
     : RunTimeError(kInvalidCall,
@@ -94,7 +133,16 @@ WaterChangesPhase::WaterChangesPhase(double pressure, bool flashes, bool atInlet
 // flash, the vapour above it about to condense.
 constexpr double kSaturationBand = 5e-4;
 
+// A temperature this little (relative) below the library's lowest, 32 F, is evaluated at 32 F: the
+// passes of a state typed at 32 F land a few ten-thousandths of a degree either side of it (water
+// from 30 psia static at 32 F through 2 in x 200 ft to 14 psia, the flow unknown, solved on 20
+// segments and was refused on 100 and more at "491.67 deg. R"), where the water's properties are
+// its properties at 32 F to the digits it has.
+constexpr double kLowestTemperatureRounding = 1e-5;
+
 double SteamPropertyAtPressureTemperature(SteamOutput output, double pressure, double temperature) {
+    if (temperature < kSteamLowestTemperature && temperature >= kSteamLowestTemperature * (1 - kLowestTemperatureRounding))
+        temperature = kSteamLowestTemperature * (1 + 1e-8);
     // The library may exchange the two codes in the caller's variables: set afresh for every call.
     int16_t code1 = 1, code2 = 2;
     const double value = steam::SteamProperty(code1, code2, output, pressure, temperature);

@@ -51,7 +51,10 @@ private:
 class SteamOutOfRange : public RunTimeError {
 public:
     enum class Bound { kCold, kHot, kLowPressure, kHighPressure };
-    SteamOutOfRange(const std::string& text, Bound bound) : RunTimeError(kInvalidCall, text), bound_(bound) {}
+    // pressure: psia, of the state refused (0 where none is known).
+    SteamOutOfRange(const std::string& text, Bound bound, double pressure = 0)
+        : RunTimeError(kInvalidCall, text), bound_(bound), pressure_(pressure) {}
+    bool Cold() const { return bound_ == Bound::kCold; }
     bool Hot() const { return bound_ == Bound::kHot; }
     bool LowPressure() const { return bound_ == Bound::kLowPressure; }
     bool HighPressure() const { return bound_ == Bound::kHighPressure; }
@@ -63,14 +66,31 @@ public:
         at.atInlet_ = true;
         return at;
     }
+    double Pressure() const { return pressure_; }
 
 private:
     Bound bound_;
+    double pressure_;
     bool atInlet_ = false;
 };
 
-// The steam library's lowest pressure, psia (0.000689464 MPa).
+// The refusal of water cooled or expanded to 32 F, the library's lowest temperature, at pressure
+// (psia): below it the library has no state of water, liquid or ice. (At and above its lowest
+// pressure, 0.1 psia, its vapour condenses above 35 F: only the liquid meets this bound.)
+SteamOutOfRange WaterAtLowestTemperature(double pressure);
+// The same where only the pressure's fall from the inlet's static pressure to the state refused
+// (psi) holds: the search for the inlet pressure of a flow given, whose liquid every trial takes
+// to 32 F at the same place along the pipe, the pressure there moving with the trial's inlet.
+SteamOutOfRange WaterAtLowestTemperatureBelowInlet(double fall);
+// The same where the flow is sought between the inlet and exit pressures given (exit, psia) and
+// every flow that would reach the exit reaches 32 F on the way: the place moves with the flow, and
+// the search's last trials, at the flow above which the water falls past the exit's pressure
+// first, reach 32 F at that pressure itself.
+SteamOutOfRange WaterAtLowestTemperatureBeforeExit(double exit);
+
+// The steam library's lowest and highest pressures, psia (0.000689464 and 103.42 MPa).
 constexpr double kSteamLowestPressure = 0.1;
+constexpr double kSteamHighestPressure = 15000;
 // Its lowest and highest temperatures, deg R (32 and 1500 F).
 constexpr double kSteamLowestTemperature = 491.67;
 constexpr double kSteamHighestTemperature = 1959.67;

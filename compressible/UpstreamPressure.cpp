@@ -425,9 +425,20 @@ void CompressibleSolver::SolveUpstreamStagnationPressure(double flow, int branch
             // the library's range where nothing heats the flow there (steam at 1396.6 F cooled
             // through a U-value, 6.25 lbm/s: a trial P(K) far too low reached Mach 0.65 at its
             // inlet, its T0 1513 F, and the run ended on the library's refusal of its cp).
-            if (SteamRangeTrialSide(branch, range) >= 0 ||
-                (upperBound != 0 && upperBound - pk < kResolved * upperBound))
-                throw;
+            const int side = SteamRangeTrialSide(branch, range);
+            // Water that the pipe's cooling takes to 32 F, the library's lowest temperature, does
+            // so at the same place along the pipe from every P(K): the liquid's heat and cooling
+            // follow its flow, not its pressure. Where it does, its pressure has fallen by the
+            // same drop from the inlet's; the pressure itself is that of this trial's inlet, not
+            // of the one that meets the exit, which no march finds (at the first P(K), the exit's
+            // own pressure, 40 F water cooled through a U-value of 5 towards 0 F, 0.5 lbm/s
+            // through 2 in x 2,000 ft to 14 psia, reached 32 F at 13.98 psia, below the exit;
+            // IF-97's liquid, taken on past 32 F, meets the exit from 14.218 psia and reaches 32 F
+            // at 14.202, 154 ft along, 0.017 psi down).
+            if (side > 0 && range.Cold() && !range.AtInlet() && range.Pressure() > 0)
+                throw WaterAtLowestTemperatureBelowInlet(
+                    std::max(PipeEndStaticPressure(inletPipe, inletEnd) - range.Pressure(), 0.0));
+            if (side >= 0 || (upperBound != 0 && upperBound - pk < kResolved * upperBound)) throw;
             // A P(K) below the saturation pressure of the inlet's static temperature is the vapour's
             // inlet, whose march fell short: water that flashes above it is the liquid's inlet, past
             // the vapour's answer between the two (0.96 psia steam at 100.6 F heated to 0.128

@@ -230,16 +230,18 @@ TEST(RunDriver, DriverAtItsPassLimitEndsAsNotConverged) {
     EXPECT_EQ(r.lines, CompressibleSolver::OutcomeLines(kStatusFlowNotConverged, {}));
 }
 
-// Mended: a steam state the library refuses is a failure naming the state, never a property.
+// Mended: a steam state the library refuses is a failure naming the state, never a property; typed
+// past the library's range, before any march, naming the state as typed.
 TEST(RunDriver, SteamErrorValueEndsTheRunNamingTheState) {
     PipeCase c = SteamCase();
     c.temperatureF = 5000;  // beyond the library's range
     const Ran r = RunCase(c);
     EXPECT_GT(r.status, 0);
     ASSERT_EQ(r.lines.size(), 1);
-    EXPECT_TRUE(r.lines[0].startsWith(QStringLiteral("Error occured: The steam library could not evaluate the ")))
+    EXPECT_TRUE(r.lines[0].startsWith(QStringLiteral("Error occured: The inlet's stagnation state, 5000 deg. F at ")))
         << r.lines[0].toStdString();
-    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("5459.67 deg. R"))) << r.lines[0].toStdString();
+    EXPECT_TRUE(r.lines[0].contains(QStringLiteral("lies above 1500 F, the highest temperature of the steam library's")))
+        << r.lines[0].toStdString();
 }
 
 // Mended: no march on a segment count of 0 or beyond an Integer.

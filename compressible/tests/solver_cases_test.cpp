@@ -3137,4 +3137,193 @@ TEST(SolverCases, CompressedWaterWhoseFirstTrialFlowsFlashFindsItsFlowWithLittle
     }
 }
 
+// 40 F water through 2 in x 2,000 ft, f 0.02, cooled through a U-value of 5 Btu/hr-ft2-R towards 0
+// F or by a heat flux of -0.05 Btu/s-ft2, static or at rest at its inlet: the flow given (lbm/s)
+// into an exit pressure (psia), the flow sought between an inlet pressure and an exit pressure, or
+// the flow given from an inlet pressure, the exit's pressure found.
+enum class ColdEnds { kFlowGiven, kFlowSought, kExitFound };
+
+PipeCase ColdWaterCase(ColdEnds ends, bool atRest, bool uValue, double flow, double inlet, double exit,
+                       const March& march) {
+    const auto heat = static_cast<int16_t>(uValue ? kp::kGeneralHeatTransfer : kp::kConstantHeatFlux);
+    const double typed = ends == ColdEnds::kFlowGiven ? exit : inlet;
+    PipeCase c = WaterLineCase({"", atRest, heat, uValue ? 5.f : -0.05f, 0, typed, 40, 2, 2000, 0.02f, exit}, march);
+    c.unknown = ends == ColdEnds::kFlowSought ? 1 : 0;
+    c.flowOption = ends == ColdEnds::kExitFound ? 1 : 0;
+    c.flow = ends == ColdEnds::kFlowSought ? 0 : flow;
+    c.fixedStagnation = ends != ColdEnds::kFlowGiven && atRest;  // the flow given: its exit's pressure, static
+    return c;
+}
+
+// The pipes above cooled to 32 F, the steam library's lowest temperature, against IF-97's march of
+// the liquid (steam_pipe_march.py's equations, region 1 taken a few kelvins past 273.15 K to find
+// where the flows that reach the exit go): refused on every march, one message saying that the
+// water reaches 32 F and where, the run's line saying the same. 0.5 lbm/s reaches 32 F 154 ft
+// along, 0.0168 psi below its inlet's pressure (0.01682 through the U-value, 0.01675 by the heat
+// flux), from any inlet pressure: into 14 psia its inlet lies at 14.218 psia, which no march finds,
+// and it was refused at its first trial's inlet, 14 psia, "could not evaluate the cp of water at
+// 13.98225 psia", below the exit. From 30 psia it reaches 32 F at 29.9832 psia static, 29.9823 at
+// rest. Sought from 30 psia to 14 psia, every flow that reaches the exit reaches 32 F on the way:
+// the flows up to 4.908 lbm/s (4.915 by the heat flux) reach it above 14 psia and more fall below
+// 14 psia first (the liquid taken past 32 F meets the exit at 4.2841 lbm/s, 32 F at 19.38 psia,
+// 1,328 ft along); the flow iterations' first flows, 3.61 and 7.23 lbm/s, were doubled and halved
+// by turns until the tries ran out, and the run named the first, "the sound speed of water at
+// 23.56993 psia" (23.63 on finer marches). From 60 psia to 38 psia (IF-97's liquid taken past 32 F:
+// 5.0238 lbm/s, 32 F at 42.83 psia) the flow search went round the same three trials, two cooled to
+// 32 F and one at 32 F below 38 psia, until the flow iterations asked "Flow Rate -- Code # 208".
+TEST(SolverCases, WaterCooledTo32FIsRefusedSayingWhere) {
+    struct Row {
+        ColdEnds ends;
+        bool atRest, uValue;
+        double inlet, exit;
+        const char* said;  // a pattern, its number the pressure (psia) or the fall (psi)
+        double if97, tolerance;
+    };
+    const char* fall = "The water in the pipe reaches 32 F \\(491\\.67 deg\\. R\\) where its pressure has fallen "
+                       "([0-9.]+) psi from the inlet's: that is the lowest temperature of the steam library's range";
+    const char* at = "The water in the pipe reaches 32 F \\(491\\.67 deg\\. R\\) at ([0-9.]+) psia: that is the "
+                     "lowest temperature of the steam library's range";
+    const char* everyFlow = "At every flow that reaches the exit's ([0-9.]+) psia, the water in the pipe reaches 32 F "
+                            "\\(491\\.67 deg\\. R\\) on the way: that is the lowest temperature";
+    const std::vector<Row> rows = {
+        {ColdEnds::kFlowGiven, false, true, 0, 14, fall, 0.01682, 1.5e-3},
+        {ColdEnds::kFlowGiven, true, true, 0, 14, fall, 0.01682, 1.5e-3},
+        {ColdEnds::kFlowGiven, false, false, 0, 14, fall, 0.01675, 1.5e-3},
+        {ColdEnds::kFlowGiven, true, false, 0, 14, fall, 0.01675, 1.5e-3},
+        {ColdEnds::kExitFound, false, true, 30, 0, at, 29.98318, 6e-3},
+        {ColdEnds::kExitFound, true, true, 30, 0, at, 29.98227, 6e-3},
+        {ColdEnds::kExitFound, false, false, 30, 0, at, 29.98325, 6e-3},
+        {ColdEnds::kExitFound, true, false, 30, 0, at, 29.98234, 6e-3},
+        {ColdEnds::kFlowSought, false, true, 30, 14, everyFlow, 14, 0},
+        {ColdEnds::kFlowSought, true, true, 30, 14, everyFlow, 14, 0},
+        {ColdEnds::kFlowSought, false, false, 30, 14, everyFlow, 14, 0},
+        {ColdEnds::kFlowSought, true, false, 30, 14, everyFlow, 14, 0},
+        {ColdEnds::kFlowSought, false, true, 60, 38, everyFlow, 38, 0},
+        {ColdEnds::kFlowSought, true, true, 60, 38, everyFlow, 38, 0}};
+    for (const Row& row : rows) {
+        const QRegularExpression said(QString::fromLatin1(row.said));
+        // (The flow sought takes some forty marches of the whole pipe to its refusal: the marches
+        // of the other rows'.)
+        const bool sought = row.ends == ColdEnds::kFlowSought;
+        for (const March& march : sought ? std::vector<March>(std::begin(kMarches), std::end(kMarches))
+                                         : std::vector<March>(std::begin(kEveryMarch), std::end(kEveryMarch))) {
+            const std::string label = std::string(sought ? "the flow sought" : row.ends == ColdEnds::kExitFound
+                                                                                 ? "the exit found"
+                                                                                 : "the flow given") +
+                                      " from " + std::to_string(row.inlet) + (row.atRest ? " at rest" : " static") +
+                                      (row.uValue ? ", U-value" : ", heat flux") + ", " + march.name;
+            const CaseOutcome r =
+                RunCase(ColdWaterCase(row.ends, row.atRest, row.uValue, 0.5, row.inlet, row.exit, march));
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label << ": " << r.lines.join('|').toStdString();
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.messageTexts.join('|').toStdString();
+            ASSERT_EQ(r.lines.size(), 1) << label << ": " << r.lines.join('|').toStdString();
+            const QRegularExpressionMatch m = said.match(r.lines.front());
+            ASSERT_TRUE(m.hasMatch()) << label << ": " << r.lines.front().toStdString();
+            EXPECT_TRUE(r.lines.front().startsWith(QStringLiteral("Error occured: ") + m.captured(0))) << label;
+            EXPECT_TRUE(r.messageTexts.front().contains(r.lines.front().mid(15))) << label << ": the box says it too";
+            // (Said to two figures of the fall: 20 segments, which find the place to some 10 ft, 0.018.)
+            const double tolerance = row.said == fall && march.segments != 20 ? 5e-4 : row.tolerance;
+            if (row.tolerance > 0)
+                EXPECT_NEAR(m.captured(1).toDouble(), row.if97, tolerance) << label;
+            else
+                EXPECT_EQ(m.captured(1).toDouble(), row.if97) << label;
+        }
+    }
+}
+
+// Their twin that stays above 32 F: 40 F water from 45 psia to 4.6 psia, cooled through the U-value
+// towards 0 F (IF-97: 6.807773 lbm/s static, 6.793634 at rest, 32.3 F at the exit). The flow
+// iterations' first flows, 3.61 lbm/s, which reaches 32 F, and twice it, which flashes at 0.1
+// psia, were doubled and halved by turns until the tries ran out, and the run was refused as water
+// that freezes. (The Mach-number march takes the liquid in length-march segments of L/20 at most,
+// some 0.16 % low here, as 20 segments are.)
+TEST(SolverCases, WaterCooledTowardsFreezingBetweenAFreezingAndAFlashingTrialMeetsIF97) {
+    for (const bool atRest : {false, true}) {
+        for (const March& march : kEveryMarch) {
+            const std::string label = std::string(atRest ? "at rest, " : "static, ") + march.name;
+            const CaseOutcome r = RunCase(ColdWaterCase(ColdEnds::kFlowSought, atRest, true, 0, 45, 4.6, march));
+            if (!SolvedAskingNothing(r, label)) continue;
+            const bool coarse = march.method == kp::kMachNumberMarch || march.segments < 100;
+            EXPECT_REL(r.flow, atRest ? 6.793634 : 6.807773, coarse ? 2.5e-3 : 2e-4) << label;
+            EXPECT_NEAR(r.exitStatic, 4.6, 1e-3) << label;
+        }
+    }
+}
+
+// The steam library's water typed outside the library's range, 32 to 1500 F and 0.1 to 15,000
+// psia (the window holds the inlet temperature to the fluid's limits, not the pressures): refused
+// before any march, one message naming the state typed, the run's line the same. 20 F water, the
+// flow given into 14 psia, ended in "Overflow" under a message "during initialization: ... density
+// of water at 13.986 psia and 479.67 deg. R"; its flow sought from 30 psia, in "could not evaluate
+// the temperature of water at 14 psia and 0 Btu/lbm", a state nobody typed; an inlet of 16,000 psia
+// in "the temperature of water at 15500 psia and 0 Btu/lbm", an exit of 16,000 psia in "Overflow".
+// At the range's ends the same pipes solve: water at 32 F from 30 psia to 14 psia, static or at
+// rest (IF-97: 13.547256 lbm/s static; its friction warms it), was refused on 100 segments and more
+// (and at rest on every march), its passes' states landing some 0.002 R below 32 F, which the
+// library refuses.
+TEST(SolverCases, WaterTypedPastTheSteamLibrarysRangeIsRefusedNamingIt) {
+    struct Row {
+        ColdEnds ends;
+        bool atRest;
+        double tF, inlet, exit;
+        const char* said;  // "" solves
+        double if97 = 0;   // the flow it solves to (lbm/s), where known
+    };
+    const Row rows[] = {
+        {ColdEnds::kFlowGiven, false, 20, 0, 14,
+         "The inlet's static temperature, 20 deg. F, lies below 32 F, the lowest temperature of the steam library's range "
+         "(32 to 1500 F, 0.1 to 15,000 psia)."},
+        {ColdEnds::kFlowGiven, true, 20, 0, 14,
+         "The inlet's stagnation temperature, 20 deg. F, lies below 32 F, the lowest temperature"},
+        {ColdEnds::kFlowSought, false, 20, 30, 14,
+         "The inlet's static state, 20 deg. F at 30 psia, lies below 32 F, the lowest temperature of the steam "
+         "library's range"},
+        {ColdEnds::kFlowSought, true, 20, 30, 14, "The inlet's stagnation state, 20 deg. F at 30 psia, lies below 32 F"},
+        {ColdEnds::kExitFound, false, 20, 30, 0, "The inlet's static state, 20 deg. F at 30 psia, lies below 32 F"},
+        {ColdEnds::kFlowGiven, false, 1600, 0, 100,
+         "The inlet's static temperature, 1600 deg. F, lies above 1500 F, the highest temperature"},
+        {ColdEnds::kFlowSought, true, 1600, 200, 100,
+         "The inlet's stagnation state, 1600 deg. F at 200 psia, lies above 1500 F, the highest temperature"},
+        {ColdEnds::kFlowSought, false, 100, 0.05, 0.04,
+         "The inlet's static state, 100 deg. F at 0.05 psia, lies below 0.1 psia, the lowest pressure"},
+        {ColdEnds::kExitFound, true, 100, 0.05, 0,
+         "The inlet's stagnation state, 100 deg. F at 0.05 psia, lies below 0.1 psia, the lowest pressure"},
+        {ColdEnds::kFlowSought, false, 100, 16000, 15500,
+         "The inlet's static state, 100 deg. F at 16000 psia, lies above 15,000 psia, the highest pressure"},
+        {ColdEnds::kFlowGiven, false, 100, 0, 16000,
+         "The exit's static pressure, 16000 psia, lies above 15,000 psia, the highest pressure of the steam library's "
+         "range"},
+        {ColdEnds::kFlowSought, false, 32, 30, 14, "", 13.547256},
+        {ColdEnds::kFlowSought, true, 32, 30, 14, ""},
+        {ColdEnds::kFlowGiven, false, 32, 0, 14, ""},
+        {ColdEnds::kFlowSought, false, 100, 14900, 14890, ""},
+        {ColdEnds::kFlowSought, false, 100, 0.11, 0.1, ""}};
+    for (const Row& row : rows) {
+        for (const March& march : kMarches) {
+            PipeCase c = ColdWaterCase(row.ends, row.atRest, true, 0.5, row.inlet, row.exit, march);
+            c.temperatureF = row.tF;
+            c.heatModel = kp::kAdiabatic;
+            c.lengthFeet = 200;
+            if (row.inlet > 0 && row.inlet < 1) c.flow = 0.0005;
+            const std::string label = std::to_string(row.tF) + " F, " + std::to_string(row.inlet) + " to " +
+                                      std::to_string(row.exit) + " psia, " + march.name;
+            const CaseOutcome r = RunCase(c);
+            if (row.said[0] == 0) {
+                if (SolvedAskingNothing(r, label) && row.if97 > 0) {
+                    EXPECT_REL(r.flow, row.if97, 2e-4) << label;
+                }
+                continue;
+            }
+            EXPECT_NE(r.status, 0) << label;
+            EXPECT_EQ(r.questions, 0) << label;
+            ASSERT_EQ(r.messages, 1) << label << ": " << r.messageTexts.join('|').toStdString();
+            EXPECT_TRUE(r.messageTexts.front().startsWith(QLatin1String(row.said)))
+                << label << ": " << r.messageTexts.front().toStdString();
+            EXPECT_EQ(r.lines, QStringList{QStringLiteral("Error occured: ") + r.messageTexts.front()}) << label;
+            EXPECT_LE(r.stateEvaluations, 1) << label << ": no march";
+        }
+    }
+}
+
 }  // namespace

@@ -420,6 +420,26 @@ TEST_F(CpsuWindow, SteamPipeAndTheSteamLibrarysRange) {
     EXPECT_TRUE(box("TXT_InletTemperature")->text().isEmpty());
     EXPECT_FALSE(button("BTN_Calculate")->isEnabled());
     EXPECT_FALSE(done());
+
+    // The window holds the temperature to the library's range, not the pressure: an inlet above
+    // 15,000 psia runs, and the run refuses it before any march, one message and the results'
+    // line naming the state typed, asking nothing (the flow search asked whether to go on, and
+    // two messages followed, the last "could not evaluate the enthalpy of water at 20000 psia and
+    // 959.67 deg. R (error value -999.84)").
+    type("TXT_InletTemperature", "500");
+    type("TXT_InletPressure", "20000");
+    messages.clear();
+    {
+        IgnoreIncompleteConvergence person;
+        calculate();
+        EXPECT_EQ(person.answered, 0);
+    }
+    EXPECT_FALSE(done());
+    ASSERT_EQ(messages.count(), 1) << Items(results()).join('|').toStdString();
+    const QString refusal = "The inlet's stagnation state, 500 deg. F at 20000 psia, lies above 15,000 psia, the highest "
+                            "pressure of the steam library's range (32 to 1500 F, 0.1 to 15,000 psia).";
+    EXPECT_EQ(messages.last().text, refusal);
+    EXPECT_TRUE(Items(results()).contains("Error occured: " + refusal)) << Items(results()).join('|').toStdString();
 }
 
 // A refusal shown during the run belongs to the tool's window, not to the run window that closes

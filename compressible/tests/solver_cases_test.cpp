@@ -1648,6 +1648,16 @@ bool SolvedAskingNothing(const CaseOutcome& r, const std::string& label) {
     return r.status == 0;
 }
 
+// The pipe run on one march: whether it solved asking nothing and showing no message, unchoked.
+bool SolvedUnchokedOn(PipeCase c, const March& march, const std::string& label, CaseOutcome& r) {
+    c.method = march.method;
+    c.segments = march.segments;
+    r = RunCase(c);
+    if (!SolvedAskingNothing(r, label)) return false;
+    EXPECT_FALSE(r.choked) << label;
+    return true;
+}
+
 // A water pipe run through a U-value to the given ambient, expected to solve asking nothing and
 // showing no message.
 CaseOutcome RunWaterThroughUValue(PipeCase c, float u, float ambientF, const std::string& label) {
@@ -1856,12 +1866,9 @@ TEST(SolverCases, ACoarseSegmentClimbingToItsChokeFromAboutMachPointOneMeetsTheE
                 c.flow = row.given;
                 c.fixedPressure = row.exit;
             }
-            c.method = march.method;
-            c.segments = march.segments;
             const std::string label = std::string(row.name) + ", " + march.name;
-            const CaseOutcome r = RunCase(c);
-            if (!SolvedAskingNothing(r, label)) continue;
-            EXPECT_FALSE(r.choked) << label;
+            CaseOutcome r;
+            if (!SolvedUnchokedOn(c, march, label, r)) continue;
             EXPECT_REL(r.exitStatic, row.exit, 1e-6) << label;
             EXPECT_REL(r.marchEndStatic, row.exit, 1e-5) << label;
             // The equal segments' own error, first order in their count (some 6e-4 at 20 segments).
@@ -2034,12 +2041,9 @@ TEST(SolverCases, AFlowSearchShortOfItsBackPressureStepsOnTheDistanceBeyondIt) {
             c.roughness = row.f;
             c.heatModel = kp::kConstantHeatFlux;
             c.heatValue = row.heatFlux;
-            c.method = march.method;
-            c.segments = march.segments;
             const std::string label = std::string(row.name) + ", " + march.name;
-            const CaseOutcome r = RunCase(c);
-            if (!SolvedAskingNothing(r, label)) continue;
-            EXPECT_FALSE(r.choked) << label;
+            CaseOutcome r;
+            if (!SolvedUnchokedOn(c, march, label, r)) continue;
             EXPECT_NEAR(r.marchEndStatic, row.exit, 1e-4 * row.exit) << label;
             EXPECT_REL(r.flow, row.reference, march.segments == 20 || march.method == kp::kMachNumberMarch ? 3e-3 : 1e-3)
                 << label;
@@ -2367,10 +2371,14 @@ TEST(SolverCases, ALineWhoseTrialInletTakesTheVapourMeetsIF97WithEitherUnknown) 
             drop.fixedPressure = row.line.exit;
             const std::string label = std::string(row.line.name) + ", inlet pressure unknown, " + march.name;
             const CaseOutcome r = RunCase(drop);
-            if (SolvedAskingNothing(r, label)) EXPECT_REL(r.inletStatic, row.inletIf97, 1e-4) << label;
+            if (SolvedAskingNothing(r, label)) {
+                EXPECT_REL(r.inletStatic, row.inletIf97, 1e-4) << label;
+            }
             const std::string twin = std::string(row.line.name) + ", flow unknown, " + march.name;
             const CaseOutcome f = RunCase(WaterLineCase(row.line, march));
-            if (SolvedAskingNothing(f, twin)) EXPECT_REL(f.flow, row.flowIf97, 1e-4) << twin;
+            if (SolvedAskingNothing(f, twin)) {
+                EXPECT_REL(f.flow, row.flowIf97, 1e-4) << twin;
+            }
         }
     }
 }
@@ -3055,7 +3063,9 @@ TEST(SolverCases, HeatedWaterThatBoilsWithTheFlowGivenIsRefusedSayingWhere) {
             const CaseOutcome r = RunCase(c);
             EXPECT_EQ(r.questions, 0) << label;
             if (!row.boils) {
-                if (SolvedAskingNothing(r, label)) EXPECT_NEAR(r.exitStatic, row.if97, 1e-3) << label;
+                if (SolvedAskingNothing(r, label)) {
+                    EXPECT_NEAR(r.exitStatic, row.if97, 1e-3) << label;
+                }
                 continue;
             }
             EXPECT_NE(r.status, 0) << label;

@@ -675,12 +675,12 @@ private:
     // Which way a trial flow whose water changed phase lies from the one that arrives at the
     // target pressure (psia): +1 too little (at or above the target, steam that the branch's
     // cooling can take to its saturation line, water that its heating can take to its boiling
-    // point, where that heat took it there, HeatTookWaterToLine; below a target above the inlet, which the cooling raises the pressure to, steam that
-    // its cooling can take to its line), -1 too much (below a target below the inlet: the flow fell
-    // past it; above it, steam
-    // that its velocity head took to the line, VelocityHeadCondenses, and the rest in a branch
-    // whose heat flux or U-value moves heat), 0 neither (no heat, or an isothermal wall: above the
-    // target every flow that reaches it changes phase on the way).
+    // point, where that heat took it there, HeatTookWaterToLine; below a target above the inlet,
+    // which the cooling raises the pressure to, steam that its cooling can take to its line), -1
+    // too much (below a target below the inlet: the flow fell past it; above it, steam that its
+    // velocity head took to the line, VelocityHeadCondenses, and the rest in a branch whose heat
+    // flux or U-value moves heat), 0 neither (no heat, or an isothermal wall: above the target
+    // every flow that reaches it changes phase on the way).
     int PhaseChangeTrialSide(int branch, const WaterChangesPhase& phase, double flow, double target) const;
     // Whether the heat into a trial flow of water that changed phase took it most of the way to its
     // line: towards the line by more than two thirds of the margin between the inlet's enthalpy (a

@@ -32,12 +32,13 @@ void StopAltChordsTyping();
 // Qt hands an access key that several controls of a window hold to each in turn, one a press.
 // Where a menu title is one of them, every other Alt+F would not open the File menu but put the
 // focus on the list labelled "&Fluid List", and the S of Save that follows would choose the fluid
-// whose name starts with it, as a list takes a typed letter. Alt and a menu title's letter opens that menu, every time: it is the one keyboard path
-// to the window's commands, and the one a desktop user relies on (Alt+F, S saves everywhere). A
-// control whose caption takes a menu title's letter therefore gives it up: its caption shows the
-// same words without the mark under that letter, so no underline promises a key that opens the
-// menu, and the control stays reached by Tab and the mouse. Controls whose letters no menu title
-// holds keep them, and a window without a menu bar keeps every access key.
+// whose name starts with it, as a list takes a typed letter. Alt and a menu title's letter opens
+// that menu, every time: it is the one keyboard path to the window's commands, and the one a
+// desktop user relies on (Alt+F, S saves everywhere). A control whose caption takes a menu title's
+// letter therefore gives it up: its caption shows the same words without the mark under that
+// letter, so no underline promises a key that opens the menu, and the control stays reached by Tab
+// and the mouse. Controls whose letters no menu title holds keep them, and a window without a menu
+// bar keeps every access key.
 //
 // Installs once, for the whole program, the rule for every window and dialog with a menu bar,
 // those created later included: applied when the window is shown, when its layout changes (a
